@@ -1,0 +1,28 @@
+# A room is one static library: every .cpp under <room>/src, headers under <room>/include.
+function(suite_room name)
+  cmake_parse_arguments(ROOM "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE room_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/src/*.cpp)
+  if(room_sources)
+    add_library(${name} STATIC ${room_sources})
+    target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/include)
+    target_link_libraries(${name} PUBLIC ${ROOM_DEPS})
+  else()
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${CMAKE_CURRENT_SOURCE_DIR}/include)
+    target_link_libraries(${name} INTERFACE ${ROOM_DEPS})
+  endif()
+endfunction()
+
+# One GoogleTest executable per room: every .cpp under tests/<room>/.
+function(suite_room_tests room)
+  cmake_parse_arguments(T "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE test_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${room}/*.cpp)
+  if(NOT test_sources)
+    return()
+  endif()
+  add_executable(test_${room} ${test_sources})
+  target_link_libraries(test_${room} PRIVATE ${T_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_include_directories(test_${room} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/support)
+  gtest_discover_tests(test_${room} DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "SUITE_SOURCE_DIR=${PROJECT_SOURCE_DIR};SUITE_BINARY_DIR=${PROJECT_BINARY_DIR}")
+endfunction()

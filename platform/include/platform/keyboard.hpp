@@ -1,0 +1,84 @@
+#pragma once
+// The PC keyboard as the programs see it: the BIOS key buffer (INT 16h, and INT 18h
+// on the PC-98) and the DOS console input that reads through it.
+
+#include <cstdint>
+#include <deque>
+#include <stdexcept>
+
+namespace platform {
+
+// One BIOS keystroke: the character code, and the scan code (synthetic US layout).
+struct BiosKey {
+  std::uint8_t character = 0;
+  std::uint8_t scan = 0;
+  constexpr std::uint16_t word() const { return std::uint16_t(scan << 8 | character); }
+  friend constexpr bool operator==(const BiosKey&, const BiosKey&) = default;
+};
+
+// BIOS words of the keys the programs compare with.
+namespace keys {
+inline constexpr BiosKey Up{0, 0x48}, Down{0, 0x50}, Left{0, 0x4B}, Right{0, 0x4D};
+inline constexpr BiosKey PgUp{0, 0x49}, PgDn{0, 0x51}, Home{0, 0x47}, End{0, 0x4F};
+inline constexpr BiosKey Ins{0, 0x52}, Del{0, 0x53};
+inline constexpr BiosKey F1{0, 0x3B}, F2{0, 0x3C}, F3{0, 0x3D}, F4{0, 0x3E}, F5{0, 0x3F};
+inline constexpr BiosKey F6{0, 0x40}, F7{0, 0x41}, F8{0, 0x42}, F9{0, 0x43}, F10{0, 0x44};
+inline constexpr BiosKey Esc{0x1B, 0x01}, Enter{0x0D, 0x1C}, Backspace{0x08, 0x0E}, Tab{0x09, 0x0F};
+}  // namespace keys
+
+// A character key with the scan code a US keyboard gives it.
+BiosKey key_for_char(std::uint8_t character);
+
+// Feeds keystrokes: the terminal, or a test script.
+class KeySource {
+ public:
+  virtual ~KeySource() = default;
+  // Moves the keys that have arrived into the keyboard; with wait, blocks until at
+  // least one has. A script that has run out throws KeysExhausted when asked to wait.
+  virtual void pump(class Keyboard& keyboard, bool wait) = 0;
+};
+
+struct KeysExhausted : std::runtime_error {
+  KeysExhausted() : std::runtime_error("scripted keys exhausted") {}
+};
+
+class Keyboard {
+ public:
+  explicit Keyboard(KeySource* source = nullptr) : source_(source) {}
+  void set_source(KeySource* source) { source_ = source; }
+  // Lead code of an extended key in the DOS console input: 0 on the IBM PC, 1Bh on the PC-98.
+  void set_extend_code(std::uint8_t code) { extend_code_ = code; }
+  std::uint8_t extend_code() const { return extend_code_; }
+
+  void press(BiosKey key) { bios_.push_back(key); }
+
+  // INT 16h AH=01h / INT 18h AH=01h: a key is waiting (not consumed).
+  bool bios_key_waiting();
+  // INT 16h AH=01h with ZF clear: the waiting key without taking it.
+  BiosKey bios_peek();
+  // INT 16h AH=00h / INT 18h AH=00h: waits for and takes a key.
+  BiosKey bios_read();
+
+  // DOS input status (AH=0Bh): a character of the console input is waiting.
+  bool dos_input_waiting();
+  // DOS console input without echo (AH=07h/08h): waits. An extended key reads as the
+  // lead code and then its scan code (IBM) or character (PC-98).
+  std::uint8_t dos_read();
+  // DOS direct console input (AH=06h, DL=FFh): a character, or nothing when none waits.
+  bool dos_direct_read(std::uint8_t& character);
+  // Pushes one character back in front of the console input; the DOS status call
+  // does not see it, the next read returns it.
+  void push_back(std::uint8_t character) { pushed_back_.push_back(character); }
+  bool has_pushed_back() const { return !pushed_back_.empty(); }
+
+ private:
+  void pump(bool wait);
+
+  KeySource* source_;
+  std::uint8_t extend_code_ = 0;
+  std::deque<BiosKey> bios_;
+  std::deque<std::uint8_t> pending_;      // second codes of extended keys
+  std::deque<std::uint8_t> pushed_back_;  // invisible to the status call
+};
+
+}  // namespace platform

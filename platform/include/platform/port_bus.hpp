@@ -1,0 +1,40 @@
+#pragma once
+// The seam to the programmer: byte transfers at 16-bit I/O ports and the clock that
+// the delays wait on. Backends: the simulated programmer (default), direct x86 I/O
+// ports, the Linux parallel-port device; a trace wrapper records what passes.
+
+#include <cstdint>
+
+namespace platform {
+
+// The time base of a backend. Hardware backends use the monotonic clock; the
+// simulator keeps virtual time that waiting advances at once.
+class Clock {
+ public:
+  virtual ~Clock() = default;
+  virtual std::uint64_t now_ns() const = 0;
+  // Returns at or after the given time, never before.
+  virtual void wait_until_ns(std::uint64_t deadline_ns) = 0;
+  void wait_ns(std::uint64_t ns) { wait_until_ns(now_ns() + ns); }
+  // BIOS timer tick count (INT 1Ah): 1193182 / 65536 ticks a second since start.
+  std::uint32_t bios_ticks() const {
+    return std::uint32_t((now_ns() / 1000) * 1193182ull / 65536ull / 1000000ull);
+  }
+};
+
+class PortBus {
+ public:
+  virtual ~PortBus() = default;
+  // OUT / IN of one byte. The latch protocol writes the index to base and data to
+  // and from base + 2.
+  virtual void out(std::uint16_t port, std::uint8_t value) = 0;
+  virtual std::uint8_t in(std::uint16_t port) = 0;
+  // A write to base + 2 made directly, outside the select-then-data protocol
+  // (the reset hooks); a backend may treat it as any other OUT.
+  virtual void out_direct(std::uint16_t port, std::uint8_t value) { out(port, value); }
+  // Whether a programmer answers at this base (the I/O base-address menu asks).
+  virtual bool programmer_present(std::uint16_t base) = 0;
+  virtual Clock& clock() = 0;
+};
+
+}  // namespace platform

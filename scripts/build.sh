@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Configures and builds the suite into build/ (or $SUITE_BUILD_DIR).
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+build=${SUITE_BUILD_DIR:-$top/build}
+"$top/scripts/ensure-packages.sh"
+cmake -S "$top" -B "$build" -G Ninja >/dev/null
+cmake --build "$build" -j "$(nproc)" "$@"
