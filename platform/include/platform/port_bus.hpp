@@ -13,6 +13,10 @@ class Clock {
  public:
   virtual ~Clock() = default;
   virtual std::uint64_t now_ns() const = 0;
+  // The time now for records and measurements. On hardware it is now_ns(); the
+  // simulator charges every now_ns() read the time a clock read takes, and this one
+  // reads for free, so observing never moves virtual time.
+  virtual std::uint64_t peek_ns() const { return now_ns(); }
   // Returns at or after the given time, never before.
   virtual void wait_until_ns(std::uint64_t deadline_ns) = 0;
   void wait_ns(std::uint64_t ns) { wait_until_ns(now_ns() + ns); }

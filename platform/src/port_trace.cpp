@@ -1,0 +1,68 @@
+#include "platform/port_trace.hpp"
+
+#include <cstdio>
+#include <optional>
+
+namespace platform {
+
+void TracingPortBus::record(TransferKind kind, std::uint16_t port, std::uint8_t value) {
+  if (recording_) transfers_.push_back({kind, port, value, inner_.clock().peek_ns()});
+}
+
+void TracingPortBus::out(std::uint16_t port, std::uint8_t value) {
+  record(TransferKind::Out, port, value);
+  inner_.out(port, value);
+}
+
+std::uint8_t TracingPortBus::in(std::uint16_t port) {
+  // Stamped before the read, like the writes: the time the transfer starts.
+  const std::uint64_t time = inner_.clock().peek_ns();
+  const std::uint8_t value = inner_.in(port);
+  if (recording_) transfers_.push_back({TransferKind::In, port, value, time});
+  return value;
+}
+
+void TracingPortBus::out_direct(std::uint16_t port, std::uint8_t value) {
+  record(TransferKind::OutDirect, port, value);
+  inner_.out_direct(port, value);
+}
+
+std::vector<LatchAccess> latch_accesses(const std::vector<PortTransfer>& trace, std::uint16_t base) {
+  std::vector<LatchAccess> accesses;
+  std::optional<std::uint8_t> selected;
+  const std::uint16_t data = std::uint16_t(base + 2);
+  for (const PortTransfer& t : trace) {
+    if (t.kind == TransferKind::OutDirect) {
+      if (t.port == data) accesses.push_back({LatchAccess::Kind::Direct, 0, t.value});
+      else if (t.port == base) selected = t.value;
+      continue;
+    }
+    if (t.port == base && t.kind == TransferKind::Out) {
+      selected = t.value;
+    } else if (t.port == data && selected) {
+      accesses.push_back({t.kind == TransferKind::Out ? LatchAccess::Kind::Write : LatchAccess::Kind::Read,
+                          *selected, t.value});
+    }
+  }
+  return accesses;
+}
+
+std::string to_string(const PortTransfer& t) {
+  static constexpr const char* kNames[] = {"out", "in", "direct"};
+  char text[64];
+  std::snprintf(text, sizeof text, "%s %X %02X @%llu", kNames[int(t.kind)], unsigned(t.port),
+                unsigned(t.value), static_cast<unsigned long long>(t.time_ns));
+  return text;
+}
+
+std::string to_string(const LatchAccess& a) {
+  char text[32];
+  switch (a.kind) {
+    case LatchAccess::Kind::Write: std::snprintf(text, sizeof text, "%02X=%02X", a.code, a.value); break;
+    case LatchAccess::Kind::Read: std::snprintf(text, sizeof text, "%02X?%02X", a.code, a.value); break;
+    case LatchAccess::Kind::Direct: std::snprintf(text, sizeof text, "direct %02X", a.value); break;
+  }
+  return text;
+}
+
+}  // namespace platform

@@ -1,0 +1,38 @@
+#pragma once
+// Chooses the port backend from the environment:
+//   DEVPROG_PORT=sim (default) | ioport[:BASE] | ppdev[:DEVICE]
+//   DEVPROG_SIM_* configure the simulator, DEVPROG_SIM_CHIP names the part in its socket.
+// A backend that cannot be opened is an error message, never a fall-back.
+
+#include <cstdint>
+#include <iosfwd>
+#include <memory>
+
+#include "platform/port_env.hpp"
+#include "platform/port_result.hpp"
+#include "sim/chip_model.hpp"
+#include "sim/config.hpp"
+
+namespace port {
+
+inline constexpr const char* kEnvPort = "DEVPROG_PORT";
+inline constexpr const char* kEnvSimChip = "DEVPROG_SIM_CHIP";
+inline constexpr const char* kDefaultParport = "/dev/parport0";
+
+struct BackendOptions {
+  // The program's simulator defaults; sim.base is also its default I/O base, the
+  // one the ioport backend opens when DEVPROG_PORT gives none.
+  sim::SimConfig sim;
+  // Makes the part DEVPROG_SIM_CHIP names; without it, or with the variable unset,
+  // the socket is empty.
+  sim::ChipFactory chip_factory;
+};
+
+platform::PortBusResult open_port_bus(const platform::EnvLookup& env, const BackendOptions& options = {});
+
+// For a program's start: on success stores the bus and returns 0; otherwise writes
+// the reason to `err` and returns 1, the exit code to leave with before the first screen.
+int open_port_bus_or_exit(const platform::EnvLookup& env, std::unique_ptr<platform::PortBus>& bus,
+                          std::ostream& err, const BackendOptions& options = {});
+
+}  // namespace port

@@ -1,0 +1,69 @@
+#include "port/backend.hpp"
+
+#include <ostream>
+#include <string>
+
+#include "platform/port_ioport.hpp"
+#include "platform/port_ppdev.hpp"
+#include "sim/programmer.hpp"
+
+namespace port {
+namespace {
+
+platform::PortBusResult open_simulator(const platform::EnvLookup& env, const BackendOptions& options) {
+  sim::SimConfigResult config = sim::sim_config_from_env(env, options.sim);
+  if (!config.error.empty()) return platform::PortBusResult::refused(config.error);
+  auto programmer = std::make_unique<sim::SimulatedProgrammer>(std::move(config.config));
+  if (std::optional<std::string> chip = env(kEnvSimChip); chip && !chip->empty()) {
+    std::unique_ptr<sim::ChipModel> model = options.chip_factory ? options.chip_factory(*chip) : nullptr;
+    if (!model) return platform::PortBusResult::refused(std::string(kEnvSimChip) + "=" + *chip + ": no such chip model");
+    programmer->plug(std::move(model));
+  }
+  return {std::move(programmer), {}};
+}
+
+platform::PortBusResult prefixed(platform::PortBusResult result, const std::string& setting) {
+  if (!result) result.error = std::string(kEnvPort) + "=" + setting + ": " + result.error;
+  return result;
+}
+
+}  // namespace
+
+platform::PortBusResult open_port_bus(const platform::EnvLookup& env, const BackendOptions& options) {
+  const std::string setting = env(kEnvPort).value_or("");
+  const std::size_t colon = setting.find(':');
+  const std::string kind = setting.substr(0, colon);
+  const std::string argument = colon == std::string::npos ? "" : setting.substr(colon + 1);
+
+  if (kind.empty() || kind == "sim") {
+    if (!argument.empty()) return platform::PortBusResult::refused(std::string(kEnvPort) + "=" + setting + ": sim takes no argument");
+    return open_simulator(env, options);
+  }
+  if (kind == "ioport") {
+    std::uint16_t base = options.sim.base;
+    if (colon != std::string::npos) {
+      auto given = sim::parse_hex_address(argument);
+      if (!given) return platform::PortBusResult::refused(std::string(kEnvPort) + "=" + setting + ": the base must be a hexadecimal I/O address such as 378");
+      base = *given;
+    }
+    return prefixed(platform::open_ioport_bus(base), setting);
+  }
+  if (kind == "ppdev") {
+    return prefixed(platform::open_ppdev_bus(argument.empty() ? kDefaultParport : argument), setting);
+  }
+  return platform::PortBusResult::refused(std::string(kEnvPort) + "=" + setting +
+                                          ": unknown backend; use sim, ioport[:BASE] or ppdev[:DEVICE]");
+}
+
+int open_port_bus_or_exit(const platform::EnvLookup& env, std::unique_ptr<platform::PortBus>& bus,
+                          std::ostream& err, const BackendOptions& options) {
+  platform::PortBusResult result = open_port_bus(env, options);
+  if (!result) {
+    err << result.error << '\n';
+    return 1;
+  }
+  bus = std::move(result.bus);
+  return 0;
+}
+
+}  // namespace port

@@ -1,0 +1,30 @@
+#pragma once
+// A part in the simulated socket. It is written from the part's own behaviour: it
+// watches the levels and voltages the programmer puts on its pins and drives its
+// outputs back through the socket.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string_view>
+
+namespace sim {
+
+class Socket;
+
+class ChipModel {
+ public:
+  virtual ~ChipModel() = default;
+  // The part has been put into the socket; the latches stand as they are.
+  virtual void plugged(Socket& socket) {}
+  // A latch changed value (a TTL group, a DAC, a switch...): `code` is its select code.
+  virtual void latch_changed(Socket& socket, std::uint8_t code) = 0;
+  // The programmer is about to read the pins of group 0..4: a part whose outputs
+  // change with time (a programming cycle ending) updates them here.
+  virtual void before_read(Socket& socket, int group) {}
+};
+
+// Makes the model a name stands for (DEVPROG_SIM_CHIP), or null for an unknown name.
+using ChipFactory = std::function<std::unique_ptr<ChipModel>(std::string_view name)>;
+
+}  // namespace sim

@@ -1,0 +1,74 @@
+#pragma once
+// The simulated programmer behind the two ports: the index register at base, data
+// at base + 2, the write-only latches, the read indices (pins, model signature,
+// start button, adaptor identity), the LED, the supplies and the 40-pin socket.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/port_bus.hpp"
+#include "sim/button.hpp"
+#include "sim/chip_model.hpp"
+#include "sim/config.hpp"
+#include "sim/socket.hpp"
+#include "sim/virtual_clock.hpp"
+
+namespace sim {
+
+// A write made with out_direct (the reset hooks).
+struct DirectWrite {
+  std::uint16_t port;
+  std::uint8_t value;
+  std::uint64_t time_ns;
+  friend bool operator==(const DirectWrite&, const DirectWrite&) = default;
+};
+
+class SimulatedProgrammer final : public platform::PortBus {
+ public:
+  explicit SimulatedProgrammer(SimConfig config = {});
+  SimulatedProgrammer(const SimulatedProgrammer&) = delete;
+  SimulatedProgrammer& operator=(const SimulatedProgrammer&) = delete;
+
+  void out(std::uint16_t port, std::uint8_t value) override;
+  std::uint8_t in(std::uint16_t port) override;
+  // Recorded; a direct write to base + 2 loads no latch. Elsewhere it acts as out().
+  void out_direct(std::uint16_t port, std::uint8_t value) override;
+  bool programmer_present(std::uint16_t base) override { return config_.present && base == config_.base; }
+  VirtualClock& clock() override { return clock_; }
+
+  // The socket: an empty socket drives nothing, so its pins read as the latches.
+  void plug(std::unique_ptr<ChipModel> chip);
+  std::unique_ptr<ChipModel> unplug();
+  ChipModel* chip() const { return chip_.get(); }
+  Socket& socket() { return socket_; }
+  const Socket& socket() const { return socket_; }
+
+  StartButton& button() { return button_; }
+  const SimConfig& config() const { return config_; }
+
+  // What a latch holds now (never readable through the ports).
+  std::uint8_t latch(std::uint8_t code) const { return latches_[code]; }
+  bool led_on() const { return latches_[latch::kOther1] & latch::kLedBit; }
+  // VCC DAC at 91h and F6h at 0Fh (or 8Fh): the model test is set up.
+  bool model_test_set_up() const;
+  const std::vector<DirectWrite>& direct_writes() const { return direct_writes_; }
+
+ private:
+  std::uint8_t read_index(std::uint8_t index);
+  std::uint8_t read_pins(int group);
+  void write_latch(std::uint8_t code, std::uint8_t value);
+
+  SimConfig config_;
+  VirtualClock clock_;
+  std::array<std::uint8_t, 256> latches_{};
+  std::array<bool, 256> writable_{};
+  Socket socket_;
+  std::unique_ptr<ChipModel> chip_;
+  StartButton button_;
+  std::vector<DirectWrite> direct_writes_;
+  std::uint8_t index_ = 0;
+};
+
+}  // namespace sim

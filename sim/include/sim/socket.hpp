@@ -1,0 +1,73 @@
+#pragma once
+// The 40-pin socket as a part sees it: the programmer's TTL levels, the supply
+// voltages switched onto each pin, the time; and the pins the part drives back.
+
+#include <array>
+#include <cstdint>
+
+#include "sim/config.hpp"
+#include "sim/latch_map.hpp"
+#include "sim/virtual_clock.hpp"
+
+namespace sim {
+
+struct PinVoltage {
+  int vcc_mv = 0;  // VCC switched onto the pin, else 0
+  int vop_mv = 0;  // Vop switched onto the pin, else 0
+  int vhh_mv = 0;  // VHH switched onto the pin, else 0
+  friend bool operator==(const PinVoltage&, const PinVoltage&) = default;
+};
+
+class Socket {
+ public:
+  Socket(const std::array<std::uint8_t, 256>& latches, const VirtualClock& clock, const SimConfig& config)
+      : latches_(latches), clock_(clock), config_(config) {}
+
+  // What the programmer drives: its TTL output latch for pin 1..40 (1 = high).
+  bool programmer_high(int pin) const { return programmer_levels() & latch::pin_bit(pin); }
+  std::uint64_t programmer_levels() const;  // bit n-1 = pin n
+  // The level on the pin: the programmer's latch AND what the part drives.
+  bool level(int pin) const { return levels() & latch::pin_bit(pin); }
+  std::uint64_t levels() const { return programmer_levels() & pull_; }
+
+  PinVoltage voltage(int pin) const;
+  std::uint64_t vcc_pins() const;  // pins with VCC switched on
+  std::uint64_t vop_pins() const;
+  std::uint64_t vhh_pins() const;
+  // The DAC levels, switched onto a pin or not.
+  int vcc_mv() const { return config_.vcc.millivolts(latches_[latch::kVccDac]); }
+  int vop_mv() const { return config_.vop.millivolts(latches_[latch::kVopDac]); }
+  int vhh_mv() const { return config_.vhh.millivolts(latches_[latch::kVhhDac]); }
+
+  std::uint8_t latch(std::uint8_t code) const { return latches_[code]; }
+  // Virtual time in ns; reading it costs nothing.
+  std::uint64_t now_ns() const { return clock_.peek_ns(); }
+
+  // The part drives the pins in `mask` to the levels in `levels` (bit n-1 = pin n)
+  // and leaves the others as they were.
+  void drive(std::uint64_t mask, std::uint64_t levels);
+  void drive_pin(int pin, bool high) { drive(latch::pin_bit(pin), high ? latch::pin_bit(pin) : 0); }
+  void release(std::uint64_t mask) {
+    driven_ &= ~mask;
+    update();
+  }
+  void release_all() { release(latch::kAllPins); }
+  std::uint64_t driven() const { return driven_; }
+  // A driven-high pin reads as the latch does, like an undriven one: the read is
+  // the latch AND the part; this is the part's side of that AND for group g.
+  std::uint8_t pull_byte(int group) const { return std::uint8_t(pull_ >> (8 * group)); }
+
+ private:
+  void update() { pull_ = ~(driven_ & ~driven_levels_) & latch::kAllPins; }
+  std::uint64_t group_pins(std::uint8_t first_latch) const;       // five latches, a bit a pin
+  std::uint64_t wired_pins(std::uint8_t ed, std::uint8_t ee) const; // bits through the wiring
+
+  const std::array<std::uint8_t, 256>& latches_;
+  const VirtualClock& clock_;
+  const SimConfig& config_;
+  std::uint64_t driven_ = 0;
+  std::uint64_t driven_levels_ = 0;
+  std::uint64_t pull_ = latch::kAllPins;
+};
+
+}  // namespace sim

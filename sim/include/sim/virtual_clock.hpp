@@ -1,0 +1,33 @@
+#pragma once
+// Virtual time of the simulated programmer. Waiting jumps to the deadline at once;
+// reading the clock and every port transfer cost a fixed time, as on the machine,
+// so loops that poll the clock or a pin make progress.
+
+#include <cstdint>
+
+#include "platform/port_bus.hpp"
+
+namespace sim {
+
+class VirtualClock final : public platform::Clock {
+ public:
+  explicit VirtualClock(std::uint64_t read_cost_ns = 100) : read_cost_ns_(read_cost_ns) {}
+
+  // The time of the read; the read itself then costs read_cost_ns.
+  std::uint64_t now_ns() const override {
+    const std::uint64_t t = now_;
+    now_ += read_cost_ns_;
+    return t;
+  }
+  std::uint64_t peek_ns() const override { return now_; }
+  void wait_until_ns(std::uint64_t deadline_ns) override {
+    if (deadline_ns > now_) now_ = deadline_ns;
+  }
+  void advance_ns(std::uint64_t ns) { now_ += ns; }
+
+ private:
+  std::uint64_t read_cost_ns_;
+  mutable std::uint64_t now_ = 0;  // reading costs time, so a const read moves it
+};
+
+}  // namespace sim

@@ -1,0 +1,90 @@
+#include "sim/programmer.hpp"
+
+#include <utility>
+
+namespace sim {
+
+namespace {
+
+// Power-on values: the idle state. TTL outputs high; 0F6h at 80h and extended
+// latch 06h at FFh on the later model; everything else 0.
+void power_on(std::array<std::uint8_t, 256>& latches, std::array<bool, 256>& writable, Model model) {
+  for (int code = latch::kTtl; code <= latch::kSwitchF8; ++code) writable[code] = true;
+  for (int g = 0; g < 5; ++g) latches[latch::kTtl + g] = 0xFF;
+  if (model == Model::Later) {
+    for (int code = latch::kExtendedFirst; code <= latch::kExtendedLast; ++code) writable[code] = true;
+    latches[latch::kVhhEnableC + 1] = 0x80;
+    latches[0x06] = 0xFF;
+  }
+}
+
+}  // namespace
+
+SimulatedProgrammer::SimulatedProgrammer(SimConfig config)
+    : config_(std::move(config)), clock_(config_.clock_read_ns), socket_(latches_, clock_, config_) {
+  power_on(latches_, writable_, config_.model);
+  button_.add(config_.button);
+}
+
+void SimulatedProgrammer::plug(std::unique_ptr<ChipModel> chip) {
+  socket_.release_all();
+  chip_ = std::move(chip);
+  if (chip_) chip_->plugged(socket_);
+}
+
+std::unique_ptr<ChipModel> SimulatedProgrammer::unplug() {
+  socket_.release_all();
+  return std::move(chip_);
+}
+
+bool SimulatedProgrammer::model_test_set_up() const {
+  return latches_[latch::kVccDac] == 0x91 && (latches_[latch::kVhhEnableC + 1] & 0x7F) == 0x0F;
+}
+
+void SimulatedProgrammer::out(std::uint16_t port, std::uint8_t value) {
+  clock_.advance_ns(config_.transfer_ns);
+  if (!config_.present) return;
+  if (port == config_.base) index_ = value;
+  else if (port == std::uint16_t(config_.base + 2)) write_latch(index_, value);
+}
+
+void SimulatedProgrammer::out_direct(std::uint16_t port, std::uint8_t value) {
+  direct_writes_.push_back({port, value, clock_.peek_ns()});
+  if (port == std::uint16_t(config_.base + 2)) clock_.advance_ns(config_.transfer_ns);
+  else out(port, value);
+}
+
+std::uint8_t SimulatedProgrammer::in(std::uint16_t port) {
+  clock_.advance_ns(config_.transfer_ns);
+  if (!config_.present || port != std::uint16_t(config_.base + 2)) return 0xFF;
+  return read_index(index_);
+}
+
+void SimulatedProgrammer::write_latch(std::uint8_t code, std::uint8_t value) {
+  if (!writable_[code] || latches_[code] == value) return;
+  latches_[code] = value;
+  if (chip_) chip_->latch_changed(socket_, code);
+}
+
+std::uint8_t SimulatedProgrammer::read_pins(int group) {
+  if (chip_) chip_->before_read(socket_, group);
+  return latches_[latch::kTtl + group] & socket_.pull_byte(group);
+}
+
+std::uint8_t SimulatedProgrammer::read_index(std::uint8_t index) {
+  const bool later = config_.model == Model::Later;
+  if (index >= latch::kTtl && index < latch::kTtl + 5) {
+    std::uint8_t pins = read_pins(index - latch::kTtl);
+    if (index == latch::kSignatureIndex && model_test_set_up()) {
+      pins &= std::uint8_t(~latch::kSignatureBits);
+      if (!later) pins |= latch::kSignatureBits;
+    }
+    if (index == latch::kEarlierButtonIndex && !later) pins = (pins & 0x7F) | (button_.sample() ? 0x80 : 0);
+    return pins;
+  }
+  if (later && index == latch::kLaterButtonIndex) return button_.sample() ? 0x01 : 0x00;
+  if (later && index == latch::kAdaptorId) return config_.adaptor.value_or(0xFF);
+  return 0xFF;  // nothing drives the data bus
+}
+
+}  // namespace sim

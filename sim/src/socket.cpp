@@ -1,0 +1,46 @@
+#include "sim/socket.hpp"
+
+namespace sim {
+
+std::uint64_t Socket::group_pins(std::uint8_t first_latch) const {
+  std::uint64_t pins = 0;
+  for (int g = 0; g < 5; ++g) pins |= std::uint64_t(latches_[first_latch + g]) << (8 * g);
+  return pins;
+}
+
+std::uint64_t Socket::wired_pins(std::uint8_t ed, std::uint8_t ee) const {
+  std::uint64_t pins = 0;
+  for (int b = 0; b < 8; ++b) {
+    const std::uint8_t ed_pin = config_.wiring.vcc_ed[b], ee_pin = config_.wiring.vcc_ee[b];
+    if ((ed >> b & 1) && ed_pin != 0) pins |= latch::pin_bit(ed_pin);
+    if ((ee >> b & 1) && ee_pin != 0) pins |= latch::pin_bit(ee_pin);
+  }
+  return pins;
+}
+
+std::uint64_t Socket::programmer_levels() const { return group_pins(latch::kTtl); }
+
+std::uint64_t Socket::vcc_pins() const {
+  return wired_pins(latches_[latch::kVccEnable], latches_[latch::kVccEnable + 1]);
+}
+
+std::uint64_t Socket::vop_pins() const { return group_pins(latch::kVopEnable); }
+
+std::uint64_t Socket::vhh_pins() const {
+  return group_pins(latch::kVhhEnable) |
+         wired_pins(latches_[latch::kVhhEnableC], latches_[latch::kVhhEnableC + 1]);
+}
+
+PinVoltage Socket::voltage(int pin) const {
+  const std::uint64_t bit = latch::pin_bit(pin);
+  return {vcc_pins() & bit ? vcc_mv() : 0, vop_pins() & bit ? vop_mv() : 0, vhh_pins() & bit ? vhh_mv() : 0};
+}
+
+void Socket::drive(std::uint64_t mask, std::uint64_t levels) {
+  mask &= latch::kAllPins;
+  driven_ |= mask;
+  driven_levels_ = (driven_levels_ & ~mask) | (levels & mask);
+  update();
+}
+
+}  // namespace sim

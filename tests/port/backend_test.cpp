@@ -1,0 +1,103 @@
+#include "port/backend.hpp"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "sim/programmer.hpp"
+
+namespace {
+
+using platform::environment_from;
+
+TEST(PortBackend, TheSimulatorIsTheDefaultAndAnswersAtTheProgramsBase) {
+  port::BackendOptions options;
+  options.sim.base = 0x278;
+  for (const char* setting : {"", "sim"}) {
+    auto result = port::open_port_bus(environment_from({{"DEVPROG_PORT", setting}}), options);
+    ASSERT_TRUE(result) << result.error;
+    auto* programmer = dynamic_cast<sim::SimulatedProgrammer*>(result.bus.get());
+    ASSERT_NE(programmer, nullptr);
+    EXPECT_TRUE(programmer->programmer_present(0x278));
+    EXPECT_EQ(programmer->chip(), nullptr) << "no chip named: empty socket";
+  }
+}
+
+TEST(PortBackend, SimulatorSettingsComeFromTheEnvironment) {
+  auto result = port::open_port_bus(environment_from({{"DEVPROG_SIM_BASE", "300"},
+                                                      {"DEVPROG_SIM_MODEL", "earlier"},
+                                                      {"DEVPROG_SIM_BUTTON", "0"}}));
+  ASSERT_TRUE(result) << result.error;
+  auto& programmer = dynamic_cast<sim::SimulatedProgrammer&>(*result.bus);
+  EXPECT_TRUE(programmer.programmer_present(0x300));
+  EXPECT_EQ(programmer.config().model, sim::Model::Earlier);
+  EXPECT_EQ(programmer.button().pending(), 1u);
+}
+
+class NamedChip final : public sim::ChipModel {
+ public:
+  void latch_changed(sim::Socket&, std::uint8_t) override {}
+};
+
+TEST(PortBackend, TheNamedChipIsPluggedIn) {
+  port::BackendOptions options;
+  options.chip_factory = [](std::string_view name) -> std::unique_ptr<sim::ChipModel> {
+    if (name == "blank") return std::make_unique<NamedChip>();
+    return nullptr;
+  };
+  auto result = port::open_port_bus(environment_from({{"DEVPROG_SIM_CHIP", "blank"}}), options);
+  ASSERT_TRUE(result) << result.error;
+  EXPECT_NE(dynamic_cast<NamedChip*>(dynamic_cast<sim::SimulatedProgrammer&>(*result.bus).chip()), nullptr);
+
+  auto unknown = port::open_port_bus(environment_from({{"DEVPROG_SIM_CHIP", "27c999"}}), options);
+  EXPECT_FALSE(unknown);
+  EXPECT_EQ(unknown.error, "DEVPROG_SIM_CHIP=27c999: no such chip model");
+}
+
+TEST(PortBackend, UnusableSettingsAreRefusedWithTheirReason) {
+  struct Case {
+    const char* name;
+    const char* value;
+    const char* message;
+  };
+  for (const Case& c : {Case{"DEVPROG_PORT", "lpt", "DEVPROG_PORT=lpt: unknown backend; use sim, ioport[:BASE] or ppdev[:DEVICE]"},
+                        Case{"DEVPROG_PORT", "sim:fast", "DEVPROG_PORT=sim:fast: sim takes no argument"},
+                        Case{"DEVPROG_PORT", "ioport:LPT1", "DEVPROG_PORT=ioport:LPT1: the base must be a hexadecimal I/O address such as 378"},
+                        Case{"DEVPROG_SIM_MODEL", "old", "DEVPROG_SIM_MODEL=old: use earlier or later"}}) {
+    auto result = port::open_port_bus(environment_from({{c.name, c.value}}));
+    EXPECT_FALSE(result);
+    EXPECT_EQ(result.error, c.message);
+  }
+}
+
+TEST(PortBackend, AMissingParallelPortDeviceIsNamed) {
+  auto result = port::open_port_bus(environment_from({{"DEVPROG_PORT", "ppdev:/dev/parport-none"}}));
+  EXPECT_FALSE(result);
+  EXPECT_EQ(result.error,
+            "DEVPROG_PORT=ppdev:/dev/parport-none: /dev/parport-none does not exist "
+            "(the ppdev and parport_pc kernel modules provide it)");
+}
+
+TEST(PortBackend, AFileThatIsNoParallelPortCannotBeClaimed) {
+  auto result = port::open_port_bus(environment_from({{"DEVPROG_PORT", "ppdev:/dev/null"}}));
+  EXPECT_FALSE(result);
+  EXPECT_NE(result.error.find("cannot claim the parallel port /dev/null"), std::string::npos) << result.error;
+  EXPECT_NE(result.error.find("not a parallel-port device"), std::string::npos) << result.error;
+}
+
+TEST(PortBackend, OpenOrExitReportsTheRefusalAndGivesExitCode1) {
+  std::unique_ptr<platform::PortBus> bus;
+  std::ostringstream err;
+  EXPECT_EQ(port::open_port_bus_or_exit(environment_from({{"DEVPROG_PORT", "ppdev:/dev/parport-none"}}), bus, err), 1);
+  EXPECT_EQ(bus, nullptr);
+  EXPECT_EQ(err.str().rfind("DEVPROG_PORT=ppdev:/dev/parport-none: ", 0), 0u) << err.str();
+  EXPECT_EQ(err.str().back(), '\n');
+
+  std::ostringstream quiet;
+  EXPECT_EQ(port::open_port_bus_or_exit(environment_from({}), bus, quiet), 0);
+  EXPECT_NE(bus, nullptr);
+  EXPECT_EQ(quiet.str(), "");
+}
+
+}  // namespace

@@ -1,0 +1,202 @@
+#include "sim/programmer.hpp"
+
+#include <gtest/gtest.h>
+
+#include "sim_fixture.hpp"
+
+namespace {
+
+using sim::Model;
+using sim::SimConfig;
+using sim::SimulatedProgrammer;
+using sim_test::read_index;
+using sim_test::write_latch;
+
+constexpr std::uint16_t kBase = 0x2E0;
+
+SimConfig config_for(Model model) {
+  SimConfig config;
+  config.model = model;
+  return config;
+}
+
+TEST(SimulatedProgrammer, LatchWritesLandInTheSelectedLatchAndPinsReadBackTheOutputLatch) {
+  SimulatedProgrammer p;
+  for (int g = 0; g < 5; ++g) EXPECT_EQ(read_index(p, kBase, 0xE0 + g), 0xFF) << "idle pins, group " << g;
+
+  write_latch(p, kBase, 0xE2, 0x5A);
+  EXPECT_EQ(p.latch(0xE2), 0x5A);
+  EXPECT_EQ(read_index(p, kBase, 0xE2), 0x5A);
+  EXPECT_EQ(read_index(p, kBase, 0xE2), 0x5A) << "reading does not change the output latch";
+  EXPECT_FALSE(p.socket().level(17)) << "pin 17 = latch E2h bit 0";
+  EXPECT_TRUE(p.socket().level(18));
+
+  // Every latch of the map keeps its value; none reads back through its own index.
+  for (int code = 0xE5; code <= 0xF8; ++code) {
+    write_latch(p, kBase, std::uint8_t(code), std::uint8_t(code ^ 0x3C));
+    EXPECT_EQ(p.latch(std::uint8_t(code)), code ^ 0x3C) << std::hex << code;
+  }
+  EXPECT_EQ(read_index(p, kBase, 0xE5), 0xFF) << "write-only DAC latch: nothing drives the bus";
+}
+
+TEST(SimulatedProgrammer, TheIndexPortAloneSelectsAndOtherPortsDoNothing) {
+  SimulatedProgrammer p;
+  p.out(kBase, 0xE0);
+  p.out(kBase + 1, 0x00);
+  p.out(kBase + 3, 0x00);
+  EXPECT_EQ(p.latch(0xE0), 0xFF);
+  p.out(kBase + 2, 0x12);
+  p.out(kBase + 2, 0x34);  // the selection stays until the next select
+  EXPECT_EQ(p.latch(0xE0), 0x34);
+  EXPECT_EQ(p.in(kBase), 0xFF);
+  EXPECT_EQ(p.in(kBase + 1), 0xFF);
+}
+
+TEST(SimulatedProgrammer, ExtendedLatchesExistOnTheLaterModelOnly) {
+  SimulatedProgrammer later(config_for(Model::Later));
+  EXPECT_EQ(later.latch(0xF6), 0x80) << "power-on idle";
+  EXPECT_EQ(later.latch(0x06), 0xFF);
+  for (int code = 1; code <= 7; ++code) write_latch(later, kBase, std::uint8_t(code), std::uint8_t(0x10 + code));
+  for (int code = 1; code <= 7; ++code) EXPECT_EQ(later.latch(std::uint8_t(code)), 0x10 + code);
+
+  SimulatedProgrammer earlier(config_for(Model::Earlier));
+  write_latch(earlier, kBase, 0x01, 0x55);
+  EXPECT_EQ(earlier.latch(0x01), 0x00);
+  EXPECT_EQ(earlier.latch(0xF6), 0x00);
+}
+
+TEST(SimulatedProgrammer, AdaptorIdentityIsReadAtIndexZeroOfTheLaterModel) {
+  struct Case {
+    Model model;
+    std::optional<std::uint8_t> adaptor;
+    std::uint8_t expected;
+  };
+  for (const Case& c : {Case{Model::Later, 1, 0x01}, Case{Model::Later, 0x37, 0x37},
+                        Case{Model::Later, std::nullopt, 0xFF}, Case{Model::Earlier, 1, 0xFF}}) {
+    SimConfig config = config_for(c.model);
+    config.adaptor = c.adaptor;
+    SimulatedProgrammer p(config);
+    EXPECT_EQ(read_index(p, kBase, 0x00), c.expected);
+  }
+}
+
+TEST(SimulatedProgrammer, ModelSignatureAfterTheModelTestSetUp) {
+  // The programs' rule: any of bits 7, 5, 1 set means the earlier model.
+  SimulatedProgrammer earlier(config_for(Model::Earlier));
+  EXPECT_NE(sim_test::model_test_read(earlier, kBase) & 0xA2, 0);
+  SimulatedProgrammer later(config_for(Model::Later));
+  EXPECT_EQ(sim_test::model_test_read(later, kBase) & 0xA2, 0);
+
+  // The upd78p form writes 8Fh to F6h.
+  SimulatedProgrammer variant(config_for(Model::Earlier));
+  write_latch(variant, kBase, 0xE7, 0x91);
+  write_latch(variant, kBase, 0xF6, 0x8F);
+  EXPECT_TRUE(variant.model_test_set_up());
+
+  // Outside the set-up E1h reads the pins on both models.
+  write_latch(earlier, kBase, 0xE7, 0x00);
+  write_latch(earlier, kBase, 0xE1, 0x5D);
+  EXPECT_EQ(read_index(earlier, kBase, 0xE1), 0x5D);
+}
+
+TEST(SimulatedProgrammer, LedIsBit3OfF7) {
+  SimulatedProgrammer p;
+  EXPECT_FALSE(p.led_on());
+  write_latch(p, kBase, 0xF7, 0x08);
+  EXPECT_TRUE(p.led_on());
+  write_latch(p, kBase, 0xF7, 0xF7);
+  EXPECT_FALSE(p.led_on());
+}
+
+TEST(SimulatedProgrammer, DirectWritesAreRecordedAndLoadNoLatch) {
+  SimulatedProgrammer p;
+  write_latch(p, kBase, 0xE0, 0x11);  // E0h stays selected
+  p.clock().wait_until_ns(5000);
+  p.out_direct(kBase + 2, 0x00);
+  p.out_direct(kBase + 2, 0xE4);
+  EXPECT_EQ(p.latch(0xE0), 0x11);
+  ASSERT_EQ(p.direct_writes().size(), 2u);
+  EXPECT_EQ(p.direct_writes()[0], (sim::DirectWrite{kBase + 2, 0x00, 5000}));
+  EXPECT_EQ(p.direct_writes()[1].value, 0xE4);
+}
+
+TEST(SimulatedProgrammer, AnswersAtItsBaseOnlyAndNotAtAllWhenAbsent) {
+  SimConfig config;
+  config.base = 0x278;
+  SimulatedProgrammer p(config);
+  EXPECT_TRUE(p.programmer_present(0x278));
+  EXPECT_FALSE(p.programmer_present(0x2E0));
+  write_latch(p, 0x2E0, 0xE0, 0x00);
+  EXPECT_EQ(p.latch(0xE0), 0xFF);
+  EXPECT_EQ(read_index(p, 0x2E0, 0x00), 0xFF);
+  EXPECT_EQ(read_index(p, 0x278, 0x00), 0x01);
+
+  config.present = false;
+  SimulatedProgrammer absent(config);
+  EXPECT_FALSE(absent.programmer_present(0x278));
+  write_latch(absent, 0x278, 0xE0, 0x00);
+  EXPECT_EQ(absent.latch(0xE0), 0xFF);
+  for (std::uint8_t index : {0x00, 0xE0, 0xE1, 0xE4, 0xE7}) EXPECT_EQ(read_index(absent, 0x278, index), 0xFF);
+}
+
+TEST(SimulatedProgrammer, VoltagesFollowTheDacCodesAndTheSwitches) {
+  SimulatedProgrammer p;
+  write_latch(p, kBase, 0xE5, 125 + 6);   // Vop 12.5 V
+  write_latch(p, kBase, 0xE6, 200 + 10);  // VHH 20.0 V
+  write_latch(p, kBase, 0xE7, 125 + 15);  // VCC 5.0 V
+  EXPECT_EQ(p.socket().vop_mv(), 12500);
+  EXPECT_EQ(p.socket().vhh_mv(), 20000);
+  EXPECT_EQ(p.socket().vcc_mv(), 5000);
+  for (int pin = 1; pin <= 40; ++pin) EXPECT_EQ(p.socket().voltage(pin), sim::PinVoltage{}) << pin;
+
+  write_latch(p, kBase, 0xED, 0x20);  // VCC on pin 30
+  write_latch(p, kBase, 0xEB, 0x08);  // Vop on pin 28
+  write_latch(p, kBase, 0xF3, 0x20);  // VHH on pin 30
+  write_latch(p, kBase, 0xEE, 0x08);  // VCC on pin 7
+  write_latch(p, kBase, 0xF5, 0x10);  // VHH on the position of ED bit 4: pin 31
+  EXPECT_EQ(p.socket().voltage(30), (sim::PinVoltage{5000, 0, 20000}));
+  EXPECT_EQ(p.socket().voltage(28), (sim::PinVoltage{0, 12500, 0}));
+  EXPECT_EQ(p.socket().voltage(7), (sim::PinVoltage{5000, 0, 0}));
+  EXPECT_EQ(p.socket().voltage(31), (sim::PinVoltage{0, 0, 20000}));
+  EXPECT_EQ(p.socket().vcc_pins(), sim::latch::pin_bit(30) | sim::latch::pin_bit(7));
+
+  // Codes at or below a DAC's base are 0 V (initio writes 0 to all three).
+  write_latch(p, kBase, 0xE7, 0);
+  write_latch(p, kBase, 0xE5, 6);
+  EXPECT_EQ(p.socket().voltage(30).vcc_mv, 0);
+  EXPECT_EQ(p.socket().vop_mv(), 0);
+}
+
+TEST(SimulatedProgrammer, DacScalesAreData) {
+  SimConfig config;
+  config.vcc = {6, 40};  // a program that writes VCC codes with offset 6
+  SimulatedProgrammer p(config);
+  write_latch(p, kBase, 0xE7, 125 + 6);
+  EXPECT_EQ(p.socket().vcc_mv(), 5000);
+}
+
+TEST(SimulatedProgrammer, TransfersAndClockReadsCostVirtualTimeAndWaitsJump) {
+  SimConfig config;
+  config.transfer_ns = 1000;
+  config.clock_read_ns = 100;
+  SimulatedProgrammer p(config);
+  platform::Clock& clock = p.clock();
+  EXPECT_EQ(clock.peek_ns(), 0u);
+  p.out(kBase, 0xE0);
+  p.in(kBase + 2);
+  EXPECT_EQ(clock.peek_ns(), 2000u);
+  EXPECT_EQ(clock.now_ns(), 2000u) << "a read gives the time it was made";
+  EXPECT_EQ(clock.peek_ns(), 2100u) << "and then costs its time";
+  clock.wait_until_ns(50'000'000);
+  EXPECT_EQ(clock.peek_ns(), 50'000'000u);
+  clock.wait_until_ns(10);
+  EXPECT_EQ(clock.peek_ns(), 50'000'000u) << "time never runs back";
+
+  // A loop that polls the BIOS tick until it changes ends.
+  const std::uint32_t tick = clock.bios_ticks();
+  int reads = 0;
+  while (clock.bios_ticks() == tick) ++reads;
+  EXPECT_GT(reads, 0);
+}
+
+}  // namespace
