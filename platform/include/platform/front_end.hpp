@@ -1,11 +1,23 @@
 #pragma once
 // Where the machine meets the user: a terminal, or the headless front end of the tests.
 
+#include <stdexcept>
+#include <string>
+
 #include "platform/keyboard.hpp"
 
 namespace platform {
 
 class Machine;
+
+// The program is asked to end: SIGINT, SIGTERM or SIGHUP arrived, or the terminal went
+// away (signal 0). The front end's pump throws it; the program runs its quit path.
+struct TerminationRequested : std::runtime_error {
+  explicit TerminationRequested(int signal_number)
+      : std::runtime_error("termination requested (signal " + std::to_string(signal_number) + ")"),
+        signal(signal_number) {}
+  int signal;
+};
 
 class FrontEnd : public KeySource {
  public:
@@ -16,6 +28,11 @@ class FrontEnd : public KeySource {
   // Hands the terminal to a child program and takes it back (DOS shell).
   virtual void suspend() {}
   virtual void resume() {}
+  // The machine this front end now serves (Machine::attach; nullptr when detached).
+  // A front end that must draw before it blocks for a key draws this one.
+  virtual void attached(const Machine* machine) {}
+  // A termination request is pending; the next pump throws TerminationRequested.
+  virtual bool termination_requested() const { return false; }
 };
 
 }  // namespace platform

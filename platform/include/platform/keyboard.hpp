@@ -2,6 +2,7 @@
 // The PC keyboard as the programs see it: the BIOS key buffer (INT 16h, and INT 18h
 // on the PC-98) and the DOS console input that reads through it.
 
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <stdexcept>
@@ -26,8 +27,12 @@ inline constexpr BiosKey F6{0, 0x40}, F7{0, 0x41}, F8{0, 0x42}, F9{0, 0x43}, F10
 inline constexpr BiosKey Esc{0x1B, 0x01}, Enter{0x0D, 0x1C}, Backspace{0x08, 0x0E}, Tab{0x09, 0x0F};
 }  // namespace keys
 
-// A character key with the scan code a US keyboard gives it.
+// A character key with the scan code a US keyboard gives it (control characters as
+// Ctrl and the letter; Backspace, Tab, Enter and Esc as those keys; codes from 80h on
+// as typed on the numeric pad, scan code 0).
 BiosKey key_for_char(std::uint8_t character);
+// Ctrl and a letter (either case): character 01h-1Ah with the letter's scan code.
+BiosKey ctrl_key(char letter);
 
 // Feeds keystrokes: the terminal, or a test script.
 class KeySource {
@@ -51,18 +56,21 @@ class Keyboard {
   std::uint8_t extend_code() const { return extend_code_; }
 
   void press(BiosKey key) { bios_.push_back(key); }
+  // Keys in the BIOS buffer now, without asking the source for more.
+  std::size_t bios_buffered() const { return bios_.size(); }
 
   // INT 16h AH=01h / INT 18h AH=01h: a key is waiting (not consumed).
   bool bios_key_waiting();
-  // INT 16h AH=01h with ZF clear: the waiting key without taking it.
+  // INT 16h AH=01h with ZF clear: the waiting key without taking it; {0, 0} when none waits.
   BiosKey bios_peek();
   // INT 16h AH=00h / INT 18h AH=00h: waits for and takes a key.
   BiosKey bios_read();
 
   // DOS input status (AH=0Bh): a character of the console input is waiting.
   bool dos_input_waiting();
-  // DOS console input without echo (AH=07h/08h): waits. An extended key reads as the
-  // lead code and then its scan code (IBM) or character (PC-98).
+  // DOS console input without echo (AH=07h/08h): waits. A pushed-back character comes
+  // first. An extended key (character code 0) reads as the lead code (extend_code: 00h
+  // on the IBM PC, ESC on the PC-98) and then its scan code.
   std::uint8_t dos_read();
   // DOS direct console input (AH=06h, DL=FFh): a character, or nothing when none waits.
   bool dos_direct_read(std::uint8_t& character);

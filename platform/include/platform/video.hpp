@@ -79,7 +79,8 @@ struct CellValue {
 };
 
 // The video BIOS services the programs call and the CRT controller ports the
-// detection probes, over one VideoMemory.
+// detection probes, over one VideoMemory. Construction blanks the mode's text pages
+// (20h, attribute 07h), as the mode set at boot does.
 class VideoBios {
  public:
   VideoBios(VideoMemory& memory, VideoAdapterConfig config);
@@ -89,6 +90,8 @@ class VideoBios {
   // AH=0Fh
   std::uint8_t video_mode() const { return config_.mode; }
   std::uint8_t active_page() const { return config_.page; }
+  // AH=00h: sets a text mode, page 0, clears the text memory and homes every cursor
+  void set_mode(std::uint8_t mode);
   // AH=05h
   void select_page(std::uint8_t page);
   // AH=01h / AH=03h
@@ -101,17 +104,20 @@ class VideoBios {
   // AH=06h (up) / AH=07h (down); lines 0 blanks the whole window
   void scroll_up(std::uint8_t lines, std::uint8_t fill_attribute, int top, int left, int bottom, int right);
   void scroll_down(std::uint8_t lines, std::uint8_t fill_attribute, int top, int left, int bottom, int right);
-  // AH=08h / AH=09h at the cursor of the page
+  // AH=08h / AH=09h at the cursor of the page; AH=09h runs on over count cells
   CellValue read_char_attr(std::uint8_t page) const;
   void write_char_attr(std::uint8_t page, std::uint8_t character, std::uint8_t attribute, int count);
-  // AH=0Eh teletype output on the active page
+  // AH=0Eh teletype output on the active page: CR, LF (scrolls at the last row),
+  // backspace (stops at column 0), others written with the cell's attribute kept.
+  // BEL does nothing here; the console rings it (Machine::stdout_write).
   void teletype(std::uint8_t character);
   // AX=1A00h; empty when the BIOS does not know the call
   std::optional<std::uint8_t> display_combination() const { return config_.display_combination; }
   // AH=12h BL=10h; empty when no EGA answers
   std::optional<std::uint8_t> ega_switches() const { return config_.ega_switches; }
 
-  // CRT controller index (3B4h/3D4h) and data (3B5h/3D5h) ports.
+  // CRT controller index (3B4h/3D4h) and data (3B5h/3D5h) ports. A controller that
+  // is not configured ignores writes and reads FFh, as an empty bus does.
   void crtc_out(std::uint16_t port, std::uint8_t value);
   std::uint8_t crtc_in(std::uint16_t port) const;
 
@@ -123,6 +129,11 @@ class VideoBios {
   struct Cursor { std::uint8_t row = 0, column = 0; };
   struct Crtc { std::uint8_t index = 0; std::array<std::uint8_t, 32> registers{}; };
   FarPtr cell(std::uint8_t page, int row, int column) const;
+  Crtc* crtc_at(std::uint16_t port);
+  const Crtc* crtc_at(std::uint16_t port) const;
+  void scroll(bool up, std::uint8_t lines, std::uint8_t fill_attribute, int top, int left, int bottom, int right);
+  void load_cursor_address();
+  void blank_text_memory();
 
   VideoMemory& memory_;
   VideoAdapterConfig config_;

@@ -1,0 +1,71 @@
+#pragma once
+// The front end of the tests: keys come from a script, the screen is read back through
+// Machine::screen_cell, bells and presents are counted, nothing is drawn.
+//
+// A scripted key is typed when the program waits for one (a BIOS read or a DOS read
+// with nothing buffered), or when it has polled idle_polls times in a row without
+// finding a key (a loop that waits for a key or the start button). The program then
+// finds it in the BIOS buffer. A key scripted with typed_ahead() is in the buffer at
+// the very next poll, so the abort poll of a running operation sees it.
+// When the script has run out, a wait throws KeysExhausted, and so does a run of
+// idle_polls empty polls (the program is waiting for a key that will never come).
+
+#include <csignal>
+#include <cstddef>
+#include <deque>
+#include <initializer_list>
+#include <string_view>
+#include <vector>
+
+#include "platform/front_end.hpp"
+
+namespace platform {
+
+class HeadlessFrontEnd final : public FrontEnd {
+ public:
+  static constexpr long kDefaultIdlePolls = 10000;
+
+  HeadlessFrontEnd() = default;
+  explicit HeadlessFrontEnd(std::vector<BiosKey> keys);
+
+  // The script, in order.
+  HeadlessFrontEnd& key(BiosKey key);
+  HeadlessFrontEnd& keys(std::initializer_list<BiosKey> keys);
+  // Each character with its US scan code (key_for_char).
+  HeadlessFrontEnd& text(std::string_view text);
+  // Typed while the program is busy: delivered at the next poll of the keyboard.
+  HeadlessFrontEnd& typed_ahead(BiosKey key);
+  // At this point of the script the program is asked to end: the pump throws
+  // TerminationRequested (every time, from then on).
+  HeadlessFrontEnd& terminate(int signal = SIGTERM);
+
+  void set_idle_polls(long polls) { idle_polls_ = polls; }
+  std::size_t keys_left() const { return script_.size(); }
+  int bells() const { return bells_; }
+  int presents() const { return presents_; }
+  int suspends() const { return suspends_; }
+  int resumes() const { return resumes_; }
+
+  void pump(Keyboard& keyboard, bool wait) override;
+  void present(const Machine&) override { ++presents_; }
+  void bell() override { ++bells_; }
+  void suspend() override { ++suspends_; }
+  void resume() override { ++resumes_; }
+  bool termination_requested() const override { return termination_signal_ != 0; }
+
+ private:
+  enum class Step { Key, TypedAhead, Terminate };
+  struct Entry {
+    Step step;
+    BiosKey key;
+    int signal = 0;
+  };
+
+  std::deque<Entry> script_;
+  long idle_polls_ = kDefaultIdlePolls;
+  long empty_polls_ = 0;
+  int termination_signal_ = 0;
+  int bells_ = 0, presents_ = 0, suspends_ = 0, resumes_ = 0;
+};
+
+}  // namespace platform
