@@ -1,0 +1,249 @@
+#include <algorithm>
+#include <array>
+
+#include "console/screen_profile.hpp"
+
+namespace console {
+
+namespace {
+
+constexpr std::array<std::string_view, 103> kDeliverables{
+    "max5000-cpld", "epm7128e-7160e", "epm7192e-7256e", "memory-card", "flash-28f400", "eeprom-28c256",
+    "eprom-27c512", "flash-29f1610", "cpld-mach5", "cpld-xc9500", "mcu-87c552", "pic-17c75x",
+    "mach-cpld", "hc711-mcu", "hc705b5-mcu", "pic16-mcu", "xc7200-epld", "hc705k1-mcu",
+    "psd3xx-periph", "eps464-pld", "mapl-pld", "epm7000-cpld", "eprom16-40pin", "eprom-32pin",
+    "cop8sa-mcu", "psd4xx-periph", "ep1810-epld", "27c800-eprom", "27c160-eprom", "27c512-gang",
+    "tms370-mcu", "xc73108-epld", "pic12c5xx-mcu", "87c51-mcu", "epm7032-cpld", "pls105-fpls",
+    "upd75p-mcu", "gal22v10-pld", "68hc811-mcu", "h8-otp-mcu", "tmp47p-mcu", "st62t-mcu",
+    "gal26cv12-pld", "atf1500-cpld", "cy7c370-cpld", "pz5032-cpld", "82hs-prom", "upd78p-mcu",
+    "pic17c4x-mcu", "hc705c-mcu", "cy7c330-pld", "plsi-cpld", "97c100-mcu", "cop87l-mcu",
+    "mb7100-prom", "epx780-cpld", "tms320e-dsp", "87c751-mcu", "hc705l-mcu", "x2212-novram",
+    "87c196-mcu", "nm95-eeprom", "eprom-emulator", "cdp18u42-prom", "8748-mcu", "cy7c27x-prom",
+    "gal16v8-pld", "mc68701-mcu", "gal20v8-pld", "m34250-mcu", "hc705sr3-mcu", "plv2500-pld",
+    "peel22cv10", "hd63701-mcu", "z86e40-mcu", "tmp47p20x-mcu", "atf22v10-pld", "hd647180-mcu",
+    "hc705bd3-mcu", "palce20v8-pld", "palce16v8-pld", "hd4074-mcu", "mc68705-mcu", "plv5000-pld",
+    "hc711g5-mcu", "pml2852-pld", "hd6475208-mcu", "hd4074418-mcu", "pml2552-pld", "upd71p301-mcu",
+    "lsi3000-cpld", "ep324-epld", "pls100-fpla", "lsi2000-cpld", "lsi1000-cpld", "peel18cv8",
+    "ep1210-epld", "plhs473-pla", "cy7c361-pld", "pal16l8d-pal", "ticpal16l8", "phd48n22-pld",
+    "dram-simm-test",
+};
+
+constexpr std::string_view kDirectVideo =
+    "max5000-cpld flash-28f400 eeprom-28c256 eps464-pld epm7000-cpld tms370-mcu pic12c5xx-mcu "
+    "epm7032-cpld upd75p-mcu upd78p-mcu tms320e-dsp x2212-novram nm95-eeprom cdp18u42-prom "
+    "plv2500-pld plv5000-pld flash-29f1610 pz5032-cpld";
+constexpr std::string_view kBoxTable =
+    "pic-17c75x pic16-mcu cop8sa-mcu 82hs-prom pic17c4x-mcu cop87l-mcu mb7100-prom eprom-emulator "
+    "mc68701-mcu hd63701-mcu ticpal16l8 dram-simm-test";
+constexpr std::string_view kPage0 =
+    "cpld-mach5 mcu-87c552 mach-cpld 87c51-mcu atf1500-cpld cy7c370-cpld cy7c330-pld 87c751-mcu "
+    "87c196-mcu cy7c27x-prom atf22v10-pld cy7c361-pld";
+
+// One row of a difference table: the deliverables it names and what it changes.
+struct Row {
+  std::string_view names;
+  void (*apply)(ScreenProfile&);
+};
+
+// Applied in order over the family preset.
+constexpr Row kRows[] = {
+    // video detection
+    {"tms370-mcu pic12c5xx-mcu nm95-eeprom", [](ScreenProfile& p) { p.detect_machine_type = true; }},
+    {"memory-card psd3xx-periph psd4xx-periph hc705c-mcu peel22cv10 mc68705-mcu peel18cv8",
+     [](ScreenProfile& p) { p.detect_applies_bw = false; }},
+    {"plsi-cpld",
+     [](ScreenProfile& p) {
+       p.pc98 = Pc98Test::Computer;
+       p.detect_pc98 = Pc98Video::Silent;
+       p.detect_fixed_on_computer_0 = true;
+       p.attrib = AttribForm::Plsi;
+       p.cursor = CursorForm::Locate;
+     }},
+    {"pz5032-cpld",
+     [](ScreenProfile& p) {
+       p.pc98 = Pc98Test::PortKind;
+       p.detect = VideoDetect::Page0;
+       p.detect_pc98 = Pc98Video::SegmentOnly;
+       p.pc98_corners = Pc98Corners::Set98;
+       p.cursor = CursorForm::BiosShape;
+     }},
+
+    // attrib
+    {"memory-card eprom-27c512 psd3xx-periph eprom16-40pin eprom-32pin psd4xx-periph 27c800-eprom "
+     "27c160-eprom 27c512-gang h8-otp-mcu tmp47p-mcu st62t-mcu hc705c-mcu 8748-mcu m34250-mcu "
+     "z86e40-mcu tmp47p20x-mcu hd647180-mcu hd4074-mcu mc68705-mcu hd6475208-mcu hd4074418-mcu "
+     "upd71p301-mcu peel22cv10 peel18cv8",
+     [](ScreenProfile& p) { p.attrib = AttribForm::BiosPair; }},
+    {"gal22v10-pld gal26cv12-pld gal16v8-pld gal20v8-pld palce20v8-pld palce16v8-pld lsi3000-cpld "
+     "lsi2000-cpld lsi1000-cpld",
+     [](ScreenProfile& p) { p.attrib = AttribForm::BiosSingleMono; }},
+    {"pal16l8d-pal", [](ScreenProfile& p) { p.attrib = AttribForm::ClearBlink; }},
+
+    // clscrn, put_color
+    {"flash-28f400 flash-29f1610", [](ScreenProfile& p) { p.clscrn_uses_normal = true; }},
+    {"mapl-pld", [](ScreenProfile& p) { p.put_color = PutColorForm::Always; }},
+
+    // cursor_on, cursor_off
+    {"epm7128e-7160e epm7192e-7256e memory-card eprom-27c512 hc705b5-mcu psd3xx-periph eprom-32pin "
+     "psd4xx-periph 27c800-eprom 27c160-eprom hc705c-mcu hc705l-mcu hc705sr3-mcu peel22cv10 "
+     "mc68705-mcu hc711g5-mcu",
+     [](ScreenProfile& p) { p.cursor = CursorForm::BiosShape; }},
+    {"27c512-gang h8-otp-mcu tmp47p-mcu st62t-mcu 8748-mcu m34250-mcu z86e40-mcu tmp47p20x-mcu "
+     "hd647180-mcu hd4074-mcu hd6475208-mcu hd4074418-mcu upd71p301-mcu",
+     [](ScreenProfile& p) { p.cursor = CursorForm::Locate; }},
+
+    // window3, put_hex, savescrn
+    {"eprom-32pin eprom16-40pin 27c800-eprom 27c160-eprom eprom-27c512 27c512-gang",
+     [](ScreenProfile& p) { p.window3 = Window3Form::JoinLeft; }},
+    {"psd3xx-periph psd4xx-periph hc705c-mcu peel22cv10 mc68705-mcu peel18cv8",
+     [](ScreenProfile& p) { p.window3 = Window3Form::Style2Double; }},
+    {"memory-card", [](ScreenProfile& p) { p.window3 = Window3Form::MemoryCard; }},
+    {"tms370-mcu pic12c5xx-mcu nm95-eeprom", [](ScreenProfile& p) { p.put_hex_space = false; }},
+    {"memory-card psd3xx-periph psd4xx-periph hc705c-mcu mc68705-mcu",
+     [](ScreenProfile& p) { p.savescrn = SaveForm::Blank; }},
+    {"eprom-27c512", [](ScreenProfile& p) { p.savescrn = SaveForm::Copy; }},
+
+    // getkey, testkey, read_key
+    {"h8-otp-mcu tmp47p-mcu st62t-mcu 8748-mcu m34250-mcu z86e40-mcu tmp47p20x-mcu hd647180-mcu "
+     "hd4074-mcu hd6475208-mcu hd4074418-mcu upd71p301-mcu",
+     [](ScreenProfile& p) { p.getkey = GetkeyForm::BiosLoop; }},
+    {"flash-28f400 eeprom-28c256 upd75p-mcu x2212-novram flash-29f1610",
+     [](ScreenProfile& p) {
+       p.getkey = GetkeyForm::DropExtended;
+       p.testkey = TestkeyForm::Bios;
+     }},
+    {"eprom-27c512 eprom16-40pin eprom-32pin 27c800-eprom 27c160-eprom 27c512-gang",
+     [](ScreenProfile& p) { p.getkey = GetkeyForm::DropExtended; }},
+    {"flash-28f400 flash-29f1610", [](ScreenProfile& p) { p.getkey_zero_after_drop = true; }},
+    {"dram-simm-test eprom-27c512", [](ScreenProfile& p) { p.read_through_flag = false; }},
+    {"epm7128e-7160e epm7192e-7256e mcu-87c552 hc705b5-mcu 87c51-mcu 97c100-mcu 87c751-mcu "
+     "hc705l-mcu 87c196-mcu cy7c27x-prom hc705sr3-mcu hc705bd3-mcu hc711g5-mcu",
+     [](ScreenProfile& p) { p.getkey = GetkeyForm::KbHitZero; }},
+    {"cpld-mach5 mach-cpld atf1500-cpld cy7c370-cpld cy7c330-pld atf22v10-pld cy7c361-pld",
+     [](ScreenProfile& p) { p.getkey = GetkeyForm::DirectConsole; }},
+    {"memory-card", [](ScreenProfile& p) { p.getkey_scan_word = true; }},
+    {"memory-card eprom-27c512 psd3xx-periph eprom16-40pin eprom-32pin psd4xx-periph 27c800-eprom "
+     "27c160-eprom 27c512-gang hc705c-mcu peel22cv10 mc68705-mcu peel18cv8",
+     [](ScreenProfile& p) { p.read_key = ReadKeyForm::Pair; }},
+
+    // errbeep
+    {"epm7128e-7160e epm7192e-7256e memory-card cpld-xc9500 hc705b5-mcu xc7200-epld hc705k1-mcu "
+     "psd3xx-periph eprom16-40pin eprom-32pin psd4xx-periph 27c800-eprom 27c160-eprom xc73108-epld "
+     "pls105-fpls hc705c-mcu 97c100-mcu hc705l-mcu hc705sr3-mcu hc705bd3-mcu mc68705-mcu "
+     "hc711g5-mcu pml2852-pld pml2552-pld pls100-fpla plhs473-pla",
+     [](ScreenProfile& p) {
+       p.errbeep_pause_ms = 63;
+       p.errbeep_pause_after_third = true;
+     }},
+    {"mcu-87c552 87c51-mcu 87c751-mcu 87c196-mcu cy7c27x-prom",
+     [](ScreenProfile& p) { p.errbeep_pause_ms = 20; }},
+    {"ep1810-epld epx780-cpld ep324-epld ep1210-epld phd48n22-pld",
+     [](ScreenProfile& p) { p.errbeep_pause_after_third = true; }},
+
+    // getline
+    {"memory-card eprom-27c512 psd3xx-periph eprom16-40pin eprom-32pin psd4xx-periph 27c800-eprom "
+     "27c160-eprom 27c512-gang h8-otp-mcu tmp47p-mcu st62t-mcu hc705c-mcu 8748-mcu m34250-mcu "
+     "z86e40-mcu tmp47p20x-mcu hd647180-mcu hd4074-mcu mc68705-mcu hd6475208-mcu hd4074418-mcu "
+     "upd71p301-mcu",
+     [](ScreenProfile& p) { p.getline_drop_after_zero = true; }},
+    {"nm95-eeprom", [](ScreenProfile& p) { p.getline_nm95_keys = true; }},
+
+    // converters
+    {"cpld-xc9500 xc7200-epld xc73108-epld", [](ScreenProfile& p) { p.hex_reversed = true; }},
+    {"mcu-87c552 87c51-mcu 87c751-mcu 87c196-mcu", [](ScreenProfile& p) { p.asc2hex_upper_only = true; }},
+};
+
+// Calls f with each name of a space-separated list until it returns true.
+template <typename F>
+bool each_name(std::string_view list, F f) {
+  while (!list.empty()) {
+    const auto end = list.find(' ');
+    if (f(list.substr(0, end))) return true;
+    if (end == std::string_view::npos) break;
+    list.remove_prefix(end + 1);
+  }
+  return false;
+}
+
+bool names(std::string_view list, std::string_view name) {
+  return each_name(list, [name](std::string_view n) { return n == name; });
+}
+
+}  // namespace
+
+ScreenProfile direct_video_preset() { return ScreenProfile{}; }
+
+ScreenProfile box_table_preset() {
+  ScreenProfile p;
+  p.family = Family::BoxTable;
+  p.detect_pc98 = Pc98Video::Silent;
+  p.display = DisplayForm::Raw;
+  p.attrib = AttribForm::Word;
+  p.clscrn = ClscrnForm::BlankArea;
+  p.scroll = ScrollForm::BiosCellFill;
+  p.put_color = PutColorForm::Word;
+  p.window = WindowForm::Drawbox;
+  p.pc98_corners = Pc98Corners::Set98;
+  p.getkey = GetkeyForm::DropExtended;
+  p.testkey = TestkeyForm::Bios;
+  return p;
+}
+
+ScreenProfile page0_preset() {
+  ScreenProfile p = box_table_preset();
+  p.family = Family::Page0;
+  p.pc98 = Pc98Test::None;
+  p.detect = VideoDetect::Page0;
+  p.detect_pc98 = Pc98Video::None;
+  p.print = PrintForm::Page0;
+  p.cursor = CursorForm::BiosShape;
+  p.title_from_colorset = false;
+  p.getkey = GetkeyForm::DirectConsole;
+  p.testkey = TestkeyForm::DosOrBios;
+  p.getline_echo = EchoForm::Page0Writer;
+  return p;
+}
+
+ScreenProfile bios_cursor_preset() {
+  ScreenProfile p;
+  p.family = Family::BiosCursor;
+  p.pc98 = Pc98Test::None;
+  p.detect_pc98 = Pc98Video::None;
+  p.attrib = AttribForm::BiosSingle;
+  p.pair_order = PairOrder::ColourMono;
+  p.clscrn = ClscrnForm::BiosCursor;
+  p.scroll = ScrollForm::BiosFill;
+  p.cursor = CursorForm::OffOnly;
+  p.window = WindowForm::LocatePutch;
+  p.getkey = GetkeyForm::StatusThenBios;
+  return p;
+}
+
+std::span<const std::string_view> deliverable_names() { return kDeliverables; }
+
+std::vector<std::string_view> profile_table_names() {
+  std::vector<std::string_view> all;
+  auto collect = [&all](std::string_view list) {
+    each_name(list, [&all](std::string_view n) {
+      all.push_back(n);
+      return false;
+    });
+  };
+  for (std::string_view list : {kDirectVideo, kBoxTable, kPage0}) collect(list);
+  for (const Row& row : kRows) collect(row.names);
+  return all;
+}
+
+std::optional<ScreenProfile> screen_profile_for(std::string_view deliverable) {
+  if (std::find(kDeliverables.begin(), kDeliverables.end(), deliverable) == kDeliverables.end())
+    return std::nullopt;
+  ScreenProfile p = names(kDirectVideo, deliverable) ? direct_video_preset()
+                    : names(kBoxTable, deliverable)  ? box_table_preset()
+                    : names(kPage0, deliverable)     ? page0_preset()
+                                                     : bios_cursor_preset();
+  for (const Row& row : kRows)
+    if (names(row.names, deliverable)) row.apply(p);
+  return p;
+}
+
+}  // namespace console
