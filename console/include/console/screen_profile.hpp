@@ -3,7 +3,6 @@
 // the routines; each family has a preset and each program may override single forms.
 
 #include <optional>
-#include <span>
 #include <string_view>
 #include <vector>
 
@@ -164,9 +163,6 @@ ScreenProfile direct_video_preset();
 ScreenProfile box_table_preset();
 ScreenProfile page0_preset();
 ScreenProfile bios_cursor_preset();
-
-// Every deliverable of the suite, in the order of the suite's list.
-std::span<const std::string_view> deliverable_names();
 
 // Every name the family lists and difference tables of the profiles mention.
 std::vector<std::string_view> profile_table_names();
