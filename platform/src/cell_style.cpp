@@ -9,7 +9,6 @@ namespace {
 
 constexpr std::uint8_t kBright = 0x08;
 constexpr std::uint8_t kLightGrey = 7;
-constexpr std::uint8_t kMonoTextMode = 7;
 
 // Monochrome display: foreground 0 on background 7 is reverse video, 0 on 0 shows
 // nothing, foreground 1 is underlined; bit 3 is high intensity, bit 7 blink.

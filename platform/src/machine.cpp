@@ -46,8 +46,6 @@ Machine::Machine(VideoAdapterConfig adapter, MachineKind kind) : kind_(kind), bi
   pc98_blank(memory_, 0, cell_offset(kRows, 0));
 }
 
-Machine::~Machine() { attach(nullptr); }
-
 void Machine::set_kind(MachineKind kind) {
   kind_ = kind;
   keyboard_.set_extend_code(kind == MachineKind::Pc98 ? kPc98ExtendCode : 0);

@@ -31,7 +31,7 @@ constexpr std::size_t kReadChunk = 256;
 constexpr int kDosToCurses[8] = {COLOR_BLACK, COLOR_BLUE, COLOR_GREEN, COLOR_CYAN,
                                  COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
 
-static_assert(std::tuple_size_v<rescue::PreviousActions> == 8, "terminal.hpp keeps one slot per handled signal");
+static_assert(std::tuple_size_v<rescue::PreviousActions> == 9, "terminal.hpp keeps one slot per handled signal");
 
 bool utf8_locale() {
   const char* codeset = nl_langinfo(CODESET);
@@ -154,8 +154,8 @@ TerminalFrontEnd::~TerminalFrontEnd() {
 void TerminalFrontEnd::set_up_colours() {
   if (!has_colors() || start_color() == ERR) return;
   assume_default_colors(COLOR_WHITE, COLOR_BLACK);
-  const int colours = (COLORS >= 16 && COLOR_PAIRS > 16 * 8) ? 16 : 8;
-  if (COLOR_PAIRS <= 8 * 8 - 1) return;
+  const int colours = (COLORS >= 16 && COLOR_PAIRS >= 16 * 8) ? 16 : 8;
+  if (COLOR_PAIRS < colours * 8) return;
   palette_ = colours == 16 ? Palette::Colours16 : Palette::Bold8;
   for (int background = 0; background < 8; ++background) {
     for (int foreground = 0; foreground < colours; ++foreground) {
@@ -168,9 +168,10 @@ void TerminalFrontEnd::set_up_colours() {
 
 void TerminalFrontEnd::throw_if_terminated() const {
   if (int s = rescue::requested_signal(); s != 0) throw TerminationRequested(s);
+  if (input_closed_) throw TerminationRequested(0);
 }
 
-bool TerminalFrontEnd::termination_requested() const { return rescue::requested_signal() != 0; }
+bool TerminalFrontEnd::termination_requested() const { return rescue::requested_signal() != 0 || input_closed_; }
 
 int TerminalFrontEnd::termination_signal() const { return rescue::requested_signal(); }
 
@@ -191,15 +192,15 @@ bool TerminalFrontEnd::read_keys(Keyboard& keyboard, int wait_ms) {
   int timeout = wait_ms;
   for (;;) {
     int ready = ::poll(&input, 1, timeout);
-    if (ready < 0) {
-      if (errno == EINTR) break;
-      throw TerminationRequested(0);
-    }
+    if (ready < 0 && errno == EINTR) break;
     if (ready == 0) break;
     std::uint8_t bytes[kReadChunk];
-    ssize_t n = ::read(STDIN_FILENO, bytes, sizeof bytes);
+    ssize_t n = ready < 0 ? -1 : ::read(STDIN_FILENO, bytes, sizeof bytes);
     if (n < 0 && (errno == EINTR || errno == EAGAIN)) break;
-    if (n <= 0) throw TerminationRequested(0);  // the terminal has gone
+    if (n <= 0) {
+      input_closed_ = true;  // the terminal has gone
+      throw_if_terminated();
+    }
     for (ssize_t i = 0; i < n; ++i) decoder_.feed(bytes[i]);
     timeout = 0;
   }

@@ -12,7 +12,7 @@ namespace platform::rescue {
 // Raise a termination request.
 inline constexpr std::array<int, 3> kRequestSignals{SIGINT, SIGTERM, SIGHUP};
 // Restore the terminal, then end the process as the signal would.
-inline constexpr std::array<int, 5> kCrashSignals{SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+inline constexpr std::array<int, 6> kCrashSignals{SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGQUIT};
 using PreviousActions = std::array<struct sigaction, kRequestSignals.size() + kCrashSignals.size()>;
 
 // Keeps the terminal's modes to restore (stdin) and the output (stdout) that leaves the

@@ -12,7 +12,6 @@ constexpr std::uint8_t kEgaMonoSwitches = 0x0B;
 constexpr std::uint8_t kDccVgaMono = 0x07;
 constexpr std::uint8_t kDccVgaColour = 0x08;
 constexpr std::uint8_t kColourTextMode = 3;
-constexpr std::uint8_t kMonoTextMode = 7;
 }  // namespace
 
 VideoAdapterConfig VideoAdapterConfig::vga_colour() {

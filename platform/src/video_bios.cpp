@@ -10,7 +10,6 @@ constexpr std::uint16_t kMonoCrtcIndex = 0x3B4;
 constexpr std::uint16_t kColourCrtcIndex = 0x3D4;
 constexpr std::uint8_t kCursorAddressHigh = 0x0E;
 constexpr std::uint8_t kCursorAddressLow = 0x0F;
-constexpr std::uint8_t kMonoMode = 7;
 constexpr std::uint8_t kBlank = 0x20;
 constexpr std::uint8_t kNormal = 0x07;
 constexpr int kPages = 8;
@@ -50,7 +49,7 @@ void VideoBios::set_cursor(std::uint8_t page, std::uint8_t row, std::uint8_t col
 
 // The BIOS keeps the controller's cursor address in step with the active page's cursor.
 void VideoBios::load_cursor_address() {
-  Crtc* crtc = crtc_at(config_.mode == kMonoMode ? kMonoCrtcIndex : kColourCrtcIndex);
+  Crtc* crtc = crtc_at(config_.mode == kMonoTextMode ? kMonoCrtcIndex : kColourCrtcIndex);
   if (!crtc) return;
   const Cursor& c = cursor_[config_.page];
   std::uint16_t address = std::uint16_t(config_.page * kTextPageBytes / 2 + c.row * kColumns + c.column);
@@ -182,7 +181,7 @@ std::uint8_t VideoBios::crtc_in(std::uint16_t port) const {
 }
 
 std::uint16_t VideoBios::text_segment() const {
-  return config_.mode == kMonoMode ? kMonoTextSegment : kColourTextSegment;
+  return config_.mode == kMonoTextMode ? kMonoTextSegment : kColourTextSegment;
 }
 
 FarPtr VideoBios::active_page_start() const { return cell(config_.page, 0, 0); }

@@ -129,14 +129,15 @@ TEST(MachineStdout, IbmPcWritesEscapesAsCharacters) {
 TEST(MachineFrontEnd, AttachFeedsTheKeyboardAndPresentReachesTheFrontEnd) {
   HeadlessFrontEnd front;
   front.text("k");
-  {
-    Machine m;
-    m.attach(&front);
-    m.present();
-    EXPECT_EQ(front.presents(), 1);
-    EXPECT_EQ(m.keyboard().bios_read(), key_for_char('k'));
-  }
+  Machine m;
+  m.attach(&front);
+  m.present();
   EXPECT_EQ(front.presents(), 1);
+  EXPECT_EQ(m.keyboard().bios_read(), key_for_char('k'));
+  m.attach(nullptr);
+  m.present();
+  EXPECT_EQ(front.presents(), 1);
+  EXPECT_THROW(m.keyboard().bios_read(), KeysExhausted);
 }
 
 }  // namespace

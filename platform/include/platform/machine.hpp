@@ -25,7 +25,6 @@ class Machine {
   // The text pages start blank (20h, 07h; PC-98: 20h, 00h, attribute E1h).
   explicit Machine(VideoAdapterConfig adapter = VideoAdapterConfig::vga_colour(),
                    MachineKind kind = MachineKind::IbmPc);
-  ~Machine();
   Machine(const Machine&) = delete;
   Machine& operator=(const Machine&) = delete;
 
@@ -60,7 +59,8 @@ class Machine {
   bool cursor_visible() const;
   bool pc98_function_line_hidden() const { return pc98_function_line_hidden_; }
 
-  // Also makes the front end the keyboard's key source; nullptr detaches.
+  // Also makes the front end the keyboard's key source; nullptr detaches. Neither owns
+  // the other: a front end must outlive the reads and presents the machine makes of it.
   void attach(FrontEnd* front_end);
   FrontEnd* front_end() const { return front_end_; }
   // Lets the front end show the screen now (long operations call it between steps).

@@ -12,7 +12,7 @@
 // TerminationRequested (and keeps throwing while the request stands), and
 // termination_requested() reads the flag. A second such signal before the program
 // has ended restores the terminal and ends the process at once. A crash (SIGSEGV,
-// SIGBUS, SIGFPE, SIGILL, SIGABRT) or std::exit restores the terminal too.
+// SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGQUIT) or std::exit restores the terminal too.
 
 #include <array>
 #include <chrono>
@@ -67,6 +67,7 @@ class TerminalFrontEnd final : public FrontEnd {
   void suspend() override;
   void resume() override;
   void attached(const Machine* machine) override { machine_ = machine; }
+  // Also true once stdin has closed (the terminal hung up), with signal 0.
   bool termination_requested() const override;
   int termination_signal() const;
 
@@ -99,7 +100,8 @@ class TerminalFrontEnd final : public FrontEnd {
   std::chrono::steady_clock::time_point last_present_{};
   std::chrono::steady_clock::time_point holding_since_{};
   bool suspended_ = false;
-  std::array<struct sigaction, 8> previous_actions_{};
+  bool input_closed_ = false;
+  std::array<struct sigaction, 9> previous_actions_{};
 };
 
 }  // namespace platform

@@ -24,6 +24,7 @@ inline constexpr std::uint16_t kMonoTextSegment = 0xB000;
 inline constexpr std::uint16_t kColourTextSegment = 0xB800;
 inline constexpr std::uint32_t kPc98AttributePlane = 0x2000;  // offset of the attribute plane
 inline constexpr std::uint32_t kTextPageBytes = 0x1000;       // one 80x25 page, 2 bytes a cell
+inline constexpr std::uint8_t kMonoTextMode = 7;  // the one mode at B000h
 inline constexpr int kRows = 25;
 inline constexpr int kColumns = 80;
 
