@@ -1,0 +1,120 @@
+#include "port/latch_protocol.hpp"
+
+namespace port {
+
+bool KindTest::operator()(const EditionBlock& words) const {
+  switch (word) {
+    case KindWord::PROGRAMMER:
+      return words.PROGRAMMER == value;
+    case KindWord::Computer:
+      return words.Computer == value;
+    case KindWord::mach_kind:
+      break;
+  }
+  return words.mach_kind == value;
+}
+
+void PortState::set_base(std::uint16_t base) {
+  ioadr = base;
+  idport = base;
+  dataport = std::uint16_t(base + 2);
+}
+
+bool PortState::set_pin(int n, bool high) {
+  if (n < 1 || n > 40) return false;
+  const int group = (n - 1) / 8;
+  const std::uint8_t bit = std::uint8_t(1u << ((n - 1) % 8));
+  ID__WR(std::uint8_t(latch::kTtl + group));
+  if (high)
+    TTLODAT[group] |= bit;
+  else
+    TTLODAT[group] &= std::uint8_t(~bit);
+  DATA__WR(TTLODAT[group]);
+  return true;
+}
+
+void PortState::DATA_SET(std::uint8_t v) {
+  TTLODAT[0] = v;
+  ID__WR(latch::kTtl);
+  DATA__WR(v);
+}
+
+int PortState::PAC_CHECK() const {
+  const bool extended = words_.layout == 4 ? words_.mach_kind == 0 : words_.PROGRAMMER == 2;
+  return extended && words_.DEBUG_MODE != 1 ? 2 : 0;
+}
+
+// B + 1 and B + 2, formed on the low byte of the base.
+std::uint16_t PortState::printer_register(int offset) const {
+  return std::uint16_t((ioadr & 0xFF00) | ((ioadr + offset) & 0xFF));
+}
+
+void PortState::LPT_ID__WR(std::uint8_t code) {
+  bus_.out(ioadr, code);
+  bus_.out(printer_register(2), 0x04);
+  bus_.out(printer_register(2), 0x00);
+}
+
+void PortState::LPT_DATA__WR(std::uint8_t value) {
+  bus_.out(ioadr, value);
+  bus_.out(printer_register(2), 0x02);
+  bus_.out(printer_register(2), 0x00);
+}
+
+std::uint8_t PortState::LPT_DATA__RD() {
+  bus_.out(printer_register(2), 0x01);
+  const std::uint8_t low = std::uint8_t((bus_.in(printer_register(1)) & 0xF0) >> 4);
+  bus_.out(printer_register(2), 0x09);
+  const std::uint8_t high = std::uint8_t(bus_.in(printer_register(1)) & 0xF0);
+  bus_.out(printer_register(2), 0x00);
+  return std::uint8_t(high | low);
+}
+
+std::uint8_t* PortState::shadow(std::uint8_t code) {
+  if (code == latch::kRegister1) return &gnd_01;
+  if (code >= 0xE0 && code <= 0xE4) return &TTLODAT[code - 0xE0];
+  if (code >= 0xE8 && code <= 0xEC) return &VOPEN[code - 0xE8];
+  if (code >= 0xF0 && code <= 0xF4) return &vhhen[code - 0xF0];
+  switch (code) {
+    case latch::kVopDac: return &vopdat;
+    case latch::kVhhDac: return &vhhdat;
+    case latch::kVccDac: return &vccdat;
+    case 0xED: return &vccen[0];
+    case 0xEE: return &vccen[1];
+    case latch::kOtherEnable: return &otheren;
+    case 0xF5: return &vhhenc[0];
+    case 0xF6: return &vhhenc[1];
+    case latch::kOther1: return &other1;
+    default: return nullptr;
+  }
+}
+
+bool PortState::write_latch(std::uint8_t code) {
+  const std::uint8_t* s = shadow(code);
+  if (!s) return false;
+  out_latch(code, *s);
+  return true;
+}
+
+void PortState::load_latch(std::uint8_t code, std::uint8_t value) {
+  if (std::uint8_t* s = shadow(code)) *s = value;
+  out_latch(code, value);
+}
+
+bool PortState::set_latch_bits(std::uint8_t code, std::uint8_t mask) {
+  std::uint8_t* s = shadow(code);
+  if (!s) return false;
+  *s |= mask;
+  out_latch(code, *s);
+  return true;
+}
+
+bool PortState::clear_latch_bits(std::uint8_t code, std::uint8_t mask) {
+  std::uint8_t* s = shadow(code);
+  if (!s) return false;
+  *s &= std::uint8_t(~mask);
+  out_latch(code, *s);
+  return true;
+}
+
+}  // namespace port
