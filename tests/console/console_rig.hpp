@@ -10,6 +10,12 @@
 
 namespace console_test {
 
+namespace keys = platform::keys;
+using platform::BiosKey;
+
+// A character key as a US keyboard gives it.
+inline BiosKey k(char c) { return platform::key_for_char(std::uint8_t(c)); }
+
 struct RigSetup {
   platform::VideoAdapterConfig adapter = platform::VideoAdapterConfig::vga_colour();
   bool pc98 = false;  // a PC-98 machine and edition

@@ -8,11 +8,6 @@
 namespace console_test {
 namespace {
 
-namespace keys = platform::keys;
-using platform::BiosKey;
-
-BiosKey k(char c) { return platform::key_for_char(std::uint8_t(c)); }
-
 struct GetkeyCase {
   const char* name;
   const char* deliverable;

@@ -11,11 +11,6 @@
 namespace console_test {
 namespace {
 
-namespace keys = platform::keys;
-using platform::BiosKey;
-
-BiosKey k(char c) { return platform::key_for_char(std::uint8_t(c)); }
-
 struct Typed {
   int result;
   std::string buffer;  // up to the zero byte
