@@ -12,6 +12,16 @@ namespace {
 constexpr std::array<std::uint8_t, 14> dcc_table{0, 1, 2, 0, 3, 1, 0, 4, 5, 0, 3, 4, 5, 0};
 constexpr std::array<std::uint8_t, 6> ega_table{2, 3, 1, 2, 3, 1};
 
+// Adapter classes.
+enum AdapterClass : std::uint8_t {
+  kNoAdapter = 0,
+  kMonoAdapter = 1,
+  kCga = 2,
+  kEgaColour = 3,
+  kVgaMono = 4,
+  kVgaColour = 5,
+};
+
 constexpr std::uint16_t kColourCrtc = 0x3D4;
 constexpr std::uint16_t kMonoCrtc = 0x3B4;
 constexpr std::uint8_t kCursorLocationLow = 0x0F;

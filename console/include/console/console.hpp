@@ -28,16 +28,6 @@ struct FrameChars {
   std::uint8_t top_left, top_right, bottom_left, bottom_right, top, bottom, left, right;
 };
 
-// Adapter classes of the video detection.
-enum AdapterClass : std::uint8_t {
-  kNoAdapter = 0,
-  kMonoAdapter = 1,
-  kCga = 2,
-  kEgaColour = 3,
-  kVgaMono = 4,
-  kVgaColour = 5,
-};
-
 class Console {
  public:
   static constexpr int kStringBufferSize = 128;
@@ -188,7 +178,6 @@ class Console {
 
   // keyboard
   std::uint16_t bios_word();
-  std::uint16_t dos_extended_or_char();
   std::uint16_t getkey_drop_extended();
   std::uint16_t getkey_status_then_bios();
   std::uint16_t getkey_direct_console();
