@@ -10,7 +10,7 @@ if [[ $# -lt 1 ]]; then
 fi
 program=$1; shift
 "$top/scripts/build.sh" >/dev/null
-exe=$(find "$build/programs" "$build/tests/tools" -maxdepth 2 -type f -name "$program" -perm -u+x 2>/dev/null | head -n 1)
+exe=$(find "$build/bin" "$build/tests/tools" -maxdepth 2 -type f -name "$program" -perm -u+x 2>/dev/null | head -n 1)
 if [[ -z $exe ]]; then
   echo "no program named $program" >&2
   exit 2

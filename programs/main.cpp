@@ -1,0 +1,36 @@
+// Entry of every deliverable: the terminal, the program's run, the terminal given back.
+
+#include <iostream>
+#include <string_view>
+#include <vector>
+
+#include "platform/machine.hpp"
+#include "platform/terminal.hpp"
+#include "programs/binding.hpp"
+#include "programs/registry.hpp"
+#include "shell/program.hpp"
+
+int main(int argc, char** argv) {
+  const shell::ProgramProfile* profile = programs::profile_for(DELIVERABLE_NAME);
+  if (!profile) {
+    std::cerr << DELIVERABLE_NAME << ": no profile\n";
+    return 2;
+  }
+  std::vector<std::string_view> args(argv, argv + argc);
+
+  auto opening = platform::TerminalFrontEnd::open();
+  if (!opening) return platform::report_refused_terminal(opening);
+
+  platform::Machine machine;
+  machine.attach(opening.terminal.get());
+  shell::RunResult result;
+  {
+    shell::Program program(*profile, machine, shell::ProgramEnvironment{});
+    programs::bind(program);
+    result = program.run(args);
+  }
+  machine.attach(nullptr);
+  opening.terminal.reset();
+  if (!result.message.empty()) std::cout << result.message << std::flush;
+  return result.exit_code;
+}

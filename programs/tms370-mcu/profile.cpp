@@ -1,0 +1,59 @@
+#include "programs/registry.hpp"
+#include "shell/menu_presets.hpp"
+
+namespace programs {
+
+shell::ProgramProfile tms370_mcu() {
+  using namespace shell;
+  ProgramProfile p;
+  p.name = "tms370-mcu";
+  p.frame = FrameBuild::Large;
+  p.start_up = large_frame_start_up();
+  p.reset_printer_at_quit = true;
+
+  MainScreenLayout& s = p.screen;
+  s.banner.form = BannerForm::EditionWithVersion;
+  s.banner.pairs = {
+      {"Universal   Programmer\n", "MODEL: PC Based\n"},
+      {"Pellam Works\n", "MODEL: PW-610A   1996\n"},
+      {"Corvel Device Programmer\n", "MODEL: CV-400   1996\n"},
+      {"Sorenta Device Programmer\n", "MODEL: TM-300A   1996\n"},
+      {"Universal   Programmer\n", "MODEL: NEC PC Based\n"},
+      {"Universal   Programmer\n", "MODEL: TM-900   Tesmark\n"},
+      {"Corvel Device Programmer\n", "MODEL: CV-700   1996\n"},
+  };
+  s.colours = main_screen_colours(4);
+  s.heading_row = 4;
+  s.buffer_lines = BufferLines::SizeAndAddress;
+  s.buffer_lines_row = 20;
+
+  MainMenu& m = p.menu;
+  m.lines = {
+      {5, "1. DOS SHELL"},
+      {6, "2. Load BIN or HEX file to buffer"},
+      {7, "3. Save buffer to disk"},
+      {8, "4. Edit buffer     7. Display buffer"},
+      {9, "5. Change I/O base address"},
+      {10, "6. Display loaded file history"},
+      {12, "T. Type select     M. Mfr. select "},
+      {13, "B. Blank check     D. Display"},
+      {14, "P. Program         A. Auto(B&E&P&V)", rom_type_0_or_2, "P. Program         A. Auto(B&P&V)"},
+      {15, "R. Read            V. Verify"},
+      {16, "C. Compare         E. Erase", rom_type_0_or_2, "C. Compare         "},
+      {18, "Q. Quit"},
+      {19, kMenuRule},
+  };
+  m.keys = common_keys("12347ABCDMPRTVQ");
+  m.keys.push_back({'5', MenuAction::IoBase, card_address_free});
+  m.keys.push_back({'6', MenuAction::History, card_address_free});
+  m.keys.push_back({'E', MenuAction::Erase, rom_type_0_or_2});
+  m.keys.push_back({kCtrlQ, MenuAction::QuitKeepSettings, {}});
+  m.keys.push_back({'*', MenuAction::RedrawOnly, {}});
+  m.redraw_after = "14C6TD72MU08+-*/N";
+  m.echo = EchoRule::AllButCrLfEsc;
+  m.prompt_form = PromptForm::RewriteRow;
+  m.ctrl_q_quits = true;
+  return p;
+}
+
+}  // namespace programs

@@ -1,0 +1,105 @@
+#pragma once
+// The main menu as data: its lines, the key table with conditions, the hidden key
+// sequences, the redraw set, the echo rule and the prompt form of one program.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace shell {
+
+// What a main-menu key leads to.
+enum class MenuAction {
+  None,
+  DosShell,       // 1
+  Load,           // 2
+  Save,           // 3
+  Edit,           // 4
+  IoBase,         // 5
+  History,        // 6
+  DisplayBuffer,  // 7
+  Auto, Blank, Compare, DisplayDevice, Erase, Program, Read, Verify,
+  Maker, Type, TargetZone, Security,
+  BufferStructure,  // 9 "Modify buffer structure"
+  WordSwap,         // 8
+  DeviceCommand,    // handed to the device module
+  RedrawOnly,       // "*" in some programs
+  Quit,             // Q: write both settings files
+  QuitKeepSettings, // Ctrl-Q: leave the program's settings file as it was
+};
+
+// What the key table's conditions may look at.
+struct MenuState {
+  int RomType = 0;
+  bool MachineTypeFixed = false;  // MachineType 1
+  bool buffer_available = true;   // buffer size other than 0
+  bool service_flag = false;
+};
+
+using MenuCondition = std::function<bool(const MenuState&)>;
+
+struct MenuKey {
+  std::uint16_t key = 0;  // upper-case letter, digit, or a control code
+  MenuAction action = MenuAction::None;
+  MenuCondition when;     // empty: always
+};
+
+// One text of the menu area; a line with alternatives shows the first whose condition holds.
+struct MenuLine {
+  int row = 0;
+  std::string text;
+  MenuCondition when;          // empty: always
+  std::string otherwise;       // shown when the condition fails
+  std::uint8_t attribute = 0;  // 0: the menu area's attribute
+  std::uint8_t mono_attribute = 0;
+};
+
+enum class EchoRule {
+  AllButCrLfEsc,  // large frames
+  AllButCrLf,     // gal16v8-pld
+  DigitsCapitals, // digits 1-9 and capital letters
+  LettersDigits,
+  PrintableOnly,  // other keys ignored entirely
+};
+
+enum class PromptForm {
+  RewriteRow,  // clear the row, write "Select function ? " before every key
+  TwoCells,    // prompt once per screen; clear columns 18 and 19 before every key
+};
+
+enum class BufferGate {
+  None,
+  Beep,         // refused keys sound the error beep
+  WarningBox,   // refused keys show the memory warning box
+};
+
+struct MainMenu {
+  std::vector<MenuLine> lines;
+  std::vector<MenuKey> keys;
+  std::string redraw_after;      // keys after which the whole main screen is redrawn
+  EchoRule echo = EchoRule::AllButCrLfEsc;
+  PromptForm prompt_form = PromptForm::RewriteRow;
+  int prompt_row = 24;
+  bool ledoff_before_key = false;
+  bool ctrl_q_quits = false;
+  BufferGate buffer_gate = BufferGate::None;
+  std::string gate_allows;       // keys accepted while no buffer is available
+};
+
+inline constexpr std::uint16_t kCtrlQ = 0x11;
+inline constexpr const char* kPromptText = "Select function ? ";
+
+// Folds a-z to A-Z; other values unchanged.
+std::uint16_t fold_key(std::uint16_t key);
+// Whether the key is echoed behind the prompt under the rule.
+bool echoes(EchoRule rule, std::uint16_t key);
+// The action the key leads to in this state (None for keys outside the table or whose
+// condition fails).
+MenuAction dispatch(const MainMenu& menu, std::uint16_t folded_key, const MenuState& state);
+// Whether the whole main screen is redrawn after the key.
+bool redraws_after(const MainMenu& menu, std::uint16_t folded_key);
+// Whether the key gets through the buffer gate in this state.
+bool passes_buffer_gate(const MainMenu& menu, std::uint16_t folded_key, const MenuState& state);
+
+}  // namespace shell

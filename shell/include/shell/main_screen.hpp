@@ -1,0 +1,86 @@
+#pragma once
+// The main screen as data: banner, colour regions, the menu heading and lines, the
+// buffer lines, and the prompt row.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "console/console.hpp"
+#include "shell/main_menu.hpp"
+
+namespace shell {
+
+struct ColourRegion {
+  int top, left, bottom, right;
+  std::uint8_t attribute;
+};
+
+enum class BannerForm {
+  EditionWithVersion,  // the edition pair, "Adaptor:%s" at (2, 0), the version at (2, 32)
+  Fixed,               // fixed lines printed from row 0
+};
+
+struct EditionPair {
+  std::string line0, line1;
+};
+
+struct Banner {
+  BannerForm form = BannerForm::Fixed;
+  std::vector<std::string> fixed_lines;  // Fixed
+  std::vector<EditionPair> pairs;        // EditionWithVersion: Cooperation 1..n
+  int version_column = 32;
+  int adaptor_field = 26;                // blanked width of the adaptor name
+};
+
+// What the banner and buffer lines show that changes at run time.
+struct MainScreenValues {
+  int Cooperation = 1;
+  std::string Version;
+  std::string adaptor_name;
+  MenuState menu_state;
+  std::uint32_t BufferLength = 0;
+  platform::FarPtr MemoryBuffer{};
+  std::string buffer_structure;
+};
+
+enum class BufferLines {
+  None,
+  SizeAndAddress,    // "Buffer size      : %3dK bytes", "Starting address at %Fp"
+  SizeAndStructure,  // "Buffer size      : %3dK bytes", "Buffer structure : %s"
+};
+
+struct MainScreenLayout {
+  Banner banner;
+  std::vector<ColourRegion> colours;  // applied in order after the banner
+  int heading_row = 4;
+  std::string heading = "------------  Main Menu  -------------";
+  std::uint8_t heading_mono = 0x07, heading_colour = 0x3F;
+  BufferLines buffer_lines = BufferLines::SizeAndAddress;
+  int buffer_lines_row = 20;
+};
+
+class MainScreen {
+ public:
+  MainScreen(console::Console& console, const MainScreenLayout& layout, const MainMenu& menu)
+      : console_(console), layout_(layout), menu_(menu) {}
+
+  // Clears the screen and draws banner, colours, heading, menu lines and buffer lines.
+  void draw(const MainScreenValues& values);
+  // Before each key: the prompt as the menu's prompt form has it, cursor on.
+  void prompt();
+  // After a screen has been drawn: the prompt text for the two-cell form.
+  void first_prompt();
+
+ private:
+  void banner(const MainScreenValues& values);
+  void menu_lines(const MainScreenValues& values);
+  void buffer_lines(const MainScreenValues& values);
+
+  console::Console& console_;
+  const MainScreenLayout& layout_;
+  const MainMenu& menu_;
+};
+
+}  // namespace shell

@@ -1,0 +1,28 @@
+#pragma once
+// Building blocks of the programs' main menus and screens.
+
+#include <string_view>
+#include <vector>
+
+#include "shell/main_menu.hpp"
+#include "shell/main_screen.hpp"
+
+namespace shell {
+
+// The common command of a key: 1 DOS shell ... 9 buffer structure, the operation
+// letters, M, T, Z, S, Q.
+MenuAction common_action(char key);
+// One table row per key of the text, each with its common action.
+std::vector<MenuKey> common_keys(std::string_view keys);
+
+// Conditions.
+bool rom_type_0_or_2(const MenuState& s);
+bool card_address_free(const MenuState& s);  // MachineType is not 1
+
+// 7Fh over the screen, 7Eh over the banner, 3Fh over the menu area from the heading
+// row, 1Fh over the prompt row.
+std::vector<ColourRegion> main_screen_colours(int menu_top_row);
+
+inline constexpr const char* kMenuRule = "--------------------------------------";
+
+}  // namespace shell

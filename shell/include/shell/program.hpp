@@ -1,0 +1,123 @@
+#pragma once
+// One run of a program: start-up, the main screen and its key loop, quit.
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <iosfwd>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "console/console.hpp"
+#include "platform/machine.hpp"
+#include "platform/port_env.hpp"
+#include "port/port.hpp"
+#include "shell/buffer_allocation.hpp"
+#include "shell/console_key_input.hpp"
+#include "shell/device_module.hpp"
+#include "shell/io_tables.hpp"
+#include "shell/main_screen.hpp"
+#include "shell/program_profile.hpp"
+#include "shell/selection.hpp"
+#include "shell/settings_files.hpp"
+
+namespace shell {
+
+// What a run gets from outside: the environment, where the settings files are, where
+// memory comes from, and (in tests) the programmer port to use.
+struct ProgramEnvironment {
+  platform::EnvLookup env = platform::process_environment();
+  std::filesystem::path settings_directory;  // empty: the start-up directory
+  BlockAllocator* allocator = nullptr;       // empty: the heap
+  platform::PortBus* bus = nullptr;          // empty: opened from the environment
+};
+
+// How a run ended.
+enum class RunEnd {
+  Quit,             // Q
+  QuitKeepSettings, // Ctrl-Q
+  CtrlC,            // the Ctrl-C handler
+  Signal,           // SIGINT, SIGTERM or SIGHUP
+  Refused,          // start-up failed before the first screen
+};
+
+struct RunResult {
+  int exit_code = 0;
+  RunEnd end = RunEnd::Quit;
+  QuitWrites writes;
+  std::string message;  // printed on standard output after the terminal is given back
+};
+
+class Program {
+ public:
+  Program(const ProgramProfile& profile, platform::Machine& machine, ProgramEnvironment environment);
+  ~Program();
+  Program(const Program&) = delete;
+  Program& operator=(const Program&) = delete;
+
+  // Runs until quit; args are the command line, the program name first.
+  RunResult run(std::span<const std::string_view> args);
+
+  // The screen of a main-menu action, installed by the program's binding; actions
+  // without one do nothing.
+  using MenuHandler = std::function<void(Program&)>;
+  void set_menu(MenuAction action, MenuHandler handler);
+  // Makes the device module once the port is open; without it the placeholder module.
+  using DeviceFactory = std::function<std::unique_ptr<DeviceModule>(Program&)>;
+  void set_device_factory(DeviceFactory factory) { device_factory_ = std::move(factory); }
+
+  // The parts of the run, for the menus and for tests.
+  const ProgramProfile& profile() const { return profile_; }
+  console::Console& console() { return console_; }
+  port::Port* port() { return port_.get(); }
+  IoTables& io() { return io_; }
+  Selection& selection() { return selection_; }
+  AllocatedBuffers& buffers() { return buffers_; }
+  DeviceModule* device() { return device_.get(); }
+  MenuState menu_state() const;
+
+ private:
+  struct Ended {
+    RunResult result;
+  };
+
+  void start_up(std::span<const std::string_view> args);
+  void step(StartStep s, std::span<const std::string_view> args);
+  void refuse(const std::string& message, int exit_code = 1);
+  void open_port();
+  void key_loop();
+  bool command(std::uint16_t key);  // false: the run ends
+  void draw_main_screen();
+  void quit(bool write_program_settings);
+  void machine_to_rest();
+  void clear_screen_for_exit();
+  SettingsTarget settings_target();
+
+  const ProgramProfile& profile_;
+  platform::Machine& machine_;
+  ProgramEnvironment environment_;
+  port::PortProfile port_profile_;
+  console::Console console_;
+  IoTables io_;
+  Selection selection_;
+  SettingsExtras extras_;
+  SettingsFiles settings_;
+  std::unique_ptr<platform::PortBus> owned_bus_;
+  platform::PortBus* bus_ = nullptr;
+  std::unique_ptr<port::Port> port_;
+  ConsoleKeyInput key_input_{console_};
+  std::unique_ptr<DeviceModule> device_;
+  AllocatedBuffers buffers_;
+  MainScreen main_screen_;
+  std::filesystem::path start_directory_;
+  int cardok = 0;
+  int adpno = 0;
+  std::optional<RunResult> ended_;
+  std::map<MenuAction, MenuHandler> menus_;
+  DeviceFactory device_factory_;
+};
+
+}  // namespace shell

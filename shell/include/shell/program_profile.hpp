@@ -1,0 +1,51 @@
+#pragma once
+// One deliverable as data: which frame it is built on, the order of its start-up, its
+// main screen and menu, and the tables the frame reads.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "shell/main_menu.hpp"
+#include "shell/main_screen.hpp"
+
+namespace shell {
+
+enum class FrameBuild { Large, Small };
+
+// The steps of start-up; each program runs them in an order of its own.
+enum class StartStep {
+  ScanBw,          // "/BW" on the command line
+  IoInit,          // IOPortInitialize
+  VideoMode,       // get_video_mode
+  SaveDirectory,   // the start-up directory, restored on every exit
+  AllocateBuffer,  // the buffer plan; failure ends the run
+  ReadSettings,    // the program's settings file, then "prgcfg.dat"
+  PortAddress,     // ioadr, idport, dataport
+  OpenPort,        // the programmer port backend
+  Calibrate,       // chkclk (skipped on the NEC PC-98 unless always_calibrate)
+  TypeSetup,       // the selected type's record into the working values
+  ResetAll,        // RESET_ALL
+  CheckPac,        // check_pac, its answer kept in adpno
+  InitIo,          // initio
+  CheckModel,      // check_tm300
+};
+
+struct ProgramProfile {
+  std::string name;
+  FrameBuild frame = FrameBuild::Small;
+  std::vector<StartStep> start_up;
+  bool always_calibrate = false;
+  bool ctrl_c_handler = false;  // Ctrl-C ends the run without writing settings
+  bool reset_printer_at_quit = false;  // reset_printer writes E4h to base + 2 (else empty)
+  MainScreenLayout screen;
+  MainMenu menu;
+  // Types of each maker; the selection menus refine these with their tables.
+  std::vector<int> type_counts{1};
+  std::string adaptor_name;
+};
+
+// The start-up order of the large frame.
+std::vector<StartStep> large_frame_start_up();
+
+}  // namespace shell

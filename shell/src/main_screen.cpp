@@ -1,0 +1,85 @@
+#include "shell/main_screen.hpp"
+
+namespace shell {
+
+void MainScreen::draw(const MainScreenValues& values) {
+  console_.clscrn(0, 0, 24, 79);
+  console_.locate(0, 0);
+  banner(values);
+  for (const ColourRegion& r : layout_.colours)
+    console_.put_color(r.top, r.left, r.bottom, r.right, r.attribute);
+  console_.attrib(layout_.heading_row, 0, layout_.heading,
+                  console_.profile().pair_order == console::PairOrder::MonoColour ? layout_.heading_mono
+                                                                                   : layout_.heading_colour,
+                  console_.profile().pair_order == console::PairOrder::MonoColour ? layout_.heading_colour
+                                                                                   : layout_.heading_mono);
+  menu_lines(values);
+  buffer_lines(values);
+  if (menu_.prompt_form == PromptForm::TwoCells) first_prompt();
+}
+
+void MainScreen::banner(const MainScreenValues& values) {
+  const Banner& b = layout_.banner;
+  switch (b.form) {
+    case BannerForm::Fixed:
+      for (const std::string& line : b.fixed_lines) console_.vid_puts(line);
+      break;
+    case BannerForm::EditionWithVersion: {
+      if (values.Cooperation >= 1 && values.Cooperation <= int(b.pairs.size())) {
+        const EditionPair& pair = b.pairs[std::size_t(values.Cooperation - 1)];
+        console_.vid_display(0, 0, "%s", pair.line0.c_str());
+        console_.vid_display(1, 0, "%s", pair.line1.c_str());
+      }
+      console_.vid_display(2, 0, "Adaptor:%-*.*s", b.adaptor_field, b.adaptor_field,
+                           values.adaptor_name.c_str());
+      console_.vid_display(2, b.version_column, "%s \n", values.Version.c_str());
+      break;
+    }
+  }
+}
+
+void MainScreen::menu_lines(const MainScreenValues& values) {
+  for (const MenuLine& line : menu_.lines) {
+    const bool shown = !line.when || line.when(values.menu_state);
+    const std::string& text = shown ? line.text : line.otherwise;
+    if (text.empty()) continue;
+    if (line.attribute)
+      console_.attrib(line.row, 0, text, line.mono_attribute, line.attribute);
+    else
+      console_.vid_display(line.row, 0, "%s", text.c_str());
+  }
+}
+
+void MainScreen::buffer_lines(const MainScreenValues& values) {
+  const int row = layout_.buffer_lines_row;
+  switch (layout_.buffer_lines) {
+    case BufferLines::None:
+      break;
+    case BufferLines::SizeAndAddress:
+      console_.vid_display(row, 0, "Buffer size      : %3dK bytes", int(values.BufferLength / 1024));
+      console_.vid_display(row + 1, 0, "Starting address at %04X:%04X", values.MemoryBuffer.segment,
+                           values.MemoryBuffer.offset);
+      break;
+    case BufferLines::SizeAndStructure:
+      console_.vid_display(row, 0, "Buffer size      : %3dK bytes", int(values.BufferLength / 1024));
+      console_.vid_display(row + 1, 0, "Buffer structure : %s", values.buffer_structure.c_str());
+      break;
+  }
+}
+
+void MainScreen::first_prompt() {
+  console_.clscrn(menu_.prompt_row, 0, menu_.prompt_row, 79);
+  console_.vid_display(menu_.prompt_row, 0, "%s", kPromptText);
+}
+
+void MainScreen::prompt() {
+  if (menu_.prompt_form == PromptForm::RewriteRow) {
+    first_prompt();
+  } else {
+    console_.clscrn(menu_.prompt_row, 18, menu_.prompt_row, 19);
+    console_.locate(menu_.prompt_row, 18);
+  }
+  console_.cursor_on();
+}
+
+}  // namespace shell

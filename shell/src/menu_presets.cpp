@@ -1,0 +1,46 @@
+#include "shell/menu_presets.hpp"
+
+namespace shell {
+
+MenuAction common_action(char key) {
+  switch (key) {
+    case '1': return MenuAction::DosShell;
+    case '2': return MenuAction::Load;
+    case '3': return MenuAction::Save;
+    case '4': return MenuAction::Edit;
+    case '5': return MenuAction::IoBase;
+    case '6': return MenuAction::History;
+    case '7': return MenuAction::DisplayBuffer;
+    case '8': return MenuAction::WordSwap;
+    case '9': return MenuAction::BufferStructure;
+    case 'A': return MenuAction::Auto;
+    case 'B': return MenuAction::Blank;
+    case 'C': return MenuAction::Compare;
+    case 'D': return MenuAction::DisplayDevice;
+    case 'E': return MenuAction::Erase;
+    case 'M': return MenuAction::Maker;
+    case 'P': return MenuAction::Program;
+    case 'R': return MenuAction::Read;
+    case 'S': return MenuAction::Security;
+    case 'T': return MenuAction::Type;
+    case 'V': return MenuAction::Verify;
+    case 'Z': return MenuAction::TargetZone;
+    case 'Q': return MenuAction::Quit;
+    default: return MenuAction::None;
+  }
+}
+
+std::vector<MenuKey> common_keys(std::string_view keys) {
+  std::vector<MenuKey> table;
+  for (char k : keys) table.push_back(MenuKey{std::uint16_t(k), common_action(k), {}});
+  return table;
+}
+
+bool rom_type_0_or_2(const MenuState& s) { return s.RomType == 0 || s.RomType == 2; }
+bool card_address_free(const MenuState& s) { return !s.MachineTypeFixed; }
+
+std::vector<ColourRegion> main_screen_colours(int menu_top_row) {
+  return {{0, 0, 24, 79, 0x7F}, {0, 0, 2, 39, 0x7E}, {menu_top_row, 0, 23, 38, 0x3F}, {24, 0, 24, 38, 0x1F}};
+}
+
+}  // namespace shell

@@ -1,0 +1,276 @@
+#include "shell/program.hpp"
+
+#include <iostream>
+#include <system_error>
+
+#include "port/backend.hpp"
+#include "shell/placeholder_module.hpp"
+#include "shell/settings_layout.hpp"
+
+namespace shell {
+namespace {
+
+constexpr std::uint16_t kCtrlC = 0x03;
+
+port::PortProfile port_profile_of(const std::string& name) {
+  auto profile = port::port_profile(name);
+  return profile ? *profile : port::PortProfile{};
+}
+
+console::ConsoleOptions console_options(const port::EditionBlock& e) {
+  console::ConsoleOptions o;
+  o.Computer = e.Computer;
+  o.MachineType = e.MachineType;
+  o.PortKind = e.mach_kind;
+  o.EXT_CURUP = e.EXT_CURUP;
+  o.EXT_CURDN = e.EXT_CURDN;
+  o.EXT_CURLF = e.EXT_CURLF;
+  o.EXT_CURRT = e.EXT_CURRT;
+  o.EXT_PGUP = e.EXT_PGUP;
+  o.EXT_PGDN = e.EXT_PGDN;
+  o.EXT_HOME = e.EXT_HOME;
+  o.EXT_END = e.EXT_END;
+  o.EXT_DEL = e.EXT_DEL;
+  o.EXT_INS = e.EXT_INS;
+  o.F1 = e.F1;
+  o.NORMAL = e.NORMAL;
+  o.HNORMAL = e.HNORMAL;
+  o.INVERSE = e.INVERSE;
+  o.FINVERSE = e.FINVERSE;
+  o.ColorSet = e.ColorSet;
+  return o;
+}
+
+IoEdition io_edition(const port::EditionBlock& e) {
+  IoEdition io;
+  io.Computer = std::int16_t(e.Computer);
+  io.PortType = std::int16_t(e.PortType);
+  io.MachineType = std::int16_t(e.MachineType);
+  io.PROGRAMMER = std::int16_t(e.PROGRAMMER);
+  io.PortKind = std::int16_t(e.mach_kind);
+  return io;
+}
+
+bool equals_bw(std::string_view arg) {
+  return arg.size() == 3 && arg[0] == '/' && (arg[1] == 'B' || arg[1] == 'b') &&
+         (arg[2] == 'W' || arg[2] == 'w');
+}
+
+}  // namespace
+
+Program::Program(const ProgramProfile& profile, platform::Machine& machine, ProgramEnvironment environment)
+    : profile_(profile),
+      machine_(machine),
+      environment_(std::move(environment)),
+      port_profile_(port_profile_of(profile.name)),
+      console_(machine, console::screen_profile_for(profile.name).value_or(console::bios_cursor_preset()),
+               console_options(port_profile_.words),
+               console::ConsoleServices{[this] { if (port_) port_->delays.run(port::DelayId::dly1m); },
+                                        [this] { if (device_) device_->ledoff(); }}),
+      io_(io_scheme_for(profile.name).value_or(IoScheme{}), io_edition(port_profile_.words)),
+      settings_(profile.name, settings_layout_for(profile.name).value_or(SettingsLayout{}),
+                environment_.settings_directory),
+      main_screen_(console_, profile_.screen, profile_.menu) {
+  selection_.remembers_type_per_maker = settings_.layout().type_per_maker;
+  if (port_profile_.words.Computer == 2) machine_.set_kind(platform::MachineKind::Pc98);
+}
+
+Program::~Program() = default;
+
+MenuState Program::menu_state() const {
+  MenuState s;
+  s.MachineTypeFixed = port_profile_.words.MachineType == 1;
+  s.buffer_available = buffers_.memory_buffer_usable;
+  s.service_flag = port_ && (port_->edition.DEBUG_MODE & 1);
+  return s;
+}
+
+SettingsTarget Program::settings_target() { return SettingsTarget{io_, selection_, extras_}; }
+
+RunResult Program::run(std::span<const std::string_view> args) {
+  try {
+    start_up(args);
+    draw_main_screen();
+    key_loop();
+  } catch (const Ended& ended) {
+    return ended.result;
+  } catch (const platform::TerminationRequested& request) {
+    machine_to_rest();
+    clear_screen_for_exit();
+    RunResult r;
+    r.exit_code = 128 + request.signal;
+    r.end = RunEnd::Signal;
+    return r;
+  }
+  return ended_.value_or(RunResult{});
+}
+
+void Program::refuse(const std::string& message, int exit_code) {
+  RunResult r;
+  r.exit_code = exit_code;
+  r.end = RunEnd::Refused;
+  r.message = message;
+  throw Ended{r};
+}
+
+void Program::start_up(std::span<const std::string_view> args) {
+  for (StartStep s : profile_.start_up) step(s, args);
+}
+
+void Program::step(StartStep s, std::span<const std::string_view> args) {
+  switch (s) {
+    case StartStep::ScanBw:
+      for (auto it = args.rbegin(); it != args.rend(); ++it)
+        if (equals_bw(*it)) console_.vid_bw = 1;
+      break;
+    case StartStep::IoInit:
+      IOPortInitialize(io_, selection_, profile_.type_counts);
+      console_.ExtendCode = io_.ExtendCode();
+      console_.set_boxchar();
+      break;
+    case StartStep::VideoMode:
+      if (auto exit = console_.get_video_mode()) refuse(exit->message, exit->exit_code);
+      machine_.set_monochrome(console_.vid_mod == 0);
+      break;
+    case StartStep::SaveDirectory: {
+      std::error_code ec;
+      start_directory_ = std::filesystem::current_path(ec);
+      break;
+    }
+    case StartStep::AllocateBuffer: {
+      const BufferPlan plan = buffer_plan_for(profile_.name).value_or(BufferPlan{});
+      HeapAllocator heap;
+      BlockAllocator& allocator = environment_.allocator ? *environment_.allocator : heap;
+      AllocationResult result = allocate_buffers(plan, allocator);
+      if (!result.ok()) refuse(result.failure->message, result.failure->exit_code);
+      buffers_ = std::move(*result.buffers);
+      fill_blank(buffers_, plan, selection_.typno);
+      break;
+    }
+    case StartStep::ReadSettings:
+      settings_.read_at_startup(settings_target());
+      break;
+    case StartStep::PortAddress:
+      io_.set_port_address();
+      break;
+    case StartStep::OpenPort:
+      open_port();
+      break;
+    case StartStep::Calibrate:
+      if (profile_.always_calibrate || !port::calibration_skipped_at_start(port_->edition))
+        port_->delays.chkclk();
+      break;
+    case StartStep::TypeSetup:
+      break;
+    case StartStep::ResetAll:
+      port_->io.RESET_ALL();
+      break;
+    case StartStep::CheckPac:
+      adpno = device_->check_pac();
+      break;
+    case StartStep::InitIo:
+      device_->initio();
+      break;
+    case StartStep::CheckModel:
+      device_->check_tm300();
+      break;
+  }
+}
+
+void Program::open_port() {
+  if (environment_.bus) {
+    bus_ = environment_.bus;
+  } else {
+    port::BackendOptions options;
+    options.sim.base = io_.ioadr();
+    platform::PortBusResult opened = port::open_port_bus(environment_.env, options);
+    if (!opened) refuse(opened.error);
+    owned_bus_ = std::move(opened.bus);
+    bus_ = owned_bus_.get();
+  }
+  port_ = std::make_unique<port::Port>(port_profile_, *bus_);
+  port_->io.set_base(io_.ioadr());
+  port_->checks.set_keys(&key_input_);
+  device_ = device_factory_ ? device_factory_(*this) : std::make_unique<PlaceholderModule>(*port_);
+}
+
+void Program::set_menu(MenuAction action, MenuHandler handler) { menus_[action] = std::move(handler); }
+
+void Program::draw_main_screen() {
+  MainScreenValues v;
+  v.Cooperation = port_ ? port_->edition.Cooperation : port_profile_.words.Cooperation;
+  v.Version = std::string(port_profile_.words.Version);
+  v.adaptor_name = profile_.adaptor_name;
+  v.menu_state = menu_state();
+  v.BufferLength = buffers_.main.BufferLength();
+  v.MemoryBuffer = buffers_.main.MemoryBuffer();
+  main_screen_.draw(v);
+  cardok = 1;
+}
+
+void Program::key_loop() {
+  const MainMenu& menu = profile_.menu;
+  for (;;) {
+    if (menu.ledoff_before_key) device_->ledoff();
+    main_screen_.prompt();
+    const std::uint16_t key = console_.getkey();
+    if (profile_.ctrl_c_handler && key == kCtrlC) {
+      machine_to_rest();
+      clear_screen_for_exit();
+      console_.cursor_on();
+      RunResult r;
+      r.end = RunEnd::CtrlC;
+      throw Ended{r};
+    }
+    if (echoes(menu.echo, key)) console_.vid_printf("%c", int(key));
+    const std::uint16_t folded = fold_key(key);
+    if (!passes_buffer_gate(menu, folded, menu_state())) {
+      if (menu.buffer_gate == BufferGate::Beep) console_.errbeep();
+      continue;
+    }
+    if (!command(folded)) return;
+    if (redraws_after(menu, folded)) draw_main_screen();
+  }
+}
+
+bool Program::command(std::uint16_t key) {
+  const MenuAction action = dispatch(profile_.menu, key, menu_state());
+  switch (action) {
+    case MenuAction::Quit:
+      quit(true);
+      return false;
+    case MenuAction::QuitKeepSettings:
+      quit(false);
+      return false;
+    default:
+      if (auto handler = menus_.find(action); handler != menus_.end() && handler->second)
+        handler->second(*this);
+      return true;
+  }
+}
+
+void Program::machine_to_rest() {
+  if (device_) device_->initio();
+  if (port_ && profile_.reset_printer_at_quit) port_->io.reset_printer();
+  if (!start_directory_.empty()) {
+    std::error_code ec;
+    std::filesystem::current_path(start_directory_, ec);
+  }
+}
+
+void Program::clear_screen_for_exit() {
+  console_.put_color(0, 0, 24, 79, 0x07);
+  console_.clscrn(0, 0, 24, 79);
+  console_.locate(0, 0);
+}
+
+void Program::quit(bool write_program_settings) {
+  machine_to_rest();
+  RunResult r;
+  r.end = write_program_settings ? RunEnd::Quit : RunEnd::QuitKeepSettings;
+  r.writes = settings_.write_at_quit(settings_target(), write_program_settings);
+  clear_screen_for_exit();
+  ended_ = r;
+}
+
+}  // namespace shell

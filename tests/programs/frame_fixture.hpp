@@ -1,0 +1,98 @@
+#pragma once
+// A program run headless on the simulated programmer, in a fresh settings directory.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/headless.hpp"
+#include "platform/machine.hpp"
+#include "platform/port_trace.hpp"
+#include "programs/binding.hpp"
+#include "programs/registry.hpp"
+#include "shell/program.hpp"
+#include "sim/programmer.hpp"
+
+namespace frame_test {
+
+class ScratchDir {
+ public:
+  ScratchDir() {
+    path_ = std::filesystem::temp_directory_path() /
+            ("frame-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter_++));
+    std::filesystem::remove_all(path_);
+    std::filesystem::create_directories(path_);
+  }
+  ~ScratchDir() { std::filesystem::remove_all(path_); }
+  const std::filesystem::path& path() const { return path_; }
+  std::optional<std::string> read(const std::string& name) const {
+    std::ifstream in(path_ / name, std::ios::binary);
+    if (!in) return std::nullopt;
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  void write(const std::string& name, const std::string& text) const {
+    std::ofstream(path_ / name, std::ios::binary) << text;
+  }
+
+ private:
+  std::filesystem::path path_;
+  inline static int counter_ = 0;
+};
+
+// One headless run of a deliverable.
+struct ProgramRun {
+  explicit ProgramRun(const std::string& deliverable, std::uint16_t base = 0x2E0)
+      : profile(programs::profile_for(deliverable)),
+        programmer(sim_config(base)),
+        trace(programmer) {
+    machine.attach(&keys);
+  }
+
+  static sim::SimConfig sim_config(std::uint16_t base) {
+    sim::SimConfig c;
+    c.base = base;
+    return c;
+  }
+
+  shell::RunResult start(std::vector<std::string_view> args = {},
+                         shell::BlockAllocator* allocator = nullptr) {
+    if (args.empty()) args.push_back(profile->name);
+    shell::ProgramEnvironment env;
+    env.env = platform::environment_from({});
+    env.settings_directory = dir.path();
+    env.allocator = allocator;
+    env.bus = &trace;
+    program = std::make_unique<shell::Program>(*profile, machine, env);
+    programs::bind(*program);
+    return program->run(args);
+  }
+
+  std::string row_text(int row, int first = 0, int last = 79) const {
+    std::string s;
+    for (int c = first; c <= last; ++c) s += char(machine.screen_cell(row, c).character);
+    return s;
+  }
+  std::uint8_t attribute(int row, int column) const { return machine.screen_cell(row, column).attribute; }
+
+  // Every latch as initio leaves it.
+  void expect_latches_idle() const {
+    for (int code = 0xE0; code <= 0xE4; ++code) EXPECT_EQ(programmer.latch(std::uint8_t(code)), 0xFF) << code;
+    for (int code = 0xE5; code <= 0xF5; ++code) EXPECT_EQ(programmer.latch(std::uint8_t(code)), 0x00) << code;
+    EXPECT_FALSE(programmer.led_on());
+  }
+
+  const shell::ProgramProfile* profile;
+  ScratchDir dir;
+  platform::Machine machine;
+  platform::HeadlessFrontEnd keys;
+  sim::SimulatedProgrammer programmer;
+  platform::TracingPortBus trace;
+  std::unique_ptr<shell::Program> program;
+};
+
+}  // namespace frame_test

@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include "frame_fixture.hpp"
+
+namespace {
+
+using frame_test::ProgramRun;
+
+TEST(Frame, Tms370MainScreenAtItsRowsAndColours) {
+  ProgramRun run("tms370-mcu");
+  run.keys.text("Q");
+  ASSERT_EQ(run.start().exit_code, 0);
+  // The screen as it stood before the quit cleared it is gone: run again without Q.
+  ProgramRun shown("tms370-mcu");
+  EXPECT_THROW(shown.start(), platform::KeysExhausted);
+  EXPECT_EQ(shown.row_text(0, 0, 21), "Universal   Programmer");
+  EXPECT_EQ(shown.row_text(1, 0, 14), "MODEL: PC Based");
+  EXPECT_EQ(shown.row_text(2, 0, 7), "Adaptor:");
+  EXPECT_EQ(shown.row_text(2, 32, 36), "V3.00");
+  EXPECT_EQ(shown.row_text(4, 0, 37), "------------  Main Menu  -------------");
+  EXPECT_EQ(shown.row_text(14, 0, 34), "P. Program         A. Auto(B&E&P&V)");
+  EXPECT_EQ(shown.row_text(16, 0, 26), "C. Compare         E. Erase");
+  EXPECT_EQ(shown.row_text(19, 0, 37), std::string(38, '-'));
+  EXPECT_EQ(shown.row_text(20, 0, 28), "Buffer size      :  64K bytes");
+  EXPECT_EQ(shown.row_text(21, 0, 18), "Starting address at");
+  EXPECT_EQ(shown.row_text(24, 0, 17), "Select function ? ");
+  EXPECT_EQ(shown.attribute(0, 0), 0x7E);
+  EXPECT_EQ(shown.attribute(0, 50), 0x7F);
+  EXPECT_EQ(shown.attribute(4, 0), 0x3F);
+  EXPECT_EQ(shown.attribute(24, 0), 0x1F);
+  EXPECT_EQ(shown.attribute(24, 50), 0x7F);
+}
+
+TEST(Frame, QuitWithoutSettingsFilesWritesDefaultsAndNoSharedFile) {
+  ProgramRun run("tms370-mcu");
+  run.keys.text("q");  // lower case acts as upper case
+  shell::RunResult r = run.start();
+  EXPECT_EQ(r.exit_code, 0);
+  EXPECT_EQ(r.end, shell::RunEnd::Quit);
+  EXPECT_EQ(run.dir.read("tms370-mcu.dat"), "E\n0\n0\n0\n");
+  EXPECT_FALSE(run.dir.read("prgcfg.dat"));
+  run.expect_latches_idle();
+  EXPECT_EQ(run.row_text(0), std::string(80, ' '));
+  EXPECT_EQ(run.attribute(10, 10), 0x07);
+}
+
+TEST(Frame, CtrlQKeepsTheProgramFileAndRewritesTheSharedOneWhole) {
+  ProgramRun run("tms370-mcu");
+  run.dir.write("tms370-mcu.dat", "3\n0\n0\n0\n");
+  run.dir.write("prgcfg.dat", "1F\n");  // out of range: the program's line 1 stands
+  run.keys.key(platform::ctrl_key('Q'));
+  shell::RunResult r = run.start();
+  EXPECT_EQ(r.end, shell::RunEnd::QuitKeepSettings);
+  EXPECT_EQ(run.dir.read("tms370-mcu.dat"), "3\n0\n0\n0\n");
+  EXPECT_EQ(run.dir.read("prgcfg.dat"), "3\n");
+}
+
+TEST(Frame, AllocationFailureEndsBeforeTheProgrammerOrAnySettingsFile) {
+  for (const char* name : {"tms370-mcu", "gal16v8-pld"}) {
+    ProgramRun run(name);
+    run.dir.write("prgcfg.dat", "5\n");
+    shell::HeapAllocator nothing_free(std::uint64_t{0});
+    shell::RunResult r = run.start({}, &nothing_free);
+    EXPECT_EQ(r.exit_code, 1) << name;
+    EXPECT_EQ(r.message, "\nmemory size not enough\n") << name;
+    EXPECT_TRUE(run.trace.transfers().empty()) << name;
+    EXPECT_FALSE(run.dir.read(std::string(name) + ".dat")) << name;
+    EXPECT_EQ(run.dir.read("prgcfg.dat"), "5\n") << name;
+  }
+}
+
+TEST(Frame, BwOptionInAnyCaseSelectsMonochrome) {
+  struct Case {
+    const char* arg;
+    bool mono;
+  } cases[] = {{"/BW", true}, {"/bw", true}, {"/bW", true}, {"/Bw", true}, {"/BWX", false}, {"BW", false}};
+  for (const Case& c : cases) {
+    ProgramRun run("tms370-mcu");
+    run.keys.text("Q");
+    run.start({"tms370-mcu", c.arg});
+    EXPECT_EQ(run.program->console().vid_mod == 0, c.mono) << c.arg;
+  }
+}
+
+TEST(Frame, KeysOutsideTheTableAndControlKeysLeaveTheScreen) {
+  ProgramRun run("gal16v8-pld");
+  run.keys.text("6C").key(platform::keys::Esc);  // 6 and C are not offered
+  EXPECT_THROW(run.start(), platform::KeysExhausted);
+  // The last key was ESC: gal16v8-pld echoes it; the menu is still there.
+  EXPECT_EQ(run.row_text(3, 0, 37), "------------  Main Menu  -------------");
+  EXPECT_EQ(run.row_text(5, 0, 27), "2. Load JEDEC file to buffer");
+}
+
+TEST(Frame, EchoRules) {
+  using shell::EchoRule;
+  struct Case {
+    EchoRule rule;
+    std::uint16_t key;
+    bool echoed;
+  } cases[] = {
+      {EchoRule::AllButCrLfEsc, 0x0D, false}, {EchoRule::AllButCrLfEsc, 0x0A, false},
+      {EchoRule::AllButCrLfEsc, 0x1B, false}, {EchoRule::AllButCrLfEsc, 'x', true},
+      {EchoRule::AllButCrLfEsc, 0x4800, false}, {EchoRule::AllButCrLf, 0x1B, true},
+      {EchoRule::AllButCrLf, 0x0D, false},     {EchoRule::DigitsCapitals, '0', false},
+      {EchoRule::DigitsCapitals, 'a', false},  {EchoRule::DigitsCapitals, 'Q', true},
+      {EchoRule::LettersDigits, '*', false},   {EchoRule::LettersDigits, 'q', true},
+      {EchoRule::PrintableOnly, 0x11, false},  {EchoRule::PrintableOnly, '*', true},
+  };
+  for (const Case& c : cases) EXPECT_EQ(shell::echoes(c.rule, c.key), c.echoed) << int(c.rule) << " " << c.key;
+}
+
+TEST(Frame, Eprom32pinCtrlCEndsWithoutSettingsAndLeavesTheProgrammerIdle) {
+  ProgramRun run("eprom-32pin", 0x2E0);
+  run.dir.write("eprom-32pin.dat", "2\n0\n0\n1\n0\n");
+  run.keys.text("T").key(platform::ctrl_key('C'));
+  shell::RunResult r = run.start();
+  EXPECT_EQ(r.end, shell::RunEnd::CtrlC);
+  EXPECT_EQ(r.exit_code, 0);
+  EXPECT_EQ(run.dir.read("eprom-32pin.dat"), "2\n0\n0\n1\n0\n");
+  run.expect_latches_idle();
+}
+
+TEST(Frame, TerminationRunsTheQuitPathWithoutSettings) {
+  ProgramRun run("gal16v8-pld");
+  run.keys.text("T").terminate(SIGTERM);
+  shell::RunResult r = run.start();
+  EXPECT_EQ(r.end, shell::RunEnd::Signal);
+  EXPECT_EQ(r.exit_code, 128 + SIGTERM);
+  EXPECT_FALSE(run.dir.read("gal16v8-pld.dat"));
+  run.expect_latches_idle();
+}
+
+}  // namespace
