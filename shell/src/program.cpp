@@ -213,14 +213,11 @@ void Program::key_loop() {
   for (;;) {
     if (menu.ledoff_before_key) device_->ledoff();
     main_screen_.prompt();
-    const std::uint16_t key = console_.getkey();
-    if (profile_.ctrl_c_handler && key == kCtrlC) {
-      machine_to_rest();
-      clear_screen_for_exit();
-      console_.cursor_on();
-      RunResult r;
-      r.end = RunEnd::CtrlC;
-      throw Ended{r};
+    std::uint16_t key = console_.getkey();
+    if (profile_.ctrl_c_handler && key == kCtrlC) ctrl_c_exit();
+    if (menu.x_prefix != XPrefix::None && key == 'X') {
+      key = console_.getkey();
+      if (!x_prefix(key)) continue;
     }
     if (echoes(menu.echo, key)) console_.vid_printf("%c", int(key));
     const std::uint16_t folded = fold_key(key);
@@ -229,8 +226,48 @@ void Program::key_loop() {
       continue;
     }
     if (!command(folded)) return;
+    if (menu.service_sequence && folded == 'U') service_sequence();
     if (redraws_after(menu, folded)) draw_main_screen();
   }
+}
+
+bool Program::x_prefix(std::uint16_t second) {
+  const MainMenu& menu = profile_.menu;
+  const bool opens = (menu.x_prefix == XPrefix::SignatureRead) ? second == 'y' : second == 'z';
+  if (opens) {
+    run_menu(menu.x_prefix == XPrefix::SignatureRead ? MenuAction::SignatureRead : MenuAction::InternalMenu);
+    if (menu.x_prefix == XPrefix::SignatureRead) return true;
+    if (menu.redraw_after_internal_menu) draw_main_screen();
+    return false;
+  }
+  return menu.x_prefix != XPrefix::InternalMenuOnly;
+}
+
+void Program::service_sequence() {
+  if (profile_.menu.service_prompt_again) main_screen_.first_prompt();
+  std::uint16_t key = console_.getkey();
+  if (key == 'I') {
+    key = console_.getkey();
+    if (key == 'u') {
+      if (port_) port_->edition.DEBUG_MODE ^= 1;
+      return;
+    }
+  }
+  // Back into the keyboard buffer, where the prompt's key reader finds it next.
+  if (key < 0x100) machine_.keyboard().press(platform::key_for_char(std::uint8_t(key)));
+}
+
+void Program::ctrl_c_exit() {
+  machine_to_rest();
+  clear_screen_for_exit();
+  console_.cursor_on();
+  RunResult r;
+  r.end = RunEnd::CtrlC;
+  throw Ended{r};
+}
+
+void Program::run_menu(MenuAction action) {
+  if (auto handler = menus_.find(action); handler != menus_.end() && handler->second) handler->second(*this);
 }
 
 bool Program::command(std::uint16_t key) {
@@ -243,8 +280,7 @@ bool Program::command(std::uint16_t key) {
       quit(false);
       return false;
     default:
-      if (auto handler = menus_.find(action); handler != menus_.end() && handler->second)
-        handler->second(*this);
+      run_menu(action);
       return true;
   }
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -47,7 +48,9 @@ class ScratchDir {
 // One headless run of a deliverable.
 struct ProgramRun {
   explicit ProgramRun(const std::string& deliverable, std::uint16_t base = 0x2E0)
-      : profile(programs::profile_for(deliverable)),
+      : ProgramRun(programs::profile_for(deliverable), base) {}
+  explicit ProgramRun(const shell::ProgramProfile* custom, std::uint16_t base = 0x2E0)
+      : profile(custom),
         programmer(sim_config(base)),
         trace(programmer) {
     machine.attach(&keys);
@@ -69,6 +72,7 @@ struct ProgramRun {
     env.bus = &trace;
     program = std::make_unique<shell::Program>(*profile, machine, env);
     programs::bind(*program);
+    if (before_run) before_run(*program);
     return program->run(args);
   }
 
@@ -93,6 +97,7 @@ struct ProgramRun {
   sim::SimulatedProgrammer programmer;
   platform::TracingPortBus trace;
   std::unique_ptr<shell::Program> program;
+  std::function<void(shell::Program&)> before_run;  // e.g. extra menu handlers
 };
 
 }  // namespace frame_test

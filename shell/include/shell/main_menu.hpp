@@ -25,6 +25,8 @@ enum class MenuAction {
   WordSwap,         // 8
   DeviceCommand,    // handed to the device module
   RedrawOnly,       // "*" in some programs
+  InternalMenu,     // X then z: the device module's internal menu
+  SignatureRead,    // X then y: the device module's signature read
   Quit,             // Q: write both settings files
   QuitKeepSettings, // Ctrl-Q: leave the program's settings file as it was
 };
@@ -68,6 +70,14 @@ enum class PromptForm {
   TwoCells,    // prompt once per screen; clear columns 18 and 19 before every key
 };
 
+// What an X read at the prompt starts.
+enum class XPrefix {
+  None,
+  InternalMenu,        // z opens the internal menu; another key is dispatched as if typed alone
+  InternalMenuOnly,    // z opens the internal menu; another key is ignored
+  SignatureRead,       // y opens the signature read; the key is then dispatched as if typed alone
+};
+
 enum class BufferGate {
   None,
   Beep,         // refused keys sound the error beep
@@ -83,6 +93,11 @@ struct MainMenu {
   int prompt_row = 24;
   bool ledoff_before_key = false;
   bool ctrl_q_quits = false;
+  // U, I, u toggles the service flag; after U the prompt is shown again unless told not to.
+  bool service_sequence = false;
+  bool service_prompt_again = true;
+  XPrefix x_prefix = XPrefix::None;
+  bool redraw_after_internal_menu = false;
   BufferGate buffer_gate = BufferGate::None;
   std::string gate_allows;       // keys accepted while no buffer is available
 };

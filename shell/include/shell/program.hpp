@@ -90,6 +90,10 @@ class Program {
   void open_port();
   void key_loop();
   bool command(std::uint16_t key);  // false: the run ends
+  void run_menu(MenuAction action);
+  bool x_prefix(std::uint16_t second);  // true: dispatch the key as if typed alone
+  void service_sequence();
+  [[noreturn]] void ctrl_c_exit();
   void draw_main_screen();
   void quit(bool write_program_settings);
   void machine_to_rest();
