@@ -204,6 +204,7 @@ void Program::draw_main_screen() {
   v.menu_state = menu_state();
   v.BufferLength = buffers_.main.BufferLength();
   v.MemoryBuffer = buffers_.main.MemoryBuffer();
+  if (extras_.structure == 0) v.buffer_structure = "PC MEMORY  ";
   main_screen_.draw(v);
   cardok = 1;
 }
