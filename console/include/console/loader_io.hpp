@@ -1,0 +1,117 @@
+#pragma once
+// What the file readers read from and store into, and what they report.
+
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "console/buffer.hpp"
+
+namespace console {
+
+// A stream of file bytes.
+class ByteSource {
+ public:
+  virtual ~ByteSource() = default;
+  // Up to into.size() bytes; 0 at the end of the stream or after a read error.
+  virtual std::size_t read(std::span<char> into) = 0;
+  // A read failed (the bytes before it were delivered).
+  virtual bool failed() const { return false; }
+};
+
+class MemorySource final : public ByteSource {
+ public:
+  explicit MemorySource(std::string_view bytes) : rest_(bytes) {}
+  std::size_t read(std::span<char> into) override;
+
+ private:
+  std::string_view rest_;
+};
+
+// A file opened for reading in binary mode.
+class FileSource final : public ByteSource {
+ public:
+  enum class OpenError { None, NotFound, IsDirectory };
+  explicit FileSource(const std::filesystem::path& path);
+  ~FileSource() override;
+  FileSource(const FileSource&) = delete;
+  FileSource& operator=(const FileSource&) = delete;
+
+  OpenError open_error() const { return error_; }
+  bool is_open() const { return file_ != nullptr; }
+  // Bytes from the current position to the end (the file size before any read).
+  std::uint64_t remaining_size() const;
+  std::size_t read(std::span<char> into) override;
+  bool failed() const override { return failed_; }
+
+ private:
+  std::FILE* file_ = nullptr;
+  OpenError error_ = OpenError::None;
+  bool failed_ = false;
+};
+
+// Where the readers put the bytes. The readers call store only with offsets inside the
+// load's bounds.
+class LoadSink {
+ public:
+  virtual ~LoadSink() = default;
+  // Once, before the first valid data record of the file.
+  virtual void begin_data() {}
+  virtual void store(std::uint32_t offset, std::span<const std::uint8_t> bytes) = 0;
+};
+
+// A sink over the buffer. The fill of unused bytes is held back until the file has shown
+// its first valid data record, so a file without one leaves the buffer as it was.
+class BufferSink final : public LoadSink {
+ public:
+  explicit BufferSink(Buffer& buffer) : buffer_(buffer) {}
+  // Fills offsets 0 to last (inclusive, cut at the buffer end) with value before the first
+  // data record.
+  void fill_before_data(std::uint8_t value, std::uint32_t last);
+
+  void begin_data() override;
+  void store(std::uint32_t offset, std::span<const std::uint8_t> bytes) override;
+  // Some byte of the buffer was written (fill or data).
+  bool changed() const { return changed_; }
+
+ private:
+  Buffer& buffer_;
+  std::optional<std::uint8_t> fill_;
+  std::uint32_t fill_last_ = 0;
+  bool changed_ = false;
+};
+
+// What was wrong with a hexadecimal file; the first problem of a load is kept. Records
+// with a problem store nothing.
+enum class LoadProblemKind : std::uint8_t {
+  None,
+  LineTooLong,    // a record longer than the record buffer
+  CountPastLine,  // a byte count larger than the record line holds
+  NotHex,         // a character that is no hexadecimal digit where the record needs one
+  NoEndRecord,    // the file ended before an end record
+  NoRecords,      // no record of the format at all (an empty file, a binary file)
+  ReadError,      // the file could not be read to its end
+};
+
+struct LoadProblem {
+  LoadProblemKind kind = LoadProblemKind::None;
+  std::uint64_t line = 0;  // 1-based line of the record, 0 where no line applies
+};
+
+// Short text of a problem for the load screen's warning line (at most 27 characters).
+std::string problem_text(const LoadProblem& problem);
+
+struct LoadResult {
+  std::uint32_t end = 0;       // the reader's end address (its form says which)
+  bool hexerr = false;         // a data byte fell outside the buffer
+  LoadProblem problem;
+  std::uint64_t data_records = 0;  // valid data records read
+  bool end_record = false;
+};
+
+}  // namespace console

@@ -1,0 +1,29 @@
+#pragma once
+// The Motorola S-record reader: S1, S2 and S3 data records, S7, S8 and S9 end the load,
+// other records are skipped and record checksums are not checked.
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "console/hex_reader.hpp"
+#include "console/loader_io.hpp"
+
+namespace console {
+
+struct SrecForm {
+  RecordScan scan = RecordScan::Character;  // Line: leading blanks skipped, then "S"
+  BelowStart below_start = BelowStart::OutOfRange;
+  // No start and no end: offset = record address + index; bytes above FFFFh are dropped.
+  bool absolute_64k = false;
+};
+
+std::optional<SrecForm> srec_form_for(std::string_view deliverable);
+
+// Reads the records into the sink. start is the file address of buffer offset 0; end the
+// last offset that may be written. The result's end is the highest offset written (0 if
+// none); the character form gives 0 when the file ends before an end record.
+LoadResult motorolahex(const SrecForm& form, ByteSource& source, LoadSink& sink, std::uint32_t start,
+                       std::uint32_t end);
+
+}  // namespace console

@@ -1,0 +1,146 @@
+#include "console/hex_reader.hpp"
+
+#include "loader_lines.hpp"
+
+namespace console {
+
+using namespace detail;
+
+namespace {
+
+constexpr std::size_t kCharacterRecord = 1024;  // characters after the ":"
+constexpr std::size_t kLineRead = 1022;         // a 1023-character line read, less its LF
+
+// The record text after the ":" of the line, or nothing.
+std::optional<std::string_view> record_of(RecordScan scan, std::string_view line) {
+  std::size_t at = line.find(':');
+  if (at == std::string_view::npos || (scan == RecordScan::LineStart && at != 0)) return std::nullopt;
+  return line.substr(at + 1);
+}
+
+class IntelReader {
+ public:
+  IntelReader(const IntelHexForm& form, LoadSink& sink, std::uint32_t start_segment, std::uint32_t end)
+      : form_(form), sink_(sink), runs_(sink), start_(start_segment * 16), end_(end) {}
+
+  // False once the end record is read.
+  bool record(std::string_view r, std::uint64_t line);
+  LoadResult result;
+
+ private:
+  void data(std::uint32_t count, std::uint32_t offset, const std::uint8_t* bytes);
+  void data_absolute(std::uint32_t count, std::uint32_t offset, const std::uint8_t* bytes);
+
+  const IntelHexForm& form_;
+  LoadSink& sink_;
+  RunStore runs_;
+  std::uint32_t start_;
+  std::uint32_t end_;
+  std::uint32_t segment_ = 0;
+  std::uint32_t upper_ = 0;
+  std::uint32_t highest_start_ = 0;
+};
+
+bool IntelReader::record(std::string_view r, std::uint64_t line) {
+  if (r.size() < 8) {
+    note(result, LoadProblemKind::CountPastLine, line);
+    return true;
+  }
+  const char t0 = r[6], t1 = r[7];
+  if (t0 != '0') return true;
+  if (t1 == '1') {
+    result.end_record = true;
+    return false;
+  }
+  if (t1 == '2' || (t1 == '4' && form_.linear_records)) {
+    std::uint32_t value = 0;
+    if (!hex_field(r, 8, 4, value)) {
+      note(result, r.size() < 12 ? LoadProblemKind::CountPastLine : LoadProblemKind::NotHex, line);
+      return true;
+    }
+    (t1 == '2' ? segment_ : upper_) = value;
+    return true;
+  }
+  if (t1 != '0') return true;
+  std::uint32_t count = 0, offset = 0;
+  if (!hex_field(r, 0, 2, count) || !hex_field(r, 2, 4, offset)) {
+    note(result, LoadProblemKind::NotHex, line);
+    return true;
+  }
+  if (r.size() < 8 + 2 * count) {
+    note(result, LoadProblemKind::CountPastLine, line);
+    return true;
+  }
+  std::uint8_t bytes[255];
+  if (!hex_bytes(r, 8, count, bytes)) {
+    note(result, LoadProblemKind::NotHex, line);
+    return true;
+  }
+  if (result.data_records++ == 0) sink_.begin_data();
+  if (form_.absolute_64k)
+    data_absolute(count, offset, bytes);
+  else
+    data(count, offset, bytes);
+  runs_.flush();
+  return true;
+}
+
+void IntelReader::data(std::uint32_t count, std::uint32_t offset, const std::uint8_t* bytes) {
+  const std::uint32_t base = segment_ * 16 + upper_ * 65536 + offset;
+  if (base + count < start_) return;
+  for (std::uint32_t i = 0; i < count; ++i) {
+    const std::uint32_t absolute = base + i;
+    if (absolute < start_ && form_.below_start == BelowStart::Skip) continue;
+    const std::uint32_t at = absolute - start_;
+    if (at > end_) {
+      result.hexerr = true;
+      continue;
+    }
+    runs_.add(at, bytes[i]);
+    if (at > result.end) result.end = at;
+  }
+}
+
+void IntelReader::data_absolute(std::uint32_t count, std::uint32_t offset, const std::uint8_t* bytes) {
+  const std::uint32_t first = segment_ * 16 + offset;
+  const std::uint32_t last_allowed = end_ < 0xFFFF ? end_ : 0xFFFF;
+  for (std::uint32_t i = 0; i < count; ++i) {
+    const std::uint32_t at = first + i;
+    if (at > last_allowed) {
+      result.hexerr = true;
+      result.end = 0xFFFF;
+      return;
+    }
+    runs_.add(at, bytes[i]);
+    if (first >= highest_start_) {
+      highest_start_ = first;
+      result.end = at;
+    }
+  }
+}
+
+}  // namespace
+
+LoadResult intelhex(const IntelHexForm& form, ByteSource& source, LoadSink& sink,
+                    std::uint32_t start_segment, std::uint32_t end) {
+  const bool character = form.scan == RecordScan::Character;
+  LineReader lines(source, character ? kLineRead + kCharacterRecord : kLineRead);
+  IntelReader reader(form, sink, start_segment, end);
+  LineReader::Line line;
+  bool any_record = false;
+  while (lines.next(line)) {
+    auto r = record_of(form.scan, line.text);
+    if (!r) continue;
+    any_record = true;
+    if (line.cut || (character && r->size() > kCharacterRecord)) {
+      note(reader.result, LoadProblemKind::LineTooLong, line.number);
+      continue;
+    }
+    if (!reader.record(*r, line.number)) break;
+  }
+  finish(reader.result, source, any_record);
+  if (character && !reader.result.end_record) reader.result.end = 0;
+  return reader.result;
+}
+
+}  // namespace console

@@ -1,0 +1,90 @@
+// The reader forms of the deliverables.
+
+#include "catalog/deliverables.hpp"
+#include "console/binary_file.hpp"
+#include "console/hex_reader.hpp"
+#include "console/srec_reader.hpp"
+
+namespace console {
+
+namespace {
+
+// Whether the space-separated list names the deliverable.
+bool names(std::string_view list, std::string_view name) {
+  while (!list.empty()) {
+    const auto end = list.find(' ');
+    if (list.substr(0, end) == name) return true;
+    if (end == std::string_view::npos) break;
+    list.remove_prefix(end + 1);
+  }
+  return false;
+}
+
+template <class Form>
+struct FormRow {
+  std::string_view names;
+  Form form;
+};
+
+constexpr IntelHexForm kIntelLine{RecordScan::Line};
+
+const FormRow<IntelHexForm> kIntelRows[] = {
+    {"tms370-mcu", {}},
+    {"cop8sa-mcu 82hs-prom pic17c4x-mcu cop87l-mcu mb7100-prom eprom-emulator hd63701-mcu", kIntelLine},
+    {"eprom-27c512 h8-otp-mcu tmp47p-mcu st62t-mcu 8748-mcu m34250-mcu z86e40-mcu tmp47p20x-mcu "
+     "hd647180-mcu hd4074-mcu hd6475208-mcu hd4074418-mcu upd71p301-mcu",
+     kIntelLine},
+    {"cy7c27x-prom memory-card psd3xx-periph psd4xx-periph", kIntelLine},
+    {"eeprom-28c256 upd75p-mcu upd78p-mcu tms320e-dsp x2212-novram cdp18u42-prom", kIntelLine},
+    {"eprom-32pin 27c512-gang", kIntelLine},
+    {"eprom16-40pin 27c800-eprom 27c160-eprom", {RecordScan::Line, false, BelowStart::OutOfRange}},
+    {"flash-28f400 flash-29f1610", {RecordScan::Character, true}},
+    {"xc7200-epld xc73108-epld 87c51-mcu 87c196-mcu mcu-87c552",
+     {RecordScan::Character, false, BelowStart::Skip, true}},
+    {"87c751-mcu", {RecordScan::Line, false, BelowStart::Skip, true}},
+    {"97c100-mcu", {RecordScan::LineStart, false, BelowStart::Skip, true}},
+};
+
+constexpr SrecForm kSrecLine{RecordScan::Line, BelowStart::Skip};
+
+const FormRow<SrecForm> kSrecRows[] = {
+    {"tms370-mcu flash-28f400 flash-29f1610", {}},
+    {"eeprom-28c256 upd75p-mcu upd78p-mcu tms320e-dsp x2212-novram cdp18u42-prom 27c512-gang "
+     "eprom-27c512 h8-otp-mcu tmp47p-mcu st62t-mcu 8748-mcu m34250-mcu z86e40-mcu tmp47p20x-mcu "
+     "hd647180-mcu hd4074-mcu hd6475208-mcu hd4074418-mcu upd71p301-mcu mc68701-mcu",
+     kSrecLine},
+    {"cop8sa-mcu 82hs-prom pic17c4x-mcu cop87l-mcu mb7100-prom eprom-emulator hd63701-mcu hc711-mcu",
+     kSrecLine},
+    {"cy7c27x-prom memory-card hc705c-mcu mc68705-mcu eprom-32pin", kSrecLine},
+    {"eprom16-40pin 27c800-eprom 27c160-eprom", {RecordScan::Line, BelowStart::OutOfRange}},
+    {"hc705b5-mcu hc705k1-mcu 68hc811-mcu hc705l-mcu hc705sr3-mcu hc705bd3-mcu hc711g5-mcu",
+     {RecordScan::Line, BelowStart::Skip, true}},
+};
+
+template <class Form, std::size_t N>
+std::optional<Form> find_form(const FormRow<Form> (&rows)[N], std::string_view deliverable) {
+  for (const auto& row : rows)
+    if (names(row.names, deliverable)) return row.form;
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<IntelHexForm> intel_hex_form_for(std::string_view deliverable) {
+  return find_form(kIntelRows, deliverable);
+}
+
+std::optional<SrecForm> srec_form_for(std::string_view deliverable) {
+  return find_form(kSrecRows, deliverable);
+}
+
+std::optional<BinaryForm> binary_form_for(std::string_view deliverable) {
+  if (!catalog::is_deliverable(deliverable) || deliverable == "dram-simm-test") return std::nullopt;
+  BinaryForm form;
+  form.word_result = names("pic12c5xx-mcu nm95-eeprom", deliverable);
+  if (names("eprom16-40pin eprom-32pin 27c800-eprom 27c160-eprom memory-card", deliverable))
+    form.save_block = 512;
+  return form;
+}
+
+}  // namespace console

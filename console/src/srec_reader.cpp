@@ -1,0 +1,134 @@
+#include "console/srec_reader.hpp"
+
+#include "loader_lines.hpp"
+
+namespace console {
+
+using namespace detail;
+
+namespace {
+
+constexpr std::size_t kCharacterRecord = 1024;  // characters after the "S"
+constexpr std::size_t kLineRead = 1022;
+
+std::optional<std::string_view> record_of(RecordScan scan, std::string_view line) {
+  std::size_t at;
+  if (scan == RecordScan::Character) {
+    at = line.find('S');
+  } else {
+    at = line.find_first_not_of(' ');
+    if (at != std::string_view::npos && line[at] != 'S') at = std::string_view::npos;
+  }
+  if (at == std::string_view::npos) return std::nullopt;
+  return line.substr(at);
+}
+
+class SrecReader {
+ public:
+  SrecReader(const SrecForm& form, LoadSink& sink, std::uint32_t start, std::uint32_t end)
+      : form_(form), sink_(sink), runs_(sink), start_(start), end_(end) {}
+  bool record(std::string_view r, std::uint64_t line);  // false after an end record
+  void close_absolute() {
+    if (form_.absolute_64k) result.end = highest_start_ + last_count_ - 1;
+  }
+  LoadResult result;
+
+ private:
+  void data(std::uint32_t address, std::uint32_t count, const std::uint8_t* bytes);
+  void data_absolute(std::uint32_t address, std::uint32_t count, const std::uint8_t* bytes);
+
+  const SrecForm& form_;
+  LoadSink& sink_;
+  RunStore runs_;
+  std::uint32_t start_, end_;
+  std::uint32_t highest_start_ = 0, last_count_ = 0;
+};
+
+bool SrecReader::record(std::string_view r, std::uint64_t line) {
+  const char type = r.size() > 1 ? r[1] : '\0';
+  if (type == '7' || type == '8' || type == '9') {
+    result.end_record = true;
+    return false;
+  }
+  if (type < '1' || type > '3') return true;
+  const std::uint32_t address_bytes = std::uint32_t(type - '0') + 1;
+  std::uint32_t count = 0, address = 0;
+  if (!hex_field(r, 2, 2, count)) {
+    note(result, r.size() < 4 ? LoadProblemKind::CountPastLine : LoadProblemKind::NotHex, line);
+    return true;
+  }
+  if (count < address_bytes + 1 || r.size() < 2 + 2 * std::size_t(count)) {
+    note(result, LoadProblemKind::CountPastLine, line);
+    return true;
+  }
+  const std::uint32_t data_count = count - address_bytes - 1;
+  std::uint8_t bytes[255];
+  if (!hex_field(r, 4, 2 * address_bytes, address) || !hex_bytes(r, 4 + 2 * address_bytes, data_count, bytes)) {
+    note(result, LoadProblemKind::NotHex, line);
+    return true;
+  }
+  if (result.data_records++ == 0) sink_.begin_data();
+  if (form_.absolute_64k)
+    data_absolute(address, data_count, bytes);
+  else
+    data(address, data_count, bytes);
+  runs_.flush();
+  return true;
+}
+
+void SrecReader::data(std::uint32_t address, std::uint32_t count, const std::uint8_t* bytes) {
+  if (address + count < start_) return;
+  for (std::uint32_t i = 0; i < count; ++i) {
+    const std::uint32_t absolute = address + i;
+    if (absolute < start_ && form_.below_start == BelowStart::Skip) continue;
+    const std::uint32_t at = absolute - start_;
+    if (at > end_) {
+      result.hexerr = true;
+      continue;
+    }
+    runs_.add(at, bytes[i]);
+    if (at > result.end) result.end = at;
+  }
+}
+
+void SrecReader::data_absolute(std::uint32_t address, std::uint32_t count, const std::uint8_t* bytes) {
+  const std::uint32_t last_allowed = end_ < 0xFFFF ? end_ : 0xFFFF;
+  if (address > highest_start_) highest_start_ = address;
+  last_count_ = count;
+  for (std::uint32_t i = 0; i < count; ++i) {
+    const std::uint32_t at = address + i;
+    if (at > last_allowed) {
+      result.hexerr = true;
+      highest_start_ = 0xFFFF;
+      continue;
+    }
+    runs_.add(at, bytes[i]);
+  }
+}
+
+}  // namespace
+
+LoadResult motorolahex(const SrecForm& form, ByteSource& source, LoadSink& sink, std::uint32_t start,
+                       std::uint32_t end) {
+  const bool character = form.scan == RecordScan::Character;
+  LineReader lines(source, character ? kLineRead + kCharacterRecord : kLineRead);
+  SrecReader reader(form, sink, start, end);
+  LineReader::Line line;
+  bool any_record = false;
+  while (lines.next(line)) {
+    auto r = record_of(form.scan, line.text);
+    if (!r) continue;
+    any_record = true;
+    if (line.cut || (character && r->size() > kCharacterRecord + 1)) {
+      note(reader.result, LoadProblemKind::LineTooLong, line.number);
+      continue;
+    }
+    if (!reader.record(*r, line.number)) break;
+  }
+  reader.close_absolute();
+  finish(reader.result, source, any_record);
+  if (character && !reader.result.end_record) reader.result.end = 0;
+  return reader.result;
+}
+
+}  // namespace console
