@@ -26,19 +26,4 @@ std::uint32_t loadbin(LoadSink& sink, ByteSource& source, std::uint32_t start, s
   return bytes - 1;
 }
 
-std::uint32_t savebin(const Buffer& buffer, ByteDrain& drain, std::uint32_t start, std::uint32_t end,
-                      const BinaryForm& form) {
-  const std::uint32_t block_size = form.save_block ? form.save_block : 1024;
-  std::uint64_t position = start;
-  const std::uint64_t stop = std::uint64_t(end) + 1;
-  while (position < stop) {
-    const auto count = std::uint32_t(std::min<std::uint64_t>(block_size, stop - position));
-    auto bytes = buffer.bytes(std::uint32_t(position), count);
-    const std::size_t written = drain.write(bytes);
-    position += written;
-    if (count != block_size || written != count || bytes.size() != count) break;
-  }
-  return std::uint32_t(position - 1);
-}
-
 }  // namespace console

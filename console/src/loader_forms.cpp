@@ -82,8 +82,6 @@ std::optional<BinaryForm> binary_form_for(std::string_view deliverable) {
   if (!catalog::is_deliverable(deliverable) || deliverable == "dram-simm-test") return std::nullopt;
   BinaryForm form;
   form.word_result = names("pic12c5xx-mcu nm95-eeprom", deliverable);
-  if (names("eprom16-40pin eprom-32pin 27c800-eprom 27c160-eprom memory-card", deliverable))
-    form.save_block = 512;
   return form;
 }
 

@@ -28,20 +28,6 @@ class CountingSource final : public ByteSource {
   std::size_t at_ = 0;
 };
 
-class StringDrain final : public ByteDrain {
- public:
-  explicit StringDrain(std::size_t room = SIZE_MAX) : room_(room) {}
-  std::size_t write(std::span<const std::uint8_t> bytes) override {
-    const std::size_t n = std::min(room_ - text.size(), bytes.size());
-    text.append(bytes.begin(), bytes.begin() + std::ptrdiff_t(n));
-    return n;
-  }
-  std::string text;
-
- private:
-  std::size_t room_;
-};
-
 TEST(Loadbin, EmptyFileReturnsStartMinusOneAndChangesNothing) {
   Buffer b = buffer_of(0x100, 0x5A);
   BufferSink sink(b);
@@ -74,20 +60,6 @@ TEST(Loadbin, WordResultCountsWords) {
   BufferSink sink(b);
   CountingSource source(std::string(0x20, '\1'));
   EXPECT_EQ(loadbin(sink, source, 0, 0xFF, BinaryForm{true, 2}), 0x0Fu);
-}
-
-TEST(Savebin, WritesTheRangeAndReportsShortWrites) {
-  Buffer b = buffer_of(0x20000, 0x77);
-  StringDrain one;
-  EXPECT_EQ(savebin(b, one, 5, 5), 5u);
-  EXPECT_EQ(one.text, "\x77");
-  StringDrain all;
-  EXPECT_EQ(savebin(b, all, 0, 0x1FFFF), 0x1FFFFu);
-  EXPECT_EQ(all.text.size(), 0x20000u);
-  StringDrain full(1000);
-  EXPECT_EQ(savebin(b, full, 0, 0x1FFFF), 999u);
-  StringDrain past;  // a range beyond the buffer stops at its end
-  EXPECT_EQ(savebin(b, past, 0x1FF00, 0x2FFFF), 0x1FFFFu);
 }
 
 }  // namespace

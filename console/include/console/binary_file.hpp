@@ -1,8 +1,7 @@
 #pragma once
-// Binary image files: byte k of the file is buffer byte start + k.
+// Loading a binary image: byte k of the file is buffer byte start + k.
 
 #include <cstdint>
-#include <cstdio>
 #include <optional>
 #include <string_view>
 
@@ -16,7 +15,6 @@ struct BinaryForm {
   // the type's bytes per word (set by the caller).
   bool word_result = false;
   std::uint8_t bytes_per_word = 1;
-  std::uint32_t save_block = 1024;  // savebin's block
 };
 
 std::optional<BinaryForm> binary_form_for(std::string_view deliverable);
@@ -25,19 +23,6 @@ std::optional<BinaryForm> binary_form_for(std::string_view deliverable);
 // (inclusive) is reached, in 512-byte blocks. Returns start + bytes read - 1 (start - 1
 // when nothing was read); start must be at most end + 1.
 std::uint32_t loadbin(LoadSink& sink, ByteSource& source, std::uint32_t start, std::uint32_t end,
-                      const BinaryForm& form = {});
-
-// Where savebin writes.
-class ByteDrain {
- public:
-  virtual ~ByteDrain() = default;
-  // Bytes written (fewer on a write error or a full disk).
-  virtual std::size_t write(std::span<const std::uint8_t> bytes) = 0;
-};
-
-// Writes offsets start to end to the drain in blocks of block_size bytes and returns
-// start + bytes written - 1, which equals end when every byte was written.
-std::uint32_t savebin(const Buffer& buffer, ByteDrain& drain, std::uint32_t start, std::uint32_t end,
                       const BinaryForm& form = {});
 
 }  // namespace console
