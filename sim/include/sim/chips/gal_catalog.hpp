@@ -1,0 +1,39 @@
+#pragma once
+// V8 parts by name, for DEVPROG_SIM_CHIP and the tests.
+//
+//   gal16v8 | gal20v8                      four first-generation parts on the gang adaptor
+//   gal16v8:S1,S2,S3,S4 (or gal20v8:...)   one part description a socket, TEXTOOL 1 first;
+//                                          missing ones are empty sockets
+// A part description is "-" (empty socket) or a kind with flags joined by "+":
+//   first | a              first-generation (device code 00h / 20h) or "A" part (1Ah / 3Ah)
+//   algo=N                 algorithm code 0-127 in the signature (0-5 have data-sheet values)
+//   code=HH                the device code the signature shows
+//   sig=HHHHHHHHHHHHHHHH   the whole signature row, byte 0 first
+//   secured                the security cell is set
+//   stuck=ROW.BIT          a cell that will not program
+// e.g. gal16v8:a,a+stuck=3.5,-,a+secured
+
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include "sim/chip_model.hpp"
+#include "sim/chips/gal_gang.hpp"
+
+namespace sim::chips {
+
+enum class GalFamily : std::uint8_t { V16, V20 };
+enum class GalGeneration : std::uint8_t { First, A };
+
+// A blank part of the family with its data-sheet programming values for the algorithm
+// code (a code without them keeps those of code 2).
+GalPart gal_part(GalFamily family, GalGeneration generation, int algorithm);
+GalPart gal_part(GalFamily family, GalGeneration generation);
+
+// The gang adaptor of a name above; nothing for any other name or a description it
+// cannot read.
+std::unique_ptr<GalGang> make_gal_gang(std::string_view name);
+// The same as a chip factory answer.
+std::unique_ptr<ChipModel> make_gal_chip(std::string_view name);
+
+}  // namespace sim::chips

@@ -1,0 +1,51 @@
+#pragma once
+// The four-socket gang adaptor of the V8 parts: the supply, the edit pin, the row
+// address, clock, data in, strobe and program/verify select of the programmer's
+// socket go to all four parts; each part's serial data out comes back on a pin of
+// its own. A socket may be empty.
+
+#include <array>
+#include <memory>
+#include <optional>
+
+#include "sim/chip_model.hpp"
+#include "sim/chips/gal.hpp"
+
+namespace sim::chips {
+
+inline constexpr int kGangSockets = 4;
+
+// Programmer pins (1 to 40) of each line of the adaptor.
+struct GalWiring {
+  int vcc = 0;                  // the parts' supply
+  int edit = 0;                 // the edit pin: TTL level, or Vop when switched on
+  std::array<int, 6> row{};     // address bits 0 to 5
+  int sclk = 0, sdin = 0, stb = 0, pv = 0;
+  std::array<int, kGangSockets> sdout{};  // TEXTOOL 1 to 4
+};
+
+GalWiring gal16v8_gang_wiring();
+GalWiring gal20v8_gang_wiring();
+
+using GangParts = std::array<std::optional<GalPart>, kGangSockets>;
+
+class GalGang final : public ChipModel {
+ public:
+  GalGang(GalWiring wiring, const GangParts& parts);
+
+  void plugged(Socket& socket) override { latch_changed(socket, 0); }
+  void latch_changed(Socket& socket, std::uint8_t code) override;
+
+  // The part in TEXTOOL s + 1; nullptr for an empty socket.
+  GalChip* chip(int s) { return chips_[std::size_t(s)].get(); }
+  const GalChip* chip(int s) const { return chips_[std::size_t(s)].get(); }
+  const GalWiring& wiring() const { return wiring_; }
+  // The lines as the parts see them now.
+  GalLines lines(const Socket& socket) const;
+
+ private:
+  GalWiring wiring_;
+  std::array<std::unique_ptr<GalChip>, kGangSockets> chips_;
+};
+
+}  // namespace sim::chips
