@@ -1,0 +1,28 @@
+#pragma once
+// How each JEDEC program keeps its fuse map and reads and writes its files.
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "console/jedec_fuse_image.hpp"
+#include "console/jedec_reader.hpp"
+#include "console/jedec_writer.hpp"
+
+namespace console::jedec {
+
+struct JedecProfile {
+  FuseForm form = FuseForm::Character;
+  // Character image: the cells the reader prepares. Packed image: the bytes the start
+  // fill covers (0: the program's whole fuse map, or the fuse count / 8 where the
+  // reader's fill depends on the type).
+  std::uint64_t extent = 16384;
+  ReaderOptions reader;
+  LineEnds line_ends = LineEnds::CrLf;  // the save screen's file mode
+  BodyWriter body = nullptr;            // nullptr: the device module writes the body
+};
+
+// The profile of a JEDEC program; nullopt for the others.
+std::optional<JedecProfile> jedec_profile_for(std::string_view deliverable);
+
+}  // namespace console::jedec

@@ -1,0 +1,21 @@
+#include "console/binary_writer.hpp"
+
+#include <cerrno>
+#include <system_error>
+
+namespace console {
+
+BinarySave savebin(const Buffer& buffer, const std::filesystem::path& path, std::uint32_t start, std::uint32_t end) {
+  BinarySave result;
+  result.last = start - 1;
+  if (end < start || !buffer.contains(end)) {
+    result.error = platform::FileError{ERANGE, path.string() + ": " + std::generic_category().message(ERANGE)};
+    return result;
+  }
+  const std::uint64_t count = std::uint64_t(end) - start + 1;
+  result.error = platform::write_file_atomically(path, buffer.bytes(start, std::uint32_t(count)));
+  if (!result.error) result.last = end;
+  return result;
+}
+
+}  // namespace console
