@@ -9,6 +9,7 @@ namespace console {
 
 std::size_t MemorySource::read(std::span<char> into) {
   const std::size_t n = std::min(into.size(), rest_.size());
+  if (n == 0) return 0;
   std::memcpy(into.data(), rest_.data(), n);
   rest_.remove_prefix(n);
   return n;
