@@ -1,11 +1,13 @@
 #include "programs/binding.hpp"
 
+#include "programs/console_menus.hpp"
+
 namespace programs {
 
 void bind(shell::Program& program) {
   // The operation screens and the device modules of the families are installed here as
   // they are built; until then the placeholder module answers.
-  (void)program;
+  bind_console_menus(program);
 }
 
 }  // namespace programs

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -66,7 +67,7 @@ struct ProgramRun {
                          shell::BlockAllocator* allocator = nullptr) {
     if (args.empty()) args.push_back(profile->name);
     shell::ProgramEnvironment env;
-    env.env = platform::environment_from({});
+    env.env = platform::environment_from(environment);
     env.settings_directory = dir.path();
     env.allocator = allocator;
     env.bus = &trace;
@@ -98,6 +99,7 @@ struct ProgramRun {
   platform::TracingPortBus trace;
   std::unique_ptr<shell::Program> program;
   std::function<void(shell::Program&)> before_run;  // e.g. extra menu handlers
+  std::map<std::string, std::string, std::less<>> environment;  // what the program's environment holds
 };
 
 }  // namespace frame_test

@@ -78,6 +78,9 @@ class Program {
   AllocatedBuffers& buffers() { return buffers_; }
   DeviceModule* device() { return device_.get(); }
   MenuState menu_state() const;
+  const platform::EnvLookup& env() const { return environment_.env; }
+  // Whether a programmer answered at ioadr when last tested (the I/O menu's answer).
+  int& card_ok() { return cardok; }
 
  private:
   struct Ended {

@@ -1,0 +1,44 @@
+#pragma once
+// Starting a child program on the terminal the program runs in, and waiting for it:
+// the DOS shell and the buffer editor's command line. The child inherits the standard
+// streams and the environment (with the overrides given); on a terminal it becomes the
+// foreground job, so the keyboard's signals reach it alone.
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace platform {
+
+struct ChildRequest {
+  std::string program;            // run as given: a name without "/" is a file of the current directory
+  std::vector<std::string> args;  // argv, argv[0] included
+  std::vector<std::pair<std::string, std::string>> environment;  // set in the child's environment
+  std::string notice;  // a line written on the terminal before the child starts (when it is one)
+};
+
+// How the start went, in the error numbers of the DOS execute service.
+enum class ChildStart {
+  Ran,       // the child ran and ended
+  NotFound,  // error 2: no such program
+  NoMemory,  // error 12: not enough memory to start it
+  Failed,    // any other start failure
+};
+
+struct ChildEnd {
+  ChildStart start = ChildStart::Ran;
+  int error = 0;        // errno of the failed start
+  int exit_status = 0;  // the child's exit code, 128 + the signal that ended it
+};
+
+ChildEnd run_child(const ChildRequest& request);
+
+// A command line for the POSIX interpreter: /bin/sh -c line.
+ChildRequest command_line_request(const std::string& line);
+// A text as one word of a command line: in single quotes, each quote given as '\''.
+std::string shell_quoted(const std::string& text);
+
+// Exit status the interpreter gives for a command it cannot find.
+inline constexpr int kInterpreterNotFound = 127;
+
+}  // namespace platform
