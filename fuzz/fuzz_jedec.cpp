@@ -1,0 +1,41 @@
+// JEDEC reader under the forms of the fuse-map programs: it stores only inside the
+// image, whatever the file says; a character image holds only '0' and '1' afterwards.
+#include <cstdlib>
+#include <vector>
+
+#include "console/jedec_profile.hpp"
+#include "console/jedec_reader.hpp"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  using namespace console::jedec;
+  static constexpr const char* kPrograms[] = {"gal16v8-pld", "peel22cv10",  "cy7c361-pld", "mach-cpld",
+                                              "atf1500-cpld", "cy7c370-cpld", "plsi-cpld",  "pz5032-cpld"};
+  if (size < 3) return 0;
+  const JedecProfile p = *jedec_profile_for(kPrograms[data[0] % 8]);
+  // A small image keeps the fuse numbers of short inputs near its end.
+  const std::size_t extent = 1 + (std::size_t(data[1]) << 4 | (data[2] & 0x0F));
+  constexpr std::size_t kGuard = 64;
+  constexpr std::uint8_t kGuardByte = 0xA5;
+  std::vector<std::uint8_t> memory(extent + 2 * kGuard, kGuardByte);
+  std::vector<std::uint8_t> signature(2 * kGuard, kGuardByte);
+  const std::span<std::uint8_t> inside(memory.data() + kGuard, extent);
+  FuseImage image = p.form == FuseForm::Character ? FuseImage(inside, extent) : FuseImage(inside, FuseForm::Packed);
+  ReaderGeometry g;
+  g.fuse_count = image.capacity() - (data[2] >> 4);
+  g.e_size = data[2] >> 4;
+  g.u_size = data[2] >> 5;
+  g.user_signature = image.capacity() - 4;
+  g.signature_area = std::span<std::uint8_t>(signature.data() + kGuard, 2);
+  const std::string_view file(reinterpret_cast<const char*>(data + 3), size - 3);
+  const ReadResult r = loadjed(file, image, p.reader, g);
+
+  for (std::size_t i = 0; i < kGuard; ++i)
+    if (memory[i] != kGuardByte || memory[kGuard + extent + i] != kGuardByte) std::abort();
+  for (std::size_t i = 0; i < signature.size(); ++i)
+    if ((i < kGuard || i >= kGuard + 2) && signature[i] != kGuardByte) std::abort();
+  if (p.form == FuseForm::Character)
+    for (std::uint8_t cell : inside)
+      if (cell != kFuse0 && cell != kFuse1) std::abort();
+  if (r.status() == ReadStatus::Ok && (r.truncated || r.dropped)) std::abort();
+  return 0;
+}
