@@ -1,0 +1,259 @@
+// PIC hexadecimal files: files assembled by gpasm, a PICES file made by hand, the
+// reader's record rules and the load screen around it.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "console/pic_load_screen.hpp"
+#include "console_rig.hpp"
+
+namespace {
+
+using console_test::Rig;
+namespace pic = console::pic;
+namespace keys = platform::keys;
+
+class PicFiles : public ::testing::Test {
+ protected:
+  PicFiles() {
+    dir_ = std::filesystem::temp_directory_path() / ("pic-hex-test-" + std::to_string(::getpid()) + "-" +
+                                                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::create_directories(dir_);
+  }
+  ~PicFiles() override { std::filesystem::remove_all(dir_); }
+
+  std::string path(const std::string& name) const { return (dir_ / name).string(); }
+  void write(const std::string& name, const std::string& text) const { std::ofstream(dir_ / name, std::ios::binary) << text; }
+
+  // A PIC16 program with configuration word 3FF1h and ID locations 1, 2, 3, 4.
+  std::string assemble(const std::string& format) const {
+    write("prog.asm",
+          "        list p=16f84\n"
+          "        __config 0x3FF1\n"
+          "        __idlocs 0x1234\n"
+          "        org 0\n"
+          "        movlw 0x55\n"
+          "        movwf 0x0C\n"
+          "        goto 0\n"
+          "        end\n");
+    const std::string out = path("prog-" + format + ".hex");
+    const std::string command = "gpasm -q -a " + format + " -o " + out + " " + path("prog.asm") + " >/dev/null 2>&1";
+    EXPECT_EQ(std::system(command.c_str()), 0) << "gpasm (Debian's gputils) is needed: " << command;
+    return out;
+  }
+
+  // The load screen of a deliverable with the file name given, and keys after it.
+  void load(Rig& rig, std::string_view deliverable, const std::string& file, console::Buffer& buffer) {
+    pic::LoadScreenHooks hooks;
+    bool named = false;
+    hooks.file_name = [&]() -> std::optional<std::string> {
+      if (named) return std::nullopt;
+      named = true;
+      return file;
+    };
+    hooks.history = &history;
+    hooks.values = &values;
+    hooks.types.select_type = [&](int type) { selected.push_back(type); };
+    hooks.types.config_mask = [] { return std::uint8_t(0x1F); };
+    hooks.redraw = [&] { ++redraws; };
+    pic::LoadScreen(rig.con, buffer, *pic::load_screen_options_for(deliverable), hooks).load_manu();
+  }
+
+  std::filesystem::path dir_;
+  console::HistoryRing history;
+  pic::IdConfig values;
+  std::vector<int> selected;
+  int redraws = 0;
+};
+
+console::Buffer buffer_of(std::uint32_t size, std::uint8_t fill = 0xAA) {
+  return console::Buffer(std::vector<std::uint8_t>(size, fill), platform::FarPtr{0x2000, 0});
+}
+
+TEST_F(PicFiles, Inhx8mFromGpasmLoadsWordsIdsAndConfiguration) {
+  Rig rig("pic16-mcu");
+  rig.detected();
+  const std::string file = assemble("inhx8m");
+  console::Buffer buffer = buffer_of(0x10000);
+  values.pic_class = 1;
+  rig.keys.text("2").text("2").key(keys::Enter);  // INHX8M, unused bytes FFh, back to the menu
+  load(rig, "pic16-mcu", file, buffer);
+  const std::uint8_t program[] = {0x55, 0x30, 0x8C, 0x00, 0x00, 0x28};
+  for (std::uint32_t i = 0; i < 6; ++i) EXPECT_EQ(buffer.ReadBuffer(i), program[i]) << i;
+  EXPECT_EQ(buffer.ReadBuffer(6), 0xFF);
+  EXPECT_EQ(values.pic_class, 2);  // the record at 4000h
+  EXPECT_EQ(values.ID, (std::array<std::uint8_t, 4>{1, 2, 3, 4}));
+  EXPECT_EQ(values.config_low, 0xF1 & 0x1F);
+  EXPECT_EQ(rig.text(18, 41, 24), "Ok !   END ADDR. :  400F");
+  EXPECT_EQ(history.HistoryFile[0].name, file);
+  EXPECT_EQ(history.HistoryFile[0].end, 0x400Fu);
+  EXPECT_EQ(redraws, 1);
+}
+
+TEST_F(PicFiles, Inhx16FromGpasmLoadsTheSameInPic17c75x) {
+  Rig rig("pic-17c75x");
+  rig.detected();
+  const std::string file = assemble("inhx16");
+  console::Buffer buffer = buffer_of(0x10000);
+  values.pic_class = 3;
+  rig.keys.text("3").text("1").key(keys::Esc);  // INHX16, unused bytes 00h
+  load(rig, "pic-17c75x", file, buffer);
+  EXPECT_EQ(buffer.ReadBuffer(0), 0x55);
+  EXPECT_EQ(buffer.ReadBuffer(1), 0x30);
+  EXPECT_EQ(buffer.ReadBuffer(5), 0x28);
+  EXPECT_EQ(buffer.ReadBuffer(7), 0x00);
+  EXPECT_EQ(values.pic_class, 2);  // a record in 4000h-400Eh
+  EXPECT_EQ(values.ID, (std::array<std::uint8_t, 4>{1, 2, 3, 4}));
+  EXPECT_EQ(values.config_low, 0xF1);
+  EXPECT_EQ(values.config_high, 0x3F);
+  EXPECT_EQ(rig.text(18, 41, 24), "Ok !   END ADDR. :  400F");
+}
+
+TEST_F(PicFiles, PicesFixtureMadeByHandShowsTheSame) {
+  Rig rig("pic-17c75x");
+  rig.detected();
+  // The words of the gpasm program as 12-bit words 055h, 08Ch, A00h at 0, and the class-1
+  // block at words FFDh-FFFh: class 1, ID nibbles 1, 2 and 4, configuration 0Fh, type 2.
+  write("prog.pic",
+        "330300005508CA00XXX\r\n"
+        "F303FFD1AA412F02XXX\r\n");
+  console::Buffer buffer = buffer_of(0x10000);
+  values.pic_class = 1;
+  rig.keys.text("1").text("3").key(keys::Esc);  // PICES, leave unused bytes
+  load(rig, "pic-17c75x", path("prog.pic"), buffer);
+  EXPECT_EQ(buffer.ReadBuffer(0), 0x55);
+  EXPECT_EQ(buffer.ReadBuffer(1), 0x00);
+  EXPECT_EQ(buffer.ReadBuffer(2), 0x8C);
+  EXPECT_EQ(buffer.ReadBuffer(5), 0x0A);
+  EXPECT_EQ(buffer.ReadBuffer(6), 0xAA);  // left as it was
+  EXPECT_EQ(values.ID, (std::array<std::uint8_t, 4>{1, 2, 0, 4}));
+  EXPECT_EQ(values.config_low, 0x0F);
+  EXPECT_EQ(values.pic_class, 1);
+  EXPECT_EQ(selected, std::vector<int>{1});  // a stored 2 selects type 1
+  EXPECT_EQ(rig.text(18, 41, 24), "Ok !   END ADDR. :  1FFE");
+}
+
+struct RecordCase {
+  const char* what;
+  pic::Format format;
+  const char* file;
+  pic::Fill fill;
+  std::uint16_t end;
+  bool warning;
+  std::uint32_t address;  // a byte to check
+  std::uint8_t value;
+};
+
+TEST(PicReader, RecordRules) {
+  const RecordCase cases[] = {
+      {"LF-only lines load every record", pic::Format::Inhx8m, ":0100000011EE\n:0100010022DD\n:00000001FF\n",
+       pic::Fill::Leave, 1, false, 1, 0x22},
+      {"a record without its mark is read with the warning", pic::Format::Inhx8m, "X0100000011EE\r\n",
+       pic::Fill::Leave, 0, true, 0, 0x11},
+      {"INHX8M type 02 stores as data with the warning", pic::Format::Inhx8m,
+       ":020010020102E0\r\n:00000001FF\r\n", pic::Fill::Leave, 0x11, true, 0x11, 0x02},
+      {"INHX16 type 02 stores without warning", pic::Format::Inhx16, ":01000802ABCD00\r\n:00000001FF\r\n",
+       pic::Fill::Leave, 0x11, false, 0x10, 0xCD},
+      {"a single INHX16 word at 0 ends at 1", pic::Format::Inhx16, ":010000001234XX\r\n", pic::Fill::Zero, 1,
+       false, 2, 0x00},
+      {"a single PICES word at 0 ends at 0", pic::Format::Pices, "F301000123XXX\r\n", pic::Fill::Erased, 0, false,
+       1, 0x01},
+      {"digits in either case; another character counts 0", pic::Format::Inhx8m, ":02000000aBzZ00\r\n",
+       pic::Fill::Leave, 1, false, 1, 0x00},
+      {"a byte beyond the buffer is not stored", pic::Format::Inhx8m, ":02FFFF001122CC\r\n", pic::Fill::Leave, 0,
+       false, 0, 0xAA},
+  };
+  for (const RecordCase& c : cases) {
+    console::Buffer buffer = buffer_of(0x1000);
+    console::MemorySource source(c.file);
+    pic::ReadOptions options;
+    options.fill = c.fill;
+    const pic::ReadResult r = pic::loadpichex(c.format, source, buffer, options);
+    EXPECT_EQ(r.end, c.end) << c.what;
+    EXPECT_EQ(r.format_error, c.warning) << c.what;
+    EXPECT_EQ(buffer.ReadBuffer(c.address), c.value) << c.what;
+  }
+}
+
+TEST(PicReader, TheLastTellingRecordSetsTheClass) {
+  console::Buffer buffer = buffer_of(0x10000);
+  console::MemorySource source(":011FFA0000EE\r\n:0140000000EE\r\n:00000001FF\r\n");
+  pic::ReadOptions options;
+  options.class_rule = pic::ClassRule::Pic17c75x;
+  EXPECT_EQ(pic::loadpichex(pic::Format::Inhx8m, source, buffer, options).class_seen, 2);
+  console::MemorySource again(":011FFA000011EE\r\n:011FFE000011EE\r\n:00000001FF\r\n");
+  options.class_rule = pic::ClassRule::Pic16;  // 1FFEh tells nothing here
+  EXPECT_EQ(pic::loadpichex(pic::Format::Inhx8m, again, buffer, options).class_seen, 1);
+}
+
+TEST(PicImage, ClassOneTakesTheTypeAndNibblesThenTheClassItNames) {
+  console::Buffer buffer = buffer_of(0x10000, 0x00);
+  buffer.WriteToBuffer(3, 0x1FFB);     // class 3 follows
+  buffer.WriteToBuffer(0x34, 0x1FFC);  // ID0 3, ID1 4
+  buffer.WriteToBuffer(0x56, 0x1FFD);
+  buffer.WriteToBuffer(1, 0x1FFE);     // type 1 stored: type 2 selected
+  buffer.WriteToBuffer(0x9A, 0x1FFF);
+  for (std::uint32_t i = 0; i < 4; ++i) buffer.WriteToBuffer(0xF0 | i, 0x1000 + 2 * i);
+  pic::IdConfig v;
+  v.pic_class = 1;
+  std::vector<int> types;
+  pic::TypeHooks hooks{[&](int t) { types.push_back(t); }, {}};
+  pic::take_id_config_17c75x(buffer, v, hooks);
+  EXPECT_EQ(types, std::vector<int>{2});
+  EXPECT_EQ(v.pic_class, 3);
+  EXPECT_EQ(v.ID, (std::array<std::uint8_t, 4>{0, 1, 2, 3}));  // class 3: the bytes at 1000h AND 0Fh
+  EXPECT_EQ(v.config_low, 0x01);
+  EXPECT_EQ(v.config_high, 0x9A);
+
+  pic::IdConfig p16;
+  p16.pic_class = 1;
+  pic::take_id_config_pic16(buffer, p16, hooks);
+  EXPECT_EQ(p16.ID, (std::array<std::uint8_t, 4>{3, 4, 5, 6}));  // no further step
+  EXPECT_EQ(p16.pic_class, 3);
+}
+
+TEST_F(PicFiles, CompanionNameComesFromTheLastDotOfTheFilesOwnName) {
+  EXPECT_EQ(pic::companion_name("work.v2/prog.hex"), std::filesystem::path("work.v2/prog.cnf"));
+  EXPECT_EQ(pic::companion_name("work.v2/prog"), std::filesystem::path("work.v2/prog.cnf"));
+  EXPECT_EQ(pic::companion_name("a.b.hex"), std::filesystem::path("a.b.cnf"));
+
+  Rig rig("pic16-mcu");
+  rig.detected();
+  write("prog.bin", std::string("\x12\x34", 2));
+  write("prog.cnf", "a b c d\n3f1\n");
+  console::Buffer buffer = buffer_of(0x10000);
+  values.pic_class = 3;  // another class: the file's values stand
+  rig.keys.text("0").key(keys::Enter).key(keys::Esc);  // BIN at 0000
+  load(rig, "pic16-mcu", path("prog.bin"), buffer);
+  EXPECT_EQ(values.ID, (std::array<std::uint8_t, 4>{0xA, 0xB, 0xC, 0xD}));
+  EXPECT_EQ(values.config_low, 0xF1);
+  EXPECT_EQ(buffer.ReadBuffer(1), 0x34);
+  EXPECT_EQ(rig.text(17, 63, 4), "0000");
+  EXPECT_EQ(rig.text(19, 41, 24), "Ok !   END ADDR. :  1   ");
+}
+
+TEST_F(PicFiles, MissingFileAndAddressOutOfRange) {
+  Rig rig("pic12c5xx-mcu");
+  rig.detected();
+  console::Buffer buffer = buffer_of(0x800);
+  rig.keys.text("2").text("x").key(keys::Esc);  // INHX8M, any other key: leave the bytes
+  load(rig, "pic12c5xx-mcu", path("missing.hex"), buffer);
+  EXPECT_EQ(rig.text(19, 41, 16), "FILE NOT FOUND !");
+  EXPECT_EQ(rig.attr(19, 41), 0x4F);
+  EXPECT_EQ(rig.text(20, 41, 25), "Press any key to continue");
+
+  Rig far("pic12c5xx-mcu");
+  far.detected();
+  write("p.bin", "x");
+  far.keys.text("0").text("800").key(keys::Enter).key(keys::Esc);  // the buffer's size is still inside
+  load(far, "pic12c5xx-mcu", path("p.bin"), buffer);
+  EXPECT_EQ(far.text(19, 41, 24), "Ok !   END ADDR. :  7FF ");  // nothing loaded
+  far.keys.text("0").text("801").key(keys::Enter);
+  load(far, "pic12c5xx-mcu", path("p.bin"), buffer);
+  EXPECT_EQ(far.text(18, 41, 14), "Out of range !");
+  EXPECT_EQ(history.HistoryFile[1].name, "");
+}
+
+}  // namespace
