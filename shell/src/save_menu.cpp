@@ -1,0 +1,78 @@
+#include "shell/save_menu.hpp"
+
+#include "console/binary_writer.hpp"
+#include "console/intel_hex_writer.hpp"
+#include "console/jedec_profile.hpp"
+#include "shell/program.hpp"
+
+namespace shell {
+namespace {
+
+using console::SaveOutcome;
+using console::SaveRange;
+namespace jedec = console::jedec;
+
+// The type row counts of the V8 families: cols, terms, XOR, UES, AC1, PTD, SYN, AC0.
+std::optional<jedec::FuseGeometry> v8_geometry(std::string_view deliverable) {
+  if (deliverable == "gal16v8-pld" || deliverable == "palce16v8-pld")
+    return jedec::gal_v8_geometry("", 32, 64, 8, 64, 8, 64, 1, 1);
+  if (deliverable == "gal20v8-pld") return jedec::gal_v8_geometry("", 40, 64, 8, 64, 8, 64, 1, 1);
+  return std::nullopt;
+}
+
+console::SaveWriter writer_for(Program& program, const SaveBinding& binding) {
+  const std::string& name = program.profile().name;
+  console::Buffer& buffer = program.buffers().main;
+  if (auto profile = jedec::jedec_profile_for(name)) {
+    if (!profile->body) return {};
+    return [&program, &buffer, binding, name](const std::filesystem::path& path, SaveRange) {
+      const std::optional<jedec::FuseGeometry> geometry =
+          binding.fuse_geometry ? binding.fuse_geometry(program) : v8_geometry(name);
+      if (!geometry) return SaveOutcome{console::SaveFailure::Open, "no fuse map"};
+      const std::optional<std::string> file = jedec_save_file(name, buffer, *geometry);
+      return console::save_outcome(platform::write_file_atomically(path, *file));
+    };
+  }
+  const std::uint32_t size = binding.image_size ? binding.image_size(program) : buffer.BufferLength();
+  if (auto hex = console::intel_hex_writer_for(name, program.selection().typno, size)) {
+    return [&buffer, options = *hex](const std::filesystem::path& path, SaveRange) {
+      return console::save_outcome(platform::write_file_atomically(path, console::intel_hex_file(buffer, options)));
+    };
+  }
+  return [&buffer](const std::filesystem::path& path, SaveRange range) {
+    return console::save_outcome(console::savebin(buffer, path, range.start, range.end).error);
+  };
+}
+
+}  // namespace
+
+std::optional<std::string> jedec_save_file(std::string_view deliverable, console::Buffer& buffer,
+                                           const jedec::FuseGeometry& geometry) {
+  const std::optional<jedec::JedecProfile> profile = jedec::jedec_profile_for(deliverable);
+  if (!profile || !profile->body || profile->form != jedec::FuseForm::Character) return std::nullopt;
+  // Image 0 of the buffer; the writer only reads it.
+  const jedec::FuseImage image(buffer.bytes(0, std::uint32_t(profile->extent)), profile->extent);
+  jedec::FuseGeometry g = geometry;
+  g.fuse_checksum = jedec::fuse_checksum(image, g.fuse_count);
+  return jedec::jedec_file(image, g, profile->body, profile->line_ends);
+}
+
+void install_save_menu(Program& program, SaveBinding binding) {
+  std::optional<console::SaveScreenForm> form = console::save_screen_for(program.profile().name);
+  if (!form) return;
+  if (!writer_for(program, binding)) return;
+  program.set_menu(MenuAction::Save, [form = *form, binding](Program& p) {
+    console::SaveContext context;
+    const console::Buffer& buffer = p.buffers().main;
+    context.BufferLength = buffer.BufferLength();
+    context.proposed = binding.proposed ? binding.proposed(p)
+                                        : SaveRange{0, buffer.BufferLength() ? buffer.BufferLength() - 1 : 0};
+    context.writer = writer_for(p, binding);
+    context.ledoff = [&p] {
+      if (p.device()) p.device()->ledoff();
+    };
+    console::SaveScreen(p.console(), form).save_manu(context);
+  });
+}
+
+}  // namespace shell

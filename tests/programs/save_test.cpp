@@ -1,0 +1,90 @@
+// Key 3 of the built programs: a JEDEC file loaded into gal16v8-pld saves back byte for
+// byte, and the binary saves of tms370-mcu and eprom-32pin write the typed range.
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "console/jedec_profile.hpp"
+#include "console/jedec_reader.hpp"
+#include "frame_fixture.hpp"
+#include "shell/save_menu.hpp"
+
+namespace {
+
+using frame_test::ProgramRun;
+namespace jedec = console::jedec;
+
+// The run works in its scratch directory so that the typed names land there.
+struct InDirectory {
+  explicit InDirectory(const std::filesystem::path& p) : old(std::filesystem::current_path()) {
+    std::filesystem::current_path(p);
+  }
+  ~InDirectory() { std::filesystem::current_path(old); }
+  std::filesystem::path old;
+};
+
+TEST(SaveKey, Gal16v8SavesTheLoadedJedecFileByteForByte) {
+  ProgramRun run("gal16v8-pld");
+  InDirectory here(run.dir.path());
+
+  // A fuse map of the GAL16V8 as this program writes it.
+  const jedec::FuseGeometry g = jedec::gal_v8_geometry("", 32, 64, 8, 64, 8, 64, 1, 1);
+  console::Buffer made(std::vector<std::uint8_t>(16384, '0'), platform::FarPtr{});
+  std::mt19937 random(5);
+  for (std::uint32_t i = 0; i < g.fuse_count; ++i) made.WriteToBuffer((random() & 1) ? '1' : '0', i);
+  const std::string original = *shell::jedec_save_file("gal16v8-pld", made, g);
+  run.dir.write("in.jed", original);
+
+  // Key 2 reads the file with the JEDEC reader into the buffer (as the load screen does).
+  jedec::ReadResult loaded;
+  run.before_run = [&](shell::Program& p) {
+    p.set_menu(shell::MenuAction::Load, [&](shell::Program& q) {
+      const auto profile = *jedec::jedec_profile_for("gal16v8-pld");
+      jedec::FuseImage image(q.buffers().main.bytes(0, std::uint32_t(profile.extent)), profile.extent);
+      loaded = jedec::loadjed(run.dir.read("in.jed").value_or(""), image, profile.reader);
+    });
+  };
+  run.keys.text("2");
+  run.keys.text("3out.jed\r\r");
+  run.keys.text("Q");
+  run.start();
+
+  EXPECT_EQ(loaded.status(), jedec::ReadStatus::Ok);
+  // The file's fuse checksum is the checksum of the fuse map now in the buffer.
+  ASSERT_TRUE(loaded.c_field);
+  EXPECT_EQ(*loaded.c_field, jedec::fuse_checksum(made.bytes(0, 16384), g.fuse_count));
+  const std::optional<std::string> saved = run.dir.read("out.jed");
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(*saved, original);
+  const std::size_t etx = saved->find('\x03');
+  ASSERT_NE(etx, std::string::npos);
+  for (std::size_t i = saved->find('\n'); i != std::string::npos; i = saved->find('\n', i + 1))
+    EXPECT_EQ((*saved)[i - 1], '\r') << i;
+  char trailer[8];
+  std::snprintf(trailer, sizeof trailer, "%04X\r\n", unsigned(jedec::jedsum(saved->substr(0, etx))));
+  EXPECT_EQ(saved->substr(etx + 1), trailer);
+}
+
+TEST(SaveKey, BinarySavesOfTheRangeForms) {
+  struct Case {
+    const char* program;
+    const char* keys;  // after key 3
+    std::uint32_t start, end;
+  };
+  for (const Case& c : {Case{"tms370-mcu", "t.bin\r10\r2F\r\r", 0x10, 0x2F},
+                        Case{"eprom-32pin", "t.bin\r100\r1FF\r\r\r", 0x100, 0x1FF}}) {
+    ProgramRun run(c.program);
+    InDirectory here(run.dir.path());
+    run.keys.text(std::string("3") + c.keys);
+    run.keys.text("Q");
+    run.start();
+    const std::optional<std::string> saved = run.dir.read("t.bin");
+    ASSERT_TRUE(saved) << c.program;
+    EXPECT_EQ(saved->size(), c.end - c.start + 1) << c.program;
+    for (std::uint32_t a = c.start; a <= c.end && saved; ++a)
+      ASSERT_EQ(std::uint8_t((*saved)[a - c.start]), run.program->buffers().main.ReadBuffer(a)) << c.program;
+  }
+}
+
+}  // namespace
