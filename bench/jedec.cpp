@@ -53,12 +53,18 @@ void WriteMillionFuses(benchmark::State& state) {
   report(state, size);
 }
 
-void ReadMillionFuses(benchmark::State& state) {
-  std::vector<std::uint8_t> cells = random_cells();
-  FuseImage source(cells, kFuses);
+// The file our writer makes of the random cells.
+std::string million_file(const std::vector<std::uint8_t>& cells, LineEnds ends) {
+  std::vector<std::uint8_t> copy = cells;
+  FuseImage source(copy, kFuses);
   FuseGeometry g = million();
   g.fuse_checksum = fuse_checksum(source, kFuses);
-  const std::string file = jedec_file(source, g, gal_v8_body, LineEnds::CrLf);
+  return jedec_file(source, g, gal_v8_body, ends);
+}
+
+void ReadMillionFuses(benchmark::State& state) {
+  const std::vector<std::uint8_t> cells = random_cells();
+  const std::string file = million_file(cells, LineEnds::CrLf);
   std::vector<std::uint8_t> into(kFuses);
   FuseImage image(into, kFuses);
   const ReaderOptions options = jedec_profile_for("gal16v8-pld")->reader;
@@ -70,11 +76,7 @@ void ReadMillionFuses(benchmark::State& state) {
 }
 
 void ReadMillionFusesPacked(benchmark::State& state) {
-  std::vector<std::uint8_t> cells = random_cells();
-  FuseImage source(cells, kFuses);
-  FuseGeometry g = million();
-  g.fuse_checksum = fuse_checksum(source, kFuses);
-  const std::string file = jedec_file(source, g, gal_v8_body, LineEnds::Lf);
+  const std::string file = million_file(random_cells(), LineEnds::Lf);
   std::vector<std::uint8_t> bytes(kFuses / 8);
   FuseImage image(bytes, FuseForm::Packed);
   const ReaderOptions options = jedec_profile_for("pz5032-cpld")->reader;
