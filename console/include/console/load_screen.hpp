@@ -1,0 +1,162 @@
+#pragma once
+// Main-menu key 2: the load screen. The user names a file (or picks it in the browser),
+// its type, where it lands and what becomes of the bytes a hexadecimal file does not
+// set; the reader of the type loads it into the buffer.
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "console/binary_file.hpp"
+#include "console/buffer.hpp"
+#include "console/console.hpp"
+#include "console/dir_browser.hpp"
+#include "console/file_history.hpp"
+#include "console/hex_reader.hpp"
+#include "console/srec_reader.hpp"
+
+namespace console {
+
+// What the load screen needs of the target zone.
+class LoadZone {
+ public:
+  virtual ~LoadZone() = default;
+  // The last buffer address a load may write, where the zone sets it (the eprom-32pin
+  // family's buff_size); nullopt: the buffer's last address.
+  virtual std::optional<std::uint32_t> last_address() const { return std::nullopt; }
+  // After a load: the target zone redrawn with a fresh checksum (or the checksum
+  // recomputed, by the program's form).
+  virtual void loaded() {}
+};
+
+// What becomes of the bytes a hexadecimal file does not set.
+enum class FillChoice : std::uint8_t { Zero, Erased, Keep };
+
+struct FillQuestion {
+  struct Line {
+    int row;
+    int column;
+    std::string text;
+  };
+  std::vector<Line> lines;
+  std::string keys = "123";  // the key of Zero, Erased and Keep ('\0': none)
+  std::optional<FillChoice> on_return = FillChoice::Zero;
+  std::optional<FillChoice> other_keys;  // nullopt: ignored (with the bell when bell_on_other)
+  bool bell_on_other = true;
+  // Echoes: the key (empty texts), or one text per choice.
+  std::array<std::string, 3> echo{};
+  std::optional<std::pair<int, int>> echo_at;  // else at the cursor
+  bool clear_after = true;                     // rows of the question cleared from column 41 to 78
+};
+
+struct StartQuestion {
+  StartQuestion(std::string p = {}, int l = 0, std::string e = {})
+      : prompt(std::move(p)), length(l), echo(std::move(e)) {}
+  std::string prompt;
+  int length;        // characters read; 0: no question, the start is 0
+  std::string echo;  // the value written back over the answer ("%04X"), if any
+};
+
+struct LoadScreenForm {
+  // The frame of the screen.
+  std::string title = "  LOAD :";
+  std::string command = "Command:Tab Esc Enter";
+  int name_length = 25;
+  bool name_plain_characters = false;  // letters, digits, punctuation and blank, no leading blank
+  bool drop_zero_keys = false;         // a key 0 is read and dropped
+
+  // Hexadecimal and binary forms.
+  std::string type_question = "<B>in,<I>ntel HEX,<M>otorola S HEX : ";
+  int type_row = 14;
+  std::string types = "BIM";
+  bool type_bell = true;  // other keys sound the bell (else they are ignored)
+  StartQuestion binary{"Load address(00000) : ", 5};
+  StartQuestion intel{"File start seg.(0000) : ", 4};
+  StartQuestion motorola{"File start addr.(00000000) : ", 8};
+  bool empty_start_writes_0000 = false;
+
+  std::string fill_types = "IM";  // the types whose fill question is asked
+  FillQuestion fill;
+  bool keep_fills_zero = false;   // the screen writes 00h first, so "Don't care" gives 00h
+  std::string zero_fill_types;    // types loaded over 00h without a question
+  bool fill_to_load_end = false;  // the fill ends at the load's last address (else the buffer's)
+
+  enum class OutOfRange : std::uint8_t { Leave, NextFile, WaitNextFile };
+  OutOfRange out_of_range = OutOfRange::Leave;
+  int out_of_range_row = 16;
+  bool binary_room_warning = false;  // "BUFFER IS NOT ENOUGH !" for a longer file
+
+  bool history_start_full = true;  // I: the start segment x 16, M: the start; else 0 for both
+  bool writes_history = true;
+
+  std::string result = "Ok !   END ADDR. : ";
+  std::string result_format = "%05lX";
+  bool result_low16 = false;
+  std::string warning = "Warnning :";
+  std::string warning_text = "Some HEX codes are out of range !";
+  int warning_text_column = 42;
+  int warning_bells = 0;  // further bells after the warning
+
+  // Fuse-map forms: the file is read as text by the program's own reader.
+  bool fuse_map = false;
+  int fuse_ok_row = 13;
+  bool fuse_checked = false;  // a reader result of 1 shows " ERROR FILE !"
+};
+
+// nullopt for the deliverables whose load screen is not of these forms.
+std::optional<LoadScreenForm> load_screen_form_for(std::string_view deliverable);
+
+// The reader of a fuse-map form: 0 for a good file, 1 when the check form reports it bad.
+using FuseMapReader = std::function<int(const std::filesystem::path& file)>;
+
+class LoadScreen {
+ public:
+  struct Readers {
+    std::optional<BinaryForm> binary;
+    std::optional<IntelHexForm> intel;
+    std::optional<SrecForm> motorola;
+    FuseMapReader fuse_map;
+  };
+
+  LoadScreen(Console& console, Buffer& buffer, LoadScreenForm form, Readers readers, DirBrowser& browser,
+             HistoryRing& history, LoadZone& zone);
+
+  void load_manu();
+
+  // State kept between openings.
+  int htype = -1;
+  int hexerr = 0;
+  int empty = 1;
+
+ private:
+  enum class Next { Leave, NextFile };
+  void open_screen();
+  void panel();
+  std::optional<std::string> name_field();
+  int loadtype();
+  std::optional<std::uint32_t> start_value(const StartQuestion& q);
+  FillChoice ask_fill();
+  Next load_one(const std::string& name);
+  Next finish_pass();
+  Next refuse_out_of_range();
+  void read_file(FileSource& source, std::uint32_t start, std::optional<FillChoice> fill, const std::string& name);
+  void read_fuse_map(const std::filesystem::path& path);
+  void report(const LoadResult& result, std::string_view extra_warning);
+  std::uint32_t last_address() const;
+  std::uint16_t key();
+  void command_line();
+
+  Console& console_;
+  Buffer& buffer_;
+  LoadScreenForm form_;
+  Readers readers_;
+  DirBrowser& browser_;
+  HistoryRing& history_;
+  LoadZone& zone_;
+};
+
+}  // namespace console

@@ -1,0 +1,252 @@
+// The forms of the load screen by deliverable.
+
+#include "catalog/deliverables.hpp"
+#include "console/load_screen.hpp"
+
+namespace console {
+
+namespace {
+
+bool names(std::string_view list, std::string_view name) {
+  while (!list.empty()) {
+    const auto end = list.find(' ');
+    if (list.substr(0, end) == name) return true;
+    if (end == std::string_view::npos) break;
+    list.remove_prefix(end + 1);
+  }
+  return false;
+}
+
+FillQuestion empf() {
+  FillQuestion q;
+  q.lines = {{16, 41, "Unused bytes will be <1>00 , <2>FF"}, {17, 41, "                     <3>Don't care : "}};
+  return q;
+}
+
+FillQuestion emptyf() {
+  FillQuestion q;
+  q.lines = {{16, 41, "Unused bytes will be  "}, {17, 41, "   <1>00,<2>FF,<3>Don't care : "}};
+  return q;
+}
+
+constexpr const char* kPlainResult = "Ok !   END ADDR. :  ";
+
+void plain(LoadScreenForm& f) {
+  f.binary = {"Load address(0000) : ", 5};
+  f.fill = emptyf();
+  f.history_start_full = false;
+  f.result = kPlainResult;
+}
+
+void small(LoadScreenForm& f) {
+  f.name_plain_characters = true;
+  f.binary = {"Load address (0000) : ", 5};
+  f.empty_start_writes_0000 = true;
+  f.fill = emptyf();
+  f.keep_fills_zero = true;
+  f.history_start_full = false;
+  f.result = kPlainResult;
+  f.result_format = "%X";
+  f.result_low16 = true;
+}
+
+void disk_buffer(LoadScreenForm& f) {
+  f.drop_zero_keys = true;
+  f.binary = {"Load address [00000]: ", 5};
+  f.intel = {"File start seg.[0000] : ", 4};
+  f.motorola = {"File start addr.[00000000] : ", 8};
+  f.fill = emptyf();
+  f.fill_to_load_end = true;
+  f.history_start_full = false;
+  f.binary_room_warning = true;
+  f.result = kPlainResult;
+  f.result_format = "%lX";
+}
+
+void warning_dot(LoadScreenForm& f) {
+  f.warning = "Warning !";
+  f.warning_text = "Some HEX code are out of range.";
+  f.warning_bells = 2;
+}
+
+void mcs51(LoadScreenForm& f) {
+  f.type_question = "<B>in ,<I>ntel HEX ? ";
+  f.types = "BI";
+  f.type_bell = false;
+  f.fill_types = "I";
+  f.fill.lines = {{16, 41, "Unused bytes will be <1>00 <2>FF:  "}};
+  f.fill.keys = std::string("12") + '\0';
+  f.fill.other_keys = FillChoice::Zero;
+  f.intel = {};
+  f.binary = {"Load address (0000):  ", 4, "%04X"};
+  f.out_of_range = LoadScreenForm::OutOfRange::NextFile;
+  f.result = kPlainResult;
+  f.result_format = "%X";
+  f.result_low16 = true;
+  warning_dot(f);
+}
+
+void binary_and_motorola(LoadScreenForm& f) {
+  f.type_question = "<B>in ,<M>otorla S HEX <B/M>?  ";
+  f.types = "BM";
+  f.binary = {"Load address (0000) : ", 4, "%04X"};
+  f.motorola = {};
+  f.fill_types.clear();
+  f.out_of_range = LoadScreenForm::OutOfRange::WaitNextFile;
+  f.out_of_range_row = 17;
+  f.result = kPlainResult;
+  f.result_format = "%X";
+  f.result_low16 = true;
+  f.warning = "Warning ! ";
+  f.warning_text = "Some HEX code are out of range.";
+}
+
+// "<1>..,<2>..,<3>Don't care :" with the choice shown as text.
+FillQuestion shown(std::string second_line, std::string keys, FillChoice on_return) {
+  FillQuestion q;
+  q.lines = {{16, 41, "Unused bytes will be"}, {17, 41, std::move(second_line)}};
+  q.keys = std::move(keys);
+  q.on_return = on_return;
+  q.echo = {": 00", ": FF", ": Don't care"};
+  q.clear_after = false;
+  return q;
+}
+
+void fuse_map(LoadScreenForm& f) {
+  f.fuse_map = true;
+  f.writes_history = false;
+}
+
+struct Row {
+  std::string_view names;
+  void (*apply)(LoadScreenForm&);
+};
+
+// Applied in order over the fullest form.
+const Row kRows[] = {
+    {"tms370-mcu upd78p-mcu tms320e-dsp cdp18u42-prom eeprom-28c256 upd75p-mcu x2212-novram flash-28f400 "
+     "flash-29f1610",
+     [](LoadScreenForm& f) { f.fill = empf(); }},
+    {"eeprom-28c256 upd75p-mcu x2212-novram flash-28f400 flash-29f1610",
+     [](LoadScreenForm& f) { f.result_format = "%06lX"; }},
+    {"flash-28f400 flash-29f1610",
+     [](LoadScreenForm& f) {
+       f.binary = {"Load address(000000) : ", 6};
+       f.intel = {"File start seg.(0000000) : ", 7};
+     }},
+    {"27c512-gang h8-otp-mcu tmp47p-mcu st62t-mcu 8748-mcu m34250-mcu z86e40-mcu tmp47p20x-mcu "
+     "hd647180-mcu hd4074-mcu hd6475208-mcu hd4074418-mcu upd71p301-mcu eprom-27c512",
+     plain},
+    {"cop8sa-mcu 82hs-prom pic17c4x-mcu cop87l-mcu mb7100-prom eprom-emulator hd63701-mcu mc68701-mcu", small},
+    {"mc68701-mcu",
+     [](LoadScreenForm& f) {
+       f.type_question = "<B>in, <M>otorola S HEX : ";
+       f.types = "BM";
+       f.fill_types.clear();
+       f.zero_fill_types = "M";
+       f.motorola = {};
+     }},
+    {"eprom16-40pin eprom-32pin 27c800-eprom 27c160-eprom memory-card", disk_buffer},
+    {"eprom16-40pin", [](LoadScreenForm& f) { f.binary.prompt = "Load address [0000]: "; }},
+    {"eprom16-40pin 27c800-eprom 27c160-eprom", [](LoadScreenForm& f) { f.result = "Ok !   END BYTE ADDR. :  "; }},
+    {"memory-card",
+     [](LoadScreenForm& f) {
+       f.binary = {"Load address : ", 7};
+       f.intel = {"File start seg.(0000) : ", 4};
+       f.motorola = {"File start addr.(00000000) : ", 8};
+       f.fill.lines = {{15, 40, "Unused bytes will be"}, {16, 40, "   <1>00,<2>FF,<3>Don't care :"}};
+       f.fill.bell_on_other = false;
+       f.fill.echo = {": 00", ": FF", ": Don't care"};
+       f.fill.echo_at = std::pair{15, 61};
+       f.fill.clear_after = false;
+     }},
+    {"mcu-87c552 87c51-mcu 87c751-mcu 87c196-mcu", mcs51},
+    {"mcu-87c552",
+     [](LoadScreenForm& f) {
+       f.binary = {"Load address (00000):  ", 5, "%05lX"};
+       f.result_format = "%05lX";
+       f.result_low16 = false;
+     }},
+    {"cy7c27x-prom",
+     [](LoadScreenForm& f) {
+       f.type_question = "<B>in,<I>ntel HEX,<M>otorola S HEX: ";
+       f.binary = {"Load address (0000): ", 4, "%04X"};
+       f.intel = {"File start seg. (0000): ", 4, "%04X"};
+       f.motorola = {"File start addr. (00000000): ", 8, "%08lX"};
+       f.fill.lines = {{16, 41, "Unused bytes will be               "}, {17, 41, "      <1>00 <2>FF <3>Don't care :  "}};
+       f.fill.keys = std::string("\0" "23", 3);
+       f.fill.other_keys = FillChoice::Zero;
+       f.fill.on_return = FillChoice::Zero;
+       f.fill.echo_at = std::pair{17, 75};
+       f.out_of_range = LoadScreenForm::OutOfRange::NextFile;
+       f.result_format = "%X";
+       f.result_low16 = true;
+       warning_dot(f);
+     }},
+    {"psd3xx-periph psd4xx-periph",
+     [](LoadScreenForm& f) {
+       f.type_question = "<B>in,<I>ntel HEX : ";
+       f.type_row = 13;
+       f.types = "BI";
+       f.binary = {"Load address (00000) : ", 5, "%05lX"};
+       f.intel = {};
+       f.fill = shown("   <1>FF,<2>00,<3>Don't care :", "213", FillChoice::Erased);
+     }},
+    {"hc705c-mcu mc68705-mcu",
+     [](LoadScreenForm& f) {
+       f.type_question = "<B>in,<M>otorola S HEX : ";
+       f.type_row = 13;
+       f.types = "BM";
+       f.binary = {"Load address (0000) : ", 4, "%04X"};
+       f.motorola = {};
+       f.fill = shown("   <1>00,<2>FF,<3>Don't care :", "123", FillChoice::Zero);
+       f.result_format = "%04lX";
+     }},
+    {"hc705b5-mcu hc705k1-mcu 68hc811-mcu hc705l-mcu hc705sr3-mcu hc705bd3-mcu hc711g5-mcu 97c100-mcu hc711-mcu",
+     binary_and_motorola},
+    {"hc705b5-mcu",
+     [](LoadScreenForm& f) {
+       f.fill_types = "M";
+       f.fill.lines = {{16, 41, "Unused bytes <1>00<2>FF<3>Don't care:"}};
+     }},
+    {"97c100-mcu",
+     [](LoadScreenForm& f) {
+       f.type_question = "<B>in ,<I>ntel HEX <B/I>?  ";
+       f.types = "BI";
+       f.intel = {};
+     }},
+    {"hc711-mcu",
+     [](LoadScreenForm& f) {
+       f.type_question = "<B>in,<M>otolora S_HEX : ";
+       f.binary.prompt = "Load address(0000) : ";
+       f.zero_fill_types = "M";
+     }},
+    {"ep1810-epld pls105-fpls epx780-cpld pml2852-pld pml2552-pld ep324-epld pls100-fpla ep1210-epld "
+     "phd48n22-pld gal22v10-pld gal26cv12-pld gal16v8-pld gal20v8-pld palce20v8-pld palce16v8-pld "
+     "lsi3000-cpld lsi2000-cpld lsi1000-cpld cpld-mach5 mach-cpld atf1500-cpld cy7c370-cpld cy7c330-pld "
+     "cy7c361-pld plv2500-pld plv5000-pld pz5032-cpld plsi-cpld plhs473-pla pal16l8d-pal ticpal16l8 "
+     "peel22cv10 peel18cv8 mapl-pld atf22v10-pld",
+     fuse_map},
+    {"plv2500-pld plv5000-pld", [](LoadScreenForm& f) { f.fuse_ok_row = 15; }},
+    {"peel22cv10 peel18cv8 mapl-pld",
+     [](LoadScreenForm& f) {
+       f.title = "  LOAD : ";
+       f.fuse_checked = true;
+     }},
+};
+
+}  // namespace
+
+std::optional<LoadScreenForm> load_screen_form_for(std::string_view deliverable) {
+  LoadScreenForm form;
+  bool named = false;
+  for (const Row& row : kRows)
+    if (names(row.names, deliverable)) {
+      row.apply(form);
+      named = true;
+    }
+  if (!named) return std::nullopt;
+  return form;
+}
+
+}  // namespace console
