@@ -1,6 +1,7 @@
 #include "programs/binding.hpp"
 
 #include "programs/console_menus.hpp"
+#include "shell/buffer_menus.hpp"
 #include "shell/save_menu.hpp"
 
 namespace programs {
@@ -9,6 +10,7 @@ void bind(shell::Program& program) {
   // The operation screens and the device modules of the families are installed here as
   // they are built; until then the placeholder module answers.
   bind_console_menus(program);
+  shell::install_buffer_menus(program);
   shell::install_save_menu(program);
 }
 

@@ -10,21 +10,29 @@ platform::FarPtr Buffer::position(std::uint32_t address) const {
                           std::uint16_t(sum & 0xFFFFu)};
 }
 
-void Buffer::fill(std::uint8_t value) { std::fill(bytes_.begin(), bytes_.end(), value); }
+void Buffer::fill(std::uint8_t value) {
+  if (store_)
+    store_->fill(value);
+  else
+    std::fill(bytes_.begin(), bytes_.end(), value);
+}
 
 std::size_t Buffer::length_from(std::uint32_t first, std::uint32_t count) const {
-  return contains(first) ? std::min<std::size_t>(count, bytes_.size() - first) : 0;
+  return contains(first) ? std::min<std::size_t>(count, BufferLength() - first) : 0;
 }
 
 std::span<std::uint8_t> Buffer::bytes(std::uint32_t first, std::uint32_t count) {
   const std::size_t length = length_from(first, count);
-  return length ? std::span<std::uint8_t>(bytes_).subspan(first, length) : std::span<std::uint8_t>();
+  if (!length) return {};
+  if (store_) return store_->window(first, std::uint32_t(length), true);
+  return std::span<std::uint8_t>(bytes_).subspan(first, length);
 }
 
 std::span<const std::uint8_t> Buffer::bytes(std::uint32_t first, std::uint32_t count) const {
   const std::size_t length = length_from(first, count);
-  return length ? std::span<const std::uint8_t>(bytes_).subspan(first, length)
-                : std::span<const std::uint8_t>();
+  if (!length) return {};
+  if (store_) return store_->window(first, std::uint32_t(length), false);
+  return std::span<const std::uint8_t>(bytes_).subspan(first, length);
 }
 
 void Buffer::truncate(std::uint32_t length) {

@@ -16,9 +16,6 @@ inline void print(Console& console, std::string_view text) {
 }
 
 // The text at (row, column), as console output from there.
-// The address bits that a count of hexadecimal digits shows.
-constexpr std::uint32_t digit_mask(int digits) { return digits >= 8 ? 0xFFFFFFFFu : (1u << (4 * digits)) - 1; }
-
 inline void text_at(Console& console, int row, int column, std::string_view text) {
   console.locate(row, column);
   print(console, text);

@@ -80,7 +80,7 @@ Program::~Program() = default;
 MenuState Program::menu_state() const {
   MenuState s;
   s.MachineTypeFixed = port_profile_.words.MachineType == 1;
-  s.buffer_available = buffers_.memory_buffer_usable;
+  s.buffer_available = structures_ ? structures_->buffer_available() : buffers_.memory_buffer_usable;
   s.service_flag = port_ && (port_->edition.DEBUG_MODE & 1);
   return s;
 }
@@ -100,6 +100,7 @@ RunResult Program::run(std::span<const std::string_view> args) {
     RunResult r;
     r.exit_code = 128 + request.signal;
     r.end = RunEnd::Signal;
+    r.message = exit_notes_;
     return r;
   }
   return ended_.value_or(RunResult{});
@@ -149,6 +150,7 @@ void Program::step(StartStep s, std::span<const std::string_view> args) {
     }
     case StartStep::ReadSettings:
       settings_.read_at_startup(settings_target());
+      open_buffer_structure();
       break;
     case StartStep::PortAddress:
       io_.set_port_address();
@@ -194,6 +196,22 @@ void Program::open_port() {
   device_ = device_factory_ ? device_factory_(*this) : std::make_unique<PlaceholderModule>(*port_);
 }
 
+// The disk-backed buffer, once the buffer is allocated and the settings name its structure.
+void Program::open_buffer_structure() {
+  auto options = console::disk_buffer_for(profile_.name);
+  if (!options || structures_) return;
+  platform::ScratchDirectory* scratch = environment_.scratch;
+  if (!scratch) {
+    owned_scratch_ = platform::user_scratch_directory(environment_.env);
+    scratch = owned_scratch_.get();
+  }
+  structures_ = std::make_unique<console::BufferStructures>(console_, buffers_.main, buffers_.filesize0,
+                                                            buffers_.memory_buffer_usable, *scratch, profile_.name,
+                                                            std::move(*options));
+  structures_->open_at_startup(extras_.structure);
+  extras_.structure = std::int16_t(structures_->struc_typ());
+}
+
 void Program::set_menu(MenuAction action, MenuHandler handler) { menus_[action] = std::move(handler); }
 
 void Program::draw_main_screen() {
@@ -204,7 +222,10 @@ void Program::draw_main_screen() {
   v.menu_state = menu_state();
   v.BufferLength = buffers_.main.BufferLength();
   v.MemoryBuffer = buffers_.main.MemoryBuffer();
-  if (extras_.structure == 0) v.buffer_structure = "PC MEMORY  ";
+  if (structures_)
+    v.buffer_structure = structures_->name_in_use();
+  else if (extras_.structure == 0)
+    v.buffer_structure = "PC MEMORY  ";
   main_screen_.draw(v);
   cardok = 1;
 }
@@ -264,11 +285,13 @@ void Program::ctrl_c_exit() {
   console_.cursor_on();
   RunResult r;
   r.end = RunEnd::CtrlC;
+  r.message = exit_notes_;
   throw Ended{r};
 }
 
 void Program::run_menu(MenuAction action) {
   if (auto handler = menus_.find(action); handler != menus_.end() && handler->second) handler->second(*this);
+  if (structures_) structures_->report_pending_error();
 }
 
 bool Program::command(std::uint16_t key) {
@@ -293,6 +316,10 @@ void Program::machine_to_rest() {
     std::error_code ec;
     std::filesystem::current_path(start_directory_, ec);
   }
+  if (structures_) {
+    extras_.structure = std::int16_t(structures_->struc_typ());
+    for (const std::string& failure : structures_->close_and_remove()) exit_notes_ += failure + "\n";
+  }
 }
 
 void Program::clear_screen_for_exit() {
@@ -306,6 +333,7 @@ void Program::quit(bool write_program_settings) {
   RunResult r;
   r.end = write_program_settings ? RunEnd::Quit : RunEnd::QuitKeepSettings;
   r.writes = settings_.write_at_quit(settings_target(), write_program_settings);
+  r.message = exit_notes_;
   clear_screen_for_exit();
   ended_ = r;
 }

@@ -4,6 +4,10 @@
 //
 // Every access is checked against the block: a read outside it gives kOutsideByte
 // (kOutsideWord for a word) and a write outside it stores nothing and returns false.
+//
+// A store attached to the buffer (the buffer file of the disk-backed structures) takes
+// the place of the memory block for every access until it is detached; the memory block
+// is kept as it was.
 
 #include <cstdint>
 #include <span>
@@ -16,6 +20,19 @@ namespace console {
 inline constexpr std::uint8_t kOutsideByte = 0xFF;  // what an erased cell reads
 inline constexpr std::uint16_t kOutsideWord = 0xFFFF;
 
+// Where the bytes are while a store is attached. Addresses are below length().
+class BufferStore {
+ public:
+  virtual ~BufferStore() = default;
+  virtual std::uint32_t length() const = 0;
+  virtual std::uint8_t read(std::uint32_t address) = 0;
+  virtual void write(std::uint32_t address, std::uint8_t value) = 0;
+  virtual void fill(std::uint8_t value) = 0;
+  // count bytes from first (both inside), valid until the next call of the store; what
+  // is written into a writable window reaches the store.
+  virtual std::span<std::uint8_t> window(std::uint32_t first, std::uint32_t count, bool writable) = 0;
+};
+
 class Buffer {
  public:
   Buffer() = default;  // no block: every address is outside
@@ -24,28 +41,39 @@ class Buffer {
       : bytes_(std::move(bytes)), MemoryBuffer_(at) {}
 
   platform::FarPtr MemoryBuffer() const { return MemoryBuffer_; }
-  std::uint32_t BufferLength() const { return std::uint32_t(bytes_.size()); }
-  bool contains(std::uint32_t address) const { return address < bytes_.size(); }
+  std::uint32_t BufferLength() const { return store_ ? store_->length() : std::uint32_t(bytes_.size()); }
+  bool contains(std::uint32_t address) const { return address < BufferLength(); }
 
   // The byte at address, zero-extended.
   std::uint16_t ReadBuffer(std::uint32_t address) const {
+    if (store_) return contains(address) ? store_->read(address) : kOutsideByte;
     return contains(address) ? bytes_[address] : kOutsideByte;
   }
   // Stores the low byte of value at address (value first, as the callers pass it).
   bool WriteToBuffer(std::uint16_t value, std::uint32_t address) {
     if (!contains(address)) return false;
-    bytes_[address] = std::uint8_t(value);
+    if (store_)
+      store_->write(address, std::uint8_t(value));
+    else
+      bytes_[address] = std::uint8_t(value);
     return true;
   }
+
+  // The store in use instead of the memory block (nullptr: the memory block).
+  void attach(BufferStore* store) { store_ = store; }
+  BufferStore* store() const { return store_; }
+  // The memory block's own length, whatever is attached.
+  std::uint32_t memory_length() const { return std::uint32_t(bytes_.size()); }
 
   // Segment:offset of address: the offset part's carry moves the segment by 1000h per 64 KB.
   platform::FarPtr position(std::uint32_t address) const;
 
   void fill(std::uint8_t value);
-  // Bulk access to count bytes from first, cut at the end of the block.
+  // Bulk access to count bytes from first, cut at the end of the block. With a store
+  // attached the span lasts until the next access to the buffer.
   std::span<std::uint8_t> bytes(std::uint32_t first, std::uint32_t count);
   std::span<const std::uint8_t> bytes(std::uint32_t first, std::uint32_t count) const;
-  // Keeps the first length bytes (no effect when the block is already shorter).
+  // Keeps the first length bytes of the memory block (no effect when it is already shorter).
   void truncate(std::uint32_t length);
 
  private:
@@ -53,6 +81,7 @@ class Buffer {
 
   std::vector<std::uint8_t> bytes_;
   platform::FarPtr MemoryBuffer_{};
+  BufferStore* store_ = nullptr;
 };
 
 // Word-wide layout: word W is bytes 2W (low) and 2W + 1 (high) of the buffer. A word

@@ -11,9 +11,11 @@
 #include <string>
 #include <string_view>
 
+#include "console/buffer_structures.hpp"
 #include "console/console.hpp"
 #include "platform/machine.hpp"
 #include "platform/port_env.hpp"
+#include "platform/scratch_files.hpp"
 #include "port/port.hpp"
 #include "shell/buffer_allocation.hpp"
 #include "shell/console_key_input.hpp"
@@ -33,6 +35,7 @@ struct ProgramEnvironment {
   std::filesystem::path settings_directory;  // empty: the start-up directory
   BlockAllocator* allocator = nullptr;       // empty: the heap
   platform::PortBus* bus = nullptr;          // empty: opened from the environment
+  platform::ScratchDirectory* scratch = nullptr;  // buffer files; empty: the user's own directory
 };
 
 // How a run ended.
@@ -76,6 +79,8 @@ class Program {
   IoTables& io() { return io_; }
   Selection& selection() { return selection_; }
   AllocatedBuffers& buffers() { return buffers_; }
+  // The buffer structures of the programs with a disk-backed buffer, else nullptr.
+  console::BufferStructures* structures() { return structures_.get(); }
   DeviceModule* device() { return device_.get(); }
   MenuState menu_state() const;
   const platform::EnvLookup& env() const { return environment_.env; }
@@ -91,6 +96,7 @@ class Program {
   void step(StartStep s, std::span<const std::string_view> args);
   void refuse(const std::string& message, int exit_code = 1);
   void open_port();
+  void open_buffer_structure();
   void key_loop();
   bool command(std::uint16_t key);  // false: the run ends
   void run_menu(MenuAction action);
@@ -118,6 +124,9 @@ class Program {
   ConsoleKeyInput key_input_{console_};
   std::unique_ptr<DeviceModule> device_;
   AllocatedBuffers buffers_;
+  std::unique_ptr<platform::ScratchDirectory> owned_scratch_;
+  std::unique_ptr<console::BufferStructures> structures_;
+  std::string exit_notes_;  // what the exit could not do, for standard output
   MainScreen main_screen_;
   std::filesystem::path start_directory_;
   int cardok = 0;

@@ -1,0 +1,124 @@
+#pragma once
+// The buffer structures of the disk-backed buffer (single-block design): PC memory or a
+// buffer file per drive, the file's creation with its progress display, the structure
+// menu and the line that names the structure in use.
+//
+// The drives' files all live in the user's scratch directory, named after the program
+// and the drive ("eprom-32pin.C.BUFF.TMP"); the free space of that directory is the
+// drive's free space. A file is created exclusively: one of that name that this run did
+// not make is left alone and the structure is refused. The files this run made are
+// deleted by close_and_remove (at quit, Ctrl-C and signal exits) and when the object goes.
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "console/buffer.hpp"
+#include "console/buffer_file.hpp"
+#include "console/console.hpp"
+#include "platform/scratch_files.hpp"
+
+namespace console {
+
+// Free space below `below` gives a file of `size` bytes and the progress factor.
+struct SizeRung {
+  std::uint64_t below;
+  std::uint32_t size;
+  int factor;
+};
+
+struct DiskBufferOptions {
+  std::uint32_t block_size = 4096;
+  std::vector<SizeRung> ladder{{0x3FFFF, 0x20000, 8}, {0x7FFFF, 0x40000, 4}, {0xFFFFF, 0x80000, 2},
+                               {UINT64_MAX, 0x100000, 1}};
+  std::uint64_t minimum_free = 0x1FFFF;
+  int progress_divisor = 10;
+  // Structure 0 is PC memory; 1 onwards the drives from C:.
+  std::vector<std::string> names{"PC MEMORY  ", "C:\\BUFF.TMP", "D:\\BUFF.TMP", "E:\\BUFF.TMP", "F:\\BUFF.TMP"};
+  std::string open_interactive = " Open %s file";
+  std::string open_startup = " Open %s file";
+  std::string waiting = "   Waiting ...   ";
+  std::string disk_error = "   Disk   error   ";
+  std::string cannot_open_interactive = "  File can't open  ";
+  std::string cannot_open_startup = "  File can't open  ";
+  std::string ok = " Ok !";
+  std::string existed = "--- File existed ---";
+  // put_buf_struc
+  int line_row = 21;
+  std::string size_label = "Buffer size : ";
+};
+
+// The options of a deliverable with the single-block design; nullopt for the others.
+std::optional<DiskBufferOptions> disk_buffer_for(std::string_view deliverable);
+
+class BufferStructures {
+ public:
+  // memory_size: the size recorded for the memory buffer (filesize entry 0);
+  // memory_usable: false when only a file structure gives the program a buffer.
+  BufferStructures(Console& console, Buffer& buffer, std::uint32_t memory_size, bool memory_usable,
+                   platform::ScratchDirectory& directory, std::string program, DiskBufferOptions options);
+  ~BufferStructures();
+  BufferStructures(const BufferStructures&) = delete;
+  BufferStructures& operator=(const BufferStructures&) = delete;
+
+  int struc_typ() const { return struc_typ_; }
+  int structure_count() const { return int(options_.names.size()); }
+  const std::string& name(int structure) const { return options_.names[std::size_t(structure)]; }
+  std::string name_in_use() const { return name(struc_typ_); }
+  // filesize: the memory buffer's recorded size, or the file's once created.
+  std::uint32_t filesize(int structure) const { return filesize_[std::size_t(structure)]; }
+  // Some buffer is usable: a file structure, or a memory buffer of more than one unit.
+  bool buffer_available() const { return struc_typ_ != 0 || memory_usable_; }
+  // The file name of a file structure in the scratch directory.
+  std::string file_name(int structure) const;
+
+  // Makes the structure's file the buffer, creating it when this run has not; 0 on
+  // success, 1 on failure (the structure in use stays). interactive: from the menu.
+  int openfile(int structure, bool interactive);
+  // The structure menu; after_change runs after each change of structure.
+  void modify_struc(const std::function<void()>& after_change);
+  void put_buf_struc();
+
+  // Start-up: the structure the settings name (0 leaves the memory buffer).
+  void open_at_startup(int structure);
+
+  // An I/O error of the buffer file in use since the last call, if any.
+  std::optional<platform::FileError> take_error();
+  // The box of a pending I/O error on the main screen's window area: message, reason,
+  // error beep, key wait. Returns whether there was one.
+  bool report_pending_error();
+
+  // The memory buffer again, and every file of this run deleted. Deletion failures
+  // are returned, one line each.
+  std::vector<std::string> close_and_remove();
+
+ private:
+  struct FileStructure {
+    std::unique_ptr<platform::ScratchFile> file;
+    std::unique_ptr<BlockCachedFile> cache;
+  };
+
+  bool leave_file();
+  void attach(int structure);
+  int refuse(bool interactive, const std::string& message, const std::optional<platform::FileError>& reason);
+  int create_file(int structure, bool interactive);
+  const SizeRung* rung_for(std::uint64_t free) const;
+  void draw_menu_row(int structure, bool marked);
+
+  Console& console_;
+  Buffer& buffer_;
+  platform::ScratchDirectory& directory_;
+  std::string program_;
+  DiskBufferOptions options_;
+  bool memory_usable_;
+  int struc_typ_ = 0;
+  std::vector<std::uint32_t> filesize_;
+  std::vector<FileStructure> files_;  // index = structure; [0] unused
+};
+
+}  // namespace console

@@ -1,0 +1,190 @@
+#pragma once
+// The buffer tools of the main menu: the editor's command prompt, the full-screen
+// hexadecimal and ASCII editor, the dump, the printer listing and the search, the buffer
+// display and the word byte swap. One engine; each program's forms are options.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "console/buffer.hpp"
+#include "console/buffer_structures.hpp"
+#include "console/console.hpp"
+#include "platform/port_env.hpp"
+#include "platform/printer.hpp"
+
+namespace console {
+
+enum class ToolPromptForm : std::uint8_t {
+  Full,          // addresses as typed, nothing written or read outside the buffer
+  RangeChecked,  // "\nOver range !" for an address past the buffer's last one
+};
+
+enum class HelpSizeLine : std::uint8_t {
+  Computed,      // "%d K BYTES\n" (or "%d BYTES\n" below 1 KB) with BufferLength
+  ComputedK,     // "%d K BYTES\n" with BufferLength / 1024
+  ComputedLast,  // "%dK BYTES\n" with (last address + 1) / 1024
+  Fixed,         // help_size_text as it stands
+};
+
+struct PromptOptions {
+  ToolPromptForm form = ToolPromptForm::Full;
+  std::string over_range = "\nOver range !";
+  std::string syntax = "\nSyntax error.\n";
+  std::string odd_digits = "\nSyntax error.\n";  // B with an odd number of digits
+  std::string unknown = "\nUnknown command.\n";
+  std::string checksum_format = "\n%05hX";
+  bool binary_even_digits = false;  // B: an even number of digits, every pair a byte
+  bool quit_redraws_zone = true;
+  std::string quit_text = " Wait...";
+  // the help screen
+  bool joined_title = false;
+  std::string binary_line = "B start,end,BINARY data <RETURN> : BINARY SEARCH MAX.  7 BYTEs\n";
+  std::string shell_line = ". Filename [argu1] [argu2]...<RETURN> : SHELL\n";
+  HelpSizeLine size_line = HelpSizeLine::Computed;
+  std::string size_text;               // Fixed: the whole line
+  bool address_only_in_memory = false;  // the start address line only while in PC memory
+};
+
+enum class EditorKeys : std::uint8_t {
+  Fixed,      // getkey: ASCII or 256 x scan code, the codes of the table
+  Edition,    // getkey, movement keys from the edition block (EXT_*)
+  ScanCodes,  // BIOS character and scan code told apart
+};
+
+struct ScreenEditorOptions {
+  EditorKeys keys = EditorKeys::Fixed;
+  std::string key_line = "[ESC]: Back to command prompt, [Ctrl X]: Toggle between BINARY and ASCII ";
+  bool lf_leaves = false;
+  bool echo_dot_below_20_and_7f = false;  // the scan-code programs' ASCII echo
+};
+
+enum class DumpForm : std::uint8_t {
+  LineThenNewline,  // "\nPress <ESC> to terminate display\n\n", each line then "\n"
+  NewlineThenLine,  // "\nPress <ESC> to terminate display \n", "\n" then each line, a last "\n"
+};
+
+// One line of a listing: the address, 16 bytes, 16 characters.
+struct LineFormat {
+  int address_digits = 5;        // "%05lX  ", the address masked to that many digits
+  std::string separator = "--";  // after the eighth byte
+};
+
+struct ListingOptions {
+  LineFormat line;
+  DumpForm dump = DumpForm::LineThenNewline;
+  std::string line_end = "\r\n";  // freeline: one line end
+  std::string print_header = "\nPress <ESC> to terminate printing \n";
+  std::string not_ready = "\nPrinter not ready !\n";
+  std::string search_format = "\n%05lX";
+};
+
+struct DisplayOptions {
+  LineFormat line;
+  std::string header = "Press <ESC> to terminate display\n\n";
+  int first_wait_ms = 500;
+  int line_wait_ms = 5;       // the calibrated delay after each line (0: none)
+  bool newline_first = false;  // "\n" then the line, instead of the line then "\n"
+  std::string end = "\nPress any key to continue";
+};
+
+struct BufferToolsOptions {
+  PromptOptions prompt;
+  ScreenEditorOptions editor;
+  ListingOptions listing;
+  DisplayOptions display;
+  bool word_swap = false;  // main-menu key 8: the byte swap of every word of the zone
+};
+
+// The forms of a deliverable's byte-wide buffer tools; nullopt for the deliverables
+// whose keys 4 and 7 open other screens (the fuse-map editors and displays) or whose
+// buffer is word-wide or two memories.
+std::optional<BufferToolsOptions> buffer_tools_for(std::string_view deliverable);
+
+struct AddressRange32 {
+  std::uint32_t first = 0, last = 0;  // inclusive
+};
+
+// What the tools need from the rest of the program; empty hooks do nothing.
+struct BufferToolHooks {
+  // Q of the full form, and after the swap: the target zone redrawn, checksum recomputed.
+  std::function<void()> redraw_target_zone;
+  // "." with the rest of the line (the DOS shell's command line).
+  std::function<void(std::string_view)> shell_command;
+  // The areas the display lists, in order (the target zone; two areas in tms370-mcu).
+  // Empty: the whole buffer.
+  std::function<std::vector<AddressRange32>()> zone_areas;
+  // The calibrated delay of n ms of the port layer.
+  std::function<void(int)> delay_ms;
+  // The programmer's start button was pressed (the swap's Y).
+  std::function<bool()> button;
+  // A write into the buffer (the buffer-changed flag).
+  std::function<void()> changed;
+  // The byte sum of first..last (inclusive; nothing when last < first) for C; empty:
+  // the bytes added here.
+  std::function<std::uint32_t(const Buffer&, std::uint32_t, std::uint32_t)> byte_sum;
+};
+
+class BufferTools {
+ public:
+  BufferTools(Console& console, Buffer& buffer, BufferToolsOptions options, platform::EnvLookup env,
+              BufferToolHooks hooks = {}, BufferStructures* structures = nullptr);
+
+  const BufferToolsOptions& options() const { return options_; }
+
+  // --- the command prompt
+  void edit_manu();
+  void comsum();
+  struct Arguments {
+    std::string start, end, third;
+  };
+  static Arguments parser(std::string_view text);
+  // Up to 15 arguments split at blanks, tabs and commas.
+  static std::vector<std::string> parser8(std::string_view text);
+
+  // --- the full-screen editor
+  void scredit(std::uint32_t start);
+  void dspline(std::uint32_t address);
+  void dspcurpage(std::uint32_t page_start);
+
+  // --- listings and search
+  void dump(std::uint32_t start, std::uint32_t end);
+  void dumpprint(std::uint32_t start, std::uint32_t end);
+  void searchmemo(std::uint32_t start, std::uint32_t end, std::span<const std::uint8_t> pattern);
+  // The hexadecimal text of B as bytes (up to 7, or every pair in the even-count form).
+  std::vector<std::uint8_t> asctobin(std::string_view text) const;
+  // Every position p from start to end where pattern matches (the pattern may reach
+  // past end; bytes past the buffer read as kOutsideByte); calls found for each.
+  static void search(const Buffer& buffer, std::uint32_t start, std::uint32_t end,
+                     std::span<const std::uint8_t> pattern, const std::function<void(std::uint32_t)>& found);
+
+  // --- the display screen and the swap
+  void dspbuf_manu();
+  void swap_manu();
+
+ private:
+  std::uint32_t last_address() const;
+  bool over_range(std::uint32_t address) const;
+  bool report_io_error();
+  void command(char letter, const Arguments& args);
+  void move(std::uint32_t start, std::uint32_t end, std::uint32_t destination);
+  void line_text(std::uint32_t address, std::string& out, const LineFormat& format) const;
+  bool esc_waiting();
+  void delay(int ms);
+  void write(std::uint32_t address, std::uint8_t value);
+  bool printer_write(platform::PrinterStream& stream, std::string_view text);
+
+  Console& console_;
+  Buffer& buffer_;
+  BufferToolsOptions options_;
+  platform::EnvLookup env_;
+  BufferToolHooks hooks_;
+  BufferStructures* structures_;
+  std::uint32_t next_ = 0;  // the next dump address
+};
+
+}  // namespace console

@@ -1,0 +1,125 @@
+// The dump, the printer listing and the search of the buffer editor.
+
+#include <cstring>
+
+#include "console/buffer_tools.hpp"
+#include "tool_text.hpp"
+
+namespace console {
+namespace {
+
+using tool_text::format;
+using tool_text::print;
+
+constexpr std::uint32_t kLine = 16;
+// A search through a buffer file reads it in windows of this size.
+constexpr std::uint32_t kSearchWindow = 1u << 20;
+
+// The lines of start..end: from start rounded down to 16 up to the line holding end,
+// (end - rounded start) / 16 + 1 of them, the division truncating toward zero.
+std::int64_t line_count(std::uint32_t start, std::uint32_t end) {
+  const std::int64_t rounded = start / kLine * kLine;
+  return (std::int64_t(end) - rounded) / std::int64_t(kLine) + 1;
+}
+
+}  // namespace
+
+bool BufferTools::esc_waiting() {
+  if (!console_.testkey()) return false;
+  return console_.getkey() == 0x1B;
+}
+
+void BufferTools::delay(int ms) {
+  if (ms <= 0) return;
+  if (hooks_.delay_ms)
+    hooks_.delay_ms(ms);
+  else
+    console_.waitms(ms);
+}
+
+void BufferTools::dump(std::uint32_t start, std::uint32_t end) {
+  const bool line_first = options_.listing.dump == DumpForm::LineThenNewline;
+  print(console_, line_first ? "\nPress <ESC> to terminate display\n\n" : "\nPress <ESC> to terminate display \n");
+  const std::int64_t lines = line_count(start, end);
+  std::uint32_t address = start / kLine * kLine;
+  for (std::int64_t i = 0; i < lines && address < buffer_.BufferLength(); ++i, address += kLine) {
+    if (!line_first) print(console_, "\n");
+    dspline(address);
+    if (line_first) print(console_, "\n");
+    if (esc_waiting()) break;
+  }
+  if (!line_first) print(console_, "\n");
+}
+
+bool BufferTools::printer_write(platform::PrinterStream& stream, std::string_view text) {
+  return !stream.write(text);
+}
+
+void BufferTools::dumpprint(std::uint32_t start, std::uint32_t end) {
+  const ListingOptions& o = options_.listing;
+  std::unique_ptr<platform::PrinterStream> printer;
+  for (int port = 0; port < platform::kPrinterPorts && !printer; ++port)
+    printer = platform::open_printer(env_, port, true).stream;
+  if (!printer) {
+    print(console_, o.not_ready);
+    console_.machine().stdout_put('\a');
+    return;
+  }
+  print(console_, o.print_header);
+  const std::int64_t lines = line_count(start, end);
+  std::uint32_t address = start / kLine * kLine;
+  std::string text;
+  bool ok = true;
+  for (std::int64_t i = 0; ok && i < lines && address < buffer_.BufferLength(); ++i, address += kLine) {
+    line_text(address, text, o.line);
+    ok = printer_write(*printer, o.line_end) && printer_write(*printer, text);
+    if (ok && esc_waiting()) break;
+  }
+  if (ok) ok = printer_write(*printer, o.line_end);
+  if (printer->close() || !ok) {
+    print(console_, o.not_ready);
+    console_.machine().stdout_put('\a');
+  }
+}
+
+void BufferTools::search(const Buffer& buffer, std::uint32_t start, std::uint32_t end,
+                         std::span<const std::uint8_t> pattern, const std::function<void(std::uint32_t)>& found) {
+  const std::uint64_t length = buffer.BufferLength();
+  if (pattern.empty() || end < start || pattern.size() > length) return;
+  // Only positions where the whole pattern lies inside the buffer can match.
+  const std::uint64_t last_position = std::min<std::uint64_t>(end, length - pattern.size());
+  std::uint64_t p = start;
+  while (p <= last_position) {
+    const std::uint64_t positions = std::min<std::uint64_t>(last_position - p + 1, kSearchWindow);
+    const std::span<const std::uint8_t> hay =
+        buffer.bytes(std::uint32_t(p), std::uint32_t(positions + pattern.size() - 1));
+    if (hay.size() < positions + pattern.size() - 1) return;  // the file could not be read
+    const std::uint8_t* at = hay.data();
+    const std::uint8_t* const stop = hay.data() + hay.size();
+    while (at < stop) {
+      const void* hit = ::memmem(at, std::size_t(stop - at), pattern.data(), pattern.size());
+      if (!hit) break;
+      const auto* h = static_cast<const std::uint8_t*>(hit);
+      found(std::uint32_t(p + std::uint64_t(h - hay.data())));
+      at = h + 1;
+    }
+    p += positions;
+  }
+}
+
+void BufferTools::searchmemo(std::uint32_t start, std::uint32_t end, std::span<const std::uint8_t> pattern) {
+  const std::uint32_t mask = tool_text::digit_mask(options_.listing.line.address_digits);
+  search(buffer_, start, end, pattern, [&](std::uint32_t p) {
+    print(console_, format(options_.listing.search_format.c_str(), static_cast<unsigned long>(p & mask)));
+  });
+}
+
+std::vector<std::uint8_t> BufferTools::asctobin(std::string_view text) const {
+  std::vector<std::uint8_t> bytes;
+  const std::size_t most = options_.prompt.binary_even_digits ? text.size() / 2 : 7;
+  for (std::size_t i = 0; i < most && 2 * i < text.size(); ++i)
+    bytes.push_back(std::uint8_t(console_.htou(text.substr(2 * i, 2))));
+  return bytes;
+}
+
+}  // namespace console
