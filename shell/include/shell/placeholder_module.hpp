@@ -20,7 +20,9 @@ class PlaceholderModule : public DeviceModule {
   void envcc() override { port_.pins.envcc_ramp(); }
   void disvcc() override { port_.pins.disvcc(); }
   void check_tm300() override { port_.checks.check_tm300(); }
-  std::uint16_t buttonhit() override { return port_.checks.buttonhit(); }
+  std::uint16_t buttonhit() override {
+    return port_.checks.profile().button.has_waitbutton ? port_.checks.waitbutton() : port_.checks.buttonhit();
+  }
   void ledon() override { port_.pins.ledon(); }
   void ledoff() override { port_.pins.ledoff(); }
   int check_pac() override { return port_.checks.check_pac(); }
@@ -30,6 +32,9 @@ class PlaceholderModule : public DeviceModule {
   int verifyop() override { return result_; }
   int blankop() override { return result_; }
   int eraseop() override { return result_; }
+  int operate(DeviceOp, int) override { return result_; }
+  int read_begin(int) override { return result_; }
+  int read_byte(std::uint32_t) override { return 0xFF; }  // an erased part
 
  private:
   port::Port& port_;

@@ -1,0 +1,127 @@
+#pragma once
+// An operation screen as data: window, title, prompt, the steps with the device call
+// each makes, how each result is shown and when the sequence stops.
+
+#include <climits>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "operations/attributes.hpp"
+#include "operations/screen.hpp"
+#include "shell/device_module.hpp"
+
+namespace operations {
+
+// What one range of result codes shows and does.
+struct Outcome {
+  int lo = 0, hi = 0;         // the codes covered
+  std::string text = {};      // with the failing address where it has a conversion; empty: none
+  int row = 0;                // 0: the row below the step
+  int column = 41;
+  int colour_to = 0;          // the error colour over the columns up to this one (0: the text's own)
+  bool error = false;         // error attribute (else the window attribute)
+  bool beep = false;          // errbeep after the text
+  bool stop = false;          // the sequence ends here
+  bool device_report = false; // the device module's own reporter writes the result
+  bool skip_panel = false;    // no panel refresh after this result
+  bool signal = false;        // LED on and one BEL after the text
+  bool bel = false;           // one BEL after the text
+  bool covers(int code) const { return code >= lo && code <= hi; }
+};
+
+inline Outcome ok_text(std::string text, int column = 41) { return Outcome{0, 0, std::move(text), 0, column}; }
+inline Outcome failure(int lo, int hi, std::string text, int colour_to = 0) {
+  return Outcome{lo, hi, std::move(text), 0, 41, colour_to, true, true, true};
+}
+inline Outcome any_failure(std::string text, int colour_to = 0) { return failure(INT_MIN, INT_MAX, std::move(text), colour_to); }
+inline Outcome go_on(int lo = INT_MIN, int hi = INT_MAX) { return Outcome{lo, hi}; }
+
+enum class Reporter : std::uint8_t {
+  Outcomes,     // the step's table; a code it does not cover shows nothing and stops when non-zero
+  MessageLine,  // part-choice set
+  RowResult,    // row_result_msg, POF set
+  OpResult,     // op_result_msg, fuse-map set
+};
+
+struct Report {
+  Reporter kind = Reporter::Outcomes;
+  std::vector<Outcome> outcomes;
+  int row = 0;      // named reporters: 0 the row below the step
+  int column = 41;  // named reporters
+  bool inline_flag = false;        // MessageLine: errors on the next row
+  int shown_for_no_answer = 0;     // MessageLine: code kNoAnswer shown as this code (0: itself)
+  std::optional<int> shown_as;     // the code shown whatever the result
+};
+
+enum class Argument : std::uint8_t { Fixed, Row, Key };
+
+// A second operation run under the same step text when the first result allows it.
+struct Chain {
+  shell::DeviceOp op;
+  int argument = 0;
+  int lo = 0, hi = 0;   // first results that lead to it
+  bool except = false;  // every first result but lo..hi
+  bool after(int code) const { return (code >= lo && code <= hi) != except; }
+};
+
+struct Step {
+  int row = 0;
+  StepText text;
+  shell::DeviceOp op = shell::DeviceOp::Program;
+  int argument = 0;
+  Argument argument_kind = Argument::Fixed;
+  std::vector<shell::DeviceOp> before, after;  // device copies around the operation
+  std::optional<Chain> chain;
+  std::optional<int> only_type;   // runs only while this type index is selected
+  std::optional<int> part;        // sets the memory part (Choice) and its zone first
+  int wait_before_ms = 0;
+  int column = 41;
+  Report report;
+};
+
+enum class Headers : std::uint8_t { None, FirstSocket, AllSockets };
+
+// When the TARGET ZONE panel is refreshed.
+enum class Panel : std::uint8_t {
+  Never,
+  OnSuccess,    // after the last step succeeded
+  AfterSteps,   // after the steps, whatever their results (not after a wrong adaptor)
+  AfterGoKeys,  // after every key that does not leave, also after a wrong adaptor
+  AfterAnyKey,  // after every key but the leave keys and a wrong adaptor
+};
+
+// Texts of the steps by the key that started the sequence.
+struct KeyTexts {
+  char key;
+  std::vector<StepText> texts;
+};
+
+struct ScreenSpec {
+  WindowSpec window;
+  std::string title;
+  std::string prompt;  // the screen's own prompt text
+  int prompt_op = -1;  // >= 0: ready_prompt with this operation code
+  PromptRule rule;
+  AdaptorRule adaptor = AdaptorRule::Always;
+  std::string wrong_adaptor = kWrongAdaptor;
+  int clear_first = 0, clear_last = 0;  // rows cleared on go (0: the work area)
+  int recolour_first = 0, recolour_last = 0;  // rows recoloured on go (0: none)
+  int clear_every_key_first = 0, clear_every_key_last = 0;
+  bool ledoff_on_go = true;
+  bool clear_on_open = false;   // the rows inside the frame cleared when the window opens
+  Headers headers = Headers::None;
+  bool size_read = false;       // the memory size read of the part before the steps
+  bool blank_before = false;    // 22 columns blanked at (18, 41) on go
+  std::vector<Step> steps;
+  std::vector<KeyTexts> key_texts;
+  bool success_signal = true;   // LED on and one BEL after the last step succeeded
+  Panel panel = Panel::Never;
+  bool panel_with_status = false;  // the status panel is redrawn before the TARGET ZONE
+  bool zone_end_before_panel = false;
+  bool restore_choice = false;  // the memory part is restored after the steps
+  int close_top = -1, close_bottom = -1;  // rows cleared on leaving (-1: the window's)
+};
+
+}  // namespace operations

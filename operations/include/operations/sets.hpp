@@ -1,0 +1,116 @@
+#pragma once
+// The operation screens of each deliverable: one set of screens (part-choice, POF,
+// 7000E, gang, fuse-map, MCU) as data, with the flow that runs each screen.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "operations/desk.hpp"
+#include "operations/listings.hpp"
+#include "operations/screen_spec.hpp"
+
+namespace operations {
+
+enum class Screen : std::uint8_t {
+  Program, Verify, Auto, Read, Blank, Erase, Security, LockBit, LoopVerify, Display, Compare, BufferListing,
+};
+
+// The logic a screen runs over its data; most screens are a plain sequence.
+enum class Flow : std::uint8_t {
+  Sequence,
+  PartChoiceProgram,  // the memory-part choice, then the steps of the chosen part
+  PartChoiceVerify,   // the steps of the type's parts
+  PartChoiceAuto,     // blank, erase, program, verify part by part
+  LoopVerify,         // verify again and again after each pass
+  Auto7000E,
+  GangAuto,
+  LsiAuto,
+  ImageDisplay,       // the device read into an image of the buffer, then listed
+  Display7000E,
+  DeviceListing,      // the device listed byte by byte on the whole screen
+  PromptedListing,    // a prompt, then the device listed from the zone (each part in turn)
+  JedecDisplay,       // the device's fuse rows in JEDEC form
+  Compare,
+  BufferListing,
+};
+
+// The device listings and the compares: what is shown where.
+struct ListingSpec {
+  std::string header = "Press <ESC> to stop displaying";
+  int header_row = 0;
+  int pause_before_ms = 0;
+  DumpForm form;
+  std::string end_text = "\nPress any key to continue";
+  bool panels_after = false;  // status panel and TARGET ZONE redrawn after the key
+  bool by_parts = false;      // each memory part of the type, the second while the first ran to its end
+  int wrong_adaptor_row = 0;
+  // JEDEC display
+  std::string fuse_line = "L%05d ";
+  int wrap_after = 0;          // a row longer than this many fuses continues on a new line
+  std::string read_error = "Device error & can't display device content !";
+  std::string wrong_adaptor = kWrongAdaptor;
+  bool read_ok_when_nonzero = false;  // the device read gives non-zero when it succeeded
+};
+
+struct CompareSpec {
+  StepText running{"Comparing now..."};
+  int running_row = 12;
+  std::string entry = "%04lX:%02hX - (%04lX:%02hX) , ";
+  std::string ok_text = " OK ! ";
+  std::string after_differences = "\n\nPress any key to back to main menu\n";
+  int line_pause_ms = 30;
+  bool poll_every_256 = false;   // the abort poll every 256 buffer addresses
+  bool esc_after_difference = true;
+  bool words = false;            // 16-bit device words against byte pairs of the buffer
+  bool panels_after_ok = false;
+  bool by_parts = false;         // each memory part of the type in turn, while no difference
+  std::vector<KeyTexts> key_texts;  // running texts by key (even and odd buffer bytes)
+};
+
+struct ScreenEntry {
+  Screen screen = Screen::Program;
+  Flow flow = Flow::Sequence;
+  ScreenSpec spec;
+  ListingSpec listing;
+  CompareSpec compare;
+  bool blank_first = false;  // Auto7000E: blank check, erase only when it fails
+  // PartChoiceProgram: the steps by Choice; PartChoiceVerify: by RomType.
+  std::vector<std::vector<Step>> variants;
+};
+
+struct ScreenSet {
+  std::string name;  // the set: "part-choice", "POF", "7000E", "gang", "fuse-map", "MCU"
+  std::vector<ScreenEntry> screens;
+  // The prompt and adaptor rules of the set's screens.
+  PromptRule rule;
+  AdaptorRule adaptor = AdaptorRule::Always;
+  // The value field of the COUNTER box that the device operations write.
+  int counter_row = 8, counter_column = 73, counter_digits = 4;
+
+  const ScreenEntry* find(Screen s) const {
+    for (const ScreenEntry& e : screens)
+      if (e.screen == s) return &e;
+    return nullptr;
+  }
+};
+
+// The screen set of a deliverable that Parts of the operation menus name; nothing for
+// a deliverable whose screens are versions of its own.
+std::optional<ScreenSet> screen_set_for(std::string_view deliverable);
+
+// Runs one screen; false when the set has none.
+bool run_screen(Desk& desk, const ScreenSet& set, Screen screen);
+void run_screen(Desk& desk, const ScreenEntry& entry);
+
+// The sets, one builder each, with the deliverable's rows applied.
+ScreenSet part_choice_set();
+ScreenSet pof_set(std::string_view deliverable);
+ScreenSet max7000e_set(std::string_view deliverable);
+ScreenSet gang_set();
+ScreenSet fuse_map_set(std::string_view deliverable);
+ScreenSet mcu_set(std::string_view deliverable);
+
+}  // namespace operations

@@ -1,0 +1,146 @@
+// The auto and loop-verify screens whose steps branch on their results.
+#include <cstdio>
+
+#include "operations/flows.hpp"
+#include "operations/reporters.hpp"
+#include "operations/sequence.hpp"
+
+namespace operations {
+
+namespace {
+
+constexpr std::uint16_t kEsc = 0x1B;
+
+const Step& step_at(const ScreenEntry& entry, std::size_t i) { return entry.spec.steps.at(i); }
+
+StepRun run(OperationScreen& screen, const Step& step) { return run_step(screen, step, step.text, 'Y'); }
+
+}  // namespace
+
+void loop_verify(Desk& desk, const ScreenEntry& entry) {
+  const ScreenSpec& spec = entry.spec;
+  OperationScreen screen(desk, spec.window);
+  screen.open(spec.title);
+  int count = 0;
+  bool passed = false;
+  for (;;) {
+    if (passed) {
+      // After a pass the next cycle starts at once; only a waiting ESC leaves.
+      screen.show_prompt(spec.prompt, spec.rule);
+      if (desk.keys.key_pending() && desk.keys.read_key(0) == kEsc) break;
+      screen.echo('Y');
+    } else {
+      const Answer a = screen.ask(spec.prompt, spec.rule);
+      if (a == Answer::Leave) break;
+      if (a == Answer::Again) continue;
+    }
+    passed = false;
+    screen.clear_rows(spec.clear_first, spec.clear_last);
+    if (!screen.adaptor_ok(screen.window().first_work_row())) continue;
+    if (run_steps(screen, spec, spec.steps, 'Y').failed) continue;
+    screen.success();
+    char text[32];
+    std::snprintf(text, sizeof text, "Loop count : %d", ++count);
+    screen.put(22, 41, text, kWindowAttr);
+    passed = true;
+  }
+  screen.ledoff();
+  screen.close();
+}
+
+// Steps: 0 erase, 1 program, 2 verify, 3 security; variants[0][0]: the blank check that
+// comes first where the part is erased only when it is not blank.
+void auto_7000e(Desk& desk, const ScreenEntry& entry) {
+  const ScreenSpec& spec = entry.spec;
+  OperationScreen screen(desk, spec.window);
+  screen.open(spec.title);
+  for (;;) {
+    const Confirm c = confirm(screen, spec);
+    if (c == Confirm::Leave) break;
+    if (c != Confirm::Go) continue;
+    bool stopped = false;
+    bool erase = true;
+    if (entry.blank_first) {
+      const StepRun blank = run(screen, entry.variants.at(0).at(0));
+      stopped = blank.shown.stop;
+      erase = blank.code == 1;
+      if (erase) {
+        screen.console().waitms(200);
+        screen.clear_rows(13, 14);
+      }
+    }
+    for (std::size_t i = erase ? 0 : 1; !stopped && i < spec.steps.size(); ++i) stopped = run(screen, step_at(entry, i)).shown.stop;
+    after_run(screen, spec, RunResult{stopped});
+  }
+  screen.close();
+}
+
+// Steps: 0 blank, 1 erase, 2 program, 3 verify, 4 security.
+void gang_auto(Desk& desk, const ScreenEntry& entry) {
+  const ScreenSpec& spec = entry.spec;
+  OperationScreen screen(desk, spec.window);
+  screen.open(spec.title);
+  for (;;) {
+    const Confirm c = confirm(screen, spec);
+    if (c == Confirm::Leave) break;
+    if (c != Confirm::Go) continue;
+    const StepRun blank = run(screen, step_at(entry, 0));
+    if (blank.shown.stop) continue;
+    if (blank.code != 0) {
+      screen.clear_rows(14, 22);
+      if (run(screen, step_at(entry, 1)).shown.stop) continue;
+    }
+    run(screen, step_at(entry, 2));
+    if (run(screen, step_at(entry, 3)).shown.stop) continue;
+    run(screen, step_at(entry, 4));
+  }
+  screen.close();
+}
+
+// Steps: 0 blank, 1 erase (its result not shown), 2 program, 3 verify, 4 security.
+void lsi_auto(Desk& desk, const ScreenEntry& entry) {
+  const ScreenSpec& spec = entry.spec;
+  OperationScreen screen(desk, spec.window);
+  screen.open(spec.title);
+  for (;;) {
+    const Confirm c = confirm(screen, spec);
+    if (c == Confirm::Leave) break;
+    if (c != Confirm::Go) continue;
+    const StepRun blank = run(screen, step_at(entry, 0));
+    if (blank.code == 1) continue;
+    if (blank.code != 0) {
+      screen.clear_rows(12, 22);
+      screen.console().put_color(13, 41, 23, 79, kWindowAttr.colour);
+      run(screen, step_at(entry, 1));
+      const Step& check = step_at(entry, 0);
+      for (shell::DeviceOp op : check.before) desk.device.operate(op, 0);
+      const int again = desk.device.operate(check.op, check.argument);
+      op_result_msg(screen, check.row + 1, 41, again);
+      if (again != 0) continue;
+    }
+    if (run(screen, step_at(entry, 2)).shown.stop || run(screen, step_at(entry, 3)).shown.stop) continue;
+    const Step& security = step_at(entry, 4);
+    screen.running(security.row, security.column, security.text);
+    for (shell::DeviceOp op : security.before) desk.device.operate(op, 0);
+    const int blown = desk.device.operate(security.op, 0);
+    screen.finished(security.row, security.column, security.text);
+    if (blown == 1) {
+      screen.errbeep();
+      continue;
+    }
+    // The blown part must no longer verify.
+    for (shell::DeviceOp op : security.before) desk.device.operate(op, 0);
+    const int verify = desk.device.operate(shell::DeviceOp::Verify, 0);
+    if (verify == 0) {
+      screen.error_text(security.row + 1, 41, "failed !");
+      screen.errbeep();
+    } else if (verify >= 4) {
+      screen.put(security.row + 1, 41, "  Ok", kWindowAttr);
+      screen.bel();
+      desk.device.ledon();
+    }
+  }
+  screen.close();
+}
+
+}  // namespace operations

@@ -1,0 +1,123 @@
+// The compare screens: the device read against the buffer zone, each difference listed.
+#include <cctype>
+
+#include "operations/flows.hpp"
+#include "operations/listings.hpp"
+#include "operations/sequence.hpp"
+
+namespace operations {
+
+namespace {
+
+struct Walk {
+  OperationScreen& screen;
+  const CompareSpec& spec;
+  DifferenceList& list;
+  char key;  // 'Y', or 'E' / 'O' for the even or odd buffer bytes
+};
+
+// One compare of the zone; 0 no difference, 1 differences listed, or the code that
+// ended it (kNoAnswer when the part did not answer).
+int compare_zone(const Walk& w, int part) {
+  Desk& desk = w.screen.desk();
+  shell::DeviceModule& device = desk.device;
+  const int ready = device.read_begin(part);
+  if (ready != 0) {
+    device.read_end();
+    return ready;
+  }
+  const Zone z = desk.zone();
+  const unsigned mask = desk.compare_mask ? desk.compare_mask() : 0xFF;
+  const std::uint32_t step = w.key == 'E' || w.key == 'O' ? 2 : (w.spec.words ? 2 : 1);
+  std::uint32_t b = z.bufstart + (w.key == 'O' ? 1 : 0);
+  std::uint32_t device_address = z.devstart;
+  AbortPoll poll(desk);
+  int code = 0;
+  for (; b <= z.bufend && code == 0; b += step, ++device_address) {
+    if (w.spec.poll_every_256 && b % 256 == 0 && poll.intrup()) break;
+    const int bytes = w.spec.words ? 2 : 1;
+    for (int i = 0; i < bytes && code == 0; ++i) {
+      const std::uint32_t at = w.spec.words ? 2 * device_address + std::uint32_t(i) : device_address;
+      const int value = device.read_byte(at);
+      if (value == shell::kNoAnswer) {
+        code = value;
+        break;
+      }
+      const unsigned device_value = unsigned(value) & mask, buffer_value = desk.buffer_byte(b + std::uint32_t(i)) & mask;
+      if (device_value != buffer_value && !w.list.add(at, device_value, b + std::uint32_t(i), buffer_value)) code = -1;
+    }
+    if (w.spec.words && code == 0 && esc_waiting(w.screen)) code = -1;
+  }
+  if (code == 0 && desk.control_word) {
+    if (const std::optional<ControlWord> cw = desk.control_word(); cw && cw->device != cw->expected)
+      w.list.add_formatted("%04lX:%04X - (%04lX:%04X) , ", cw->address, cw->device, cw->address, cw->expected);
+  }
+  device.read_end();
+  if (code == -1) code = 0;  // ESC ended the list
+  return code != 0 ? code : (w.list.any() ? 1 : 0);
+}
+
+void set_part(Desk& desk, int part) {
+  desk.parts.Choice = part;
+  if (desk.parts.GetMargine) desk.parts.GetMargine();
+}
+
+// compareop_new1, and compareop_new2 for the EPROM part of a type with both parts.
+int compare_parts(const Walk& w) {
+  Desk& desk = w.screen.desk();
+  TwoParts& parts = desk.parts;
+  const int saved = parts.Choice;
+  set_part(desk, parts.RomType == 1 ? 1 : 0);
+  int code = compare_zone(w, 0);
+  if (code == 0 && parts.RomType == 2) {
+    set_part(desk, 1);
+    code = compare_zone(w, 1);
+  }
+  parts.Choice = saved;
+  return code;
+}
+
+const StepText& running_text(const CompareSpec& spec, char key) {
+  for (const KeyTexts& k : spec.key_texts)
+    if (k.key == key && !k.texts.empty()) return k.texts.front();
+  return spec.running;
+}
+
+}  // namespace
+
+void compare_screen(Desk& desk, const ScreenEntry& entry) {
+  const ScreenSpec& spec = entry.spec;
+  const CompareSpec& cmp = entry.compare;
+  OperationScreen screen(desk, spec.window);
+  screen.open(spec.title);
+  for (;;) {
+    const Confirm c = confirm(screen, spec);
+    if (c == Confirm::Leave) break;
+    if (c != Confirm::Go) continue;
+    const char key = char(std::toupper(screen.key() & 0xFF));
+    const StepText& text = running_text(cmp, key);
+    screen.running(cmp.running_row, 41, text);
+    DifferenceList list(screen, cmp.entry, cmp.line_pause_ms);
+    const Walk walk{screen, cmp, list, key};
+    const int code = cmp.by_parts ? compare_parts(walk) : compare_zone(walk, 0);
+    if (list.any()) {
+      press_any_key(screen, cmp.after_differences);
+      return;  // the main menu redraws the whole screen
+    }
+    screen.finished(cmp.running_row, 41, text);
+    if (code == shell::kNoAnswer) {
+      screen.error_text(cmp.running_row + 1, 41, "Error while accessing Device!");
+      screen.errbeep();
+      continue;
+    }
+    screen.put(cmp.running_row + 1, 41, cmp.ok_text, kWindowAttr);
+    screen.success();
+    if (cmp.panels_after_ok) {
+      if (desk.stat_zone) desk.stat_zone();
+      desk.refresh_panel();
+    }
+  }
+  screen.close();
+}
+
+}  // namespace operations

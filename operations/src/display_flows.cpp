@@ -1,0 +1,216 @@
+// The display screens: the device, a device image or the buffer listed on the whole
+// screen, and the fuse rows in JEDEC form.
+#include <cstdio>
+#include <string>
+
+#include "operations/flows.hpp"
+#include "operations/listings.hpp"
+#include "operations/sequence.hpp"
+
+namespace operations {
+
+namespace {
+
+// The prompt loop of a display screen: true on a go with the right adaptor; false on
+// a leave key (the main menu redraws the whole screen after a display).
+bool prompt_until_go(OperationScreen& screen, const ScreenSpec& spec) {
+  for (;;) {
+    const Answer a = screen.ask(spec.prompt, spec.rule);
+    if (a == Answer::Leave) return false;
+    if (a == Answer::Go && screen.adaptor_ok(screen.window().first_work_row(), spec.wrong_adaptor, spec.adaptor))
+      return true;
+  }
+}
+
+// The listing of the zone read from the device; part 1 is the second part of a
+// two-part type. Returns 0, 4 (ESC) or kNoAnswer.
+int list_device(OperationScreen& screen, const ListingSpec& listing, int part) {
+  Desk& desk = screen.desk();
+  int code = desk.device.read_begin(part);
+  if (code == 0) {
+    const Zone z = desk.zone();
+    code = dump_lines(screen, listing.form, z.bufstart, z.bufend, z.devstart,
+                      [&](std::uint32_t a) { return desk.device.read_byte(a); });
+  }
+  desk.device.read_end();
+  return code;
+}
+
+// dspmasop_new1 (part 0) and dspmasop_new2 (part 1).
+int dspmasop_new(OperationScreen& screen, const ListingSpec& listing, int part) {
+  clear_full_screen(screen);
+  screen.console().vid_printf("%s\n\n", listing.header.c_str());
+  const int code = list_device(screen, listing, part);
+  if (code == shell::kNoAnswer && listing.by_parts) {
+    screen.error_text(1, 0, part == 0 ? "Error while accessing EEPROM!" : "Error while accessing EPROM!");
+    screen.errbeep();
+  }
+  return code;
+}
+
+void set_part(Desk& desk, int part) {
+  desk.parts.Choice = part;
+  if (desk.parts.GetMargine) desk.parts.GetMargine();
+}
+
+void redraw_panels(Desk& desk) {
+  if (desk.stat_zone) desk.stat_zone();
+  desk.refresh_panel();
+}
+
+// The message of a failed display on the cleared screen, errbeep and a key.
+void screen_message(OperationScreen& screen, int row, std::string_view text, int colour_to, std::string_view then) {
+  clear_full_screen(screen);
+  screen.error_text(row, 0, text, colour_to);
+  screen.console().locate(row, int(text.size()));
+  screen.errbeep();
+  press_any_key(screen, then);
+}
+
+}  // namespace
+
+void prompted_listing(Desk& desk, const ScreenEntry& entry) {
+  OperationScreen screen(desk, entry.spec.window);
+  screen.open(entry.spec.title);
+  if (!prompt_until_go(screen, entry.spec)) return;
+  const ListingSpec& listing = entry.listing;
+  TwoParts& parts = desk.parts;
+  const int saved = parts.Choice;
+  if (listing.by_parts && parts.RomType == 2) {
+    set_part(desk, 0);
+    if (dspmasop_new(screen, listing, 0) == 0) {
+      set_part(desk, 1);
+      dspmasop_new(screen, listing, 1);
+    }
+  } else {
+    if (listing.by_parts) set_part(desk, parts.RomType);
+    dspmasop_new(screen, listing, 0);
+  }
+  parts.Choice = saved;
+  press_any_key(screen, listing.end_text);
+}
+
+void device_listing(Desk& desk, const ScreenEntry& entry) {
+  const ListingSpec& listing = entry.listing;
+  OperationScreen screen(desk, entry.spec.window);
+  clear_full_screen(screen);
+  if (!screen.adaptor_ok(listing.wrong_adaptor_row, listing.wrong_adaptor, entry.spec.adaptor)) {
+    screen.console().locate(listing.wrong_adaptor_row, int(listing.wrong_adaptor.size()));
+  } else {
+    screen.console().vid_printf("%s", listing.header.c_str());
+    if (listing.pause_before_ms) screen.console().waitms(listing.pause_before_ms);
+    if (entry.spec.size_read) {
+      const int size = desk.device.operate(shell::DeviceOp::SizeRead, 0);
+      if (size > 0 && desk.set_device_end) desk.set_device_end(std::uint32_t(size) - 1);
+    }
+    list_device(screen, listing, 0);
+  }
+  press_any_key(screen, listing.end_text);
+  if (listing.panels_after) redraw_panels(desk);
+}
+
+void image_display(Desk& desk, const ScreenEntry& entry) {
+  const ScreenSpec& spec = entry.spec;
+  const ListingSpec& listing = entry.listing;
+  OperationScreen screen(desk, spec.window);
+  desk.device.operate(shell::DeviceOp::ImageClear, 0);
+  screen.open(spec.title);
+  const Step& read = spec.steps.at(0);
+  for (;;) {
+    if (!prompt_until_go(screen, spec)) return;
+    screen.running(read.row, read.column, read.text);
+    const int code = desk.device.operate(read.op, read.argument);
+    screen.finished(read.row, read.column, read.text);
+    if (code == 0) break;
+    screen.error_text(read.row + 1, 41, "ID code ERROR !");
+    screen.errbeep();
+  }
+  clear_full_screen(screen);
+  screen.console().vid_printf("%s\n\n", listing.header.c_str());
+  screen.console().waitms(listing.pause_before_ms);
+  const Zone z = desk.zone();
+  dump_lines(screen, listing.form, z.bufstart, z.bufend, z.bufstart & ~std::uint32_t{15},
+             [&](std::uint32_t a) { return desk.image_byte ? int(desk.image_byte(a)) : 0xFF; });
+  press_any_key(screen, listing.end_text);
+}
+
+void display_7000e(Desk& desk, const ScreenEntry& entry) {
+  const ScreenSpec& spec = entry.spec;
+  const ListingSpec& listing = entry.listing;
+  OperationScreen screen(desk, spec.window);
+  screen.open(spec.title);
+  screen.put(spec.window.prompt_row(), 41, " Please wait. ", kWindowAttr);
+  if (desk.device.check_pac() != 0) {
+    screen_message(screen, 0, " The PAC inserted is not correct !", 33, "\nPress any key to continue...");
+    return;
+  }
+  const Step& read = spec.steps.at(0);
+  const int code = desk.device.operate(read.op, read.argument);
+  if (code == 2 || code == 3) {
+    clear_full_screen(screen);
+    screen.error_text(0, 2, " Reading error !", 18);
+    screen.console().locate(1, 0);
+    screen.errbeep();
+    press_any_key(screen, " Press any key to continue...");
+    return;
+  }
+  clear_full_screen(screen);
+  desk.device.operate(shell::DeviceOp::ZoneEnd, 0);
+  const Zone z = desk.zone();
+  dump_lines(screen, listing.form, z.bufstart, z.bufend, z.bufstart & ~std::uint32_t{15},
+             [&](std::uint32_t a) { return desk.image_byte ? int(desk.image_byte(a)) : 0xFF; });
+  press_any_key(screen, listing.end_text);
+}
+
+void jedec_display(Desk& desk, const ScreenEntry& entry) {
+  const ListingSpec& listing = entry.listing;
+  OperationScreen screen(desk, entry.spec.window);
+  console::Console& c = screen.console();
+  if (desk.device.check_pac() != 0) {
+    screen_message(screen, 0, listing.wrong_adaptor, 0, "\nPress any key to continue...");
+    return;
+  }
+  const Step& read = entry.spec.steps.at(0);
+  const int code = desk.device.operate(read.op, read.argument);
+  const bool read_failed = listing.read_ok_when_nonzero ? code == 0 : code == 2;
+  if (read_failed) {
+    screen_message(screen, 0, listing.read_error, 0, "\nPress any key to continue");
+    return;
+  }
+  clear_full_screen(screen);
+  c.vid_printf("Press <ESC> to terminate display\nDisplay device content by JEDEC format\n");
+  const FuseMapView view = desk.fuse_map ? desk.fuse_map() : FuseMapView{};
+  auto fuse_at = [&](std::uint32_t f) { return view.fuse ? view.fuse(f) : '0'; };
+  auto line = [&](std::uint32_t first, std::uint32_t length) {
+    c.vid_printf(listing.fuse_line.c_str(), int(first));
+    for (std::uint32_t i = 0; i < length; ++i) {
+      if (listing.wrap_after && i > 0 && i % std::uint32_t(listing.wrap_after) == 0) {
+        c.vid_printf("\n");
+        c.vid_printf(listing.fuse_line.c_str(), int(first + i));
+      }
+      c.vid_printf("%c", fuse_at(first + i));
+    }
+    c.vid_printf("*\n");
+    c.machine().present();
+  };
+  for (std::uint32_t row = 0; row < view.rows; ++row) {
+    line(row * view.row_length, view.row_length);
+    if (esc_waiting(screen)) break;
+  }
+  for (const FuseMapView::Section& s : view.sections) line(s.first, s.length);
+  press_any_key(screen, "Press any key to continue");
+}
+
+void buffer_listing(Desk& desk, const ScreenEntry& entry) {
+  const ListingSpec& listing = entry.listing;
+  OperationScreen screen(desk, entry.spec.window);
+  clear_full_screen(screen);
+  screen.console().vid_printf("%s\n", listing.header.c_str());
+  screen.console().waitms(listing.pause_before_ms);
+  const Zone z = desk.zone();
+  dump_lines(screen, listing.form, z.bufstart, z.bufend, z.bufstart & ~std::uint32_t{15},
+             [&](std::uint32_t a) { return int(desk.buffer_byte(a)); });
+  press_any_key(screen, listing.end_text);
+}
+
+}  // namespace operations

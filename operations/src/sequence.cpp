@@ -1,0 +1,153 @@
+#include "operations/sequence.hpp"
+
+#include <cctype>
+#include <cstdio>
+
+
+namespace operations {
+
+namespace {
+
+void refresh_panel(OperationScreen& screen, const ScreenSpec& spec) {
+  Desk& desk = screen.desk();
+  if (spec.zone_end_before_panel) desk.device.operate(shell::DeviceOp::ZoneEnd, 0);
+  if (spec.panel_with_status && desk.stat_zone) desk.stat_zone();
+  desk.refresh_panel();
+}
+
+// The memory size the part reports, shown on the first work row; it ends the zone.
+void read_size(OperationScreen& screen) {
+  Desk& desk = screen.desk();
+  const int size = desk.device.operate(shell::DeviceOp::SizeRead, 0);
+  if (size <= 0) return;
+  char text[48];
+  std::snprintf(text, sizeof text, "READ EPROM SIZE : %d K EPROM", size / 1024);
+  const int row = screen.window().first_work_row();
+  screen.put(row, 41, text, kWindowAttr);
+  screen.console().put_color(row, screen.window().first_column(), row, screen.window().last_column(), kTitleColour);
+  if (desk.set_device_end) desk.set_device_end(std::uint32_t(size) - 1);
+}
+
+const StepText& text_of(const ScreenSpec& spec, const std::vector<Step>& steps, std::size_t i, std::uint16_t key) {
+  const char upper = char(std::toupper(key & 0xFF));
+  for (const KeyTexts& k : spec.key_texts)
+    if (k.key == upper && i < k.texts.size()) return k.texts[i];
+  return steps[i].text;
+}
+
+int argument_of(const Step& step, std::uint16_t key) {
+  switch (step.argument_kind) {
+    case Argument::Row: return step.row;
+    case Argument::Key: return std::toupper(key & 0xFF);
+    case Argument::Fixed: break;
+  }
+  return step.argument;
+}
+
+// The gang adaptor's headers: the algorithm line and the socket of each column.
+void socket_headers(OperationScreen& screen, Headers headers) {
+  if (headers == Headers::None) return;
+  screen.put(13, 1, "Algorithm: ", kWindowAttr);
+  const int sockets = headers == Headers::AllSockets ? 4 : 1;
+  for (int n = 1; n <= sockets; ++n) {
+    char text[16];
+    std::snprintf(text, sizeof text, "TEXTOOL %d", n);
+    screen.put(12, 17 * (5 - n) - 3, text, kWindowAttr);
+  }
+}
+
+}  // namespace
+
+Confirm confirm(OperationScreen& screen, const ScreenSpec& spec) {
+  if (spec.prompt_op >= 0) {
+    switch (ready_prompt(screen, spec.prompt_op, spec.rule, spec.adaptor)) {
+      case Ready::Go:
+        socket_headers(screen, spec.headers);
+        return Confirm::Go;
+      case Ready::Leave: return Confirm::Leave;
+      case Ready::Again: return Confirm::Again;
+    }
+  }
+  const Answer answer = screen.ask(spec.prompt, spec.rule);
+  if (spec.clear_every_key_first) screen.clear_rows(spec.clear_every_key_first, spec.clear_every_key_last);
+  if (answer == Answer::Leave) return Confirm::Leave;
+  if (answer == Answer::Again) return Confirm::Again;
+  if (spec.ledoff_on_go) screen.ledoff();
+  if (spec.blank_before) screen.console().clscrn(18, 41, 18, 62);
+  if (spec.clear_first)
+    screen.clear_rows(spec.clear_first, spec.clear_last);
+  else
+    screen.clear_work();
+  if (spec.recolour_first) screen.recolour_rows(spec.recolour_first, spec.recolour_last);
+  if (!screen.adaptor_ok(screen.window().first_work_row(), spec.wrong_adaptor, spec.adaptor))
+    return Confirm::WrongAdaptor;
+  if (spec.size_read) read_size(screen);
+  socket_headers(screen, spec.headers);
+  return Confirm::Go;
+}
+
+StepRun run_step(OperationScreen& screen, const Step& step, const StepText& text, std::uint16_t key) {
+  Desk& desk = screen.desk();
+  if (step.part) {
+    desk.parts.Choice = *step.part;
+    if (desk.parts.GetMargine) desk.parts.GetMargine();
+  }
+  if (step.wait_before_ms) screen.console().waitms(step.wait_before_ms);
+  screen.running(step.row, step.column, text);
+  for (shell::DeviceOp op : step.before) desk.device.operate(op, 0);
+  StepRun run;
+  run.code = desk.device.operate(step.op, argument_of(step, key));
+  if (step.chain && step.chain->after(run.code)) run.code = desk.device.operate(step.chain->op, step.chain->argument);
+  for (shell::DeviceOp op : step.after) desk.device.operate(op, 0);
+  screen.finished(step.row, step.column, text);
+  run.shown = show_result(screen, step.row, step.report, run.code);
+  // A lit LED tells that the last operation succeeded, also after an earlier step lit it.
+  if (run.shown.stop && run.code != 0) screen.ledoff();
+  return run;
+}
+
+RunResult run_steps(OperationScreen& screen, const ScreenSpec& spec, const std::vector<Step>& steps,
+                    std::uint16_t key) {
+  RunResult result;
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    const Step& step = steps[i];
+    if (step.only_type && *step.only_type != screen.desk().type()) continue;
+    const StepRun run = run_step(screen, step, text_of(spec, steps, i, key), key);
+    result.skip_panel = result.skip_panel || run.shown.skip_panel;
+    if (run.shown.stop) {
+      result.failed = true;
+      break;
+    }
+  }
+  return result;
+}
+
+void after_run(OperationScreen& screen, const ScreenSpec& spec, const RunResult& result) {
+  if (!result.failed && spec.success_signal) screen.success();
+  const bool panel = (spec.panel == Panel::OnSuccess && !result.failed) ||
+                     ((spec.panel == Panel::AfterSteps || spec.panel == Panel::AfterAnyKey) && !result.skip_panel);
+  if (panel) refresh_panel(screen, spec);
+}
+
+void sequence_manu(Desk& desk, const ScreenSpec& spec, const SequenceHooks& hooks) {
+  OperationScreen screen(desk, spec.window);
+  screen.open(spec.title);
+  if (spec.clear_on_open) screen.clear_rows(spec.window.top + 1, spec.window.bottom - 1);
+  if (!hooks.on_open || hooks.on_open(screen)) {
+    for (;;) {
+      const Confirm c = confirm(screen, spec);
+      if (c == Confirm::Leave) break;
+      if (c == Confirm::Again && spec.panel == Panel::AfterAnyKey) refresh_panel(screen, spec);
+      if (c != Confirm::Go) continue;
+      const int saved_choice = desk.parts.Choice;
+      const RunResult result = run_steps(screen, spec, hooks.steps ? hooks.steps() : spec.steps, screen.key());
+      if (spec.restore_choice) desk.parts.Choice = saved_choice;
+      after_run(screen, spec, result);
+    }
+  }
+  const WindowSpec& w = spec.window;
+  screen.close_rows(spec.close_top >= 0 ? spec.close_top : w.top, spec.close_bottom >= 0 ? spec.close_bottom : w.bottom,
+                    w.left, w.right);
+}
+
+}  // namespace operations

@@ -1,0 +1,106 @@
+// The 7000E set (epm7128e-7160e, epm7192e-7256e): windows at rows 11-23, titles coloured
+// over their width, results written one row below the step; a silicon ID that does not
+// match and an image that does not fit the type are told on row 22.
+#include "spec_helpers.hpp"
+
+namespace operations {
+
+using namespace spec;
+
+namespace {
+
+const WindowSpec kWindow = upper_right(11, 23, 44, TitleForm::ColouredWidth);
+
+Outcome on_row_22(int code, std::string text, int colour_to) {
+  return at_row(failure(code, code, std::move(text), colour_to), 22);
+}
+Outcome incorrect_device() { return on_row_22(2, " incorrect Device ", 58); }
+Outcome invalid_image() { return on_row_22(3, " The POF file isn't correct.", 68); }
+
+// 0 the success text; 1 the error text (none: nothing); 2 and 3 on row 22.
+Report results(std::string ok, std::string error, int colour_to, bool auto_sequence = false) {
+  Report r = outcomes({ok_text(std::move(ok))});
+  if (!error.empty()) r.outcomes.push_back(failure(1, 1, std::move(error), colour_to));
+  r.outcomes.push_back(incorrect_device());
+  r.outcomes.push_back(invalid_image());
+  if (auto_sequence) r.outcomes.push_back(go_on(4, INT_MAX));  // the autos go on silently
+  return r;
+}
+
+ScreenSpec screen_7000e(std::string title, std::string prompt, std::vector<Step> steps, int title_column = 44) {
+  WindowSpec w = kWindow;
+  w.title_column = title_column;
+  ScreenSpec s = screen(w, std::move(title), std::move(prompt), std::move(steps));
+  s.clear_first = 13;
+  s.clear_last = 22;
+  return s;
+}
+
+const StepText kSecurityText{"Security fuse blow now... ", "Security fuse blow now ..."};
+
+Report security_results() {
+  return outcomes({ok_text(" Ok"), incorrect_device(), any_failure(" failed ! ", 50)});
+}
+
+}  // namespace
+
+ScreenSet max7000e_set(std::string_view deliverable) {
+  ScreenSet set;
+  set.name = "7000E";
+
+  ScreenSpec autos = screen_7000e(
+      " AUTO : ", "Ready to start (Y/<CR>)?",
+      {step(13, {"Erase now..."}, DeviceOp::Erase, results("Erase ok !", "Erase error ! at %04hX", 62, true)),
+       step(15, {"Programing now... "}, DeviceOp::Program, results("Program ok !", "Program error !", 55, true)),
+       step(17, {"Verifying now... "}, DeviceOp::Verify, results("Verify ok !", "Verify error ! at %04hX", 63, true)),
+       step(19, kSecurityText, DeviceOp::Security,
+            outcomes({ok_text(" Ok"), incorrect_device(), invalid_image(), any_failure(" failed ! ", 50)}))});
+  autos.recolour_first = 12;
+  autos.recolour_last = 23;
+  ScreenEntry auto_entry = entry(Screen::Auto, Flow::Auto7000E, autos);
+  if (deliverable == "epm7192e-7256e") {
+    auto_entry.blank_first = true;
+    Report blank = results("Blank check ok !", "Blank check error ! at %04hX", 68, true);
+    blank.outcomes[1].stop = false;  // the part is erased and the sequence goes on
+    auto_entry.variants = {{step(13, {"Blank checking now..."}, DeviceOp::Blank, blank)}};
+  }
+  set.screens.push_back(auto_entry);
+
+  set.screens.push_back(
+      entry(Screen::Verify, Flow::Sequence,
+            screen_7000e(" VERIFY : ", "Ready to verify (Y/<CR>)?",
+                         {step(13, {"Verifying now... "}, DeviceOp::Verify,
+                               results("Verify ok !", "Verify error ! at %04hX", 63))})));
+
+  ScreenSpec read = screen_7000e(" READ : ", "Ready to read (Y/<CR>)?",
+                                 {step(13, {"Reading now... "}, DeviceOp::Read, results("Read ok !", "", 0), 1)});
+  read.panel = Panel::AfterSteps;
+  read.zone_end_before_panel = true;
+  set.screens.push_back(entry(Screen::Read, Flow::Sequence, read));
+
+  set.screens.push_back(
+      entry(Screen::Blank, Flow::Sequence,
+            screen_7000e(" BLANK : ", "Ready to check (Y/<CR>)?",
+                         {step(13, {"Blank checking now... "}, DeviceOp::Blank,
+                               results("Blank check ok !", "Blank check error ! at %04hX", 68))})));
+
+  set.screens.push_back(entry(Screen::Erase, Flow::Sequence,
+                              screen_7000e(" Erase : ", "Ready to erase (Y/<CR>)?",
+                                           {step(13, {"Erase now ..."}, DeviceOp::Erase,
+                                                 results("Erase ok !", "Erase error ! at %04hX", 62))})));
+
+  ScreenSpec security = screen_7000e(" SECURITY fuse blow : ", "Ready to blow (Y/<CR>)?",
+                                     {step(13, kSecurityText, DeviceOp::Security, security_results())}, 45);
+  security.close_top = 10;
+  security.close_bottom = 23;
+  set.screens.push_back(entry(Screen::Security, Flow::Sequence, security));
+
+  ScreenEntry display = entry(Screen::Display, Flow::Display7000E,
+                              screen(upper_right(10, 23, 45, TitleForm::ColouredWidth), " Display buffer : ", "",
+                                     {step(0, {}, DeviceOp::Read, {}, 2)}));
+  display.listing.form = DumpForm{"%04lX  ", "%02hX ", "- ", true, 0xFFFF, 20, true};
+  set.screens.push_back(display);
+  return set;
+}
+
+}  // namespace operations

@@ -1,0 +1,162 @@
+// The fuse-map set: lsi1000-cpld (with lsi2000-cpld, lsi3000-cpld and gal26cv12-pld's
+// read, auto and blank check), pml2852-pld, cy7c330-pld, ticpal16l8, ep324-epld.
+#include "spec_helpers.hpp"
+
+namespace operations {
+
+using namespace spec;
+
+namespace {
+
+const WindowSpec kWindow = upper_right(10, 23);
+
+// A step text whose monochrome form ends in " ..." for the trailing "... ".
+StepText spaced_mono(std::string text) {
+  std::string mono = text;
+  while (!mono.empty() && mono.back() == ' ') mono.pop_back();
+  if (mono.size() >= 3 && mono.compare(mono.size() - 3, 3, "...") == 0 &&
+      (mono.size() < 4 || mono[mono.size() - 4] != ' '))
+    mono.insert(mono.size() - 3, " ");
+  return StepText{std::move(text), std::move(mono)};
+}
+
+Step to_work(Step s) {
+  s.before.push_back(DeviceOp::ToWork);
+  return s;
+}
+
+ScreenSpec ready(std::string title, int op, std::vector<Step> steps, WindowSpec window = kWindow) {
+  ScreenSpec s = screen(window, std::move(title), "", std::move(steps));
+  s.prompt_op = op;
+  return s;
+}
+
+void add_lsi(ScreenSet& set, bool all_screens) {
+  const Report opr = named(Reporter::OpResult);
+  const Step blank = to_work(step(12, spaced_mono("Blank checking array fuses now... "), DeviceOp::Blank, opr));
+  ScreenEntry autos = entry(
+      Screen::Auto, Flow::LsiAuto,
+      ready(" AUTO : ", 2,
+            {blank, step(12, spaced_mono("Erasing now ..."), DeviceOp::Erase, outcomes({go_on()})),
+             to_work(step(14, spaced_mono("Programming array fuses now... "), DeviceOp::Program, opr)),
+             to_work(step(16, spaced_mono("Verifying array fuses now... "), DeviceOp::Verify, opr)),
+             to_work(step(18, spaced_mono("Security fuse blow now... "), DeviceOp::Security, opr))}));
+  set.screens.push_back(autos);
+
+  Step read = to_work(step(12, spaced_mono("Reading array fuses now..."), DeviceOp::Read, opr));
+  read.after = {DeviceOp::FromWork};
+  ScreenSpec read_screen = ready(" READ to buffer : ", 1, {read});
+  read_screen.panel = Panel::OnSuccess;
+  set.screens.push_back(entry(Screen::Read, Flow::Sequence, read_screen));
+  set.screens.push_back(entry(Screen::Blank, Flow::Sequence, ready(" BLANK CHECK device : ", 4, {blank})));
+  if (!all_screens) return;
+
+  Step erase = step(12, spaced_mono("Erasing now ..."), DeviceOp::Erase, opr);
+  erase.chain = Chain{DeviceOp::Blank, 0, 1, 1, true};
+  set.screens.push_back(entry(Screen::Erase, Flow::Sequence, ready(" ERASE : ", 6, {erase})));
+}
+
+void add_pml(ScreenSet& set) {
+  const WindowSpec w = upper_right(10, 23, 45, TitleForm::ColouredWidth);
+  const Report result = outcomes({ok_text("  OK"), with(any_failure(""), &Outcome::device_report)});
+  auto pml_step = [&](int row, const char* text, DeviceOp op, Report report) {
+    return to_work(step(row, trimmed_mono(text), op, std::move(report)));
+  };
+  const Step program = pml_step(12, "Programming all fuses now... ", DeviceOp::Program, result);
+  const Step verify = pml_step(14, "Verifying all fuses now... ", DeviceOp::Verify, result);
+  auto moved = [](Step s, int row) {
+    s.row = row;
+    return s;
+  };
+  set.screens.push_back(
+      entry(Screen::Program, Flow::Sequence, screen(w, " PROGRAM : ", "Ready to program (Y/<CR>)?", {program, verify})));
+  set.screens.push_back(entry(Screen::Verify, Flow::Sequence,
+                              screen(w, " VERIFY with buffer : ", "Ready to verify (Y/<CR>)?", {moved(verify, 12)})));
+
+  Step security = pml_step(20, "Blowing security fuse now... ", DeviceOp::Security,
+                           outcomes({ok_text("  OK"), any_failure("  Error ", 49)}));
+  security.only_type = 0;
+  Report scan = outcomes({ok_text("  OK"), with(failure(INT_MIN, INT_MAX, " This chip is bad. ", 59), &Outcome::stop, false)});
+  set.screens.push_back(entry(
+      Screen::Auto, Flow::Sequence,
+      screen(w, " AUTO : ", "Ready to start (Y/<CR>)?",
+             {pml_step(12, "Blank checking all fuses now... ", DeviceOp::Blank, result),
+              pml_step(14, "Scan checking chip now... ", DeviceOp::Scan, scan), moved(program, 16), moved(verify, 18),
+              security})));
+
+  Step read = pml_step(12, "Reading all fuses now...", DeviceOp::Read, result);
+  read.after = {DeviceOp::FromWork};
+  ScreenSpec read_screen = screen(w, " READ to buffer : ", "Ready to read (Y/<CR>)?", {read});
+  read_screen.panel = Panel::OnSuccess;
+  set.screens.push_back(entry(Screen::Read, Flow::Sequence, read_screen));
+
+  ScreenSpec blow = screen(w, " SECURITY fuse blow : ", "Ready to blow (Y/<CR>)?",
+                           {pml_step(12, "Blowing security fuse now... ", DeviceOp::Security,
+                                     outcomes({ok_text("  OK"), any_failure("  Error ", 48)}))});
+  blow.clear_first = 12;
+  blow.clear_last = 16;
+  set.screens.push_back(entry(Screen::Security, Flow::Sequence, blow));
+}
+
+void add_cy7c330(ScreenSet& set) {
+  const WindowSpec box = upper_right(10, 23, 45, TitleForm::Box);
+  // The device module's reporter writes every result and beeps itself.
+  Outcome failed = with(any_failure(""), &Outcome::device_report);
+  failed.beep = false;
+  const Report device = outcomes({with(go_on(0, 0), &Outcome::device_report), failed});
+  Step read = step(12, {"Reading array fuses now ..."}, DeviceOp::Read, device);
+  read.after = {DeviceOp::FromWork};
+  ScreenSpec read_screen = ready(" READ to buffer : ", 1, {read}, box);
+  read_screen.panel = Panel::OnSuccess;
+  set.screens.push_back(entry(Screen::Read, Flow::Sequence, read_screen));
+  set.screens.push_back(
+      entry(Screen::Verify, Flow::Sequence,
+            ready(" VERIFY with buffer: ", 3, {step(12, {"Verifying array fuses now ..."}, DeviceOp::Verify, device)}, box)));
+  set.screens.push_back(entry(
+      Screen::Security, Flow::Sequence,
+      ready(" SECURITY fuse blow: ", 5, {step(12, {"Security fuse blow now ..."}, DeviceOp::Security, device)}, box)));
+}
+
+void add_ep324(ScreenSet& set) {
+  ScreenEntry display = entry(Screen::Display, Flow::JedecDisplay, screen(kWindow, "", "", {step(0, {}, DeviceOp::Read, {}, -1)}));
+  display.listing.fuse_line = "L%05u ";
+  display.listing.wrap_after = 60;
+  display.listing.read_ok_when_nonzero = true;
+  display.listing.read_error = " Device error & can't display device content ! ";
+  display.listing.wrong_adaptor = " The PAC inserted is not correct ! ";
+  set.screens.push_back(display);
+}
+
+}  // namespace
+
+ScreenSet fuse_map_set(std::string_view deliverable) {
+  ScreenSet set;
+  set.name = "fuse-map";
+  if (deliverable == "pml2852-pld") {
+    add_pml(set);
+  } else if (deliverable == "cy7c330-pld") {
+    add_cy7c330(set);
+  } else if (deliverable == "ep324-epld") {
+    add_ep324(set);
+  } else if (deliverable == "gal26cv12-pld") {
+    add_lsi(set, false);
+  } else if (deliverable != "ticpal16l8") {
+    add_lsi(set, true);
+  }
+  // The prompt rules of the set's members (ticpal16l8's screens are versions of its own).
+  if (deliverable == "cy7c330-pld") {
+    set.rule.suffix = "  ";
+    set.rule.lf_leaves = false;
+    set.rule.recalibrate = true;
+  } else if (deliverable == "ticpal16l8") {
+    set.rule.lf_leaves = false;
+    set.adaptor = AdaptorRule::Programmer2;
+  }
+  for (ScreenEntry& e : set.screens) {
+    e.spec.rule = set.rule;
+    e.spec.adaptor = set.adaptor;
+  }
+  return set;
+}
+
+}  // namespace operations

@@ -1,0 +1,194 @@
+// The MCU set: upd71p301-mcu (and the programs on its screens), z86e40-mcu, cop87l-mcu,
+// mb7100-prom and cy7c27x-prom.
+#include "spec_helpers.hpp"
+
+namespace operations {
+
+using namespace spec;
+
+namespace {
+
+constexpr std::string_view kUpd71p301Family = "upd71p301-mcu hd4074-mcu hd4074418-mcu hd6475208-mcu tmp47p20x-mcu";
+
+bool in_family(std::string_view deliverable) {
+  for (std::size_t at = 0; at < kUpd71p301Family.size();) {
+    std::size_t end = kUpd71p301Family.find(' ', at);
+    if (end == std::string_view::npos) end = kUpd71p301Family.size();
+    if (kUpd71p301Family.substr(at, end - at) == deliverable) return true;
+    at = end + 1;
+  }
+  return false;
+}
+
+Report pass_or(std::string ok, std::string error, int colour_to) {
+  return outcomes({ok_text(std::move(ok)), any_failure(std::move(error), colour_to)});
+}
+
+void add_upd71p301(ScreenSet& set) {
+  const WindowSpec w = upper_right(10, 23);
+  auto ok = [](std::string error, int colour_to) { return pass_or(" OK ! ", std::move(error), colour_to); };
+  set.screens.push_back(entry(
+      Screen::Program, Flow::Sequence,
+      screen(w, "   PROGRAM :", "Ready to program (Y/<CR>)? ",
+             {step(12, {"Programming now... "}, DeviceOp::Program, ok("Program error ! at %04hX ", 64)),
+              step(14, {"Verifying now... "}, DeviceOp::Verify, ok("Verify error at %04hX ", 61))})));
+  set.screens.push_back(entry(Screen::Verify, Flow::Sequence,
+                              screen(w, "   VERIFY with buffer :", "Ready to verify (Y/<CR>)? ",
+                                     {step(12, {"Verifying now... "}, DeviceOp::Verify, ok("Verify error at %04hX", 61))})));
+  set.screens.push_back(entry(
+      Screen::Auto, Flow::Sequence,
+      screen(w, "   AUTO :", "Ready to start (Y/<CR>)? ",
+             {step(12, {"Blank checking now... "}, DeviceOp::Blank, ok("Blank check error at %04hX ", 66)),
+              step(14, {"Programming now... "}, DeviceOp::Program, ok("Program error at %04hX ", 64)),
+              step(16, {"Verifying now... "}, DeviceOp::Verify, ok("Verify error at %04hX ", 61))})));
+  // A read that fails is told as one (the read result is not hidden behind " OK ! ").
+  ScreenSpec read = screen(w, "   READ to buffer :", "Ready to read (Y/<CR>)? ",
+                           {step(12, {"Reading now... "}, DeviceOp::Read, ok("Read error ", 51))});
+  read.panel = Panel::OnSuccess;
+  set.screens.push_back(entry(Screen::Read, Flow::Sequence, read));
+
+  ScreenEntry display = entry(Screen::Display, Flow::DeviceListing, screen(w, "", ""));
+  display.listing.header = "Press <ESC> to stop displaying ";
+  display.listing.wrong_adaptor = "The PAC inserted is not correct ! ";
+  display.listing.form.line_pause_ms = 10;
+  set.screens.push_back(display);
+
+  ScreenEntry compare = entry(Screen::Compare, Flow::Compare, screen(w, "   COMPARE :", "Ready to compare (Y/<CR>)? "));
+  compare.compare.running = {"Comparing now... "};
+  compare.compare.poll_every_256 = true;
+  set.screens.push_back(compare);
+}
+
+void add_z86e40(ScreenSet& set) {
+  const WindowSpec w = upper_right(11, 23);
+  ScreenSpec read = screen(w, "   READ to buffer: ", "Ready to read (Y/<CR>)?",
+                           {step(13, {"Reading now..."}, DeviceOp::Read, pass_or("Read ok", "Read error ", 51))});
+  read.panel = Panel::AfterSteps;
+  set.screens.push_back(entry(Screen::Read, Flow::Sequence, read));
+
+  ScreenEntry compare = entry(Screen::Compare, Flow::Compare, screen(w, "   COMPARE : ", "Ready to compare (Y/<CR>)?"));
+  compare.compare.running_row = 13;
+  compare.compare.ok_text = "Compare ok";
+  compare.compare.after_differences = "\n\nPress any key to back to main menu";
+  set.screens.push_back(compare);
+
+  // The lock-bit routine gives no result: the screen has nothing to tell but "ok".
+  Outcome ok = ok_text("ok");
+  ok.lo = INT_MIN;
+  ok.hi = INT_MAX;
+  ScreenSpec lock = screen(w, "   program Lock bit: ", "Ready to program (Y/<CR>)?",
+                           {step(13, {"Programming now..."}, DeviceOp::Security, outcomes({ok}), 1)});
+  lock.clear_first = 13;
+  lock.clear_last = 16;
+  lock.recolour_first = 12;
+  lock.recolour_last = 23;
+  lock.wrong_adaptor = "The PAC inserted is not correct ! ";
+  set.screens.push_back(entry(Screen::LockBit, Flow::Sequence, lock));
+}
+
+ScreenSpec cop87l_screen(std::string title, std::string prompt, std::vector<Step> steps) {
+  ScreenSpec s = screen(upper_right(11, 23, 45, TitleForm::Box), std::move(title), std::move(prompt), std::move(steps));
+  s.adaptor = AdaptorRule::Programmer2;
+  s.blank_before = true;
+  s.clear_first = 13;
+  s.clear_last = 22;
+  s.size_read = true;
+  s.panel = Panel::AfterSteps;
+  s.panel_with_status = true;
+  return s;
+}
+
+Step after_wait(Step s) {
+  s.wait_before_ms = 500;
+  return s;
+}
+
+void add_cop87l(ScreenSet& set) {
+  Report verify_result = pass_or("Verify ok", "Verify error at %04hX", 63);
+  verify_result.outcomes[1].skip_panel = true;
+  set.screens.push_back(entry(
+      Screen::Program, Flow::Sequence,
+      cop87l_screen(" PROGRAM :", "Ready to program (Y/<CR>)?",
+                    {step(14, {"Programming now..."}, DeviceOp::Program, pass_or("Program ok", "Program error ! at %04hX", 63)),
+                     after_wait(step(16, {"Verifying now..."}, DeviceOp::Verify, verify_result))})));
+  set.screens.push_back(entry(Screen::Verify, Flow::Sequence,
+                              cop87l_screen(" VERIFY with buffer:", "Ready to verify (Y/<CR>)?",
+                                            {step(14, {"Verifying now..."}, DeviceOp::Verify,
+                                                  pass_or("Verify ok", "Verify error at %04hX", 60))})));
+  set.screens.push_back(entry(
+      Screen::Auto, Flow::Sequence,
+      cop87l_screen(
+          " AUTO :", "Ready to start (Y/<CR>)?",
+          {step(14, {"Blank checking now..."}, DeviceOp::Blank, pass_or("Blank check ok", "Blank check error at %04hX", 66)),
+           step(16, {"Programming now..."}, DeviceOp::Program, pass_or("Program ok", "Program error at %04hX", 66)),
+           after_wait(step(18, {"Verifying now..."}, DeviceOp::Verify, pass_or("Verify ok", "Verify error at %04hX", 62))),
+           step(20, {"Security now..."}, DeviceOp::Security, pass_or("Security ok", "security error  ", 51))})));
+  set.screens.push_back(entry(Screen::Blank, Flow::Sequence,
+                              cop87l_screen(" BLANK CHECK device:", "Ready to check (Y/<CR>)?",
+                                            {step(14, {"Blank checking now..."}, DeviceOp::Blank,
+                                                  pass_or("Blank check ok", "Blank check error at %04hX", 65))})));
+
+  ScreenSpec security = cop87l_screen(" SECURITY:", "Ready to security (Y/<CR>)?",
+                                      {step(13, {"Security now..."}, DeviceOp::Security,
+                                            pass_or("Security ok", "security error  ", 56))});
+  security.clear_last = 16;
+  security.size_read = false;
+  security.panel = Panel::AfterAnyKey;
+  set.screens.push_back(entry(Screen::Security, Flow::Sequence, security));
+
+  ScreenEntry display = entry(Screen::Display, Flow::DeviceListing, cop87l_screen("", "", {}));
+  display.listing.pause_before_ms = 500;
+  display.listing.wrong_adaptor_row = 1;
+  display.listing.panels_after = true;
+  set.screens.push_back(display);
+
+  ScreenEntry compare = entry(Screen::Compare, Flow::Compare, cop87l_screen(" COMPARE :", "Ready to compare (Y/<CR>)?", {}));
+  compare.spec.panel = Panel::Never;
+  compare.compare.running_row = 14;
+  compare.compare.ok_text = "Compare ok";
+  compare.compare.line_pause_ms = 0;
+  compare.compare.panels_after_ok = true;
+  set.screens.push_back(compare);
+
+  ScreenEntry listing = entry(Screen::BufferListing, Flow::BufferListing, screen(upper_right(11, 23), "", ""));
+  listing.listing.header = "Press <ESC> to terminate display";
+  listing.listing.pause_before_ms = 500;
+  listing.listing.form.address_mask = 0xFFFF;
+  set.screens.push_back(listing);
+}
+
+ScreenEntry boxed_compare(std::string title, std::string prompt) {
+  ScreenEntry e = entry(Screen::Compare, Flow::Compare, screen(upper_right(10, 23, 45, TitleForm::Box), std::move(title),
+                                                               std::move(prompt)));
+  e.compare.ok_text = "Compare ok";
+  e.compare.line_pause_ms = 0;
+  return e;
+}
+
+}  // namespace
+
+ScreenSet mcu_set(std::string_view deliverable) {
+  ScreenSet set;
+  set.name = "MCU";
+  if (in_family(deliverable)) {
+    add_upd71p301(set);
+  } else if (deliverable == "z86e40-mcu") {
+    add_z86e40(set);
+  } else if (deliverable == "cop87l-mcu") {
+    add_cop87l(set);
+  } else if (deliverable == "mb7100-prom") {
+    ScreenEntry compare = boxed_compare(" COMPARE :", "Ready to compare (Y/Even/Odd/<CR>)?");
+    compare.spec.rule.go_keys = "YyEeOo";
+    compare.spec.adaptor = AdaptorRule::Programmer2;
+    compare.compare.key_texts = {{'E', {{"Comparing with even buff. addr."}}}, {'O', {{"Comparing with odd buff. addr."}}}};
+    set.screens.push_back(compare);
+  } else if (deliverable == "cy7c27x-prom") {
+    ScreenEntry compare = boxed_compare(" COMPARE: ", "Ready to compare (Y/<CR>)?");
+    compare.compare.running = {"Comparing now... "};
+    compare.compare.words = true;
+    set.screens.push_back(compare);
+  }
+  return set;
+}
+
+}  // namespace operations

@@ -1,0 +1,112 @@
+// The POF set (epm7032-cpld): windows at rows 10-23, results through row_result_msg;
+// and the program-screen versions of upd78p-mcu, x2212-novram and cdp18u42-prom.
+#include "spec_helpers.hpp"
+
+namespace operations {
+
+using namespace spec;
+
+namespace {
+
+const WindowSpec kWindow = upper_right(10, 23);
+
+Report rr() { return named(Reporter::RowResult); }
+
+// The program screen of the versions: " OK ! " or "Program error ! at %04lX " below each step.
+Report program_version_result() {
+  return outcomes({ok_text(" OK ! "), any_failure("Program error ! at %04lX ")});
+}
+
+void add_pof_screens(ScreenSet& set) {
+  const Step program = step(12, {"Programming array fuses now... "}, DeviceOp::Program, rr());
+  const Step verify = step(14, {"Verifying array fuses now... "}, DeviceOp::Verify, rr());
+  const Step blank = step(12, {"Blank checking array fuses now... "}, DeviceOp::Blank, rr());
+  auto moved = [](Step s, int row) {
+    s.row = row;
+    return s;
+  };
+  set.screens.push_back(entry(Screen::Program, Flow::Sequence,
+                              screen(kWindow, "   PROGRAM :", "Ready to program (Y/<CR>)? ", {program, verify})));
+  set.screens.push_back(
+      entry(Screen::Verify, Flow::Sequence,
+            screen(kWindow, "   VERIFY with buffer :", "Ready to verify (Y/<CR>)? ",
+                   {step(12, {"Verifying array fuses now..."}, DeviceOp::Verify, rr())})));
+
+  const Step security = step(18, {"Security fuse blow now ... "}, DeviceOp::Security,
+                             outcomes({ok_text(" OK !"), failure(1, 1, "ID code ERROR !"), any_failure("failed !")}));
+  set.screens.push_back(entry(Screen::Auto, Flow::Sequence,
+                              screen(kWindow, "   AUTO :", "Ready to start (Y/<CR>)? ",
+                                     {blank, moved(program, 14), moved(verify, 16), security})));
+
+  ScreenSpec read = screen(kWindow, " READ to buffer : ", "Ready to read (Y/<CR>)? ",
+                           {step(12, {"Reading array fuse now..."}, DeviceOp::Read, rr())});
+  read.panel = Panel::OnSuccess;
+  set.screens.push_back(entry(Screen::Read, Flow::Sequence, read));
+
+  set.screens.push_back(
+      entry(Screen::Blank, Flow::Sequence,
+            screen(kWindow, "   BLANK CHECK device:", "Ready to check (Y/<CR>)? ",
+                   {step(12, {"Blank checking array fuses now..."}, DeviceOp::Blank, rr())})));
+
+  set.screens.push_back(entry(
+      Screen::Security, Flow::Sequence,
+      screen(kWindow, " SECURITY fuse blow : ", "Ready to blow (Y/<CR>)?",
+             {step(12, {"Security fuse blow now ..."}, DeviceOp::Security,
+                   outcomes({ok_text("  Ok"), failure(1, 1, "ID code ERROR !"), any_failure("failed !")}))})));
+
+  ScreenSpec loop = screen(kWindow, " Loop VERIFY : ", "Ready to verify (Y/<CR>)? ", {verify});
+  loop.steps[0].row = 12;
+  loop.clear_first = 12;
+  loop.clear_last = 20;
+  set.screens.push_back(entry(Screen::LoopVerify, Flow::LoopVerify, loop));
+
+  ScreenEntry display = entry(Screen::Display, Flow::ImageDisplay,
+                              screen(upper_right(10, 23, 50), " DISPLAY : ", "Ready to display (Y/<CR>)? ",
+                                     {step(12, {"Reading now... "}, DeviceOp::Read, {}, 1)}));
+  display.listing.header = "Press <ESC> to terminate display";
+  display.listing.pause_before_ms = 500;
+  display.listing.form = DumpForm{"%05lX  ", "%02hX", "--", false, 0xFFFFF, 10, true};
+  set.screens.push_back(display);
+}
+
+void add_program_version(ScreenSet& set, std::string_view deliverable) {
+  if (deliverable == "upd78p-mcu") {
+    Step jumper = step(12, {"Programming now... "}, DeviceOp::JumperCheck,
+                       outcomes({failure(-2, -2, "Jumper error !"), go_on()}));
+    jumper.only_type = 8;
+    set.screens.push_back(entry(
+        Screen::Program, Flow::Sequence,
+        screen(kWindow, "   PROGRAM :", "Ready to program (Y/<CR>)? ",
+               {jumper, step(12, {"Programming now... "}, DeviceOp::Program, program_version_result()),
+                step(14, {"Verifying now... "}, DeviceOp::Verify, program_version_result())})));
+    return;
+  }
+  // x2212-novram, cdp18u42-prom: the whole zone, its even or its odd buffer bytes.
+  Step program = step(12, {"Programming now... "}, DeviceOp::Program, program_version_result());
+  Step verify = step(14, {"Verifying now... "}, DeviceOp::Verify, program_version_result());
+  program.argument_kind = verify.argument_kind = Argument::Key;
+  ScreenSpec s = screen(kWindow, "   PROGRAM :", "Ready to program (Y/Even/Odd/<CR>)? ", {program, verify});
+  s.rule.go_keys = "YyEeOo";
+  s.key_texts = {
+      {'E', {{"Programming from even buff. addr. "}, {"Verifying with enen buff. addr. "}}},
+      {'O', {{"Programming from odd buff. addr. "}, {"Verifying with odd buff. addr. "}}},
+  };
+  set.screens.push_back(entry(Screen::Program, Flow::Sequence, s));
+  if (deliverable == "cdp18u42-prom")
+    set.screens.push_back(entry(Screen::Display, Flow::PromptedListing,
+                                screen(kWindow, "   DISPLAY :", "Ready to display (Y/<CR>)? ")));
+}
+
+}  // namespace
+
+ScreenSet pof_set(std::string_view deliverable) {
+  ScreenSet set;
+  set.name = "POF";
+  if (deliverable == "epm7032-cpld")
+    add_pof_screens(set);
+  else
+    add_program_version(set, deliverable);
+  return set;
+}
+
+}  // namespace operations

@@ -1,0 +1,79 @@
+#include "operations/sets.hpp"
+
+#include "operations/flows.hpp"
+#include "operations/sequence.hpp"
+
+namespace operations {
+
+namespace {
+
+bool named_in(std::string_view names, std::string_view name) {
+  for (std::size_t at = 0; at < names.size();) {
+    std::size_t end = names.find(' ', at);
+    if (end == std::string_view::npos) end = names.size();
+    if (names.substr(at, end - at) == name) return true;
+    at = end + 1;
+  }
+  return false;
+}
+
+constexpr std::string_view kPof = "epm7032-cpld upd78p-mcu x2212-novram cdp18u42-prom";
+constexpr std::string_view k7000E = "epm7128e-7160e epm7192e-7256e";
+constexpr std::string_view kFuseMap =
+    "lsi1000-cpld lsi2000-cpld lsi3000-cpld gal26cv12-pld pml2852-pld cy7c330-pld ticpal16l8 ep324-epld";
+constexpr std::string_view kMcu =
+    "upd71p301-mcu z86e40-mcu cop87l-mcu mb7100-prom cy7c27x-prom hd4074-mcu hd4074418-mcu hd6475208-mcu "
+    "tmp47p20x-mcu";
+
+}  // namespace
+
+std::optional<ScreenSet> screen_set_for(std::string_view deliverable) {
+  if (deliverable == "tms370-mcu") return part_choice_set();
+  if (deliverable == "gal16v8-pld") return gang_set();
+  if (named_in(kPof, deliverable)) return pof_set(deliverable);
+  if (named_in(k7000E, deliverable)) return max7000e_set(deliverable);
+  if (named_in(kFuseMap, deliverable)) return fuse_map_set(deliverable);
+  if (named_in(kMcu, deliverable)) return mcu_set(deliverable);
+  return std::nullopt;
+}
+
+void run_screen(Desk& desk, const ScreenEntry& entry) {
+  const ScreenSpec& spec = entry.spec;
+  switch (entry.flow) {
+    case Flow::Sequence:
+      sequence_manu(desk, spec);
+      return;
+    case Flow::PartChoiceProgram:
+      sequence_manu(desk, spec,
+                    {[](OperationScreen& s) { return RomTypeChoice(s, s.window().prompt_row(), s.window().first_column()); },
+                     [&] { return entry.variants.at(desk.parts.Choice == 1 ? 1 : 0); }});
+      return;
+    case Flow::PartChoiceVerify:
+      sequence_manu(desk, spec, {{}, [&] {
+                                   const int r = desk.parts.RomType;
+                                   return entry.variants.at(r >= 0 && r <= 2 ? std::size_t(r) : 0);
+                                 }});
+      return;
+    case Flow::PartChoiceAuto: part_choice_auto(desk, entry); return;
+    case Flow::LoopVerify: loop_verify(desk, entry); return;
+    case Flow::Auto7000E: auto_7000e(desk, entry); return;
+    case Flow::GangAuto: gang_auto(desk, entry); return;
+    case Flow::LsiAuto: lsi_auto(desk, entry); return;
+    case Flow::ImageDisplay: image_display(desk, entry); return;
+    case Flow::Display7000E: display_7000e(desk, entry); return;
+    case Flow::DeviceListing: device_listing(desk, entry); return;
+    case Flow::PromptedListing: prompted_listing(desk, entry); return;
+    case Flow::JedecDisplay: jedec_display(desk, entry); return;
+    case Flow::Compare: compare_screen(desk, entry); return;
+    case Flow::BufferListing: buffer_listing(desk, entry); return;
+  }
+}
+
+bool run_screen(Desk& desk, const ScreenSet& set, Screen screen) {
+  const ScreenEntry* entry = set.find(screen);
+  if (!entry) return false;
+  run_screen(desk, *entry);
+  return true;
+}
+
+}  // namespace operations

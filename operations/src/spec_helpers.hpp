@@ -1,0 +1,71 @@
+#pragma once
+// Shorthands for writing the screen sets as data.
+
+#include <climits>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "operations/sets.hpp"
+
+namespace operations::spec {
+
+using shell::DeviceOp;
+
+inline Report named(Reporter kind, int row = 0, int column = 41) {
+  Report r;
+  r.kind = kind;
+  r.row = row;
+  r.column = column;
+  return r;
+}
+inline Report outcomes(std::vector<Outcome> list) {
+  Report r;
+  r.outcomes = std::move(list);
+  return r;
+}
+
+inline Step step(int row, StepText text, DeviceOp op, Report report, int argument = 0) {
+  Step s;
+  s.row = row;
+  s.text = std::move(text);
+  s.op = op;
+  s.argument = argument;
+  s.report = std::move(report);
+  return s;
+}
+
+// A step text whose monochrome form drops the trailing blank.
+inline StepText trimmed_mono(std::string text) {
+  std::string mono = text;
+  while (!mono.empty() && mono.back() == ' ') mono.pop_back();
+  return StepText{std::move(text), std::move(mono)};
+}
+
+inline Outcome at_row(Outcome o, int row) {
+  o.row = row;
+  return o;
+}
+inline Outcome with(Outcome o, bool Outcome::*flag, bool value = true) {
+  o.*flag = value;
+  return o;
+}
+
+inline ScreenSpec screen(WindowSpec window, std::string title, std::string prompt, std::vector<Step> steps = {}) {
+  ScreenSpec s;
+  s.window = window;
+  s.title = std::move(title);
+  s.prompt = std::move(prompt);
+  s.steps = std::move(steps);
+  return s;
+}
+
+inline ScreenEntry entry(Screen screen, Flow flow, ScreenSpec spec) {
+  ScreenEntry e;
+  e.screen = screen;
+  e.flow = flow;
+  e.spec = std::move(spec);
+  return e;
+}
+
+}  // namespace operations::spec
