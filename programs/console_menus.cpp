@@ -1,7 +1,11 @@
 #include "programs/console_menus.hpp"
 
+#include <algorithm>
+
 #include "console/dos_shell.hpp"
+#include "console/fuse_display.hpp"
 #include "console/io_menu.hpp"
+#include "console/jedec_profile.hpp"
 
 namespace programs {
 namespace {
@@ -51,7 +55,70 @@ console::IoMenuEdition io_edition(shell::Program& program) {
   return e;
 }
 
+namespace jedec = console::jedec;
+namespace fuse = console::fuse;
+
+// The V8 type rows' counts (every type of one program has the same): inputs, product
+// terms, XOR, UES, AC1, PTD, SYN, AC0.
+std::optional<jedec::FuseGeometry> v8_fuse_map(std::string_view deliverable) {
+  if (deliverable == "gal16v8-pld" || deliverable == "palce16v8-pld")
+    return jedec::gal_v8_geometry("", 32, 64, 8, 64, 8, 64, 1, 1);
+  if (deliverable == "gal20v8-pld" || deliverable == "palce20v8-pld")
+    return jedec::gal_v8_geometry("", 40, 64, 8, 64, 8, 64, 1, 1);
+  return std::nullopt;
+}
+
+constexpr std::size_t kSignatureGroup = 1;  // XOR, UES, AC1, PTD, SYN/AC0
+constexpr std::uint32_t kImages = 4;        // one image a socket
+
+void copy_images(const console::Buffer& from, console::Buffer& to, std::uint32_t cells) {
+  const auto source = from.bytes(0, cells);
+  const auto target = to.bytes(0, cells);
+  std::copy_n(source.begin(), std::min(source.size(), target.size()), target.begin());
+}
+
+void edit_fuse_map(shell::Program& p, const jedec::FuseGeometry& g, const DeviceEditors& device_editors) {
+  console::Buffer& buffer = p.buffers().main;
+  console::Buffer& work = p.buffers().second;
+  const auto cells = std::uint32_t(kImages * g.fuse_count);
+  copy_images(buffer, work, cells);
+  fuse::EditorHooks hooks;
+  const std::string& name = p.profile().name;
+  hooks[fuse::Editor::Grid] = [&] {
+    const auto rows = int(g.row_count), length = int(g.row_length);
+    fuse::fuse_edit(p.console(), fuse::GridArea{work.bytes(0, std::uint32_t(rows * length)), length, rows},
+                    fuse::grid_options_for(name));
+  };
+  hooks[fuse::Editor::Signature] = [&] {
+    const jedec::FuseGroup& ues = g.groups.at(kSignatureGroup);
+    fuse::edit_ues(p.console(), work.bytes(std::uint32_t(ues.start), std::uint32_t(ues.size)));
+  };
+  for (const auto& [editor, run] : device_editors) hooks[editor] = [&p, &run] { run(p); };
+  const fuse::MenuState state{p.selection().mfgno, p.selection().typno, 0};
+  if (auto form = fuse::fuse_menu_for(name, state)) fuse::fuse_manu(p.console(), *form, hooks);
+  copy_images(work, buffer, cells);
+}
+
+void display_fuse_map(shell::Program& p, const jedec::FuseGeometry& g) {
+  const std::optional<jedec::JedecProfile> profile = jedec::jedec_profile_for(p.profile().name);
+  if (!profile) return;
+  console::Buffer& buffer = p.buffers().main;
+  const jedec::FuseImage image(buffer.bytes(0, std::uint32_t(profile->extent)), profile->extent);
+  // palce20v8-pld writes with its own writer; its lines are the family's.
+  fuse::dspfuse_manu(p.console(), fuse::listing_of(image, g, jedec::gal_v8_body));
+}
+
 }  // namespace
+
+void bind_fuse_menus(shell::Program& program, DeviceEditors device_editors) {
+  const std::optional<jedec::FuseGeometry> geometry = v8_fuse_map(program.profile().name);
+  if (!geometry) return;
+  program.set_menu(shell::MenuAction::DisplayBuffer,
+                   [g = *geometry](shell::Program& p) { display_fuse_map(p, g); });
+  program.set_menu(shell::MenuAction::Edit, [g = *geometry, editors = std::move(device_editors)](shell::Program& p) {
+    edit_fuse_map(p, g, editors);
+  });
+}
 
 void bind_console_menus(shell::Program& program) {
   const std::string& name = program.profile().name;
@@ -66,6 +133,7 @@ void bind_console_menus(shell::Program& program) {
       console::IoMenu(p.console(), options, io_edition(p), target).io_manu();
     });
   }
+  bind_fuse_menus(program);
 }
 
 }  // namespace programs

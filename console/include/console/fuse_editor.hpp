@@ -1,0 +1,91 @@
+#pragma once
+// The fuse-map editors of main-menu key 4: the menu (`fuse_manu`), the grid editor of
+// the fuse array (`fuse_edit`) and the signature editor (`edit_ues`), over a character
+// image ("0", "1", or "n" for a cell that may not change).
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "console/console.hpp"
+
+namespace console::fuse {
+
+// --- grid editor
+
+struct GridOptions {
+  bool invert_command = true;       // "R"
+  std::uint8_t blank_value = '1';   // what "B" stores
+  bool blank_spares_n = true;       // "B" leaves the "n" cells
+  bool n_cells = true;              // "n" cells refuse changes
+  bool address_line = false;        // ep1210-epld: "Address:%5d" on row 23
+  bool mono_attribute_7 = false;    // panel, symbol line and column numbers in 07h on monochrome
+};
+
+// The array: rows of row_length cells from the first cell of the image.
+struct GridArea {
+  std::span<std::uint8_t> cells;
+  int row_length = 0;
+  int row_count = 0;
+};
+
+void fuse_edit(Console& console, GridArea area, const GridOptions& options = {});
+// The grid editor's version in a deliverable.
+GridOptions grid_options_for(std::string_view deliverable);
+
+// --- signature editor: the 64 fuses from the first cell given.
+void edit_ues(Console& console, std::span<std::uint8_t> signature);
+
+// --- the menu
+
+// What a menu key opens; the device module gives every editor but the grid and the
+// signature editor.
+enum class Editor : std::uint8_t {
+  Grid,
+  Signature,
+  Architecture,
+  ProductTermDisable,
+  Device1,  // the device module's further editors, in the order of the menu lines
+  Device2,
+  Device3,
+  Device4,
+  Device5,
+  Device6,
+};
+
+struct MenuEntry {
+  std::uint16_t key = 0;  // upper-case
+  std::optional<Editor> editor;  // none: the key only draws the menu again
+  bool redraw = false;    // the whole menu is drawn again afterwards (else only the prompt)
+};
+
+struct MenuForm {
+  std::string_view title = "Fuse map editer menu.\n";
+  std::vector<std::string_view> lines;  // after the title, before the Q line
+  std::string_view quit_line = "Q. back to main menu.\n";
+  int prompt_row = 10;
+  std::string_view prompt = "Select function ?";
+  bool redraw_after_other_keys = false;
+  std::vector<MenuEntry> entries;
+};
+
+// The menu of a deliverable in the state its selection gives (some menus change with
+// the maker, the type or the algorithm); nullopt for programs whose menu is their
+// device module's.
+struct MenuState {
+  int maker = 0;
+  int type = 0;
+  int ALGO_PLSI = 0;
+};
+std::optional<MenuForm> fuse_menu_for(std::string_view deliverable, const MenuState& state = {});
+
+using EditorHooks = std::map<Editor, std::function<void()>>;
+
+// Returns when "Q" is chosen.
+void fuse_manu(Console& console, const MenuForm& form, const EditorHooks& editors);
+
+}  // namespace console::fuse

@@ -1,0 +1,156 @@
+// The fuse-map menus whose drawing belongs to the console library, by deliverable.
+
+#include "console/fuse_editor.hpp"
+#include "name_rows.hpp"
+
+namespace console::fuse {
+namespace {
+
+using E = Editor;
+
+MenuEntry entry(char key, std::optional<Editor> editor, bool redraw) {
+  return MenuEntry{std::uint16_t(key), editor, redraw};
+}
+
+MenuForm gal_v8() {
+  MenuForm f;
+  f.lines = {"1. edit array fuse\n", "2. edit SYN,AC0,AC1n,XORn fuse\n", "3. edit PTD fuse\n", "4. edit UES fuse\n"};
+  f.entries = {entry('1', E::Grid, true), entry('2', E::Architecture, false), entry('3', E::ProductTermDisable, true),
+               entry('4', E::Signature, true)};
+  return f;
+}
+
+MenuForm gal22v10(const MenuState& s) {
+  MenuForm f;
+  if (s.maker == 2) {
+    f.lines = {"1. edit array fuse\n", "2. edit SOx,S1x fuse\n"};
+    f.entries = {entry('1', E::Grid, true), entry('2', E::Device1, false)};
+  } else {
+    f.lines = {"1. edit array fuse\n", "2. edit architecture fuse\n", "3. edit UES fuse\n"};
+    f.entries = {entry('1', E::Grid, true), entry('2', E::Architecture, false), entry('3', E::Signature, true),
+                 entry('4', std::nullopt, true)};
+  }
+  return f;
+}
+
+MenuForm gal26cv12(const MenuState& s) {
+  MenuForm f;
+  if (s.type == 2) {
+    f.lines = {"1. edit array fuse\n", "2. edit SL0x,SL1x,SG0,SG1 fuse\n", "3. edit UES fuse\n", "4. edit PTD fuse\n"};
+    f.entries = {entry('1', E::Grid, true), entry('2', E::Device1, false), entry('3', E::Device2, true),
+                 entry('4', E::ProductTermDisable, true)};
+  } else {
+    f.lines = {"1. edit array fuse\n", "2. edit architecture fuse\n"};
+    if (s.maker != 1) f.lines.push_back("3. edit UES fuse\n");
+    f.entries = {entry('1', E::Grid, true), entry('2', E::Architecture, true), entry('3', E::Device2, true)};
+    f.redraw_after_other_keys = true;
+  }
+  return f;
+}
+
+MenuForm plsi(const MenuState& s) {
+  MenuForm f;
+  f.title = "Fuse map edit menu \n";
+  f.lines = {"-----------------------\n", "1. Edit AND array fuse.\n"};
+  f.entries = {entry('1', E::Device1, true)};
+  if (s.ALGO_PLSI == 0) {
+    f.lines.push_back("2. Edit UES.\n");
+    f.entries.push_back(entry('2', E::Device2, true));
+  }
+  f.quit_line = "Q. Back to main menu.\n";
+  f.prompt_row = 11;
+  f.redraw_after_other_keys = true;
+  return f;
+}
+
+MenuForm simple(std::vector<std::string_view> lines, std::vector<MenuEntry> entries, std::string_view prompt) {
+  MenuForm f;
+  f.lines = std::move(lines);
+  f.entries = std::move(entries);
+  f.prompt = prompt;
+  return f;
+}
+
+}  // namespace
+
+std::optional<MenuForm> fuse_menu_for(std::string_view d, const MenuState& s) {
+  using name_rows::names;
+  if (names("gal16v8-pld gal20v8-pld palce16v8-pld palce20v8-pld", d)) return gal_v8();
+  if (d == "gal22v10-pld") return gal22v10(s);
+  if (d == "gal26cv12-pld") return gal26cv12(s);
+  if (d == "plsi-cpld") return plsi(s);
+  if (names("lsi1000-cpld lsi2000-cpld lsi3000-cpld", d)) {
+    MenuForm f = simple({"1. edit AND array fuse\n"}, {entry('1', E::Device1, true)}, "Select function ?");
+    f.prompt_row = 11;
+    f.redraw_after_other_keys = true;
+    return f;
+  }
+  if (d == "ep1810-epld")
+    return simple({"1. edit array fuse\n", "2. edit architecture fuse\n", "3. edit miser bits fuse\n",
+                   "4. edit TURBO bits fuse\n"},
+                  {entry('1', E::Device1, true), entry('2', E::Architecture, true), entry('3', E::Device2, false),
+                   entry('4', E::Device3, false)},
+                  "Select function ?");
+  if (d == "ep324-epld")
+    return simple({"1. edit array fuse\n", "2. edit architecture fuse\n", "3. edit TURBO bits fuse\n"},
+                  {entry('1', E::Device1, true), entry('2', E::Architecture, true), entry('3', E::Device2, false)},
+                  "Select function ?");
+  if (d == "ep1210-epld")
+    return simple({"1. edit array fuse\n", "2. edit architecture fuse\n", "3. edit TURBO & POWER ON bit fuse\n"},
+                  {entry('1', E::Grid, true), entry('2', E::Architecture, true), entry('3', E::Device1, false)},
+                  "Select function ?");
+  if (d == "pls105-fpls")
+    return simple({"1. edit AND term fuses\n", "2. edit OR term fuses\n", "3. edit CLK2 fuses\n",
+                   "4. edit PR(INIT)/OE option fuses\n", "5. edit P/R option fuses\n", "6. edit FCS option fuses\n"},
+                  {entry('1', E::Device1, true), entry('2', E::Device2, true), entry('3', E::Device3, false),
+                   entry('4', E::Device4, false), entry('5', E::Device5, false), entry('6', E::Device6, false)},
+                  "Select which function ? ");
+  if (names("pls100-fpla plhs473-pla", d))
+    return simple({"1. edit logic term or product term fuses\n", "2. edit polarity fuses(XOR)\n"},
+                  {entry('1', E::Device1, true), entry('2', E::Device2, false)}, "Select which function ? ");
+  if (d == "peel18cv8") {
+    MenuForm f;
+    if (s.maker == 0 || s.maker == 1) {
+      f.title = "Fuse map editer menu.\n\n";
+      f.lines = {"1. edit array fuse\n", "2. edit architecture fuse\n\n"};
+    } else {
+      f.title = "";
+      f.quit_line = "";
+    }
+    f.prompt = "Select function ? ";
+    f.entries = {entry('1', E::Device1, true), entry('2', E::Architecture, false), entry('0', std::nullopt, true)};
+    return f;
+  }
+  if (d == "pal16l8d-pal") {
+    MenuForm f = simple({"1. edit array fuse\n"}, {entry('1', E::Grid, true)}, "Select function ? ");
+    f.prompt_row = 7;
+    return f;
+  }
+  if (d == "ticpal16l8") return simple({"1. edit array fuse\n"}, {entry('1', E::Device1, true)}, "Select function ? ");
+  if (d == "phd48n22-pld")
+    return simple({"\n", "1. edit array fuse\n", "\n"}, {entry('1', E::Device1, true)}, "Select function ? ");
+  return std::nullopt;
+}
+
+}  // namespace console::fuse
+
+namespace console::fuse {
+
+GridOptions grid_options_for(std::string_view d) {
+  using name_rows::names;
+  GridOptions o;
+  if (names("palce16v8-pld palce20v8-pld gal22v10-pld", d)) o.blank_spares_n = false;
+  if (names("ep1210-epld pal16l8d-pal", d)) {
+    o.invert_command = false;
+    o.blank_value = '0';
+    o.mono_attribute_7 = true;
+  }
+  if (d == "ep1210-epld") o.address_line = true;
+  if (d == "pal16l8d-pal") {
+    o.n_cells = false;
+    o.blank_spares_n = false;
+  }
+  return o;
+}
+
+}  // namespace console::fuse
