@@ -1,0 +1,116 @@
+// One auto run (blank check, erase where needed, program, verify, security fuse) of four
+// GAL16V8 and of four GAL20V8 parts on the simulated gang adaptor. Reports the run's
+// simulated time beside the sum of the erase and programming pulses the algorithm code
+// prescribes and the pulse time the parts measured, and checks that the whole run takes
+// less than one second of wall time.
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "gal16v8/module.hpp"
+#include "platform/headless.hpp"
+#include "platform/machine.hpp"
+#include "sim/chips/gal_catalog.hpp"
+#include "sim/programmer.hpp"
+
+namespace {
+
+struct Outcome {
+  const char* name = "";
+  double wall_s = 0, simulated_ms = 0, prescribed_ms = 0, measured_ms = 0;
+  bool ok = false, ran = false;
+};
+
+// One run from fresh parts; the blank check finds them blank, so no erase step.
+Outcome auto_run(const std::string& deliverable, const std::string& chips) {
+  sim::SimulatedProgrammer programmer;
+  auto gang = sim::chips::make_gal_gang(chips);
+  sim::chips::GalGang& parts = *gang;
+  programmer.plug(std::move(gang));
+  platform::Machine machine;
+  platform::HeadlessFrontEnd keys;
+  machine.attach(&keys);
+  console::Console console(machine, *console::screen_profile_for(deliverable));
+  console.get_video_mode();
+  auto port = port::Port::create(deliverable, programmer);
+  port->io.set_base(0x2E0);
+  console::Buffer buffer(std::vector<std::uint8_t>(16384, '0'), {0x2000, 0});
+  console::Buffer work(std::vector<std::uint8_t>(16384, '0'), {0x3000, 0});
+  shell::Selection selection;
+  selection.typno = 1;
+  auto module = gal16v8::make_gal_module(deliverable, {*port, console, buffer, work, selection});
+  const gal16v8::FuseLayout f = module->layout();
+  std::mt19937 random(1);
+  for (int n = 0; n < f.fusecount; ++n) buffer.WriteToBuffer(random() & 1 ? '1' : '0', std::uint32_t(n));
+
+  Outcome o;
+  const std::uint64_t start_ns = programmer.clock().peek_ns();
+  const auto wall_start = std::chrono::steady_clock::now();
+  module->extrow_get();
+  int blank = module->blankop_gal(14);
+  module->extrow_get();
+  if (blank != 0) blank = module->eraseop_gal(14);
+  const int programmed = module->progop_gal(15);
+  const int verified = module->verifyop_gal(16);
+  const int secured = module->securityop_gal(17);
+  const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - wall_start;
+  machine.attach(nullptr);
+
+  const gal16v8::AlgorithmClass c = module->driver().algo_class;
+  o.wall_s = wall.count();
+  o.simulated_ms = double(programmer.clock().peek_ns() - start_ns) / 1e6;
+  // The program step's erase, the rows, the UES and the architecture row, the security pulse.
+  o.prescribed_ms = double(c.erase_ms + (f.cols + 2) * c.pulse_ms + c.pulse_ms);
+  o.measured_ms = double(parts.chip(0)->pulse_ns()) / 1e6;
+  o.ok = blank == 0 && programmed == 0 && verified == 0 && secured == 0 && parts.chip(0)->violations().empty();
+  o.ran = true;
+  return o;
+}
+
+void run(benchmark::State& state, const std::string& deliverable, const std::string& chips, Outcome& out) {
+  for (auto _ : state) {
+    const char* name = out.name;
+    out = auto_run(deliverable, chips);
+    out.name = name;
+    state.SetIterationTime(out.wall_s);
+  }
+  state.counters["simulated_ms"] = out.simulated_ms;
+  state.counters["prescribed_pulses_ms"] = out.prescribed_ms;
+  state.counters["measured_pulses_ms"] = out.measured_ms;
+  if (!out.ok) state.SkipWithError("the auto run did not pass on every socket");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Outcome v16{"gal16v8-pld"}, v20{"gal20v8-pld"};
+  benchmark::RegisterBenchmark("gal16v8_auto_4_sockets", [&v16](benchmark::State& s) {
+    run(s, "gal16v8-pld", "gal16v8:a,a,a,a", v16);
+  })->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+  benchmark::RegisterBenchmark("gal20v8_auto_4_sockets", [&v20](benchmark::State& s) {
+    run(s, "gal20v8-pld", "gal20v8:a,a,a,a", v20);
+  })->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+
+  bool all = true;
+  for (const Outcome* o : {&v16, &v20}) {
+    if (!o->ran) continue;
+    const bool pass = o->ok && o->wall_s < 1.0;
+    all = all && pass;
+    std::printf("%s %s: simulated %.1f ms, prescribed pulses %.1f ms, pulses measured by the part %.1f ms, "
+                "wall %.3f s\n",
+                pass ? "PASS" : "FAIL", o->name, o->simulated_ms, o->prescribed_ms, o->measured_ms, o->wall_s);
+  }
+  std::printf("%s: one auto run of four parts %s\n", all ? "PASS" : "FAIL",
+              all ? "passes every socket in under one second of wall time" : "failed or took a second or more");
+  return all ? 0 : 1;
+}

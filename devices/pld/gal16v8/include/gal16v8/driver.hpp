@@ -1,0 +1,99 @@
+#pragma once
+// The row-serial gang protocol of the V8 parts: a 6-bit row address on parallel pins,
+// serial data into all four sockets on one pin with one clock, one serial data output
+// per socket, a strobe that loads a row into the shift register (verify) or writes the
+// shift register into it (program), and the programming voltage on the edit pin.
+// Every sequence starts from the idle latches, powers the parts in sigcheck_gal and
+// ends in powerdown_gal.
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "console/buffer.hpp"
+#include "console/console.hpp"
+#include "gal16v8/algorithm.hpp"
+#include "gal16v8/types.hpp"
+#include "gal16v8/variant.hpp"
+#include "port/port.hpp"
+#include "shell/selection.hpp"
+
+namespace gal16v8 {
+
+inline constexpr int kSockets = 4;
+inline constexpr int kSignatureRow = 58, kArchRow = 60, kSecurityRow = 61, kEraseRow = 63;
+
+// sockstat values.
+inline constexpr int kUsable = 0, kFailedCompare = 1, kRefused = 2;
+
+// The architecture row's order of fuses, first shifted first; none for parts whose
+// device code names neither order.
+enum class ArchOrder : std::uint8_t { A, B, None };
+std::vector<int> arch_fuses(ArchOrder order, const FuseLayout& layout);
+
+class GalDriver {
+ public:
+  GalDriver(port::Port& port, console::Console& console, const GalVariant& variant, const shell::Selection& selection,
+            console::Buffer& work);
+
+  // --- pin routines
+  void pins_idle_gal();
+  void pins_edit_gal();
+  void ttl_alllow() { apply(variant_.sets.alllow); }
+  void ttl_e1e2_low() { apply(variant_.sets.e1e2_low); }
+  void set_row_gal(int row);
+  void shift_bit_gal(std::uint8_t c);
+  void sclk_pulse();
+  void stb_pulse_gal();
+  void stb_pulse_long_gal();
+  void pgm_pulse_gal(int ms);
+  void erase_pulse_gal(int ms);
+  char read_bit_gal(int s);
+  void edit_on_gal();
+  void edit_off_gal();
+  void powerdown_gal();
+  // Vop levels 121 up to vpp + 1, then vpp + 1 and vpp again.
+  void vpp_ramp(int vpp);
+
+  // --- the protocol over the fuse map (image 0 of the work buffer in, image s out)
+  void read_sig_gal(int s);
+  // 2 when the operation must stop (the parts are powered down), else the class; the
+  // parts then stay in edit mode at 12.0 V.
+  int sigcheck_gal(int last);
+  // Erase, then the array rows, the UES and the architecture row into all four sockets.
+  int program_gal(const FuseLayout& layout);
+  // Every socket's rows into its image of the work buffer.
+  int read_gal(const FuseLayout& layout, int last);
+  int erase_gal();
+  int security_gal();
+
+  ArchOrder arch_order() const;
+
+  std::array<int, kSockets> sockstat{kRefused, kRefused, kRefused, kRefused};
+  std::array<Signature, kSockets> sigbytes{};
+  std::array<int, kSockets> algorithm{-1, -1, -1, -1};  // -1: none
+  bool quietsig = false;
+  AlgorithmClass algo_class;  // of the last accepted check
+
+ private:
+  void apply(const LatchMasks& masks);
+  void set_bit(const LatchBit& bit, bool high);
+  void write_group(int group) { port_.io.write_latch(std::uint8_t(0xE0 + group)); }
+  void pulse_bit(const LatchBit& bit, bool active_high);
+  void stroke(const LatchBit& bit, bool high) {
+    set_bit(bit, high);
+    write_group(bit.group);
+  }
+  bool accepts(std::uint8_t device_code) const;
+  bool ns() const { return selection_.mfgno == kNs; }
+  void message(const char* text);
+
+  port::Port& port_;
+  console::Console& console_;
+  const GalVariant& variant_;
+  const shell::Selection& selection_;
+  console::Buffer& work_;
+  int checked_last_ = -1;
+};
+
+}  // namespace gal16v8

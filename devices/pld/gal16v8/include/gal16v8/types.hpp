@@ -1,0 +1,37 @@
+#pragma once
+// The maker and type tables of the V8 programs, the type row and the fuse map it gives:
+// the array (product term p, input line l at p x cols + l), then the XOR, UES, AC1 and
+// PTD sections, SYN and AC0. Every type of one program has the same counts.
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "shell/type_tables.hpp"
+
+namespace gal16v8 {
+
+struct V8TypeRow {
+  const char* name;
+  std::uint16_t cols, terms, xorn, uesn, ac1n, ptdn, synn, ac0n;
+};
+
+// The JEDEC numbers of the sections of one type.
+struct FuseLayout {
+  int cols = 0, terms = 0;
+  int xorn = 0, uesn = 0, ac1n = 0, ptdn = 0;
+  int xorbase = 0, uesbase = 0, ac1base = 0, ptdbase = 0;
+  int syn = 0, ac0 = 0;
+  int fusecount = 0;
+  int array_fuses() const { return cols * terms; }
+};
+
+FuseLayout fuse_layout(const V8TypeRow& row);
+
+// The makers the V8 programs know by index.
+inline constexpr int kLattice = 0, kSgsThomson = 1, kNs = 2, kVlsi = 3;
+
+// The tables of gal16v8-pld or gal20v8-pld; nothing for another name.
+std::optional<shell::TypeTables<V8TypeRow>> type_tables(std::string_view deliverable);
+
+}  // namespace gal16v8

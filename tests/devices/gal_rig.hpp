@@ -1,0 +1,128 @@
+#pragma once
+// The V8 device module on the simulated programmer with the gang adaptor in its
+// socket, a headless screen, and JEDEC files that jedutil makes from fuse binaries.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "console/jedec_profile.hpp"
+#include "console/jedec_reader.hpp"
+#include "gal16v8/module.hpp"
+#include "platform/headless.hpp"
+#include "platform/machine.hpp"
+#include "platform/port_trace.hpp"
+#include "sim/chips/gal_catalog.hpp"
+#include "sim/programmer.hpp"
+#include "file_tools.hpp"
+#include "jedutil_files.hpp"
+
+namespace gal_test {
+
+inline constexpr std::uint16_t kBase = 0x2E0;
+
+using jedutil_files::random_fuses;
+
+// The JEDEC text jedutil converts the fuses to.
+inline std::string jedutil_file(const std::vector<bool>& fuses) {
+  if (!file_tools::installed("jedutil")) {
+    ADD_FAILURE() << "jedutil is missing: install mame-tools (scripts/packages.txt)";
+    return {};
+  }
+  file_tools::Scratch dir;
+  dir.write("fuses.bin", jedutil_files::fuse_binary(fuses));
+  const auto run = file_tools::run_tool("jedutil -convert " + file_tools::quoted(dir / "fuses.bin") + " " +
+                                        file_tools::quoted(dir / "fuses.jed"));
+  EXPECT_EQ(run.status, 0) << run.output;
+  return dir.read("fuses.jed");
+}
+
+struct GalRig {
+  GalRig(const std::string& deliverable, const std::string& chips, int maker = 0, int type = 1)
+      : GalRig(deliverable, sim::chips::make_gal_gang(chips), maker, type) {}
+  GalRig(const std::string& deliverable, std::unique_ptr<sim::chips::GalGang> parts, int maker = 0, int type = 1)
+      : trace(programmer),
+        console(machine, *console::screen_profile_for(deliverable)),
+        port(port::Port::create(deliverable, trace)),
+        buffer(std::vector<std::uint8_t>(16384, '0'), {0x2000, 0}),
+        work(std::vector<std::uint8_t>(16384, '0'), {0x3000, 0}),
+        name(deliverable) {
+    machine.attach(&keys);
+    console.get_video_mode();
+    port->io.set_base(kBase);
+    selection.set_type_counts(std::vector<int>{2, 2, 2, 1});
+    selection.mfgno = std::int16_t(maker);
+    selection.typno = std::int16_t(type);
+    EXPECT_TRUE(parts);
+    gang_view = parts.get();
+    programmer.plug(std::move(parts));
+    module = gal16v8::make_gal_module(deliverable, {*port, console, buffer, work, selection});
+  }
+  ~GalRig() { machine.attach(nullptr); }
+
+  // Loads the JEDEC text into image 0 of the buffer as the load screen does.
+  void load(const std::string& jedec) {
+    const auto profile = *console::jedec::jedec_profile_for(name);
+    console::jedec::FuseImage image(buffer.bytes(0, buffer.BufferLength()), profile.extent);
+    const auto r = console::jedec::loadjed(jedec, image, profile.reader);
+    EXPECT_EQ(r.status(), console::jedec::ReadStatus::Ok);
+  }
+  void load(const std::vector<bool>& fuses) { load(jedutil_file(fuses)); }
+
+  int fusecount() const { return module->layout().fusecount; }
+  std::string image(const console::Buffer& b, int s) const {
+    std::string text;
+    for (int n = 0; n < fusecount(); ++n) text += char(b.ReadBuffer(std::uint32_t(s * fusecount() + n)));
+    return text;
+  }
+  static std::string chars(const std::vector<bool>& fuses) {
+    std::string text;
+    for (bool f : fuses) text += f ? '1' : '0';
+    return text;
+  }
+
+  // The screens' calls: program runs on image 0 of the work buffer, a read lands in it.
+  int program(int row = 14) {
+    module->extrow_get();
+    return module->progop_gal(row);
+  }
+  int read() {
+    module->extrow_get();
+    const int r = module->readop_gal(0);
+    module->extrow_put();
+    return r;
+  }
+
+  std::string row_text(int row, int first, int last) const {
+    std::string s;
+    for (int c = first; c <= last; ++c) s += char(machine.screen_cell(row, c).character);
+    return s;
+  }
+  std::uint8_t attribute(int row, int column) const { return machine.screen_cell(row, column).attribute; }
+  // The text under TEXTOOL s + 1 of a result row (" OK " at 67 - 17 s).
+  std::string result_at(int row, int s) const { return row_text(row, 67 - 17 * s, 70 - 17 * s); }
+
+  const sim::chips::GalChip* chip(int s) const { return gang_view->chip(s); }
+  void expect_no_violations() const {
+    for (int s = 0; s < 4; ++s)
+      if (chip(s)) {
+        EXPECT_TRUE(chip(s)->violations().empty()) << "TEXTOOL " << s + 1;
+      }
+  }
+
+  sim::SimulatedProgrammer programmer;
+  platform::TracingPortBus trace;
+  platform::Machine machine;
+  platform::HeadlessFrontEnd keys;
+  console::Console console;
+  std::unique_ptr<port::Port> port;
+  console::Buffer buffer, work;
+  shell::Selection selection;
+  sim::chips::GalGang* gang_view = nullptr;
+  std::unique_ptr<gal16v8::GalModule> module;
+  std::string name;
+};
+
+}  // namespace gal_test
