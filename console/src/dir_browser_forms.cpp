@@ -3,20 +3,13 @@
 #include "catalog/deliverables.hpp"
 #include "console/dir_browser.hpp"
 #include "console/screen_profile.hpp"
+#include "name_rows.hpp"
 
 namespace console {
 
 namespace {
 
-bool names(std::string_view list, std::string_view name) {
-  while (!list.empty()) {
-    const auto end = list.find(' ');
-    if (list.substr(0, end) == name) return true;
-    if (end == std::string_view::npos) break;
-    list.remove_prefix(end + 1);
-  }
-  return false;
-}
+using name_rows::names;
 
 constexpr std::string_view kScanCode =
     "memory-card eprom-27c512 eprom16-40pin eprom-32pin 27c800-eprom 27c160-eprom 27c512-gang "
@@ -87,10 +80,7 @@ BrowserForm tail_header() {
   return f;
 }
 
-struct Row {
-  std::string_view names;
-  void (*apply)(BrowserForm&);
-};
+using Row = name_rows::NameRow<BrowserForm>;
 
 // Applied in order over the group's preset.
 const Row kRows[] = {

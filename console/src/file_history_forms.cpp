@@ -2,29 +2,19 @@
 
 #include "catalog/deliverables.hpp"
 #include "console/file_history.hpp"
+#include "named_forms.hpp"
 
 namespace console {
 
 namespace {
 
-bool names(std::string_view list, std::string_view name) {
-  while (!list.empty()) {
-    const auto end = list.find(' ');
-    if (list.substr(0, end) == name) return true;
-    if (end == std::string_view::npos) break;
-    list.remove_prefix(end + 1);
-  }
-  return false;
-}
+using name_rows::names;
 
 constexpr const char* kShortHeader = "Start   End          File name\n";
 constexpr const char* kIndented = "    Press any key to continue ....";
 constexpr const char* kNewlineIndented = "\n    Press any key to continue ....";
 
-struct Row {
-  std::string_view names;
-  void (*apply)(HistoryScreenForm&);
-};
+using Row = name_rows::NameRow<HistoryScreenForm>;
 
 const Row kRows[] = {
     {"tms370-mcu pic12c5xx-mcu nm95-eeprom flash-28f400 eeprom-28c256 flash-29f1610 upd75p-mcu "
@@ -95,15 +85,7 @@ const Row kRows[] = {
 }  // namespace
 
 std::optional<HistoryScreenForm> history_form_for(std::string_view deliverable) {
-  HistoryScreenForm form;
-  bool named = false;
-  for (const Row& row : kRows)
-    if (names(row.names, deliverable)) {
-      row.apply(form);
-      named = true;
-    }
-  if (!named) return std::nullopt;
-  return form;
+  return name_rows::named_form<HistoryScreenForm>(kRows, deliverable);
 }
 
 }  // namespace console

@@ -8,14 +8,11 @@ using namespace detail;
 
 namespace {
 
-constexpr std::size_t kCharacterRecord = 1024;  // characters after the ":"
-constexpr std::size_t kLineRead = 1022;         // a 1023-character line read, less its LF
-
-// The record text after the ":" of the line, or nothing.
+// The record text from the ":" of the line on, or nothing.
 std::optional<std::string_view> record_of(RecordScan scan, std::string_view line) {
   std::size_t at = line.find(':');
   if (at == std::string_view::npos || (scan == RecordScan::LineStart && at != 0)) return std::nullopt;
-  return line.substr(at + 1);
+  return line.substr(at);
 }
 
 class IntelReader {
@@ -42,6 +39,7 @@ class IntelReader {
 };
 
 bool IntelReader::record(std::string_view r, std::uint64_t line) {
+  r.remove_prefix(1);  // the ":"
   if (r.size() < 8) {
     note(result, LoadProblemKind::CountPastLine, line);
     return true;
@@ -86,19 +84,8 @@ bool IntelReader::record(std::string_view r, std::uint64_t line) {
 }
 
 void IntelReader::data(std::uint32_t count, std::uint32_t offset, const std::uint8_t* bytes) {
-  const std::uint32_t base = segment_ * 16 + upper_ * 65536 + offset;
-  if (base + count < start_) return;
-  for (std::uint32_t i = 0; i < count; ++i) {
-    const std::uint32_t absolute = base + i;
-    if (absolute < start_ && form_.below_start == BelowStart::Skip) continue;
-    const std::uint32_t at = absolute - start_;
-    if (at > end_) {
-      result.hexerr = true;
-      continue;
-    }
-    runs_.add(at, bytes[i]);
-    if (at > result.end) result.end = at;
-  }
+  store_from_start(runs_, result, segment_ * 16 + upper_ * 65536 + offset, count, bytes, start_, end_,
+                   form_.below_start == BelowStart::Skip);
 }
 
 void IntelReader::data_absolute(std::uint32_t count, std::uint32_t offset, const std::uint8_t* bytes) {
@@ -124,21 +111,10 @@ void IntelReader::data_absolute(std::uint32_t count, std::uint32_t offset, const
 LoadResult intelhex(const IntelHexForm& form, ByteSource& source, LoadSink& sink,
                     std::uint32_t start_segment, std::uint32_t end) {
   const bool character = form.scan == RecordScan::Character;
-  LineReader lines(source, character ? kLineRead + kCharacterRecord : kLineRead);
   IntelReader reader(form, sink, start_segment, end);
-  LineReader::Line line;
-  bool any_record = false;
-  while (lines.next(line)) {
-    auto r = record_of(form.scan, line.text);
-    if (!r) continue;
-    any_record = true;
-    if (line.cut || (character && r->size() > kCharacterRecord)) {
-      note(reader.result, LoadProblemKind::LineTooLong, line.number);
-      continue;
-    }
-    if (!reader.record(*r, line.number)) break;
-  }
-  finish(reader.result, source, any_record);
+  read_records(
+      source, character, reader.result, [&](std::string_view line) { return record_of(form.scan, line); },
+      [&](std::string_view r, std::uint64_t line) { return reader.record(r, line); });
   if (character && !reader.result.end_record) reader.result.end = 0;
   return reader.result;
 }

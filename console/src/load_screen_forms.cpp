@@ -2,20 +2,13 @@
 
 #include "catalog/deliverables.hpp"
 #include "console/load_screen.hpp"
+#include "named_forms.hpp"
 
 namespace console {
 
 namespace {
 
-bool names(std::string_view list, std::string_view name) {
-  while (!list.empty()) {
-    const auto end = list.find(' ');
-    if (list.substr(0, end) == name) return true;
-    if (end == std::string_view::npos) break;
-    list.remove_prefix(end + 1);
-  }
-  return false;
-}
+using name_rows::names;
 
 FillQuestion empf() {
   FillQuestion q;
@@ -117,10 +110,7 @@ void fuse_map(LoadScreenForm& f) {
   f.writes_history = false;
 }
 
-struct Row {
-  std::string_view names;
-  void (*apply)(LoadScreenForm&);
-};
+using Row = name_rows::NameRow<LoadScreenForm>;
 
 // Applied in order over the fullest form.
 const Row kRows[] = {
@@ -238,15 +228,7 @@ const Row kRows[] = {
 }  // namespace
 
 std::optional<LoadScreenForm> load_screen_form_for(std::string_view deliverable) {
-  LoadScreenForm form;
-  bool named = false;
-  for (const Row& row : kRows)
-    if (names(row.names, deliverable)) {
-      row.apply(form);
-      named = true;
-    }
-  if (!named) return std::nullopt;
-  return form;
+  return name_rows::named_form<LoadScreenForm>(kRows, deliverable);
 }
 
 }  // namespace console

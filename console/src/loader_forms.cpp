@@ -4,21 +4,13 @@
 #include "console/binary_file.hpp"
 #include "console/hex_reader.hpp"
 #include "console/srec_reader.hpp"
+#include "name_rows.hpp"
 
 namespace console {
 
 namespace {
 
-// Whether the space-separated list names the deliverable.
-bool names(std::string_view list, std::string_view name) {
-  while (!list.empty()) {
-    const auto end = list.find(' ');
-    if (list.substr(0, end) == name) return true;
-    if (end == std::string_view::npos) break;
-    list.remove_prefix(end + 1);
-  }
-  return false;
-}
+using name_rows::names;
 
 template <class Form>
 struct FormRow {

@@ -2,6 +2,7 @@
 // The physical lines of a hexadecimal file, and the digit table of its records.
 
 #include <array>
+#include <optional>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -83,6 +84,30 @@ inline void note(LoadResult& result, LoadProblemKind kind, std::uint64_t line) {
 // The problems at the end of a load that the records alone do not show.
 void finish(LoadResult& result, const ByteSource& source, bool any_record);
 
+constexpr std::size_t kCharacterRecord = 1024;  // characters after the lead character
+constexpr std::size_t kLineRead = 1022;         // a 1023-character line read, less its LF
+
+// Hands each record of the file to record (false: an end record, the load ends): locate
+// gives a line's record text from its lead character on, or nothing. Records longer than
+// the record buffer are told and skipped.
+template <class Locate, class Record>
+void read_records(ByteSource& source, bool character, LoadResult& result, Locate locate, Record record) {
+  LineReader lines(source, character ? kLineRead + kCharacterRecord : kLineRead);
+  LineReader::Line line;
+  bool any_record = false;
+  while (lines.next(line)) {
+    const std::optional<std::string_view> r = locate(line.text);
+    if (!r) continue;
+    any_record = true;
+    if (line.cut || (character && r->size() > kCharacterRecord + 1)) {
+      note(result, LoadProblemKind::LineTooLong, line.number);
+      continue;
+    }
+    if (!record(*r, line.number)) break;
+  }
+  finish(result, source, any_record);
+}
+
 // Runs of consecutive offsets stored as one span each.
 class RunStore {
  public:
@@ -103,5 +128,25 @@ class RunStore {
   std::size_t count_ = 0;
   std::uint8_t bytes_[256];
 };
+
+// The data bytes of a record whose first byte has file address first, at offsets from
+// the file address start: a record that ends below start is skipped, bytes above end
+// set hexerr; the result's end follows the highest offset stored.
+inline void store_from_start(RunStore& runs, LoadResult& result, std::uint32_t first, std::uint32_t count,
+                             const std::uint8_t* bytes, std::uint32_t start, std::uint32_t end,
+                             bool skip_below_start) {
+  if (first + count < start) return;
+  for (std::uint32_t i = 0; i < count; ++i) {
+    const std::uint32_t absolute = first + i;
+    if (absolute < start && skip_below_start) continue;
+    const std::uint32_t at = absolute - start;
+    if (at > end) {
+      result.hexerr = true;
+      continue;
+    }
+    runs.add(at, bytes[i]);
+    if (at > result.end) result.end = at;
+  }
+}
 
 }  // namespace console::detail

@@ -8,9 +8,6 @@ using namespace detail;
 
 namespace {
 
-constexpr std::size_t kCharacterRecord = 1024;  // characters after the "S"
-constexpr std::size_t kLineRead = 1022;
-
 std::optional<std::string_view> record_of(RecordScan scan, std::string_view line) {
   std::size_t at;
   if (scan == RecordScan::Character) {
@@ -77,18 +74,7 @@ bool SrecReader::record(std::string_view r, std::uint64_t line) {
 }
 
 void SrecReader::data(std::uint32_t address, std::uint32_t count, const std::uint8_t* bytes) {
-  if (address + count < start_) return;
-  for (std::uint32_t i = 0; i < count; ++i) {
-    const std::uint32_t absolute = address + i;
-    if (absolute < start_ && form_.below_start == BelowStart::Skip) continue;
-    const std::uint32_t at = absolute - start_;
-    if (at > end_) {
-      result.hexerr = true;
-      continue;
-    }
-    runs_.add(at, bytes[i]);
-    if (at > result.end) result.end = at;
-  }
+  store_from_start(runs_, result, address, count, bytes, start_, end_, form_.below_start == BelowStart::Skip);
 }
 
 void SrecReader::data_absolute(std::uint32_t address, std::uint32_t count, const std::uint8_t* bytes) {
@@ -111,22 +97,11 @@ void SrecReader::data_absolute(std::uint32_t address, std::uint32_t count, const
 LoadResult motorolahex(const SrecForm& form, ByteSource& source, LoadSink& sink, std::uint32_t start,
                        std::uint32_t end) {
   const bool character = form.scan == RecordScan::Character;
-  LineReader lines(source, character ? kLineRead + kCharacterRecord : kLineRead);
   SrecReader reader(form, sink, start, end);
-  LineReader::Line line;
-  bool any_record = false;
-  while (lines.next(line)) {
-    auto r = record_of(form.scan, line.text);
-    if (!r) continue;
-    any_record = true;
-    if (line.cut || (character && r->size() > kCharacterRecord + 1)) {
-      note(reader.result, LoadProblemKind::LineTooLong, line.number);
-      continue;
-    }
-    if (!reader.record(*r, line.number)) break;
-  }
+  read_records(
+      source, character, reader.result, [&](std::string_view line) { return record_of(form.scan, line); },
+      [&](std::string_view r, std::uint64_t line) { return reader.record(r, line); });
   reader.close_absolute();
-  finish(reader.result, source, any_record);
   if (character && !reader.result.end_record) reader.result.end = 0;
   return reader.result;
 }

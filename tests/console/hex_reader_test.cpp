@@ -17,24 +17,27 @@ struct Loaded {
   Buffer buffer;
 };
 
-Loaded load_intel(const IntelHexForm& form, const std::string& text, std::uint32_t segment,
-                  std::uint32_t size = 0x100, std::optional<std::uint8_t> fill = {}) {
+// The file read into a buffer of size bytes of 5Ah, with the fill if any.
+template <class Read>
+Loaded load_with(Read read, const std::string& text, std::uint32_t size, std::optional<std::uint8_t> fill) {
   Loaded l{{}, buffer_of(size, 0x5A)};
   BufferSink sink(l.buffer);
   if (fill) sink.fill_before_data(*fill, size - 1);
   MemorySource source(text);
-  l.result = intelhex(form, source, sink, segment, size - 1);
+  l.result = read(source, sink, size - 1);
   return l;
+}
+
+Loaded load_intel(const IntelHexForm& form, const std::string& text, std::uint32_t segment,
+                  std::uint32_t size = 0x100, std::optional<std::uint8_t> fill = {}) {
+  return load_with([&](ByteSource& s, LoadSink& k, std::uint32_t end) { return intelhex(form, s, k, segment, end); },
+                   text, size, fill);
 }
 
 Loaded load_srec(const SrecForm& form, const std::string& text, std::uint32_t start,
                  std::uint32_t size = 0x100, std::optional<std::uint8_t> fill = {}) {
-  Loaded l{{}, buffer_of(size, 0x5A)};
-  BufferSink sink(l.buffer);
-  if (fill) sink.fill_before_data(*fill, size - 1);
-  MemorySource source(text);
-  l.result = motorolahex(form, source, sink, start, size - 1);
-  return l;
+  return load_with([&](ByteSource& s, LoadSink& k, std::uint32_t end) { return motorolahex(form, s, k, start, end); },
+                   text, size, fill);
 }
 
 // A file made by a public tool from a random image loads as that image, byte for byte,
