@@ -53,8 +53,12 @@ void BufferSink::fill_before_data(std::uint8_t value, std::uint32_t last) {
 void BufferSink::begin_data() {
   if (!fill_) return;
   const std::uint64_t count = std::uint64_t(fill_last_) + 1;
-  auto bytes = buffer_.bytes(0, std::uint32_t(std::min<std::uint64_t>(count, 0xFFFFFFFFu)));
-  std::fill(bytes.begin(), bytes.end(), *fill_);
+  if (count >= buffer_.BufferLength()) {
+    buffer_.fill(*fill_);  // the whole buffer, in memory or in its file
+  } else {
+    auto bytes = buffer_.bytes(0, std::uint32_t(count));
+    std::fill(bytes.begin(), bytes.end(), *fill_);
+  }
   changed_ = true;
   fill_.reset();
 }
