@@ -12,6 +12,13 @@ using gal_test::random_fuses;
 
 constexpr int k16Fuses = 2194, k20Fuses = 2706;
 
+// Every fuse of a GAL16V8 map 1 but one.
+std::vector<bool> ones_but(int fuse) {
+  std::vector<bool> fuses(k16Fuses, true);
+  fuses[std::size_t(fuse)] = false;
+  return fuses;
+}
+
 TEST(GalOperations, ProgramVerifyReadBackAndBlankCheckOnFourSockets) {
   struct Case {
     const char* deliverable;
@@ -62,10 +69,8 @@ TEST(GalOperations, EveryPulseIsTheOneTheAlgorithmCodeAsksFor) {
 
 TEST(GalOperations, AStuckFuseFailsItsSocketAloneWithTheBoxNamingIt) {
   // JEDEC fuse p x 32 + l lies in row l, bit p: product term 5, input line 3.
-  std::vector<bool> fuses(k16Fuses, true);
-  fuses[5 * 32 + 3] = false;
   GalRig rig("gal16v8-pld", "gal16v8:a,a+stuck=3.5,a,a");
-  rig.load(fuses);
+  rig.load(ones_but(5 * 32 + 3));
   EXPECT_EQ(rig.program(14), 0);
   EXPECT_EQ(rig.module->verifyop_gal(15), 3);
   EXPECT_EQ(rig.result_at(15, 0), " OK ");
@@ -175,10 +180,8 @@ TEST(GalOperations, AbsentSocketIsReportedAndTheOthersProgram) {
 }
 
 TEST(GalOperations, SecuredPartFailsVerifyAtTheFirstArrayFuseAndSecurityChecksTheArray) {
-  std::vector<bool> fuses(k16Fuses, true);
-  fuses[2 * 32 + 7] = false;
   GalRig rig("gal16v8-pld", "gal16v8:a,a");
-  rig.load(fuses);
+  rig.load(ones_but(2 * 32 + 7));
   EXPECT_EQ(rig.program(14), 0);
   EXPECT_EQ(rig.module->securityop_gal(15), 0);
   EXPECT_EQ(rig.result_at(15, 0), " OK ");

@@ -10,31 +10,10 @@ namespace {
 constexpr int kTtlHighMv = 5000;
 }
 
-GalWiring gal16v8_gang_wiring() {
-  GalWiring w;
-  w.vcc = 30;
-  w.edit = 12;
-  w.row = {28, 13, 14, 15, 16, 17};
-  w.sclk = 18;
-  w.sdin = 19;
-  w.stb = 21;
-  w.pv = 29;
-  w.sdout = {22, 1, 2, 3};
-  return w;
-}
-
-GalWiring gal20v8_gang_wiring() {
-  GalWiring w;
-  w.vcc = 32;
-  w.edit = 10;
-  w.row = {29, 11, 12, 13, 16, 17};
-  w.sclk = 18;
-  w.sdin = 19;
-  w.stb = 21;
-  w.pv = 30;
-  w.sdout = {23, 1, 2, 3};
-  return w;
-}
+// Supply, edit pin, row address bits 0-5, clock, data in, strobe, program/verify select,
+// data out of TEXTOOL 1 to 4.
+GalWiring gal16v8_gang_wiring() { return {30, 12, {28, 13, 14, 15, 16, 17}, 18, 19, 21, 29, {22, 1, 2, 3}}; }
+GalWiring gal20v8_gang_wiring() { return {32, 10, {29, 11, 12, 13, 16, 17}, 18, 19, 21, 30, {23, 1, 2, 3}}; }
 
 GalGang::GalGang(GalWiring wiring, const GangParts& parts) : wiring_(wiring) {
   for (int s = 0; s < kGangSockets; ++s)

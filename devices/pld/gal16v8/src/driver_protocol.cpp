@@ -218,22 +218,22 @@ int GalDriver::read_gal(const FuseLayout& f, int last) {
   return 0;
 }
 
-int GalDriver::erase_gal() {
+template <class Pulse>
+int GalDriver::one_pulse(int row, Pulse pulse) {
   if (sigcheck_gal(kSockets - 1) == 2) return 2;
   vpp_ramp(algo_class.vpp);
-  set_row_gal(kEraseRow);
-  erase_pulse_gal(algo_class.erase_ms);
+  set_row_gal(row);
+  pulse();
   powerdown_gal();
   return 0;
 }
 
+int GalDriver::erase_gal() {
+  return one_pulse(kEraseRow, [this] { erase_pulse_gal(algo_class.erase_ms); });
+}
+
 int GalDriver::security_gal() {
-  if (sigcheck_gal(kSockets - 1) == 2) return 2;
-  vpp_ramp(algo_class.vpp);
-  set_row_gal(kSecurityRow);
-  pgm_pulse_gal(algo_class.pulse_ms);
-  powerdown_gal();
-  return 0;
+  return one_pulse(kSecurityRow, [this] { pgm_pulse_gal(algo_class.pulse_ms); });
 }
 
 }  // namespace gal16v8

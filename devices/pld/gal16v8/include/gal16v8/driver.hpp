@@ -84,6 +84,9 @@ class GalDriver {
     set_bit(bit, high);
     write_group(bit.group);
   }
+  // Signature check, Vpp, the row, one pulse on it, power down.
+  template <class Pulse>
+  int one_pulse(int row, Pulse pulse);
   bool accepts(std::uint8_t device_code) const;
   bool ns() const { return selection_.mfgno == kNs; }
   void message(const char* text);
