@@ -29,7 +29,7 @@ constexpr std::string_view kMcu =
 
 std::optional<ScreenSet> screen_set_for(std::string_view deliverable) {
   if (deliverable == "tms370-mcu") return part_choice_set();
-  if (deliverable == "gal16v8-pld") return gang_set();
+  if (deliverable == "gal16v8-pld" || deliverable == "gal20v8-pld") return gang_set();
   if (named_in(kPof, deliverable)) return pof_set(deliverable);
   if (named_in(k7000E, deliverable)) return max7000e_set(deliverable);
   if (named_in(kFuseMap, deliverable)) return fuse_map_set(deliverable);

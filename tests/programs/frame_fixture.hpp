@@ -46,6 +46,15 @@ class ScratchDir {
   inline static int counter_ = 0;
 };
 
+// The test works in this directory while the object lives (typed file names land there).
+struct InDirectory {
+  explicit InDirectory(const std::filesystem::path& p) : old(std::filesystem::current_path()) {
+    std::filesystem::current_path(p);
+  }
+  ~InDirectory() { std::filesystem::current_path(old); }
+  std::filesystem::path old;
+};
+
 // One headless run of a deliverable.
 struct ProgramRun {
   explicit ProgramRun(const std::string& deliverable, std::uint16_t base = 0x2E0)
