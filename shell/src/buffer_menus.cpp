@@ -31,8 +31,10 @@ console::BufferToolHooks hooks_of(Program& program) {
 }  // namespace
 
 void install_buffer_menus(Program& program) {
-  if (console::BufferStructures* structures = program.structures()) {
-    program.set_menu(MenuAction::BufferStructure, [structures](Program&) { structures->modify_struc({}); });
+  if (console::disk_buffer_for(program.profile().name)) {
+    program.set_menu(MenuAction::BufferStructure, [](Program& p) {
+      if (console::BufferStructures* structures = p.structures()) structures->modify_struc({});
+    });
   }
   std::optional<console::BufferToolsOptions> options = console::buffer_tools_for(program.profile().name);
   if (!options) return;
