@@ -17,8 +17,14 @@ std::size_t MemorySource::read(std::span<char> into) {
 
 FileSource::FileSource(const std::filesystem::path& path) {
   std::error_code ec;
-  if (std::filesystem::is_directory(path, ec)) {
+  const auto type = std::filesystem::status(path, ec).type();
+  if (type == std::filesystem::file_type::directory) {
     error_ = OpenError::IsDirectory;
+    return;
+  }
+  // A pipe or a device would block the open or never end.
+  if (type != std::filesystem::file_type::regular && type != std::filesystem::file_type::not_found) {
+    error_ = OpenError::NotRegular;
     return;
   }
   file_ = std::fopen(path.c_str(), "rb");

@@ -33,10 +33,10 @@ class MemorySource final : public ByteSource {
   std::string_view rest_;
 };
 
-// A file opened for reading in binary mode.
+// A regular file opened for reading in binary mode.
 class FileSource final : public ByteSource {
  public:
-  enum class OpenError { None, NotFound, IsDirectory };
+  enum class OpenError { None, NotFound, IsDirectory, NotRegular };
   explicit FileSource(const std::filesystem::path& path);
   ~FileSource() override;
   FileSource(const FileSource&) = delete;
