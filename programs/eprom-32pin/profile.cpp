@@ -1,5 +1,7 @@
 #include "programs/registry.hpp"
+#include "shell/banner.hpp"
 #include "shell/menu_presets.hpp"
+#include "types.hpp"
 
 namespace programs {
 
@@ -17,13 +19,13 @@ shell::ProgramProfile eprom_32pin() {
                 StartStep::InitIo,      StartStep::CheckModel};
 
   MainScreenLayout& s = p.screen;
-  s.banner.form = BannerForm::Fixed;
-  s.banner.fixed_lines = {"Universal   Programmer\n", "MODEL: PC Based\n",
-                          "ADAPTOR: -EP32/EP32B-PLCC  V3.47\n"};
+  s.banner = banner_for(p.name).value_or(BannerOptions{});
   s.colours = main_screen_colours(3);
   s.heading_row = 3;
   s.buffer_lines = BufferLines::SizeAndStructure;
   s.buffer_lines_row = 20;
+
+  p.selection = selection_profile(p.name, eprom32_type_setup);
 
   MainMenu& m = p.menu;
   m.lines = {

@@ -1,5 +1,7 @@
 #include "programs/registry.hpp"
+#include "shell/banner.hpp"
 #include "shell/menu_presets.hpp"
+#include "types.hpp"
 
 namespace programs {
 
@@ -14,11 +16,12 @@ shell::ProgramProfile gal16v8_pld() {
                 StartStep::TypeSetup,      StartStep::InitIo,      StartStep::CheckModel};
 
   MainScreenLayout& s = p.screen;
-  s.banner.form = BannerForm::Fixed;
-  s.banner.fixed_lines = {"Universal   Programmer\n", "MODEL: PC Based\n", "ADAPTOR: -GAL16V8  V3.37\n"};
+  s.banner = banner_for(p.name).value_or(BannerOptions{});
   s.colours = main_screen_colours(3);
   s.heading_row = 3;
   s.buffer_lines = BufferLines::None;
+
+  p.selection = selection_profile(p.name, gal16v8_type_setup);
 
   MainMenu& m = p.menu;
   m.lines = {

@@ -1,5 +1,7 @@
 #include "programs/registry.hpp"
+#include "shell/banner.hpp"
 #include "shell/menu_presets.hpp"
+#include "types.hpp"
 
 namespace programs {
 
@@ -12,20 +14,13 @@ shell::ProgramProfile tms370_mcu() {
   p.reset_printer_at_quit = true;
 
   MainScreenLayout& s = p.screen;
-  s.banner.form = BannerForm::EditionWithVersion;
-  s.banner.pairs = {
-      {"Universal   Programmer\n", "MODEL: PC Based\n"},
-      {"Pellam Works\n", "MODEL: PW-610A   1996\n"},
-      {"Corvel Device Programmer\n", "MODEL: CV-400   1996\n"},
-      {"Sorenta Device Programmer\n", "MODEL: TM-300A   1996\n"},
-      {"Universal   Programmer\n", "MODEL: NEC PC Based\n"},
-      {"Universal   Programmer\n", "MODEL: TM-900   Tesmark\n"},
-      {"Corvel Device Programmer\n", "MODEL: CV-700   1996\n"},
-  };
+  s.banner = banner_for(p.name).value_or(BannerOptions{});
   s.colours = main_screen_colours(4);
   s.heading_row = 4;
   s.buffer_lines = BufferLines::SizeAndAddress;
   s.buffer_lines_row = 20;
+
+  p.selection = selection_profile(p.name, tms370_type_setup);
 
   MainMenu& m = p.menu;
   m.lines = {

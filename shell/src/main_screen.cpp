@@ -8,6 +8,7 @@ void MainScreen::draw(const MainScreenValues& values) {
   banner(values);
   for (const ColourRegion& r : layout_.colours)
     console_.put_color(r.top, r.left, r.bottom, r.right, r.attribute);
+  if (values.after_colours) values.after_colours();
   console_.attrib(layout_.heading_row, 0, layout_.heading,
                   console_.profile().pair_order == console::PairOrder::MonoColour ? layout_.heading_mono
                                                                                    : layout_.heading_colour,
@@ -18,25 +19,7 @@ void MainScreen::draw(const MainScreenValues& values) {
   if (menu_.prompt_form == PromptForm::TwoCells) first_prompt();
 }
 
-void MainScreen::banner(const MainScreenValues& values) {
-  const Banner& b = layout_.banner;
-  switch (b.form) {
-    case BannerForm::Fixed:
-      for (const std::string& line : b.fixed_lines) console_.vid_puts(line);
-      break;
-    case BannerForm::EditionWithVersion: {
-      if (values.Cooperation >= 1 && values.Cooperation <= int(b.pairs.size())) {
-        const EditionPair& pair = b.pairs[std::size_t(values.Cooperation - 1)];
-        console_.vid_display(0, 0, "%s", pair.line0.c_str());
-        console_.vid_display(1, 0, "%s", pair.line1.c_str());
-      }
-      console_.vid_display(2, 0, "Adaptor:%-*.*s", b.adaptor_field, b.adaptor_field,
-                           values.adaptor_name.c_str());
-      console_.vid_display(2, b.version_column, "%s \n", values.Version.c_str());
-      break;
-    }
-  }
-}
+void MainScreen::banner(const MainScreenValues& values) { draw_banner(console_, layout_.banner, values.banner); }
 
 void MainScreen::menu_lines(const MainScreenValues& values) {
   for (const MenuLine& line : menu_.lines) {

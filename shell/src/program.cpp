@@ -70,7 +70,9 @@ Program::Program(const ProgramProfile& profile, platform::Machine& machine, Prog
       io_(io_scheme_for(profile.name).value_or(IoScheme{}), io_edition(port_profile_.words)),
       settings_(profile.name, settings_layout_for(profile.name).value_or(SettingsLayout{}),
                 environment_.settings_directory),
-      main_screen_(console_, profile_.screen, profile_.menu) {
+      main_screen_(console_, profile_.screen, profile_.menu),
+      device_selection_(profile_.selection, console_, selection_, zones_, std::string(port_profile_.words.Version)) {
+  install_selection_menus();
   selection_.remembers_type_per_maker = settings_.layout().type_per_maker;
   if (port_profile_.words.Computer == 2) machine_.set_kind(platform::MachineKind::Pc98);
 }
@@ -82,6 +84,7 @@ MenuState Program::menu_state() const {
   s.MachineTypeFixed = port_profile_.words.MachineType == 1;
   s.buffer_available = structures_ ? structures_->buffer_available() : buffers_.memory_buffer_usable;
   s.service_flag = port_ && (port_->edition.DEBUG_MODE & 1);
+  device_selection_.menu_state(s);
   return s;
 }
 
@@ -125,7 +128,7 @@ void Program::step(StartStep s, std::span<const std::string_view> args) {
         if (equals_bw(*it)) console_.vid_bw = 1;
       break;
     case StartStep::IoInit:
-      IOPortInitialize(io_, selection_, profile_.type_counts);
+      IOPortInitialize(io_, selection_, device_selection_.type_counts());
       console_.ExtendCode = io_.ExtendCode();
       console_.set_boxchar();
       break;
@@ -145,6 +148,7 @@ void Program::step(StartStep s, std::span<const std::string_view> args) {
       AllocationResult result = allocate_buffers(plan, allocator);
       if (!result.ok()) refuse(result.failure->message, result.failure->exit_code);
       buffers_ = std::move(*result.buffers);
+      zones_.buff_size = buffers_.main.BufferLength() ? buffers_.main.BufferLength() - 1 : 0;
       fill_blank(buffers_, plan, selection_.typno);
       break;
     }
@@ -163,6 +167,7 @@ void Program::step(StartStep s, std::span<const std::string_view> args) {
         port_->delays.chkclk();
       break;
     case StartStep::TypeSetup:
+      device_selection_.type_setup();
       break;
     case StartStep::ResetAll:
       port_->io.RESET_ALL();
@@ -214,11 +219,30 @@ void Program::open_buffer_structure() {
 
 void Program::set_menu(MenuAction action, MenuHandler handler) { menus_[action] = std::move(handler); }
 
+void Program::install_selection_menus() {
+  if (device_selection_.has_maker_menu())
+    set_menu(MenuAction::Maker, [](Program& p) { p.device_selection_.mfg_manu(); });
+  if (device_selection_.has_type_menu())
+    set_menu(MenuAction::Type, [](Program& p) { p.device_selection_.typ_manu(); });
+}
+
+BannerValues Program::banner_values() const {
+  const port::EditionBlock& e = port_ ? port_->edition : port_profile_.words;
+  BannerValues b;
+  b.Cooperation = e.Cooperation;
+  b.Computer = e.Computer;
+  b.PortKind = e.mach_kind;
+  b.edition = e.edition;
+  b.Version = std::string(e.Version);
+  b.adaptor_name = device_selection_.adaptor_name();
+  b.type_key = device_selection_.adaptor_key();
+  return b;
+}
+
 void Program::draw_main_screen() {
   MainScreenValues v;
-  v.Cooperation = port_ ? port_->edition.Cooperation : port_profile_.words.Cooperation;
-  v.Version = std::string(port_profile_.words.Version);
-  v.adaptor_name = profile_.adaptor_name;
+  v.banner = banner_values();
+  v.after_colours = [this] { device_selection_.banner_area(); };
   v.menu_state = menu_state();
   v.BufferLength = buffers_.main.BufferLength();
   v.MemoryBuffer = buffers_.main.MemoryBuffer();
@@ -228,6 +252,7 @@ void Program::draw_main_screen() {
     v.buffer_structure = "PC MEMORY  ";
   main_screen_.draw(v);
   cardok = 1;
+  device_selection_.main_screen_zones();
 }
 
 void Program::key_loop() {

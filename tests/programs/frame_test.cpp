@@ -25,7 +25,7 @@ TEST(Frame, Tms370MainScreenAtItsRowsAndColours) {
   EXPECT_EQ(shown.row_text(21, 0, 18), "Starting address at");
   EXPECT_EQ(shown.row_text(24, 0, 17), "Select function ? ");
   EXPECT_EQ(shown.attribute(0, 0), 0x7E);
-  EXPECT_EQ(shown.attribute(0, 50), 0x7F);
+  EXPECT_EQ(shown.attribute(0, 50), 0x1F);  // the status zone
   EXPECT_EQ(shown.attribute(4, 0), 0x3F);
   EXPECT_EQ(shown.attribute(24, 0), 0x1F);
   EXPECT_EQ(shown.attribute(24, 50), 0x7F);
@@ -112,7 +112,7 @@ TEST(Frame, EchoRules) {
 TEST(Frame, Eprom32pinCtrlCEndsWithoutSettingsAndLeavesTheProgrammerIdle) {
   ProgramRun run("eprom-32pin", 0x2E0);
   run.dir.write("eprom-32pin.dat", "2\n0\n0\n1\n0\n");
-  run.keys.text("T").key(platform::ctrl_key('C'));
+  run.keys.text("T").key(platform::keys::Esc).key(platform::ctrl_key('C'));
   shell::RunResult r = run.start();
   EXPECT_EQ(r.end, shell::RunEnd::CtrlC);
   EXPECT_EQ(r.exit_code, 0);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "console/console.hpp"
+#include "shell/banner.hpp"
 #include "shell/main_menu.hpp"
 
 namespace shell {
@@ -17,32 +18,15 @@ struct ColourRegion {
   std::uint8_t attribute;
 };
 
-enum class BannerForm {
-  EditionWithVersion,  // the edition pair, "Adaptor:%s" at (2, 0), the version at (2, 32)
-  Fixed,               // fixed lines printed from row 0
-};
-
-struct EditionPair {
-  std::string line0, line1;
-};
-
-struct Banner {
-  BannerForm form = BannerForm::Fixed;
-  std::vector<std::string> fixed_lines;  // Fixed
-  std::vector<EditionPair> pairs;        // EditionWithVersion: Cooperation 1..n
-  int version_column = 32;
-  int adaptor_field = 26;                // blanked width of the adaptor name
-};
-
 // What the banner and buffer lines show that changes at run time.
 struct MainScreenValues {
-  int Cooperation = 1;
-  std::string Version;
-  std::string adaptor_name;
+  BannerValues banner;
   MenuState menu_state;
   std::uint32_t BufferLength = 0;
   platform::FarPtr MemoryBuffer{};
   std::string buffer_structure;
+  // Drawn after the colours: the adaptor line and reminder of the selection.
+  std::function<void()> after_colours;
 };
 
 enum class BufferLines {
@@ -52,7 +36,7 @@ enum class BufferLines {
 };
 
 struct MainScreenLayout {
-  Banner banner;
+  BannerOptions banner;
   std::vector<ColourRegion> colours;  // applied in order after the banner
   int heading_row = 4;
   std::string heading = "------------  Main Menu  -------------";

@@ -25,6 +25,7 @@
 #include "shell/program_profile.hpp"
 #include "shell/selection.hpp"
 #include "shell/settings_files.hpp"
+#include "shell/zone_globals.hpp"
 
 namespace shell {
 
@@ -82,6 +83,8 @@ class Program {
   // The buffer structures of the programs with a disk-backed buffer, else nullptr.
   console::BufferStructures* structures() { return structures_.get(); }
   DeviceModule* device() { return device_.get(); }
+  ZoneGlobals& zones() { return zones_; }
+  DeviceSelection& device_selection() { return device_selection_; }
   MenuState menu_state() const;
   const platform::EnvLookup& env() const { return environment_.env; }
   // Whether a programmer answered at ioadr when last tested (the I/O menu's answer).
@@ -104,6 +107,8 @@ class Program {
   void service_sequence();
   [[noreturn]] void ctrl_c_exit();
   void draw_main_screen();
+  BannerValues banner_values() const;
+  void install_selection_menus();
   void quit(bool write_program_settings);
   void machine_to_rest();
   void clear_screen_for_exit();
@@ -128,6 +133,8 @@ class Program {
   std::unique_ptr<console::BufferStructures> structures_;
   std::string exit_notes_;  // what the exit could not do, for standard output
   MainScreen main_screen_;
+  ZoneGlobals zones_;
+  DeviceSelection device_selection_;
   std::filesystem::path start_directory_;
   int cardok = 0;
   int adpno = 0;

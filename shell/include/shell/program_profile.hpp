@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "shell/device_selection.hpp"
 #include "shell/main_menu.hpp"
 #include "shell/main_screen.hpp"
 
@@ -40,9 +41,8 @@ struct ProgramProfile {
   bool reset_printer_at_quit = false;  // reset_printer writes E4h to base + 2 (else empty)
   MainScreenLayout screen;
   MainMenu menu;
-  // Types of each maker; the selection menus refine these with their tables.
-  std::vector<int> type_counts{1};
-  std::string adaptor_name;
+  // Maker and type tables, their type set-up, menus, status zone and adaptor lines.
+  SelectionProfile selection;
 };
 
 // The start-up order of the large frame.

@@ -1,0 +1,57 @@
+#include "feedstat.hpp"
+
+#include <algorithm>
+
+namespace programs {
+namespace {
+
+std::string name_at(std::span<const char* const> table, unsigned index) {
+  const auto name = shell::table_entry(table, index);
+  return name && *name ? *name : "";
+}
+
+}  // namespace
+
+Feedstat::Feedstat(const Eprom32Tables& tables)
+    : data_(tables), tables_(shell::TypeTables<shell::Eprom32Row>::terminated(tables.makers)) {}
+
+bool Feedstat::set_up(shell::TypeSetupContext& c) {
+  const shell::Eprom32Row* row = tables_.row(c.selection.mfgno, c.selection.typno);
+  if (!row) return false;
+  Eprom32Variables& v = variables_;
+  v.pgmspeed = row->speed;
+  if (const auto pair = shell::table_entry(data_.pairs, row->speed); pair && *pair) {
+    v.vppno = (*pair)->vppno;
+    v.vcpno = (*pair)->vcpno;
+  }
+  v.pintype = row->pintype;
+  v.ptype = row->ptype;
+  shell::ZoneGlobals& z = c.zones;
+  z.bufstart = 0;
+  z.devstart = 0;
+  z.devend = row->size - 1;
+  z.bufend = std::min(row->size - 1, z.buff_size);
+  return true;
+}
+
+std::string Feedstat::field(std::string_view name) const {
+  if (name == "speed") return name_at(data_.speed_tab, variables_.pgmspeed);
+  if (name == "pin") return name_at(data_.mfg_tab, variables_.pintype);
+  if (name == "vpp") return name_at(data_.vpp_tab, variables_.vppno);
+  if (name == "vcp") return name_at(data_.vcp_tab, variables_.vcpno);
+  return {};
+}
+
+std::string Feedstat::row_note(int maker, int type) const {
+  const shell::Eprom32Row* row = tables_.row(maker, type);
+  return row ? name_at(data_.vpp_tab, row->vpp) : "";
+}
+
+void Feedstat::maker_chosen(int maker) {
+  if (maker == data_.speed_reset_maker) variables_.pgmspeed = 1;
+}
+
+std::optional<std::uint16_t> Feedstat::vpp_code() const { return shell::table_entry(data_.vppda, variables_.vppno); }
+std::optional<std::uint16_t> Feedstat::vcp_code() const { return shell::table_entry(data_.vcpda, variables_.vcpno); }
+
+}  // namespace programs

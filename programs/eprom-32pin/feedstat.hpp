@@ -1,0 +1,61 @@
+#pragma once
+// feedstat, the type set-up of eprom-32pin: the row's speed code chooses the voltage
+// pair, the pin and power classes are kept, and the zone is the whole device as far as
+// the buffer holds it.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+
+#include "shell/type_rows.hpp"
+#include "shell/type_setup.hpp"
+
+namespace programs {
+
+struct VoltagePair {
+  std::uint16_t vppno, vcpno;
+};
+
+struct Eprom32Tables {
+  std::span<const shell::MakerEntry<shell::Eprom32Row>> makers;  // ep_mfg, closed by a null name
+  std::span<const char* const> vpp_tab;
+  std::span<const std::uint16_t> vppda;
+  std::span<const char* const> vcp_tab;
+  std::span<const std::uint16_t> vcpda;
+  std::span<const char* const> speed_tab;  // by pgmspeed, 0 a blank
+  std::span<const char* const> mfg_tab;    // pin arrangements by pintype
+  std::span<const std::optional<VoltagePair>> pairs;  // by speed code; none: both kept
+  int speed_reset_maker = -1;  // choosing this maker sets pgmspeed to 1
+};
+
+struct Eprom32Variables {
+  std::uint16_t pgmspeed = 0;
+  std::uint16_t vppno = 0;
+  std::uint16_t vcpno = 0;
+  std::uint16_t pintype = 0;
+  std::uint16_t ptype = 0;
+};
+
+class Feedstat final : public shell::TypeSetup {
+ public:
+  explicit Feedstat(const Eprom32Tables& tables);
+
+  const shell::MakerTypeTables& tables() const override { return tables_; }
+  bool set_up(shell::TypeSetupContext& context) override;
+  std::string field(std::string_view name) const override;
+  std::string row_note(int maker, int type) const override;
+  void maker_chosen(int maker) override;
+
+  const Eprom32Variables& variables() const { return variables_; }
+  // The programming-voltage and supply codes of vppno and vcpno (nothing outside the tables).
+  std::optional<std::uint16_t> vpp_code() const;
+  std::optional<std::uint16_t> vcp_code() const;
+
+ private:
+  Eprom32Tables data_;
+  shell::TypeTables<shell::Eprom32Row> tables_;
+  Eprom32Variables variables_;
+};
+
+}  // namespace programs

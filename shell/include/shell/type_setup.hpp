@@ -1,0 +1,83 @@
+#pragma once
+// The type set-up: turns the selected type row into the working values the operations
+// read and sets the default target zone. Each program has its own (a small strategy
+// over its tables); it runs at start-up after the settings are read and after every
+// valid answer of the maker and type menus.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "shell/main_menu.hpp"
+#include "shell/selection.hpp"
+#include "shell/type_tables.hpp"
+#include "shell/zone_globals.hpp"
+
+namespace shell {
+
+struct TypeSetupContext {
+  const Selection& selection;
+  ZoneGlobals& zones;  // buff_size: the last address the buffer can hold
+};
+
+class TypeSetup {
+ public:
+  virtual ~TypeSetup() = default;
+
+  virtual const MakerTypeTables& tables() const = 0;
+  // Copies the selected row into the working values. A selection outside the tables
+  // changes nothing and gives false.
+  virtual bool set_up(TypeSetupContext& context) = 0;
+
+  // Texts of the fields the status zone, the banner and the adaptor lines show beyond
+  // the maker and type names ("speed", "vpp", "vcp", "pin", "blank", ...); empty for a
+  // field the program has not.
+  virtual std::string field(std::string_view name) const { return {}; }
+  // The adaptor of the selected type.
+  virtual std::string adaptor_name() const { return {}; }
+  // What selects one of several fixed adaptor texts (type index, adaptor number, kind).
+  virtual int adaptor_key(const Selection& s) const { return s.typno; }
+  // The second text of a type-list row (the programming-voltage name), if any.
+  virtual std::string row_note(int maker, int type) const { return {}; }
+  // The main menu's conditions that follow the type.
+  virtual void menu_state(MenuState& state) const {}
+  // A maker was chosen in the maker menu (before the set-up runs).
+  virtual void maker_chosen(int maker) {}
+};
+
+using TypeSetupFactory = std::function<std::unique_ptr<TypeSetup>()>;
+
+// A program whose frame reads only the names (the gal16v8-pld group): no working
+// values, the zone is the target zone's own business.
+template <class Row>
+class NamesOnlySetup final : public TypeSetup {
+ public:
+  explicit NamesOnlySetup(TypeTables<Row> tables) : tables_(std::move(tables)) {}
+  const MakerTypeTables& tables() const override { return tables_; }
+  bool set_up(TypeSetupContext& c) override { return tables_.valid(c.selection.mfgno, c.selection.typno); }
+  const TypeTables<Row>& typed_tables() const { return tables_; }
+
+ private:
+  TypeTables<Row> tables_;
+};
+
+// The common zone rule over rows whose 32-bit size follows the name.
+template <class Row>
+class ZoneFromTypeSetup final : public TypeSetup {
+ public:
+  explicit ZoneFromTypeSetup(TypeTables<Row> tables) : tables_(std::move(tables)) {}
+  const MakerTypeTables& tables() const override { return tables_; }
+  bool set_up(TypeSetupContext& c) override {
+    const Row* row = tables_.row(c.selection.mfgno, c.selection.typno);
+    if (!row) return false;
+    zone_from_type(c.zones, row->size);
+    return true;
+  }
+
+ private:
+  TypeTables<Row> tables_;
+};
+
+}  // namespace shell

@@ -1,0 +1,150 @@
+#pragma once
+// Maker and type tables: the makers a program serves and, per maker, the device types
+// it can program. Type rows are plain data of each program; every row begins with its
+// name, and a row whose name is null ends a table. The frame reaches the tables by index
+// only, and an index outside a table reaches nothing.
+
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace shell {
+
+// How a program stores its makers.
+enum class MakerTableForm : std::uint8_t {
+  Counted,         // MakerEntry rows and the constant MFGCounter
+  Terminated,      // MakerEntry rows closed by a row with a null name
+  ParallelArrays,  // maker names, per-maker type tables and fixed type counts, indexed by maker
+  SingleMaker,     // one type table and a count word, no maker menu
+};
+
+template <class Row>
+struct MakerEntry {
+  const char* name;
+  std::span<const Row> types;  // the type table, its terminating row included where it has one
+};
+
+// What the menus, the status zone and the settings reader see of a program's tables.
+class MakerTypeTables {
+ public:
+  virtual ~MakerTypeTables() = default;
+  virtual MakerTableForm form() const = 0;
+  virtual int maker_count() const = 0;
+  // nullptr outside the table.
+  virtual const char* maker_name(int maker) const = 0;
+  // 0 outside the table.
+  virtual int type_count(int maker) const = 0;
+  // nullptr outside the maker's table.
+  const char* type_name(int maker, int type) const;
+
+  bool valid(int maker, int type) const {
+    return type >= 0 && type < type_count(maker);
+  }
+  std::vector<int> type_counts() const;
+
+ protected:
+  virtual const char* row_name(int maker, int type) const = 0;
+};
+
+// Rows before the first row without a name, never beyond the span.
+template <class Row>
+int count_rows(std::span<const Row> rows) {
+  int n = 0;
+  while (std::size_t(n) < rows.size() && rows[std::size_t(n)].name != nullptr) ++n;
+  return n;
+}
+
+template <class Row>
+class TypeTables final : public MakerTypeTables {
+ public:
+  // MakerEntry rows and the constant maker count; a count beyond the rows given is cut
+  // to the rows, and a type table's count is its rows before the terminator.
+  static TypeTables counted(std::span<const MakerEntry<Row>> makers, int MFGCounter) {
+    TypeTables t(MakerTableForm::Counted);
+    const int n = std::clamp(MFGCounter, 0, int(makers.size()));
+    for (int m = 0; m < n; ++m) t.add(makers[std::size_t(m)].name, makers[std::size_t(m)].types);
+    return t;
+  }
+  // MakerEntry rows up to the first one without a name.
+  static TypeTables terminated(std::span<const MakerEntry<Row>> makers) {
+    TypeTables t(MakerTableForm::Terminated);
+    for (const MakerEntry<Row>& m : makers) {
+      if (m.name == nullptr) break;
+      t.add(m.name, m.types);
+    }
+    return t;
+  }
+  // Maker names, the type table of each maker and its fixed number of types (a count
+  // beyond the table's named rows is cut to them).
+  static TypeTables parallel(std::span<const char* const> names, std::span<const std::span<const Row>> tables,
+                             std::span<const std::int16_t> counts) {
+    TypeTables t(MakerTableForm::ParallelArrays);
+    const std::size_t n = std::min({names.size(), tables.size(), counts.size()});
+    for (std::size_t m = 0; m < n; ++m) t.add(names[m], tables[m], counts[m]);
+    return t;
+  }
+  // One type table and its count word; the maker name is what the status zone shows.
+  static TypeTables single(const char* maker, std::span<const Row> types, int count) {
+    TypeTables t(MakerTableForm::SingleMaker);
+    t.add(maker, types, count);
+    return t;
+  }
+
+  MakerTableForm form() const override { return form_; }
+  int maker_count() const override { return int(makers_.size()); }
+  const char* maker_name(int maker) const override {
+    return in_makers(maker) ? makers_[std::size_t(maker)].name : nullptr;
+  }
+  int type_count(int maker) const override { return in_makers(maker) ? makers_[std::size_t(maker)].count : 0; }
+
+  // The row of (maker, type), or nullptr outside the table.
+  const Row* row(int maker, int type) const {
+    if (!valid(maker, type)) return nullptr;
+    return &makers_[std::size_t(maker)].types[std::size_t(type)];
+  }
+
+ protected:
+  const char* row_name(int maker, int type) const override {
+    const Row* r = row(maker, type);
+    return r ? r->name : nullptr;
+  }
+
+ private:
+  struct Maker {
+    const char* name;
+    std::span<const Row> types;
+    int count;
+  };
+
+  explicit TypeTables(MakerTableForm form) : form_(form) {}
+  void add(const char* name, std::span<const Row> types, std::optional<int> fixed = std::nullopt) {
+    const int rows = count_rows(types);
+    makers_.push_back(Maker{name, types, fixed ? std::clamp(*fixed, 0, rows) : rows});
+  }
+  bool in_makers(int maker) const { return maker >= 0 && maker < maker_count(); }
+
+  MakerTableForm form_;
+  std::vector<Maker> makers_;
+};
+
+inline const char* MakerTypeTables::type_name(int maker, int type) const {
+  return valid(maker, type) ? row_name(maker, type) : nullptr;
+}
+
+inline std::vector<int> MakerTypeTables::type_counts() const {
+  std::vector<int> counts;
+  for (int m = 0; m < maker_count(); ++m) counts.push_back(type_count(m));
+  return counts;
+}
+
+// Entry index of a voltage or name table, or nothing outside it.
+template <class T>
+std::optional<T> table_entry(std::span<const T> table, unsigned index) {
+  if (index >= table.size()) return std::nullopt;
+  return table[index];
+}
+
+}  // namespace shell

@@ -1,0 +1,207 @@
+// The adaptor lines, prompts and reminders of the deliverables.
+
+#include <functional>
+#include <vector>
+
+#include "name_list.hpp"
+#include "shell/adaptor_display.hpp"
+
+namespace shell {
+namespace {
+
+using Options = AdaptorDisplayOptions;
+
+AdaptorPromptForm prompt_text(std::string text) {
+  AdaptorPromptForm p;
+  p.text = std::move(text);
+  return p;
+}
+
+AdaptorLineForm line_text(int row, int column, std::string text) {
+  AdaptorLineForm l;
+  l.row = row;
+  l.column = column;
+  l.text = std::move(text);
+  return l;
+}
+
+// A reminder at every main-screen drawing, in the program's highlighted attribute.
+Options reminder(std::string text, std::uint8_t colour = 0x4F, std::uint8_t mono = 0x70) {
+  Options o;
+  AdaptorPromptForm p = prompt_text(std::move(text));
+  p.mono_attribute = true;
+  p.steady = colour;
+  p.steady_mono = mono;
+  o.prompt = p;
+  o.prompt_at_redraw = true;
+  return o;
+}
+
+// A prompt written after each type change and cleared when the menu is left.
+Options prompt_cleared_on_leave(std::string text, std::uint8_t leave_attribute, int leave_last = 38) {
+  Options o;
+  o.prompt = prompt_text(std::move(text));
+  o.prompt_after_type = PromptLook::Steady;
+  o.on_leave = PromptOnLeave::Clear;
+  o.leave_last = leave_last;
+  o.leave_attribute = leave_attribute;
+  return o;
+}
+
+struct DisplayRow {
+  const char* names;
+  std::function<Options()> make;
+};
+
+std::vector<DisplayRow> display_rows() {
+  return {
+      {"tms370-mcu pic12c5xx-mcu", [] { return change_adaptor_name_form(26); }},
+      {"plsi-cpld",
+       [] {
+         Options o = change_adaptor_name_form(25);
+         o.prompt->mono_attribute = true;
+         return o;
+       }},
+      {"pz5032-cpld",
+       [] {
+         Options o = change_adaptor_name_form();
+         o.line.reset();
+         o.line_at_redraw = o.line_after_type = false;
+         return o;
+       }},
+      {"cy7c370-cpld",
+       [] {
+         Options o;
+         o.line = line_text(2, 9, "-{name}");
+         o.line_at_redraw = o.line_after_type = true;
+         AdaptorPromptForm p = prompt_text("Please use ADAPTOR -{name}");
+         p.clear_area = true;
+         p.attribute_after = true;
+         p.mono_attribute = true;
+         p.steady = 0x4F;
+         p.steady_mono = 0x70;
+         o.prompt = p;
+         o.prompt_after_type = PromptLook::Steady;
+         o.on_leave = PromptOnLeave::Clear;
+         o.leave_attribute = 0x7E;
+         return o;
+       }},
+      {"cy7c27x-prom",
+       [] {
+         Options o;
+         o.line = line_text(2, 0, "ADAPTOR: -{name:12}  {version}");
+         o.line_at_redraw = o.line_after_type = o.line_after_maker = true;
+         return o;
+       }},
+      {"tmp47p-mcu",
+       [] {
+         Options o = prompt_cleared_on_leave("   Please use Adaptor -{name:14}  ", 127, 39);
+         o.prompt->column = 0;
+         o.prompt->mono_attribute = true;
+         return o;
+       }},
+      {"87c196-mcu",
+       [] {
+         Options o = prompt_cleared_on_leave("Use ADAPTOR {name}", 126);
+         o.line = line_text(2, 0, "ADAPTOR: {name}");
+         o.line_after_type = true;
+         return o;
+       }},
+      {"mcu-87c552", [] { return prompt_cleared_on_leave("Please use ADAPTOR {name}", 126); }},
+      {"87c751-mcu",
+       [] {
+         Options o = prompt_cleared_on_leave("Please use ADAPTOR {name}", 127);
+         AdaptorLineForm l = line_text(2, 0, "ADAPTOR: {name}");
+         l.by_key = {{0, 0, "ADAPTOR: -751/-SS/751-PL"},
+                     {1, 1, "ADAPTOR: -751/-SS/752-PL"},
+                     {2, 2, "ADAPTOR: -054           "},
+                     {3, 3, "ADAPTOR: -542-PL        "}};
+         o.line = l;
+         o.line_at_redraw = o.line_after_type = o.line_after_maker = true;
+         return o;
+       }},
+      {"epm7128e-7160e",
+       [] {
+         Options o = reminder({}, 0x70, 0x70);
+         auto text = [](const char* adaptor) {
+           std::string t = std::string("   Please use Adaptor ") + adaptor;
+           t.resize(38, ' ');
+           return t;
+         };
+         o.prompt->by_key = {{0, 1, text("-EPM7128E-PL")}, {2, 3, text("-EPM7128E-QA")},
+                             {4, 5, text("-EPM7160E-PL")}, {6, 6, text("-EPM7160E-QA")},
+                             {7, 8, text("-7160E-QA160")}, {9, 9, text("-EPM7128E-PL")},
+                             {10, 10, text("-EPM7128E-QA/-Q")}};
+         return o;
+       }},
+      {"hd63701-mcu",
+       [] {
+         Options o;
+         o.line = line_text(2, 10, "{name}");
+         o.line_after_type = true;
+         AdaptorPromptForm p = prompt_text("");
+         p.by_key = {{0, 0, "    Please use Adaptor -63705          "}, {1, 1, "    Please use Adaptor -63701X0        "}};
+         o.prompt = p;
+         o.prompt_after_type = PromptLook::Steady;
+         return o;
+       }},
+      {"epx780-cpld",
+       [] {
+         Options o;
+         o.line = line_text(2, 0, "ADAPTOR:{name} {version}\n");
+         o.line_after_type = o.line_after_maker = true;
+         AdaptorPromptForm p = prompt_text("    Please use ADAPTOR {name} ");
+         p.steady_text = "   Please use ADAPTOR {name} ";
+         o.prompt = p;
+         o.prompt_at_redraw = true;
+         o.prompt_after_type = PromptLook::Blinking;
+         o.prompt_after_maker = true;
+         o.on_leave = PromptOnLeave::Steady;
+         return o;
+       }},
+      {"hc705b5-mcu",
+       [] {
+         Options o;
+         AdaptorPromptForm p = prompt_text("Please use Adaptor -68HC705B5-PL/X16-Q");
+         p.by_key = {{0, 1, "   Please use Adaptor -68HC705B5-PL   "}, {6, 6, "   Please use Adaptor -68HC705B5-PL   "}};
+         o.prompt = p;
+         o.prompt_after_type = PromptLook::Blinking;
+         o.on_leave = PromptOnLeave::Steady;
+         return o;
+       }},
+      {"hc705k1-mcu",
+       [] {
+         Options o;
+         AdaptorLineForm l = line_text(2, 0, "ADAPTOR: -68HC705J1A/J1A-S V{version}\n");
+         l.by_key = {{0, 1, "ADAPTOR: -68HC705K1/K1-S   V{version}\n"}};
+         o.line = l;
+         o.line_at_redraw = o.line_after_type = true;
+         return o;
+       }},
+      {"atf22v10-pld",
+       [] {
+         Options o = reminder("   Please use Adaptor -{name}");
+         AdaptorLineForm l = line_text(2, 0, "ADAPTOR: -{name}   {version}");
+         l.clear_first = 13;
+         l.clear_last = 38;
+         o.line = l;
+         o.line_at_redraw = o.line_after_type = o.line_after_maker = true;
+         o.prompt_after_type = PromptLook::Steady;
+         o.prompt_after_maker = true;
+         return o;
+       }},
+      {"82hs-prom", [] { return reminder("    Please use Adaptor -82HS           \n"); }},
+      {"peel22cv10", [] { return reminder("    Please use Adaptor -PEEL22CV10     "); }},
+      {"mapl-pld lsi2000-cpld lsi1000-cpld dram-simm-test",
+       [] { return reminder("    Please use Adaptor -{name}     "); }},
+      {"lsi3000-cpld pal16l8d-pal", [] { return reminder("    Please use Adaptor -{name}     ", 0xCF, 0xF0); }},
+  };
+}
+
+}  // namespace
+
+std::optional<AdaptorDisplayOptions> adaptor_display_for(std::string_view deliverable) {
+  return made_for(display_rows(), deliverable);
+}
+
+}  // namespace shell
