@@ -368,7 +368,7 @@ void DirBrowser::exten_sel() {
   console_.vid_printf("%s", prompt.c_str());
   console_.cursor_on();
   char buffer[14] = {};
-  console_.getline(buffer, 13);
+  console_.getline(buffer, 14);  // 13 characters
   const std::string line(buffer);
   std::optional<std::string> mask;
   if (!line.empty() && line[0] != 0x1B) mask = typed_mask(line);
