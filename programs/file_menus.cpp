@@ -1,0 +1,97 @@
+#include "programs/file_menus.hpp"
+
+#include <algorithm>
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+#include <system_error>
+
+#include "console/load_screen.hpp"
+
+namespace programs {
+namespace {
+
+// The programs whose loads end at the zone's buff_size.
+constexpr std::array<std::string_view, 4> kBuffSizeFamily = {"eprom-32pin", "eprom16-40pin", "27c800-eprom",
+                                                            "27c160-eprom"};
+
+// The load screen's view of the program's target zone.
+class ProgramLoadZone final : public console::LoadZone {
+ public:
+  explicit ProgramLoadZone(shell::Program& program) : program_(program) {}
+
+  std::optional<std::uint32_t> last_address() const override {
+    const std::string& name = program_.profile().name;
+    const shell::ZoneGlobals& z = program_.zones();
+    if (std::find(kBuffSizeFamily.begin(), kBuffSizeFamily.end(), name) == kBuffSizeFamily.end() || z.buff_size == 0) return std::nullopt;
+    return z.buff_size;
+  }
+  // The panel itself is redrawn by the main loop when the screen returns.
+  void loaded() override { program_.zones().change_flag = 1; }
+
+ private:
+  shell::Program& program_;
+};
+
+// What the file screens keep for the whole run: the history, the drives, the browser's
+// mask and position, the load screen's last choices.
+class FileScreens {
+ public:
+  FileScreens(shell::Program& program, console::LoadScreenForm form, console::FuseMapReader fuse_map)
+      : form_(std::move(form)), fuse_map_(std::move(fuse_map)), zone_(program) {
+    std::error_code ec;
+    auto made = platform::DriveMap::from_environment(program.env(), std::filesystem::current_path(ec));
+    drives_ = std::move(made.drives);
+    drive_error_ = std::move(made.error);
+  }
+
+  void load(shell::Program& p) {
+    if (drive_error_) {
+      // A drive variable that names no directory: told, and nothing is loaded.
+      console::Console& c = p.console();
+      c.locate(24, 0);
+      c.vid_printf("%.79s", drive_error_->c_str());
+      c.errbeep();
+      c.getkey();
+      return;
+    }
+    if (!screen_) {
+      const std::string& name = p.profile().name;
+      browser_.emplace(p.console(), *console::browser_form_for(name), drives_);
+      console::LoadScreen::Readers readers{console::binary_form_for(name), console::intel_hex_form_for(name),
+                                           console::srec_form_for(name), fuse_map_};
+      screen_.emplace(p.console(), p.buffers().main, form_, std::move(readers), *browser_, history, zone_);
+    }
+    screen_->load_manu();
+  }
+
+  console::HistoryRing history;
+
+ private:
+  console::LoadScreenForm form_;
+  console::FuseMapReader fuse_map_;
+  ProgramLoadZone zone_;
+  platform::DriveMap drives_;
+  std::optional<std::string> drive_error_;
+  std::optional<console::DirBrowser> browser_;
+  std::optional<console::LoadScreen> screen_;
+};
+
+}  // namespace
+
+void bind_file_menus(shell::Program& program, console::FuseMapReader fuse_map) {
+  const std::string& name = program.profile().name;
+  auto form = console::load_screen_form_for(name);
+  // The fuse-map forms come with their readers.
+  if (!form || (form->fuse_map && !fuse_map) || !console::browser_form_for(name)) return;
+  auto screens = std::make_shared<FileScreens>(program, *form, std::move(fuse_map));
+  program.set_menu(shell::MenuAction::Load, [screens](shell::Program& p) { screens->load(p); });
+  if (auto history = console::history_form_for(name)) {
+    program.set_menu(shell::MenuAction::History, [screens, form = *history](shell::Program& p) {
+      console::hist_manu(p.console(), screens->history, form, p.buffers().main.BufferLength());
+    });
+  }
+}
+
+}  // namespace programs
