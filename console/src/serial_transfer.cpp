@@ -217,12 +217,31 @@ bool TransferScreens::closing_prompt() {
   return key == kEnter || key == kLineFeed;
 }
 
-void TransferScreens::transmit(std::uint32_t baud) {
-  if (Computer_ != 0) return;
+void TransferScreens::open_window(std::string_view title) {
   console_.clscrn(10, 40, 23, 79);
   console_.window(10, 40, 23, 79);
   console_.put_color(10, 40, 23, 79, kText);
-  console_.attrib(10, 47, " Transmit JEDEC to COM: ", kText);
+  console_.attrib(10, 47, title, kText);
+}
+
+void TransferScreens::show_running(std::string_view break_text, std::string_view now) {
+  console_.clscrn(12, 41, 22, 78);
+  console_.attrib(21, 41, break_text, kText);
+  console_.attrib(12, 41, now, kBlinking);
+  console_.machine().present();
+}
+
+void TransferScreens::report(int status, const char* text) {
+  status_line(text);
+  if (status == kOk)
+    console_.echo_putch(0x07);
+  else
+    console_.errbeep();
+}
+
+void TransferScreens::transmit(std::uint32_t baud) {
+  if (Computer_ != 0) return;
+  open_window(" Transmit JEDEC to COM: ");
   while (ask()) {
     const std::optional<std::filesystem::path> file = temporary_file(service_.env);
     if (!file || !make_directory(file->parent_path()) ||
@@ -230,17 +249,10 @@ void TransferScreens::transmit(std::uint32_t baud) {
       console_.attrib(13, 41, "DISK ERROR !! ", kText);
       console_.echo_putch(0x07);
     } else {
-      console_.clscrn(12, 41, 22, 78);
-      console_.attrib(21, 41, "Press <ESC> to break transmitting.", kText);
-      console_.attrib(12, 41, "Transmit now... ", kBlinking);
-      console_.machine().present();
+      show_running("Press <ESC> to break transmitting.", "Transmit now... ");
       const int status = service_.send(*file, baud);
       console_.attrib(12, 41, "Transmit now... ", kPlain);
-      status_line(transmit_text(status));
-      if (status == kOk)
-        console_.echo_putch(0x07);
-      else
-        console_.errbeep();
+      report(status, transmit_text(status));
     }
     if (closing_prompt()) break;
   }
@@ -249,32 +261,23 @@ void TransferScreens::transmit(std::uint32_t baud) {
 
 void TransferScreens::receive(std::uint32_t baud) {
   if (Computer_ != 0) return;
-  console_.clscrn(10, 40, 23, 79);
-  console_.window(10, 40, 23, 79);
-  console_.put_color(10, 40, 23, 79, kText);
-  console_.attrib(10, 47, " Receive JEDEC from COM: ", kText);
+  open_window(" Receive JEDEC from COM: ");
   while (ask()) {
-    console_.clscrn(12, 41, 22, 78);
-    console_.attrib(21, 41, "Press <ESC> to break receiving.", kText);
-    console_.attrib(12, 41, "Receiving now... ", kBlinking);
-    console_.machine().present();
+    show_running("Press <ESC> to break receiving.", "Receiving now... ");
     const std::optional<std::filesystem::path> file = temporary_file(service_.env);
     const int status = file ? service_.receive(*file, baud) : kDiskError;
     console_.attrib(12, 41, "Receiving now... ", kPlain);
     if (status == kOk) {
       const platform::FileContents contents = platform::read_whole_file(*file);
       if (!contents.ok()) {
-        status_line(" Date can't reading ! ");
-        console_.errbeep();
+        report(kDiskError, " Date can't reading ! ");
       } else {
         if (hooks_.read_map) hooks_.read_map(contents.bytes);
-        status_line(" OK ! ");
-        console_.echo_putch(0x07);
+        report(kOk, " OK ! ");
         if (hooks_.redraw) hooks_.redraw();
       }
     } else {
-      status_line(receive_text(status));
-      console_.errbeep();
+      report(status, receive_text(status));
     }
     if (closing_prompt()) break;
   }

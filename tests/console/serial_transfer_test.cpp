@@ -74,6 +74,7 @@ class SerialPair : public ::testing::Test {
     s.env = platform::environment_from({{"DEVPROG_COM1", (dir_ / "a").string()},
                                         {"XDG_STATE_HOME", (dir_ / "state").string()}});
     s.timing.start_ms = 500;
+    s.timing.start_tries = 60;
     s.timing.answer_ms = 2000;
     return s;
   }

@@ -81,6 +81,9 @@ class TransferScreens {
   void receive(std::uint32_t baud);   // key W
 
  private:
+  void open_window(std::string_view title);
+  void show_running(std::string_view break_text, std::string_view now);
+  void report(int status, const char* text);
   bool ask();
   bool closing_prompt();
   void status_line(const char* text);
