@@ -10,7 +10,7 @@ const std::string& keyed_text(const std::vector<KeyedText>& texts, int key, cons
   return fallback;
 }
 
-AdaptorDisplayOptions change_adaptor_name_form(int line_blank) {
+AdaptorDisplayOptions change_adaptor_name_form(int line_blank, int prompt_blank) {
   AdaptorDisplayOptions o;
   AdaptorLineForm line;
   line.blank = line_blank;
@@ -18,7 +18,7 @@ AdaptorDisplayOptions change_adaptor_name_form(int line_blank) {
   o.line_at_redraw = true;
   o.line_after_type = true;
   AdaptorPromptForm p;
-  p.blank = 36;
+  p.blank = prompt_blank;
   o.prompt = p;
   o.prompt_after_type = PromptLook::Steady;
   return o;

@@ -55,7 +55,9 @@ struct DisplayRow {
 
 std::vector<DisplayRow> display_rows() {
   return {
-      {"tms370-mcu pic12c5xx-mcu", [] { return change_adaptor_name_form(26); }},
+      // Blanked up to the version and over the whole prompt area, so that a shorter name
+      // leaves nothing of a longer one (the adaptor names run to 19 characters).
+      {"tms370-mcu pic12c5xx-mcu", [] { return change_adaptor_name_form(32, 39); }},
       {"plsi-cpld",
        [] {
          Options o = change_adaptor_name_form(25);

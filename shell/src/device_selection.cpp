@@ -22,7 +22,7 @@ std::vector<int> DeviceSelection::type_counts() const {
 
 bool DeviceSelection::type_setup() {
   if (!setup_) return false;
-  TypeSetupContext context{selection_, zones_};
+  TypeSetupContext context{selection_, zones_, buffer_};
   return setup_->set_up(context);
 }
 
@@ -58,6 +58,7 @@ void DeviceSelection::menu_state(MenuState& state) const {
 
 void DeviceSelection::stat_zone() {
   if (profile_.status) draw_status_zone(console_, *profile_.status, fields());
+  if (setup_) setup_->status_drawn(console_);
 }
 
 void DeviceSelection::banner_area() {
@@ -110,10 +111,15 @@ void DeviceSelection::apply_type(int type) {
   if (selection_.mfgno >= 0 && std::size_t(selection_.mfgno) < selection_.TypeCurrent.size())
     selection_.TypeCurrent[std::size_t(selection_.mfgno)] = std::int16_t(type);
   refresh();
-  if (!adaptor_) return;
-  const AdaptorDisplayOptions& o = adaptor_->options();
-  if (o.line_after_type) adaptor_->line(fields(), adaptor_key());
-  if (o.prompt_after_type) adaptor_->prompt(*o.prompt_after_type, fields(), adaptor_key());
+  if (adaptor_) {
+    const AdaptorDisplayOptions& o = adaptor_->options();
+    if (o.line_after_type) adaptor_->line(fields(), adaptor_key());
+    if (o.prompt_after_type) adaptor_->prompt(*o.prompt_after_type, fields(), adaptor_key());
+  }
+  if (setup_) {
+    TypeSetupContext context{selection_, zones_, buffer_};
+    setup_->type_chosen(context, console_);
+  }
 }
 
 void DeviceSelection::mfg_manu() {

@@ -220,6 +220,7 @@ void Program::open_buffer_structure() {
 void Program::set_menu(MenuAction action, MenuHandler handler) { menus_[action] = std::move(handler); }
 
 void Program::install_selection_menus() {
+  device_selection_.set_buffer(&buffers_.main);
   if (device_selection_.has_maker_menu())
     set_menu(MenuAction::Maker, [](Program& p) { p.device_selection_.mfg_manu(); });
   if (device_selection_.has_type_menu())

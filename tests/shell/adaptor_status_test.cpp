@@ -27,16 +27,20 @@ TEST(AdaptorDisplay, ChangeAdaptorNameModes) {
   EXPECT_EQ(s.row(2, 0, 79), std::string(80, 'x'));
   EXPECT_EQ(s.row(3, 0, 79), std::string(80, 'x'));
 
+  // A shorter name after a longer one leaves nothing of it, up to the version at (2, 32)
+  // and over the prompt's area.
+  d.ChangeAdaptorName(1, named("TMA-370CX2X/-SD/-PL"), 0);
+  d.ChangeAdaptorName(0, named("TMA-370CX2X/-SD/-PL"), 0);
   d.ChangeAdaptorName(1, named("TMA-370CX1X/-PL"), 0);
-  EXPECT_EQ(s.row(2, 0, 26), "Adaptor:TMA-370CX1X/-PL   x");
+  EXPECT_EQ(s.row(2, 0, 32), "Adaptor:TMA-370CX1X/-PL         x");
   d.ChangeAdaptorName(0, named("TMA-370CX1X/-PL"), 0);
-  EXPECT_EQ(s.row(3, 0, 36), "Please use adaptor: TMA-370CX1X/-PL x");  // 36 blanks
+  EXPECT_EQ(s.row(3, 0, 39), "Please use adaptor: TMA-370CX1X/-PL    x");
   EXPECT_EQ(s.attr(3, 0), 0x4F);
   EXPECT_EQ(s.attr(3, 38), 0x4F);
   EXPECT_EQ(s.attr(3, 39), 0x7E);
   // A name longer than the blanked field runs on over the row.
-  d.ChangeAdaptorName(1, named("TMA-370CX2X/-SD/-PL-LONGER-NAME"), 0);
-  EXPECT_EQ(s.row(2, 0, 39), "Adaptor:TMA-370CX2X/-SD/-PL-LONGER-NAMEx");
+  d.ChangeAdaptorName(1, named("TMA-370CX2X/-SD/-PL-AND-LONGER"), 0);
+  EXPECT_EQ(s.row(2, 0, 39), "Adaptor:TMA-370CX2X/-SD/-PL-AND-LONGERxx");
 }
 
 TEST(AdaptorDisplay, RemindersByNameByTypeAndFixed) {

@@ -64,9 +64,10 @@ struct AdaptorDisplayOptions {
   std::uint8_t leave_attribute = 0x7E;
 };
 
-// The ChangeAdaptorName form: "Adaptor:%s" over 26 blanks at (2, 0); "Please use adaptor: %s"
-// over 36 blanks at (3, 0), columns 0-38 in 4Fh; line at every redraw, both after a type.
-AdaptorDisplayOptions change_adaptor_name_form(int line_blank = 26);
+// The ChangeAdaptorName form: "Adaptor:%s" over line_blank blanks at (2, 0); "Please use
+// adaptor: %s" over prompt_blank blanks at (3, 0), columns 0-38 in 4Fh; the line at every
+// redraw, both after a type.
+AdaptorDisplayOptions change_adaptor_name_form(int line_blank = 26, int prompt_blank = 36);
 
 // The adaptor line and prompt of a deliverable; nullopt where it has neither (its banner
 // carries a fixed adaptor line).

@@ -51,6 +51,8 @@ class DeviceSelection {
 
   // The target-zone panel, redrawn after the status zone (argument 1: compute the checksum).
   void set_target_zone(TargetZone drawer) { target_zone_ = std::move(drawer); }
+  // The main buffer, for the set-ups that preset it.
+  void set_buffer(console::Buffer* buffer) { buffer_ = buffer; }
 
   const MakerTypeTables* tables() const { return setup_ ? &setup_->tables() : nullptr; }
   TypeSetup* setup() { return setup_.get(); }
@@ -90,6 +92,7 @@ class DeviceSelection {
   std::unique_ptr<TypeSetup> setup_;
   std::optional<AdaptorDisplay> adaptor_;
   TargetZone target_zone_;
+  console::Buffer* buffer_ = nullptr;
   int last_page_ = 0;
 };
 

@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "console/buffer.hpp"
+#include "console/console.hpp"
 #include "shell/main_menu.hpp"
 #include "shell/selection.hpp"
 #include "shell/type_tables.hpp"
@@ -20,6 +22,7 @@ namespace shell {
 struct TypeSetupContext {
   const Selection& selection;
   ZoneGlobals& zones;  // buff_size: the last address the buffer can hold
+  console::Buffer* buffer = nullptr;  // the main buffer, for the set-ups that preset it
 };
 
 class TypeSetup {
@@ -45,6 +48,11 @@ class TypeSetup {
   virtual void menu_state(MenuState& state) const {}
   // A maker was chosen in the maker menu (before the set-up runs).
   virtual void maker_chosen(int maker) {}
+  // After stat_zone has drawn its lines: what the program draws or sets up beside them
+  // (an encryption or ID box, a record loaded at every draw).
+  virtual void status_drawn(console::Console& console) {}
+  // After an accepted type has been set up and shown: buffer presets and menu lines.
+  virtual void type_chosen(TypeSetupContext& context, console::Console& console) {}
 };
 
 using TypeSetupFactory = std::function<std::unique_ptr<TypeSetup>()>;
