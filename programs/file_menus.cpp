@@ -29,6 +29,8 @@ class ProgramLoadZone final : public console::LoadZone {
   }
   // The panel itself is redrawn by the main loop when the screen returns.
   void loaded() override { program_.zones().change_flag = 1; }
+  std::uint32_t type_start() const override { return program_.zones().bufstart; }
+  int type_index() const override { return program_.selection().typno; }
 
  private:
   shell::Program& program_;

@@ -54,7 +54,11 @@ std::uint32_t LoadScreen::last_address() const {
   return zone_last ? std::min(*zone_last, buffer_last) : buffer_last;
 }
 
-void LoadScreen::command_line() { pair_at(console_, 23, 0, form_.command, 0x07, 0x1F); }
+void LoadScreen::command_line() {
+  std::string line = form_.command;
+  if (console_.pc98() && int(line.size()) < form_.command_width_pc98) line.resize(std::size_t(form_.command_width_pc98), ' ');
+  pair_at(console_, 23, 0, line, 0x07, 0x1F);
+}
 
 void LoadScreen::open_screen() {
   browser_.reset_position();
@@ -128,13 +132,14 @@ int LoadScreen::loadtype() {
 
 std::optional<std::uint32_t> LoadScreen::start_value(const StartQuestion& q) {
   if (q.length == 0) return 0;
-  text_at(console_, 15, 41, q.prompt);
+  const std::uint32_t proposal = zone_.type_start();
+  text_at(console_, 15, 41, q.proposes_type_start ? format(q.prompt.c_str(), (unsigned long)proposal) : q.prompt);
   int row = 0, column = 0;
   console_.curpos(row, column);
   char line[16] = {};
   console_.getline(line, q.length + 1);
   if (line[0] == kEsc) return std::nullopt;
-  const std::uint32_t value = console_.htoul(line);
+  const std::uint32_t value = line[0] == '\0' && q.proposes_type_start ? proposal : console_.htoul(line);
   if (line[0] == '\0' && form_.empty_start_writes_0000) text_at(console_, row, column, "0000");
   if (!q.echo.empty()) text_at(console_, row, column, format(q.echo.c_str(), (unsigned long)value) + "   ");
   return value;
@@ -282,6 +287,9 @@ LoadScreen::Next LoadScreen::load_one(const std::string& name) {
       return Next::Leave;
     }
     start = *value;
+    if (htype == 'B' && form_.binary_start_in_words && zone_.word_mode()) start *= 2;
+    if (htype == 'M' && q.length == 0)
+      start = zone_.type_index() == 0 ? form_.motorola_origin_first : form_.motorola_origin_other;
     if (form_.fill_types.find(char(htype)) != std::string::npos) {
       fill = ask_fill();
       empty = int(*fill) + 1;

@@ -33,6 +33,7 @@ void plain(LoadScreenForm& f) {
 
 void small(LoadScreenForm& f) {
   f.name_plain_characters = true;
+  f.command_width_pc98 = 58;
   f.binary = {"Load address (0000) : ", 5};
   f.empty_start_writes_0000 = true;
   f.fill = emptyf();
@@ -135,10 +136,16 @@ const Row kRows[] = {
        f.fill_types.clear();
        f.zero_fill_types = "M";
        f.motorola = {};
+       f.motorola_origin_first = 0xF800;
+       f.motorola_origin_other = 0xF000;
      }},
     {"eprom16-40pin eprom-32pin 27c800-eprom 27c160-eprom memory-card", disk_buffer},
     {"eprom16-40pin", [](LoadScreenForm& f) { f.binary.prompt = "Load address [0000]: "; }},
-    {"eprom16-40pin 27c800-eprom 27c160-eprom", [](LoadScreenForm& f) { f.result = "Ok !   END BYTE ADDR. :  "; }},
+    {"eprom16-40pin 27c800-eprom 27c160-eprom",
+     [](LoadScreenForm& f) {
+       f.result = "Ok !   END BYTE ADDR. :  ";
+       f.binary_start_in_words = true;
+     }},
     {"memory-card",
      [](LoadScreenForm& f) {
        f.binary = {"Load address : ", 7};
@@ -199,6 +206,8 @@ const Row kRows[] = {
        f.fill_types = "M";
        f.fill.lines = {{16, 41, "Unused bytes <1>00<2>FF<3>Don't care:"}};
      }},
+    {"68hc811-mcu", [](LoadScreenForm& f) { f.binary = {"Load address(%04lX) : ", 4, "%04X", true}; }},
+    {"hc711g5-mcu", [](LoadScreenForm& f) { f.binary = {"Load address (%04lX) : ", 4, "%04X", true}; }},
     {"97c100-mcu",
      [](LoadScreenForm& f) {
        f.type_question = "<B>in ,<I>ntel HEX <B/I>?  ";
@@ -208,7 +217,7 @@ const Row kRows[] = {
     {"hc711-mcu",
      [](LoadScreenForm& f) {
        f.type_question = "<B>in,<M>otolora S_HEX : ";
-       f.binary.prompt = "Load address(0000) : ";
+       f.binary = {"Load address(%04lX) : ", 4, "%04X", true};
        f.zero_fill_types = "M";
      }},
     {"ep1810-epld pls105-fpls epx780-cpld pml2852-pld pml2552-pld ep324-epld pls100-fpla ep1210-epld "

@@ -19,7 +19,12 @@ namespace {
 class CountingZone final : public LoadZone {
  public:
   void loaded() override { ++redraws; }
+  std::uint32_t type_start() const override { return 0x20; }
+  int type_index() const override { return type; }
+  bool word_mode() const override { return words; }
   int redraws = 0;
+  int type = 0;
+  bool words = false;
 };
 
 struct Screen {
@@ -86,8 +91,31 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"psd3xx-periph", "a.hex\rI\r", {{17, "Ok !   END ADDR. : 00010"}}, 0xFF, 0},
         // one-key fill: any other key 00h; the start echoed in four digits
         Case{"cy7c27x-prom", "c.s19\rM10\rx", {{15, "File start addr. (00000000): 00000010"}, {17, "Ok !   END ADDR. : 0"}}, 0xAA, 0x10},
-        // Motorola with the screen's 00h and no questions
-        Case{"mc68701-mcu", "c.s19\rM", {{17, "Ok !   END ADDR. :  10"}}, 0x00, 0}));
+        // Motorola with the screen's 00h and no questions: 0010h lies below F800h
+        Case{"mc68701-mcu", "c.s19\rM", {{17, "Ok !   END ADDR. :  0"}}, 0x00, 0}));
+
+TEST(LoadScreen, TypeDependentStarts) {
+  // 68hc811-mcu proposes the type's start, which an empty answer takes.
+  Screen proposing("68hc811-mcu");
+  proposing.dir.write("b.bin", "\x01");
+  proposing.run("b.bin\rB\r");
+  EXPECT_EQ(proposing.rig.text(15, 41, 25), "Load address(0020) : 0020");
+  EXPECT_EQ(proposing.buffer.ReadBuffer(0x20), 0x01);
+  // mc68701-mcu: S-record addresses count from F800h for the first type, F000h for others.
+  for (int type : {0, 1}) {
+    Screen s("mc68701-mcu");
+    s.zone.type = type;
+    s.dir.write("c.s19", "S105F810AA47\nS9030000FC\n");
+    s.run("c.s19\rM");
+    EXPECT_EQ(s.buffer.ReadBuffer(type == 0 ? 0x10 : 0x810), 0xAA) << type;
+  }
+  // eprom16-40pin: a binary address typed in words, in word mode.
+  Screen words("eprom16-40pin");
+  words.zone.words = true;
+  words.dir.write("b.bin", "\x01");
+  words.run("b.bin\rB10\r");
+  EXPECT_EQ(words.buffer.ReadBuffer(0x20), 0x01);
+}
 
 TEST(LoadScreen, BinaryAboveTheBufferWaitsAndAsksForTheNextFile) {
   Screen s("hc705b5-mcu", 0x1000);

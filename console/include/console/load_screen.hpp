@@ -31,6 +31,13 @@ class LoadZone {
   // After a load: the target zone redrawn with a fresh checksum (or the checksum
   // recomputed, by the program's form).
   virtual void loaded() {}
+  // The start address that the type set-up gives the selected type (the proposal of the
+  // forms that make one).
+  virtual std::uint32_t type_start() const { return 0; }
+  // The selected type's index in its maker's table.
+  virtual int type_index() const { return 0; }
+  // The buffer holds 16-bit words (zone addresses count words).
+  virtual bool word_mode() const { return false; }
 };
 
 // What becomes of the bytes a hexadecimal file does not set.
@@ -54,17 +61,19 @@ struct FillQuestion {
 };
 
 struct StartQuestion {
-  StartQuestion(std::string p = {}, int l = 0, std::string e = {})
-      : prompt(std::move(p)), length(l), echo(std::move(e)) {}
-  std::string prompt;
+  StartQuestion(std::string p = {}, int l = 0, std::string e = {}, bool proposes = false)
+      : prompt(std::move(p)), length(l), echo(std::move(e)), proposes_type_start(proposes) {}
+  std::string prompt;  // with proposes_type_start, a format of the proposal
   int length;        // characters read; 0: no question, the start is 0
   std::string echo;  // the value written back over the answer ("%04X"), if any
+  bool proposes_type_start;  // the type's start, which an empty answer takes
 };
 
 struct LoadScreenForm {
   // The frame of the screen.
   std::string title = "  LOAD :";
   std::string command = "Command:Tab Esc Enter";
+  int command_width_pc98 = 0;  // the command line padded to this width on the PC-98
   int name_length = 25;
   bool name_plain_characters = false;  // letters, digits, punctuation and blank, no leading blank
   bool drop_zero_keys = false;         // a key 0 is read and dropped
@@ -78,6 +87,11 @@ struct LoadScreenForm {
   StartQuestion intel{"File start seg.(0000) : ", 4};
   StartQuestion motorola{"File start addr.(00000000) : ", 8};
   bool empty_start_writes_0000 = false;
+  bool binary_start_in_words = false;  // doubled while the buffer is in word mode
+  // The file address of buffer offset 0 of a Motorola load without a start question: for
+  // the first type of the table, and for the others.
+  std::uint32_t motorola_origin_first = 0;
+  std::uint32_t motorola_origin_other = 0;
 
   std::string fill_types = "IM";  // the types whose fill question is asked
   FillQuestion fill;
