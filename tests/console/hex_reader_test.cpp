@@ -86,6 +86,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Intel, character form
         ToolCase{"tms370-mcu", kI16, 0}, ToolCase{"tms370-mcu", kI20, 0x1000},
         ToolCase{"tms370-mcu", kObjIhex, 0x2000},
+        // a linear record of 0000h, ignored where the form takes none
+        ToolCase{"tms370-mcu", "srec_cat %in -binary -o %out -intel", 0},
         // Intel, line forms
         ToolCase{"eprom-32pin", kI16Crlf, 0}, ToolCase{"eprom-32pin", kI20, 0x1000},
         ToolCase{"eprom-27c512", kObjIhex, 0x2000}, ToolCase{"cop8sa-mcu", kI16, 0},
