@@ -48,10 +48,7 @@ Options prompt_cleared_on_leave(std::string text, std::uint8_t leave_attribute, 
   return o;
 }
 
-struct DisplayRow {
-  const char* names;
-  std::function<Options()> make;
-};
+using DisplayRow = NamedRow<Options>;
 
 std::vector<DisplayRow> display_rows() {
   return {

@@ -145,10 +145,7 @@ EditionEntry at_kind(int kind, EditionEntry e) {
   return e;
 }
 
-struct BannerRow {
-  const char* names;
-  std::function<BannerOptions()> make;
-};
+using BannerRow = NamedRow<BannerOptions>;
 
 std::vector<BannerRow> banner_rows() {
   return {

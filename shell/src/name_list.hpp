@@ -2,6 +2,7 @@
 // Lists of deliverable names in one text, separated by blanks.
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -16,6 +17,13 @@ inline bool in_name_list(std::string_view names, std::string_view name) {
   }
   return false;
 }
+
+// A row of a per-deliverable table: the deliverables it serves and what it makes for them.
+template <class T>
+struct NamedRow {
+  const char* names;  // separated by blanks
+  std::function<T()> make;
+};
 
 // What the first row naming name makes (rows of `names` and `make`); nothing when no
 // row names it.

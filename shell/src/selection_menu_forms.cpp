@@ -123,10 +123,7 @@ SelectionMenuForm decimal_key_rows(int top = 10) {
                     KeyNumbers::Decimal);
 }
 
-struct MenusRow {
-  const char* names;
-  std::function<SelectionMenus()> make;
-};
+using MenusRow = NamedRow<SelectionMenus>;
 
 std::vector<MenusRow> menus_rows() {
   return {

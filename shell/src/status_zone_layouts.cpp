@@ -85,10 +85,7 @@ StatusZoneLayout twenty_seven_c800(const char* type_text) {
                   {2, 61, "*VCP : 6.25V", "!readonly"}});
 }
 
-struct LayoutRow {
-  const char* names;  // deliverables, separated by blanks
-  std::function<StatusZoneLayout()> make;
-};
+using LayoutRow = NamedRow<StatusZoneLayout>;
 
 std::vector<LayoutRow> layout_rows() {
   return {
