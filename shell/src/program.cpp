@@ -71,8 +71,10 @@ Program::Program(const ProgramProfile& profile, platform::Machine& machine, Prog
       settings_(profile.name, settings_layout_for(profile.name).value_or(SettingsLayout{}),
                 environment_.settings_directory),
       main_screen_(console_, profile_.screen, profile_.menu),
-      device_selection_(profile_.selection, console_, selection_, zones_, std::string(port_profile_.words.Version)) {
+      device_selection_(profile_.selection, console_, selection_, zones_, std::string(port_profile_.words.Version)),
+      zone_(console_, profile.name) {
   install_selection_menus();
+  install_zone_menus();
   selection_.remembers_type_per_maker = settings_.layout().type_per_maker;
   if (port_profile_.words.Computer == 2) machine_.set_kind(platform::MachineKind::Pc98);
 }

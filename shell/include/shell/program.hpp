@@ -25,6 +25,7 @@
 #include "shell/program_profile.hpp"
 #include "shell/selection.hpp"
 #include "shell/settings_files.hpp"
+#include "shell/target_zone_program.hpp"
 #include "shell/zone_globals.hpp"
 
 namespace shell {
@@ -84,6 +85,7 @@ class Program {
   console::BufferStructures* structures() { return structures_.get(); }
   DeviceModule* device() { return device_.get(); }
   ZoneGlobals& zones() { return zones_; }
+  ProgramZone& target_zone() { return zone_; }
   DeviceSelection& device_selection() { return device_selection_; }
   MenuState menu_state() const;
   const platform::EnvLookup& env() const { return environment_.env; }
@@ -109,6 +111,8 @@ class Program {
   void draw_main_screen();
   BannerValues banner_values() const;
   void install_selection_menus();
+  void install_zone_menus();  // target_zone_program.cpp
+  void draw_target_zone(int argument);
   void quit(bool write_program_settings);
   void machine_to_rest();
   void clear_screen_for_exit();
@@ -135,6 +139,7 @@ class Program {
   MainScreen main_screen_;
   ZoneGlobals zones_;
   DeviceSelection device_selection_;
+  ProgramZone zone_;
   std::filesystem::path start_directory_;
   int cardok = 0;
   int adpno = 0;

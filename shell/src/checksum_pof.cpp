@@ -1,0 +1,60 @@
+#include "shell/checksum.hpp"
+
+namespace shell {
+namespace {
+
+constexpr std::uint32_t kFirstPacket = 46;  // behind the POF header
+constexpr std::uint16_t kDataTag = 17;
+constexpr std::uint32_t kPacketHead = 6;    // 16-bit tag, 32-bit length
+constexpr std::uint32_t kDataOffset = 18;   // data of a tag-17 packet from its start
+constexpr std::uint32_t kDataHead = 12;     // length bytes that are not data
+
+// A little-endian field; bytes past the buffer (or past 32-bit addresses) read as FFh.
+std::uint32_t little(const console::Buffer& b, std::uint64_t at, int bytes) {
+  std::uint32_t v = 0;
+  for (int i = bytes - 1; i >= 0; --i) {
+    const std::uint64_t a = at + std::uint64_t(i);
+    v = (v << 8) | (a <= 0xFFFFFFFFu ? b.ReadBuffer(std::uint32_t(a)) : console::kOutsideByte);
+  }
+  return v;
+}
+
+}  // namespace
+
+std::uint16_t crc16_x25(std::span<const std::uint8_t> bytes) {
+  std::uint16_t crc = 0xFFFF;
+  for (std::uint8_t b : bytes) {
+    crc ^= b;
+    for (int bit = 0; bit < 8; ++bit) crc = (crc & 1) ? std::uint16_t((crc >> 1) ^ 0x8408) : std::uint16_t(crc >> 1);
+  }
+  return std::uint16_t(~crc);
+}
+
+PofSums pof_sums(const console::Buffer& buffer) {
+  PofSums s;
+  // The walk ends at the first packet that is not a data packet; a length that points
+  // past the buffer ends it there too, since the bytes beyond read as FFh.
+  std::uint64_t at = kFirstPacket;
+  std::uint32_t data = 0;
+  while (at < buffer.BufferLength() && little(buffer, at, 2) == kDataTag) {
+    const std::uint32_t length = little(buffer, at + 2, 4);
+    if (length > kDataHead) data += byte_sum(buffer, at + kDataOffset, at + kDataOffset + (length - kDataHead) - 1);
+    at += kPacketHead + std::uint64_t(length);
+  }
+  s.crc_packet = std::uint32_t(at);
+  s.end = std::uint32_t(at + 7);
+  s.data = std::uint16_t(data);
+  // The byte count is held in 16 bits.
+  const auto count = std::uint16_t(s.end - 1);
+  std::vector<std::uint8_t> image(count);
+  for (std::uint32_t i = 0; i < count; ++i) image[i] = std::uint8_t(buffer.ReadBuffer(i));
+  s.crc = crc16_x25(image);
+  return s;
+}
+
+void pof_store_crc(console::Buffer& buffer, const PofSums& sums) {
+  buffer.WriteToBuffer(sums.crc & 0xFF, sums.crc_packet + kPacketHead);
+  buffer.WriteToBuffer(sums.crc >> 8, sums.crc_packet + kPacketHead + 1);
+}
+
+}  // namespace shell
