@@ -184,13 +184,18 @@ Outcome send(Link& link, std::string_view file) {
     ++number;
     if (file.empty()) break;
   }
+  int silent = 0;
   for (int attempt = 0; attempt <= t.retries; ++attempt) {
     if (!w.put(EOT)) return Outcome::LineFailed;
     const auto answer = w.byte(t.answer_ms);
+    if (w.broken) {
+      w.cancel();
+      return Outcome::Broken;
+    }
     if (answer == ACK) return Outcome::Done;
-    if (!answer) return Outcome::TimedOut;
+    if (!answer) ++silent;
   }
-  return Outcome::BadBlocks;
+  return silent > t.retries / 2 ? Outcome::TimedOut : Outcome::BadBlocks;
 }
 
 }  // namespace console::xmodem

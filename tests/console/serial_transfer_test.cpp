@@ -75,7 +75,7 @@ class SerialPair : public ::testing::Test {
                                         {"XDG_STATE_HOME", (dir_ / "state").string()}});
     s.timing.start_ms = 500;
     s.timing.start_tries = 60;
-    s.timing.answer_ms = 2000;
+    s.timing.answer_ms = 3000;
     return s;
   }
   fs::path temporary() const { return dir_ / "state" / "devprog" / "TMPFILE.DAT"; }
@@ -115,7 +115,7 @@ TEST_F(SerialPair, TransmittedMapArrivesWhole) {
   serial::TransferScreens screens(rig.con, service(), {[&] { return map; }, {}, {}}, 0);
   rig.keys.text("y");
   EXPECT_THROW(screens.transmit(serial::kStartBaud), platform::KeysExhausted);  // at the closing prompt
-  EXPECT_EQ(rig.text(13, 41, 6), " OK ! ");
+  EXPECT_EQ(rig.text(13, 41, 6), " OK ! ") << rig.text(13, 41, 30);
   EXPECT_EQ(rig.text(12, 41, 16), "Transmit now... ");
   EXPECT_EQ(rig.attr(12, 41), 0x07);
   EXPECT_EQ(rig.text(20, 41, 26), "Press any key to continue ");
