@@ -10,7 +10,6 @@
 namespace shell {
 namespace {
 
-constexpr std::uint16_t kCtrlC = 0x03;
 
 port::PortProfile port_profile_of(const std::string& name) {
   auto profile = port::port_profile(name);
@@ -93,11 +92,18 @@ MenuState Program::menu_state() const {
 SettingsTarget Program::settings_target() { return SettingsTarget{io_, selection_, extras_}; }
 
 RunResult Program::run(std::span<const std::string_view> args) {
+  // Installed before anything else; it acts wherever the keyboard is read.
+  machine_.keyboard().set_ctrl_c_handler(profile_.ctrl_c_handler);
   try {
-    start_up(args);
-    draw_main_screen();
-    key_loop();
+    try {
+      start_up(args);
+      draw_main_screen();
+      key_loop();
+    } catch (const platform::CtrlBreak&) {
+      ctrl_c_exit();
+    }
   } catch (const Ended& ended) {
+    machine_.keyboard().set_ctrl_c_handler(false);
     return ended.result;
   } catch (const platform::TerminationRequested& request) {
     machine_to_rest();
@@ -264,7 +270,6 @@ void Program::key_loop() {
     if (menu.ledoff_before_key) device_->ledoff();
     main_screen_.prompt();
     std::uint16_t key = console_.getkey();
-    if (profile_.ctrl_c_handler && key == kCtrlC) ctrl_c_exit();
     if (menu.x_prefix != XPrefix::None && key == 'X') {
       key = console_.getkey();
       if (!x_prefix(key)) continue;

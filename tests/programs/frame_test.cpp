@@ -112,12 +112,20 @@ TEST(Frame, EchoRules) {
 TEST(Frame, Eprom32pinCtrlCEndsWithoutSettingsAndLeavesTheProgrammerIdle) {
   ProgramRun run("eprom-32pin", 0x2E0);
   run.dir.write("eprom-32pin.dat", "2\n0\n0\n1\n0\n");
-  run.keys.text("T").key(platform::keys::Esc).key(platform::ctrl_key('C'));
+  // Inside the type menu, not only at the main prompt.
+  run.keys.text("T").key(platform::ctrl_key('C'));
   shell::RunResult r = run.start();
   EXPECT_EQ(r.end, shell::RunEnd::CtrlC);
   EXPECT_EQ(r.exit_code, 0);
   EXPECT_EQ(run.dir.read("eprom-32pin.dat"), "2\n0\n0\n1\n0\n");
   run.expect_latches_idle();
+  EXPECT_EQ(run.row_text(0), std::string(80, ' '));
+}
+
+TEST(Frame, CtrlCIsAnOrdinaryKeyWithoutAHandler) {
+  ProgramRun run("tms370-mcu");
+  run.keys.key(platform::ctrl_key('C')).text("Q");
+  EXPECT_EQ(run.start().end, shell::RunEnd::Quit);
 }
 
 TEST(Frame, TerminationRunsTheQuitPathWithoutSettings) {

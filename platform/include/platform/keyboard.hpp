@@ -43,6 +43,11 @@ class KeySource {
   virtual void pump(class Keyboard& keyboard, bool wait) = 0;
 };
 
+// Ctrl-C read while the program has a Ctrl-C handler installed.
+struct CtrlBreak : std::runtime_error {
+  CtrlBreak() : std::runtime_error("Ctrl-C") {}
+};
+
 struct KeysExhausted : std::runtime_error {
   KeysExhausted() : std::runtime_error("scripted keys exhausted") {}
 };
@@ -56,6 +61,10 @@ class Keyboard {
   std::uint8_t extend_code() const { return extend_code_; }
 
   void press(BiosKey key) { bios_.push_back(key); }
+
+  // With a Ctrl-C handler installed, reading Ctrl-C (03h) throws CtrlBreak wherever the
+  // program reads the keyboard.
+  void set_ctrl_c_handler(bool installed) { ctrl_c_handler_ = installed; }
   // Keys in the BIOS buffer now, without asking the source for more.
   std::size_t bios_buffered() const { return bios_.size(); }
 
@@ -84,6 +93,7 @@ class Keyboard {
 
   KeySource* source_;
   std::uint8_t extend_code_ = 0;
+  bool ctrl_c_handler_ = false;
   std::deque<BiosKey> bios_;
   std::deque<std::uint8_t> pending_;      // second codes of extended keys
   std::deque<std::uint8_t> pushed_back_;  // invisible to the status call
