@@ -1,11 +1,91 @@
 #include "programs/binding.hpp"
 
+#include <memory>
+#include <utility>
+
+#include "operations/sets.hpp"
 #include "programs/console_menus.hpp"
 #include "programs/file_menus.hpp"
 #include "shell/buffer_menus.hpp"
 #include "shell/save_menu.hpp"
 
 namespace programs {
+
+namespace {
+
+// The operation screens of one run. Their desk is made when the first screen opens:
+// the port and the device module exist from start-up on.
+class OperationScreens {
+ public:
+  explicit OperationScreens(operations::ScreenSet set) : set_(std::move(set)) {}
+
+  void run(shell::Program& program, operations::Screen screen) {
+    if (!program.device()) return;
+    operations::Desk& d = desk(program);
+    // The memory parts of the selected type, and the part the screen leaves in use.
+    shell::ZoneGlobals& z = program.zones();
+    d.parts.RomType = z.RomType;
+    d.parts.Choice = z.Choice;
+    d.parts.Size_EE = z.Size_EE;
+    d.parts.Size_E = z.Size_E;
+    operations::run_screen(d, set_, screen);
+    z.Choice = std::uint8_t(d.parts.Choice);
+  }
+
+ private:
+  operations::Desk& desk(shell::Program& program) {
+    if (desk_) return *desk_;
+    port::Port* port = program.port();
+    desk_ = std::make_unique<operations::Desk>(program.console(), *program.device(), port ? &port->checks : nullptr);
+    operations::Desk& d = *desk_;
+    if (port) d.PROGRAMMER = port->edition.PROGRAMMER;
+    d.typno = [&program] { return int(program.selection().typno); };
+    d.ReadBuffer = [&program](std::uint32_t a) { return program.buffers().main.ReadBuffer(a); };
+    d.current_zone = [&program] {
+      const shell::ZoneGlobals& z = program.zones();
+      return operations::Zone{z.bufstart, z.bufend, z.devstart};
+    };
+    d.set_device_end = [&program](std::uint32_t end) { program.zones().devend = end; };
+    d.parts.GetMargine = [&program, &d] {
+      program.zones().Choice = std::uint8_t(d.parts.Choice);
+      return shell::GetMargine(program.zones());
+    };
+    return d;
+  }
+
+  operations::ScreenSet set_;
+  std::unique_ptr<operations::Desk> desk_;
+};
+
+struct ScreenKey {
+  operations::Screen screen;
+  shell::MenuAction action;
+};
+
+constexpr ScreenKey kScreenKeys[] = {
+    {operations::Screen::Program, shell::MenuAction::Program},
+    {operations::Screen::Verify, shell::MenuAction::Verify},
+    {operations::Screen::Auto, shell::MenuAction::Auto},
+    {operations::Screen::Read, shell::MenuAction::Read},
+    {operations::Screen::Blank, shell::MenuAction::Blank},
+    {operations::Screen::Erase, shell::MenuAction::Erase},
+    {operations::Screen::Security, shell::MenuAction::Security},
+    {operations::Screen::Display, shell::MenuAction::DisplayDevice},
+    {operations::Screen::Compare, shell::MenuAction::Compare},
+};
+
+void bind_operation_screens(shell::Program& program) {
+  const std::string& name = program.profile().name;
+  if (name != "tms370-mcu" && name != "gal16v8-pld") return;
+  std::optional<operations::ScreenSet> set = operations::screen_set_for(name);
+  if (!set) return;
+  auto screens = std::make_shared<OperationScreens>(*set);
+  for (const ScreenKey& k : kScreenKeys)
+    if (set->find(k.screen))
+      program.set_menu(k.action, [screens, screen = k.screen](shell::Program& p) { screens->run(p, screen); });
+}
+
+}  // namespace
 
 void bind(shell::Program& program) {
   // The operation screens and the device modules of the families are installed here as
@@ -14,6 +94,7 @@ void bind(shell::Program& program) {
   bind_file_menus(program);
   shell::install_buffer_menus(program);
   shell::install_save_menu(program);
+  bind_operation_screens(program);
 }
 
 }  // namespace programs

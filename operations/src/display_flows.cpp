@@ -94,7 +94,7 @@ void device_listing(Desk& desk, const ScreenEntry& entry) {
   const ListingSpec& listing = entry.listing;
   OperationScreen screen(desk, entry.spec.window);
   clear_full_screen(screen);
-  if (!screen.adaptor_ok(listing.wrong_adaptor_row, listing.wrong_adaptor, entry.spec.adaptor)) {
+  if (!screen.adaptor_ok(listing.wrong_adaptor_row, listing.wrong_adaptor, entry.spec.adaptor, 0)) {
     screen.console().locate(listing.wrong_adaptor_row, int(listing.wrong_adaptor.size()));
   } else {
     screen.console().vid_printf("%s", listing.header.c_str());

@@ -92,10 +92,10 @@ void OperationScreen::recolour_rows(int first, int last) {
   console().put_color(first, window_.first_column(), last, window_.last_column(), kWindowAttr.colour);
 }
 
-bool OperationScreen::adaptor_ok(int row, std::string_view message, AdaptorRule rule) {
+bool OperationScreen::adaptor_ok(int row, std::string_view message, AdaptorRule rule, int column) {
   if (rule == AdaptorRule::Programmer2 && desk_.PROGRAMMER != 2) return true;
   if (desk_.device.check_pac() == 0) return true;
-  error_text(row, window_.first_column(), message);
+  error_text(row, column < 0 ? window_.first_column() : column, message);
   errbeep();
   return false;
 }

@@ -67,13 +67,14 @@ class ScriptedModule final : public shell::DeviceModule {
   int operate(DeviceOp op, int argument) override {
     calls.push_back({op, argument});
     if (on_call) on_call(calls.back());
+    if (answer) return answer(calls.back());
     auto& queue = results[op];
     if (queue.empty()) return 0;
     const int r = queue.front();
     queue.pop_front();
     return r;
   }
-  std::uint32_t resultadr() const override { return failing_address; }
+  std::uint32_t resultadr() const override { return failing ? failing() : failing_address; }
   void report_result(int row, int column, int code) override { reports.push_back({row, column, code}); }
 
   int read_begin(int part) override {
@@ -98,6 +99,8 @@ class ScriptedModule final : public shell::DeviceModule {
   std::vector<Call> calls;
   std::map<DeviceOp, std::deque<int>> results;
   std::function<void(const Call&)> on_call;
+  std::function<int(const Call&)> answer;  // replaces the script
+  std::function<std::uint32_t()> failing;
   std::function<void()> on_buttonhit;
   int buttonhits = 0;
   std::optional<int> pac;
@@ -166,6 +169,11 @@ struct Bench {
   }
   std::string row_text(int row, int first = 0, int last = 79) const { return text(row, first, last - first + 1); }
   std::uint8_t attr(int row, int column) const { return machine.screen_cell(row, column).attribute; }
+  // The supplies, levels and switches as initio leaves them.
+  void expect_latches_idle() const {
+    for (int code = 0xE5; code <= 0xF6; ++code)
+      if (code != 0xEF) EXPECT_EQ(programmer.latch(std::uint8_t(code)), 0x00) << std::hex << code;
+  }
   // Latch writes since the trace was last cleared, the LED latch left out.
   std::vector<platform::LatchAccess> writes_but_led() const {
     std::vector<platform::LatchAccess> out;

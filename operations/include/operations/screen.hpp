@@ -84,9 +84,11 @@ class OperationScreen {
   void recolour_rows(int first, int last);
   void clear_work() { clear_rows(window_.first_work_row(), window_.last_work_row()); }
 
-  // The adaptor check: false after writing the wrong-adaptor message at (row, first
-  // column) and sounding errbeep. Any non-zero answer counts as a wrong adaptor.
-  bool adaptor_ok(int row, std::string_view message = kWrongAdaptor, AdaptorRule rule = AdaptorRule::Always);
+  // The adaptor check: false after writing the wrong-adaptor message at (row, column;
+  // -1: the first inner column) and sounding errbeep. Any non-zero answer counts as a
+  // wrong adaptor.
+  bool adaptor_ok(int row, std::string_view message = kWrongAdaptor, AdaptorRule rule = AdaptorRule::Always,
+                  int column = -1);
 
   // A step text, blinking while the operation runs and plain when it has finished.
   void running(int row, int column, const StepText& text);

@@ -1,0 +1,51 @@
+// The operation screens on the main-menu keys of whole program runs, against the
+// placeholder device module on the simulated programmer.
+#include <gtest/gtest.h>
+
+#include "frame_fixture.hpp"
+
+namespace {
+
+using frame_test::ProgramRun;
+
+// The first type has an EEPROM and an EPROM part: CR at the part choice keeps the
+// EEPROM part that the type set-up chose.
+TEST(OperationScreens, Tms370ProgramRunsAndReportsAndEscReturnsToTheMenu) {
+  ProgramRun run("tms370-mcu");
+  run.keys.text("P").key(platform::keys::Enter).text("y");
+  EXPECT_THROW(run.start(), platform::KeysExhausted);  // back at the program prompt
+  EXPECT_EQ(run.row_text(12, 45, 56), "  PROGRAM : ");
+  EXPECT_EQ(run.row_text(13, 41, 66), "Ready to program (Y/<CR>)?");
+  EXPECT_EQ(run.row_text(14, 41, 59), "Programming now... ");
+  EXPECT_EQ(run.row_text(15, 41, 44), "OK !");
+  EXPECT_EQ(run.row_text(16, 41, 57), "Verifying now... ");
+  EXPECT_EQ(run.row_text(17, 41, 44), "OK !");
+  EXPECT_TRUE(run.programmer.led_on());
+  EXPECT_EQ(run.attribute(12, 40), 0x3F);
+
+  ProgramRun back("tms370-mcu");
+  back.keys.text("P").key(platform::keys::Enter).text("y").key(platform::keys::Esc);
+  EXPECT_THROW(back.start(), platform::KeysExhausted);  // at the main menu's prompt
+  EXPECT_EQ(back.row_text(24, 0, 17), "Select function ? ");
+  EXPECT_EQ(back.row_text(15, 41, 44), "    ");
+  EXPECT_EQ(back.attribute(15, 41), 0x7F);
+  EXPECT_FALSE(back.programmer.led_on());  // the key wait put it out
+}
+
+TEST(OperationScreens, Tms370PartChoiceOffersBothParts) {
+  ProgramRun run("tms370-mcu");
+  run.keys.text("P2y");
+  EXPECT_THROW(run.start(), platform::KeysExhausted);
+  EXPECT_EQ(run.row_text(18, 41, 70), "High voltage verifying now... ");
+  EXPECT_EQ(run.program->zones().Choice, 1);
+}
+
+TEST(OperationScreens, Gal16v8ReadyPromptAndSocketHeaders) {
+  ProgramRun run("gal16v8-pld");
+  run.keys.text("B");
+  EXPECT_THROW(run.start(), platform::KeysExhausted);
+  EXPECT_EQ(run.row_text(10, 5, 25), " BLANK CHECK device: ");
+  EXPECT_EQ(run.row_text(11, 1, 24), "Ready to check (Y/<CR>)?");
+}
+
+}  // namespace
