@@ -25,12 +25,16 @@ class ProgramLoadZone final : public console::LoadZone {
     const std::string& name = program_.profile().name;
     const shell::ZoneGlobals& z = program_.zones();
     if (std::find(kBuffSizeFamily.begin(), kBuffSizeFamily.end(), name) == kBuffSizeFamily.end() || z.buff_size == 0) return std::nullopt;
-    return z.buff_size;
+    // buff_size counts words in word mode
+    return program_.target_zone().limits().word_mode ? z.buff_size * 2 + 1 : z.buff_size;
   }
-  // The panel itself is redrawn by the main loop when the screen returns.
-  void loaded() override { program_.zones().change_flag = 1; }
+  void loaded() override {
+    program_.zones().change_flag = 1;
+    program_.target_zone().target_zone(1, program_.zones(), program_.buffers().main);
+  }
   std::uint32_t type_start() const override { return program_.zones().bufstart; }
   int type_index() const override { return program_.selection().typno; }
+  bool word_mode() const override { return program_.target_zone().limits().word_mode; }
 
  private:
   shell::Program& program_;

@@ -57,6 +57,11 @@ TEST(LoadScreen, Tms370PicksASegmentHexFileInTheBrowserAndLoadsIt) {
   run.keys.text("2").keys({keys::Tab, keys::Down, keys::Enter}).text("I1000\r1");
   start_until_keys_run_out(run);
   EXPECT_EQ(run.row_text(11, 41, 48), "  LOAD :");
+  ProgramRun before("tms370-mcu");
+  start_until_keys_run_out(before);
+  EXPECT_EQ(run.row_text(2, 54, 64), "TARGET ZONE");  // redrawn after the load
+  EXPECT_NE(run.row_text(5, 61, 64), before.row_text(5, 61, 64));
+  EXPECT_EQ(run.row_text(5, 61, 64).find_first_not_of("0123456789ABCDEF"), std::string::npos);
   EXPECT_EQ(run.row_text(13, 41, 60), "File name: image.hex");
   EXPECT_EQ(run.row_text(14, 41, 78), "<B>in,<I>ntel HEX,<M>otorola S HEX : I");
   EXPECT_EQ(run.row_text(15, 41, 68), "File start seg.(0000) : 1000");
@@ -163,6 +168,13 @@ TEST(LoadScreen, Eprom32pinLoadsSRecordsWithTheScanCodeBrowser) {
   EXPECT_EQ(run.row_text(17, 41, 64), "Ok !   END ADDR. :  9C3F");
   EXPECT_TRUE(buffer_bytes(run, 0, 40000) == image);
   EXPECT_EQ(buffer_bytes(run, 40000, 16), std::string(16, '\xFF'));
+  // The zone panel, redrawn after the load: the byte sum of its zone 00000-1FFFF.
+  std::uint32_t sum = 0xFF * (0x20000 - 40000);
+  for (char c : image) sum += std::uint8_t(c);
+  char shown[8];
+  std::snprintf(shown, sizeof shown, "%04X", sum & 0xFFFF);
+  EXPECT_EQ(run.row_text(5, 46, 62), "end   addr.:1FFFF");
+  EXPECT_EQ(run.row_text(6, 59, 62), shown);
 }
 
 TEST(DirBrowser, EmptyDirectoryDrivesAndPaging) {
