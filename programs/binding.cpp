@@ -6,6 +6,7 @@
 #include "operations/sets.hpp"
 #include "programs/console_menus.hpp"
 #include "programs/file_menus.hpp"
+#include "programs/gal_v8_binding.hpp"
 #include "shell/buffer_menus.hpp"
 #include "shell/save_menu.hpp"
 
@@ -50,6 +51,7 @@ class OperationScreens {
       program.zones().Choice = std::uint8_t(d.parts.Choice);
       return shell::GetMargine(program.zones());
     };
+    gal_v8_desk(program, d);
     return d;
   }
 
@@ -76,7 +78,7 @@ constexpr ScreenKey kScreenKeys[] = {
 
 void bind_operation_screens(shell::Program& program) {
   const std::string& name = program.profile().name;
-  if (name != "tms370-mcu" && name != "gal16v8-pld") return;
+  if (name != "tms370-mcu" && name != "gal16v8-pld" && name != "gal20v8-pld") return;
   std::optional<operations::ScreenSet> set = operations::screen_set_for(name);
   if (!set) return;
   auto screens = std::make_shared<OperationScreens>(*set);
@@ -95,6 +97,7 @@ void bind(shell::Program& program) {
   shell::install_buffer_menus(program);
   shell::install_save_menu(program);
   bind_operation_screens(program);
+  bind_gal_v8(program);
 }
 
 }  // namespace programs

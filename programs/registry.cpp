@@ -6,8 +6,8 @@ namespace programs {
 namespace {
 
 struct Registry {
-  std::array<shell::ProgramProfile, 3> profiles{tms370_mcu(), gal16v8_pld(), eprom_32pin()};
-  std::array<const shell::ProgramProfile*, 3> pointers{&profiles[0], &profiles[1], &profiles[2]};
+  std::array<shell::ProgramProfile, 4> profiles{tms370_mcu(), gal16v8_pld(), eprom_32pin(), gal20v8_pld()};
+  std::array<const shell::ProgramProfile*, 4> pointers{&profiles[0], &profiles[1], &profiles[2], &profiles[3]};
 };
 
 const Registry& registry() {

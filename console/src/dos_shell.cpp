@@ -61,20 +61,14 @@ void DosShell::dir_manu() {
   if (options_.banner_then_row1) console_.locate(1, 0);
 
   platform::ChildRequest request;
-  if (options_.start == ShellStart::Direct) {
-    request.program = comspec;
-    request.args = {comspec};
-  } else {
-    request = platform::command_line_request(platform::shell_quoted(comspec));
-  }
+  request.program = comspec;
+  request.args = {comspec};
+  request.search_path = options_.start == ShellStart::ThroughInterpreter;
   request.environment = {{"PROMPT", kPromptSetting}};
   request.notice = std::string(options_.banner);
   platform::ChildEnd end = run_on_terminal(request);
   if (options_.redetect_after_child) console_.get_video_mode();
 
-  if (options_.start == ShellStart::ThroughInterpreter && end.start == platform::ChildStart::Ran &&
-      end.exit_status == platform::kInterpreterNotFound)
-    end.start = platform::ChildStart::NotFound;
   switch (end.start) {
     case platform::ChildStart::Ran:
       return;

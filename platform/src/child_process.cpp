@@ -69,7 +69,8 @@ ChildEnd run_child(const ChildRequest& request) {
   std::vector<char*> argv = pointers(args);
   std::vector<char*> envp = pointers(env);
   std::string path = request.program;
-  if (path.find('/') == std::string::npos) path = "./" + path;
+  const bool along_path = request.search_path && path.find('/') == std::string::npos;
+  if (!along_path && path.find('/') == std::string::npos) path = "./" + path;
 
   if (!request.notice.empty() && isatty(STDOUT_FILENO)) {
     const std::string line = request.notice + "\n";
@@ -97,7 +98,10 @@ ChildEnd run_child(const ChildRequest& request) {
     }
     signal(SIGTTOU, SIG_DFL);
     signal(SIGPIPE, SIG_DFL);
-    execve(path.c_str(), argv.data(), envp.data());
+    if (along_path)
+      execvpe(path.c_str(), argv.data(), envp.data());
+    else
+      execve(path.c_str(), argv.data(), envp.data());
     const int error = errno;
     ssize_t ignored = write(report[1], &error, sizeof error);
     (void)ignored;
@@ -133,12 +137,6 @@ ChildRequest command_line_request(const std::string& line) {
   request.program = "/bin/sh";
   request.args = {"sh", "-c", line};
   return request;
-}
-
-std::string shell_quoted(const std::string& text) {
-  std::string quoted = "'";
-  for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return quoted + "'";
 }
 
 }  // namespace platform

@@ -198,6 +198,7 @@ void Program::open_port() {
   } else {
     port::BackendOptions options;
     options.sim.base = io_.ioadr();
+    options.chip_factory = chip_factory_;
     platform::PortBusResult opened = port::open_port_bus(environment_.env, options);
     if (!opened) refuse(opened.error);
     owned_bus_ = std::move(opened.bus);

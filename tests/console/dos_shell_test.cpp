@@ -46,13 +46,20 @@ TEST(DosShell, TheShellIsComspecThenShellThenBinSh) {
   EXPECT_EQ(shell_of(rig, "tms370-mcu").user_shell(), "/bin/sh");
 }
 
-TEST(DosShell, ThroughTheInterpreterAMissingShellIsReportedAsTheInterpreterFindsIt) {
+TEST(DosShell, ThroughTheInterpreterABareNameIsFoundAlongThePath) {
   Rig rig("eprom-27c512");
   rig.detected();
   rig.keys.text("x");
   shell_of(rig, "eprom-27c512", {{"COMSPEC", "/nonexistent/command"}}).dir_manu();
   EXPECT_EQ(rig.text(1, 0, 37), " /nonexistent/command can't be found ");
   EXPECT_EQ(rig.keys.keys_left(), 0u);
+
+  shell_of(rig, "eprom-27c512", {{"COMSPEC", "true"}}).dir_manu();  // /usr/bin/true
+  EXPECT_EQ(rig.text(1, 0, 5), "     ");
+
+  rig.keys.text("x");
+  shell_of(rig, "tms370-mcu", {{"COMSPEC", "true"}}).dir_manu();  // started as named: no ./true
+  EXPECT_EQ(rig.text(1, 0, 20), " true can't be found");
 }
 
 TEST(DosShell, McsFormsPutTheMessageOnRowOne) {

@@ -19,8 +19,8 @@ namespace console {
 
 // How the DOS shell starts the user's shell.
 enum class ShellStart : std::uint8_t {
-  Direct,              // the shell itself as the child
-  ThroughInterpreter,  // the shell's name run as a command line; "not found" is the interpreter's
+  Direct,              // the shell as named
+  ThroughInterpreter,  // the shell's name as a command line gives it: a bare name is found along PATH
 };
 
 // How the editor's command line runs.

@@ -11,7 +11,8 @@
 namespace platform {
 
 struct ChildRequest {
-  std::string program;            // run as given: a name without "/" is a file of the current directory
+  std::string program;            // a name without "/" is a file of the current directory,
+  bool search_path = false;       // or with this, a program along PATH
   std::vector<std::string> args;  // argv, argv[0] included
   std::vector<std::pair<std::string, std::string>> environment;  // set in the child's environment
   std::string notice;  // a line written on the terminal before the child starts (when it is one)
@@ -35,10 +36,5 @@ ChildEnd run_child(const ChildRequest& request);
 
 // A command line for the POSIX interpreter: /bin/sh -c line.
 ChildRequest command_line_request(const std::string& line);
-// A text as one word of a command line: in single quotes, each quote given as '\''.
-std::string shell_quoted(const std::string& text);
-
-// Exit status the interpreter gives for a command it cannot find.
-inline constexpr int kInterpreterNotFound = 127;
 
 }  // namespace platform

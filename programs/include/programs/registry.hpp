@@ -16,5 +16,6 @@ std::span<const shell::ProgramProfile* const> all_profiles();
 shell::ProgramProfile tms370_mcu();
 shell::ProgramProfile gal16v8_pld();
 shell::ProgramProfile eprom_32pin();
+shell::ProgramProfile gal20v8_pld();
 
 }  // namespace programs

@@ -25,6 +25,7 @@
 #include "shell/program_profile.hpp"
 #include "shell/selection.hpp"
 #include "shell/settings_files.hpp"
+#include "sim/chip_model.hpp"
 #include "shell/target_zone_program.hpp"
 #include "shell/zone_globals.hpp"
 
@@ -73,6 +74,8 @@ class Program {
   // Makes the device module once the port is open; without it the placeholder module.
   using DeviceFactory = std::function<std::unique_ptr<DeviceModule>(Program&)>;
   void set_device_factory(DeviceFactory factory) { device_factory_ = std::move(factory); }
+  // Makes the part DEVPROG_SIM_CHIP names for the simulated programmer's socket.
+  void set_chip_factory(sim::ChipFactory factory) { chip_factory_ = std::move(factory); }
 
   // The parts of the run, for the menus and for tests.
   const ProgramProfile& profile() const { return profile_; }
@@ -146,6 +149,7 @@ class Program {
   std::optional<RunResult> ended_;
   std::map<MenuAction, MenuHandler> menus_;
   DeviceFactory device_factory_;
+  sim::ChipFactory chip_factory_;
 };
 
 }  // namespace shell

@@ -1,0 +1,149 @@
+// gal16v8-pld and gal20v8-pld whole: a JEDEC file jedutil made is loaded, programmed
+// into four simulated parts, verified, read back and saved, through the program's keys.
+
+#include <gtest/gtest.h>
+
+#include "console/jedec_profile.hpp"
+#include "console/jedec_reader.hpp"
+#include "file_tools.hpp"
+#include "frame_fixture.hpp"
+#include "jedutil_files.hpp"
+#include "sim/chips/gal_catalog.hpp"
+
+namespace {
+
+using frame_test::InDirectory;
+using frame_test::ProgramRun;
+namespace jedec = console::jedec;
+
+struct Family {
+  const char* deliverable;
+  const char* chips;
+  std::size_t fuses;
+};
+constexpr Family kFamilies[] = {{"gal16v8-pld", "gal16v8", 2194}, {"gal20v8-pld", "gal20v8", 2706}};
+
+std::string jedutil(const file_tools::Scratch& dir, const std::string& from, const std::string& to) {
+  const auto run = file_tools::run_tool("jedutil -convert " + file_tools::quoted(dir / from) + " " +
+                                        file_tools::quoted(dir / to));
+  return run.status == 0 ? "" : run.output + " (install mame-tools, scripts/packages.txt)";
+}
+
+// A run with four first-generation parts (the type of a fresh settings file) and key 2
+// loading in.jed as the JEDEC load screen does.
+struct GangRun {
+  GangRun(const Family& f, const std::vector<bool>& fuses) : run(f.deliverable), here(run.dir.path()) {
+    run.programmer.plug(sim::chips::make_gal_chip(f.chips));
+    file_tools::Scratch made;
+    made.write("in.bin", jedutil_files::fuse_binary(fuses));
+    EXPECT_EQ(jedutil(made, "in.bin", "in.jed"), "");
+    run.dir.write("in.jed", made.read("in.jed"));
+    const std::string name = f.deliverable;
+    run.before_run = [this, name](shell::Program& p) {
+      p.set_menu(shell::MenuAction::Load, [this, name](shell::Program& q) {
+        const auto profile = *jedec::jedec_profile_for(name);
+        jedec::FuseImage image(q.buffers().main.bytes(0, std::uint32_t(profile.extent)), profile.extent);
+        loaded = jedec::loadjed(run.dir.read("in.jed").value_or(""), image, profile.reader).status();
+      });
+    };
+  }
+  ProgramRun run;
+  InDirectory here;
+  jedec::ReadStatus loaded = jedec::ReadStatus::Empty;
+};
+
+TEST(GalV8Program, AutoProgramsFourPartsWithOkUnderEachSocket) {
+  for (const Family& f : kFamilies) {
+    SCOPED_TRACE(f.deliverable);
+    GangRun g(f, jedutil_files::random_fuses(f.fuses, 3));
+    g.run.keys.text("2AY");
+    EXPECT_THROW(g.run.start(), platform::KeysExhausted);  // the screen stays as the auto left it
+    EXPECT_EQ(g.loaded, jedec::ReadStatus::Ok);
+    EXPECT_EQ(g.run.row_text(10, 5, 12), " AUTO : ");
+    EXPECT_EQ(g.run.row_text(13, 1, 11), "Algorithm: ");
+    for (int s = 0; s < 4; ++s) {
+      EXPECT_EQ(g.run.row_text(12, 65 - 17 * s, 73 - 17 * s), "TEXTOOL " + std::to_string(s + 1));
+      EXPECT_EQ(g.run.row_text(13, 66 - 17 * s, 71 - 17 * s), "Algo=1");
+      for (int row : {15, 16, 17}) EXPECT_EQ(g.run.row_text(row, 67 - 17 * s, 70 - 17 * s), " OK ") << row << " " << s;
+    }
+    EXPECT_EQ(g.run.row_text(15, 1, 9), "Program: ");
+    EXPECT_EQ(g.run.row_text(16, 1, 8), "Verify: ");
+    EXPECT_EQ(g.run.row_text(17, 1, 10), "Security: ");
+    EXPECT_TRUE(g.run.programmer.led_on());
+    auto* gang = dynamic_cast<sim::chips::GalGang*>(g.run.programmer.chip());
+    ASSERT_TRUE(gang);
+    for (int s = 0; s < 4; ++s) {
+      EXPECT_TRUE(gang->chip(s)->secured());
+      EXPECT_TRUE(gang->chip(s)->violations().empty());
+    }
+  }
+}
+
+TEST(GalV8Program, ProgramThenReadBringsTheMapBackAndSaveWritesItsFuses) {
+  for (const Family& f : kFamilies) {
+    SCOPED_TRACE(f.deliverable);
+    const std::vector<bool> fuses = jedutil_files::random_fuses(f.fuses, 9);
+    GangRun g(f, fuses);
+    g.run.before_run = [&, load = g.run.before_run](shell::Program& p) {
+      load(p);
+      // The buffer is cleared between program and read, so the read alone fills it.
+      p.set_menu(shell::MenuAction::DosShell, [](shell::Program& q) { q.buffers().main.fill('0'); });
+    };
+    g.run.keys.text("2PY\r1RY\r3out.jed\r\rQ");
+    g.run.start();
+    EXPECT_EQ(g.loaded, jedec::ReadStatus::Ok);
+
+    const std::optional<std::string> saved = g.run.dir.read("out.jed");
+    ASSERT_TRUE(saved);
+    file_tools::Scratch back;
+    back.write("out.jed", *saved);
+    ASSERT_EQ(jedutil(back, "out.jed", "out.bin"), "") << "jedutil checks both checksums";
+    EXPECT_EQ(jedutil_files::fuses_of_binary(back.read("out.bin")), fuses);
+    g.run.expect_latches_idle();
+  }
+}
+
+TEST(GalV8Program, ReadRefreshesTheTargetZoneChecksum) {
+  const std::vector<bool> fuses = jedutil_files::random_fuses(2194, 6);
+  GangRun g(kFamilies[0], fuses);
+  g.run.before_run = [&, load = g.run.before_run](shell::Program& p) {
+    load(p);
+    p.set_menu(shell::MenuAction::DosShell, [](shell::Program& q) { q.buffers().main.fill('0'); });
+  };
+  g.run.keys.text("2PY\r1RY");
+  EXPECT_THROW(g.run.start(), platform::KeysExhausted);
+  std::vector<std::uint8_t> cells;
+  for (bool f : fuses) cells.push_back(f ? '1' : '0');
+  char sum[8];
+  std::snprintf(sum, sizeof sum, "%04hX", jedec::fuse_checksum(cells, 2194));
+  EXPECT_EQ(g.run.row_text(14, 67, 70), " OK ");
+  EXPECT_NE(g.run.row_text(5).find(std::string("Check Sum : ") + sum), std::string::npos) << g.run.row_text(5);
+}
+
+TEST(GalV8Program, DeviceDisplayListsWhatTextool1Holds) {
+  const std::vector<bool> fuses = jedutil_files::random_fuses(2194, 4);
+  GangRun g(kFamilies[0], fuses);
+  g.run.keys.text("2PY\rD");
+  EXPECT_THROW(g.run.start(), platform::KeysExhausted);  // at "Press any key to continue"
+  std::string ptd = "L02128 ", syn = "L02192 ";
+  for (int p = 0; p < 64; ++p) ptd += fuses[std::size_t(2128 + p)] ? '1' : '0';
+  syn += std::string{fuses[2192] ? '1' : '0', fuses[2193] ? '1' : '0', '*'};
+  int found = 0;
+  for (int row = 0; row < 25; ++row) {
+    const std::string text = g.run.row_text(row);
+    found += text.rfind(ptd + "*", 0) == 0;
+    found += text.rfind(syn, 0) == 0;
+  }
+  EXPECT_EQ(found, 2);
+  EXPECT_EQ(g.run.row_text(24, 0, 24), "Press any key to continue");
+}
+
+TEST(GalV8Program, Gal20v8BannerMenuAndTypes) {
+  ProgramRun run("gal20v8-pld");
+  EXPECT_THROW(run.start(), platform::KeysExhausted);
+  EXPECT_EQ(run.row_text(2, 0, 23), "ADAPTOR: -GAL20V8  V3.37");
+  EXPECT_EQ(run.row_text(12, 0, 36), "P. Program         A. Auto(B&E&P&V&S)");
+  EXPECT_EQ(run.row_text(1, 40, 53), "* TYPE: GAL20V");
+}
+
+}  // namespace

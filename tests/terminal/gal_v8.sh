@@ -1,0 +1,103 @@
+#!/usr/bin/env bash
+# gal16v8-pld in a tmux pane on four simulated parts: a JEDEC file jedutil made is
+# loaded, the auto run shows " OK " under each socket, program and read bring the map
+# back, and the saved file holds the same fuses (jedutil converts it back).
+#   gal_v8.sh PATH-TO-gal16v8-pld
+set -euo pipefail
+
+program=${1:?usage: gal_v8.sh PATH-TO-gal16v8-pld}
+for tool in tmux jedutil python3; do
+  if ! command -v "$tool" >/dev/null 2>&1; then
+    echo "$tool is not installed: skipped"
+    exit 77
+  fi
+done
+
+socket="gal-v8-$$"
+work=$(mktemp -d)
+pane=gal
+tm() { tmux -L "$socket" -f /dev/null "$@"; }
+cleanup() {
+  tm kill-server >/dev/null 2>&1 || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+screen() { tm capture-pane -p -t "$pane"; }
+fail() {
+  echo "FAIL: $*"
+  echo "--- pane:"
+  screen || true
+  exit 1
+}
+wait_for() {
+  local i
+  for ((i = 0; i < 100; i++)); do
+    screen | grep -qF -- "$1" && return 0
+    sleep 0.1
+  done
+  fail "\"$1\" never showed"
+}
+keys() { tm send-keys -t "$pane" "$@"; }
+
+# A random GAL16V8 fuse map in jedutil's binary form, and its JEDEC file.
+python3 - "$work/map.bin" <<'PY'
+import random, sys
+n = 2194
+random.seed(3)
+data = bytearray(n.to_bytes(4, "big")) + bytearray((n + 7) // 8)
+for i in range(n):
+    if random.getrandbits(1):
+        data[4 + i // 8] |= 1 << (i % 8)
+open(sys.argv[1], "wb").write(data)
+PY
+jedutil -convert "$work/map.bin" "$work/map.jed" >/dev/null || fail "jedutil could not make the file"
+
+tm new-session -d -s "$pane" -x 80 -y 25 \
+  "cd '$work' && LANG=C.UTF-8 DEVPROG_SIM_CHIP=gal16v8 '$program'; echo exit=\$?; sleep 30"
+wait_for "Select function ?"
+
+keys 2
+wait_for "File name:"
+keys -l map.jed
+keys Enter
+wait_for " OK !"
+keys Enter
+wait_for "Select function ?"
+
+keys A
+wait_for "Ready to start (Y/<CR>)?"
+keys Y
+wait_for "Security:"
+sleep 0.5
+for row in Blank: Program: Verify: Security:; do
+  line=$(screen | grep -F "$row" || true)
+  [ "$(grep -o ' OK ' <<<"$line" | wc -l)" -eq 4 ] || fail "four OK on the $row row"
+done
+keys Enter
+wait_for "Select function ?"
+
+keys P
+wait_for "Ready to program (Y/<CR>)?"
+keys Y
+wait_for "Verify:"
+keys Enter
+keys R
+wait_for "Ready to read (Y/<CR>)?"
+keys Y
+wait_for "Read:"
+keys Enter
+wait_for "Select function ?"
+
+keys 3
+wait_for "File name:"
+keys -l out.jed
+keys Enter
+wait_for "Ok !"
+keys Enter
+keys Q
+wait_for "exit=0"
+
+jedutil -convert "$work/out.jed" "$work/out.bin" >/dev/null || fail "jedutil refused the saved file"
+cmp -s "$work/map.bin" "$work/out.bin" || fail "the saved fuses differ from the loaded ones"
+echo "PASS: load, auto on four sockets, program, read and save of gal16v8-pld in a terminal"
