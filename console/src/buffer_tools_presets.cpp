@@ -120,6 +120,7 @@ constexpr Row kRows[] = {
        o.editor.key_line = " [ESC]: Back to command prompt, [Ctrl X]: Toggle between BINARY and ASCII ";
      }},
     // --- the display screen
+    {"tms370-mcu", [](BufferToolsOptions& o) { o.display.two_areas = true; }},
     {"max5000-cpld eps464-pld epm7000-cpld epm7032-cpld", [](BufferToolsOptions& o) { o.display.line_wait_ms = 20; }},
     {"flash-28f400 eeprom-28c256 pic12c5xx-mcu upd75p-mcu upd78p-mcu tms320e-dsp x2212-novram nm95-eeprom "
      "cdp18u42-prom flash-29f1610",

@@ -4,11 +4,28 @@
 
 #include "console/buffer_tools.hpp"
 #include "console/dos_shell.hpp"
+#include "shell/checksum.hpp"
 
 namespace shell {
 namespace {
 
-console::BufferToolHooks hooks_of(Program& program) {
+// The zone the display and the swap walk. Two-area parts list each area of the type in
+// turn, their zone globals left on the last area listed and Choice as it was.
+std::vector<console::AddressRange32> zone_areas(Program& program, bool two_areas) {
+  ZoneGlobals& z = program.zones();
+  if (!two_areas) return {{z.bufstart, z.bufend}};
+  std::vector<console::AddressRange32> areas;
+  const std::uint8_t choice = z.Choice;
+  for (std::uint8_t area : z.RomType == 2 ? std::vector<std::uint8_t>{0, 1} : std::vector<std::uint8_t>{z.RomType}) {
+    z.Choice = area;
+    GetMargine(z);
+    areas.push_back({z.bufstart, z.bufend});
+  }
+  z.Choice = choice;
+  return areas;
+}
+
+console::BufferToolHooks hooks_of(Program& program, bool two_areas) {
   console::BufferToolHooks hooks;
   if (auto shell_options = console::dos_shell_options_for(program.profile().name)) {
     hooks.shell_command = [&program, options = *shell_options](std::string_view text) {
@@ -25,6 +42,14 @@ console::BufferToolHooks hooks_of(Program& program) {
     port->delays.run(id);
   };
   hooks.button = [&program] { return program.device() && program.device()->buttonhit(); };
+  hooks.redraw_target_zone = [&program] {
+    program.target_zone().target_zone(1, program.zones(), program.buffers().main);
+  };
+  hooks.changed = [&program] { program.zones().change_flag = 1; };
+  hooks.byte_sum = [](const console::Buffer& buffer, std::uint32_t first, std::uint32_t last) {
+    return byte_sum(buffer, first, last);
+  };
+  hooks.zone_areas = [&program, two_areas] { return zone_areas(program, two_areas); };
   return hooks;
 }
 
@@ -33,7 +58,14 @@ console::BufferToolHooks hooks_of(Program& program) {
 void install_buffer_menus(Program& program) {
   if (console::disk_buffer_for(program.profile().name)) {
     program.set_menu(MenuAction::BufferStructure, [](Program& p) {
-      if (console::BufferStructures* structures = p.structures()) structures->modify_struc({});
+      console::BufferStructures* structures = p.structures();
+      if (!structures) return;
+      structures->modify_struc([&p] {
+        ZoneGlobals& z = p.zones();
+        z.buff_size = p.buffers().main.BufferLength() ? p.buffers().main.BufferLength() - 1 : 0;
+        z.change_flag = 1;
+        p.target_zone().target_zone(1, z, p.buffers().main);
+      });
     });
   }
   std::optional<console::BufferToolsOptions> options = console::buffer_tools_for(program.profile().name);
@@ -42,7 +74,7 @@ void install_buffer_menus(Program& program) {
   auto tools = std::make_shared<std::unique_ptr<console::BufferTools>>();
   auto use = [tools, options = *options](Program& p) -> console::BufferTools& {
     if (!*tools)
-      *tools = std::make_unique<console::BufferTools>(p.console(), p.buffers().main, options, p.env(), hooks_of(p),
+      *tools = std::make_unique<console::BufferTools>(p.console(), p.buffers().main, options, p.env(), hooks_of(p, options.display.two_areas),
                                                       p.structures());
     return **tools;
   };

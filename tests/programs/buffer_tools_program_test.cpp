@@ -70,14 +70,22 @@ TEST(BufferTools, Tms370EditorCommandsThroughTheMainMenu) {
   EXPECT_EQ(at("==d 0").substr(0, 32), "Press <ESC> to terminate display");
 }
 
-TEST(BufferTools, Tms370DisplayStopsOnEscAndWaitsForAKey) {
-  ProgramRun run("tms370-mcu");
+TEST(BufferTools, Tms370DisplayListsEachAreaAndEscEndsOnlyTheAreaListed) {
+  ProgramRun run("tms370-mcu");  // the first type has an EEPROM and an EPROM area
   run.keys.text("7");
   run.keys.typed_ahead(keys::Esc);
+  run.keys.typed_ahead(keys::Esc);
   EXPECT_THROW(run.start(), platform::KeysExhausted);
+  const shell::ZoneGlobals& z = run.program->zones();
+  ASSERT_EQ(z.RomType, 2);
+  char eeprom[8], eprom[8];
+  std::snprintf(eeprom, sizeof eeprom, "%05X", z.bufstart_EE / 16 * 16);
+  std::snprintf(eprom, sizeof eprom, "%05X", z.bufstart_E / 16 * 16);
   EXPECT_EQ(run.row_text(0, 0, 31), "Press <ESC> to terminate display");
-  EXPECT_EQ(run.row_text(2, 0, 14), "00000  00 00 00");
-  EXPECT_EQ(run.row_text(4, 0, 24), "Press any key to continue");
+  EXPECT_EQ(run.row_text(2, 0, 4), eeprom);
+  EXPECT_EQ(run.row_text(3, 0, 4), eprom);  // ESC ended the EEPROM listing only
+  EXPECT_EQ(run.row_text(5, 0, 24), "Press any key to continue");
+  EXPECT_EQ(z.Choice, 0);  // as it was
 }
 
 TEST(BufferTools, Eprom32KeepsALargeBufferInItsFileAndDeletesItAtQuit) {

@@ -90,6 +90,7 @@ struct DisplayOptions {
   int line_wait_ms = 5;       // the calibrated delay after each line (0: none)
   bool newline_first = false;  // "\n" then the line, instead of the line then "\n"
   std::string end = "\nPress any key to continue";
+  bool two_areas = false;  // tms370-mcu: the EEPROM and the EPROM area, each its own listing
 };
 
 struct BufferToolsOptions {
