@@ -5,11 +5,10 @@
 
 #include "operations/sets.hpp"
 #include "programs/console_menus.hpp"
-#include "shell/buffer_menus.hpp"
 #include "programs/file_menus.hpp"
 #include "programs/gal_v8_binding.hpp"
-#include "shell/buffer_menus.hpp"
 #include "shell/save_menu.hpp"
+#include "shell/buffer_menus.hpp"
 
 namespace programs {
 
@@ -94,10 +93,9 @@ void bind(shell::Program& program) {
   // The operation screens and the device modules of the families are installed here as
   // they are built; until then the placeholder module answers.
   bind_console_menus(program);
-  shell::install_buffer_menus(program);
   bind_file_menus(program);
-  shell::install_buffer_menus(program);
   shell::install_save_menu(program);
+  shell::install_buffer_menus(program);
   bind_operation_screens(program);
   bind_gal_v8(program);
 }
