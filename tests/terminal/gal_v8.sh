@@ -16,28 +16,7 @@ done
 socket="gal-v8-$$"
 work=$(mktemp -d)
 pane=gal
-tm() { tmux -L "$socket" -f /dev/null "$@"; }
-cleanup() {
-  tm kill-server >/dev/null 2>&1 || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-screen() { tm capture-pane -p -t "$pane"; }
-fail() {
-  echo "FAIL: $*"
-  echo "--- pane:"
-  screen || true
-  exit 1
-}
-wait_for() {
-  local i
-  for ((i = 0; i < 100; i++)); do
-    screen | grep -qF -- "$1" && return 0
-    sleep 0.1
-  done
-  fail "\"$1\" never showed"
-}
+. "$(dirname "${BASH_SOURCE[0]}")/tmux_pane.sh"
 keys() { tm send-keys -t "$pane" "$@"; }
 
 # A random GAL16V8 fuse map in jedutil's binary form, and its JEDEC file.
