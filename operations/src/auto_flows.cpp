@@ -52,12 +52,7 @@ void loop_verify(Desk& desk, const ScreenEntry& entry) {
 // comes first where the part is erased only when it is not blank.
 void auto_7000e(Desk& desk, const ScreenEntry& entry) {
   const ScreenSpec& spec = entry.spec;
-  OperationScreen screen(desk, spec.window);
-  screen.open(spec.title);
-  for (;;) {
-    const Confirm c = confirm(screen, spec);
-    if (c == Confirm::Leave) break;
-    if (c != Confirm::Go) continue;
+  screen_loop(desk, spec, [&](OperationScreen& screen) {
     bool stopped = false;
     bool erase = true;
     if (entry.blank_first) {
@@ -71,43 +66,33 @@ void auto_7000e(Desk& desk, const ScreenEntry& entry) {
     }
     for (std::size_t i = erase ? 0 : 1; !stopped && i < spec.steps.size(); ++i) stopped = run(screen, step_at(entry, i)).shown.stop;
     after_run(screen, spec, RunResult{stopped});
-  }
-  screen.close();
+    return true;
+  });
 }
 
 // Steps: 0 blank, 1 erase, 2 program, 3 verify, 4 security.
 void gang_auto(Desk& desk, const ScreenEntry& entry) {
   const ScreenSpec& spec = entry.spec;
-  OperationScreen screen(desk, spec.window);
-  screen.open(spec.title);
-  for (;;) {
-    const Confirm c = confirm(screen, spec);
-    if (c == Confirm::Leave) break;
-    if (c != Confirm::Go) continue;
+  screen_loop(desk, spec, [&](OperationScreen& screen) {
     const StepRun blank = run(screen, step_at(entry, 0));
-    if (blank.shown.stop) continue;
+    if (blank.shown.stop) return true;
     if (blank.code != 0) {
       screen.clear_rows(14, 22);
-      if (run(screen, step_at(entry, 1)).shown.stop) continue;
+      if (run(screen, step_at(entry, 1)).shown.stop) return true;
     }
     run(screen, step_at(entry, 2));
-    if (run(screen, step_at(entry, 3)).shown.stop) continue;
+    if (run(screen, step_at(entry, 3)).shown.stop) return true;
     run(screen, step_at(entry, 4));
-  }
-  screen.close();
+    return true;
+  });
 }
 
 // Steps: 0 blank, 1 erase (its result not shown), 2 program, 3 verify, 4 security.
 void lsi_auto(Desk& desk, const ScreenEntry& entry) {
   const ScreenSpec& spec = entry.spec;
-  OperationScreen screen(desk, spec.window);
-  screen.open(spec.title);
-  for (;;) {
-    const Confirm c = confirm(screen, spec);
-    if (c == Confirm::Leave) break;
-    if (c != Confirm::Go) continue;
+  screen_loop(desk, spec, [&](OperationScreen& screen) {
     const StepRun blank = run(screen, step_at(entry, 0));
-    if (blank.code == 1) continue;
+    if (blank.code == 1) return true;
     if (blank.code != 0) {
       screen.clear_rows(12, 22);
       screen.console().put_color(13, 41, 23, 79, kWindowAttr.colour);
@@ -116,9 +101,9 @@ void lsi_auto(Desk& desk, const ScreenEntry& entry) {
       for (shell::DeviceOp op : check.before) desk.device.operate(op, 0);
       const int again = desk.device.operate(check.op, check.argument);
       op_result_msg(screen, check.row + 1, 41, again);
-      if (again != 0) continue;
+      if (again != 0) return true;
     }
-    if (run(screen, step_at(entry, 2)).shown.stop || run(screen, step_at(entry, 3)).shown.stop) continue;
+    if (run(screen, step_at(entry, 2)).shown.stop || run(screen, step_at(entry, 3)).shown.stop) return true;
     const Step& security = step_at(entry, 4);
     screen.running(security.row, security.column, security.text);
     for (shell::DeviceOp op : security.before) desk.device.operate(op, 0);
@@ -126,7 +111,7 @@ void lsi_auto(Desk& desk, const ScreenEntry& entry) {
     screen.finished(security.row, security.column, security.text);
     if (blown == 1) {
       screen.errbeep();
-      continue;
+      return true;
     }
     // The blown part must no longer verify.
     for (shell::DeviceOp op : security.before) desk.device.operate(op, 0);
@@ -139,8 +124,8 @@ void lsi_auto(Desk& desk, const ScreenEntry& entry) {
       screen.bel();
       desk.device.ledon();
     }
-  }
-  screen.close();
+    return true;
+  });
 }
 
 }  // namespace operations

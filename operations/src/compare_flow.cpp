@@ -88,12 +88,7 @@ const StepText& running_text(const CompareSpec& spec, char key) {
 void compare_screen(Desk& desk, const ScreenEntry& entry) {
   const ScreenSpec& spec = entry.spec;
   const CompareSpec& cmp = entry.compare;
-  OperationScreen screen(desk, spec.window);
-  screen.open(spec.title);
-  for (;;) {
-    const Confirm c = confirm(screen, spec);
-    if (c == Confirm::Leave) break;
-    if (c != Confirm::Go) continue;
+  screen_loop(desk, spec, [&](OperationScreen& screen) {
     const char key = char(std::toupper(screen.key() & 0xFF));
     const StepText& text = running_text(cmp, key);
     screen.running(cmp.running_row, 41, text);
@@ -102,13 +97,13 @@ void compare_screen(Desk& desk, const ScreenEntry& entry) {
     const int code = cmp.by_parts ? compare_parts(walk) : compare_zone(walk, 0);
     if (list.any()) {
       press_any_key(screen, cmp.after_differences);
-      return;  // the main menu redraws the whole screen
+      return false;  // the main menu redraws the whole screen
     }
     screen.finished(cmp.running_row, 41, text);
     if (code == shell::kNoAnswer) {
       screen.error_text(cmp.running_row + 1, 41, "Error while accessing Device!");
       screen.errbeep();
-      continue;
+      return true;
     }
     screen.put(cmp.running_row + 1, 41, cmp.ok_text, kWindowAttr);
     screen.success();
@@ -116,8 +111,8 @@ void compare_screen(Desk& desk, const ScreenEntry& entry) {
       if (desk.stat_zone) desk.stat_zone();
       desk.refresh_panel();
     }
-  }
-  screen.close();
+    return true;
+  });
 }
 
 }  // namespace operations

@@ -59,12 +59,23 @@ void redraw_panels(Desk& desk) {
 }
 
 // The message of a failed display on the cleared screen, errbeep and a key.
-void screen_message(OperationScreen& screen, int row, std::string_view text, int colour_to, std::string_view then) {
+void screen_message(OperationScreen& screen, int column, std::string_view text, int colour_to, std::string_view then) {
   clear_full_screen(screen);
-  screen.error_text(row, 0, text, colour_to);
-  screen.console().locate(row, int(text.size()));
+  screen.error_text(0, column, text, colour_to);
+  screen.console().locate(0, column + int(text.size()));
   screen.errbeep();
   press_any_key(screen, then);
+}
+
+// The zone listed by buffer address from a byte source, then the final key.
+void list_zone(OperationScreen& screen, const ListingSpec& listing, const ByteSource& bytes) {
+  const Zone z = screen.desk().zone();
+  dump_lines(screen, listing.form, z.bufstart, z.bufend, z.bufstart & ~std::uint32_t{15}, bytes);
+  press_any_key(screen, listing.end_text);
+}
+
+ByteSource image_bytes(Desk& desk) {
+  return [&desk](std::uint32_t a) { return desk.image_byte ? int(desk.image_byte(a)) : 0xFF; };
 }
 
 }  // namespace
@@ -128,10 +139,7 @@ void image_display(Desk& desk, const ScreenEntry& entry) {
   clear_full_screen(screen);
   screen.console().vid_printf("%s\n\n", listing.header.c_str());
   screen.console().waitms(listing.pause_before_ms);
-  const Zone z = desk.zone();
-  dump_lines(screen, listing.form, z.bufstart, z.bufend, z.bufstart & ~std::uint32_t{15},
-             [&](std::uint32_t a) { return desk.image_byte ? int(desk.image_byte(a)) : 0xFF; });
-  press_any_key(screen, listing.end_text);
+  list_zone(screen, listing, image_bytes(desk));
 }
 
 void display_7000e(Desk& desk, const ScreenEntry& entry) {
@@ -147,19 +155,12 @@ void display_7000e(Desk& desk, const ScreenEntry& entry) {
   const Step& read = spec.steps.at(0);
   const int code = desk.device.operate(read.op, read.argument);
   if (code == 2 || code == 3) {
-    clear_full_screen(screen);
-    screen.error_text(0, 2, " Reading error !", 18);
-    screen.console().locate(1, 0);
-    screen.errbeep();
-    press_any_key(screen, " Press any key to continue...");
+    screen_message(screen, 2, " Reading error !", 18, "\n Press any key to continue...");
     return;
   }
   clear_full_screen(screen);
   desk.device.operate(shell::DeviceOp::ZoneEnd, 0);
-  const Zone z = desk.zone();
-  dump_lines(screen, listing.form, z.bufstart, z.bufend, z.bufstart & ~std::uint32_t{15},
-             [&](std::uint32_t a) { return desk.image_byte ? int(desk.image_byte(a)) : 0xFF; });
-  press_any_key(screen, listing.end_text);
+  list_zone(screen, listing, image_bytes(desk));
 }
 
 void jedec_display(Desk& desk, const ScreenEntry& entry) {
@@ -207,10 +208,7 @@ void buffer_listing(Desk& desk, const ScreenEntry& entry) {
   clear_full_screen(screen);
   screen.console().vid_printf("%s\n", listing.header.c_str());
   screen.console().waitms(listing.pause_before_ms);
-  const Zone z = desk.zone();
-  dump_lines(screen, listing.form, z.bufstart, z.bufend, z.bufstart & ~std::uint32_t{15},
-             [&](std::uint32_t a) { return int(desk.buffer_byte(a)); });
-  press_any_key(screen, listing.end_text);
+  list_zone(screen, listing, [&desk](std::uint32_t a) { return int(desk.buffer_byte(a)); });
 }
 
 }  // namespace operations

@@ -92,19 +92,14 @@ bool RomTypeChoice(OperationScreen& screen, int row, int column) {
 
 void part_choice_auto(Desk& desk, const ScreenEntry& entry) {
   const ScreenSpec& spec = entry.spec;
-  OperationScreen screen(desk, spec.window);
-  screen.open(spec.title);
-  for (;;) {
-    const Confirm c = confirm(screen, spec);
-    if (c == Confirm::Leave) break;
-    if (c != Confirm::Go) continue;
+  screen_loop(desk, spec, [&](OperationScreen& screen) {
     const int saved = desk.parts.Choice;
     int r = screen.window().first_work_row();
     if (desk.parts.Size_EE) r = auto_part(screen, 0, r);
     if (desk.parts.Size_E) auto_part(screen, 1, r);
     desk.parts.Choice = saved;
-  }
-  screen.close();
+    return true;
+  });
 }
 
 }  // namespace operations

@@ -129,25 +129,35 @@ void after_run(OperationScreen& screen, const ScreenSpec& spec, const RunResult&
   if (panel) refresh_panel(screen, spec);
 }
 
-void sequence_manu(Desk& desk, const ScreenSpec& spec, const SequenceHooks& hooks) {
+void screen_loop(Desk& desk, const ScreenSpec& spec, const std::function<bool(OperationScreen&)>& go,
+                 const std::function<bool(OperationScreen&)>& on_open) {
   OperationScreen screen(desk, spec.window);
   screen.open(spec.title);
   if (spec.clear_on_open) screen.clear_rows(spec.window.top + 1, spec.window.bottom - 1);
-  if (!hooks.on_open || hooks.on_open(screen)) {
+  if (!on_open || on_open(screen)) {
     for (;;) {
       const Confirm c = confirm(screen, spec);
       if (c == Confirm::Leave) break;
       if (c == Confirm::Again && spec.panel == Panel::AfterAnyKey) refresh_panel(screen, spec);
-      if (c != Confirm::Go) continue;
-      const int saved_choice = desk.parts.Choice;
-      const RunResult result = run_steps(screen, spec, hooks.steps ? hooks.steps() : spec.steps, screen.key());
-      if (spec.restore_choice) desk.parts.Choice = saved_choice;
-      after_run(screen, spec, result);
+      if (c == Confirm::Go && !go(screen)) return;
     }
   }
   const WindowSpec& w = spec.window;
   screen.close_rows(spec.close_top >= 0 ? spec.close_top : w.top, spec.close_bottom >= 0 ? spec.close_bottom : w.bottom,
                     w.left, w.right);
+}
+
+void sequence_manu(Desk& desk, const ScreenSpec& spec, const SequenceHooks& hooks) {
+  screen_loop(
+      desk, spec,
+      [&](OperationScreen& screen) {
+        const int saved_choice = desk.parts.Choice;
+        const RunResult result = run_steps(screen, spec, hooks.steps ? hooks.steps() : spec.steps, screen.key());
+        if (spec.restore_choice) desk.parts.Choice = saved_choice;
+        after_run(screen, spec, result);
+        return true;
+      },
+      hooks.on_open);
 }
 
 }  // namespace operations

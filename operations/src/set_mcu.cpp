@@ -10,15 +10,6 @@ namespace {
 
 constexpr std::string_view kUpd71p301Family = "upd71p301-mcu hd4074-mcu hd4074418-mcu hd6475208-mcu tmp47p20x-mcu";
 
-bool in_family(std::string_view deliverable) {
-  for (std::size_t at = 0; at < kUpd71p301Family.size();) {
-    std::size_t end = kUpd71p301Family.find(' ', at);
-    if (end == std::string_view::npos) end = kUpd71p301Family.size();
-    if (kUpd71p301Family.substr(at, end - at) == deliverable) return true;
-    at = end + 1;
-  }
-  return false;
-}
 
 Report pass_or(std::string ok, std::string error, int colour_to) {
   return outcomes({ok_text(std::move(ok)), any_failure(std::move(error), colour_to)});
@@ -170,7 +161,7 @@ ScreenEntry boxed_compare(std::string title, std::string prompt) {
 ScreenSet mcu_set(std::string_view deliverable) {
   ScreenSet set;
   set.name = "MCU";
-  if (in_family(deliverable)) {
+  if (named_in(kUpd71p301Family, deliverable)) {
     add_upd71p301(set);
   } else if (deliverable == "z86e40-mcu") {
     add_z86e40(set);

@@ -2,20 +2,14 @@
 
 #include "operations/flows.hpp"
 #include "operations/sequence.hpp"
+#include "spec_helpers.hpp"
 
 namespace operations {
 
+using spec::named_in;
+
 namespace {
 
-bool named_in(std::string_view names, std::string_view name) {
-  for (std::size_t at = 0; at < names.size();) {
-    std::size_t end = names.find(' ', at);
-    if (end == std::string_view::npos) end = names.size();
-    if (names.substr(at, end - at) == name) return true;
-    at = end + 1;
-  }
-  return false;
-}
 
 constexpr std::string_view kPof = "epm7032-cpld upd78p-mcu x2212-novram cdp18u42-prom";
 constexpr std::string_view k7000E = "epm7128e-7160e epm7192e-7256e";

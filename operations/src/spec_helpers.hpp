@@ -4,11 +4,23 @@
 #include <climits>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "operations/sets.hpp"
 
 namespace operations::spec {
+
+// Whether a blank-separated list holds the name.
+inline bool named_in(std::string_view names, std::string_view name) {
+  for (std::size_t at = 0; at < names.size();) {
+    std::size_t end = names.find(' ', at);
+    if (end == std::string_view::npos) end = names.size();
+    if (names.substr(at, end - at) == name) return true;
+    at = end + 1;
+  }
+  return false;
+}
 
 using shell::DeviceOp;
 

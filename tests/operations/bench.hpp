@@ -19,6 +19,7 @@
 #include "platform/machine.hpp"
 #include "platform/port_trace.hpp"
 #include "port/port.hpp"
+#include "shell/placeholder_module.hpp"
 #include "sim/programmer.hpp"
 
 namespace ops_test {
@@ -32,31 +33,21 @@ inline constexpr platform::BiosKey kCr = platform::keys::Enter;
 inline const platform::BiosKey kLf{0x0A, 0x1C};
 
 // The programmer control of the port layer; operations answer from a script.
-class ScriptedModule final : public shell::DeviceModule {
+class ScriptedModule final : public shell::PlaceholderModule {
  public:
   struct Call {
     DeviceOp op;
     int argument;
   };
 
-  explicit ScriptedModule(port::Port& port) : port_(port) {}
+  explicit ScriptedModule(port::Port& port) : PlaceholderModule(port) {}
 
-  void initio() override { port_.pins.initio(); }
-  void defio() override { port_.pins.defio(); }
-  void setvop(int code) override { port_.pins.setvop(std::uint16_t(code)); }
-  void setvhh(int code) override { port_.pins.setvhh(std::uint16_t(code)); }
-  void setvcc(int code) override { port_.pins.setvcc(std::uint16_t(code)); }
-  void envcc() override { port_.pins.envcc_ramp(); }
-  void disvcc() override { port_.pins.disvcc(); }
-  void check_tm300() override { port_.checks.check_tm300(); }
   std::uint16_t buttonhit() override {
     if (on_buttonhit) on_buttonhit();
     ++buttonhits;
-    return port_.checks.profile().button.has_waitbutton ? port_.checks.waitbutton() : port_.checks.buttonhit();
+    return PlaceholderModule::buttonhit();
   }
-  void ledon() override { port_.pins.ledon(); }
-  void ledoff() override { port_.pins.ledoff(); }
-  int check_pac() override { return pac ? *pac : port_.checks.check_pac(); }
+  int check_pac() override { return pac ? *pac : PlaceholderModule::check_pac(); }
 
   int progop() override { return operate(DeviceOp::Program, 0); }
   int readop() override { return operate(DeviceOp::Read, 0); }
@@ -114,9 +105,6 @@ class ScriptedModule final : public shell::DeviceModule {
   std::vector<int> read_parts;
   std::vector<std::uint32_t> read_addresses;
   int read_ends = 0;
-
- private:
-  port::Port& port_;
 };
 
 struct BenchOptions {

@@ -38,6 +38,13 @@ RunResult run_steps(OperationScreen& screen, const ScreenSpec& spec, const std::
 // The success signal and panel refresh after a run, as the spec has them.
 void after_run(OperationScreen& screen, const ScreenSpec& spec, const RunResult& result);
 
+// The loop of a screen: the window, the spec's prompt until a leave key, and `go` after
+// every confirmed go with the right adaptor; on leaving the window is closed. `go`
+// returns false to end the screen at once (a listing that owns the whole screen);
+// on_open runs once after the window is drawn, false closing the screen at once.
+void screen_loop(Desk& desk, const ScreenSpec& spec, const std::function<bool(OperationScreen&)>& go,
+                 const std::function<bool(OperationScreen&)>& on_open = {});
+
 struct SequenceHooks {
   // Runs once after the window is drawn; false closes the screen at once.
   std::function<bool(OperationScreen&)> on_open;
