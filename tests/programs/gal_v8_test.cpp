@@ -144,6 +144,12 @@ TEST(GalV8Program, Gal20v8BannerMenuAndTypes) {
   EXPECT_EQ(run.row_text(2, 0, 23), "ADAPTOR: -GAL20V8  V3.37");
   EXPECT_EQ(run.row_text(12, 0, 36), "P. Program         A. Auto(B&E&P&V&S)");
   EXPECT_EQ(run.row_text(1, 40, 53), "* TYPE: GAL20V");
+
+  ProgramRun types("gal20v8-pld");
+  types.keys.text("M2\rT");
+  EXPECT_THROW(types.start(), platform::KeysExhausted);
+  EXPECT_EQ(types.row_text(8, 45, 59), " TYPE SELECT : ");
+  EXPECT_EQ(types.row_text(10, 41, 68), "01.GAL20V8A/QS/GAL20V8-7/-10");
 }
 
 }  // namespace
