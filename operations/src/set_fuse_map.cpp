@@ -64,14 +64,10 @@ void add_pml(ScreenSet& set) {
   };
   const Step program = pml_step(12, "Programming all fuses now... ", DeviceOp::Program, result);
   const Step verify = pml_step(14, "Verifying all fuses now... ", DeviceOp::Verify, result);
-  auto moved = [](Step s, int row) {
-    s.row = row;
-    return s;
-  };
   set.screens.push_back(
       entry(Screen::Program, Flow::Sequence, screen(w, " PROGRAM : ", "Ready to program (Y/<CR>)?", {program, verify})));
   set.screens.push_back(entry(Screen::Verify, Flow::Sequence,
-                              screen(w, " VERIFY with buffer : ", "Ready to verify (Y/<CR>)?", {moved(verify, 12)})));
+                              screen(w, " VERIFY with buffer : ", "Ready to verify (Y/<CR>)?", {on_row(verify, 12)})));
 
   Step security = pml_step(20, "Blowing security fuse now... ", DeviceOp::Security,
                            outcomes({ok_text("  OK"), any_failure("  Error ", 49)}));
@@ -81,7 +77,7 @@ void add_pml(ScreenSet& set) {
       Screen::Auto, Flow::Sequence,
       screen(w, " AUTO : ", "Ready to start (Y/<CR>)?",
              {pml_step(12, "Blank checking all fuses now... ", DeviceOp::Blank, result),
-              pml_step(14, "Scan checking chip now... ", DeviceOp::Scan, scan), moved(program, 16), moved(verify, 18),
+              pml_step(14, "Scan checking chip now... ", DeviceOp::Scan, scan), on_row(program, 16), on_row(verify, 18),
               security})));
 
   Step read = pml_step(12, "Reading all fuses now...", DeviceOp::Read, result);

@@ -46,16 +46,12 @@ ScreenSet part_choice_set() {
   prog.variants = {{program, verify_nominal}, {program, verify_low, verify_high}};
   set.screens.push_back(prog);
 
-  auto moved = [](Step s, int row) {
-    s.row = row;
-    return s;
-  };
   ScreenEntry verify = entry(Screen::Verify, Flow::PartChoiceVerify,
                              part_screen(kShort, "  VERIFY with buffer: ", "Ready to verify (Y/<CR>)?"));
   verify.spec.restore_choice = true;
   verify.variants = {
-      {on_part(moved(verify_nominal, 14), 0)},
-      {on_part(moved(verify_low, 14), 1), moved(verify_high, 16)},
+      {on_part(on_row(verify_nominal, 14), 0)},
+      {on_part(on_row(verify_low, 14), 1), on_row(verify_high, 16)},
       {on_part(step(14, {"EEPROM Verifying now... "}, DeviceOp::Verify, ml(5), 0), 0),
        on_part(step(14, {"Low voltage verifying now... "}, DeviceOp::Verify, ml(6), 2), 1),
        step(16, {"High voltage verifying now... "}, DeviceOp::Verify, ml(6), 1)},

@@ -21,10 +21,6 @@ void add_pof_screens(ScreenSet& set) {
   const Step program = step(12, {"Programming array fuses now... "}, DeviceOp::Program, rr());
   const Step verify = step(14, {"Verifying array fuses now... "}, DeviceOp::Verify, rr());
   const Step blank = step(12, {"Blank checking array fuses now... "}, DeviceOp::Blank, rr());
-  auto moved = [](Step s, int row) {
-    s.row = row;
-    return s;
-  };
   set.screens.push_back(entry(Screen::Program, Flow::Sequence,
                               screen(kWindow, "   PROGRAM :", "Ready to program (Y/<CR>)? ", {program, verify})));
   set.screens.push_back(
@@ -36,7 +32,7 @@ void add_pof_screens(ScreenSet& set) {
                              outcomes({ok_text(" OK !"), failure(1, 1, "ID code ERROR !"), any_failure("failed !")}));
   set.screens.push_back(entry(Screen::Auto, Flow::Sequence,
                               screen(kWindow, "   AUTO :", "Ready to start (Y/<CR>)? ",
-                                     {blank, moved(program, 14), moved(verify, 16), security})));
+                                     {blank, on_row(program, 14), on_row(verify, 16), security})));
 
   ScreenSpec read = screen(kWindow, " READ to buffer : ", "Ready to read (Y/<CR>)? ",
                            {step(12, {"Reading array fuse now..."}, DeviceOp::Read, rr())});

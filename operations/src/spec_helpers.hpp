@@ -47,6 +47,12 @@ inline Step step(int row, StepText text, DeviceOp op, Report report, int argumen
   return s;
 }
 
+// The step on another row.
+inline Step on_row(Step s, int row) {
+  s.row = row;
+  return s;
+}
+
 // A step text whose monochrome form drops the trailing blank.
 inline StepText trimmed_mono(std::string text) {
   std::string mono = text;
