@@ -7,7 +7,10 @@
 #include <string>
 #include <system_error>
 
+#include "console/jedec_profile.hpp"
+#include "console/jedec_reader.hpp"
 #include "console/load_screen.hpp"
+#include "platform/files.hpp"
 
 namespace programs {
 namespace {
@@ -84,11 +87,32 @@ class FileScreens {
   std::optional<console::LoadScreen> screen_;
 };
 
+// The JEDEC reader of the program's fuse image, as the fuse-map load screens call it.
+console::FuseMapReader jedec_reader(shell::Program& program, bool checked) {
+  namespace jedec = console::jedec;
+  auto profile = jedec::jedec_profile_for(program.profile().name);
+  if (!profile) return {};
+  return [&program, checked, profile = *profile](const std::filesystem::path& file) -> console::FuseMapLoad {
+    const platform::FileContents contents = platform::read_whole_file(file);
+    if (!contents.ok()) return {false, jedec::kLoadDamagedText};
+    console::Buffer& buffer = program.buffers().main;
+    const std::uint32_t cells = std::uint32_t(std::min<std::uint64_t>(profile.extent, buffer.BufferLength()));
+    jedec::FuseImage image = profile.form == jedec::FuseForm::Character
+                                 ? jedec::FuseImage(buffer.bytes(0, cells), cells)
+                                 : jedec::FuseImage(buffer.bytes(0, cells), profile.form);
+    const jedec::ReadResult result = jedec::loadjed(contents.bytes, image, profile.reader);
+    if (result.status() != jedec::ReadStatus::Ok) return {false, jedec::load_status_text(result.status())};
+    if (checked && result.result == 1) return {false, jedec::kLoadDamagedText};
+    return {true, {}};
+  };
+}
+
 }  // namespace
 
 void bind_file_menus(shell::Program& program, console::FuseMapReader fuse_map) {
   const std::string& name = program.profile().name;
   auto form = console::load_screen_form_for(name);
+  if (form && form->fuse_map && !fuse_map) fuse_map = jedec_reader(program, form->fuse_checked);
   // The fuse-map forms come with their readers.
   if (!form || (form->fuse_map && !fuse_map) || !console::browser_form_for(name)) return;
   auto screens = std::make_shared<FileScreens>(program, *form, std::move(fuse_map));

@@ -258,9 +258,10 @@ void LoadScreen::read_file(FileSource& source, std::uint32_t start, std::optiona
 }
 
 void LoadScreen::read_fuse_map(const std::filesystem::path& path) {
-  const int status = readers_.fuse_map ? readers_.fuse_map(path) : 1;
-  if (form_.fuse_checked && status == 1) {
-    pair_at(console_, form_.fuse_ok_row, 41, " ERROR FILE !", 0x70, 0x4F);
+  // Every form says when a file was empty or damaged, not only the checking ones.
+  const FuseMapLoad status = readers_.fuse_map ? readers_.fuse_map(path) : FuseMapLoad{false, " ERROR FILE !"};
+  if (!status.good) {
+    pair_at(console_, form_.fuse_ok_row, 41, status.text, 0x70, 0x4F);
     console_.errbeep();
     return;
   }

@@ -23,7 +23,7 @@ shell::ProgramProfile eprom_32pin() {
   s.colours = main_screen_colours(3);
   s.heading_row = 3;
   s.buffer_lines = BufferLines::SizeAndStructure;
-  s.buffer_lines_row = 20;
+  s.buffer_lines_row = 21;
 
   p.selection = selection_profile(p.name, eprom32_type_setup);
 

@@ -1,9 +1,5 @@
 // The device module of gal16v8-pld and gal20v8-pld on a program run.
-#include <fstream>
-#include <iterator>
-
 #include "console/jedec_profile.hpp"
-#include "console/jedec_reader.hpp"
 #include "gal16v8/module.hpp"
 #include "programs/console_menus.hpp"
 #include "programs/file_menus.hpp"
@@ -20,20 +16,6 @@ void module_editor(shell::Program& program) {
   if (auto* module = dynamic_cast<gal16v8::GalModule*>(program.device())) (module->*editor)();
 }
 
-// The load screen's reader: the JEDEC file into image 0 of the buffer.
-console::FuseMapReader jedec_reader(shell::Program& program) {
-  return [&program](const std::filesystem::path& file) {
-    const auto profile = console::jedec::jedec_profile_for(program.profile().name);
-    std::ifstream in(file, std::ios::binary);
-    if (!profile || !in) return 1;
-    const std::string text{std::istreambuf_iterator<char>(in), {}};
-    console::Buffer& buffer = program.buffers().main;
-    console::jedec::FuseImage image(buffer.bytes(0, std::uint32_t(profile->extent)), profile->extent);
-    console::jedec::loadjed(text, image, profile->reader);
-    return 0;
-  };
-}
-
 }  // namespace
 
 void bind_gal_v8(shell::Program& program) {
@@ -43,7 +25,7 @@ void bind_gal_v8(shell::Program& program) {
     return gal16v8::make_gal_module(p.profile().name,
                                     {*p.port(), p.console(), p.buffers().main, p.buffers().second, p.selection()});
   });
-  bind_file_menus(program, jedec_reader(program));
+  bind_file_menus(program);
   bind_fuse_menus(program, {{console::fuse::Editor::Architecture, module_editor<&gal16v8::GalModule::edit_arch>},
                             {console::fuse::Editor::ProductTermDisable, module_editor<&gal16v8::GalModule::edit_ptd>}});
 }

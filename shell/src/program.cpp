@@ -72,9 +72,9 @@ Program::Program(const ProgramProfile& profile, platform::Machine& machine, Prog
       main_screen_(console_, profile_.screen, profile_.menu),
       device_selection_(profile_.selection, console_, selection_, zones_, std::string(port_profile_.words.Version)),
       zone_(console_, profile.name) {
+  selection_.remembers_type_per_maker = settings_.layout().type_per_maker;
   install_selection_menus();
   install_zone_menus();
-  selection_.remembers_type_per_maker = settings_.layout().type_per_maker;
   if (port_profile_.words.Computer == 2) machine_.set_kind(platform::MachineKind::Pc98);
 }
 
@@ -261,7 +261,8 @@ void Program::draw_main_screen() {
   else if (extras_.structure == 0)
     v.buffer_structure = "PC MEMORY  ";
   main_screen_.draw(v);
-  cardok = 1;
+  if (!main_screen_drawn_) cardok = 1;  // the I/O menu's answer stands after that
+  main_screen_drawn_ = true;
   device_selection_.main_screen_zones();
 }
 

@@ -111,8 +111,8 @@ TEST(BufferTools, Eprom32OpensTheStructureOfItsSettingsAndShowsIt) {
   Eprom32 run;
   run.dir.write("eprom-32pin.dat", "E\n0\n0\n0\n2\n");
   EXPECT_THROW(run.start(), platform::KeysExhausted);
-  EXPECT_EQ(run.row_text(20, 0, 29), "Buffer size      : 1024K bytes");
-  EXPECT_EQ(run.row_text(21, 0, 29), "Buffer structure : D:\\BUFF.TMP");
+  EXPECT_EQ(run.row_text(21, 0, 29), "Buffer size      : 1024K bytes");
+  EXPECT_EQ(run.row_text(22, 0, 29), "Buffer structure : D:\\BUFF.TMP");
   EXPECT_TRUE(fs::exists(run.buffer_file('D')));
   run.program.reset();
   EXPECT_FALSE(fs::exists(run.buffer_file('D')));

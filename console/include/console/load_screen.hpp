@@ -118,14 +118,18 @@ struct LoadScreenForm {
   // Fuse-map forms: the file is read as text by the program's own reader.
   bool fuse_map = false;
   int fuse_ok_row = 13;
-  bool fuse_checked = false;  // a reader result of 1 shows " ERROR FILE !"
+  bool fuse_checked = false;  // a read that met the end of the image shows " ERROR FILE !"
 };
 
 // nullopt for the deliverables whose load screen is not of these forms.
 std::optional<LoadScreenForm> load_screen_form_for(std::string_view deliverable);
 
-// The reader of a fuse-map form: 0 for a good file, 1 when the check form reports it bad.
-using FuseMapReader = std::function<int(const std::filesystem::path& file)>;
+// What a fuse-map reader made of a file: a good load, or the text that tells why not.
+struct FuseMapLoad {
+  bool good = true;
+  std::string text;  // shown in place of " OK !" when the load was not good
+};
+using FuseMapReader = std::function<FuseMapLoad(const std::filesystem::path& file)>;
 
 class LoadScreen {
  public:

@@ -145,6 +145,7 @@ class Program {
   ProgramZone zone_;
   std::filesystem::path start_directory_;
   int cardok = 0;
+  bool main_screen_drawn_ = false;
   int adpno = 0;
   std::optional<RunResult> ended_;
   std::map<MenuAction, MenuHandler> menus_;

@@ -1,0 +1,38 @@
+// Key 2 of the JEDEC programs: the load screen with the JEDEC reader.
+
+#include <gtest/gtest.h>
+
+#include "frame_fixture.hpp"
+
+namespace {
+
+using frame_test::InDirectory;
+using frame_test::ProgramRun;
+
+TEST(JedecLoad, TellsEmptyAndDamagedFilesAndLoadsAGoodOne) {
+  struct Case {
+    const char* text;
+    const char* shown;
+  } cases[] = {
+      {"", " EMPTY FILE !"},
+      {"\x02comment only*\x03", " EMPTY FILE !"},
+      {"\x02*QF2194*L0000 0101", " ERROR FILE !"},  // cut inside the L field
+      {"\x02*QF2194*F0*L0000 0101*\x03", " OK !"},
+  };
+  for (const Case& c : cases) {
+    ProgramRun run("gal16v8-pld");
+    InDirectory here(run.dir.path());
+    run.dir.write("in.jed", c.text);
+    run.keys.text("2in.jed\r");
+    EXPECT_THROW(run.start(), platform::KeysExhausted);
+    std::string row;
+    for (int r = 10; r <= 22 && row.find(c.shown) == std::string::npos; ++r) row = run.row_text(r, 41, 79);
+    EXPECT_NE(row.find(c.shown), std::string::npos) << c.shown;
+    if (std::string(c.shown) == " OK !") {
+      auto fuses = run.program->buffers().main.bytes(0, 4);
+      EXPECT_EQ(std::string(fuses.begin(), fuses.end()), "0101");
+    }
+  }
+}
+
+}  // namespace
