@@ -11,33 +11,33 @@ namespace {
 
 constexpr std::uint16_t kEsc = 0x1B;
 
-const Step& step_at(const ScreenEntry& entry, std::size_t i) { return entry.spec.steps.at(i); }
+const Step& step_at(const ScreenEntry& entry, std::size_t i) { return entry.desc.steps.at(i); }
 
 StepRun run(OperationScreen& screen, const Step& step) { return run_step(screen, step, step.text, 'Y'); }
 
 }  // namespace
 
 void loop_verify(Desk& desk, const ScreenEntry& entry) {
-  const ScreenSpec& spec = entry.spec;
-  OperationScreen screen(desk, spec.window);
-  screen.open(spec.title);
+  const ScreenDesc& desc = entry.desc;
+  OperationScreen screen(desk, desc.window);
+  screen.open(desc.title);
   int count = 0;
   bool passed = false;
   for (;;) {
     if (passed) {
       // After a pass the next cycle starts at once; only a waiting ESC leaves.
-      screen.show_prompt(spec.prompt, spec.rule);
+      screen.show_prompt(desc.prompt, desc.rule);
       if (desk.keys.key_pending() && desk.keys.read_key(0) == kEsc) break;
       screen.echo('Y');
     } else {
-      const Answer a = screen.ask(spec.prompt, spec.rule);
+      const Answer a = screen.ask(desc.prompt, desc.rule);
       if (a == Answer::Leave) break;
       if (a == Answer::Again) continue;
     }
     passed = false;
-    screen.clear_rows(spec.clear_first, spec.clear_last);
+    screen.clear_rows(desc.clear_first, desc.clear_last);
     if (!screen.adaptor_ok(screen.window().first_work_row())) continue;
-    if (run_steps(screen, spec, spec.steps, 'Y').failed) continue;
+    if (run_steps(screen, desc, desc.steps, 'Y').failed) continue;
     screen.success();
     char text[32];
     std::snprintf(text, sizeof text, "Loop count : %d", ++count);
@@ -51,8 +51,8 @@ void loop_verify(Desk& desk, const ScreenEntry& entry) {
 // Steps: 0 erase, 1 program, 2 verify, 3 security; variants[0][0]: the blank check that
 // comes first where the part is erased only when it is not blank.
 void auto_7000e(Desk& desk, const ScreenEntry& entry) {
-  const ScreenSpec& spec = entry.spec;
-  screen_loop(desk, spec, [&](OperationScreen& screen) {
+  const ScreenDesc& desc = entry.desc;
+  screen_loop(desk, desc, [&](OperationScreen& screen) {
     bool stopped = false;
     bool erase = true;
     if (entry.blank_first) {
@@ -64,16 +64,16 @@ void auto_7000e(Desk& desk, const ScreenEntry& entry) {
         screen.clear_rows(13, 14);
       }
     }
-    for (std::size_t i = erase ? 0 : 1; !stopped && i < spec.steps.size(); ++i) stopped = run(screen, step_at(entry, i)).shown.stop;
-    after_run(screen, spec, RunResult{stopped});
+    for (std::size_t i = erase ? 0 : 1; !stopped && i < desc.steps.size(); ++i) stopped = run(screen, step_at(entry, i)).shown.stop;
+    after_run(screen, desc, RunResult{stopped});
     return true;
   });
 }
 
 // Steps: 0 blank, 1 erase, 2 program, 3 verify, 4 security.
 void gang_auto(Desk& desk, const ScreenEntry& entry) {
-  const ScreenSpec& spec = entry.spec;
-  screen_loop(desk, spec, [&](OperationScreen& screen) {
+  const ScreenDesc& desc = entry.desc;
+  screen_loop(desk, desc, [&](OperationScreen& screen) {
     const StepRun blank = run(screen, step_at(entry, 0));
     if (blank.shown.stop) return true;
     if (blank.code != 0) {
@@ -89,8 +89,8 @@ void gang_auto(Desk& desk, const ScreenEntry& entry) {
 
 // Steps: 0 blank, 1 erase (its result not shown), 2 program, 3 verify, 4 security.
 void lsi_auto(Desk& desk, const ScreenEntry& entry) {
-  const ScreenSpec& spec = entry.spec;
-  screen_loop(desk, spec, [&](OperationScreen& screen) {
+  const ScreenDesc& desc = entry.desc;
+  screen_loop(desk, desc, [&](OperationScreen& screen) {
     const StepRun blank = run(screen, step_at(entry, 0));
     if (blank.code == 1) return true;
     if (blank.code != 0) {

@@ -11,7 +11,7 @@ namespace {
 
 struct Walk {
   OperationScreen& screen;
-  const CompareSpec& spec;
+  const CompareDesc& desc;
   DifferenceList& list;
   char key;  // 'Y', or 'E' / 'O' for the even or odd buffer bytes
 };
@@ -28,16 +28,16 @@ int compare_zone(const Walk& w, int part) {
   }
   const Zone z = desk.zone();
   const unsigned mask = desk.compare_mask ? desk.compare_mask() : 0xFF;
-  const std::uint32_t step = w.key == 'E' || w.key == 'O' ? 2 : (w.spec.words ? 2 : 1);
+  const std::uint32_t step = w.key == 'E' || w.key == 'O' ? 2 : (w.desc.words ? 2 : 1);
   std::uint32_t b = z.bufstart + (w.key == 'O' ? 1 : 0);
   std::uint32_t device_address = z.devstart;
   AbortPoll poll(desk);
   int code = 0;
   for (; b <= z.bufend && code == 0; b += step, ++device_address) {
-    if (w.spec.poll_every_256 && b % 256 == 0 && poll.intrup()) break;
-    const int bytes = w.spec.words ? 2 : 1;
+    if (w.desc.poll_every_256 && b % 256 == 0 && poll.intrup()) break;
+    const int bytes = w.desc.words ? 2 : 1;
     for (int i = 0; i < bytes && code == 0; ++i) {
-      const std::uint32_t at = w.spec.words ? 2 * device_address + std::uint32_t(i) : device_address;
+      const std::uint32_t at = w.desc.words ? 2 * device_address + std::uint32_t(i) : device_address;
       const int value = device.read_byte(at);
       if (value == shell::kNoAnswer) {
         code = value;
@@ -46,7 +46,7 @@ int compare_zone(const Walk& w, int part) {
       const unsigned device_value = unsigned(value) & mask, buffer_value = desk.buffer_byte(b + std::uint32_t(i)) & mask;
       if (device_value != buffer_value && !w.list.add(at, device_value, b + std::uint32_t(i), buffer_value)) code = -1;
     }
-    if (w.spec.words && code == 0 && esc_waiting(w.screen)) code = -1;
+    if (w.desc.words && code == 0 && esc_waiting(w.screen)) code = -1;
   }
   if (code == 0 && desk.control_word) {
     if (const std::optional<ControlWord> cw = desk.control_word(); cw && cw->device != cw->expected)
@@ -77,18 +77,18 @@ int compare_parts(const Walk& w) {
   return code;
 }
 
-const StepText& running_text(const CompareSpec& spec, char key) {
-  for (const KeyTexts& k : spec.key_texts)
+const StepText& running_text(const CompareDesc& desc, char key) {
+  for (const KeyTexts& k : desc.key_texts)
     if (k.key == key && !k.texts.empty()) return k.texts.front();
-  return spec.running;
+  return desc.running;
 }
 
 }  // namespace
 
 void compare_screen(Desk& desk, const ScreenEntry& entry) {
-  const ScreenSpec& spec = entry.spec;
-  const CompareSpec& cmp = entry.compare;
-  screen_loop(desk, spec, [&](OperationScreen& screen) {
+  const ScreenDesc& desc = entry.desc;
+  const CompareDesc& cmp = entry.compare;
+  screen_loop(desk, desc, [&](OperationScreen& screen) {
     const char key = char(std::toupper(screen.key() & 0xFF));
     const StepText& text = running_text(cmp, key);
     screen.running(cmp.running_row, 41, text);

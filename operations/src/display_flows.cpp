@@ -13,18 +13,18 @@ namespace {
 
 // The prompt loop of a display screen: true on a go with the right adaptor; false on
 // a leave key (the main menu redraws the whole screen after a display).
-bool prompt_until_go(OperationScreen& screen, const ScreenSpec& spec) {
+bool prompt_until_go(OperationScreen& screen, const ScreenDesc& desc) {
   for (;;) {
-    const Answer a = screen.ask(spec.prompt, spec.rule);
+    const Answer a = screen.ask(desc.prompt, desc.rule);
     if (a == Answer::Leave) return false;
-    if (a == Answer::Go && screen.adaptor_ok(screen.window().first_work_row(), spec.wrong_adaptor, spec.adaptor))
+    if (a == Answer::Go && screen.adaptor_ok(screen.window().first_work_row(), desc.wrong_adaptor, desc.adaptor))
       return true;
   }
 }
 
 // The listing of the zone read from the device; part 1 is the second part of a
 // two-part type. Returns 0, 4 (ESC) or kNoAnswer.
-int list_device(OperationScreen& screen, const ListingSpec& listing, int part) {
+int list_device(OperationScreen& screen, const ListingDesc& listing, int part) {
   Desk& desk = screen.desk();
   int code = desk.device.read_begin(part);
   if (code == 0) {
@@ -37,7 +37,7 @@ int list_device(OperationScreen& screen, const ListingSpec& listing, int part) {
 }
 
 // dspmasop_new1 (part 0) and dspmasop_new2 (part 1).
-int dspmasop_new(OperationScreen& screen, const ListingSpec& listing, int part) {
+int dspmasop_new(OperationScreen& screen, const ListingDesc& listing, int part) {
   clear_full_screen(screen);
   screen.console().vid_printf("%s\n\n", listing.header.c_str());
   const int code = list_device(screen, listing, part);
@@ -68,7 +68,7 @@ void screen_message(OperationScreen& screen, int column, std::string_view text, 
 }
 
 // The zone listed by buffer address from a byte source, then the final key.
-void list_zone(OperationScreen& screen, const ListingSpec& listing, const ByteSource& bytes) {
+void list_zone(OperationScreen& screen, const ListingDesc& listing, const ByteSource& bytes) {
   const Zone z = screen.desk().zone();
   dump_lines(screen, listing.form, z.bufstart, z.bufend, z.bufstart & ~std::uint32_t{15}, bytes);
   press_any_key(screen, listing.end_text);
@@ -81,10 +81,10 @@ ByteSource image_bytes(Desk& desk) {
 }  // namespace
 
 void prompted_listing(Desk& desk, const ScreenEntry& entry) {
-  OperationScreen screen(desk, entry.spec.window);
-  screen.open(entry.spec.title);
-  if (!prompt_until_go(screen, entry.spec)) return;
-  const ListingSpec& listing = entry.listing;
+  OperationScreen screen(desk, entry.desc.window);
+  screen.open(entry.desc.title);
+  if (!prompt_until_go(screen, entry.desc)) return;
+  const ListingDesc& listing = entry.listing;
   TwoParts& parts = desk.parts;
   const int saved = parts.Choice;
   if (listing.by_parts && parts.RomType == 2) {
@@ -102,15 +102,15 @@ void prompted_listing(Desk& desk, const ScreenEntry& entry) {
 }
 
 void device_listing(Desk& desk, const ScreenEntry& entry) {
-  const ListingSpec& listing = entry.listing;
-  OperationScreen screen(desk, entry.spec.window);
+  const ListingDesc& listing = entry.listing;
+  OperationScreen screen(desk, entry.desc.window);
   clear_full_screen(screen);
-  if (!screen.adaptor_ok(listing.wrong_adaptor_row, listing.wrong_adaptor, entry.spec.adaptor, 0)) {
+  if (!screen.adaptor_ok(listing.wrong_adaptor_row, listing.wrong_adaptor, entry.desc.adaptor, 0)) {
     screen.console().locate(listing.wrong_adaptor_row, int(listing.wrong_adaptor.size()));
   } else {
     screen.console().vid_printf("%s", listing.header.c_str());
     if (listing.pause_before_ms) screen.console().waitms(listing.pause_before_ms);
-    if (entry.spec.size_read) {
+    if (entry.desc.size_read) {
       const int size = desk.device.operate(shell::DeviceOp::SizeRead, 0);
       if (size > 0 && desk.set_device_end) desk.set_device_end(std::uint32_t(size) - 1);
     }
@@ -121,14 +121,14 @@ void device_listing(Desk& desk, const ScreenEntry& entry) {
 }
 
 void image_display(Desk& desk, const ScreenEntry& entry) {
-  const ScreenSpec& spec = entry.spec;
-  const ListingSpec& listing = entry.listing;
-  OperationScreen screen(desk, spec.window);
+  const ScreenDesc& desc = entry.desc;
+  const ListingDesc& listing = entry.listing;
+  OperationScreen screen(desk, desc.window);
   desk.device.operate(shell::DeviceOp::ImageClear, 0);
-  screen.open(spec.title);
-  const Step& read = spec.steps.at(0);
+  screen.open(desc.title);
+  const Step& read = desc.steps.at(0);
   for (;;) {
-    if (!prompt_until_go(screen, spec)) return;
+    if (!prompt_until_go(screen, desc)) return;
     screen.running(read.row, read.column, read.text);
     const int code = desk.device.operate(read.op, read.argument);
     screen.finished(read.row, read.column, read.text);
@@ -143,16 +143,16 @@ void image_display(Desk& desk, const ScreenEntry& entry) {
 }
 
 void display_7000e(Desk& desk, const ScreenEntry& entry) {
-  const ScreenSpec& spec = entry.spec;
-  const ListingSpec& listing = entry.listing;
-  OperationScreen screen(desk, spec.window);
-  screen.open(spec.title);
-  screen.put(spec.window.prompt_row(), 41, " Please wait. ", kWindowAttr);
+  const ScreenDesc& desc = entry.desc;
+  const ListingDesc& listing = entry.listing;
+  OperationScreen screen(desk, desc.window);
+  screen.open(desc.title);
+  screen.put(desc.window.prompt_row(), 41, " Please wait. ", kWindowAttr);
   if (desk.device.check_pac() != 0) {
     screen_message(screen, 0, " The PAC inserted is not correct !", 33, "\nPress any key to continue...");
     return;
   }
-  const Step& read = spec.steps.at(0);
+  const Step& read = desc.steps.at(0);
   const int code = desk.device.operate(read.op, read.argument);
   if (code == 2 || code == 3) {
     screen_message(screen, 2, " Reading error !", 18, "\n Press any key to continue...");
@@ -164,14 +164,14 @@ void display_7000e(Desk& desk, const ScreenEntry& entry) {
 }
 
 void jedec_display(Desk& desk, const ScreenEntry& entry) {
-  const ListingSpec& listing = entry.listing;
-  OperationScreen screen(desk, entry.spec.window);
+  const ListingDesc& listing = entry.listing;
+  OperationScreen screen(desk, entry.desc.window);
   console::Console& c = screen.console();
   if (desk.device.check_pac() != 0) {
     screen_message(screen, 0, listing.wrong_adaptor, 0, "\nPress any key to continue...");
     return;
   }
-  const Step& read = entry.spec.steps.at(0);
+  const Step& read = entry.desc.steps.at(0);
   const int code = desk.device.operate(read.op, read.argument);
   const bool read_failed = listing.read_ok_when_nonzero ? code == 0 : code == 2;
   if (read_failed) {
@@ -203,8 +203,8 @@ void jedec_display(Desk& desk, const ScreenEntry& entry) {
 }
 
 void buffer_listing(Desk& desk, const ScreenEntry& entry) {
-  const ListingSpec& listing = entry.listing;
-  OperationScreen screen(desk, entry.spec.window);
+  const ListingDesc& listing = entry.listing;
+  OperationScreen screen(desk, entry.desc.window);
   clear_full_screen(screen);
   screen.console().vid_printf("%s\n", listing.header.c_str());
   screen.console().waitms(listing.pause_before_ms);

@@ -91,8 +91,8 @@ bool RomTypeChoice(OperationScreen& screen, int row, int column) {
 }
 
 void part_choice_auto(Desk& desk, const ScreenEntry& entry) {
-  const ScreenSpec& spec = entry.spec;
-  screen_loop(desk, spec, [&](OperationScreen& screen) {
+  const ScreenDesc& desc = entry.desc;
+  screen_loop(desk, desc, [&](OperationScreen& screen) {
     const int saved = desk.parts.Choice;
     int r = screen.window().first_work_row();
     if (desk.parts.Size_EE) r = auto_part(screen, 0, r);

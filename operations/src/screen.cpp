@@ -19,7 +19,7 @@ void OperationScreen::put(int row, int column, std::string_view text, Attr attr)
 
 void OperationScreen::open(std::string_view title) {
   console::Console& c = console();
-  const WindowSpec& w = window_;
+  const WindowDesc& w = window_;
   c.put_color(w.top, w.left, w.bottom, w.right, kWindowAttr.colour);
   switch (w.title) {
     case TitleForm::Box:

@@ -8,10 +8,10 @@ namespace operations {
 
 namespace {
 
-void refresh_panel(OperationScreen& screen, const ScreenSpec& spec) {
+void refresh_panel(OperationScreen& screen, const ScreenDesc& desc) {
   Desk& desk = screen.desk();
-  if (spec.zone_end_before_panel) desk.device.operate(shell::DeviceOp::ZoneEnd, 0);
-  if (spec.panel_with_status && desk.stat_zone) desk.stat_zone();
+  if (desc.zone_end_before_panel) desk.device.operate(shell::DeviceOp::ZoneEnd, 0);
+  if (desc.panel_with_status && desk.stat_zone) desk.stat_zone();
   desk.refresh_panel();
 }
 
@@ -28,9 +28,9 @@ void read_size(OperationScreen& screen) {
   if (desk.set_device_end) desk.set_device_end(std::uint32_t(size) - 1);
 }
 
-const StepText& text_of(const ScreenSpec& spec, const std::vector<Step>& steps, std::size_t i, std::uint16_t key) {
+const StepText& text_of(const ScreenDesc& desc, const std::vector<Step>& steps, std::size_t i, std::uint16_t key) {
   const char upper = char(std::toupper(key & 0xFF));
-  for (const KeyTexts& k : spec.key_texts)
+  for (const KeyTexts& k : desc.key_texts)
     if (k.key == upper && i < k.texts.size()) return k.texts[i];
   return steps[i].text;
 }
@@ -58,31 +58,31 @@ void socket_headers(OperationScreen& screen, Headers headers) {
 
 }  // namespace
 
-Confirm confirm(OperationScreen& screen, const ScreenSpec& spec) {
-  if (spec.prompt_op >= 0) {
-    switch (ready_prompt(screen, spec.prompt_op, spec.rule, spec.adaptor)) {
+Confirm confirm(OperationScreen& screen, const ScreenDesc& desc) {
+  if (desc.prompt_op >= 0) {
+    switch (ready_prompt(screen, desc.prompt_op, desc.rule, desc.adaptor)) {
       case Ready::Go:
-        socket_headers(screen, spec.headers);
+        socket_headers(screen, desc.headers);
         return Confirm::Go;
       case Ready::Leave: return Confirm::Leave;
       case Ready::Again: return Confirm::Again;
     }
   }
-  const Answer answer = screen.ask(spec.prompt, spec.rule);
-  if (spec.clear_every_key_first) screen.clear_rows(spec.clear_every_key_first, spec.clear_every_key_last);
+  const Answer answer = screen.ask(desc.prompt, desc.rule);
+  if (desc.clear_every_key_first) screen.clear_rows(desc.clear_every_key_first, desc.clear_every_key_last);
   if (answer == Answer::Leave) return Confirm::Leave;
   if (answer == Answer::Again) return Confirm::Again;
-  if (spec.ledoff_on_go) screen.ledoff();
-  if (spec.blank_before) screen.console().clscrn(18, 41, 18, 62);
-  if (spec.clear_first)
-    screen.clear_rows(spec.clear_first, spec.clear_last);
+  if (desc.ledoff_on_go) screen.ledoff();
+  if (desc.blank_before) screen.console().clscrn(18, 41, 18, 62);
+  if (desc.clear_first)
+    screen.clear_rows(desc.clear_first, desc.clear_last);
   else
     screen.clear_work();
-  if (spec.recolour_first) screen.recolour_rows(spec.recolour_first, spec.recolour_last);
-  if (!screen.adaptor_ok(screen.window().first_work_row(), spec.wrong_adaptor, spec.adaptor))
+  if (desc.recolour_first) screen.recolour_rows(desc.recolour_first, desc.recolour_last);
+  if (!screen.adaptor_ok(screen.window().first_work_row(), desc.wrong_adaptor, desc.adaptor))
     return Confirm::WrongAdaptor;
-  if (spec.size_read) read_size(screen);
-  socket_headers(screen, spec.headers);
+  if (desc.size_read) read_size(screen);
+  socket_headers(screen, desc.headers);
   return Confirm::Go;
 }
 
@@ -106,13 +106,13 @@ StepRun run_step(OperationScreen& screen, const Step& step, const StepText& text
   return run;
 }
 
-RunResult run_steps(OperationScreen& screen, const ScreenSpec& spec, const std::vector<Step>& steps,
+RunResult run_steps(OperationScreen& screen, const ScreenDesc& desc, const std::vector<Step>& steps,
                     std::uint16_t key) {
   RunResult result;
   for (std::size_t i = 0; i < steps.size(); ++i) {
     const Step& step = steps[i];
     if (step.only_type && *step.only_type != screen.desk().type()) continue;
-    const StepRun run = run_step(screen, step, text_of(spec, steps, i, key), key);
+    const StepRun run = run_step(screen, step, text_of(desc, steps, i, key), key);
     result.skip_panel = result.skip_panel || run.shown.skip_panel;
     if (run.shown.stop) {
       result.failed = true;
@@ -122,39 +122,39 @@ RunResult run_steps(OperationScreen& screen, const ScreenSpec& spec, const std::
   return result;
 }
 
-void after_run(OperationScreen& screen, const ScreenSpec& spec, const RunResult& result) {
-  if (!result.failed && spec.success_signal) screen.success();
-  const bool panel = (spec.panel == Panel::OnSuccess && !result.failed) ||
-                     ((spec.panel == Panel::AfterSteps || spec.panel == Panel::AfterAnyKey) && !result.skip_panel);
-  if (panel) refresh_panel(screen, spec);
+void after_run(OperationScreen& screen, const ScreenDesc& desc, const RunResult& result) {
+  if (!result.failed && desc.success_signal) screen.success();
+  const bool panel = (desc.panel == Panel::OnSuccess && !result.failed) ||
+                     ((desc.panel == Panel::AfterSteps || desc.panel == Panel::AfterAnyKey) && !result.skip_panel);
+  if (panel) refresh_panel(screen, desc);
 }
 
-void screen_loop(Desk& desk, const ScreenSpec& spec, const std::function<bool(OperationScreen&)>& go,
+void screen_loop(Desk& desk, const ScreenDesc& desc, const std::function<bool(OperationScreen&)>& go,
                  const std::function<bool(OperationScreen&)>& on_open) {
-  OperationScreen screen(desk, spec.window);
-  screen.open(spec.title);
-  if (spec.clear_on_open) screen.clear_rows(spec.window.top + 1, spec.window.bottom - 1);
+  OperationScreen screen(desk, desc.window);
+  screen.open(desc.title);
+  if (desc.clear_on_open) screen.clear_rows(desc.window.top + 1, desc.window.bottom - 1);
   if (!on_open || on_open(screen)) {
     for (;;) {
-      const Confirm c = confirm(screen, spec);
+      const Confirm c = confirm(screen, desc);
       if (c == Confirm::Leave) break;
-      if (c == Confirm::Again && spec.panel == Panel::AfterAnyKey) refresh_panel(screen, spec);
+      if (c == Confirm::Again && desc.panel == Panel::AfterAnyKey) refresh_panel(screen, desc);
       if (c == Confirm::Go && !go(screen)) return;
     }
   }
-  const WindowSpec& w = spec.window;
-  screen.close_rows(spec.close_top >= 0 ? spec.close_top : w.top, spec.close_bottom >= 0 ? spec.close_bottom : w.bottom,
+  const WindowDesc& w = desc.window;
+  screen.close_rows(desc.close_top >= 0 ? desc.close_top : w.top, desc.close_bottom >= 0 ? desc.close_bottom : w.bottom,
                     w.left, w.right);
 }
 
-void sequence_manu(Desk& desk, const ScreenSpec& spec, const SequenceHooks& hooks) {
+void sequence_manu(Desk& desk, const ScreenDesc& desc, const SequenceHooks& hooks) {
   screen_loop(
-      desk, spec,
+      desk, desc,
       [&](OperationScreen& screen) {
         const int saved_choice = desk.parts.Choice;
-        const RunResult result = run_steps(screen, spec, hooks.steps ? hooks.steps() : spec.steps, screen.key());
-        if (spec.restore_choice) desk.parts.Choice = saved_choice;
-        after_run(screen, spec, result);
+        const RunResult result = run_steps(screen, desc, hooks.steps ? hooks.steps() : desc.steps, screen.key());
+        if (desc.restore_choice) desk.parts.Choice = saved_choice;
+        after_run(screen, desc, result);
         return true;
       },
       hooks.on_open);

@@ -1,15 +1,15 @@
 // The 7000E set (epm7128e-7160e, epm7192e-7256e): windows at rows 11-23, titles coloured
 // over their width, results written one row below the step; a silicon ID that does not
 // match and an image that does not fit the type are told on row 22.
-#include "spec_helpers.hpp"
+#include "desc_helpers.hpp"
 
 namespace operations {
 
-using namespace spec;
+using namespace desc;
 
 namespace {
 
-const WindowSpec kWindow = upper_right(11, 23, 44, TitleForm::ColouredWidth);
+const WindowDesc kWindow = upper_right(11, 23, 44, TitleForm::ColouredWidth);
 
 Outcome on_row_22(int code, std::string text, int colour_to) {
   return at_row(failure(code, code, std::move(text), colour_to), 22);
@@ -27,10 +27,10 @@ Report results(std::string ok, std::string error, int colour_to, bool auto_seque
   return r;
 }
 
-ScreenSpec screen_7000e(std::string title, std::string prompt, std::vector<Step> steps, int title_column = 44) {
-  WindowSpec w = kWindow;
+ScreenDesc screen_7000e(std::string title, std::string prompt, std::vector<Step> steps, int title_column = 44) {
+  WindowDesc w = kWindow;
   w.title_column = title_column;
-  ScreenSpec s = screen(w, std::move(title), std::move(prompt), std::move(steps));
+  ScreenDesc s = screen(w, std::move(title), std::move(prompt), std::move(steps));
   s.clear_first = 13;
   s.clear_last = 22;
   return s;
@@ -48,7 +48,7 @@ ScreenSet max7000e_set(std::string_view deliverable) {
   ScreenSet set;
   set.name = "7000E";
 
-  ScreenSpec autos = screen_7000e(
+  ScreenDesc autos = screen_7000e(
       " AUTO : ", "Ready to start (Y/<CR>)?",
       {step(13, {"Erase now..."}, DeviceOp::Erase, results("Erase ok !", "Erase error ! at %04hX", 62, true)),
        step(15, {"Programing now... "}, DeviceOp::Program, results("Program ok !", "Program error !", 55, true)),
@@ -72,7 +72,7 @@ ScreenSet max7000e_set(std::string_view deliverable) {
                          {step(13, {"Verifying now... "}, DeviceOp::Verify,
                                results("Verify ok !", "Verify error ! at %04hX", 63))})));
 
-  ScreenSpec read = screen_7000e(" READ : ", "Ready to read (Y/<CR>)?",
+  ScreenDesc read = screen_7000e(" READ : ", "Ready to read (Y/<CR>)?",
                                  {step(13, {"Reading now... "}, DeviceOp::Read, results("Read ok !", "", 0), 1)});
   read.panel = Panel::AfterSteps;
   read.zone_end_before_panel = true;
@@ -89,7 +89,7 @@ ScreenSet max7000e_set(std::string_view deliverable) {
                                            {step(13, {"Erase now ..."}, DeviceOp::Erase,
                                                  results("Erase ok !", "Erase error ! at %04hX", 62))})));
 
-  ScreenSpec security = screen_7000e(" SECURITY fuse blow : ", "Ready to blow (Y/<CR>)?",
+  ScreenDesc security = screen_7000e(" SECURITY fuse blow : ", "Ready to blow (Y/<CR>)?",
                                      {step(13, kSecurityText, DeviceOp::Security, security_results())}, 45);
   security.close_top = 10;
   security.close_bottom = 23;

@@ -1,14 +1,14 @@
 // The fuse-map set: lsi1000-cpld (with lsi2000-cpld, lsi3000-cpld and gal26cv12-pld's
 // read, auto and blank check), pml2852-pld, cy7c330-pld, ticpal16l8, ep324-epld.
-#include "spec_helpers.hpp"
+#include "desc_helpers.hpp"
 
 namespace operations {
 
-using namespace spec;
+using namespace desc;
 
 namespace {
 
-const WindowSpec kWindow = upper_right(10, 23);
+const WindowDesc kWindow = upper_right(10, 23);
 
 // A step text whose monochrome form ends in " ..." for the trailing "... ".
 StepText spaced_mono(std::string text) {
@@ -25,8 +25,8 @@ Step to_work(Step s) {
   return s;
 }
 
-ScreenSpec ready(std::string title, int op, std::vector<Step> steps, WindowSpec window = kWindow) {
-  ScreenSpec s = screen(window, std::move(title), "", std::move(steps));
+ScreenDesc ready(std::string title, int op, std::vector<Step> steps, WindowDesc window = kWindow) {
+  ScreenDesc s = screen(window, std::move(title), "", std::move(steps));
   s.prompt_op = op;
   return s;
 }
@@ -45,7 +45,7 @@ void add_lsi(ScreenSet& set, bool all_screens) {
 
   Step read = to_work(step(12, spaced_mono("Reading array fuses now..."), DeviceOp::Read, opr));
   read.after = {DeviceOp::FromWork};
-  ScreenSpec read_screen = ready(" READ to buffer : ", 1, {read});
+  ScreenDesc read_screen = ready(" READ to buffer : ", 1, {read});
   read_screen.panel = Panel::OnSuccess;
   set.screens.push_back(entry(Screen::Read, Flow::Sequence, read_screen));
   set.screens.push_back(entry(Screen::Blank, Flow::Sequence, ready(" BLANK CHECK device : ", 4, {blank})));
@@ -57,7 +57,7 @@ void add_lsi(ScreenSet& set, bool all_screens) {
 }
 
 void add_pml(ScreenSet& set) {
-  const WindowSpec w = upper_right(10, 23, 45, TitleForm::ColouredWidth);
+  const WindowDesc w = upper_right(10, 23, 45, TitleForm::ColouredWidth);
   const Report result = outcomes({ok_text("  OK"), with(any_failure(""), &Outcome::device_report)});
   auto pml_step = [&](int row, const char* text, DeviceOp op, Report report) {
     return to_work(step(row, trimmed_mono(text), op, std::move(report)));
@@ -82,11 +82,11 @@ void add_pml(ScreenSet& set) {
 
   Step read = pml_step(12, "Reading all fuses now...", DeviceOp::Read, result);
   read.after = {DeviceOp::FromWork};
-  ScreenSpec read_screen = screen(w, " READ to buffer : ", "Ready to read (Y/<CR>)?", {read});
+  ScreenDesc read_screen = screen(w, " READ to buffer : ", "Ready to read (Y/<CR>)?", {read});
   read_screen.panel = Panel::OnSuccess;
   set.screens.push_back(entry(Screen::Read, Flow::Sequence, read_screen));
 
-  ScreenSpec blow = screen(w, " SECURITY fuse blow : ", "Ready to blow (Y/<CR>)?",
+  ScreenDesc blow = screen(w, " SECURITY fuse blow : ", "Ready to blow (Y/<CR>)?",
                            {pml_step(12, "Blowing security fuse now... ", DeviceOp::Security,
                                      outcomes({ok_text("  OK"), any_failure("  Error ", 48)}))});
   blow.clear_first = 12;
@@ -95,14 +95,14 @@ void add_pml(ScreenSet& set) {
 }
 
 void add_cy7c330(ScreenSet& set) {
-  const WindowSpec box = upper_right(10, 23, 45, TitleForm::Box);
+  const WindowDesc box = upper_right(10, 23, 45, TitleForm::Box);
   // The device module's reporter writes every result and beeps itself.
   Outcome failed = with(any_failure(""), &Outcome::device_report);
   failed.beep = false;
   const Report device = outcomes({with(go_on(0, 0), &Outcome::device_report), failed});
   Step read = step(12, {"Reading array fuses now ..."}, DeviceOp::Read, device);
   read.after = {DeviceOp::FromWork};
-  ScreenSpec read_screen = ready(" READ to buffer : ", 1, {read}, box);
+  ScreenDesc read_screen = ready(" READ to buffer : ", 1, {read}, box);
   read_screen.panel = Panel::OnSuccess;
   set.screens.push_back(entry(Screen::Read, Flow::Sequence, read_screen));
   set.screens.push_back(
@@ -149,8 +149,8 @@ ScreenSet fuse_map_set(std::string_view deliverable) {
     set.adaptor = AdaptorRule::Programmer2;
   }
   for (ScreenEntry& e : set.screens) {
-    e.spec.rule = set.rule;
-    e.spec.adaptor = set.adaptor;
+    e.desc.rule = set.rule;
+    e.desc.adaptor = set.adaptor;
   }
   return set;
 }

@@ -1,10 +1,10 @@
 // The gang set (gal16v8-pld): the full-width window, ready_prompt, and operations that
 // are given the screen row on which they write each socket's result.
-#include "spec_helpers.hpp"
+#include "desc_helpers.hpp"
 
 namespace operations {
 
-using namespace spec;
+using namespace desc;
 
 namespace {
 
@@ -25,8 +25,8 @@ Step copied(Step s, bool before, bool after) {
   return s;
 }
 
-ScreenSpec gang_screen(std::string title, int op, std::vector<Step> steps, Headers headers = Headers::AllSockets) {
-  ScreenSpec s = screen(full_width(), std::move(title), "", std::move(steps));
+ScreenDesc gang_screen(std::string title, int op, std::vector<Step> steps, Headers headers = Headers::AllSockets) {
+  ScreenDesc s = screen(full_width(), std::move(title), "", std::move(steps));
   s.prompt_op = op;
   s.headers = headers;
   s.clear_on_open = true;
@@ -54,7 +54,7 @@ ScreenSet gang_set() {
   Report erase = outcomes({with(go_on(0, 0), &Outcome::signal), any_failure("")});
   Report verify = outcomes({failure(2, 3, ""), with(go_on(), &Outcome::signal)});
   Report security = outcomes({with(go_on(0, 0), &Outcome::signal), any_failure("")});
-  ScreenSpec autos = gang_screen(" AUTO : ", 2,
+  ScreenDesc autos = gang_screen(" AUTO : ", 2,
                                  {copied(socket_step(14, "Blank: ", DeviceOp::Blank, blank), true, true),
                                   socket_step(14, "Erase: ", DeviceOp::Erase, erase),
                                   copied(socket_step(15, "Program: ", DeviceOp::Program, outcomes({go_on()})), true, false),
@@ -67,7 +67,7 @@ ScreenSet gang_set() {
   read.column = 1;
   read.before = {DeviceOp::ToWork};
   read.after = {DeviceOp::FromWork};
-  ScreenSpec read_screen = gang_screen(" READ to buffer: ", 1, {read}, Headers::FirstSocket);
+  ScreenDesc read_screen = gang_screen(" READ to buffer: ", 1, {read}, Headers::FirstSocket);
   read_screen.panel = Panel::OnSuccess;
   set.screens.push_back(entry(Screen::Read, Flow::Sequence, read_screen));
 

@@ -1,10 +1,10 @@
 // The MCU set: upd71p301-mcu (and the programs on its screens), z86e40-mcu, cop87l-mcu,
 // mb7100-prom and cy7c27x-prom.
-#include "spec_helpers.hpp"
+#include "desc_helpers.hpp"
 
 namespace operations {
 
-using namespace spec;
+using namespace desc;
 
 namespace {
 
@@ -16,7 +16,7 @@ Report pass_or(std::string ok, std::string error, int colour_to) {
 }
 
 void add_upd71p301(ScreenSet& set) {
-  const WindowSpec w = upper_right(10, 23);
+  const WindowDesc w = upper_right(10, 23);
   auto ok = [](std::string error, int colour_to) { return pass_or(" OK ! ", std::move(error), colour_to); };
   set.screens.push_back(entry(
       Screen::Program, Flow::Sequence,
@@ -33,7 +33,7 @@ void add_upd71p301(ScreenSet& set) {
               step(14, {"Programming now... "}, DeviceOp::Program, ok("Program error at %04hX ", 64)),
               step(16, {"Verifying now... "}, DeviceOp::Verify, ok("Verify error at %04hX ", 61))})));
   // A read that fails is told as one (the read result is not hidden behind " OK ! ").
-  ScreenSpec read = screen(w, "   READ to buffer :", "Ready to read (Y/<CR>)? ",
+  ScreenDesc read = screen(w, "   READ to buffer :", "Ready to read (Y/<CR>)? ",
                            {step(12, {"Reading now... "}, DeviceOp::Read, ok("Read error ", 51))});
   read.panel = Panel::OnSuccess;
   set.screens.push_back(entry(Screen::Read, Flow::Sequence, read));
@@ -51,8 +51,8 @@ void add_upd71p301(ScreenSet& set) {
 }
 
 void add_z86e40(ScreenSet& set) {
-  const WindowSpec w = upper_right(11, 23);
-  ScreenSpec read = screen(w, "   READ to buffer: ", "Ready to read (Y/<CR>)?",
+  const WindowDesc w = upper_right(11, 23);
+  ScreenDesc read = screen(w, "   READ to buffer: ", "Ready to read (Y/<CR>)?",
                            {step(13, {"Reading now..."}, DeviceOp::Read, pass_or("Read ok", "Read error ", 51))});
   read.panel = Panel::AfterSteps;
   set.screens.push_back(entry(Screen::Read, Flow::Sequence, read));
@@ -67,7 +67,7 @@ void add_z86e40(ScreenSet& set) {
   Outcome ok = ok_text("ok");
   ok.lo = INT_MIN;
   ok.hi = INT_MAX;
-  ScreenSpec lock = screen(w, "   program Lock bit: ", "Ready to program (Y/<CR>)?",
+  ScreenDesc lock = screen(w, "   program Lock bit: ", "Ready to program (Y/<CR>)?",
                            {step(13, {"Programming now..."}, DeviceOp::Security, outcomes({ok}), 1)});
   lock.clear_first = 13;
   lock.clear_last = 16;
@@ -77,8 +77,8 @@ void add_z86e40(ScreenSet& set) {
   set.screens.push_back(entry(Screen::LockBit, Flow::Sequence, lock));
 }
 
-ScreenSpec cop87l_screen(std::string title, std::string prompt, std::vector<Step> steps) {
-  ScreenSpec s = screen(upper_right(11, 23, 45, TitleForm::Box), std::move(title), std::move(prompt), std::move(steps));
+ScreenDesc cop87l_screen(std::string title, std::string prompt, std::vector<Step> steps) {
+  ScreenDesc s = screen(upper_right(11, 23, 45, TitleForm::Box), std::move(title), std::move(prompt), std::move(steps));
   s.adaptor = AdaptorRule::Programmer2;
   s.blank_before = true;
   s.clear_first = 13;
@@ -119,7 +119,7 @@ void add_cop87l(ScreenSet& set) {
                                             {step(14, {"Blank checking now..."}, DeviceOp::Blank,
                                                   pass_or("Blank check ok", "Blank check error at %04hX", 65))})));
 
-  ScreenSpec security = cop87l_screen(" SECURITY:", "Ready to security (Y/<CR>)?",
+  ScreenDesc security = cop87l_screen(" SECURITY:", "Ready to security (Y/<CR>)?",
                                       {step(13, {"Security now..."}, DeviceOp::Security,
                                             pass_or("Security ok", "security error  ", 56))});
   security.clear_last = 16;
@@ -134,7 +134,7 @@ void add_cop87l(ScreenSet& set) {
   set.screens.push_back(display);
 
   ScreenEntry compare = entry(Screen::Compare, Flow::Compare, cop87l_screen(" COMPARE :", "Ready to compare (Y/<CR>)?", {}));
-  compare.spec.panel = Panel::Never;
+  compare.desc.panel = Panel::Never;
   compare.compare.running_row = 14;
   compare.compare.ok_text = "Compare ok";
   compare.compare.line_pause_ms = 0;
@@ -169,8 +169,8 @@ ScreenSet mcu_set(std::string_view deliverable) {
     add_cop87l(set);
   } else if (deliverable == "mb7100-prom") {
     ScreenEntry compare = boxed_compare(" COMPARE :", "Ready to compare (Y/Even/Odd/<CR>)?");
-    compare.spec.rule.go_keys = "YyEeOo";
-    compare.spec.adaptor = AdaptorRule::Programmer2;
+    compare.desc.rule.go_keys = "YyEeOo";
+    compare.desc.adaptor = AdaptorRule::Programmer2;
     compare.compare.key_texts = {{'E', {{"Comparing with even buff. addr."}}}, {'O', {{"Comparing with odd buff. addr."}}}};
     set.screens.push_back(compare);
   } else if (deliverable == "cy7c27x-prom") {

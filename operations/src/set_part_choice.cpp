@@ -1,18 +1,18 @@
 // The part-choice set (tms370-mcu): windows at columns 40-79 from row 12 or 10, every
 // result through MessageLine.
-#include "spec_helpers.hpp"
+#include "desc_helpers.hpp"
 
 namespace operations {
 
-using namespace spec;
+using namespace desc;
 
 namespace {
 
-const WindowSpec kShort = upper_right(12, 24);
-const WindowSpec kTall = upper_right(10, 24);
+const WindowDesc kShort = upper_right(12, 24);
+const WindowDesc kTall = upper_right(10, 24);
 
-ScreenSpec part_screen(WindowSpec window, std::string title, std::string prompt, std::vector<Step> steps = {}) {
-  ScreenSpec s = screen(window, std::move(title), std::move(prompt), std::move(steps));
+ScreenDesc part_screen(WindowDesc window, std::string title, std::string prompt, std::vector<Step> steps = {}) {
+  ScreenDesc s = screen(window, std::move(title), std::move(prompt), std::move(steps));
   s.ledoff_on_go = false;     // the press-and-release wait has put the LED out
   s.success_signal = false;   // MessageLine gives it
   return s;
@@ -48,7 +48,7 @@ ScreenSet part_choice_set() {
 
   ScreenEntry verify = entry(Screen::Verify, Flow::PartChoiceVerify,
                              part_screen(kShort, "  VERIFY with buffer: ", "Ready to verify (Y/<CR>)?"));
-  verify.spec.restore_choice = true;
+  verify.desc.restore_choice = true;
   verify.variants = {
       {on_part(on_row(verify_nominal, 14), 0)},
       {on_part(on_row(verify_low, 14), 1), on_row(verify_high, 16)},
@@ -58,14 +58,14 @@ ScreenSet part_choice_set() {
   };
   set.screens.push_back(verify);
 
-  ScreenSpec auto1 = part_screen(kTall, "  AUTO(Whole Device) : ", "Ready to start (Y/<CR>)?");
+  ScreenDesc auto1 = part_screen(kTall, "  AUTO(Whole Device) : ", "Ready to start (Y/<CR>)?");
   auto1.clear_first = 12;
   auto1.clear_last = 23;
   auto1.recolour_first = 11;
   auto1.recolour_last = 24;
   set.screens.push_back(entry(Screen::Auto, Flow::PartChoiceAuto, auto1));
 
-  ScreenSpec read = part_screen(upper_right(12, 24, 48), "  READ to buffer : ", "Ready to read (Y/<CR>)?",
+  ScreenDesc read = part_screen(upper_right(12, 24, 48), "  READ to buffer : ", "Ready to read (Y/<CR>)?",
                                 {step(14, {"Reading now... "}, DeviceOp::Read, ml())});
   read.clear_every_key_first = 14;
   read.clear_every_key_last = 18;
@@ -78,7 +78,7 @@ ScreenSet part_choice_set() {
 
   Step erase = on_part(step(14, {"Erasing now... "}, DeviceOp::Erase, ml()), 0);
   erase.chain = Chain{DeviceOp::BlankFirst, 0, 0, 0};
-  ScreenSpec erase_screen = part_screen(kShort, " ERASE : ", "Ready to erase (Y/<CR>)?", {erase});
+  ScreenDesc erase_screen = part_screen(kShort, " ERASE : ", "Ready to erase (Y/<CR>)?", {erase});
   erase_screen.restore_choice = true;
   set.screens.push_back(entry(Screen::Erase, Flow::Sequence, erase_screen));
 

@@ -1,14 +1,14 @@
 // The POF set (epm7032-cpld): windows at rows 10-23, results through row_result_msg;
 // and the program-screen versions of upd78p-mcu, x2212-novram and cdp18u42-prom.
-#include "spec_helpers.hpp"
+#include "desc_helpers.hpp"
 
 namespace operations {
 
-using namespace spec;
+using namespace desc;
 
 namespace {
 
-const WindowSpec kWindow = upper_right(10, 23);
+const WindowDesc kWindow = upper_right(10, 23);
 
 Report rr() { return named(Reporter::RowResult); }
 
@@ -34,7 +34,7 @@ void add_pof_screens(ScreenSet& set) {
                               screen(kWindow, "   AUTO :", "Ready to start (Y/<CR>)? ",
                                      {blank, on_row(program, 14), on_row(verify, 16), security})));
 
-  ScreenSpec read = screen(kWindow, " READ to buffer : ", "Ready to read (Y/<CR>)? ",
+  ScreenDesc read = screen(kWindow, " READ to buffer : ", "Ready to read (Y/<CR>)? ",
                            {step(12, {"Reading array fuse now..."}, DeviceOp::Read, rr())});
   read.panel = Panel::OnSuccess;
   set.screens.push_back(entry(Screen::Read, Flow::Sequence, read));
@@ -50,7 +50,7 @@ void add_pof_screens(ScreenSet& set) {
              {step(12, {"Security fuse blow now ..."}, DeviceOp::Security,
                    outcomes({ok_text("  Ok"), failure(1, 1, "ID code ERROR !"), any_failure("failed !")}))})));
 
-  ScreenSpec loop = screen(kWindow, " Loop VERIFY : ", "Ready to verify (Y/<CR>)? ", {verify});
+  ScreenDesc loop = screen(kWindow, " Loop VERIFY : ", "Ready to verify (Y/<CR>)? ", {verify});
   loop.steps[0].row = 12;
   loop.clear_first = 12;
   loop.clear_last = 20;
@@ -81,7 +81,7 @@ void add_program_version(ScreenSet& set, std::string_view deliverable) {
   Step program = step(12, {"Programming now... "}, DeviceOp::Program, program_version_result());
   Step verify = step(14, {"Verifying now... "}, DeviceOp::Verify, program_version_result());
   program.argument_kind = verify.argument_kind = Argument::Key;
-  ScreenSpec s = screen(kWindow, "   PROGRAM :", "Ready to program (Y/Even/Odd/<CR>)? ", {program, verify});
+  ScreenDesc s = screen(kWindow, "   PROGRAM :", "Ready to program (Y/Even/Odd/<CR>)? ", {program, verify});
   s.rule.go_keys = "YyEeOo";
   s.key_texts = {
       {'E', {{"Programming from even buff. addr. "}, {"Verifying with enen buff. addr. "}}},

@@ -2,11 +2,11 @@
 
 #include "operations/flows.hpp"
 #include "operations/sequence.hpp"
-#include "spec_helpers.hpp"
+#include "desc_helpers.hpp"
 
 namespace operations {
 
-using spec::named_in;
+using desc::named_in;
 
 namespace {
 
@@ -32,18 +32,18 @@ std::optional<ScreenSet> screen_set_for(std::string_view deliverable) {
 }
 
 void run_screen(Desk& desk, const ScreenEntry& entry) {
-  const ScreenSpec& spec = entry.spec;
+  const ScreenDesc& desc = entry.desc;
   switch (entry.flow) {
     case Flow::Sequence:
-      sequence_manu(desk, spec);
+      sequence_manu(desk, desc);
       return;
     case Flow::PartChoiceProgram:
-      sequence_manu(desk, spec,
+      sequence_manu(desk, desc,
                     {[](OperationScreen& s) { return RomTypeChoice(s, s.window().prompt_row(), s.window().first_column()); },
                      [&] { return entry.variants.at(desk.parts.Choice == 1 ? 1 : 0); }});
       return;
     case Flow::PartChoiceVerify:
-      sequence_manu(desk, spec, {{}, [&] {
+      sequence_manu(desk, desc, {{}, [&] {
                                    const int r = desk.parts.RomType;
                                    return entry.variants.at(r >= 0 && r <= 2 ? std::size_t(r) : 0);
                                  }});

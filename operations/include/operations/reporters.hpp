@@ -2,7 +2,7 @@
 // The result reporters of the screen sets: one step's result code as text.
 
 #include "operations/screen.hpp"
-#include "operations/screen_spec.hpp"
+#include "operations/screen_desc.hpp"
 
 namespace operations {
 

@@ -19,7 +19,7 @@ enum class TitleForm : std::uint8_t {
 
 // Frame rows top to bottom, columns left to right; the prompt on row top + 1, the
 // work area rows top + 2 to bottom - 1 inside the frame.
-struct WindowSpec {
+struct WindowDesc {
   int top = 10, bottom = 23, left = 40, right = 79;
   int title_column = 45;
   TitleForm title = TitleForm::Attribute;
@@ -31,10 +31,10 @@ struct WindowSpec {
   int last_work_row() const { return bottom - 1; }
 };
 
-inline WindowSpec upper_right(int top, int bottom, int title_column = 45, TitleForm title = TitleForm::Attribute) {
-  return WindowSpec{top, bottom, 40, 79, title_column, title};
+inline WindowDesc upper_right(int top, int bottom, int title_column = 45, TitleForm title = TitleForm::Attribute) {
+  return WindowDesc{top, bottom, 40, 79, title_column, title};
 }
-inline WindowSpec full_width() { return WindowSpec{10, 23, 0, 79, 5, TitleForm::Attribute}; }
+inline WindowDesc full_width() { return WindowDesc{10, 23, 0, 79, 5, TitleForm::Attribute}; }
 
 enum class Answer : std::uint8_t { Leave, Go, Again };
 
@@ -56,11 +56,11 @@ inline constexpr const char* kWrongAdaptor = "The PAC inserted is not correct !"
 
 class OperationScreen {
  public:
-  OperationScreen(Desk& desk, WindowSpec window) : desk_(desk), window_(window) {}
+  OperationScreen(Desk& desk, WindowDesc window) : desk_(desk), window_(window) {}
 
   Desk& desk() { return desk_; }
   console::Console& console() { return desk_.console; }
-  const WindowSpec& window() const { return window_; }
+  const WindowDesc& window() const { return window_; }
   bool monochrome() const { return desk_.monochrome(); }
 
   // Frame, window colour, title.
@@ -110,7 +110,7 @@ class OperationScreen {
 
  private:
   Desk& desk_;
-  WindowSpec window_;
+  WindowDesc window_;
   std::uint16_t key_ = 0;
   int echo_column_ = 0;
 };

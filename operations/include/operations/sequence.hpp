@@ -8,15 +8,15 @@
 #include "operations/desk.hpp"
 #include "operations/reporters.hpp"
 #include "operations/screen.hpp"
-#include "operations/screen_spec.hpp"
+#include "operations/screen_desc.hpp"
 
 namespace operations {
 
 enum class Confirm : std::uint8_t { Leave, Again, WrongAdaptor, Go };
 
-// One prompt of the spec: its text or ready_prompt, and on a go key the LED off, the
+// One prompt of the desc: its text or ready_prompt, and on a go key the LED off, the
 // rows cleared and the adaptor checked.
-Confirm confirm(OperationScreen& screen, const ScreenSpec& spec);
+Confirm confirm(OperationScreen& screen, const ScreenDesc& desc);
 
 struct RunResult {
   bool failed = false;      // a step's result ended the sequence
@@ -32,26 +32,26 @@ struct StepRun {
 StepRun run_step(OperationScreen& screen, const Step& step, const StepText& text, std::uint16_t key);
 
 // The steps of one run (key: the key that started it).
-RunResult run_steps(OperationScreen& screen, const ScreenSpec& spec, const std::vector<Step>& steps,
+RunResult run_steps(OperationScreen& screen, const ScreenDesc& desc, const std::vector<Step>& steps,
                     std::uint16_t key);
 
-// The success signal and panel refresh after a run, as the spec has them.
-void after_run(OperationScreen& screen, const ScreenSpec& spec, const RunResult& result);
+// The success signal and panel refresh after a run, as the desc has them.
+void after_run(OperationScreen& screen, const ScreenDesc& desc, const RunResult& result);
 
-// The loop of a screen: the window, the spec's prompt until a leave key, and `go` after
+// The loop of a screen: the window, the desc's prompt until a leave key, and `go` after
 // every confirmed go with the right adaptor; on leaving the window is closed. `go`
 // returns false to end the screen at once (a listing that owns the whole screen);
 // on_open runs once after the window is drawn, false closing the screen at once.
-void screen_loop(Desk& desk, const ScreenSpec& spec, const std::function<bool(OperationScreen&)>& go,
+void screen_loop(Desk& desk, const ScreenDesc& desc, const std::function<bool(OperationScreen&)>& go,
                  const std::function<bool(OperationScreen&)>& on_open = {});
 
 struct SequenceHooks {
   // Runs once after the window is drawn; false closes the screen at once.
   std::function<bool(OperationScreen&)> on_open;
-  // The steps of each run (empty: the spec's).
+  // The steps of each run (empty: the desc's).
   std::function<std::vector<Step>()> steps;
 };
 
-void sequence_manu(Desk& desk, const ScreenSpec& spec, const SequenceHooks& hooks = {});
+void sequence_manu(Desk& desk, const ScreenDesc& desc, const SequenceHooks& hooks = {});
 
 }  // namespace operations

@@ -10,7 +10,7 @@
 
 #include "operations/desk.hpp"
 #include "operations/listings.hpp"
-#include "operations/screen_spec.hpp"
+#include "operations/screen_desc.hpp"
 
 namespace operations {
 
@@ -38,7 +38,7 @@ enum class Flow : std::uint8_t {
 };
 
 // The device listings and the compares: what is shown where.
-struct ListingSpec {
+struct ListingDesc {
   std::string header = "Press <ESC> to stop displaying";
   int header_row = 0;
   int pause_before_ms = 0;
@@ -55,7 +55,7 @@ struct ListingSpec {
   bool read_ok_when_nonzero = false;  // the device read gives non-zero when it succeeded
 };
 
-struct CompareSpec {
+struct CompareDesc {
   StepText running{"Comparing now..."};
   int running_row = 12;
   std::string entry = "%04lX:%02hX - (%04lX:%02hX) , ";
@@ -73,9 +73,9 @@ struct CompareSpec {
 struct ScreenEntry {
   Screen screen = Screen::Program;
   Flow flow = Flow::Sequence;
-  ScreenSpec spec;
-  ListingSpec listing;
-  CompareSpec compare;
+  ScreenDesc desc;
+  ListingDesc listing;
+  CompareDesc compare;
   bool blank_first = false;  // Auto7000E: blank check, erase only when it fails
   // PartChoiceProgram: the steps by Choice; PartChoiceVerify: by RomType.
   std::vector<std::vector<Step>> variants;

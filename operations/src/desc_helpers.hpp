@@ -9,7 +9,7 @@
 
 #include "operations/sets.hpp"
 
-namespace operations::spec {
+namespace operations::desc {
 
 // Whether a blank-separated list holds the name.
 inline bool named_in(std::string_view names, std::string_view name) {
@@ -69,8 +69,8 @@ inline Outcome with(Outcome o, bool Outcome::*flag, bool value = true) {
   return o;
 }
 
-inline ScreenSpec screen(WindowSpec window, std::string title, std::string prompt, std::vector<Step> steps = {}) {
-  ScreenSpec s;
+inline ScreenDesc screen(WindowDesc window, std::string title, std::string prompt, std::vector<Step> steps = {}) {
+  ScreenDesc s;
   s.window = window;
   s.title = std::move(title);
   s.prompt = std::move(prompt);
@@ -78,12 +78,12 @@ inline ScreenSpec screen(WindowSpec window, std::string title, std::string promp
   return s;
 }
 
-inline ScreenEntry entry(Screen screen, Flow flow, ScreenSpec spec) {
+inline ScreenEntry entry(Screen screen, Flow flow, ScreenDesc desc) {
   ScreenEntry e;
   e.screen = screen;
   e.flow = flow;
-  e.spec = std::move(spec);
+  e.desc = std::move(desc);
   return e;
 }
 
-}  // namespace operations::spec
+}  // namespace operations::desc

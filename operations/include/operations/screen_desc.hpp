@@ -98,8 +98,8 @@ struct KeyTexts {
   std::vector<StepText> texts;
 };
 
-struct ScreenSpec {
-  WindowSpec window;
+struct ScreenDesc {
+  WindowDesc window;
   std::string title;
   std::string prompt;  // the screen's own prompt text
   int prompt_op = -1;  // >= 0: ready_prompt with this operation code
