@@ -20,6 +20,7 @@ void OperationScreen::put(int row, int column, std::string_view text, Attr attr)
 void OperationScreen::open(std::string_view title) {
   console::Console& c = console();
   const WindowDesc& w = window_;
+  if (w.clear_on_entry) c.clscrn(w.top + 1, w.first_column(), w.bottom - 1, w.last_column());
   c.put_color(w.top, w.left, w.bottom, w.right, kWindowAttr.colour);
   switch (w.title) {
     case TitleForm::Box:

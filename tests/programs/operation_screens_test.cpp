@@ -46,6 +46,8 @@ TEST(OperationScreens, Gal16v8ReadyPromptAndSocketHeaders) {
   EXPECT_THROW(run.start(), platform::KeysExhausted);
   EXPECT_EQ(run.row_text(10, 5, 25), " BLANK CHECK device: ");
   EXPECT_EQ(run.row_text(11, 1, 24), "Ready to check (Y/<CR>)?");
+  // The full-width window's work area is blank from the start, not the menu behind it.
+  for (int row = 12; row <= 22; ++row) EXPECT_EQ(run.row_text(row, 1, 78), std::string(78, ' ')) << row;
 }
 
 }  // namespace

@@ -23,6 +23,7 @@ struct WindowDesc {
   int top = 10, bottom = 23, left = 40, right = 79;
   int title_column = 45;
   TitleForm title = TitleForm::Attribute;
+  bool clear_on_entry = false;  // the inside is blanked when the window opens
 
   int first_column() const { return left + 1; }
   int last_column() const { return right - 1; }
@@ -34,7 +35,7 @@ struct WindowDesc {
 inline WindowDesc upper_right(int top, int bottom, int title_column = 45, TitleForm title = TitleForm::Attribute) {
   return WindowDesc{top, bottom, 40, 79, title_column, title};
 }
-inline WindowDesc full_width() { return WindowDesc{10, 23, 0, 79, 5, TitleForm::Attribute}; }
+inline WindowDesc full_width() { return WindowDesc{10, 23, 0, 79, 5, TitleForm::Attribute, true}; }
 
 enum class Answer : std::uint8_t { Leave, Go, Again };
 
