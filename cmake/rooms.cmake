@@ -13,16 +13,31 @@ function(suite_room name)
   endif()
 endfunction()
 
-# One GoogleTest executable per room: every .cpp under tests/<room>/.
+# One GoogleTest executable per room: every .cpp under tests/<room>/. The files named
+# by ALONE go into test_<room>_alone, whose tests run with no other test beside them
+# (they talk to real peers over pseudo-terminals and time out under a loaded machine).
 function(suite_room_tests room)
-  cmake_parse_arguments(T "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(T "" "" "DEPS;ALONE" ${ARGN})
   file(GLOB_RECURSE test_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${room}/*.cpp)
   if(NOT test_sources)
     return()
   endif()
-  add_executable(test_${room} ${test_sources})
-  target_link_libraries(test_${room} PRIVATE ${T_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
-  target_include_directories(test_${room} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/support)
-  gtest_discover_tests(test_${room} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "SUITE_SOURCE_DIR=${PROJECT_SOURCE_DIR};SUITE_BINARY_DIR=${PROJECT_BINARY_DIR}")
+  set(alone_sources)
+  foreach(name ${T_ALONE})
+    list(REMOVE_ITEM test_sources ${CMAKE_CURRENT_SOURCE_DIR}/${room}/${name})
+    list(APPEND alone_sources ${CMAKE_CURRENT_SOURCE_DIR}/${room}/${name})
+  endforeach()
+  suite_test_executable(test_${room} "${test_sources}" "${T_DEPS}" ${room} FALSE)
+  if(alone_sources)
+    suite_test_executable(test_${room}_alone "${alone_sources}" "${T_DEPS}" ${room} TRUE)
+  endif()
+endfunction()
+
+function(suite_test_executable target sources deps room alone)
+  add_executable(${target} ${sources})
+  target_link_libraries(${target} PRIVATE ${deps} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/support ${CMAKE_CURRENT_SOURCE_DIR}/${room})
+  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60
+    PROPERTIES RUN_SERIAL ${alone}
+               ENVIRONMENT "SUITE_SOURCE_DIR=${PROJECT_SOURCE_DIR};SUITE_BINARY_DIR=${PROJECT_BINARY_DIR}")
 endfunction()

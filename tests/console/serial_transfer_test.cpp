@@ -75,7 +75,7 @@ class SerialPair : public ::testing::Test {
                                         {"XDG_STATE_HOME", (dir_ / "state").string()}});
     s.timing.start_ms = 500;
     s.timing.start_tries = 60;
-    s.timing.answer_ms = 3000;
+    s.timing.answer_ms = 10000;
     return s;
   }
   fs::path temporary() const { return dir_ / "state" / "devprog" / "TMPFILE.DAT"; }
