@@ -13,29 +13,8 @@ fi
 socket="console-demo-$$"
 work=$(mktemp -d)
 pane=""
-tm() { tmux -L "$socket" -f /dev/null "$@"; }
-cleanup() {
-  tm kill-server >/dev/null 2>&1 || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-screen() { tm capture-pane -p -t "$pane"; }
-fail() {
-  echo "FAIL: $*"
-  echo "--- pane:"
-  screen || true
-  exit 1
-}
-# Waits up to 10 s for a fixed text on the pane.
-wait_for() {
-  local i
-  for ((i = 0; i < 100; i++)); do
-    screen | grep -qF -- "$1" && return 0
-    sleep 0.1
-  done
-  fail "\"$1\" never showed"
-}
+# shellcheck source=tmux_pane.sh
+source "$(dirname "$0")/tmux_pane.sh"
 # A shell in a new pane of the given width, 25 rows.
 shell_pane() {
   pane="w$1"

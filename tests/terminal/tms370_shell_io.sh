@@ -14,28 +14,8 @@ fi
 socket="tms370-shell-$$"
 work=$(mktemp -d)
 pane=shell
-tm() { tmux -L "$socket" -f /dev/null "$@"; }
-cleanup() {
-  tm kill-server >/dev/null 2>&1 || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-screen() { tm capture-pane -p -t "$pane"; }
-fail() {
-  echo "FAIL: $*"
-  echo "--- pane:"
-  screen || true
-  exit 1
-}
-wait_for() {
-  local i
-  for ((i = 0; i < 100; i++)); do
-    screen | grep -qF -- "$1" && return 0
-    sleep 0.1
-  done
-  fail "\"$1\" never showed"
-}
+# shellcheck source=tmux_pane.sh
+source "$(dirname "$0")/tmux_pane.sh"
 wait_gone() {
   local i
   for ((i = 0; i < 100; i++)); do
