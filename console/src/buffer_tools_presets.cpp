@@ -4,24 +4,13 @@
 #include <span>
 
 #include "console/buffer_tools.hpp"
+#include "name_rows.hpp"
 
 namespace console {
 namespace {
 
-struct Row {
-  std::string_view names;
-  void (*apply)(BufferToolsOptions&);
-};
-
-bool named(std::string_view list, std::string_view name) {
-  while (!list.empty()) {
-    const auto space = list.find(' ');
-    if (list.substr(0, space) == name) return true;
-    if (space == std::string_view::npos) break;
-    list.remove_prefix(space + 1);
-  }
-  return false;
-}
+using Row = name_rows::NameRow<BufferToolsOptions>;
+using name_rows::names;
 
 // The byte-wide programs with this buffer editor on key 4.
 constexpr std::string_view kBuilt =
@@ -156,12 +145,11 @@ constexpr Row kRows[] = {
 }  // namespace
 
 std::optional<BufferToolsOptions> buffer_tools_for(std::string_view deliverable) {
-  if (!named(kBuilt, deliverable)) return std::nullopt;
+  if (!names(kBuilt, deliverable)) return std::nullopt;
   BufferToolsOptions o;
-  if (!named(kFull, deliverable) && !named(kSecond, deliverable)) other_byte_wide(o);
-  if (!named(kFull, deliverable)) o.editor.keys = EditorKeys::Edition;  // the edition block's key codes
-  for (const Row& row : kRows)
-    if (named(row.names, deliverable)) row.apply(o);
+  if (!names(kFull, deliverable) && !names(kSecond, deliverable)) other_byte_wide(o);
+  if (!names(kFull, deliverable)) o.editor.keys = EditorKeys::Edition;  // the edition block's key codes
+  name_rows::apply_rows<BufferToolsOptions>(kRows, deliverable, o);
   return o;
 }
 
