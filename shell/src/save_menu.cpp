@@ -4,6 +4,7 @@
 #include "console/intel_hex_writer.hpp"
 #include "console/jedec_profile.hpp"
 #include "shell/program.hpp"
+#include "shell/target_zone.hpp"
 
 namespace shell {
 namespace {
@@ -57,6 +58,14 @@ std::optional<std::string> jedec_save_file(std::string_view deliverable, console
   return jedec::jedec_file(image, g, profile->body, profile->line_ends);
 }
 
+// getstartadr and getendadr: the buffer range of the target zone.
+static SaveRange zone_range(Program& p) {
+  SaveRange range;
+  getstartadr(p.zones(), &range.start);
+  getendadr(p.zones(), &range.end);
+  return range;
+}
+
 void install_save_menu(Program& program, SaveBinding binding) {
   std::optional<console::SaveScreenForm> form = console::save_screen_for(program.profile().name);
   if (!form) return;
@@ -65,8 +74,7 @@ void install_save_menu(Program& program, SaveBinding binding) {
     console::SaveContext context;
     const console::Buffer& buffer = p.buffers().main;
     context.BufferLength = buffer.BufferLength();
-    context.proposed = binding.proposed ? binding.proposed(p)
-                                        : SaveRange{0, buffer.BufferLength() ? buffer.BufferLength() - 1 : 0};
+    context.proposed = binding.proposed ? binding.proposed(p) : zone_range(p);
     context.writer = writer_for(p, binding);
     context.ledoff = [&p] {
       if (p.device()) p.device()->ledoff();

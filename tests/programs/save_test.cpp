@@ -3,11 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstring>
+
 #include <random>
 
 #include "console/jedec_profile.hpp"
 #include "console/jedec_reader.hpp"
 #include "frame_fixture.hpp"
+#include "shell/target_zone.hpp"
 #include "shell/save_menu.hpp"
 
 namespace {
@@ -85,6 +89,20 @@ TEST(SaveKey, BinarySavesOfTheRangeForms) {
     for (std::uint32_t a = c.start; a <= c.end && saved; ++a)
       ASSERT_EQ(std::uint8_t((*saved)[a - c.start]), run.program->buffers().main.ReadBuffer(a)) << c.program;
   }
+}
+
+TEST(SaveKey, ProposesTheTargetZone) {
+  ProgramRun run("tms370-mcu");
+  InDirectory here(run.dir.path());
+  run.keys.text("3t.bin\r");
+  EXPECT_THROW(run.start(), platform::KeysExhausted);
+  std::uint32_t start = 0, end = 0;
+  shell::getstartadr(run.program->zones(), &start);
+  shell::getendadr(run.program->zones(), &end);
+  char expected[32];
+  std::snprintf(expected, sizeof expected, "Start address[%04X]:", unsigned(start));
+  EXPECT_EQ(run.row_text(14, 41, 40 + int(std::strlen(expected))), expected);
+  EXPECT_NE(end, run.program->buffers().main.BufferLength() - 1);  // the zone, not the whole buffer
 }
 
 }  // namespace
