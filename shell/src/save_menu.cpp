@@ -21,15 +21,23 @@ std::optional<jedec::FuseGeometry> v8_geometry(std::string_view deliverable) {
   return std::nullopt;
 }
 
+// The name of the selected type, for the file's header line.
+std::string selected_type_name(Program& program) {
+  const MakerTypeTables* tables = program.device_selection().tables();
+  const char* type = tables ? tables->type_name(program.selection().mfgno, program.selection().typno) : nullptr;
+  return type ? type : "";
+}
+
 console::SaveWriter writer_for(Program& program, const SaveBinding& binding) {
   const std::string& name = program.profile().name;
   console::Buffer& buffer = program.buffers().main;
   if (auto profile = jedec::jedec_profile_for(name)) {
     if (!profile->body) return {};
     return [&program, &buffer, binding, name](const std::filesystem::path& path, SaveRange) {
-      const std::optional<jedec::FuseGeometry> geometry =
+      std::optional<jedec::FuseGeometry> geometry =
           binding.fuse_geometry ? binding.fuse_geometry(program) : v8_geometry(name);
       if (!geometry) return SaveOutcome{console::SaveFailure::Open, "no fuse map"};
+      if (geometry->type_name.empty()) geometry->type_name = selected_type_name(program);
       const std::optional<std::string> file = jedec_save_file(name, buffer, *geometry);
       return console::save_outcome(platform::write_file_atomically(path, *file));
     };

@@ -33,7 +33,7 @@ TEST(SaveKey, Gal16v8SavesTheLoadedJedecFileByteForByte) {
   InDirectory here(run.dir.path());
 
   // A fuse map of the GAL16V8 as this program writes it.
-  const jedec::FuseGeometry g = jedec::gal_v8_geometry("", 32, 64, 8, 64, 8, 64, 1, 1);
+  const jedec::FuseGeometry g = jedec::gal_v8_geometry("GAL16V8", 32, 64, 8, 64, 8, 64, 1, 1);
   console::Buffer made(std::vector<std::uint8_t>(16384, '0'), platform::FarPtr{});
   std::mt19937 random(5);
   for (std::uint32_t i = 0; i < g.fuse_count; ++i) made.WriteToBuffer((random() & 1) ? '1' : '0', i);
