@@ -66,11 +66,14 @@ std::optional<std::string> jedec_save_file(std::string_view deliverable, console
   return jedec::jedec_file(image, g, profile->body, profile->line_ends);
 }
 
-// getstartadr and getendadr: the buffer range of the target zone.
+// The buffer range of the target zone: of the selected area on two-area parts
+// (getstartadr, getendadr), else the working zone.
 static SaveRange zone_range(Program& p) {
+  const ZoneGlobals& z = p.zones();
+  if (z.Size_E == 0 && z.Size_EE == 0) return SaveRange{z.bufstart, z.bufend};
   SaveRange range;
-  getstartadr(p.zones(), &range.start);
-  getendadr(p.zones(), &range.end);
+  getstartadr(z, &range.start);
+  getendadr(z, &range.end);
   return range;
 }
 

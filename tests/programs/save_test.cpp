@@ -105,4 +105,19 @@ TEST(SaveKey, ProposesTheTargetZone) {
   EXPECT_NE(end, run.program->buffers().main.BufferLength() - 1);  // the zone, not the whole buffer
 }
 
+// A one-area part proposes its working zone; accepting both saves that zone.
+TEST(SaveKey, OneAreaPartProposesItsWorkingZone) {
+  ProgramRun run("eprom-32pin");
+  InDirectory here(run.dir.path());
+  run.keys.text("3t.bin\r\r\r");
+  EXPECT_THROW(run.start(), platform::KeysExhausted);
+  const shell::ZoneGlobals& z = run.program->zones();
+  ASSERT_EQ(z.bufend, 0x1FFFFu);  // the first type, a 128 KB part
+  EXPECT_EQ(run.row_text(12, 41, 61), "Start address[00000]:");
+  EXPECT_EQ(run.row_text(13, 41, 59), "End address[1FFFF]:");
+  const std::optional<std::string> saved = run.dir.read("t.bin");
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(saved->size(), 0x20000u);
+}
+
 }  // namespace
