@@ -73,7 +73,9 @@ ChildEnd run_child(const ChildRequest& request) {
   if (!along_path && path.find('/') == std::string::npos) path = "./" + path;
 
   if (!request.notice.empty() && isatty(STDOUT_FILENO)) {
-    const std::string line = request.notice + "\n";
+    // The terminal shows whatever it held before the program started: clear it, so the
+    // notice stands alone at the top.
+    const std::string line = "\x1b[H\x1b[2J" + request.notice + "\n";
     ssize_t ignored = write(STDOUT_FILENO, line.data(), line.size());
     (void)ignored;
   }

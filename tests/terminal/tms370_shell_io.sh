@@ -41,6 +41,8 @@ wait_for "1. DOS SHELL"
 tm send-keys -t "$pane" 1
 wait_for "Type EXIT to return to Programmer menu"
 wait_for "child>"
+[[ $(screen | head -1) == "Type EXIT to return to Programmer menu" ]] || fail "the shell's screen does not start with its banner"
+screen | grep -qF "ready>" && fail "the terminal's earlier lines stayed above the shell"
 tm send-keys -t "$pane" "sleep 20" Enter
 sleep 0.3
 tm send-keys -t "$pane" C-c

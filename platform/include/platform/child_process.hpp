@@ -15,7 +15,7 @@ struct ChildRequest {
   bool search_path = false;       // or with this, a program along PATH
   std::vector<std::string> args;  // argv, argv[0] included
   std::vector<std::pair<std::string, std::string>> environment;  // set in the child's environment
-  std::string notice;  // a line written on the terminal before the child starts (when it is one)
+  std::string notice;  // a line written at the top of the cleared terminal before the child starts (when it is one)
 };
 
 // How the start went, in the error numbers of the DOS execute service.
