@@ -218,9 +218,13 @@ DirBrowser::Key DirBrowser::read_browser_key(char& letter) {
       default: return by_character(character);
     }
   }
-  const std::uint16_t key = console_.getkey();
-  const ConsoleOptions& o = console_.options();
   const bool edition = form_.keys == BrowserForm::Keys::EditionCodes;
+  // Extended keys must arrive as scan code x 256: the getkey forms that drop them or
+  // give 0 are passed by for the BIOS word.
+  const GetkeyForm form = console_.profile().getkey;
+  const bool whole = edition || form == GetkeyForm::DirectVideo || form == GetkeyForm::BiosLoop;
+  const std::uint16_t key = whole ? console_.getkey() : console_.read_key();
+  const ConsoleOptions& o = console_.options();
   const bool end_allowed = !console_.pc98() || form_.end_key_pc98;
   if (key == (edition ? o.EXT_CURUP : 0x4800)) return Key::Up;
   if (key == (edition ? o.EXT_CURDN : 0x5000)) return Key::Down;

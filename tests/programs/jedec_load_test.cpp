@@ -36,3 +36,23 @@ TEST(JedecLoad, TellsEmptyAndDamagedFilesAndLoadsAGoodOne) {
 }
 
 }  // namespace
+
+namespace {
+
+// The browser of the JEDEC programs takes the cursor keys although their getkey gives 0
+// for an extended key.
+TEST(JedecLoad, BrowserCursorKeysPickTheSecondFile) {
+  ProgramRun run("gal16v8-pld");
+  InDirectory here(run.dir.path());
+  run.dir.write("a.jed", "\x02*QF2194*F0*L0000 0101*\x03");
+  run.dir.write("b.jed", "\x02*QF2194*F0*L0000 1100*\x03");
+  run.keys.text("2").keys({platform::keys::Tab, platform::keys::Down, platform::keys::Down, platform::keys::Up,
+                           platform::keys::Down, platform::keys::Enter});
+  EXPECT_THROW(run.start(), platform::KeysExhausted);
+  const std::string second = run.row_text(4, 8, 19);
+  EXPECT_EQ(run.row_text(13, 52, 63), second);
+  auto fuses = run.program->buffers().main.bytes(0, 4);
+  EXPECT_EQ(std::string(fuses.begin(), fuses.end()), second.starts_with("a.jed") ? "0101" : "1100");
+}
+
+}  // namespace
