@@ -167,6 +167,8 @@ void BufferStructures::open_at_startup(int structure) {
 }
 
 void BufferStructures::put_buf_struc() {
+  // The main screen's longer buffer lines stand here too: no tail of them may remain.
+  console_.blank_area(options_.line_row, 0, options_.line_row + 1, 38);
   text_at(console_, options_.line_row, 0, options_.size_label);
   tool_text::print(console_, format("%dK bytes   ", int(filesize(struc_typ_) / 1024)));
   text_at(console_, options_.line_row + 1, 0, format("Buffer structure: %s   ", name_in_use().c_str()));

@@ -118,6 +118,14 @@ TEST(BufferTools, Eprom32OpensTheStructureOfItsSettingsAndShowsIt) {
   EXPECT_FALSE(fs::exists(run.buffer_file('D')));
 }
 
+TEST(BufferTools, Eprom32StructureLinesLeaveNoTailOfTheLongerMainScreenLines) {
+  Eprom32 run;
+  run.choose_structure('1');  // 9 redraws no main screen: the menu's lines stay
+  EXPECT_THROW(run.start(), platform::KeysExhausted);
+  EXPECT_EQ(run.row_text(21, 0, 38), "Buffer size : 1024K bytes" + std::string(14, ' '));
+  EXPECT_EQ(run.row_text(22, 0, 38), "Buffer structure: C:\\BUFF.TMP" + std::string(10, ' '));
+}
+
 TEST(BufferTools, Eprom32DeletesItsFileOnCtrlCAndOnASignal) {
   Eprom32 ctrl_c;
   ctrl_c.choose_structure('3');
