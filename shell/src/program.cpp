@@ -139,6 +139,13 @@ void Program::step(StartStep s, std::span<const std::string_view> args) {
       IOPortInitialize(io_, selection_, device_selection_.type_counts());
       console_.ExtendCode = io_.ExtendCode();
       console_.set_boxchar();
+      {
+        // Where the simulated programmer sits: the program's default base, whatever
+        // base the settings choose later.
+        IoTables defaults = io_;
+        defaults.set_port_address();
+        default_base_ = defaults.ioadr();
+      }
       break;
     case StartStep::VideoMode:
       if (auto exit = console_.get_video_mode()) refuse(exit->message, exit->exit_code);
@@ -197,7 +204,7 @@ void Program::open_port() {
     bus_ = environment_.bus;
   } else {
     port::BackendOptions options;
-    options.sim.base = io_.ioadr();
+    options.sim.base = default_base_.value_or(io_.ioadr());
     options.chip_factory = chip_factory_;
     platform::PortBusResult opened = port::open_port_bus(environment_.env, options);
     if (!opened) refuse(opened.error);

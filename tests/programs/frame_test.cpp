@@ -139,3 +139,25 @@ TEST(Frame, TerminationRunsTheQuitPathWithoutSettings) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Frame, TheSimulatedProgrammerStaysAtTheDefaultBaseWhateverTheSettingsChoose) {
+  frame_test::ScratchDir dir;
+  dir.write("tms370-mcu.dat", "A\n0\n0\n");  // index 10: 2A0h
+  platform::Machine machine;
+  platform::HeadlessFrontEnd keys;
+  keys.text("Q");
+  machine.attach(&keys);
+  shell::ProgramEnvironment env;
+  env.env = platform::environment_from({});
+  env.settings_directory = dir.path();
+  shell::Program program(*programs::profile_for("tms370-mcu"), machine, env);
+  programs::bind(program);
+  EXPECT_EQ(program.run({}).exit_code, 0);
+  EXPECT_EQ(program.io().ioadr(), 0x2A0);
+  EXPECT_FALSE(program.port()->io.bus().programmer_present(0x2A0));
+  EXPECT_TRUE(program.port()->io.bus().programmer_present(0x2E0));
+}
+
+}  // namespace

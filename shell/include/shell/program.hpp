@@ -146,6 +146,7 @@ class Program {
   std::filesystem::path start_directory_;
   int cardok = 0;
   bool main_screen_drawn_ = false;
+  std::optional<std::uint16_t> default_base_;
   int adpno = 0;
   std::optional<RunResult> ended_;
   std::map<MenuAction, MenuHandler> menus_;
