@@ -81,6 +81,16 @@ TEST(FuseMapEditor, MenuAndGridShowTheWorkImage) {
   EXPECT_EQ(grid.machine.cursor_column(), 5);
 }
 
+// The product-term-disable window covers the menu's lines 4 and 5 and its prompt.
+TEST(FuseMapEditor, ProductTermWindowHidesTheMenuBehindIt) {
+  ProgramRun run("gal16v8-pld");
+  with_loaded_map(run).keys.text("243");
+  EXPECT_THROW(run.start(), platform::KeysExhausted);
+  EXPECT_EQ(run.row_text(5, 1, 78), "    " + std::string("  EDIT PRODUCT TERM DISABLE FUSES  ") + std::string(39, ' '));
+  EXPECT_EQ(run.row_text(10, 1, 78), std::string(78, ' '));
+  EXPECT_EQ(run.row_text(11, 2, 65), std::string(64, '0'));
+}
+
 TEST(FuseMapEditor, GridChangesReachTheBufferWhenTheMenuIsLeft) {
   ProgramRun run("gal16v8-pld");
   // "0" on fuse 0; Right past fuse 1; "1" on fuse 2; PgDn, "1" on row 16 fuse 0;

@@ -38,6 +38,7 @@ std::string line_after_colon(console::Console& c, int row, int column, int limit
 }
 
 void run_editor(console::Console& c, console::Buffer& work, const LineEditor& e, const std::vector<int>& fuses) {
+  c.clscrn(e.top, e.left, e.bottom, e.right);
   c.window(e.top, e.left, e.bottom, e.right);
   c.put_color(e.top, e.left, e.bottom, e.right, kWindow.colour);
   auto write = [&c](const Text& t) { put_text(c, t.row, t.column, t.text, t.attr); };
