@@ -63,6 +63,7 @@ void install_buffer_menus(Program& program) {
       structures->modify_struc([&p] {
         ZoneGlobals& z = p.zones();
         z.buff_size = p.buffers().main.BufferLength() ? p.buffers().main.BufferLength() - 1 : 0;
+        p.device_selection().type_setup();  // the type's zone in the new buffer
         z.change_flag = 1;
         p.target_zone().target_zone(1, z, p.buffers().main);
       });

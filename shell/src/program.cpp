@@ -231,6 +231,8 @@ void Program::open_buffer_structure() {
                                                             std::move(*options));
   structures_->open_at_startup(extras_.structure);
   extras_.structure = std::int16_t(structures_->struc_typ());
+  // A buffer file holds more (or, with no memory buffer, all) of the buffer.
+  zones_.buff_size = buffers_.main.BufferLength() ? buffers_.main.BufferLength() - 1 : 0;
 }
 
 void Program::set_menu(MenuAction action, MenuHandler handler) { menus_[action] = std::move(handler); }

@@ -118,6 +118,30 @@ TEST(BufferTools, Eprom32OpensTheStructureOfItsSettingsAndShowsIt) {
   EXPECT_FALSE(fs::exists(run.buffer_file('D')));
 }
 
+TEST(BufferTools, Eprom32AFileOpenedAtStartUpHoldsTheWholeOfALargePart) {
+  Eprom32 run;
+  run.dir.write("eprom-32pin.dat", "E\n6\n7\n0\n1\n");  // INTEL 27C080 (1 MB), C:\BUFF.TMP
+  EXPECT_THROW(run.start(), platform::KeysExhausted);
+  const shell::ZoneGlobals& z = run.program->zones();
+  ASSERT_EQ(z.devend, 0xFFFFFu);
+  EXPECT_EQ(z.buff_size, 0xFFFFFu);
+  EXPECT_EQ(z.bufend, 0xFFFFFu);
+  EXPECT_EQ(run.row_text(4, 64, 78), std::string(15, ' '));  // no "Buff not enough"
+}
+
+TEST(BufferTools, Eprom32ANewStructureTakesTheTypesZoneAgain) {
+  Eprom32 run;
+  run.dir.write("eprom-32pin.dat", "E\n6\n7\n0\n0\n");  // INTEL 27C080 (1 MB) in 512 KB of memory
+  run.keys.text("Z100\r\r\r\r");                    // a zone of the user's own first
+  run.choose_structure('1');
+  EXPECT_THROW(run.start(), platform::KeysExhausted);
+  const shell::ZoneGlobals& z = run.program->zones();
+  EXPECT_EQ(z.bufstart, 0u);
+  EXPECT_EQ(z.bufend, 0xFFFFFu);
+  EXPECT_EQ(run.row_text(5, 41, 62), "     end   addr.:FFFFF");
+  EXPECT_EQ(run.row_text(4, 64, 78), std::string(15, ' '));
+}
+
 TEST(BufferTools, Eprom32StructureLinesLeaveNoTailOfTheLongerMainScreenLines) {
   Eprom32 run;
   run.choose_structure('1');  // 9 redraws no main screen: the menu's lines stay
