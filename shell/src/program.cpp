@@ -113,6 +113,17 @@ RunResult Program::run(std::span<const std::string_view> args) {
     r.end = RunEnd::Signal;
     r.message = exit_notes_;
     return r;
+  } catch (const platform::KeysExhausted&) {
+    throw;  // a test's script has run out: its screen is what it checks
+  } catch (const std::exception& failure) {
+    // Whatever went wrong, the programmer is left idle and the user is told.
+    machine_to_rest();
+    clear_screen_for_exit();
+    RunResult r;
+    r.exit_code = 1;
+    r.end = RunEnd::Failed;
+    r.message = "\n" + profile_.name + ": " + failure.what() + "\n" + exit_notes_;
+    return r;
   }
   return ended_.value_or(RunResult{});
 }

@@ -161,3 +161,25 @@ TEST(Frame, TheSimulatedProgrammerStaysAtTheDefaultBaseWhateverTheSettingsChoose
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Frame, AnUnexpectedErrorLeavesTheProgrammerIdleAndSaysWhat) {
+  frame_test::ProgramRun run("tms370-mcu");
+  run.before_run = [](shell::Program& p) {
+    p.set_menu(shell::MenuAction::Program, [](shell::Program& q) {
+      q.device()->setvcc(125);
+      q.device()->setvop(125);
+      throw std::runtime_error("disk on fire");
+    });
+  };
+  run.keys.text("P");
+  shell::RunResult r = run.start();
+  EXPECT_EQ(r.end, shell::RunEnd::Failed);
+  EXPECT_EQ(r.exit_code, 1);
+  EXPECT_NE(r.message.find("disk on fire"), std::string::npos);
+  run.expect_latches_idle();
+  EXPECT_FALSE(run.dir.read("tms370-mcu.dat"));
+}
+
+}  // namespace

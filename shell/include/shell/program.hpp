@@ -48,6 +48,7 @@ enum class RunEnd {
   CtrlC,            // the Ctrl-C handler
   Signal,           // SIGINT, SIGTERM or SIGHUP
   Refused,          // start-up failed before the first screen
+  Failed,           // an unexpected error ended the run
 };
 
 struct RunResult {
