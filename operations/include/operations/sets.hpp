@@ -97,7 +97,7 @@ struct ScreenSet {
   }
 };
 
-// The screen set of a deliverable that Parts of the operation menus name; nothing for
+// The screen set of a deliverable that has operation screens here; nothing for
 // a deliverable whose screens are versions of its own.
 std::optional<ScreenSet> screen_set_for(std::string_view deliverable);
 
