@@ -58,16 +58,6 @@ console::IoMenuEdition io_edition(shell::Program& program) {
 namespace jedec = console::jedec;
 namespace fuse = console::fuse;
 
-// The V8 type rows' counts (every type of one program has the same): inputs, product
-// terms, XOR, UES, AC1, PTD, SYN, AC0.
-std::optional<jedec::FuseGeometry> v8_fuse_map(std::string_view deliverable) {
-  if (deliverable == "gal16v8-pld" || deliverable == "palce16v8-pld")
-    return jedec::gal_v8_geometry("", 32, 64, 8, 64, 8, 64, 1, 1);
-  if (deliverable == "gal20v8-pld" || deliverable == "palce20v8-pld")
-    return jedec::gal_v8_geometry("", 40, 64, 8, 64, 8, 64, 1, 1);
-  return std::nullopt;
-}
-
 constexpr std::size_t kSignatureGroup = 1;  // XOR, UES, AC1, PTD, SYN/AC0
 constexpr std::uint32_t kImages = 4;        // one image a socket
 
@@ -111,7 +101,7 @@ void display_fuse_map(shell::Program& p, const jedec::FuseGeometry& g) {
 }  // namespace
 
 void bind_fuse_menus(shell::Program& program, DeviceEditors device_editors) {
-  const std::optional<jedec::FuseGeometry> geometry = v8_fuse_map(program.profile().name);
+  const std::optional<jedec::FuseGeometry> geometry = jedec::v8_geometry_for(program.profile().name);
   if (!geometry) return;
   program.set_menu(shell::MenuAction::DisplayBuffer,
                    [g = *geometry](shell::Program& p) { display_fuse_map(p, g); });

@@ -83,4 +83,13 @@ std::optional<JedecProfile> jedec_profile_for(std::string_view name) {
   return std::nullopt;
 }
 
+// The type rows' counts: inputs, product terms, XOR, UES, AC1, PTD, SYN, AC0.
+std::optional<FuseGeometry> v8_geometry_for(std::string_view deliverable) {
+  if (deliverable == "gal16v8-pld" || deliverable == "palce16v8-pld")
+    return gal_v8_geometry("", 32, 64, 8, 64, 8, 64, 1, 1);
+  if (deliverable == "gal20v8-pld" || deliverable == "palce20v8-pld")
+    return gal_v8_geometry("", 40, 64, 8, 64, 8, 64, 1, 1);
+  return std::nullopt;
+}
+
 }  // namespace console::jedec

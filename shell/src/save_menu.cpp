@@ -13,14 +13,6 @@ using console::SaveOutcome;
 using console::SaveRange;
 namespace jedec = console::jedec;
 
-// The type row counts of the V8 families: cols, terms, XOR, UES, AC1, PTD, SYN, AC0.
-std::optional<jedec::FuseGeometry> v8_geometry(std::string_view deliverable) {
-  if (deliverable == "gal16v8-pld" || deliverable == "palce16v8-pld")
-    return jedec::gal_v8_geometry("", 32, 64, 8, 64, 8, 64, 1, 1);
-  if (deliverable == "gal20v8-pld") return jedec::gal_v8_geometry("", 40, 64, 8, 64, 8, 64, 1, 1);
-  return std::nullopt;
-}
-
 // The name of the selected type, for the file's header line.
 std::string selected_type_name(Program& program) {
   const MakerTypeTables* tables = program.device_selection().tables();
@@ -35,7 +27,7 @@ console::SaveWriter writer_for(Program& program, const SaveBinding& binding) {
     if (!profile->body) return {};
     return [&program, &buffer, binding, name](const std::filesystem::path& path, SaveRange) {
       std::optional<jedec::FuseGeometry> geometry =
-          binding.fuse_geometry ? binding.fuse_geometry(program) : v8_geometry(name);
+          binding.fuse_geometry ? binding.fuse_geometry(program) : jedec::v8_geometry_for(name);
       if (!geometry) return SaveOutcome{console::SaveFailure::Open, "no fuse map"};
       if (geometry->type_name.empty()) geometry->type_name = selected_type_name(program);
       const std::optional<std::string> file = jedec_save_file(name, buffer, *geometry);
