@@ -10,19 +10,9 @@
 namespace {
 
 namespace keys = platform::keys;
+using frame_test::InDirectory;
 using frame_test::ProgramRun;
 
-// The run's scratch directory as the current directory, so that drive C: is it.
-class InDirectory {
- public:
-  explicit InDirectory(const std::filesystem::path& dir) : old_(std::filesystem::current_path()) {
-    std::filesystem::current_path(dir);
-  }
-  ~InDirectory() { std::filesystem::current_path(old_); }
-
- private:
-  std::filesystem::path old_;
-};
 
 std::string image_of(std::size_t size) {
   std::mt19937 random{unsigned(size)};

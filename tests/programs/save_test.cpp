@@ -16,17 +16,9 @@
 
 namespace {
 
+using frame_test::InDirectory;
 using frame_test::ProgramRun;
 namespace jedec = console::jedec;
-
-// The run works in its scratch directory so that the typed names land there.
-struct InDirectory {
-  explicit InDirectory(const std::filesystem::path& p) : old(std::filesystem::current_path()) {
-    std::filesystem::current_path(p);
-  }
-  ~InDirectory() { std::filesystem::current_path(old); }
-  std::filesystem::path old;
-};
 
 TEST(SaveKey, Gal16v8SavesTheLoadedJedecFileByteForByte) {
   ProgramRun run("gal16v8-pld");
