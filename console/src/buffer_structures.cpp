@@ -1,4 +1,5 @@
 #include "console/buffer_structures.hpp"
+#include "catalog/names.hpp"
 
 #include <algorithm>
 
@@ -271,11 +272,11 @@ std::vector<std::string> BufferStructures::close_and_remove() {
 
 std::optional<DiskBufferOptions> disk_buffer_for(std::string_view deliverable) {
   DiskBufferOptions o;
-  if (deliverable == "eprom-32pin" || deliverable == "eprom16-40pin" || deliverable == "tmp47p-mcu") {
-    if (deliverable == "tmp47p-mcu") o.line_row = 22;
+  if (catalog::names("eprom-32pin eprom16-40pin tmp47p-mcu", deliverable)) {
+    if (catalog::names("tmp47p-mcu", deliverable)) o.line_row = 22;
     return o;
   }
-  if (deliverable == "mcu-87c552") {
+  if (catalog::names("mcu-87c552", deliverable)) {
     o.open_startup = " Open %s File";
     o.waiting = "  Waiting ... ";
     o.disk_error = "   Disk error   ";
@@ -284,10 +285,10 @@ std::optional<DiskBufferOptions> disk_buffer_for(std::string_view deliverable) {
     o.size_label = "Buffer size: ";
     return o;
   }
-  if (deliverable == "27c800-eprom" || deliverable == "27c160-eprom") {
+  if (catalog::names("27c800-eprom 27c160-eprom", deliverable)) {
     o.block_size = 8192;
     o.minimum_free = 0x3FFFF;
-    if (deliverable == "27c800-eprom") {
+    if (catalog::names("27c800-eprom", deliverable)) {
       o.ladder = {{0x7FFFF, 0x40000, 8}, {0xFFFFF, 0x80000, 4}, {0x1FFFFF, 0x100000, 2}, {UINT64_MAX, 0x200000, 1}};
     } else {
       o.ladder = {{0x7FFFF, 0x40000, 16}, {0xFFFFF, 0x80000, 8}, {0x1FFFFF, 0x100000, 4},

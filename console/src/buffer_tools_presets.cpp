@@ -4,16 +4,16 @@
 #include <span>
 
 #include "console/buffer_tools.hpp"
-#include "name_rows.hpp"
+#include "catalog/names.hpp"
 
 namespace console {
 namespace {
 
-using Row = name_rows::NameRow<BufferToolsOptions>;
-using name_rows::names;
+using Row = catalog::Change<BufferToolsOptions>;
+using catalog::names;
 
 // The byte-wide programs with this buffer editor on key 4.
-constexpr std::string_view kBuilt =
+constexpr catalog::Names kBuilt =
     "tms370-mcu pic12c5xx-mcu nm95-eeprom max5000-cpld eps464-pld epm7000-cpld epm7032-cpld upd75p-mcu "
     "upd78p-mcu tms320e-dsp x2212-novram cdp18u42-prom flash-28f400 eeprom-28c256 flash-29f1610 eprom-27c512 "
     "eprom-32pin 27c512-gang tmp47p-mcu st62t-mcu 8748-mcu m34250-mcu z86e40-mcu tmp47p20x-mcu hd647180-mcu "
@@ -22,11 +22,11 @@ constexpr std::string_view kBuilt =
     "epm7128e-7160e epm7192e-7256e hc705b5-mcu xc7200-epld xc73108-epld hc705l-mcu hc705sr3-mcu hc711-mcu "
     "hc705k1-mcu psd3xx-periph 68hc811-mcu hc711g5-mcu";
 
-constexpr std::string_view kFull = "tms370-mcu pic12c5xx-mcu nm95-eeprom";
-constexpr std::string_view kSecond =
+constexpr catalog::Names kFull = "tms370-mcu pic12c5xx-mcu nm95-eeprom";
+constexpr catalog::Names kSecond =
     "max5000-cpld eps464-pld epm7000-cpld epm7032-cpld upd75p-mcu upd78p-mcu tms320e-dsp x2212-novram "
     "cdp18u42-prom flash-28f400 eeprom-28c256 flash-29f1610";
-constexpr std::string_view kScanKeys = "eprom-32pin eprom-27c512 27c512-gang";
+constexpr catalog::Names kScanKeys = "eprom-32pin eprom-27c512 27c512-gang";
 
 void fixed_size(BufferToolsOptions& o, std::string text) {
   o.prompt.size_line = HelpSizeLine::Fixed;
@@ -149,7 +149,7 @@ std::optional<BufferToolsOptions> buffer_tools_for(std::string_view deliverable)
   BufferToolsOptions o;
   if (!names(kFull, deliverable) && !names(kSecond, deliverable)) other_byte_wide(o);
   if (!names(kFull, deliverable)) o.editor.keys = EditorKeys::Edition;  // the edition block's key codes
-  name_rows::apply_rows<BufferToolsOptions>(kRows, deliverable, o);
+  catalog::apply_changes<BufferToolsOptions>(kRows, deliverable, o);
   return o;
 }
 

@@ -3,22 +3,22 @@
 #include "catalog/deliverables.hpp"
 #include "console/dir_browser.hpp"
 #include "console/screen_profile.hpp"
-#include "name_rows.hpp"
+#include "catalog/names.hpp"
 
 namespace console {
 
 namespace {
 
-using name_rows::names;
+using catalog::names;
 
-constexpr std::string_view kScanCode =
+constexpr catalog::Names kScanCode =
     "memory-card eprom-27c512 eprom16-40pin eprom-32pin 27c800-eprom 27c160-eprom 27c512-gang "
     "psd3xx-periph psd4xx-periph hc705c-mcu mc68705-mcu peel22cv10 peel18cv8";
-constexpr std::string_view k1200Text =
+constexpr catalog::Names k1200Text =
     "h8-otp-mcu tmp47p-mcu st62t-mcu 8748-mcu m34250-mcu z86e40-mcu tmp47p20x-mcu hd647180-mcu "
     "hd4074-mcu hd6475208-mcu hd4074418-mcu upd71p301-mcu";
 // Tail-header programs without a not-found text and with the longer drive message always.
-constexpr std::string_view kSilentTail =
+constexpr catalog::Names kSilentTail =
     "mapl-pld gal22v10-pld gal26cv12-pld plsi-cpld gal16v8-pld gal20v8-pld palce20v8-pld "
     "palce16v8-pld lsi3000-cpld lsi2000-cpld lsi1000-cpld pal16l8d-pal";
 
@@ -80,7 +80,7 @@ BrowserForm tail_header() {
   return f;
 }
 
-using Row = name_rows::NameRow<BrowserForm>;
+using Row = catalog::Change<BrowserForm>;
 
 // Applied in order over the group's preset.
 const Row kRows[] = {
@@ -154,7 +154,7 @@ const Row kRows[] = {
 }  // namespace
 
 std::optional<BrowserForm> browser_form_for(std::string_view deliverable) {
-  if (!catalog::is_deliverable(deliverable) || deliverable == "dram-simm-test") return std::nullopt;
+  if (!catalog::is_deliverable(deliverable) || catalog::names("dram-simm-test", deliverable)) return std::nullopt;
   const auto screen = screen_profile_for(deliverable);
   BrowserForm form;
   switch (screen ? screen->family : Family::BiosCursor) {

@@ -3,21 +3,20 @@
 
 #include "catalog/deliverables.hpp"
 #include "console/dos_shell.hpp"
-#include "name_rows.hpp"
+#include "catalog/names.hpp"
 
 namespace console {
 namespace {
 
 using Options = DosShellOptions;
-using name_rows::NameRow;
 
-constexpr std::string_view kInterpreterShell =
-    "eprom-27c512 h8-otp-mcu tmp47p-mcu st62t-mcu 8748-mcu m34250-mcu z86e40-mcu tmp47p20x-mcu "
-    "hd647180-mcu hd4074-mcu hd6475208-mcu hd4074418-mcu upd71p301-mcu 27c512-gang dram-simm-test";
-constexpr std::string_view kMcs51 = "mcu-87c552 87c51-mcu 87c751-mcu 87c196-mcu cy7c27x-prom";
+// Exceptions to the screen-layer family's base.
+constexpr catalog::Names kBoxTableCanFind = "ticpal16l8 dram-simm-test";
+constexpr catalog::Names kNoKeyAfterEveryFailure = "plv5000-pld";
+constexpr catalog::Names kNoRedetectAfterChild = "tms370-mcu-group flash-28f400 flash-29f1610";
 
-constexpr NameRow<Options> kRows[] = {
-    {kInterpreterShell, [](Options& o) { o.start = ShellStart::ThroughInterpreter; }},
+constexpr catalog::Change<Options> kRows[] = {
+    {"interpreter-shell", [](Options& o) { o.start = ShellStart::ThroughInterpreter; }},
     {"dram-simm-test", [](Options& o) { o.redetect_after_child = true; }},
 
     {"pls105-fpls plsi-cpld pml2852-pld pml2552-pld plhs473-pla",
@@ -32,7 +31,7 @@ constexpr NameRow<Options> kRows[] = {
      "hd4074-mcu hd6475208-mcu hd4074418-mcu upd71p301-mcu memory-card eprom-27c512 eprom16-40pin "
      "eprom-32pin 27c800-eprom 27c160-eprom 27c512-gang hc711-mcu 68hc811-mcu plsi-cpld",
      [](Options& o) { o.not_found = "\n %s can't be found "; }},
-    {kMcs51,
+    {"mcs-51 cy7c27x-prom",
      [](Options& o) {
        o.not_found = " %s can'nt be found\n";
        o.no_memory = "NOT ENOUGH MEMORY TO EXECUTE DOS SHELL\n";
@@ -56,7 +55,7 @@ constexpr NameRow<Options> kRows[] = {
        o.command = CommandRun::Interpreter;
        o.after = CommandAfter::ClearScreen;
      }},
-    {kMcs51,
+    {"mcs-51 cy7c27x-prom",
      [](Options& o) {
        o.unknown_command = "\nUnknown command";
        o.not_started = "\nFile not found or Argument error";
@@ -79,23 +78,20 @@ constexpr NameRow<Options> kRows[] = {
 
 }  // namespace
 
-std::vector<std::string_view> dos_shell_table_names() { return name_rows::row_names<Options>(kRows); }
+std::vector<std::string_view> dos_shell_table_names() { return catalog::named_deliverables(kRows); }
 
 std::optional<DosShellOptions> dos_shell_options_for(std::string_view deliverable) {
   if (!catalog::is_deliverable(deliverable)) return std::nullopt;
   const std::optional<ScreenProfile> screen = screen_profile_for(deliverable);
   Options o;
   const Family family = screen ? screen->family : Family::BiosCursor;
-  const bool box_table_cant = family == Family::BoxTable && deliverable != "ticpal16l8" &&
-                              deliverable != "dram-simm-test";
+  const bool box_table_cant = family == Family::BoxTable && !kBoxTableCanFind.contains(deliverable);
   if (family != Family::DirectVideo && !box_table_cant) o.not_found = "\n %s can'nt be found ";
   if (family == Family::DirectVideo) {
-    o.key_after_any_failure = deliverable != "plv5000-pld";
-    o.redetect_after_child = deliverable != "tms370-mcu" && deliverable != "pic12c5xx-mcu" &&
-                             deliverable != "nm95-eeprom" && deliverable != "flash-28f400" &&
-                             deliverable != "flash-29f1610";
+    o.key_after_any_failure = !kNoKeyAfterEveryFailure.contains(deliverable);
+    o.redetect_after_child = !kNoRedetectAfterChild.contains(deliverable);
   }
-  name_rows::apply_rows<Options>(kRows, deliverable, o);
+  catalog::apply_changes<Options>(kRows, deliverable, o);
   return o;
 }
 

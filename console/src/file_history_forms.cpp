@@ -8,13 +8,13 @@ namespace console {
 
 namespace {
 
-using name_rows::names;
+using catalog::names;
 
 constexpr const char* kShortHeader = "Start   End          File name\n";
 constexpr const char* kIndented = "    Press any key to continue ....";
 constexpr const char* kNewlineIndented = "\n    Press any key to continue ....";
 
-using Row = name_rows::NameRow<HistoryScreenForm>;
+using Row = catalog::Change<HistoryScreenForm>;
 
 const Row kRows[] = {
     {"tms370-mcu pic12c5xx-mcu nm95-eeprom flash-28f400 eeprom-28c256 flash-29f1610 upd75p-mcu "
@@ -85,7 +85,7 @@ const Row kRows[] = {
 }  // namespace
 
 std::optional<HistoryScreenForm> history_form_for(std::string_view deliverable) {
-  return name_rows::named_form<HistoryScreenForm>(kRows, deliverable);
+  return named_form<HistoryScreenForm>(kRows, deliverable);
 }
 
 }  // namespace console

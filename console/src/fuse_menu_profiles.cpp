@@ -1,7 +1,7 @@
 // The fuse-map menus whose drawing belongs to the console library, by deliverable.
 
 #include "console/fuse_editor.hpp"
-#include "name_rows.hpp"
+#include "catalog/names.hpp"
 
 namespace console::fuse {
 namespace {
@@ -74,32 +74,32 @@ MenuForm simple(std::vector<std::string_view> lines, std::vector<MenuEntry> entr
 }  // namespace
 
 std::optional<MenuForm> fuse_menu_for(std::string_view d, const MenuState& s) {
-  using name_rows::names;
+  using catalog::names;
   if (names("gal16v8-pld gal20v8-pld palce16v8-pld palce20v8-pld", d)) return gal_v8();
-  if (d == "gal22v10-pld") return gal22v10(s);
-  if (d == "gal26cv12-pld") return gal26cv12(s);
-  if (d == "plsi-cpld") return plsi(s);
+  if (catalog::names("gal22v10-pld", d)) return gal22v10(s);
+  if (catalog::names("gal26cv12-pld", d)) return gal26cv12(s);
+  if (catalog::names("plsi-cpld", d)) return plsi(s);
   if (names("lsi1000-cpld lsi2000-cpld lsi3000-cpld", d)) {
     MenuForm f = simple({"1. edit AND array fuse\n"}, {entry('1', E::Device1, true)}, "Select function ?");
     f.prompt_row = 11;
     f.redraw_after_other_keys = true;
     return f;
   }
-  if (d == "ep1810-epld")
+  if (catalog::names("ep1810-epld", d))
     return simple({"1. edit array fuse\n", "2. edit architecture fuse\n", "3. edit miser bits fuse\n",
                    "4. edit TURBO bits fuse\n"},
                   {entry('1', E::Device1, true), entry('2', E::Architecture, true), entry('3', E::Device2, false),
                    entry('4', E::Device3, false)},
                   "Select function ?");
-  if (d == "ep324-epld")
+  if (catalog::names("ep324-epld", d))
     return simple({"1. edit array fuse\n", "2. edit architecture fuse\n", "3. edit TURBO bits fuse\n"},
                   {entry('1', E::Device1, true), entry('2', E::Architecture, true), entry('3', E::Device2, false)},
                   "Select function ?");
-  if (d == "ep1210-epld")
+  if (catalog::names("ep1210-epld", d))
     return simple({"1. edit array fuse\n", "2. edit architecture fuse\n", "3. edit TURBO & POWER ON bit fuse\n"},
                   {entry('1', E::Grid, true), entry('2', E::Architecture, true), entry('3', E::Device1, false)},
                   "Select function ?");
-  if (d == "pls105-fpls")
+  if (catalog::names("pls105-fpls", d))
     return simple({"1. edit AND term fuses\n", "2. edit OR term fuses\n", "3. edit CLK2 fuses\n",
                    "4. edit PR(INIT)/OE option fuses\n", "5. edit P/R option fuses\n", "6. edit FCS option fuses\n"},
                   {entry('1', E::Device1, true), entry('2', E::Device2, true), entry('3', E::Device3, false),
@@ -108,7 +108,7 @@ std::optional<MenuForm> fuse_menu_for(std::string_view d, const MenuState& s) {
   if (names("pls100-fpla plhs473-pla", d))
     return simple({"1. edit logic term or product term fuses\n", "2. edit polarity fuses(XOR)\n"},
                   {entry('1', E::Device1, true), entry('2', E::Device2, false)}, "Select which function ? ");
-  if (d == "peel18cv8") {
+  if (catalog::names("peel18cv8", d)) {
     MenuForm f;
     if (s.maker == 0 || s.maker == 1) {
       f.title = "Fuse map editer menu.\n\n";
@@ -121,13 +121,13 @@ std::optional<MenuForm> fuse_menu_for(std::string_view d, const MenuState& s) {
     f.entries = {entry('1', E::Device1, true), entry('2', E::Architecture, false), entry('0', std::nullopt, true)};
     return f;
   }
-  if (d == "pal16l8d-pal") {
+  if (catalog::names("pal16l8d-pal", d)) {
     MenuForm f = simple({"1. edit array fuse\n"}, {entry('1', E::Grid, true)}, "Select function ? ");
     f.prompt_row = 7;
     return f;
   }
-  if (d == "ticpal16l8") return simple({"1. edit array fuse\n"}, {entry('1', E::Device1, true)}, "Select function ? ");
-  if (d == "phd48n22-pld")
+  if (catalog::names("ticpal16l8", d)) return simple({"1. edit array fuse\n"}, {entry('1', E::Device1, true)}, "Select function ? ");
+  if (catalog::names("phd48n22-pld", d))
     return simple({"\n", "1. edit array fuse\n", "\n"}, {entry('1', E::Device1, true)}, "Select function ? ");
   return std::nullopt;
 }
@@ -137,7 +137,7 @@ std::optional<MenuForm> fuse_menu_for(std::string_view d, const MenuState& s) {
 namespace console::fuse {
 
 GridOptions grid_options_for(std::string_view d) {
-  using name_rows::names;
+  using catalog::names;
   GridOptions o;
   if (names("palce16v8-pld palce20v8-pld gal22v10-pld", d)) o.blank_spares_n = false;
   if (names("ep1210-epld pal16l8d-pal", d)) {
@@ -145,8 +145,8 @@ GridOptions grid_options_for(std::string_view d) {
     o.blank_value = '0';
     o.mono_attribute_7 = true;
   }
-  if (d == "ep1210-epld") o.address_line = true;
-  if (d == "pal16l8d-pal") {
+  if (catalog::names("ep1210-epld", d)) o.address_line = true;
+  if (catalog::names("pal16l8d-pal", d)) {
     o.n_cells = false;
     o.blank_spares_n = false;
   }

@@ -1,4 +1,5 @@
 #include "console/intel_hex_writer.hpp"
+#include "catalog/names.hpp"
 
 #include <cstdio>
 
@@ -38,11 +39,11 @@ std::string data_record(std::uint16_t address, const std::uint8_t (&bytes)[16]) 
 std::optional<IntelHexWriterOptions> intel_hex_writer_for(std::string_view deliverable, int type,
                                                           std::uint32_t image_size) {
   IntelHexWriterOptions o;
-  if (deliverable == "xc7200-epld") {
+  if (catalog::names("xc7200-epld", deliverable)) {
     if (type < 3 || type > 6) o.image_size = image_size;
     return o;
   }
-  if (deliverable == "xc73108-epld") {
+  if (catalog::names("xc73108-epld", deliverable)) {
     if (type == 1 || type == 5) {
       o.image_size = image_size;
     } else {

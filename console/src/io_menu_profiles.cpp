@@ -3,19 +3,18 @@
 
 #include "catalog/deliverables.hpp"
 #include "console/io_menu.hpp"
-#include "name_rows.hpp"
+#include "catalog/names.hpp"
 
 namespace console {
 namespace {
 
 using Options = IoMenuOptions;
-using name_rows::NameRow;
 
-constexpr std::string_view kEprom27 =
+constexpr catalog::Names kEprom27 =
     "eprom-27c512 27c800-eprom 27c160-eprom 27c512-gang h8-otp-mcu tmp47p-mcu st62t-mcu 8748-mcu "
     "m34250-mcu z86e40-mcu tmp47p20x-mcu hd647180-mcu hd4074-mcu hd6475208-mcu hd4074418-mcu "
     "upd71p301-mcu";
-constexpr std::string_view kGalGroup =
+constexpr catalog::Names kGalGroup =
     "mapl-pld gal22v10-pld gal26cv12-pld gal16v8-pld gal20v8-pld palce20v8-pld palce16v8-pld "
     "lsi3000-cpld lsi2000-cpld lsi1000-cpld pal16l8d-pal";
 constexpr std::string_view kAbsentShort = "-- Programmer does not exist --";
@@ -26,7 +25,7 @@ void stored_table(Options& o) {
   o.leave = {true, true};
 }
 
-constexpr NameRow<Options> kRows[] = {
+constexpr catalog::Change<Options> kRows[] = {
     // Groups beyond the screen-layer families.
     {kEprom27,
      [](Options& o) {
@@ -100,7 +99,7 @@ constexpr NameRow<Options> kRows[] = {
 
 }  // namespace
 
-std::vector<std::string_view> io_menu_table_names() { return name_rows::row_names<Options>(kRows); }
+std::vector<std::string_view> io_menu_table_names() { return catalog::named_deliverables(kRows); }
 
 std::optional<IoMenuOptions> io_menu_options_for(std::string_view deliverable) {
   if (!catalog::is_deliverable(deliverable)) return std::nullopt;
@@ -133,7 +132,7 @@ std::optional<IoMenuOptions> io_menu_options_for(std::string_view deliverable) {
       o.leave = {true, true};
       break;
   }
-  name_rows::apply_rows<Options>(kRows, deliverable, o);
+  catalog::apply_changes<Options>(kRows, deliverable, o);
   return o;
 }
 

@@ -8,7 +8,7 @@ namespace console {
 
 namespace {
 
-using name_rows::names;
+using catalog::names;
 
 FillQuestion empf() {
   FillQuestion q;
@@ -111,7 +111,7 @@ void fuse_map(LoadScreenForm& f) {
   f.writes_history = false;
 }
 
-using Row = name_rows::NameRow<LoadScreenForm>;
+using Row = catalog::Change<LoadScreenForm>;
 
 // Applied in order over the fullest form.
 const Row kRows[] = {
@@ -237,7 +237,7 @@ const Row kRows[] = {
 }  // namespace
 
 std::optional<LoadScreenForm> load_screen_form_for(std::string_view deliverable) {
-  return name_rows::named_form<LoadScreenForm>(kRows, deliverable);
+  return named_form<LoadScreenForm>(kRows, deliverable);
 }
 
 }  // namespace console

@@ -4,17 +4,17 @@
 #include "console/binary_file.hpp"
 #include "console/hex_reader.hpp"
 #include "console/srec_reader.hpp"
-#include "name_rows.hpp"
+#include "catalog/names.hpp"
 
 namespace console {
 
 namespace {
 
-using name_rows::names;
+using catalog::names;
 
 template <class Form>
 struct FormRow {
-  std::string_view names;
+  catalog::Names names;
   Form form;
 };
 
@@ -37,6 +37,8 @@ const FormRow<IntelHexForm> kIntelRows[] = {
     {"97c100-mcu", {RecordScan::LineStart, false, BelowStart::Skip, true}},
 };
 
+constexpr catalog::Names kNoBinaryFiles = "dram-simm-test";
+
 constexpr SrecForm kSrecLine{RecordScan::Line, BelowStart::Skip};
 
 const FormRow<SrecForm> kSrecRows[] = {
@@ -55,8 +57,7 @@ const FormRow<SrecForm> kSrecRows[] = {
 
 template <class Form, std::size_t N>
 std::optional<Form> find_form(const FormRow<Form> (&rows)[N], std::string_view deliverable) {
-  for (const auto& row : rows)
-    if (names(row.names, deliverable)) return row.form;
+  if (const FormRow<Form>* row = catalog::first_row(rows, deliverable)) return row->form;
   return std::nullopt;
 }
 
@@ -71,7 +72,7 @@ std::optional<SrecForm> srec_form_for(std::string_view deliverable) {
 }
 
 std::optional<BinaryForm> binary_form_for(std::string_view deliverable) {
-  if (!catalog::is_deliverable(deliverable) || deliverable == "dram-simm-test") return std::nullopt;
+  if (!catalog::is_deliverable(deliverable) || names(kNoBinaryFiles, deliverable)) return std::nullopt;
   BinaryForm form;
   form.word_result = names("pic12c5xx-mcu nm95-eeprom", deliverable);
   return form;

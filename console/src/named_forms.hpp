@@ -6,21 +6,15 @@
 #include <span>
 #include <string_view>
 
-#include "name_rows.hpp"
+#include "catalog/names.hpp"
 
-namespace console::name_rows {
+namespace console {
 
 template <class Options>
-std::optional<Options> named_form(std::span<const NameRow<Options>> rows, std::string_view deliverable,
+std::optional<Options> named_form(std::span<const catalog::Change<Options>> rows, std::string_view deliverable,
                                   Options form = {}) {
-  bool named = false;
-  for (const NameRow<Options>& row : rows)
-    if (names(row.names, deliverable)) {
-      row.apply(form);
-      named = true;
-    }
-  if (!named) return std::nullopt;
+  if (!catalog::apply_changes<Options>(rows, deliverable, form)) return std::nullopt;
   return form;
 }
 
-}  // namespace console::name_rows
+}  // namespace console

@@ -1,4 +1,5 @@
 #include "console/pic_load_screen.hpp"
+#include "catalog/names.hpp"
 
 #include <array>
 
@@ -190,21 +191,21 @@ void LoadScreen::load_manu() {
 
 std::optional<LoadScreenOptions> load_screen_options_for(std::string_view deliverable) {
   LoadScreenOptions o;
-  if (deliverable == "pic-17c75x") {
+  if (catalog::names("pic-17c75x", deliverable)) {
     o.class_rule = ClassRule::Pic17c75x;
     o.values = ImageValues::Pic17c75x;
     return o;
   }
-  if (deliverable == "pic16-mcu") {
+  if (catalog::names("pic16-mcu", deliverable)) {
     o.class_rule = ClassRule::Pic16;
     o.values = ImageValues::Pic16;
     o.companion = true;
     return o;
   }
-  if (deliverable == "pic12c5xx-mcu" || deliverable == "nm95-eeprom") {
+  if (catalog::names("pic12c5xx-mcu nm95-eeprom", deliverable)) {
     o.title = "LOAD FILE:";
-    o.fill_prompt = deliverable == "nm95-eeprom" ? FillPrompt::OneKey : FillPrompt::Pic12;
-    o.menu = deliverable == "nm95-eeprom" ? MenuForm::Nm95 : MenuForm::WithPices;
+    o.fill_prompt = catalog::names("nm95-eeprom", deliverable) ? FillPrompt::OneKey : FillPrompt::Pic12;
+    o.menu = catalog::names("nm95-eeprom", deliverable) ? MenuForm::Nm95 : MenuForm::WithPices;
     o.binary_limit.reset();
     o.binary_end.reset();
     o.fill_extent.reset();

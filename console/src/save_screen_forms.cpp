@@ -1,18 +1,11 @@
 // The save screen's forms and question texts by deliverable.
-#include <initializer_list>
-
+#include "catalog/names.hpp"
 #include "console/save_screen.hpp"
 
 namespace console {
 namespace {
 
-using Names = std::initializer_list<std::string_view>;
-
-bool among(std::string_view name, Names names) {
-  for (std::string_view n : names)
-    if (n == name) return true;
-  return false;
-}
+bool among(std::string_view name, const catalog::Names& names) { return names.contains(name); }
 
 // A window from top to row 23 with the title "  SAVE :" on its top line; the questions
 // start on the row below it.
@@ -37,12 +30,11 @@ void status_rows(SaveScreenForm& f, int saving, int overwrite, int result, int c
 
 SaveScreenForm fullest(std::string_view name) {
   SaveScreenForm f;
-  if (among(name, {"pic-17c75x", "pic16-mcu", "pic17c4x-mcu"})) {
+  if (among(name, "pic-17c75x pic16-mcu pic17c4x-mcu")) {
     f = framed(11);
     f.overwrite_attr = SaveAttr::pair(0x07, 0x4F);
     status_rows(f, 15, 15, 16, 21);
-  } else if (among(name, {"cop8sa-mcu", "82hs-prom", "cop87l-mcu", "mb7100-prom", "eprom-emulator", "mc68701-mcu",
-                          "hd63701-mcu"})) {
+  } else if (among(name, "cop8sa-mcu 82hs-prom cop87l-mcu mb7100-prom eprom-emulator mc68701-mcu hd63701-mcu")) {
     f = framed(10);
     f.overwrite_attr = SaveAttr::pair(0x07, 0x4F);
     status_rows(f, 14, 14, 15, 20);
@@ -52,14 +44,14 @@ SaveScreenForm fullest(std::string_view name) {
 }
 
 SaveScreenForm zone_window(std::string_view name) {
-  SaveScreenForm f = framed(among(name, {"eprom-32pin", "27c160-eprom"}) ? 10 : 11);
-  if (name == "memory-card") f.left = 39;
+  SaveScreenForm f = framed(among(name, "eprom-32pin 27c160-eprom") ? 10 : 11);
+  if (among(name, "memory-card")) f.left = 39;
   f.saving = "Saving now... ";
   status_rows(f, 14, 14, 15, 20);
   f.overwrite_attr.reset();
   f.escape_ends = false;
   f.range_error_ends_screen = false;
-  f.ledoff_on_leave = name == "eprom-32pin";
+  f.ledoff_on_leave = among(name, "eprom-32pin");
   return f;
 }
 
@@ -122,13 +114,11 @@ SaveScreenForm jedec(std::string_view name) {
   f.error_sounds = "e";
   status_rows(f, 14, 13, 15, 20);
   f.escape_ends = false;
-  if (among(name, {"gal16v8-pld", "gal20v8-pld", "gal26cv12-pld", "gal22v10-pld", "palce16v8-pld", "palce20v8-pld",
-                   "plsi-cpld", "lsi1000-cpld", "lsi2000-cpld", "lsi3000-cpld", "pal16l8d-pal", "pz5032-cpld",
-                   "epm7128e-7160e", "epm7192e-7256e"}))
+  if (among(name, "gal16v8-pld gal20v8-pld gal26cv12-pld gal22v10-pld palce16v8-pld palce20v8-pld plsi-cpld lsi1000-cpld lsi2000-cpld lsi3000-cpld pal16l8d-pal pz5032-cpld epm7128e-7160e epm7192e-7256e"))
     f.error_sounds = "b";
-  if (name == "mapl-pld") f.texts.name = " File name : ";
-  if (name == "pz5032-cpld") f.texts.name = "File name : ";
-  if (among(name, {"mapl-pld", "ep1810-epld", "epx780-cpld", "ep1210-epld"})) f.error = "Disk Error !";
+  if (among(name, "mapl-pld")) f.texts.name = " File name : ";
+  if (among(name, "pz5032-cpld")) f.texts.name = "File name : ";
+  if (among(name, "mapl-pld ep1810-epld epx780-cpld ep1210-epld")) f.error = "Disk Error !";
   return f;
 }
 
@@ -148,28 +138,28 @@ SaveScreenForm jedec_seven() {
 
 // JEDEC programs whose device module writes the file, in a screen of the binary shape.
 std::optional<SaveScreenForm> jedec_device_writer(std::string_view name) {
-  if (among(name, {"peel22cv10", "peel18cv8", "ticpal16l8"})) {
+  if (among(name, "peel22cv10 peel18cv8 ticpal16l8")) {
     SaveScreenForm f = framed(10, "  SAVE : ");
     f.ask_range = false;
     f.overwrite = "FILE EXISTED! OVERRIDE(Y/N)? ";
     f.overwrite_attr.reset();
-    f.saving = name == "ticpal16l8" ? "Saving..." : "Saving... ";
+    f.saving = among(name, "ticpal16l8") ? "Saving..." : "Saving... ";
     f.saving_before_question = false;
-    if (name == "ticpal16l8")
+    if (among(name, "ticpal16l8"))
       status_rows(f, 13, 14, 15, 20);
     else
       status_rows(f, 14, 13, 15, 20);
     f.ok = "Ok ! ";
     f.error = "Disk Error ! ";
-    f.always_ok = name == "ticpal16l8";
+    f.always_ok = among(name, "ticpal16l8");
     f.escape_ends = false;
     return f;
   }
-  if (among(name, {"plv2500-pld", "plv5000-pld"})) {
+  if (among(name, "plv2500-pld plv5000-pld")) {
     SaveScreenForm f = plain(12);
     f.ask_range = false;
     f.texts.name = "File name:  ";
-    if (name == "plv5000-pld") f.open_error = SaveOpenError{"Disk error !", 12, "", false};
+    if (among(name, "plv5000-pld")) f.open_error = SaveOpenError{"Disk error !", 12, "", false};
     return f;
   }
   return std::nullopt;
@@ -190,40 +180,36 @@ void bang_errors(SaveQuestionTexts& t, std::string inverted = "End addr. less th
 }
 
 std::optional<SaveQuestionTexts> question_texts(std::string_view name) {
-  if (name == "eprom-32pin") return texts("Start address[%05lX]: ", "End address[%05lX]: ", "%05lX", 5);
-  if (name == "eprom16-40pin") return texts("Start byte address[%05lX]: ", "End byte address[%05lX]: ", "%05lX", 5);
-  if (name == "27c800-eprom") return texts("Start byte address [%05lX]: ", "End byte address [%05lX]: ", "%05lX", 5);
-  if (name == "27c160-eprom") return texts("Start byte address [%06lX]: ", "End byte address [%06lX]: ", "%06lX", 6);
-  if (name == "memory-card") return texts("Start address [0000000]: ", "End address [%07lX]: ", "%07lX", 7);
-  if (among(name, {"psd3xx-periph", "psd4xx-periph"}))
+  if (among(name, "eprom-32pin")) return texts("Start address[%05lX]: ", "End address[%05lX]: ", "%05lX", 5);
+  if (among(name, "eprom16-40pin")) return texts("Start byte address[%05lX]: ", "End byte address[%05lX]: ", "%05lX", 5);
+  if (among(name, "27c800-eprom")) return texts("Start byte address [%05lX]: ", "End byte address [%05lX]: ", "%05lX", 5);
+  if (among(name, "27c160-eprom")) return texts("Start byte address [%06lX]: ", "End byte address [%06lX]: ", "%06lX", 6);
+  if (among(name, "memory-card")) return texts("Start address [0000000]: ", "End address [%07lX]: ", "%07lX", 7);
+  if (among(name, "psd3xx-periph psd4xx-periph"))
     return texts("Start address [00000]: ", "End address [%05lX]: ", "%05lX", 5);
-  if (among(name, {"hc705c-mcu", "mc68705-mcu"})) return texts("Start address [0000]: ", "End address [%04lX]: ", "%04lX", 4);
-  if (among(name, {"hc705b5-mcu", "hc705k1-mcu", "97c100-mcu", "hc705l-mcu", "hc705sr3-mcu", "hc705bd3-mcu",
-                   "hc711g5-mcu", "hc711-mcu", "68hc811-mcu"})) {
+  if (among(name, "hc705c-mcu mc68705-mcu")) return texts("Start address [0000]: ", "End address [%04lX]: ", "%04lX", 4);
+  if (among(name, "hc705b5-mcu hc705k1-mcu 97c100-mcu hc705l-mcu hc705sr3-mcu hc705bd3-mcu hc711g5-mcu hc711-mcu 68hc811-mcu")) {
     SaveQuestionTexts t = texts("Start address (%04lX): ", "End address (%04lX): ", "%04lX", 4);
-    if (among(name, {"hc711-mcu", "68hc811-mcu"})) bang_errors(t);
+    if (among(name, "hc711-mcu 68hc811-mcu")) bang_errors(t);
     return t;
   }
-  if (among(name, {"flash-28f400", "eeprom-28c256", "upd75p-mcu", "upd78p-mcu", "tms320e-dsp", "x2212-novram",
-                   "cdp18u42-prom", "flash-29f1610"})) {
-    const bool six = among(name, {"flash-28f400", "flash-29f1610"});
+  if (among(name, "flash-28f400 eeprom-28c256 upd75p-mcu upd78p-mcu tms320e-dsp x2212-novram cdp18u42-prom flash-29f1610")) {
+    const bool six = among(name, "flash-28f400 flash-29f1610");
     SaveQuestionTexts t = six ? texts("Start address[%06lX] : ", "End address[%06lX] : ", "%06lX", 6)
                               : texts("Start address[%05lX] : ", "End address[%05lX] : ", "%05lX", 5);
     t.name = "File name:  ";
     bang_errors(t, "End addr. less than start addr. !! ");
     return t;
   }
-  if (among(name, {"eprom-27c512", "27c512-gang", "st62t-mcu", "8748-mcu", "m34250-mcu", "z86e40-mcu",
-                   "tmp47p20x-mcu", "hd647180-mcu", "hd4074-mcu", "hd6475208-mcu", "hd4074418-mcu", "upd71p301-mcu",
-                   "h8-otp-mcu", "tmp47p-mcu"})) {
-    SaveQuestionTexts t = name == "tmp47p-mcu" ? texts("Start address[%05lX]:", "End address[%05lX]:", "%05lX", 5)
+  if (among(name, "eprom-27c512 27c512-gang st62t-mcu 8748-mcu m34250-mcu z86e40-mcu tmp47p20x-mcu hd647180-mcu hd4074-mcu hd6475208-mcu hd4074418-mcu upd71p301-mcu h8-otp-mcu tmp47p-mcu")) {
+    SaveQuestionTexts t = among(name, "tmp47p-mcu") ? texts("Start address[%05lX]:", "End address[%05lX]:", "%05lX", 5)
                                                : texts("Start address[%04hX]:", "End address[%04hX]:", "%04hX", 4);
     t.name = "File name:  ";
     bang_errors(t);
     return t;
   }
-  if (among(name, {"mcu-87c552", "87c51-mcu", "87c751-mcu", "87c196-mcu", "cy7c27x-prom"})) {
-    SaveQuestionTexts t = name == "mcu-87c552" ? texts("Start address (%05lX): ", "End   address (%05lX): ", "%05lX", 5)
+  if (among(name, "mcu-87c552 87c51-mcu 87c751-mcu 87c196-mcu cy7c27x-prom")) {
+    SaveQuestionTexts t = among(name, "mcu-87c552") ? texts("Start address (%05lX): ", "End   address (%05lX): ", "%05lX", 5)
                                                : texts("Start address (%04lX): ", "End   address (%04lX): ", "%04lX", 4);
     t.end_out_of_range = "Out of range !";
     t.inverted = "End addr. less then start addr. !";
@@ -233,34 +219,23 @@ std::optional<SaveQuestionTexts> question_texts(std::string_view name) {
 }
 
 std::optional<SaveScreenForm> form_of(std::string_view name) {
-  if (among(name, {"tms370-mcu", "pic12c5xx-mcu", "nm95-eeprom", "pic-17c75x", "pic16-mcu", "cop8sa-mcu", "82hs-prom",
-                   "pic17c4x-mcu", "cop87l-mcu", "mb7100-prom", "eprom-emulator", "mc68701-mcu", "hd63701-mcu"}))
+  if (among(name, "tms370-mcu pic12c5xx-mcu nm95-eeprom pic-17c75x pic16-mcu cop8sa-mcu 82hs-prom pic17c4x-mcu cop87l-mcu mb7100-prom eprom-emulator mc68701-mcu hd63701-mcu"))
     return fullest(name);
-  if (among(name, {"eprom-32pin", "eprom16-40pin", "27c800-eprom", "27c160-eprom", "memory-card", "psd3xx-periph",
-                   "psd4xx-periph", "hc705c-mcu", "mc68705-mcu", "hc705b5-mcu", "hc705k1-mcu", "hc711-mcu",
-                   "68hc811-mcu", "97c100-mcu", "hc705l-mcu", "hc705sr3-mcu", "hc705bd3-mcu", "hc711g5-mcu"}))
+  if (among(name, "eprom-32pin eprom16-40pin 27c800-eprom 27c160-eprom memory-card psd3xx-periph psd4xx-periph hc705c-mcu mc68705-mcu hc705b5-mcu hc705k1-mcu hc711-mcu 68hc811-mcu 97c100-mcu hc705l-mcu hc705sr3-mcu hc705bd3-mcu hc711g5-mcu"))
     return zone_window(name);
-  if (among(name, {"xc7200-epld", "xc73108-epld", "cpld-xc9500"})) return whole_image();
-  if (among(name, {"flash-28f400", "eeprom-28c256", "upd75p-mcu", "upd78p-mcu", "tms320e-dsp", "x2212-novram",
-                   "cdp18u42-prom", "eprom-27c512", "27c512-gang", "h8-otp-mcu", "tmp47p-mcu", "st62t-mcu", "8748-mcu",
-                   "m34250-mcu", "z86e40-mcu", "tmp47p20x-mcu", "hd647180-mcu", "hd4074-mcu", "hd6475208-mcu",
-                   "hd4074418-mcu", "upd71p301-mcu", "flash-29f1610"}))
+  if (among(name, "xc7200-epld xc73108-epld cpld-xc9500")) return whole_image();
+  if (among(name, "flash-28f400 eeprom-28c256 upd75p-mcu upd78p-mcu tms320e-dsp x2212-novram cdp18u42-prom eprom-27c512 27c512-gang h8-otp-mcu tmp47p-mcu st62t-mcu 8748-mcu m34250-mcu z86e40-mcu tmp47p20x-mcu hd647180-mcu hd4074-mcu hd6475208-mcu hd4074418-mcu upd71p301-mcu flash-29f1610"))
     return plain();
-  if (among(name, {"max5000-cpld", "eps464-pld", "epm7000-cpld", "epm7032-cpld"})) {
+  if (among(name, "max5000-cpld eps464-pld epm7000-cpld epm7032-cpld")) {
     SaveScreenForm f = plain();
     f.ask_range = false;
     f.texts.name = "File name:  ";
     return f;
   }
-  if (among(name, {"mcu-87c552", "87c51-mcu", "87c751-mcu", "87c196-mcu", "cy7c27x-prom"})) return mcs51();
-  if (among(name, {"gal16v8-pld", "gal20v8-pld", "gal26cv12-pld", "gal22v10-pld", "palce16v8-pld", "palce20v8-pld",
-                   "plsi-cpld", "lsi1000-cpld", "lsi2000-cpld", "lsi3000-cpld", "mapl-pld", "ep1810-epld",
-                   "pls105-fpls", "epx780-cpld", "pml2852-pld", "pml2552-pld", "ep324-epld", "pls100-fpla",
-                   "ep1210-epld", "plhs473-pla", "pal16l8d-pal", "phd48n22-pld", "pz5032-cpld", "epm7128e-7160e",
-                   "epm7192e-7256e"}))
+  if (among(name, "mcu-87c552 87c51-mcu 87c751-mcu 87c196-mcu cy7c27x-prom")) return mcs51();
+  if (among(name, "gal16v8-pld gal20v8-pld gal26cv12-pld gal22v10-pld palce16v8-pld palce20v8-pld plsi-cpld lsi1000-cpld lsi2000-cpld lsi3000-cpld mapl-pld ep1810-epld pls105-fpls epx780-cpld pml2852-pld pml2552-pld ep324-epld pls100-fpla ep1210-epld plhs473-pla pal16l8d-pal phd48n22-pld pz5032-cpld epm7128e-7160e epm7192e-7256e"))
     return jedec(name);
-  if (among(name, {"mach-cpld", "atf1500-cpld", "cy7c370-cpld", "cy7c330-pld", "cy7c361-pld", "cpld-mach5",
-                   "atf22v10-pld"}))
+  if (among(name, "mach-cpld atf1500-cpld cy7c370-cpld cy7c330-pld cy7c361-pld cpld-mach5 atf22v10-pld"))
     return jedec_seven();
   return jedec_device_writer(name);
 }
@@ -271,13 +246,13 @@ std::optional<SaveScreenForm> save_screen_for(std::string_view name) {
   std::optional<SaveScreenForm> form = form_of(name);
   if (!form) return form;
   if (auto t = question_texts(name)) form->texts = *t;
-  if (name == "h8-otp-mcu") {
+  if (among(name, "h8-otp-mcu")) {
     form->wide_texts = texts("Start address[%05lX]:", "End address[%05lX]:", "%05lX", 5);
     form->wide_texts->name = "File name:  ";
     bang_errors(*form->wide_texts);
   }
   if (!form->ask_range && form->name_row == form->top + 1 && form->texts.name == "File name: " &&
-      among(name, {"cpld-xc9500", "xc7200-epld", "xc73108-epld"}))
+      among(name, "cpld-xc9500 xc7200-epld xc73108-epld"))
     form->texts.name = "File name: ";
   return form;
 }

@@ -6,25 +6,8 @@ namespace console {
 
 namespace {
 
-constexpr std::string_view kDirectVideo =
-    "max5000-cpld flash-28f400 eeprom-28c256 eps464-pld epm7000-cpld tms370-mcu pic12c5xx-mcu "
-    "epm7032-cpld upd75p-mcu upd78p-mcu tms320e-dsp x2212-novram nm95-eeprom cdp18u42-prom "
-    "plv2500-pld plv5000-pld flash-29f1610 pz5032-cpld";
-constexpr std::string_view kBoxTable =
-    "pic-17c75x pic16-mcu cop8sa-mcu 82hs-prom pic17c4x-mcu cop87l-mcu mb7100-prom eprom-emulator "
-    "mc68701-mcu hd63701-mcu ticpal16l8 dram-simm-test";
-constexpr std::string_view kPage0 =
-    "cpld-mach5 mcu-87c552 mach-cpld 87c51-mcu atf1500-cpld cy7c370-cpld cy7c330-pld 87c751-mcu "
-    "87c196-mcu cy7c27x-prom atf22v10-pld cy7c361-pld";
-
-// One row of a difference table: the deliverables it names and what it changes.
-struct Row {
-  std::string_view names;
-  void (*apply)(ScreenProfile&);
-};
-
 // Applied in order over the family preset.
-constexpr Row kRows[] = {
+constexpr catalog::Change<ScreenProfile> kRows[] = {
     // video detection
     {"tms370-mcu pic12c5xx-mcu nm95-eeprom", [](ScreenProfile& p) { p.detect_machine_type = true; }},
     {"memory-card psd3xx-periph psd4xx-periph hc705c-mcu peel22cv10 mc68705-mcu peel18cv8",
@@ -131,22 +114,6 @@ constexpr Row kRows[] = {
     {"mcu-87c552 87c51-mcu 87c751-mcu 87c196-mcu", [](ScreenProfile& p) { p.asc2hex_upper_only = true; }},
 };
 
-// Calls f with each name of a space-separated list until it returns true.
-template <typename F>
-bool each_name(std::string_view list, F f) {
-  while (!list.empty()) {
-    const auto end = list.find(' ');
-    if (f(list.substr(0, end))) return true;
-    if (end == std::string_view::npos) break;
-    list.remove_prefix(end + 1);
-  }
-  return false;
-}
-
-bool names(std::string_view list, std::string_view name) {
-  return each_name(list, [name](std::string_view n) { return n == name; });
-}
-
 }  // namespace
 
 ScreenProfile direct_video_preset() { return ScreenProfile{}; }
@@ -197,27 +164,33 @@ ScreenProfile bios_cursor_preset() {
   return p;
 }
 
+namespace {
+
+struct FamilyRow {
+  catalog::Names names;
+  ScreenProfile (*preset)();
+};
+
+constexpr FamilyRow kFamilies[] = {
+    {.names = "direct-video", .preset = direct_video_preset},
+    {.names = "box-table", .preset = box_table_preset},
+    {.names = "page-0", .preset = page0_preset},
+    {.names = "bios-cursor", .preset = bios_cursor_preset},
+};
+
+}  // namespace
+
 std::vector<std::string_view> profile_table_names() {
-  std::vector<std::string_view> all;
-  auto collect = [&all](std::string_view list) {
-    each_name(list, [&all](std::string_view n) {
-      all.push_back(n);
-      return false;
-    });
-  };
-  for (std::string_view list : {kDirectVideo, kBoxTable, kPage0}) collect(list);
-  for (const Row& row : kRows) collect(row.names);
+  std::vector<std::string_view> all = catalog::named_deliverables(kFamilies);
+  for (std::string_view name : catalog::named_deliverables(kRows)) all.push_back(name);
   return all;
 }
 
 std::optional<ScreenProfile> screen_profile_for(std::string_view deliverable) {
-  if (!catalog::is_deliverable(deliverable)) return std::nullopt;
-  ScreenProfile p = names(kDirectVideo, deliverable) ? direct_video_preset()
-                    : names(kBoxTable, deliverable)  ? box_table_preset()
-                    : names(kPage0, deliverable)     ? page0_preset()
-                                                     : bios_cursor_preset();
-  for (const Row& row : kRows)
-    if (names(row.names, deliverable)) row.apply(p);
+  const FamilyRow* family = catalog::first_row(kFamilies, deliverable);
+  if (!family) return std::nullopt;
+  ScreenProfile p = family->preset();
+  catalog::apply_changes<ScreenProfile>(kRows, deliverable, p);
   return p;
 }
 

@@ -11,17 +11,6 @@
 
 namespace operations::desc {
 
-// Whether a blank-separated list holds the name.
-inline bool named_in(std::string_view names, std::string_view name) {
-  for (std::size_t at = 0; at < names.size();) {
-    std::size_t end = names.find(' ', at);
-    if (end == std::string_view::npos) end = names.size();
-    if (names.substr(at, end - at) == name) return true;
-    at = end + 1;
-  }
-  return false;
-}
-
 using shell::DeviceOp;
 
 inline Report named(Reporter kind, int row = 0, int column = 41) {

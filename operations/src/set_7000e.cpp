@@ -2,6 +2,7 @@
 // over their width, results written one row below the step; a silicon ID that does not
 // match and an image that does not fit the type are told on row 22.
 #include "desc_helpers.hpp"
+#include "catalog/names.hpp"
 
 namespace operations {
 
@@ -58,7 +59,7 @@ ScreenSet max7000e_set(std::string_view deliverable) {
   autos.recolour_first = 12;
   autos.recolour_last = 23;
   ScreenEntry auto_entry = entry(Screen::Auto, Flow::Auto7000E, autos);
-  if (deliverable == "epm7192e-7256e") {
+  if (catalog::names("epm7192e-7256e", deliverable)) {
     auto_entry.blank_first = true;
     Report blank = results("Blank check ok !", "Blank check error ! at %04hX", 68, true);
     blank.outcomes[1].stop = false;  // the part is erased and the sequence goes on

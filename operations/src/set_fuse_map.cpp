@@ -1,6 +1,7 @@
 // The fuse-map set: lsi1000-cpld (with lsi2000-cpld, lsi3000-cpld and gal26cv12-pld's
 // read, auto and blank check), pml2852-pld, cy7c330-pld, ticpal16l8, ep324-epld.
 #include "desc_helpers.hpp"
+#include "catalog/names.hpp"
 
 namespace operations {
 
@@ -128,23 +129,23 @@ void add_ep324(ScreenSet& set) {
 ScreenSet fuse_map_set(std::string_view deliverable) {
   ScreenSet set;
   set.name = "fuse-map";
-  if (deliverable == "pml2852-pld") {
+  if (catalog::names("pml2852-pld", deliverable)) {
     add_pml(set);
-  } else if (deliverable == "cy7c330-pld") {
+  } else if (catalog::names("cy7c330-pld", deliverable)) {
     add_cy7c330(set);
-  } else if (deliverable == "ep324-epld") {
+  } else if (catalog::names("ep324-epld", deliverable)) {
     add_ep324(set);
-  } else if (deliverable == "gal26cv12-pld") {
+  } else if (catalog::names("gal26cv12-pld", deliverable)) {
     add_lsi(set, false);
-  } else if (deliverable != "ticpal16l8") {
+  } else if (!catalog::names("ticpal16l8", deliverable)) {
     add_lsi(set, true);
   }
   // The prompt rules of the set's members (ticpal16l8's screens are versions of its own).
-  if (deliverable == "cy7c330-pld") {
+  if (catalog::names("cy7c330-pld", deliverable)) {
     set.rule.suffix = "  ";
     set.rule.lf_leaves = false;
     set.rule.recalibrate = true;
-  } else if (deliverable == "ticpal16l8") {
+  } else if (catalog::names("ticpal16l8", deliverable)) {
     set.rule.lf_leaves = false;
     set.adaptor = AdaptorRule::Programmer2;
   }

@@ -1,5 +1,6 @@
 // The MCU set: upd71p301-mcu (and the programs on its screens), z86e40-mcu, cop87l-mcu,
 // mb7100-prom and cy7c27x-prom.
+#include "catalog/names.hpp"
 #include "desc_helpers.hpp"
 
 namespace operations {
@@ -8,7 +9,6 @@ using namespace desc;
 
 namespace {
 
-constexpr std::string_view kUpd71p301Family = "upd71p301-mcu hd4074-mcu hd4074418-mcu hd6475208-mcu tmp47p20x-mcu";
 
 
 Report pass_or(std::string ok, std::string error, int colour_to) {
@@ -156,29 +156,42 @@ ScreenEntry boxed_compare(std::string title, std::string prompt) {
   return e;
 }
 
+
+void add_mb7100(ScreenSet& set) {
+  ScreenEntry compare = boxed_compare(" COMPARE :", "Ready to compare (Y/Even/Odd/<CR>)?");
+  compare.desc.rule.go_keys = "YyEeOo";
+  compare.desc.adaptor = AdaptorRule::Programmer2;
+  compare.compare.key_texts = {{'E', {{"Comparing with even buff. addr."}}}, {'O', {{"Comparing with odd buff. addr."}}}};
+  set.screens.push_back(compare);
+}
+
+void add_cy7c27x(ScreenSet& set) {
+  ScreenEntry compare = boxed_compare(" COMPARE: ", "Ready to compare (Y/<CR>)?");
+  compare.compare.running = {"Comparing now... "};
+  compare.compare.words = true;
+  set.screens.push_back(compare);
+}
+
+// The screens each deliverable of the set adds.
+struct ScreensRow {
+  catalog::Names names;
+  void (*add)(ScreenSet&);
+};
+
+constexpr ScreensRow kScreens[] = {
+    {.names = "upd71p301-mcu hd4074-mcu hd4074418-mcu hd6475208-mcu tmp47p20x-mcu", .add = add_upd71p301},
+    {.names = "z86e40-mcu", .add = add_z86e40},
+    {.names = "cop87l-mcu", .add = add_cop87l},
+    {.names = "mb7100-prom", .add = add_mb7100},
+    {.names = "cy7c27x-prom", .add = add_cy7c27x},
+};
+
 }  // namespace
 
 ScreenSet mcu_set(std::string_view deliverable) {
   ScreenSet set;
   set.name = "MCU";
-  if (named_in(kUpd71p301Family, deliverable)) {
-    add_upd71p301(set);
-  } else if (deliverable == "z86e40-mcu") {
-    add_z86e40(set);
-  } else if (deliverable == "cop87l-mcu") {
-    add_cop87l(set);
-  } else if (deliverable == "mb7100-prom") {
-    ScreenEntry compare = boxed_compare(" COMPARE :", "Ready to compare (Y/Even/Odd/<CR>)?");
-    compare.desc.rule.go_keys = "YyEeOo";
-    compare.desc.adaptor = AdaptorRule::Programmer2;
-    compare.compare.key_texts = {{'E', {{"Comparing with even buff. addr."}}}, {'O', {{"Comparing with odd buff. addr."}}}};
-    set.screens.push_back(compare);
-  } else if (deliverable == "cy7c27x-prom") {
-    ScreenEntry compare = boxed_compare(" COMPARE: ", "Ready to compare (Y/<CR>)?");
-    compare.compare.running = {"Comparing now... "};
-    compare.compare.words = true;
-    set.screens.push_back(compare);
-  }
+  if (const ScreensRow* row = catalog::first_row(kScreens, deliverable)) row->add(set);
   return set;
 }
 

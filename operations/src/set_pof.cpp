@@ -1,6 +1,7 @@
 // The POF set (epm7032-cpld): windows at rows 10-23, results through row_result_msg;
 // and the program-screen versions of upd78p-mcu, x2212-novram and cdp18u42-prom.
 #include "desc_helpers.hpp"
+#include "catalog/names.hpp"
 
 namespace operations {
 
@@ -66,7 +67,7 @@ void add_pof_screens(ScreenSet& set) {
 }
 
 void add_program_version(ScreenSet& set, std::string_view deliverable) {
-  if (deliverable == "upd78p-mcu") {
+  if (catalog::names("upd78p-mcu", deliverable)) {
     Step jumper = step(12, {"Programming now... "}, DeviceOp::JumperCheck,
                        outcomes({failure(-2, -2, "Jumper error !"), go_on()}));
     jumper.only_type = 8;
@@ -88,7 +89,7 @@ void add_program_version(ScreenSet& set, std::string_view deliverable) {
       {'O', {{"Programming from odd buff. addr. "}, {"Verifying with odd buff. addr. "}}},
   };
   set.screens.push_back(entry(Screen::Program, Flow::Sequence, s));
-  if (deliverable == "cdp18u42-prom")
+  if (catalog::names("cdp18u42-prom", deliverable))
     set.screens.push_back(entry(Screen::Display, Flow::PromptedListing,
                                 screen(kWindow, "   DISPLAY :", "Ready to display (Y/<CR>)? ")));
 }
@@ -98,7 +99,7 @@ void add_program_version(ScreenSet& set, std::string_view deliverable) {
 ScreenSet pof_set(std::string_view deliverable) {
   ScreenSet set;
   set.name = "POF";
-  if (deliverable == "epm7032-cpld")
+  if (catalog::names("epm7032-cpld", deliverable))
     add_pof_screens(set);
   else
     add_program_version(set, deliverable);

@@ -2,32 +2,35 @@
 
 #include "operations/flows.hpp"
 #include "operations/sequence.hpp"
+#include "catalog/names.hpp"
 #include "desc_helpers.hpp"
 
 namespace operations {
 
-using desc::named_in;
-
 namespace {
 
+// The screen set of each deliverable that has one.
+struct SetRow {
+  catalog::Names names;
+  ScreenSet (*make)(std::string_view deliverable);
+};
 
-constexpr std::string_view kPof = "epm7032-cpld upd78p-mcu x2212-novram cdp18u42-prom";
-constexpr std::string_view k7000E = "epm7128e-7160e epm7192e-7256e";
-constexpr std::string_view kFuseMap =
-    "lsi1000-cpld lsi2000-cpld lsi3000-cpld gal26cv12-pld pml2852-pld cy7c330-pld ticpal16l8 ep324-epld";
-constexpr std::string_view kMcu =
-    "upd71p301-mcu z86e40-mcu cop87l-mcu mb7100-prom cy7c27x-prom hd4074-mcu hd4074418-mcu hd6475208-mcu "
-    "tmp47p20x-mcu";
+constexpr SetRow kSets[] = {
+    {.names = "tms370-mcu", .make = [](std::string_view) { return part_choice_set(); }},
+    {.names = "gal16v8-pld gal20v8-pld", .make = [](std::string_view) { return gang_set(); }},
+    {.names = "epm7032-cpld upd78p-mcu x2212-novram cdp18u42-prom", .make = pof_set},
+    {.names = "epm7128e-7160e epm7192e-7256e", .make = max7000e_set},
+    {.names = "lsi1000-cpld lsi2000-cpld lsi3000-cpld gal26cv12-pld pml2852-pld cy7c330-pld ticpal16l8 ep324-epld",
+     .make = fuse_map_set},
+    {.names = "upd71p301-mcu z86e40-mcu cop87l-mcu mb7100-prom cy7c27x-prom hd4074-mcu hd4074418-mcu "
+              "hd6475208-mcu tmp47p20x-mcu",
+     .make = mcu_set},
+};
 
 }  // namespace
 
 std::optional<ScreenSet> screen_set_for(std::string_view deliverable) {
-  if (deliverable == "tms370-mcu") return part_choice_set();
-  if (deliverable == "gal16v8-pld" || deliverable == "gal20v8-pld") return gang_set();
-  if (named_in(kPof, deliverable)) return pof_set(deliverable);
-  if (named_in(k7000E, deliverable)) return max7000e_set(deliverable);
-  if (named_in(kFuseMap, deliverable)) return fuse_map_set(deliverable);
-  if (named_in(kMcu, deliverable)) return mcu_set(deliverable);
+  if (const SetRow* row = catalog::first_row(kSets, deliverable)) return row->make(deliverable);
   return std::nullopt;
 }
 

@@ -1,14 +1,14 @@
 #include "port/delay_profile.hpp"
 
-#include "name_rows.hpp"
+#include "catalog/names.hpp"
 #include "catalog/deliverables.hpp"
 
 namespace port {
 namespace {
 
-using detail::names;
+using catalog::names;
 
-constexpr std::string_view kAlwaysReads =
+constexpr catalog::Names kAlwaysReads =
     "epm7128e-7160e epm7192e-7256e memory-card cpld-xc9500 hc711-mcu hc705b5-mcu xc7200-epld "
     "hc705k1-mcu psd3xx-periph mapl-pld eprom16-40pin eprom-32pin psd4xx-periph ep1810-epld "
     "pls105-fpls xc73108-epld gal22v10-pld 68hc811-mcu gal26cv12-pld hc705c-mcu plsi-cpld "
@@ -16,17 +16,17 @@ constexpr std::string_view kAlwaysReads =
     "hc705bd3-mcu palce20v8-pld palce16v8-pld mc68705-mcu hc711g5-mcu pml2852-pld pml2552-pld "
     "lsi3000-cpld ep324-epld pls100-fpla lsi2000-cpld lsi1000-cpld peel18cv8 ep1210-epld "
     "plhs473-pla pal16l8d-pal phd48n22-pld";
-constexpr std::string_view kMemoryRead = "cop8sa-mcu cop87l-mcu";
+constexpr catalog::Names kMemoryRead = "cop8sa-mcu cop87l-mcu";
 
 // Edition-block layouts 1 and 2.
-constexpr std::string_view kAllOnes =
+constexpr catalog::Names kAllOnes =
     "tms370-mcu pic12c5xx-mcu nm95-eeprom max5000-cpld eps464-pld epm7000-cpld epm7032-cpld "
     "upd78p-mcu tms320e-dsp cdp18u42-prom plv2500-pld plv5000-pld flash-28f400 eeprom-28c256 "
     "flash-29f1610 upd75p-mcu x2212-novram";
-constexpr std::string_view kReferenceBesidesAlwaysReads =
+constexpr catalog::Names kReferenceBesidesAlwaysReads =
     "eprom-27c512 27c800-eprom 27c160-eprom 27c512-gang";
 
-constexpr std::string_view kRecalibrating =
+constexpr catalog::Names kRecalibrating =
     "cpld-mach5 mcu-87c552 mach-cpld 87c51-mcu pz5032-cpld cy7c330-pld 87c751-mcu 87c196-mcu "
     "atf22v10-pld cy7c361-pld";
 
@@ -49,8 +49,8 @@ std::optional<DelayProfile> delay_profile(std::string_view name) {
     p.stored = FactorSet::AllOnes;
   else if (p.generation == Generation::AlwaysReads || names(kReferenceBesidesAlwaysReads, name))
     p.stored = FactorSet::Reference;
-  p.first_factor_one = name == "87c751-mcu";
-  if (name == "eprom16-40pin") p.divisor = 55;
+  p.first_factor_one = catalog::names("87c751-mcu", name);
+  if (catalog::names("eprom16-40pin", name)) p.divisor = 55;
   p.dly10u_immediate = names("eprom-32pin eprom16-40pin peel18cv8", name);
   p.composite_short = names("pml2852-pld pml2552-pld ep1210-epld", name);
   p.recalibrate_per_operation = names(kRecalibrating, name);

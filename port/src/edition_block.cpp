@@ -2,14 +2,14 @@
 
 #include <array>
 
-#include "name_rows.hpp"
+#include "catalog/names.hpp"
 #include "port/delay_profile.hpp"
 
 namespace port {
 namespace {
 
 struct EditionRow {
-  std::string_view deliverables;
+  catalog::Names names;
   std::uint8_t layout;
   std::string_view Version;
   AttributeOrder order = AttributeOrder::F1First;
@@ -70,7 +70,7 @@ DelayFactors stored_factors(FactorSet set) {
 }
 
 std::optional<EditionBlock> edition_block(std::string_view deliverable) {
-  if (!detail::find_row(kEditions, deliverable)) return std::nullopt;
+  if (!catalog::first_row(kEditions, deliverable)) return std::nullopt;
   return stored_words(deliverable);
 }
 
@@ -79,7 +79,7 @@ std::optional<EditionBlock> stored_words(std::string_view deliverable) {
   if (!delays) return std::nullopt;
   EditionBlock block;
   block.tick.FACT = delays->stored_factors();
-  if (const EditionRow* row = detail::find_row(kEditions, deliverable)) {
+  if (const EditionRow* row = catalog::first_row(kEditions, deliverable)) {
     block.layout = row->layout;
     block.Version = row->Version;
     block.attribute_order = row->order;

@@ -2,22 +2,22 @@
 
 #include <array>
 
-#include "name_rows.hpp"
+#include "catalog/names.hpp"
 #include "catalog/deliverables.hpp"
 
 namespace port {
 namespace {
 
-using detail::names;
+using catalog::names;
 
-constexpr std::string_view kExtNeverTm300 =
+constexpr catalog::Names kExtNeverTm300 =
     "max5000-cpld flash-28f400 eeprom-28c256 flash-29f1610 pic-17c75x eps464-pld epm7000-cpld "
     "tms370-mcu pic12c5xx-mcu epm7032-cpld upd75p-mcu upd78p-mcu tms320e-dsp x2212-novram "
     "nm95-eeprom cdp18u42-prom plv2500-pld plv5000-pld";
-constexpr std::string_view kTms370Group = "tms370-mcu pic12c5xx-mcu nm95-eeprom";
+constexpr catalog::Names kTms370Group = "tms370-mcu-group";
 
 struct ButtonRow {
-  std::string_view deliverables;
+  catalog::Names names;
   ButtonProfile button;
 };
 
@@ -64,7 +64,7 @@ const ButtonRow kButtons[] = {
      {.form = PressRelease, .led_off = true, .two_readers = true}},
 };
 
-constexpr std::string_view kPacExtKind =
+constexpr catalog::Names kPacExtKind =
     "max5000-cpld flash-28f400 eeprom-28c256 pic-17c75x eps464-pld epm7000-cpld cop8sa-mcu "
     "pic12c5xx-mcu epm7032-cpld upd75p-mcu 82hs-prom upd78p-mcu cop87l-mcu mb7100-prom "
     "tms320e-dsp x2212-novram nm95-eeprom eprom-emulator cdp18u42-prom mc68701-mcu plv2500-pld "
@@ -75,17 +75,17 @@ constexpr std::string_view kPacExtKind =
 
 std::optional<OperatorProfile> operator_profile(std::string_view name) {
   if (!catalog::is_deliverable(name)) return std::nullopt;
-  const ButtonRow* button = detail::find_row(kButtons, name);
+  const ButtonRow* button = catalog::first_row(kButtons, name);
   if (!button) return std::nullopt;
   OperatorProfile p;
   p.button = button->button;
   p.tm300.ext_never_tm300 = names(kExtNeverTm300, name);
   p.tm300.restore_vcc = names(kTms370Group, name);
-  if (name == "upd78p-mcu") p.tm300.f6_value = 0x8F;
-  p.tm300.pins_high_first = name == "dram-simm-test";
+  if (catalog::names("upd78p-mcu", name)) p.tm300.f6_value = 0x8F;
+  p.tm300.pins_high_first = catalog::names("dram-simm-test", name);
   if (names(kPacExtKind, name)) p.pac.form = PacForm::ExtKindRead;
-  if (name == "pic16-mcu") p.pac.form = PacForm::AlwaysRead;
-  p.pac.keep_start_result = name == "pz5032-cpld";
+  if (catalog::names("pic16-mcu", name)) p.pac.form = PacForm::AlwaysRead;
+  p.pac.keep_start_result = catalog::names("pz5032-cpld", name);
   return p;
 }
 

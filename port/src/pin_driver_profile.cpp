@@ -2,12 +2,12 @@
 
 #include <array>
 
-#include "name_rows.hpp"
+#include "catalog/names.hpp"
 #include "catalog/deliverables.hpp"
 
 namespace port {
 
-using detail::names;
+using catalog::names;
 
 namespace {
 
@@ -122,7 +122,7 @@ StepList eprom_27c800() {
 }
 
 struct InitioRow {
-  std::string_view deliverables;
+  catalog::Names names;
   StepList (*build)();
 };
 
@@ -181,12 +181,12 @@ const InitioRow kInitio[] = {
     {"pic-17c75x", pic17c75x},
 };
 
-constexpr std::string_view kDefioWaits =
+constexpr catalog::Names kDefioWaits =
     "eprom-27c512 eprom16-40pin eprom-32pin 27c800-eprom 27c160-eprom 27c512-gang 82hs-prom "
     "mb7100-prom mc68701-mcu hd63701-mcu hd6475208-mcu";
 
 struct OffsetRow {
-  std::string_view deliverables;
+  catalog::Names names;
   std::uint8_t vop, vhh, vcc;
 };
 constexpr OffsetRow kOffsets[] = {
@@ -200,7 +200,7 @@ constexpr OffsetRow kOffsets[] = {
     {"cy7c27x-prom", 6, 5, 15},
 };
 
-constexpr std::string_view kClamped =
+constexpr catalog::Names kClamped =
     "max5000-cpld flash-28f400 eeprom-28c256 eprom-27c512 flash-29f1610 eps464-pld epm7000-cpld "
     "27c512-gang tms370-mcu pic12c5xx-mcu epm7032-cpld upd75p-mcu h8-otp-mcu tmp47p-mcu "
     "pz5032-cpld upd78p-mcu plsi-cpld tms320e-dsp x2212-novram nm95-eeprom cdp18u42-prom "
@@ -208,7 +208,7 @@ constexpr std::string_view kClamped =
     "hd4074418-mcu upd71p301-mcu";
 
 struct SequenceRow {
-  std::string_view deliverables;
+  catalog::Names names;
   StepList (*build)();
 };
 
@@ -274,31 +274,31 @@ const SequenceRow kRamps[] = {
 
 std::vector<Step> sequence(std::span<const SequenceRow> rows, std::string_view name,
                            std::vector<Step> otherwise) {
-  const SequenceRow* row = detail::find_row(rows, name);
+  const SequenceRow* row = catalog::first_row(rows, name);
   return row ? row->build() : std::move(otherwise);
 }
 
 }  // namespace
 
 KindTest ext_kind_of(std::string_view deliverable) {
-  if (deliverable == "plsi-cpld") return {KindWord::Computer, 3};
-  if (deliverable == "pz5032-cpld") return {KindWord::mach_kind, 0};
+  if (catalog::names("plsi-cpld", deliverable)) return {KindWord::Computer, 3};
+  if (catalog::names("pz5032-cpld", deliverable)) return {KindWord::mach_kind, 0};
   return {};
 }
 
 std::optional<PinDriverProfile> pin_driver_profile(std::string_view name) {
   if (!catalog::is_deliverable(name)) return std::nullopt;
-  const InitioRow* initio = detail::find_row(kInitio, name);
+  const InitioRow* initio = catalog::first_row(kInitio, name);
   if (!initio) return std::nullopt;
   PinDriverProfile p;
   p.initio = initio->build();
   if (names(kDefioWaits, name)) p.defio_wait_ms = 500;
-  if (const OffsetRow* row = detail::find_row(kOffsets, name))
+  if (const OffsetRow* row = catalog::first_row(kOffsets, name))
     p.voltages = {row->vop, row->vhh, row->vcc};
   const bool clamped = names(kClamped, name);
   p.voltages.clamp_vop = p.voltages.clamp_vhh = clamped;
-  p.voltages.clamp_vcc = clamped || name == "eprom-emulator";
-  if (name == "upd75p-mcu") p.voltages.settle_ms = 200;
+  p.voltages.clamp_vcc = clamped || catalog::names("eprom-emulator", name);
+  if (catalog::names("upd75p-mcu", name)) p.voltages.settle_ms = 200;
   p.disvcc = sequence(kDisvcc, name, disvcc_base());
   p.disvcc_dac = sequence(kDisvccDac, name, {});
   p.envcc_ramp = sequence(kRamps, name, {});

@@ -202,10 +202,10 @@ std::optional<BufferPlan> buffer_plan_for(std::string_view deliverable) {
 }
 
 std::optional<MemoryWarningBox> memory_warning_for(std::string_view deliverable) {
-  if (deliverable == "memory-card") return MemoryWarningBox{{11, 40, 22, 78}, ScreenRect{10, 39, 23, 79}, kCardWarning};
-  if (deliverable == "27c160-eprom" || deliverable == "27c800-eprom" || deliverable == "tmp47p-mcu")
+  if (catalog::names("memory-card", deliverable)) return MemoryWarningBox{{11, 40, 22, 78}, ScreenRect{10, 39, 23, 79}, kCardWarning};
+  if (catalog::names("27c160-eprom 27c800-eprom tmp47p-mcu", deliverable))
     return MemoryWarningBox{{11, 41, 20, 78}, std::nullopt, kEpromWarning};
-  if (deliverable == "mcu-87c552") return MemoryWarningBox{{11, 41, 20, 78}, std::nullopt, kMcuWarning};
+  if (catalog::names("mcu-87c552", deliverable)) return MemoryWarningBox{{11, 41, 20, 78}, std::nullopt, kMcuWarning};
   return std::nullopt;
 }
 

@@ -1,36 +1,25 @@
 #pragma once
-// Lists of deliverable names in one text, separated by blanks.
+// Rows of per-deliverable tables that make a value for the deliverables they name.
 
-#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string_view>
 
-namespace shell {
+#include "catalog/names.hpp"
 
-inline bool in_name_list(std::string_view names, std::string_view name) {
-  std::size_t i = 0;
-  while (i < names.size()) {
-    const std::size_t end = std::min(names.find(' ', i), names.size());
-    if (end > i && names.substr(i, end - i) == name) return true;
-    i = end + 1;
-  }
-  return false;
-}
+namespace shell {
 
 // A row of a per-deliverable table: the deliverables it serves and what it makes for them.
 template <class T>
 struct NamedRow {
-  const char* names;  // separated by blanks
+  catalog::Names names;
   std::function<T()> make;
 };
 
-// What the first row naming name makes (rows of `names` and `make`); nothing when no
-// row names it.
+// What the first row naming name makes; nothing when no row names it.
 template <class Rows>
 auto made_for(const Rows& rows, std::string_view name) -> std::optional<decltype(rows.begin()->make())> {
-  for (const auto& row : rows)
-    if (in_name_list(row.names, name)) return row.make();
+  if (const auto* row = catalog::first_row(rows, name)) return row->make();
   return std::nullopt;
 }
 

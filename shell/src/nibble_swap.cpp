@@ -1,4 +1,5 @@
 #include "shell/nibble_swap.hpp"
+#include "catalog/names.hpp"
 
 #include <algorithm>
 
@@ -81,8 +82,8 @@ void nibble_swap(NibbleSwapForm form, NibbleSwapContext& context) {
 }
 
 std::optional<NibbleSwapForm> nibble_swap_for(std::string_view name) {
-  if (name == "mb7100-prom") return NibbleSwapForm::Swapn;
-  if (name == "82hs-prom") return NibbleSwapForm::SwapData;
+  if (catalog::names("mb7100-prom", name)) return NibbleSwapForm::Swapn;
+  if (catalog::names("82hs-prom", name)) return NibbleSwapForm::SwapData;
   return std::nullopt;
 }
 

@@ -5,6 +5,8 @@
 #include <span>
 #include <string_view>
 
+#include "catalog/names.hpp"
+
 namespace catalog {
 
 // All 103 deliverable names, in the suite's order.
