@@ -14,7 +14,7 @@ using catalog::names;
 
 // The byte-wide programs with this buffer editor on key 4.
 constexpr catalog::Names kBuilt =
-    "tms370-mcu pic12c5xx-mcu nm95-eeprom max5000-cpld eps464-pld epm7000-cpld epm7032-cpld upd75p-mcu "
+    "tms370-mcu-group max5000-cpld eps464-pld epm7000-cpld epm7032-cpld upd75p-mcu "
     "upd78p-mcu tms320e-dsp x2212-novram cdp18u42-prom flash-28f400 eeprom-28c256 flash-29f1610 eprom-27c512 "
     "eprom-32pin 27c512-gang tmp47p-mcu st62t-mcu 8748-mcu m34250-mcu z86e40-mcu tmp47p20x-mcu hd647180-mcu "
     "hd4074-mcu hd6475208-mcu hd4074418-mcu upd71p301-mcu cop8sa-mcu 82hs-prom hc705c-mcu 97c100-mcu cop87l-mcu "
@@ -22,7 +22,7 @@ constexpr catalog::Names kBuilt =
     "epm7128e-7160e epm7192e-7256e hc705b5-mcu xc7200-epld xc73108-epld hc705l-mcu hc705sr3-mcu hc711-mcu "
     "hc705k1-mcu psd3xx-periph 68hc811-mcu hc711g5-mcu";
 
-constexpr catalog::Names kFull = "tms370-mcu pic12c5xx-mcu nm95-eeprom";
+constexpr catalog::Names kFull = "tms370-mcu-group";
 constexpr catalog::Names kSecond =
     "max5000-cpld eps464-pld epm7000-cpld epm7032-cpld upd75p-mcu upd78p-mcu tms320e-dsp x2212-novram "
     "cdp18u42-prom flash-28f400 eeprom-28c256 flash-29f1610";

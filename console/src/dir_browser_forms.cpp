@@ -136,7 +136,7 @@ const Row kRows[] = {
        f.drive_message_mono.clear();
      }},
     {"hc705k1-mcu", [](BrowserForm& f) { f.drive_message = f.drive_message_mono = "Reading diskette now ... "; }},
-    {"mcu-87c552 87c51-mcu 87c751-mcu 87c196-mcu", [](BrowserForm& f) { f.line = BrowserForm::Line::Mcs51; }},
+    {"mcs-51", [](BrowserForm& f) { f.line = BrowserForm::Line::Mcs51; }},
     {"plsi-cpld",
      [](BrowserForm& f) {
        f.command_pc98 = "Command:Tab Roll-Up Roll-Dn Up Down Home Esc Enter Drive-letter F1:Files";

@@ -17,7 +17,7 @@ constexpr const char* kNewlineIndented = "\n    Press any key to continue ....";
 using Row = catalog::Change<HistoryScreenForm>;
 
 const Row kRows[] = {
-    {"tms370-mcu pic12c5xx-mcu nm95-eeprom flash-28f400 eeprom-28c256 flash-29f1610 upd75p-mcu "
+    {"tms370-mcu-group flash-28f400 eeprom-28c256 flash-29f1610 upd75p-mcu "
      "upd78p-mcu tms320e-dsp x2212-novram cdp18u42-prom max5000-cpld eps464-pld epm7000-cpld epm7032-cpld",
      [](HistoryScreenForm&) {}},
     {"eprom-27c512 tmp47p-mcu", [](HistoryScreenForm& f) { f.header = kShortHeader; }},
@@ -58,7 +58,7 @@ const Row kRows[] = {
      "hc705sr3-mcu mc68705-mcu hc711g5-mcu",
      [](HistoryScreenForm& f) { f.closing = kNewlineIndented; }},
     {"hc711-mcu 68hc811-mcu", [](HistoryScreenForm& f) { f.closing = "\nPress any key to continue ...."; }},
-    {"mcu-87c552 87c51-mcu 87c751-mcu 87c196-mcu cy7c27x-prom",
+    {"mcs-51 cy7c27x-prom",
      [](HistoryScreenForm& f) {
        f.layout = HistoryScreenForm::Layout::Rows;
        f.header = "Start  End          File name";

@@ -73,62 +73,93 @@ MenuForm simple(std::vector<std::string_view> lines, std::vector<MenuEntry> entr
 
 }  // namespace
 
+namespace {
+
+struct MenuRow {
+  catalog::Names names;
+  MenuForm (*make)(const MenuState& s);
+};
+
+const MenuRow kMenus[] = {
+    {.names = "gal16v8-pld gal20v8-pld palce16v8-pld palce20v8-pld",
+     .make = [](const MenuState&) -> MenuForm { return gal_v8(); }},
+    {.names = "gal22v10-pld", .make = [](const MenuState& s) -> MenuForm { return gal22v10(s); }},
+    {.names = "gal26cv12-pld", .make = [](const MenuState& s) -> MenuForm { return gal26cv12(s); }},
+    {.names = "plsi-cpld", .make = [](const MenuState& s) -> MenuForm { return plsi(s); }},
+    {.names = "lsi1000-cpld lsi2000-cpld lsi3000-cpld",
+     .make = [](const MenuState&) -> MenuForm {
+       MenuForm f = simple({"1. edit AND array fuse\n"}, {entry('1', E::Device1, true)}, "Select function ?");
+       f.prompt_row = 11;
+       f.redraw_after_other_keys = true;
+       return f;
+     }},
+    {.names = "ep1810-epld",
+     .make = [](const MenuState&) -> MenuForm {
+       return simple({"1. edit array fuse\n", "2. edit architecture fuse\n", "3. edit miser bits fuse\n",
+                      "4. edit TURBO bits fuse\n"},
+                     {entry('1', E::Device1, true), entry('2', E::Architecture, true), entry('3', E::Device2, false),
+                      entry('4', E::Device3, false)},
+                     "Select function ?");
+     }},
+    {.names = "ep324-epld",
+     .make = [](const MenuState&) -> MenuForm {
+       return simple({"1. edit array fuse\n", "2. edit architecture fuse\n", "3. edit TURBO bits fuse\n"},
+                     {entry('1', E::Device1, true), entry('2', E::Architecture, true), entry('3', E::Device2, false)},
+                     "Select function ?");
+     }},
+    {.names = "ep1210-epld",
+     .make = [](const MenuState&) -> MenuForm {
+       return simple({"1. edit array fuse\n", "2. edit architecture fuse\n", "3. edit TURBO & POWER ON bit fuse\n"},
+                     {entry('1', E::Grid, true), entry('2', E::Architecture, true), entry('3', E::Device1, false)},
+                     "Select function ?");
+     }},
+    {.names = "pls105-fpls",
+     .make = [](const MenuState&) -> MenuForm {
+       return simple({"1. edit AND term fuses\n", "2. edit OR term fuses\n", "3. edit CLK2 fuses\n",
+                      "4. edit PR(INIT)/OE option fuses\n", "5. edit P/R option fuses\n", "6. edit FCS option fuses\n"},
+                     {entry('1', E::Device1, true), entry('2', E::Device2, true), entry('3', E::Device3, false),
+                      entry('4', E::Device4, false), entry('5', E::Device5, false), entry('6', E::Device6, false)},
+                     "Select which function ? ");
+     }},
+    {.names = "pls100-fpla plhs473-pla",
+     .make = [](const MenuState&) -> MenuForm {
+       return simple({"1. edit logic term or product term fuses\n", "2. edit polarity fuses(XOR)\n"},
+                     {entry('1', E::Device1, true), entry('2', E::Device2, false)}, "Select which function ? ");
+     }},
+    {.names = "peel18cv8",
+     .make = [](const MenuState& s) -> MenuForm {
+       MenuForm f;
+       if (s.maker == 0 || s.maker == 1) {
+         f.title = "Fuse map editer menu.\n\n";
+         f.lines = {"1. edit array fuse\n", "2. edit architecture fuse\n\n"};
+       } else {
+         f.title = "";
+         f.quit_line = "";
+       }
+       f.prompt = "Select function ? ";
+       f.entries = {entry('1', E::Device1, true), entry('2', E::Architecture, false), entry('0', std::nullopt, true)};
+       return f;
+     }},
+    {.names = "pal16l8d-pal",
+     .make = [](const MenuState&) -> MenuForm {
+       MenuForm f = simple({"1. edit array fuse\n"}, {entry('1', E::Grid, true)}, "Select function ? ");
+       f.prompt_row = 7;
+       return f;
+     }},
+    {.names = "ticpal16l8",
+     .make = [](const MenuState&) -> MenuForm {
+       return simple({"1. edit array fuse\n"}, {entry('1', E::Device1, true)}, "Select function ? ");
+     }},
+    {.names = "phd48n22-pld",
+     .make = [](const MenuState&) -> MenuForm {
+       return simple({"\n", "1. edit array fuse\n", "\n"}, {entry('1', E::Device1, true)}, "Select function ? ");
+     }},
+};
+
+}  // namespace
+
 std::optional<MenuForm> fuse_menu_for(std::string_view d, const MenuState& s) {
-  using catalog::names;
-  if (names("gal16v8-pld gal20v8-pld palce16v8-pld palce20v8-pld", d)) return gal_v8();
-  if (catalog::names("gal22v10-pld", d)) return gal22v10(s);
-  if (catalog::names("gal26cv12-pld", d)) return gal26cv12(s);
-  if (catalog::names("plsi-cpld", d)) return plsi(s);
-  if (names("lsi1000-cpld lsi2000-cpld lsi3000-cpld", d)) {
-    MenuForm f = simple({"1. edit AND array fuse\n"}, {entry('1', E::Device1, true)}, "Select function ?");
-    f.prompt_row = 11;
-    f.redraw_after_other_keys = true;
-    return f;
-  }
-  if (catalog::names("ep1810-epld", d))
-    return simple({"1. edit array fuse\n", "2. edit architecture fuse\n", "3. edit miser bits fuse\n",
-                   "4. edit TURBO bits fuse\n"},
-                  {entry('1', E::Device1, true), entry('2', E::Architecture, true), entry('3', E::Device2, false),
-                   entry('4', E::Device3, false)},
-                  "Select function ?");
-  if (catalog::names("ep324-epld", d))
-    return simple({"1. edit array fuse\n", "2. edit architecture fuse\n", "3. edit TURBO bits fuse\n"},
-                  {entry('1', E::Device1, true), entry('2', E::Architecture, true), entry('3', E::Device2, false)},
-                  "Select function ?");
-  if (catalog::names("ep1210-epld", d))
-    return simple({"1. edit array fuse\n", "2. edit architecture fuse\n", "3. edit TURBO & POWER ON bit fuse\n"},
-                  {entry('1', E::Grid, true), entry('2', E::Architecture, true), entry('3', E::Device1, false)},
-                  "Select function ?");
-  if (catalog::names("pls105-fpls", d))
-    return simple({"1. edit AND term fuses\n", "2. edit OR term fuses\n", "3. edit CLK2 fuses\n",
-                   "4. edit PR(INIT)/OE option fuses\n", "5. edit P/R option fuses\n", "6. edit FCS option fuses\n"},
-                  {entry('1', E::Device1, true), entry('2', E::Device2, true), entry('3', E::Device3, false),
-                   entry('4', E::Device4, false), entry('5', E::Device5, false), entry('6', E::Device6, false)},
-                  "Select which function ? ");
-  if (names("pls100-fpla plhs473-pla", d))
-    return simple({"1. edit logic term or product term fuses\n", "2. edit polarity fuses(XOR)\n"},
-                  {entry('1', E::Device1, true), entry('2', E::Device2, false)}, "Select which function ? ");
-  if (catalog::names("peel18cv8", d)) {
-    MenuForm f;
-    if (s.maker == 0 || s.maker == 1) {
-      f.title = "Fuse map editer menu.\n\n";
-      f.lines = {"1. edit array fuse\n", "2. edit architecture fuse\n\n"};
-    } else {
-      f.title = "";
-      f.quit_line = "";
-    }
-    f.prompt = "Select function ? ";
-    f.entries = {entry('1', E::Device1, true), entry('2', E::Architecture, false), entry('0', std::nullopt, true)};
-    return f;
-  }
-  if (catalog::names("pal16l8d-pal", d)) {
-    MenuForm f = simple({"1. edit array fuse\n"}, {entry('1', E::Grid, true)}, "Select function ? ");
-    f.prompt_row = 7;
-    return f;
-  }
-  if (catalog::names("ticpal16l8", d)) return simple({"1. edit array fuse\n"}, {entry('1', E::Device1, true)}, "Select function ? ");
-  if (catalog::names("phd48n22-pld", d))
-    return simple({"\n", "1. edit array fuse\n", "\n"}, {entry('1', E::Device1, true)}, "Select function ? ");
+  if (const MenuRow* row = catalog::first_row(kMenus, d)) return row->make(s);
   return std::nullopt;
 }
 

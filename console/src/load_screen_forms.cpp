@@ -157,7 +157,7 @@ const Row kRows[] = {
        f.fill.echo_at = std::pair{15, 61};
        f.fill.clear_after = false;
      }},
-    {"mcu-87c552 87c51-mcu 87c751-mcu 87c196-mcu", mcs51},
+    {"mcs-51", mcs51},
     {"mcu-87c552",
      [](LoadScreenForm& f) {
        f.binary = {"Load address (00000):  ", 5, "%05lX"};

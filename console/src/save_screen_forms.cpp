@@ -208,7 +208,7 @@ std::optional<SaveQuestionTexts> question_texts(std::string_view name) {
     bang_errors(t);
     return t;
   }
-  if (among(name, "mcu-87c552 87c51-mcu 87c751-mcu 87c196-mcu cy7c27x-prom")) {
+  if (among(name, "mcs-51 cy7c27x-prom")) {
     SaveQuestionTexts t = among(name, "mcu-87c552") ? texts("Start address (%05lX): ", "End   address (%05lX): ", "%05lX", 5)
                                                : texts("Start address (%04lX): ", "End   address (%04lX): ", "%04lX", 4);
     t.end_out_of_range = "Out of range !";
@@ -219,7 +219,7 @@ std::optional<SaveQuestionTexts> question_texts(std::string_view name) {
 }
 
 std::optional<SaveScreenForm> form_of(std::string_view name) {
-  if (among(name, "tms370-mcu pic12c5xx-mcu nm95-eeprom pic-17c75x pic16-mcu cop8sa-mcu 82hs-prom pic17c4x-mcu cop87l-mcu mb7100-prom eprom-emulator mc68701-mcu hd63701-mcu"))
+  if (among(name, "tms370-mcu-group pic-17c75x pic16-mcu cop8sa-mcu 82hs-prom pic17c4x-mcu cop87l-mcu mb7100-prom eprom-emulator mc68701-mcu hd63701-mcu"))
     return fullest(name);
   if (among(name, "eprom-32pin eprom16-40pin 27c800-eprom 27c160-eprom memory-card psd3xx-periph psd4xx-periph hc705c-mcu mc68705-mcu hc705b5-mcu hc705k1-mcu hc711-mcu 68hc811-mcu 97c100-mcu hc705l-mcu hc705sr3-mcu hc705bd3-mcu hc711g5-mcu"))
     return zone_window(name);
@@ -232,7 +232,7 @@ std::optional<SaveScreenForm> form_of(std::string_view name) {
     f.texts.name = "File name:  ";
     return f;
   }
-  if (among(name, "mcu-87c552 87c51-mcu 87c751-mcu 87c196-mcu cy7c27x-prom")) return mcs51();
+  if (among(name, "mcs-51 cy7c27x-prom")) return mcs51();
   if (among(name, "gal16v8-pld gal20v8-pld gal26cv12-pld gal22v10-pld palce16v8-pld palce20v8-pld plsi-cpld lsi1000-cpld lsi2000-cpld lsi3000-cpld mapl-pld ep1810-epld pls105-fpls epx780-cpld pml2852-pld pml2552-pld ep324-epld pls100-fpla ep1210-epld plhs473-pla pal16l8d-pal phd48n22-pld pz5032-cpld epm7128e-7160e epm7192e-7256e"))
     return jedec(name);
   if (among(name, "mach-cpld atf1500-cpld cy7c370-cpld cy7c330-pld cy7c361-pld cpld-mach5 atf22v10-pld"))

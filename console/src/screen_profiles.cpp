@@ -9,7 +9,7 @@ namespace {
 // Applied in order over the family preset.
 constexpr catalog::Change<ScreenProfile> kRows[] = {
     // video detection
-    {"tms370-mcu pic12c5xx-mcu nm95-eeprom", [](ScreenProfile& p) { p.detect_machine_type = true; }},
+    {"tms370-mcu-group", [](ScreenProfile& p) { p.detect_machine_type = true; }},
     {"memory-card psd3xx-periph psd4xx-periph hc705c-mcu peel22cv10 mc68705-mcu peel18cv8",
      [](ScreenProfile& p) { p.detect_applies_bw = false; }},
     {"plsi-cpld",
@@ -59,7 +59,7 @@ constexpr catalog::Change<ScreenProfile> kRows[] = {
     {"psd3xx-periph psd4xx-periph hc705c-mcu peel22cv10 mc68705-mcu peel18cv8",
      [](ScreenProfile& p) { p.window3 = Window3Form::Style2Double; }},
     {"memory-card", [](ScreenProfile& p) { p.window3 = Window3Form::MemoryCard; }},
-    {"tms370-mcu pic12c5xx-mcu nm95-eeprom", [](ScreenProfile& p) { p.put_hex_space = false; }},
+    {"tms370-mcu-group", [](ScreenProfile& p) { p.put_hex_space = false; }},
     {"memory-card psd3xx-periph psd4xx-periph hc705c-mcu mc68705-mcu",
      [](ScreenProfile& p) { p.savescrn = SaveForm::Blank; }},
     {"eprom-27c512", [](ScreenProfile& p) { p.savescrn = SaveForm::Copy; }},
@@ -96,7 +96,7 @@ constexpr catalog::Change<ScreenProfile> kRows[] = {
        p.errbeep_pause_ms = 63;
        p.errbeep_pause_after_third = true;
      }},
-    {"mcu-87c552 87c51-mcu 87c751-mcu 87c196-mcu cy7c27x-prom",
+    {"mcs-51 cy7c27x-prom",
      [](ScreenProfile& p) { p.errbeep_pause_ms = 20; }},
     {"ep1810-epld epx780-cpld ep324-epld ep1210-epld phd48n22-pld",
      [](ScreenProfile& p) { p.errbeep_pause_after_third = true; }},
@@ -111,7 +111,7 @@ constexpr catalog::Change<ScreenProfile> kRows[] = {
 
     // converters
     {"cpld-xc9500 xc7200-epld xc73108-epld", [](ScreenProfile& p) { p.hex_reversed = true; }},
-    {"mcu-87c552 87c51-mcu 87c751-mcu 87c196-mcu", [](ScreenProfile& p) { p.asc2hex_upper_only = true; }},
+    {"mcs-51", [](ScreenProfile& p) { p.asc2hex_upper_only = true; }},
 };
 
 }  // namespace

@@ -20,7 +20,7 @@ constexpr catalog::Names kMemoryRead = "cop8sa-mcu cop87l-mcu";
 
 // Edition-block layouts 1 and 2.
 constexpr catalog::Names kAllOnes =
-    "tms370-mcu pic12c5xx-mcu nm95-eeprom max5000-cpld eps464-pld epm7000-cpld epm7032-cpld "
+    "tms370-mcu-group max5000-cpld eps464-pld epm7000-cpld epm7032-cpld "
     "upd78p-mcu tms320e-dsp cdp18u42-prom plv2500-pld plv5000-pld flash-28f400 eeprom-28c256 "
     "flash-29f1610 upd75p-mcu x2212-novram";
 constexpr catalog::Names kReferenceBesidesAlwaysReads =

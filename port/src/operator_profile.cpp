@@ -52,12 +52,12 @@ const ButtonRow kButtons[] = {
      "cy7c361-pld",
      {.form = KeyAny, .press_result = 'Y'}},
     {"eprom-27c512 27c512-gang cy7c27x-prom", {.form = KeyPending, .led_off = true}},
-    {"mcu-87c552 87c51-mcu 87c751-mcu 87c196-mcu",
+    {"mcs-51",
      {.form = KeyPending, .led_off = true, .ef_before_tm300_read = true, .initio_after = true}},
     {"max5000-cpld eps464-pld epm7000-cpld epm7032-cpld upd78p-mcu tms320e-dsp cdp18u42-prom "
      "plv2500-pld plv5000-pld",
      {.form = PressRelease, .led_off = true}},
-    {"tms370-mcu pic12c5xx-mcu nm95-eeprom",
+    {"tms370-mcu-group",
      {.form = PressRelease, .led_off = true, .tm300_settle = true}},
     // flash-29f1610 is not listed with any form: as its sister flash program.
     {"flash-28f400 eeprom-28c256 upd75p-mcu x2212-novram flash-29f1610",

@@ -202,10 +202,16 @@ std::optional<BufferPlan> buffer_plan_for(std::string_view deliverable) {
 }
 
 std::optional<MemoryWarningBox> memory_warning_for(std::string_view deliverable) {
-  if (catalog::names("memory-card", deliverable)) return MemoryWarningBox{{11, 40, 22, 78}, ScreenRect{10, 39, 23, 79}, kCardWarning};
-  if (catalog::names("27c160-eprom 27c800-eprom tmp47p-mcu", deliverable))
-    return MemoryWarningBox{{11, 41, 20, 78}, std::nullopt, kEpromWarning};
-  if (catalog::names("mcu-87c552", deliverable)) return MemoryWarningBox{{11, 41, 20, 78}, std::nullopt, kMcuWarning};
+  struct WarningRow {
+    catalog::Names names;
+    MemoryWarningBox box;
+  };
+  const WarningRow warnings[] = {
+      {.names = "memory-card", .box = {{11, 40, 22, 78}, ScreenRect{10, 39, 23, 79}, kCardWarning}},
+      {.names = "27c160-eprom 27c800-eprom tmp47p-mcu", .box = {{11, 41, 20, 78}, std::nullopt, kEpromWarning}},
+      {.names = "mcu-87c552", .box = {{11, 41, 20, 78}, std::nullopt, kMcuWarning}},
+  };
+  if (const WarningRow* row = catalog::first_row(warnings, deliverable)) return row->box;
   return std::nullopt;
 }
 

@@ -81,9 +81,22 @@ void nibble_swap(NibbleSwapForm form, NibbleSwapContext& context) {
     swap_data(context);
 }
 
+namespace {
+
+struct SwapRow {
+  catalog::Names names;
+  NibbleSwapForm form;
+};
+
+constexpr SwapRow kSwapForms[] = {
+    {.names = "mb7100-prom", .form = NibbleSwapForm::Swapn},
+    {.names = "82hs-prom", .form = NibbleSwapForm::SwapData},
+};
+
+}  // namespace
+
 std::optional<NibbleSwapForm> nibble_swap_for(std::string_view name) {
-  if (catalog::names("mb7100-prom", name)) return NibbleSwapForm::Swapn;
-  if (catalog::names("82hs-prom", name)) return NibbleSwapForm::SwapData;
+  if (const SwapRow* row = catalog::first_row(kSwapForms, name)) return row->form;
   return std::nullopt;
 }
 

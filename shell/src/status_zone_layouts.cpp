@@ -89,7 +89,7 @@ using LayoutRow = NamedRow<StatusZoneLayout>;
 
 std::vector<LayoutRow> layout_rows() {
   return {
-      {"tms370-mcu pic12c5xx-mcu nm95-eeprom", status_layout_a},
+      {"tms370-mcu-group", status_layout_a},
       {"eprom-32pin", status_layout_b},
       {"eprom16-40pin",
        [] {
