@@ -41,7 +41,7 @@ Outcome auto_run(const std::string& deliverable, const std::string& chips) {
   port->io.set_base(0x2E0);
   console::Buffer buffer(std::vector<std::uint8_t>(16384, '0'), {0x2000, 0});
   console::Buffer work(std::vector<std::uint8_t>(16384, '0'), {0x3000, 0});
-  shell::Selection selection;
+  device::Selection selection;
   selection.typno = 1;
   auto module = gal16v8::make_gal_module(deliverable, {*port, console, buffer, work, selection});
   const gal16v8::FuseLayout f = module->layout();

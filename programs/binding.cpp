@@ -87,6 +87,15 @@ void bind_operation_screens(shell::Program& program) {
       program.set_menu(k.action, [screens, screen = k.screen](shell::Program& p) { screens->run(p, screen); });
 }
 
+// The operation keys that no screen answers: the program has no device module for them.
+void refuse_other_operations(shell::Program& program) {
+  for (const ScreenKey& k : kScreenKeys)
+    if (!program.has_menu(k.action))
+      program.set_menu(k.action, [](shell::Program& p) {
+        operations::refuse_operation(p.console(), p.profile().menu.prompt_row, 20);
+      });
+}
+
 }  // namespace
 
 void bind(shell::Program& program) {
@@ -98,6 +107,7 @@ void bind(shell::Program& program) {
   shell::install_buffer_menus(program);
   bind_operation_screens(program);
   bind_gal_v8(program);
+  refuse_other_operations(program);
 }
 
 }  // namespace programs

@@ -92,13 +92,13 @@ void lsi_auto(Desk& desk, const ScreenEntry& entry) {
   const ScreenDesc& desc = entry.desc;
   screen_loop(desk, desc, [&](OperationScreen& screen) {
     const StepRun blank = run(screen, step_at(entry, 0));
-    if (blank.code == 1) return true;
+    if (blank.code == 1 || blank.code == device::kRefused) return true;
     if (blank.code != 0) {
       screen.clear_rows(12, 22);
       screen.console().put_color(13, 41, 23, 79, kWindowAttr.colour);
       run(screen, step_at(entry, 1));
       const Step& check = step_at(entry, 0);
-      for (shell::DeviceOp op : check.before) desk.device.operate(op, 0);
+      for (device::Op op : check.before) desk.device.operate(op, {});
       const int again = desk.device.operate(check.op, check.argument);
       op_result_msg(screen, check.row + 1, 41, again);
       if (again != 0) return true;
@@ -106,16 +106,16 @@ void lsi_auto(Desk& desk, const ScreenEntry& entry) {
     if (run(screen, step_at(entry, 2)).shown.stop || run(screen, step_at(entry, 3)).shown.stop) return true;
     const Step& security = step_at(entry, 4);
     screen.running(security.row, security.column, security.text);
-    for (shell::DeviceOp op : security.before) desk.device.operate(op, 0);
-    const int blown = desk.device.operate(security.op, 0);
+    for (device::Op op : security.before) desk.device.operate(op, {});
+    const int blown = desk.device.operate(security.op, {});
     screen.finished(security.row, security.column, security.text);
     if (blown == 1) {
       screen.errbeep();
       return true;
     }
     // The blown part must no longer verify.
-    for (shell::DeviceOp op : security.before) desk.device.operate(op, 0);
-    const int verify = desk.device.operate(shell::DeviceOp::Verify, 0);
+    for (device::Op op : security.before) desk.device.operate(op, {});
+    const int verify = desk.device.operate(device::Op::Verify, {});
     if (verify == 0) {
       screen.error_text(security.row + 1, 41, "failed !");
       screen.errbeep();

@@ -20,7 +20,7 @@ struct Walk {
 // ended it (kNoAnswer when the part did not answer).
 int compare_zone(const Walk& w, int part) {
   Desk& desk = w.screen.desk();
-  shell::DeviceModule& device = desk.device;
+  device::Module& device = desk.device;
   const int ready = device.read_begin(part);
   if (ready != 0) {
     device.read_end();
@@ -39,7 +39,7 @@ int compare_zone(const Walk& w, int part) {
     for (int i = 0; i < bytes && code == 0; ++i) {
       const std::uint32_t at = w.desc.words ? 2 * device_address + std::uint32_t(i) : device_address;
       const int value = device.read_byte(at);
-      if (value == shell::kNoAnswer) {
+      if (value == device::kNoAnswer) {
         code = value;
         break;
       }
@@ -100,8 +100,9 @@ void compare_screen(Desk& desk, const ScreenEntry& entry) {
       return false;  // the main menu redraws the whole screen
     }
     screen.finished(cmp.running_row, 41, text);
-    if (code == shell::kNoAnswer) {
-      screen.error_text(cmp.running_row + 1, 41, "Error while accessing Device!");
+    if (code == device::kNoAnswer || code == device::kRefused) {
+      screen.error_text(cmp.running_row + 1, 41,
+                        code == device::kRefused ? device::kRefusedText : "Error while accessing Device!");
       screen.errbeep();
       return true;
     }

@@ -11,7 +11,7 @@
 
 namespace operations::desc {
 
-using shell::DeviceOp;
+using device::Op;
 
 inline Report named(Reporter kind, int row = 0, int column = 41) {
   Report r;
@@ -26,7 +26,7 @@ inline Report outcomes(std::vector<Outcome> list) {
   return r;
 }
 
-inline Step step(int row, StepText text, DeviceOp op, Report report, int argument = 0) {
+inline Step step(int row, StepText text, Op op, Report report, device::OpArgument argument = {}) {
   Step s;
   s.row = row;
   s.text = std::move(text);

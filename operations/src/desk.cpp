@@ -24,7 +24,7 @@ void ConsoleKeys::push_back(std::uint16_t key) {
   }
 }
 
-Desk::Desk(console::Console& console, shell::DeviceModule& device, port::OperatorChecks* checks)
+Desk::Desk(console::Console& console, device::Module& device, port::OperatorChecks* checks)
     : console(console), device(device), checks(checks), keys(console) {
   if (checks) checks->set_keys(&keys);
 }

@@ -5,6 +5,7 @@
 
 #include "operations/flows.hpp"
 #include "operations/listings.hpp"
+#include "operations/reporters.hpp"
 #include "operations/sequence.hpp"
 
 namespace operations {
@@ -41,7 +42,9 @@ int dspmasop_new(OperationScreen& screen, const ListingDesc& listing, int part) 
   clear_full_screen(screen);
   screen.console().vid_printf("%s\n\n", listing.header.c_str());
   const int code = list_device(screen, listing, part);
-  if (code == shell::kNoAnswer && listing.by_parts) {
+  if (code == device::kRefused) {
+    show_refusal(screen, 1, 0);
+  } else if (code == device::kNoAnswer && listing.by_parts) {
     screen.error_text(1, 0, part == 0 ? "Error while accessing EEPROM!" : "Error while accessing EPROM!");
     screen.errbeep();
   }
@@ -111,10 +114,10 @@ void device_listing(Desk& desk, const ScreenEntry& entry) {
     screen.console().vid_printf("%s", listing.header.c_str());
     if (listing.pause_before_ms) screen.console().waitms(listing.pause_before_ms);
     if (entry.desc.size_read) {
-      const int size = desk.device.operate(shell::DeviceOp::SizeRead, 0);
+      const int size = desk.device.operate(device::Op::SizeRead, {});
       if (size > 0 && desk.set_device_end) desk.set_device_end(std::uint32_t(size) - 1);
     }
-    list_device(screen, listing, 0);
+    if (list_device(screen, listing, 0) == device::kRefused) show_refusal(screen, 1, 0);
   }
   press_any_key(screen, listing.end_text);
   if (listing.panels_after) redraw_panels(desk);
@@ -124,7 +127,7 @@ void image_display(Desk& desk, const ScreenEntry& entry) {
   const ScreenDesc& desc = entry.desc;
   const ListingDesc& listing = entry.listing;
   OperationScreen screen(desk, desc.window);
-  desk.device.operate(shell::DeviceOp::ImageClear, 0);
+  desk.device.operate(device::Op::ImageClear, {});
   screen.open(desc.title);
   const Step& read = desc.steps.at(0);
   for (;;) {
@@ -133,7 +136,7 @@ void image_display(Desk& desk, const ScreenEntry& entry) {
     const int code = desk.device.operate(read.op, read.argument);
     screen.finished(read.row, read.column, read.text);
     if (code == 0) break;
-    screen.error_text(read.row + 1, 41, "ID code ERROR !");
+    screen.error_text(read.row + 1, 41, code == device::kRefused ? device::kRefusedText : "ID code ERROR !");
     screen.errbeep();
   }
   clear_full_screen(screen);
@@ -154,12 +157,16 @@ void display_7000e(Desk& desk, const ScreenEntry& entry) {
   }
   const Step& read = desc.steps.at(0);
   const int code = desk.device.operate(read.op, read.argument);
+  if (code == device::kRefused) {
+    screen_message(screen, 0, device::kRefusedText, 0, "\n Press any key to continue...");
+    return;
+  }
   if (code == 2 || code == 3) {
     screen_message(screen, 2, " Reading error !", 18, "\n Press any key to continue...");
     return;
   }
   clear_full_screen(screen);
-  desk.device.operate(shell::DeviceOp::ZoneEnd, 0);
+  desk.device.operate(device::Op::ZoneEnd, {});
   list_zone(screen, listing, image_bytes(desk));
 }
 
@@ -173,6 +180,10 @@ void jedec_display(Desk& desk, const ScreenEntry& entry) {
   }
   const Step& read = entry.desc.steps.at(0);
   const int code = desk.device.operate(read.op, read.argument);
+  if (code == device::kRefused) {
+    screen_message(screen, 0, device::kRefusedText, 0, "\nPress any key to continue");
+    return;
+  }
   const bool read_failed = listing.read_ok_when_nonzero ? code == 0 : code == 2;
   if (read_failed) {
     screen_message(screen, 0, listing.read_error, 0, "\nPress any key to continue");

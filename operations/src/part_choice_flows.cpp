@@ -17,7 +17,7 @@ void set_part(Desk& desk, int part) {
 }
 
 // One step of the auto: running text, the call, finished text.
-int step(OperationScreen& screen, int row, const char* text, shell::DeviceOp op, int argument = 0) {
+int step(OperationScreen& screen, int row, const char* text, device::Op op, const device::OpArgument& argument = {}) {
   const StepText t{text};
   screen.running(row, 41, t);
   const int code = screen.desk().device.operate(op, argument);
@@ -27,7 +27,7 @@ int step(OperationScreen& screen, int row, const char* text, shell::DeviceOp op,
 
 // An inline MessageLine step: "OK !" right after the text, an error on the next row.
 // Returns the code; row is advanced past the step (and past its error text).
-int inline_step(OperationScreen& screen, int& row, const char* text, shell::DeviceOp op, int argument = 0) {
+int inline_step(OperationScreen& screen, int& row, const char* text, device::Op op, const device::OpArgument& argument = {}) {
   const int code = step(screen, row, text, op, argument);
   MessageLine(screen, row, 41 + int(std::string_view(text).size()), code, true);
   ++row;
@@ -42,23 +42,27 @@ int auto_part(OperationScreen& screen, int part, int r) {
   ++r;
   set_part(desk, part);
   const int blank = step(screen, r, "Blank checking now... ",
-                         part == 0 ? shell::DeviceOp::BlankFirst : shell::DeviceOp::BlankSecond);
+                         part == 0 ? device::Op::BlankFirst : device::Op::BlankSecond);
   MessageLine(screen, r + 1, 41, blank, false);
   int n = r + 2;
+  if (blank == device::kRefused) {
+    screen.ledoff();
+    return n + 1;
+  }
   bool failed = blank != 0;
   if (failed) {
     screen.ledoff();
     if (part != 0) return n + 1;  // the EPROM part is never erased
     screen.recolour_rows(r + 1, r + 1);
-    failed = inline_step(screen, n, "Erasing now... ", shell::DeviceOp::Erase) != 0;
+    failed = inline_step(screen, n, "Erasing now... ", device::Op::Erase) != 0;
   }
-  if (!failed) failed = inline_step(screen, n, "Programming now... ", shell::DeviceOp::Program) != 0;
+  if (!failed) failed = inline_step(screen, n, "Programming now... ", device::Op::Program) != 0;
   if (!failed) {
     if (part == 0) {
-      failed = inline_step(screen, n, "Verifying now... ", shell::DeviceOp::Verify, 0) != 0;
+      failed = inline_step(screen, n, "Verifying now... ", device::Op::Verify, device::Level{0}) != 0;
     } else {
-      failed = inline_step(screen, n, "Low voltage verifying now... ", shell::DeviceOp::Verify, 2) != 0;
-      if (!failed) failed = inline_step(screen, n, "High voltage verifying now... ", shell::DeviceOp::Verify, 1) != 0;
+      failed = inline_step(screen, n, "Low voltage verifying now... ", device::Op::Verify, device::Level{2}) != 0;
+      if (!failed) failed = inline_step(screen, n, "High voltage verifying now... ", device::Op::Verify, device::Level{1}) != 0;
     }
   }
   return failed ? n + 1 : n;

@@ -12,7 +12,8 @@ const char* message_text(int code) {
     case 4: return "User interrupts at %04lX";
     case 5: return "Error while accessing EEPROM!";
     case 6: return "Error while accessing EPROM!";
-    case shell::kNoAnswer: return "Error while accessing Device!";
+    case device::kNoAnswer: return "Error while accessing Device!";
+    case device::kRefused: return device::kRefusedText;
     default: return nullptr;
   }
 }
@@ -54,7 +55,13 @@ void MessageLine(OperationScreen& screen, int row, int column, int code, bool in
   screen.errbeep();
 }
 
+void show_refusal(OperationScreen& screen, int row, int column) {
+  screen.error_text(row, column, device::kRefusedText);
+  screen.errbeep();
+}
+
 void row_result_msg(OperationScreen& screen, int row, int column, int code) {
+  if (code == device::kRefused) return show_refusal(screen, row, column);
   if (code == 0) {
     screen.put(row, column, " OK ! ", kWindowAttr);
     return;
@@ -72,6 +79,7 @@ void row_result_msg(OperationScreen& screen, int row, int column, int code) {
 }
 
 void op_result_msg(OperationScreen& screen, int row, int column, int code) {
+  if (code == device::kRefused) return show_refusal(screen, row, column);
   if (code == 0) {
     screen.put(row, column, "  Ok", kWindowAttr);
   } else if (code == 1) {
@@ -85,12 +93,26 @@ void op_result_msg(OperationScreen& screen, int row, int column, int code) {
   }
 }
 
+// Where the step's failures are written: the first error outcome's place, else the
+// first outcome's.
+const Outcome* failure_place(const Report& report) {
+  for (const Outcome& o : report.outcomes)
+    if (o.error) return &o;
+  return report.outcomes.empty() ? nullptr : &report.outcomes.front();
+}
+
 Shown show_result(OperationScreen& screen, int step_row, const Report& report, int code) {
-  const int shown = report.shown_as.value_or(code);
   const int row = report.row ? report.row : step_row + 1;
+  if (code == device::kRefused && report.kind == Reporter::Outcomes) {
+    // A refusal is never shown as the result a screen always reports.
+    const Outcome* place = failure_place(report);
+    show_refusal(screen, place && place->row ? place->row : step_row + 1, place ? place->column : 41);
+    return Shown{true};
+  }
+  const int shown = code == device::kRefused ? code : report.shown_as.value_or(code);
   switch (report.kind) {
     case Reporter::MessageLine: {
-      const int as = shown == shell::kNoAnswer && report.shown_for_no_answer ? report.shown_for_no_answer : shown;
+      const int as = shown == device::kNoAnswer && report.shown_for_no_answer ? report.shown_for_no_answer : shown;
       MessageLine(screen, report.inline_flag ? step_row : row, report.column, as, report.inline_flag);
       return Shown{shown != 0};
     }

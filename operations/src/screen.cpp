@@ -9,12 +9,15 @@ namespace {
 constexpr std::uint16_t kCr = 0x0D, kLf = 0x0A, kEsc = 0x1B;
 }
 
-void OperationScreen::put(int row, int column, std::string_view text, Attr attr) {
-  console::Console& c = console();
+void put_text(console::Console& c, int row, int column, std::string_view text, Attr attr) {
   if (c.profile().pair_order == console::PairOrder::MonoColour)
     c.attrib(row, column, text, attr.mono, attr.colour);
   else
     c.attrib(row, column, text, attr.colour, attr.mono);
+}
+
+void OperationScreen::put(int row, int column, std::string_view text, Attr attr) {
+  put_text(console(), row, column, text, attr);
 }
 
 void OperationScreen::open(std::string_view title) {

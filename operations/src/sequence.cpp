@@ -10,7 +10,7 @@ namespace {
 
 void refresh_panel(OperationScreen& screen, const ScreenDesc& desc) {
   Desk& desk = screen.desk();
-  if (desc.zone_end_before_panel) desk.device.operate(shell::DeviceOp::ZoneEnd, 0);
+  if (desc.zone_end_before_panel) desk.device.operate(device::Op::ZoneEnd, {});
   if (desc.panel_with_status && desk.stat_zone) desk.stat_zone();
   desk.refresh_panel();
 }
@@ -18,7 +18,7 @@ void refresh_panel(OperationScreen& screen, const ScreenDesc& desc) {
 // The memory size the part reports, shown on the first work row; it ends the zone.
 void read_size(OperationScreen& screen) {
   Desk& desk = screen.desk();
-  const int size = desk.device.operate(shell::DeviceOp::SizeRead, 0);
+  const int size = desk.device.operate(device::Op::SizeRead, {});
   if (size <= 0) return;
   char text[48];
   std::snprintf(text, sizeof text, "READ EPROM SIZE : %d K EPROM", size / 1024);
@@ -35,10 +35,10 @@ const StepText& text_of(const ScreenDesc& desc, const std::vector<Step>& steps, 
   return steps[i].text;
 }
 
-int argument_of(const Step& step, std::uint16_t key) {
+device::OpArgument argument_of(const Step& step, std::uint16_t key) {
   switch (step.argument_kind) {
-    case Argument::Row: return step.row;
-    case Argument::Key: return std::toupper(key & 0xFF);
+    case Argument::Row: return device::SocketRow{step.row};
+    case Argument::Key: return device::Key{std::uint16_t(std::toupper(key & 0xFF))};
     case Argument::Fixed: break;
   }
   return step.argument;
@@ -94,11 +94,11 @@ StepRun run_step(OperationScreen& screen, const Step& step, const StepText& text
   }
   if (step.wait_before_ms) screen.console().waitms(step.wait_before_ms);
   screen.running(step.row, step.column, text);
-  for (shell::DeviceOp op : step.before) desk.device.operate(op, 0);
+  for (device::Op op : step.before) desk.device.operate(op, {});
   StepRun run;
   run.code = desk.device.operate(step.op, argument_of(step, key));
   if (step.chain && step.chain->after(run.code)) run.code = desk.device.operate(step.chain->op, step.chain->argument);
-  for (shell::DeviceOp op : step.after) desk.device.operate(op, 0);
+  for (device::Op op : step.after) desk.device.operate(op, {});
   screen.finished(step.row, step.column, text);
   run.shown = show_result(screen, step.row, step.report, run.code);
   // A lit LED tells that the last operation succeeded, also after an earlier step lit it.

@@ -51,10 +51,10 @@ ScreenSet max7000e_set(std::string_view deliverable) {
 
   ScreenDesc autos = screen_7000e(
       " AUTO : ", "Ready to start (Y/<CR>)?",
-      {step(13, {"Erase now..."}, DeviceOp::Erase, results("Erase ok !", "Erase error ! at %04hX", 62, true)),
-       step(15, {"Programing now... "}, DeviceOp::Program, results("Program ok !", "Program error !", 55, true)),
-       step(17, {"Verifying now... "}, DeviceOp::Verify, results("Verify ok !", "Verify error ! at %04hX", 63, true)),
-       step(19, kSecurityText, DeviceOp::Security,
+      {step(13, {"Erase now..."}, Op::Erase, results("Erase ok !", "Erase error ! at %04hX", 62, true)),
+       step(15, {"Programing now... "}, Op::Program, results("Program ok !", "Program error !", 55, true)),
+       step(17, {"Verifying now... "}, Op::Verify, results("Verify ok !", "Verify error ! at %04hX", 63, true)),
+       step(19, kSecurityText, Op::Security,
             outcomes({ok_text(" Ok"), incorrect_device(), invalid_image(), any_failure(" failed ! ", 50)}))});
   autos.recolour_first = 12;
   autos.recolour_last = 23;
@@ -63,18 +63,18 @@ ScreenSet max7000e_set(std::string_view deliverable) {
     auto_entry.blank_first = true;
     Report blank = results("Blank check ok !", "Blank check error ! at %04hX", 68, true);
     blank.outcomes[1].stop = false;  // the part is erased and the sequence goes on
-    auto_entry.variants = {{step(13, {"Blank checking now..."}, DeviceOp::Blank, blank)}};
+    auto_entry.variants = {{step(13, {"Blank checking now..."}, Op::Blank, blank)}};
   }
   set.screens.push_back(auto_entry);
 
   set.screens.push_back(
       entry(Screen::Verify, Flow::Sequence,
             screen_7000e(" VERIFY : ", "Ready to verify (Y/<CR>)?",
-                         {step(13, {"Verifying now... "}, DeviceOp::Verify,
+                         {step(13, {"Verifying now... "}, Op::Verify,
                                results("Verify ok !", "Verify error ! at %04hX", 63))})));
 
   ScreenDesc read = screen_7000e(" READ : ", "Ready to read (Y/<CR>)?",
-                                 {step(13, {"Reading now... "}, DeviceOp::Read, results("Read ok !", "", 0), 1)});
+                                 {step(13, {"Reading now... "}, Op::Read, results("Read ok !", "", 0), device::Image{1})});
   read.panel = Panel::AfterSteps;
   read.zone_end_before_panel = true;
   set.screens.push_back(entry(Screen::Read, Flow::Sequence, read));
@@ -82,23 +82,23 @@ ScreenSet max7000e_set(std::string_view deliverable) {
   set.screens.push_back(
       entry(Screen::Blank, Flow::Sequence,
             screen_7000e(" BLANK : ", "Ready to check (Y/<CR>)?",
-                         {step(13, {"Blank checking now... "}, DeviceOp::Blank,
+                         {step(13, {"Blank checking now... "}, Op::Blank,
                                results("Blank check ok !", "Blank check error ! at %04hX", 68))})));
 
   set.screens.push_back(entry(Screen::Erase, Flow::Sequence,
                               screen_7000e(" Erase : ", "Ready to erase (Y/<CR>)?",
-                                           {step(13, {"Erase now ..."}, DeviceOp::Erase,
+                                           {step(13, {"Erase now ..."}, Op::Erase,
                                                  results("Erase ok !", "Erase error ! at %04hX", 62))})));
 
   ScreenDesc security = screen_7000e(" SECURITY fuse blow : ", "Ready to blow (Y/<CR>)?",
-                                     {step(13, kSecurityText, DeviceOp::Security, security_results())}, 45);
+                                     {step(13, kSecurityText, Op::Security, security_results())}, 45);
   security.close_top = 10;
   security.close_bottom = 23;
   set.screens.push_back(entry(Screen::Security, Flow::Sequence, security));
 
   ScreenEntry display = entry(Screen::Display, Flow::Display7000E,
                               screen(upper_right(10, 23, 45, TitleForm::ColouredWidth), " Display buffer : ", "",
-                                     {step(0, {}, DeviceOp::Read, {}, 2)}));
+                                     {step(0, {}, Op::Read, {}, device::Image{2})}));
   display.listing.form = DumpForm{"%04lX  ", "%02hX ", "- ", true, 0xFFFF, 20, true};
   set.screens.push_back(display);
   return set;

@@ -12,7 +12,7 @@ namespace {
 Report beep_on(int lo, int hi) { return outcomes({failure(lo, hi, ""), go_on()}); }
 Report beep_on_failure() { return outcomes({go_on(0, 0), any_failure("")}); }
 
-Step socket_step(int row, const char* label, DeviceOp op, Report report) {
+Step socket_step(int row, const char* label, Op op, Report report) {
   Step s = step(row, {label}, op, std::move(report));
   s.column = 1;
   s.argument_kind = Argument::Row;
@@ -20,8 +20,8 @@ Step socket_step(int row, const char* label, DeviceOp op, Report report) {
 }
 
 Step copied(Step s, bool before, bool after) {
-  if (before) s.before.push_back(DeviceOp::ToWork);
-  if (after) s.after.push_back(DeviceOp::ToWork);
+  if (before) s.before.push_back(Op::ToWork);
+  if (after) s.after.push_back(Op::ToWork);
   return s;
 }
 
@@ -42,12 +42,12 @@ ScreenSet gang_set() {
   set.screens.push_back(entry(
       Screen::Program, Flow::Sequence,
       gang_screen(" PROGRAM: ", 0,
-                  {copied(socket_step(14, "Program: ", DeviceOp::Program, beep_on(2, 2)), true, false),
-                   copied(socket_step(15, "Verify: ", DeviceOp::Verify, beep_on(2, 3)), false, true)})));
+                  {copied(socket_step(14, "Program: ", Op::Program, beep_on(2, 2)), true, false),
+                   copied(socket_step(15, "Verify: ", Op::Verify, beep_on(2, 3)), false, true)})));
   set.screens.push_back(
       entry(Screen::Verify, Flow::Sequence,
             gang_screen(" VERIFY with buffer: ", 3,
-                        {copied(socket_step(14, "Verify: ", DeviceOp::Verify, beep_on_failure()), false, true)})));
+                        {copied(socket_step(14, "Verify: ", Op::Verify, beep_on_failure()), false, true)})));
 
   Report blank = outcomes({with(go_on(0, 0), &Outcome::bel), failure(2, 2, ""), with(go_on(1, 1), &Outcome::beep),
                            with(go_on(3, 3), &Outcome::beep), go_on()});
@@ -55,18 +55,18 @@ ScreenSet gang_set() {
   Report verify = outcomes({failure(2, 3, ""), with(go_on(), &Outcome::signal)});
   Report security = outcomes({with(go_on(0, 0), &Outcome::signal), any_failure("")});
   ScreenDesc autos = gang_screen(" AUTO : ", 2,
-                                 {copied(socket_step(14, "Blank: ", DeviceOp::Blank, blank), true, true),
-                                  socket_step(14, "Erase: ", DeviceOp::Erase, erase),
-                                  copied(socket_step(15, "Program: ", DeviceOp::Program, outcomes({go_on()})), true, false),
-                                  copied(socket_step(16, "Verify: ", DeviceOp::Verify, verify), false, true),
-                                  socket_step(17, "Security: ", DeviceOp::Security, security)});
+                                 {copied(socket_step(14, "Blank: ", Op::Blank, blank), true, true),
+                                  socket_step(14, "Erase: ", Op::Erase, erase),
+                                  copied(socket_step(15, "Program: ", Op::Program, outcomes({go_on()})), true, false),
+                                  copied(socket_step(16, "Verify: ", Op::Verify, verify), false, true),
+                                  socket_step(17, "Security: ", Op::Security, security)});
   autos.success_signal = false;
   set.screens.push_back(entry(Screen::Auto, Flow::GangAuto, autos));
 
-  Step read = step(14, {"Read: "}, DeviceOp::Read, outcomes({at_row(ok_text(" OK ", 67), 14), any_failure("")}));
+  Step read = step(14, {"Read: "}, Op::Read, outcomes({at_row(ok_text(" OK ", 67), 14), any_failure("")}));
   read.column = 1;
-  read.before = {DeviceOp::ToWork};
-  read.after = {DeviceOp::FromWork};
+  read.before = {Op::ToWork};
+  read.after = {Op::FromWork};
   ScreenDesc read_screen = gang_screen(" READ to buffer: ", 1, {read}, Headers::FirstSocket);
   read_screen.panel = Panel::OnSuccess;
   set.screens.push_back(entry(Screen::Read, Flow::Sequence, read_screen));
@@ -74,17 +74,17 @@ ScreenSet gang_set() {
   set.screens.push_back(
       entry(Screen::Blank, Flow::Sequence,
             gang_screen(" BLANK CHECK device: ", 4,
-                        {copied(socket_step(14, "Blank: ", DeviceOp::Blank, beep_on_failure()), true, true)})));
+                        {copied(socket_step(14, "Blank: ", Op::Blank, beep_on_failure()), true, true)})));
   set.screens.push_back(entry(Screen::Erase, Flow::Sequence,
-                              gang_screen(" ERASE: ", 6, {socket_step(14, "Erase: ", DeviceOp::Erase, beep_on_failure())})));
+                              gang_screen(" ERASE: ", 6, {socket_step(14, "Erase: ", Op::Erase, beep_on_failure())})));
   set.screens.push_back(
       entry(Screen::Security, Flow::Sequence,
             gang_screen(" SECURITY fuse blow: ", 5,
-                        {socket_step(14, "security: ", DeviceOp::Security, beep_on_failure())})));
+                        {socket_step(14, "security: ", Op::Security, beep_on_failure())})));
 
   // The read for the listing writes no socket results (row -1).
   ScreenEntry display = entry(Screen::Display, Flow::JedecDisplay,
-                              screen(full_width(), "", "", {step(0, {}, DeviceOp::Read, {}, -1)}));
+                              screen(full_width(), "", "", {step(0, {}, Op::Read, {}, device::SocketRow{-1})}));
   set.screens.push_back(display);
   return set;
 }

@@ -21,20 +21,20 @@ void add_upd71p301(ScreenSet& set) {
   set.screens.push_back(entry(
       Screen::Program, Flow::Sequence,
       screen(w, "   PROGRAM :", "Ready to program (Y/<CR>)? ",
-             {step(12, {"Programming now... "}, DeviceOp::Program, ok("Program error ! at %04hX ", 64)),
-              step(14, {"Verifying now... "}, DeviceOp::Verify, ok("Verify error at %04hX ", 61))})));
+             {step(12, {"Programming now... "}, Op::Program, ok("Program error ! at %04hX ", 64)),
+              step(14, {"Verifying now... "}, Op::Verify, ok("Verify error at %04hX ", 61))})));
   set.screens.push_back(entry(Screen::Verify, Flow::Sequence,
                               screen(w, "   VERIFY with buffer :", "Ready to verify (Y/<CR>)? ",
-                                     {step(12, {"Verifying now... "}, DeviceOp::Verify, ok("Verify error at %04hX", 61))})));
+                                     {step(12, {"Verifying now... "}, Op::Verify, ok("Verify error at %04hX", 61))})));
   set.screens.push_back(entry(
       Screen::Auto, Flow::Sequence,
       screen(w, "   AUTO :", "Ready to start (Y/<CR>)? ",
-             {step(12, {"Blank checking now... "}, DeviceOp::Blank, ok("Blank check error at %04hX ", 66)),
-              step(14, {"Programming now... "}, DeviceOp::Program, ok("Program error at %04hX ", 64)),
-              step(16, {"Verifying now... "}, DeviceOp::Verify, ok("Verify error at %04hX ", 61))})));
+             {step(12, {"Blank checking now... "}, Op::Blank, ok("Blank check error at %04hX ", 66)),
+              step(14, {"Programming now... "}, Op::Program, ok("Program error at %04hX ", 64)),
+              step(16, {"Verifying now... "}, Op::Verify, ok("Verify error at %04hX ", 61))})));
   // A read that fails is told as one (the read result is not hidden behind " OK ! ").
   ScreenDesc read = screen(w, "   READ to buffer :", "Ready to read (Y/<CR>)? ",
-                           {step(12, {"Reading now... "}, DeviceOp::Read, ok("Read error ", 51))});
+                           {step(12, {"Reading now... "}, Op::Read, ok("Read error ", 51))});
   read.panel = Panel::OnSuccess;
   set.screens.push_back(entry(Screen::Read, Flow::Sequence, read));
 
@@ -53,7 +53,7 @@ void add_upd71p301(ScreenSet& set) {
 void add_z86e40(ScreenSet& set) {
   const WindowDesc w = upper_right(11, 23);
   ScreenDesc read = screen(w, "   READ to buffer: ", "Ready to read (Y/<CR>)?",
-                           {step(13, {"Reading now..."}, DeviceOp::Read, pass_or("Read ok", "Read error ", 51))});
+                           {step(13, {"Reading now..."}, Op::Read, pass_or("Read ok", "Read error ", 51))});
   read.panel = Panel::AfterSteps;
   set.screens.push_back(entry(Screen::Read, Flow::Sequence, read));
 
@@ -68,7 +68,7 @@ void add_z86e40(ScreenSet& set) {
   ok.lo = INT_MIN;
   ok.hi = INT_MAX;
   ScreenDesc lock = screen(w, "   program Lock bit: ", "Ready to program (Y/<CR>)?",
-                           {step(13, {"Programming now..."}, DeviceOp::Security, outcomes({ok}), 1)});
+                           {step(13, {"Programming now..."}, Op::Security, outcomes({ok}), device::Selector{1})});
   lock.clear_first = 13;
   lock.clear_last = 16;
   lock.recolour_first = 12;
@@ -100,27 +100,27 @@ void add_cop87l(ScreenSet& set) {
   set.screens.push_back(entry(
       Screen::Program, Flow::Sequence,
       cop87l_screen(" PROGRAM :", "Ready to program (Y/<CR>)?",
-                    {step(14, {"Programming now..."}, DeviceOp::Program, pass_or("Program ok", "Program error ! at %04hX", 63)),
-                     after_wait(step(16, {"Verifying now..."}, DeviceOp::Verify, verify_result))})));
+                    {step(14, {"Programming now..."}, Op::Program, pass_or("Program ok", "Program error ! at %04hX", 63)),
+                     after_wait(step(16, {"Verifying now..."}, Op::Verify, verify_result))})));
   set.screens.push_back(entry(Screen::Verify, Flow::Sequence,
                               cop87l_screen(" VERIFY with buffer:", "Ready to verify (Y/<CR>)?",
-                                            {step(14, {"Verifying now..."}, DeviceOp::Verify,
+                                            {step(14, {"Verifying now..."}, Op::Verify,
                                                   pass_or("Verify ok", "Verify error at %04hX", 60))})));
   set.screens.push_back(entry(
       Screen::Auto, Flow::Sequence,
       cop87l_screen(
           " AUTO :", "Ready to start (Y/<CR>)?",
-          {step(14, {"Blank checking now..."}, DeviceOp::Blank, pass_or("Blank check ok", "Blank check error at %04hX", 66)),
-           step(16, {"Programming now..."}, DeviceOp::Program, pass_or("Program ok", "Program error at %04hX", 66)),
-           after_wait(step(18, {"Verifying now..."}, DeviceOp::Verify, pass_or("Verify ok", "Verify error at %04hX", 62))),
-           step(20, {"Security now..."}, DeviceOp::Security, pass_or("Security ok", "security error  ", 51))})));
+          {step(14, {"Blank checking now..."}, Op::Blank, pass_or("Blank check ok", "Blank check error at %04hX", 66)),
+           step(16, {"Programming now..."}, Op::Program, pass_or("Program ok", "Program error at %04hX", 66)),
+           after_wait(step(18, {"Verifying now..."}, Op::Verify, pass_or("Verify ok", "Verify error at %04hX", 62))),
+           step(20, {"Security now..."}, Op::Security, pass_or("Security ok", "security error  ", 51))})));
   set.screens.push_back(entry(Screen::Blank, Flow::Sequence,
                               cop87l_screen(" BLANK CHECK device:", "Ready to check (Y/<CR>)?",
-                                            {step(14, {"Blank checking now..."}, DeviceOp::Blank,
+                                            {step(14, {"Blank checking now..."}, Op::Blank,
                                                   pass_or("Blank check ok", "Blank check error at %04hX", 65))})));
 
   ScreenDesc security = cop87l_screen(" SECURITY:", "Ready to security (Y/<CR>)?",
-                                      {step(13, {"Security now..."}, DeviceOp::Security,
+                                      {step(13, {"Security now..."}, Op::Security,
                                             pass_or("Security ok", "security error  ", 56))});
   security.clear_last = 16;
   security.size_read = false;

@@ -37,10 +37,10 @@ ScreenSet part_choice_set() {
   set.counter_row = 6;
   set.counter_column = 72;
 
-  const Step program = step(14, {"Programming now... "}, DeviceOp::Program, ml());
-  const Step verify_nominal = step(16, {"Verifying now... "}, DeviceOp::Verify, ml(), 0);
-  const Step verify_low = step(16, {"Low voltage verifying now... "}, DeviceOp::Verify, ml(), 2);
-  const Step verify_high = step(18, {"High voltage verifying now... "}, DeviceOp::Verify, ml(), 1);
+  const Step program = step(14, {"Programming now... "}, Op::Program, ml());
+  const Step verify_nominal = step(16, {"Verifying now... "}, Op::Verify, ml(), device::Level{0});
+  const Step verify_low = step(16, {"Low voltage verifying now... "}, Op::Verify, ml(), device::Level{2});
+  const Step verify_high = step(18, {"High voltage verifying now... "}, Op::Verify, ml(), device::Level{1});
   ScreenEntry prog = entry(Screen::Program, Flow::PartChoiceProgram,
                            part_screen(kShort, "  PROGRAM : ", "Ready to program (Y/<CR>)?"));
   prog.variants = {{program, verify_nominal}, {program, verify_low, verify_high}};
@@ -52,9 +52,9 @@ ScreenSet part_choice_set() {
   verify.variants = {
       {on_part(on_row(verify_nominal, 14), 0)},
       {on_part(on_row(verify_low, 14), 1), on_row(verify_high, 16)},
-      {on_part(step(14, {"EEPROM Verifying now... "}, DeviceOp::Verify, ml(5), 0), 0),
-       on_part(step(14, {"Low voltage verifying now... "}, DeviceOp::Verify, ml(6), 2), 1),
-       step(16, {"High voltage verifying now... "}, DeviceOp::Verify, ml(6), 1)},
+      {on_part(step(14, {"EEPROM Verifying now... "}, Op::Verify, ml(5), device::Level{0}), 0),
+       on_part(step(14, {"Low voltage verifying now... "}, Op::Verify, ml(6), device::Level{2}), 1),
+       step(16, {"High voltage verifying now... "}, Op::Verify, ml(6), device::Level{1})},
   };
   set.screens.push_back(verify);
 
@@ -66,7 +66,7 @@ ScreenSet part_choice_set() {
   set.screens.push_back(entry(Screen::Auto, Flow::PartChoiceAuto, auto1));
 
   ScreenDesc read = part_screen(upper_right(12, 24, 48), "  READ to buffer : ", "Ready to read (Y/<CR>)?",
-                                {step(14, {"Reading now... "}, DeviceOp::Read, ml())});
+                                {step(14, {"Reading now... "}, Op::Read, ml())});
   read.clear_every_key_first = 14;
   read.clear_every_key_last = 18;
   read.panel = Panel::AfterSteps;
@@ -74,10 +74,10 @@ ScreenSet part_choice_set() {
 
   set.screens.push_back(entry(Screen::Blank, Flow::Sequence,
                               part_screen(kShort, " BLANK CHECK : ", "Ready to check (Y/<CR>)?",
-                                          {step(14, {"Blank checking now... "}, DeviceOp::Blank, ml())})));
+                                          {step(14, {"Blank checking now... "}, Op::Blank, ml())})));
 
-  Step erase = on_part(step(14, {"Erasing now... "}, DeviceOp::Erase, ml()), 0);
-  erase.chain = Chain{DeviceOp::BlankFirst, 0, 0, 0};
+  Step erase = on_part(step(14, {"Erasing now... "}, Op::Erase, ml()), 0);
+  erase.chain = Chain{Op::BlankFirst, {}, 0, 0};
   ScreenDesc erase_screen = part_screen(kShort, " ERASE : ", "Ready to erase (Y/<CR>)?", {erase});
   erase_screen.restore_choice = true;
   set.screens.push_back(entry(Screen::Erase, Flow::Sequence, erase_screen));

@@ -19,36 +19,36 @@ Report program_version_result() {
 }
 
 void add_pof_screens(ScreenSet& set) {
-  const Step program = step(12, {"Programming array fuses now... "}, DeviceOp::Program, rr());
-  const Step verify = step(14, {"Verifying array fuses now... "}, DeviceOp::Verify, rr());
-  const Step blank = step(12, {"Blank checking array fuses now... "}, DeviceOp::Blank, rr());
+  const Step program = step(12, {"Programming array fuses now... "}, Op::Program, rr());
+  const Step verify = step(14, {"Verifying array fuses now... "}, Op::Verify, rr());
+  const Step blank = step(12, {"Blank checking array fuses now... "}, Op::Blank, rr());
   set.screens.push_back(entry(Screen::Program, Flow::Sequence,
                               screen(kWindow, "   PROGRAM :", "Ready to program (Y/<CR>)? ", {program, verify})));
   set.screens.push_back(
       entry(Screen::Verify, Flow::Sequence,
             screen(kWindow, "   VERIFY with buffer :", "Ready to verify (Y/<CR>)? ",
-                   {step(12, {"Verifying array fuses now..."}, DeviceOp::Verify, rr())})));
+                   {step(12, {"Verifying array fuses now..."}, Op::Verify, rr())})));
 
-  const Step security = step(18, {"Security fuse blow now ... "}, DeviceOp::Security,
+  const Step security = step(18, {"Security fuse blow now ... "}, Op::Security,
                              outcomes({ok_text(" OK !"), failure(1, 1, "ID code ERROR !"), any_failure("failed !")}));
   set.screens.push_back(entry(Screen::Auto, Flow::Sequence,
                               screen(kWindow, "   AUTO :", "Ready to start (Y/<CR>)? ",
                                      {blank, on_row(program, 14), on_row(verify, 16), security})));
 
   ScreenDesc read = screen(kWindow, " READ to buffer : ", "Ready to read (Y/<CR>)? ",
-                           {step(12, {"Reading array fuse now..."}, DeviceOp::Read, rr())});
+                           {step(12, {"Reading array fuse now..."}, Op::Read, rr())});
   read.panel = Panel::OnSuccess;
   set.screens.push_back(entry(Screen::Read, Flow::Sequence, read));
 
   set.screens.push_back(
       entry(Screen::Blank, Flow::Sequence,
             screen(kWindow, "   BLANK CHECK device:", "Ready to check (Y/<CR>)? ",
-                   {step(12, {"Blank checking array fuses now..."}, DeviceOp::Blank, rr())})));
+                   {step(12, {"Blank checking array fuses now..."}, Op::Blank, rr())})));
 
   set.screens.push_back(entry(
       Screen::Security, Flow::Sequence,
       screen(kWindow, " SECURITY fuse blow : ", "Ready to blow (Y/<CR>)?",
-             {step(12, {"Security fuse blow now ..."}, DeviceOp::Security,
+             {step(12, {"Security fuse blow now ..."}, Op::Security,
                    outcomes({ok_text("  Ok"), failure(1, 1, "ID code ERROR !"), any_failure("failed !")}))})));
 
   ScreenDesc loop = screen(kWindow, " Loop VERIFY : ", "Ready to verify (Y/<CR>)? ", {verify});
@@ -59,7 +59,7 @@ void add_pof_screens(ScreenSet& set) {
 
   ScreenEntry display = entry(Screen::Display, Flow::ImageDisplay,
                               screen(upper_right(10, 23, 50), " DISPLAY : ", "Ready to display (Y/<CR>)? ",
-                                     {step(12, {"Reading now... "}, DeviceOp::Read, {}, 1)}));
+                                     {step(12, {"Reading now... "}, Op::Read, {}, device::Image{1})}));
   display.listing.header = "Press <ESC> to terminate display";
   display.listing.pause_before_ms = 500;
   display.listing.form = DumpForm{"%05lX  ", "%02hX", "--", false, 0xFFFFF, 10, true};
@@ -68,19 +68,19 @@ void add_pof_screens(ScreenSet& set) {
 
 void add_program_version(ScreenSet& set, std::string_view deliverable) {
   if (catalog::names("upd78p-mcu", deliverable)) {
-    Step jumper = step(12, {"Programming now... "}, DeviceOp::JumperCheck,
+    Step jumper = step(12, {"Programming now... "}, Op::JumperCheck,
                        outcomes({failure(-2, -2, "Jumper error !"), go_on()}));
     jumper.only_type = 8;
     set.screens.push_back(entry(
         Screen::Program, Flow::Sequence,
         screen(kWindow, "   PROGRAM :", "Ready to program (Y/<CR>)? ",
-               {jumper, step(12, {"Programming now... "}, DeviceOp::Program, program_version_result()),
-                step(14, {"Verifying now... "}, DeviceOp::Verify, program_version_result())})));
+               {jumper, step(12, {"Programming now... "}, Op::Program, program_version_result()),
+                step(14, {"Verifying now... "}, Op::Verify, program_version_result())})));
     return;
   }
   // x2212-novram, cdp18u42-prom: the whole zone, its even or its odd buffer bytes.
-  Step program = step(12, {"Programming now... "}, DeviceOp::Program, program_version_result());
-  Step verify = step(14, {"Verifying now... "}, DeviceOp::Verify, program_version_result());
+  Step program = step(12, {"Programming now... "}, Op::Program, program_version_result());
+  Step verify = step(14, {"Verifying now... "}, Op::Verify, program_version_result());
   program.argument_kind = verify.argument_kind = Argument::Key;
   ScreenDesc s = screen(kWindow, "   PROGRAM :", "Ready to program (Y/Even/Odd/<CR>)? ", {program, verify});
   s.rule.go_keys = "YyEeOo";

@@ -66,6 +66,12 @@ void run_screen(Desk& desk, const ScreenEntry& entry) {
   }
 }
 
+void refuse_operation(console::Console& console, int row, int column) {
+  put_text(console, row, column, device::kRefusedText, kErrorAttr);
+  console.errbeep();
+  console.getkey();
+}
+
 bool run_screen(Desk& desk, const ScreenSet& set, Screen screen) {
   const ScreenEntry* entry = set.find(screen);
   if (!entry) return false;

@@ -6,21 +6,21 @@ namespace programs {
 namespace {
 
 std::string name_at(std::span<const char* const> table, unsigned index) {
-  const auto name = shell::table_entry(table, index);
+  const auto name = device::table_entry(table, index);
   return name && *name ? *name : "";
 }
 
 }  // namespace
 
 Feedstat::Feedstat(const Eprom32Tables& tables)
-    : data_(tables), tables_(shell::TypeTables<shell::Eprom32Row>::terminated(tables.makers)) {}
+    : data_(tables), tables_(device::TypeTables<shell::Eprom32Row>::terminated(tables.makers)) {}
 
 bool Feedstat::set_up(shell::TypeSetupContext& c) {
   const shell::Eprom32Row* row = tables_.row(c.selection.mfgno, c.selection.typno);
   if (!row) return false;
   Eprom32Variables& v = variables_;
   v.pgmspeed = row->speed;
-  if (const auto pair = shell::table_entry(data_.pairs, row->speed); pair && *pair) {
+  if (const auto pair = device::table_entry(data_.pairs, row->speed); pair && *pair) {
     v.vppno = (*pair)->vppno;
     v.vcpno = (*pair)->vcpno;
   }
@@ -51,7 +51,7 @@ void Feedstat::maker_chosen(int maker) {
   if (maker == data_.speed_reset_maker) variables_.pgmspeed = 1;
 }
 
-std::optional<std::uint16_t> Feedstat::vpp_code() const { return shell::table_entry(data_.vppda, variables_.vppno); }
-std::optional<std::uint16_t> Feedstat::vcp_code() const { return shell::table_entry(data_.vcpda, variables_.vcpno); }
+std::optional<std::uint16_t> Feedstat::vpp_code() const { return device::table_entry(data_.vppda, variables_.vppno); }
+std::optional<std::uint16_t> Feedstat::vcp_code() const { return device::table_entry(data_.vcpda, variables_.vcpno); }
 
 }  // namespace programs

@@ -18,7 +18,7 @@ struct VoltagePair {
 };
 
 struct Eprom32Tables {
-  std::span<const shell::MakerEntry<shell::Eprom32Row>> makers;  // ep_mfg, closed by a null name
+  std::span<const device::MakerEntry<shell::Eprom32Row>> makers;  // ep_mfg, closed by a null name
   std::span<const char* const> vpp_tab;
   std::span<const std::uint16_t> vppda;
   std::span<const char* const> vcp_tab;
@@ -41,7 +41,7 @@ class Feedstat final : public shell::TypeSetup {
  public:
   explicit Feedstat(const Eprom32Tables& tables);
 
-  const shell::MakerTypeTables& tables() const override { return tables_; }
+  const device::MakerTypeTables& tables() const override { return tables_; }
   bool set_up(shell::TypeSetupContext& context) override;
   std::string field(std::string_view name) const override;
   std::string row_note(int maker, int type) const override;
@@ -54,7 +54,7 @@ class Feedstat final : public shell::TypeSetup {
 
  private:
   Eprom32Tables data_;
-  shell::TypeTables<shell::Eprom32Row> tables_;
+  device::TypeTables<shell::Eprom32Row> tables_;
   Eprom32Variables variables_;
 };
 

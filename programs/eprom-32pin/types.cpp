@@ -200,7 +200,7 @@ constexpr std::array<Eprom32Row, 2> kCypress = {{
 }};
 
 // ep_mfg, closed by the terminator.
-constexpr std::array<shell::MakerEntry<Eprom32Row>, 24> kEpMfg = {{
+constexpr std::array<device::MakerEntry<Eprom32Row>, 24> kEpMfg = {{
     {"GENERAL", kGeneral},
     {"AMD/MMI", kAmdMmi},
     {"ATMEL", kAtmel},

@@ -21,7 +21,7 @@ void module_editor(shell::Program& program) {
 void bind_gal_v8(shell::Program& program) {
   if (!gal16v8::gal_variant(program.profile().name)) return;
   program.set_chip_factory(sim::chips::make_gal_chip);
-  program.set_device_factory([](shell::Program& p) -> std::unique_ptr<shell::DeviceModule> {
+  program.set_device_factory([](shell::Program& p) -> std::unique_ptr<device::Module> {
     return gal16v8::make_gal_module(p.profile().name,
                                     {*p.port(), p.console(), p.buffers().main, p.buffers().second, p.selection()});
   });

@@ -21,7 +21,7 @@ constexpr std::array<Tms370Row, 7> kTiTypes = {{
     {nullptr, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
 }};
 
-constexpr std::array<shell::MakerEntry<Tms370Row>, 1> kMakers = {{{"TI", kTiTypes}}};
+constexpr std::array<device::MakerEntry<Tms370Row>, 1> kMakers = {{{"TI", kTiTypes}}};
 constexpr int kMFGCounter = 1;
 
 // 5 V to 21 V in tenths of a volt.

@@ -4,7 +4,7 @@
 
 namespace shell {
 
-DeviceSelection::DeviceSelection(const SelectionProfile& profile, console::Console& console, Selection& selection,
+DeviceSelection::DeviceSelection(const SelectionProfile& profile, console::Console& console, device::Selection& selection,
                                  ZoneGlobals& zones, std::string version)
     : profile_(profile),
       console_(console),

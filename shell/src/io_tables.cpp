@@ -106,7 +106,7 @@ std::optional<std::int16_t> IoTables::index_of_settings_value(std::int16_t value
   return std::int16_t(found - iotab_.begin());
 }
 
-void IOPortInitialize(IoTables& io, Selection& selection, std::span<const int> type_counts) {
+void IOPortInitialize(IoTables& io, device::Selection& selection, std::span<const int> type_counts) {
   io.choose_table();
   selection.set_type_counts(type_counts);
 }

@@ -4,7 +4,7 @@
 #include <system_error>
 
 #include "port/backend.hpp"
-#include "shell/placeholder_module.hpp"
+#include "device/port_control.hpp"
 #include "shell/settings_layout.hpp"
 
 namespace shell {
@@ -225,7 +225,7 @@ void Program::open_port() {
   port_ = std::make_unique<port::Port>(port_profile_, *bus_);
   port_->io.set_base(io_.ioadr());
   port_->checks.set_keys(&key_input_);
-  device_ = device_factory_ ? device_factory_(*this) : std::make_unique<PlaceholderModule>(*port_);
+  device_ = device_factory_ ? device_factory_(*this) : std::make_unique<device::AbsentModule>(*port_);
 }
 
 // The disk-backed buffer, once the buffer is allocated and the settings name its structure.

@@ -58,7 +58,7 @@ void SettingsFiles::read_at_startup(const SettingsTarget& target) const {
 
 void SettingsFiles::read_program(std::string_view text, const SettingsTarget& target) const {
   HexValueReader reader(text);
-  Selection& selection = target.selection;
+  device::Selection& selection = target.selection;
   SettingsExtras& extras = target.extras;
   for (SettingsLine line : layout_.read_lines) {
     const std::optional<std::int32_t> value = reader.next();

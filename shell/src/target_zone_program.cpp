@@ -9,7 +9,7 @@ ProgramZone::ProgramZone(console::Console& console, std::string_view deliverable
   if (auto layout = panel_layout_for(deliverable)) panel_.emplace(console, std::move(*layout), checksum_options_for(deliverable));
 }
 
-void ProgramZone::follow(const Selection& selection, const ZoneGlobals& zone) {
+void ProgramZone::follow(const device::Selection& selection, const ZoneGlobals& zone) {
   const std::pair<int, int> now{selection.mfgno, selection.typno};
   if (followed_ == now) return;
   followed_ = now;

@@ -239,11 +239,11 @@ TEST(GalOperations, ReadChecksOnlyTextool1ButReadsEverySocket) {
 TEST(GalOperations, DisplayReadWritesNoSocketLines) {
   GalRig rig("gal16v8-pld", "gal16v8:a,-");
   rig.module->extrow_get();
-  EXPECT_EQ(rig.module->operate(shell::DeviceOp::Read, gal16v8::kDisplayRead), 0);
+  EXPECT_EQ(rig.module->operate(device::Op::Read, gal16v8::kDisplayRead), 0);
   EXPECT_EQ(rig.row_text(13, 0, 79), std::string(80, ' '));
   EXPECT_FALSE(rig.module->driver().quietsig);
   GalRig empty("gal16v8-pld", "gal16v8:-");
-  EXPECT_EQ(empty.module->operate(shell::DeviceOp::Read, gal16v8::kDisplayRead), 2);
+  EXPECT_EQ(empty.module->operate(device::Op::Read, gal16v8::kDisplayRead), 2);
   EXPECT_EQ(empty.row_text(13, 0, 79), std::string(80, ' '));
 }
 

@@ -119,7 +119,7 @@ struct GalRig {
   console::Console console;
   std::unique_ptr<port::Port> port;
   console::Buffer buffer, work;
-  shell::Selection selection;
+  device::Selection selection;
   sim::chips::GalGang* gang_view = nullptr;
   std::unique_ptr<gal16v8::GalModule> module;
   std::string name;

@@ -19,13 +19,13 @@
 #include "platform/machine.hpp"
 #include "platform/port_trace.hpp"
 #include "port/port.hpp"
-#include "shell/placeholder_module.hpp"
+#include "device/port_control.hpp"
 #include "sim/programmer.hpp"
 
 namespace ops_test {
 
 using operations::Screen;
-using shell::DeviceOp;
+using device::Op;
 
 inline platform::BiosKey k(char c) { return platform::key_for_char(std::uint8_t(c)); }
 inline constexpr platform::BiosKey kEsc = platform::keys::Esc;
@@ -33,29 +33,23 @@ inline constexpr platform::BiosKey kCr = platform::keys::Enter;
 inline const platform::BiosKey kLf{0x0A, 0x1C};
 
 // The programmer control of the port layer; operations answer from a script.
-class ScriptedModule final : public shell::PlaceholderModule {
+class ScriptedModule final : public device::PortControl {
  public:
   struct Call {
-    DeviceOp op;
-    int argument;
+    Op op;
+    device::OpArgument argument;
   };
 
-  explicit ScriptedModule(port::Port& port) : PlaceholderModule(port) {}
+  explicit ScriptedModule(port::Port& port) : PortControl(port) {}
 
   std::uint16_t buttonhit() override {
     if (on_buttonhit) on_buttonhit();
     ++buttonhits;
-    return PlaceholderModule::buttonhit();
+    return PortControl::buttonhit();
   }
-  int check_pac() override { return pac ? *pac : PlaceholderModule::check_pac(); }
+  int check_pac() override { return pac ? *pac : PortControl::check_pac(); }
 
-  int progop() override { return operate(DeviceOp::Program, 0); }
-  int readop() override { return operate(DeviceOp::Read, 0); }
-  int verifyop() override { return operate(DeviceOp::Verify, 0); }
-  int blankop() override { return operate(DeviceOp::Blank, 0); }
-  int eraseop() override { return operate(DeviceOp::Erase, 0); }
-
-  int operate(DeviceOp op, int argument) override {
+  int operate(Op op, const device::OpArgument& argument) override {
     calls.push_back({op, argument});
     if (on_call) on_call(calls.back());
     if (answer) return answer(calls.back());
@@ -82,13 +76,13 @@ class ScriptedModule final : public shell::PlaceholderModule {
   std::vector<Call> operations() const {
     std::vector<Call> out;
     for (const Call& c : calls)
-      if (c.op != DeviceOp::ToWork && c.op != DeviceOp::FromWork && c.op != DeviceOp::SizeRead) out.push_back(c);
+      if (c.op != Op::ToWork && c.op != Op::FromWork && c.op != Op::SizeRead) out.push_back(c);
     return out;
   }
-  void script(DeviceOp op, std::initializer_list<int> codes) { results[op].insert(results[op].end(), codes); }
+  void script(Op op, std::initializer_list<int> codes) { results[op].insert(results[op].end(), codes); }
 
   std::vector<Call> calls;
-  std::map<DeviceOp, std::deque<int>> results;
+  std::map<Op, std::deque<int>> results;
   std::function<void(const Call&)> on_call;
   std::function<int(const Call&)> answer;  // replaces the script
   std::function<std::uint32_t()> failing;

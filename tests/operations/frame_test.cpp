@@ -14,7 +14,7 @@ struct SetCase {
   Screen screen;
   int top;           // the window's top frame row
   int first_column;  // the first inner column
-  DeviceOp op;       // the first operation of the sequence
+  Op op;       // the first operation of the sequence
   int step_row, step_column;
   bool lf_leaves = true;
   bool filtered = false;  // the key wait drops keys other than Y, y, CR and ESC itself
@@ -22,19 +22,19 @@ struct SetCase {
 };
 
 const SetCase kSets[] = {
-    {"tms370-mcu", Screen::Program, 12, 41, DeviceOp::Program, 14, 41, true, false, 4},
-    {"epm7032-cpld", Screen::Program, 10, 41, DeviceOp::Program, 12, 41},
-    {"epm7128e-7160e", Screen::Verify, 11, 41, DeviceOp::Verify, 13, 41, true, true},
-    {"gal16v8-pld", Screen::Program, 10, 1, DeviceOp::Program, 14, 1, true, true, 2},
-    {"lsi1000-cpld", Screen::Blank, 10, 41, DeviceOp::Blank, 12, 41, true, true},
-    {"pml2852-pld", Screen::Program, 10, 41, DeviceOp::Program, 12, 41, true, true},
-    {"cy7c330-pld", Screen::Verify, 10, 41, DeviceOp::Verify, 12, 41, false},
-    {"upd71p301-mcu", Screen::Program, 10, 41, DeviceOp::Program, 12, 41},
-    {"cop87l-mcu", Screen::Program, 11, 41, DeviceOp::Program, 14, 41},
-    {"z86e40-mcu", Screen::Read, 11, 41, DeviceOp::Read, 13, 41},
+    {"tms370-mcu", Screen::Program, 12, 41, Op::Program, 14, 41, true, false, 4},
+    {"epm7032-cpld", Screen::Program, 10, 41, Op::Program, 12, 41},
+    {"epm7128e-7160e", Screen::Verify, 11, 41, Op::Verify, 13, 41, true, true},
+    {"gal16v8-pld", Screen::Program, 10, 1, Op::Program, 14, 1, true, true, 2},
+    {"lsi1000-cpld", Screen::Blank, 10, 41, Op::Blank, 12, 41, true, true},
+    {"pml2852-pld", Screen::Program, 10, 41, Op::Program, 12, 41, true, true},
+    {"cy7c330-pld", Screen::Verify, 10, 41, Op::Verify, 12, 41, false},
+    {"upd71p301-mcu", Screen::Program, 10, 41, Op::Program, 12, 41},
+    {"cop87l-mcu", Screen::Program, 11, 41, Op::Program, 14, 41},
+    {"z86e40-mcu", Screen::Read, 11, 41, Op::Read, 13, 41},
 };
 
-int calls_of(const ScriptedModule& m, DeviceOp op) {
+int calls_of(const ScriptedModule& m, Op op) {
   int n = 0;
   for (const auto& c : m.calls) n += c.op == op;
   return n;
@@ -158,7 +158,7 @@ TEST(OperationFrame, EscDuringAnOperationStopsTheSequence) {
   b.keys.text("y");
   b.device.on_call = [&](const ScriptedModule::Call&) {
     b.keys.typed_ahead(kEsc);
-    if (operations::AbortPoll(b.desk).intrup()) b.device.script(DeviceOp::Program, {4});
+    if (operations::AbortPoll(b.desk).intrup()) b.device.script(Op::Program, {4});
   };
   b.run(Screen::Program);
   EXPECT_EQ(b.text(15, 41, 23), "User interrupts at 1234");

@@ -11,12 +11,12 @@ TEST(Displays, PofReadsTheImageAndListsItWithBufferAddresses) {
   Bench b("epm7032-cpld");
   b.zone = {0x10005, 0x10012, 0};
   b.desk.image_byte = [](std::uint32_t a) -> std::uint16_t { return a == 0x10005 ? 0x41 : 0xAB; };
-  b.device.script(DeviceOp::Read, {1, 0});
+  b.device.script(Op::Read, {1, 0});
   b.keys.text("yy");
   EXPECT_FALSE(b.run(Screen::Display));  // at the final key
   ASSERT_EQ(b.device.calls.size(), 3u);
-  EXPECT_EQ(b.device.calls[0].op, DeviceOp::ImageClear);
-  EXPECT_EQ(b.device.calls[1].argument, 1);  // into the display image
+  EXPECT_EQ(b.device.calls[0].op, Op::ImageClear);
+  EXPECT_EQ(b.device.calls[1].argument, device::OpArgument{device::Image{1}});  // into the display image
   EXPECT_EQ(b.row_text(0, 0, 31), "Press <ESC> to terminate display");
   EXPECT_EQ(b.text(2, 0, 57), "10000  ABABABABAB41ABAB--ABABABABABABABAB.....A..........");
   EXPECT_EQ(b.text(3, 0, 7), "10010  ");
@@ -25,7 +25,7 @@ TEST(Displays, PofReadsTheImageAndListsItWithBufferAddresses) {
 
 TEST(Displays, PofReadFailureAsksAgain) {
   Bench b("epm7032-cpld");
-  b.device.script(DeviceOp::Read, {1});
+  b.device.script(Op::Read, {1});
   b.keys.text("y");
   EXPECT_FALSE(b.run(Screen::Display));
   EXPECT_EQ(b.text(13, 41, 15), "ID code ERROR !");
@@ -37,12 +37,12 @@ TEST(Displays, Max7000EListsTheCompareImageOrTellsAReadingError) {
   b.zone = {0, 0x0F, 0};
   b.desk.image_byte = [](std::uint32_t) -> std::uint16_t { return 0x30; };
   EXPECT_FALSE(b.run(Screen::Display));
-  EXPECT_EQ(b.device.calls.at(0).argument, 2);
-  EXPECT_EQ(b.device.calls.at(1).op, DeviceOp::ZoneEnd);
+  EXPECT_EQ(b.device.calls.at(0).argument, device::OpArgument{device::Image{2}});
+  EXPECT_EQ(b.device.calls.at(1).op, Op::ZoneEnd);
   EXPECT_EQ(b.text(1, 0, 72), "0000  30 30 30 30 30 30 30 30 - 30 30 30 30 30 30 30 30 0000000000000000");
 
   Bench failed("epm7128e-7160e");
-  failed.device.script(DeviceOp::Read, {2});
+  failed.device.script(Op::Read, {2});
   EXPECT_FALSE(failed.run(Screen::Display));
   EXPECT_EQ(failed.text(0, 2, 16), " Reading error !");
   EXPECT_EQ(failed.attr(0, 18), 0x4F);
@@ -77,7 +77,7 @@ TEST(Displays, Cop87lLimitsTheListingToTheSizeReadAndRedrawsThePanels) {
   Bench b("cop87l-mcu");
   b.desk.PROGRAMMER = 2;
   b.desk.set_device_end = [&](std::uint32_t end) { b.zone.bufend = end; };
-  b.device.script(DeviceOp::SizeRead, {1024});
+  b.device.script(Op::SizeRead, {1024});
   b.zone = {0, 0xFFFF, 0};
   b.keys.text(" ");
   EXPECT_TRUE(b.run(Screen::Display));
@@ -97,7 +97,7 @@ TEST(Displays, GangListsTheDeviceFusesInJedecForm) {
     return v;
   };
   EXPECT_FALSE(b.run(Screen::Display));
-  EXPECT_EQ(b.device.calls.at(0).argument, -1);  // no per-socket report
+  EXPECT_EQ(b.device.calls.at(0).argument, device::OpArgument{device::SocketRow{-1}});  // no per-socket report
   EXPECT_EQ(b.row_text(0, 0, 31), "Press <ESC> to terminate display");
   EXPECT_EQ(b.row_text(1, 0, 37), "Display device content by JEDEC format");
   EXPECT_EQ(b.text(2, 0, 12), "L00000 0101*");
@@ -106,7 +106,7 @@ TEST(Displays, GangListsTheDeviceFusesInJedecForm) {
   EXPECT_EQ(b.text(5, 0, 25), "Press any key to continue");
 
   Bench failed("gal16v8-pld");
-  failed.device.script(DeviceOp::Read, {2});
+  failed.device.script(Op::Read, {2});
   EXPECT_FALSE(failed.run(Screen::Display));
   EXPECT_EQ(failed.text(0, 0, 45), "Device error & can't display device content !");
 }
@@ -120,7 +120,7 @@ TEST(Displays, Ep324WrapsLongRowsAndTakesANonZeroReadAsDone) {
     v.fuse = [](std::uint32_t) { return '1'; };
     return v;
   };
-  b.device.script(DeviceOp::Read, {1});
+  b.device.script(Op::Read, {1});
   EXPECT_FALSE(b.run(Screen::Display));
   EXPECT_EQ(b.text(2, 0, 67), "L00000 " + std::string(60, '1'));
   EXPECT_EQ(b.text(3, 0, 12), "L00060 1111*");

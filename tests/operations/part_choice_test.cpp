@@ -18,22 +18,22 @@ struct PartBench : Bench {
       return desk.parts.Choice ? desk.parts.Size_E : desk.parts.Size_EE;
     };
   }
-  std::vector<std::pair<DeviceOp, int>> ops() const {
-    std::vector<std::pair<DeviceOp, int>> out;
+  std::vector<std::pair<Op, device::OpArgument>> ops() const {
+    std::vector<std::pair<Op, device::OpArgument>> out;
     for (const auto& c : device.operations()) out.push_back({c.op, c.argument});
     return out;
   }
   std::vector<int> margins;  // the part of each GetMargine
 };
 
-using Ops = std::vector<std::pair<DeviceOp, int>>;
+using Ops = std::vector<std::pair<Op, device::OpArgument>>;
 
 TEST(PartChoice, ProgramScreenChoosesThePartAndVerifiesItsWay) {
   {
     PartBench b(2);
     b.keys.text("1y");
     b.run(Screen::Program);
-    EXPECT_EQ(b.ops(), (Ops{{DeviceOp::Program, 0}, {DeviceOp::Verify, 0}}));
+    EXPECT_EQ(b.ops(), (Ops{{Op::Program, {}}, {Op::Verify, device::Level{0}}}));
     EXPECT_EQ(b.desk.parts.Choice, 0);
     EXPECT_EQ(b.text(16, 41, 17), "Verifying now... ");
   }
@@ -41,7 +41,7 @@ TEST(PartChoice, ProgramScreenChoosesThePartAndVerifiesItsWay) {
     PartBench b(2);
     b.keys.text("2y").key(kEsc);
     EXPECT_TRUE(b.run(Screen::Program));
-    EXPECT_EQ(b.ops(), (Ops{{DeviceOp::Program, 0}, {DeviceOp::Verify, 2}, {DeviceOp::Verify, 1}}));
+    EXPECT_EQ(b.ops(), (Ops{{Op::Program, {}}, {Op::Verify, device::Level{2}}, {Op::Verify, device::Level{1}}}));
     EXPECT_EQ(b.desk.parts.Choice, 1);  // the chosen part stays in effect
     EXPECT_EQ(b.margins, std::vector<int>{1});
   }
@@ -83,17 +83,17 @@ TEST(PartChoice, TheChoiceIsAskedOnlyForTypesWithBothParts) {
 TEST(PartChoice, VerifyOfBothPartsRestoresTheChoice) {
   PartBench b(2);
   b.desk.parts.Choice = 1;
-  b.device.script(DeviceOp::Verify, {0, 256});
+  b.device.script(Op::Verify, {0, 256});
   b.keys.text("y");
   b.run(Screen::Verify);
-  EXPECT_EQ(b.ops(), (Ops{{DeviceOp::Verify, 0}, {DeviceOp::Verify, 2}}));
+  EXPECT_EQ(b.ops(), (Ops{{Op::Verify, device::Level{0}}, {Op::Verify, device::Level{2}}}));
   EXPECT_EQ(b.text(14, 41, 29), "Low voltage verifying now... ");
   EXPECT_EQ(b.text(15, 41, 28), "Error while accessing EPROM!");
   EXPECT_EQ(b.desk.parts.Choice, 1);
   EXPECT_EQ(b.margins, (std::vector<int>{0, 1}));
 
   PartBench ee(2);
-  ee.device.script(DeviceOp::Verify, {256});
+  ee.device.script(Op::Verify, {256});
   ee.keys.text("y");
   ee.run(Screen::Verify);
   EXPECT_EQ(ee.text(14, 41, 24), "EEPROM Verifying now... ");
@@ -104,8 +104,8 @@ TEST(PartChoice, WholeDeviceAutoRunsEachPartFromRow12EveryTime) {
   PartBench b(2);
   b.keys.text("yy");
   b.run(Screen::Auto);
-  const Ops one{{DeviceOp::BlankFirst, 0}, {DeviceOp::Program, 0}, {DeviceOp::Verify, 0},
-                {DeviceOp::BlankSecond, 0}, {DeviceOp::Program, 0}, {DeviceOp::Verify, 2}, {DeviceOp::Verify, 1}};
+  const Ops one{{Op::BlankFirst, {}}, {Op::Program, {}}, {Op::Verify, device::Level{0}},
+                {Op::BlankSecond, {}}, {Op::Program, {}}, {Op::Verify, device::Level{2}}, {Op::Verify, device::Level{1}}};
   Ops twice = one;
   twice.insert(twice.end(), one.begin(), one.end());
   EXPECT_EQ(b.ops(), twice);
@@ -123,12 +123,12 @@ TEST(PartChoice, WholeDeviceAutoRunsEachPartFromRow12EveryTime) {
 
 TEST(PartChoice, AutoErasesANonBlankEepromPartAndNeverTheEpromPart) {
   PartBench b(2);
-  b.device.script(DeviceOp::BlankFirst, {1});
-  b.device.script(DeviceOp::BlankSecond, {1});
+  b.device.script(Op::BlankFirst, {1});
+  b.device.script(Op::BlankSecond, {1});
   b.keys.text("y");
   b.run(Screen::Auto);
-  EXPECT_EQ(b.ops(), (Ops{{DeviceOp::BlankFirst, 0}, {DeviceOp::Erase, 0}, {DeviceOp::Program, 0},
-                          {DeviceOp::Verify, 0}, {DeviceOp::BlankSecond, 0}}));
+  EXPECT_EQ(b.ops(), (Ops{{Op::BlankFirst, {}}, {Op::Erase, {}}, {Op::Program, {}},
+                          {Op::Verify, device::Level{0}}, {Op::BlankSecond, {}}}));
   EXPECT_EQ(b.text(14, 41, 25), "Blank check error at 1234");
   EXPECT_EQ(b.attr(14, 41), 0x3F);  // still readable, no longer red
   EXPECT_EQ(b.text(15, 41, 19), "Erasing now... OK !");
@@ -137,16 +137,16 @@ TEST(PartChoice, AutoErasesANonBlankEepromPartAndNeverTheEpromPart) {
   EXPECT_FALSE(b.programmer.led_on());
 
   PartBench eprom(1, 0, 0x200);
-  eprom.device.script(DeviceOp::BlankSecond, {1});
+  eprom.device.script(Op::BlankSecond, {1});
   eprom.keys.text("y");
   eprom.run(Screen::Auto);
   EXPECT_EQ(eprom.text(12, 41, 10), "EPROM part");
-  EXPECT_EQ(eprom.ops(), (Ops{{DeviceOp::BlankSecond, 0}}));
+  EXPECT_EQ(eprom.ops(), (Ops{{Op::BlankSecond, {}}}));
 }
 
 TEST(PartChoice, AFailingEepromStepLeavesItsErrorVisibleAndTheEpromPartRuns) {
   PartBench b(2);
-  b.device.script(DeviceOp::Program, {2, 0});
+  b.device.script(Op::Program, {2, 0});
   b.keys.text("y");
   b.run(Screen::Auto);
   EXPECT_EQ(b.text(15, 41, 19), "Programming now... ");
@@ -158,26 +158,26 @@ TEST(PartChoice, AFailingEepromStepLeavesItsErrorVisibleAndTheEpromPartRuns) {
 TEST(PartChoice, EraseBlankChecksTheEepromPartAfterAGoodErase) {
   PartBench b(2);
   b.desk.parts.Choice = 1;
-  b.device.script(DeviceOp::BlankFirst, {1});
+  b.device.script(Op::BlankFirst, {1});
   b.keys.text("y");
   b.run(Screen::Erase);
-  EXPECT_EQ(b.ops(), (Ops{{DeviceOp::Erase, 0}, {DeviceOp::BlankFirst, 0}}));
+  EXPECT_EQ(b.ops(), (Ops{{Op::Erase, {}}, {Op::BlankFirst, {}}}));
   EXPECT_EQ(b.text(15, 41, 25), "Blank check error at 1234");
   EXPECT_EQ(b.margins, std::vector<int>{0});
   EXPECT_EQ(b.desk.parts.Choice, 1);
 
   PartBench failed(2);
-  failed.device.script(DeviceOp::Erase, {2});
+  failed.device.script(Op::Erase, {2});
   failed.keys.text("y");
   failed.run(Screen::Erase);
-  EXPECT_EQ(failed.ops(), (Ops{{DeviceOp::Erase, 0}}));
+  EXPECT_EQ(failed.ops(), (Ops{{Op::Erase, {}}}));
   EXPECT_EQ(failed.text(15, 41, 21), "Program error at 1234");
 }
 
 TEST(PartChoice, ReadRefreshesThePanelWhateverTheResultButNotAfterAWrongAdaptor) {
   for (int code : {0, 3}) {
     PartBench b(0);
-    b.device.script(DeviceOp::Read, {code});
+    b.device.script(Op::Read, {code});
     b.keys.text("y");
     b.run(Screen::Read);
     EXPECT_EQ(b.panel_refreshes, std::vector<int>{1}) << code;

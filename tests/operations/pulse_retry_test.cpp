@@ -199,7 +199,7 @@ TEST(PulseRetry, TheProgramScreenReportsTheFailingByte) {
   b.part->needed[0x2A] = 0;
   b.zone = {0x20, 0x2F, 0x20};
   b.device.answer = [&](const ScriptedModule::Call& c) {
-    return c.op == DeviceOp::Program ? b.program(b.zone) : 0;
+    return c.op == Op::Program ? b.program(b.zone) : 0;
   };
   b.device.failing = [&] { return std::uint32_t(b.programmer_loop.resultadr); };
   b.keys.text("y");

@@ -11,7 +11,7 @@ using namespace ops_test;
 // One run of the screen with the first scripted results; the screen is left at its
 // next prompt.
 struct Ran : Bench {
-  Ran(const char* deliverable, Screen screen, DeviceOp op, std::initializer_list<int> codes,
+  Ran(const char* deliverable, Screen screen, Op op, std::initializer_list<int> codes,
       std::uint32_t address = 0x1234)
       : Bench(deliverable) {
     device.failing_address = address;
@@ -19,7 +19,7 @@ struct Ran : Bench {
     keys.text("y");
     run(screen);
   }
-  int calls(DeviceOp op) const {
+  int calls(Op op) const {
     int n = 0;
     for (const auto& c : device.calls) n += c.op == op;
     return n;
@@ -52,7 +52,7 @@ TEST(PartChoiceResults, MessageLineTextsAndCodesWithoutText) {
       {255, ""},
   };
   for (const TextCase& c : cases) {
-    Ran r("tms370-mcu", Screen::Program, DeviceOp::Program, {c.code}, 0x12345);
+    Ran r("tms370-mcu", Screen::Program, Op::Program, {c.code}, 0x12345);
     const std::string shown = r.text(15, 41, 30);
     EXPECT_EQ(shown, c.text + std::string(30 - c.text.size(), ' ')) << c.code;
     const bool ok = c.text == "OK !";
@@ -60,7 +60,7 @@ TEST(PartChoiceResults, MessageLineTextsAndCodesWithoutText) {
     // An OK lights the LED with one BEL; an error text sounds errbeep; the rest is silent.
     // Only 0 goes on to the verify and its OK: every other code ends the sequence.
     EXPECT_EQ(r.keys.bells(), ok ? (c.code == 0 ? 2 : 1) : c.text.empty() ? 0 : 3) << c.code;
-    EXPECT_EQ(r.calls(DeviceOp::Verify), c.code == 0 ? 1 : 0) << c.code;
+    EXPECT_EQ(r.calls(Op::Verify), c.code == 0 ? 1 : 0) << c.code;
   }
 }
 
@@ -68,51 +68,51 @@ TEST(PofResults, RowResultTexts) {
   const TextCase cases[] = {
       {0, " OK ! "}, {1, "ID code ERROR !"}, {3, "Blank check ERROR ! at -2"}, {5, "ERROR at row -2 !"}};
   for (const TextCase& c : cases) {
-    Ran r("epm7032-cpld", Screen::Program, DeviceOp::Program, {c.code}, 0x1FFFE);
+    Ran r("epm7032-cpld", Screen::Program, Op::Program, {c.code}, 0x1FFFE);
     EXPECT_EQ(r.text(13, 41, int(c.text.size()) + 1), c.text + " ") << c.code;
-    EXPECT_EQ(r.calls(DeviceOp::Verify), c.code == 0 ? 1 : 0) << c.code;
+    EXPECT_EQ(r.calls(Op::Verify), c.code == 0 ? 1 : 0) << c.code;
   }
-  Ran r("epm7032-cpld", Screen::Program, DeviceOp::Program, {7}, 0x1234);
+  Ran r("epm7032-cpld", Screen::Program, Op::Program, {7}, 0x1234);
   EXPECT_EQ(r.text(13, 41, 20), "ERROR at row 4660 ! ");
   EXPECT_EQ(r.attr(13, 59), 0x4F);
   EXPECT_EQ(r.attr(13, 60), 0x3F);
 }
 
 TEST(PofResults, AutoWithAnIdMismatchAtTheSecurityBlow) {
-  Ran r("epm7032-cpld", Screen::Auto, DeviceOp::Security, {1});
+  Ran r("epm7032-cpld", Screen::Auto, Op::Security, {1});
   EXPECT_EQ(r.text(18, 41, 27), "Security fuse blow now ... ");
   EXPECT_EQ(r.text(19, 41, 15), "ID code ERROR !");
   EXPECT_FALSE(r.programmer.led_on());
-  Ran ok("epm7032-cpld", Screen::Auto, DeviceOp::Security, {0});
+  Ran ok("epm7032-cpld", Screen::Auto, Op::Security, {0});
   EXPECT_EQ(ok.text(19, 41, 5), " OK !");
   EXPECT_TRUE(ok.programmer.led_on());
 }
 
 TEST(Max7000EResults, VerifyTextsAndTheDeviceMessagesOnRow22) {
   {
-    Ran r("epm7128e-7160e", Screen::Verify, DeviceOp::Verify, {0});
+    Ran r("epm7128e-7160e", Screen::Verify, Op::Verify, {0});
     EXPECT_EQ(r.text(14, 41, 11), "Verify ok !");
     EXPECT_TRUE(r.programmer.led_on());
   }
   {
-    Ran r("epm7128e-7160e", Screen::Verify, DeviceOp::Verify, {1});
+    Ran r("epm7128e-7160e", Screen::Verify, Op::Verify, {1});
     EXPECT_EQ(r.text(14, 41, 23), "Verify error ! at 1234 ");
     EXPECT_EQ(r.attr(14, 63), 0x4F);
     EXPECT_EQ(r.attr(14, 64), 0x3F);
   }
   {
-    Ran r("epm7128e-7160e", Screen::Verify, DeviceOp::Verify, {2});
+    Ran r("epm7128e-7160e", Screen::Verify, Op::Verify, {2});
     EXPECT_EQ(r.text(22, 41, 18), " incorrect Device ");
     EXPECT_EQ(r.text(14, 41, 10), std::string(10, ' '));
     EXPECT_EQ(r.keys.bells(), 3);
   }
   {
-    Ran r("epm7128e-7160e", Screen::Verify, DeviceOp::Verify, {3});
+    Ran r("epm7128e-7160e", Screen::Verify, Op::Verify, {3});
     EXPECT_EQ(r.text(22, 41, 28), " The POF file isn't correct.");
     EXPECT_EQ(r.attr(22, 68), 0x4F);
   }
   {
-    Ran r("epm7128e-7160e", Screen::Verify, DeviceOp::Verify, {4});
+    Ran r("epm7128e-7160e", Screen::Verify, Op::Verify, {4});
     EXPECT_EQ(r.text(14, 41, 20), std::string(20, ' '));
     EXPECT_EQ(r.text(22, 41, 20), std::string(20, ' '));
     EXPECT_EQ(r.keys.bells(), 0);
@@ -120,20 +120,20 @@ TEST(Max7000EResults, VerifyTextsAndTheDeviceMessagesOnRow22) {
 }
 
 TEST(Max7000EResults, SecurityIdMismatchIsToldOnRow22NotBelowTheStep) {
-  Ran r("epm7192e-7256e", Screen::Security, DeviceOp::Security, {2});
+  Ran r("epm7192e-7256e", Screen::Security, Op::Security, {2});
   EXPECT_EQ(r.text(22, 41, 18), " incorrect Device ");
   EXPECT_EQ(r.text(14, 41, 10), std::string(10, ' '));
-  Ran failed("epm7192e-7256e", Screen::Security, DeviceOp::Security, {1});
+  Ran failed("epm7192e-7256e", Screen::Security, Op::Security, {1});
   EXPECT_EQ(failed.text(14, 41, 10), " failed ! ");
   EXPECT_EQ(failed.attr(14, 50), 0x4F);
 }
 
 TEST(Max7000EResults, ReadSetsTheZoneEndAndRefreshesThePanelWhateverTheResult) {
   for (int code : {0, 1, 2}) {
-    Ran r("epm7128e-7160e", Screen::Read, DeviceOp::Read, {code});
-    EXPECT_EQ(r.calls(DeviceOp::ZoneEnd), 1) << code;
+    Ran r("epm7128e-7160e", Screen::Read, Op::Read, {code});
+    EXPECT_EQ(r.calls(Op::ZoneEnd), 1) << code;
     EXPECT_EQ(r.panel_refreshes, std::vector<int>{1}) << code;
-    EXPECT_EQ(r.device.operations().at(0).argument, 1);  // into the buffer
+    EXPECT_EQ(r.device.operations().at(0).argument, device::OpArgument{device::Image{1}});  // into the buffer
   }
   Bench wrong("epm7128e-7160e");
   wrong.device.pac = 1;
@@ -143,21 +143,21 @@ TEST(Max7000EResults, ReadSetsTheZoneEndAndRefreshesThePanelWhateverTheResult) {
 }
 
 TEST(GangResults, ProgramStopsOnlyWhenTheDeviceCheckFailed) {
-  Ran check("gal16v8-pld", Screen::Program, DeviceOp::Program, {2});
-  EXPECT_EQ(check.calls(DeviceOp::Verify), 0);
+  Ran check("gal16v8-pld", Screen::Program, Op::Program, {2});
+  EXPECT_EQ(check.calls(Op::Verify), 0);
   EXPECT_EQ(check.keys.bells(), 3);
-  Ran socket("gal16v8-pld", Screen::Program, DeviceOp::Program, {3});
-  EXPECT_EQ(socket.calls(DeviceOp::Verify), 1);  // the verify reports the sockets
+  Ran socket("gal16v8-pld", Screen::Program, Op::Program, {3});
+  EXPECT_EQ(socket.calls(Op::Verify), 1);  // the verify reports the sockets
   EXPECT_TRUE(socket.programmer.led_on());
-  Ran verify("gal16v8-pld", Screen::Program, DeviceOp::Verify, {3});
+  Ran verify("gal16v8-pld", Screen::Program, Op::Verify, {3});
   EXPECT_EQ(verify.keys.bells(), 3);
   EXPECT_FALSE(verify.programmer.led_on());
   // Each operation is given its row; the buffer's extra rows go to the work buffer
   // before the program and after the verify.
-  std::vector<std::pair<DeviceOp, int>> calls;
+  std::vector<std::pair<Op, device::OpArgument>> calls;
   for (const auto& c : socket.device.calls) calls.push_back({c.op, c.argument});
-  const std::vector<std::pair<DeviceOp, int>> expected{
-      {DeviceOp::ToWork, 0}, {DeviceOp::Program, 14}, {DeviceOp::Verify, 15}, {DeviceOp::ToWork, 0}};
+  const std::vector<std::pair<Op, device::OpArgument>> expected{
+      {Op::ToWork, {}}, {Op::Program, device::SocketRow{14}}, {Op::Verify, device::SocketRow{15}}, {Op::ToWork, {}}};
   EXPECT_EQ(calls, expected);
   EXPECT_EQ(socket.text(13, 1, 11), "Algorithm: ");
   EXPECT_EQ(socket.text(12, 65, 9), "TEXTOOL 1");
@@ -166,12 +166,12 @@ TEST(GangResults, ProgramStopsOnlyWhenTheDeviceCheckFailed) {
 }
 
 TEST(GangResults, ReadShowsOkForTheFirstSocketAndRefreshesThePanel) {
-  Ran ok("gal16v8-pld", Screen::Read, DeviceOp::Read, {0});
+  Ran ok("gal16v8-pld", Screen::Read, Op::Read, {0});
   EXPECT_EQ(ok.text(14, 67, 4), " OK ");
   EXPECT_EQ(ok.text(12, 48, 9), std::string(9, ' '));  // only socket 1's header
   EXPECT_EQ(ok.panel_refreshes, std::vector<int>{1});
   EXPECT_TRUE(ok.programmer.led_on());
-  Ran failed("gal16v8-pld", Screen::Read, DeviceOp::Read, {1});
+  Ran failed("gal16v8-pld", Screen::Read, Op::Read, {1});
   EXPECT_TRUE(failed.panel_refreshes.empty());
   EXPECT_EQ(failed.keys.bells(), 3);
 }
@@ -179,11 +179,11 @@ TEST(GangResults, ReadShowsOkForTheFirstSocketAndRefreshesThePanel) {
 TEST(FuseMapResults, OpResultMsg) {
   const TextCase cases[] = {{0, "  Ok"}, {1, ""}, {2, ""}, {3, "failed !"}, {4, ""}};
   for (const TextCase& c : cases) {
-    Ran r("lsi1000-cpld", Screen::Blank, DeviceOp::Blank, {c.code});
+    Ran r("lsi1000-cpld", Screen::Blank, Op::Blank, {c.code});
     EXPECT_EQ(r.text(13, 41, 9), c.text + std::string(9 - c.text.size(), ' ')) << c.code;
     EXPECT_EQ(r.keys.bells(), c.code == 0 ? 1 : c.code == 2 ? 0 : 3) << c.code;
   }
-  Ran r("lsi1000-cpld", Screen::Blank, DeviceOp::Blank, {5});
+  Ran r("lsi1000-cpld", Screen::Blank, Op::Blank, {5});
   ASSERT_EQ(r.device.reports.size(), 1u);
   EXPECT_EQ(r.device.reports[0].row, 13);
   EXPECT_EQ(r.device.reports[0].column, 41);
@@ -191,23 +191,23 @@ TEST(FuseMapResults, OpResultMsg) {
 }
 
 TEST(FuseMapResults, LsiEraseBlankChecksUnlessTheEraseWasRefused) {
-  Ran refused("lsi1000-cpld", Screen::Erase, DeviceOp::Erase, {1});
-  EXPECT_EQ(refused.calls(DeviceOp::Blank), 0);
+  Ran refused("lsi1000-cpld", Screen::Erase, Op::Erase, {1});
+  EXPECT_EQ(refused.calls(Op::Blank), 0);
   EXPECT_EQ(refused.keys.bells(), 3);
-  Ran erased("lsi1000-cpld", Screen::Erase, DeviceOp::Erase, {0});
-  EXPECT_EQ(erased.calls(DeviceOp::Blank), 1);
+  Ran erased("lsi1000-cpld", Screen::Erase, Op::Erase, {0});
+  EXPECT_EQ(erased.calls(Op::Blank), 1);
   EXPECT_EQ(erased.text(13, 41, 4), "  Ok");
 }
 
 TEST(FuseMapResults, PmlFailuresGoToTheDeviceReporterAndAReadFailureIsNotOk) {
-  Ran program("pml2852-pld", Screen::Program, DeviceOp::Verify, {6});
+  Ran program("pml2852-pld", Screen::Program, Op::Verify, {6});
   ASSERT_EQ(program.device.reports.size(), 1u);
   EXPECT_EQ(program.device.reports[0].row, 15);
   EXPECT_EQ(program.device.reports[0].code, 6);
   EXPECT_EQ(program.text(13, 41, 4), "  OK");
   EXPECT_FALSE(program.programmer.led_on());
 
-  Ran read("pml2852-pld", Screen::Read, DeviceOp::Read, {1});
+  Ran read("pml2852-pld", Screen::Read, Op::Read, {1});
   EXPECT_EQ(read.text(13, 41, 4), "    ");
   EXPECT_EQ(read.device.reports.size(), 1u);
   EXPECT_TRUE(read.panel_refreshes.empty());
@@ -217,22 +217,22 @@ TEST(FuseMapResults, PmlAutoGoesOnAfterABadScanAndBlowsOnlyForTheFirstType) {
   for (int type : {0, 1}) {
     Bench b("pml2852-pld");
     b.typno = type;
-    b.device.script(DeviceOp::Scan, {1});
+    b.device.script(Op::Scan, {1});
     b.keys.text("y");
     b.run(Screen::Auto);
     EXPECT_EQ(b.text(15, 41, 19), " This chip is bad. ");
     EXPECT_EQ(b.attr(15, 59), 0x4F);
-    std::vector<DeviceOp> ops;
+    std::vector<Op> ops;
     for (const auto& c : b.device.operations()) ops.push_back(c.op);
-    std::vector<DeviceOp> expected{DeviceOp::Blank, DeviceOp::Scan, DeviceOp::Program, DeviceOp::Verify};
-    if (type == 0) expected.push_back(DeviceOp::Security);
+    std::vector<Op> expected{Op::Blank, Op::Scan, Op::Program, Op::Verify};
+    if (type == 0) expected.push_back(Op::Security);
     EXPECT_EQ(ops, expected) << type;
     EXPECT_TRUE(b.programmer.led_on());
   }
 }
 
 TEST(FuseMapResults, Cy7c330ReadReportsItsRealResult) {
-  Ran r("cy7c330-pld", Screen::Read, DeviceOp::Read, {3});
+  Ran r("cy7c330-pld", Screen::Read, Op::Read, {3});
   ASSERT_EQ(r.device.reports.size(), 1u);
   EXPECT_EQ(r.device.reports[0].code, 3);
   EXPECT_TRUE(r.panel_refreshes.empty());
@@ -240,38 +240,38 @@ TEST(FuseMapResults, Cy7c330ReadReportsItsRealResult) {
 }
 
 TEST(McuResults, Upd71p301TextsAndTheirColouredWidths) {
-  Ran ok("upd71p301-mcu", Screen::Program, DeviceOp::Program, {0});
+  Ran ok("upd71p301-mcu", Screen::Program, Op::Program, {0});
   EXPECT_EQ(ok.text(13, 41, 6), " OK ! ");
   EXPECT_EQ(ok.text(15, 41, 6), " OK ! ");
   EXPECT_TRUE(ok.programmer.led_on());
-  Ran program("upd71p301-mcu", Screen::Program, DeviceOp::Program, {1}, 0x5ABCD);
+  Ran program("upd71p301-mcu", Screen::Program, Op::Program, {1}, 0x5ABCD);
   EXPECT_EQ(program.text(13, 41, 24), "Program error ! at ABCD ");
   EXPECT_EQ(program.attr(13, 64), 0x4F);
   EXPECT_EQ(program.attr(13, 65), 0x3F);
-  Ran verify("upd71p301-mcu", Screen::Program, DeviceOp::Verify, {1});
+  Ran verify("upd71p301-mcu", Screen::Program, Op::Verify, {1});
   EXPECT_EQ(verify.text(15, 41, 21), "Verify error at 1234 ");
   EXPECT_EQ(verify.attr(15, 61), 0x4F);
 }
 
 TEST(McuResults, Upd71p301ReadFailureIsToldAndLeavesThePanel) {
-  Ran failed("upd71p301-mcu", Screen::Read, DeviceOp::Read, {1});
+  Ran failed("upd71p301-mcu", Screen::Read, Op::Read, {1});
   EXPECT_EQ(failed.text(13, 41, 11), "Read error ");
   EXPECT_TRUE(failed.panel_refreshes.empty());
-  Ran ok("upd71p301-mcu", Screen::Read, DeviceOp::Read, {0});
+  Ran ok("upd71p301-mcu", Screen::Read, Op::Read, {0});
   EXPECT_EQ(ok.text(13, 41, 6), " OK ! ");
   EXPECT_EQ(ok.panel_refreshes, std::vector<int>{1});
 }
 
 TEST(McuResults, Cop87lRedrawsItsPanelsExceptAfterAFailedVerify) {
-  Ran ok("cop87l-mcu", Screen::Program, DeviceOp::Program, {0});
+  Ran ok("cop87l-mcu", Screen::Program, Op::Program, {0});
   EXPECT_EQ(ok.text(15, 41, 10), "Program ok");
   EXPECT_EQ(ok.text(17, 41, 9), "Verify ok");
   EXPECT_EQ(ok.status_redraws, 1);
   EXPECT_EQ(ok.panel_refreshes, std::vector<int>{1});
-  Ran program("cop87l-mcu", Screen::Program, DeviceOp::Program, {1});
+  Ran program("cop87l-mcu", Screen::Program, Op::Program, {1});
   EXPECT_EQ(program.text(15, 41, 23), "Program error ! at 1234");
   EXPECT_EQ(program.panel_refreshes, std::vector<int>{1});
-  Ran verify("cop87l-mcu", Screen::Program, DeviceOp::Verify, {1});
+  Ran verify("cop87l-mcu", Screen::Program, Op::Verify, {1});
   EXPECT_EQ(verify.text(17, 41, 20), "Verify error at 1234");
   EXPECT_TRUE(verify.panel_refreshes.empty());
 }
@@ -280,7 +280,7 @@ TEST(McuResults, Cop87lSizeReadEndsTheZone) {
   Bench b("cop87l-mcu");
   std::uint32_t end = 0;
   b.desk.set_device_end = [&](std::uint32_t e) { end = e; };
-  b.device.script(DeviceOp::SizeRead, {4096});
+  b.device.script(Op::SizeRead, {4096});
   b.keys.text("y");
   b.run(Screen::Verify);
   EXPECT_EQ(b.text(13, 41, 28), "READ EPROM SIZE : 4 K EPROM ");
@@ -288,19 +288,19 @@ TEST(McuResults, Cop87lSizeReadEndsTheZone) {
 }
 
 TEST(McuResults, Z86e40ReadRefreshesThePanelAfterEitherResult) {
-  Ran ok("z86e40-mcu", Screen::Read, DeviceOp::Read, {0});
+  Ran ok("z86e40-mcu", Screen::Read, Op::Read, {0});
   EXPECT_EQ(ok.text(14, 41, 7), "Read ok");
   EXPECT_EQ(ok.panel_refreshes, std::vector<int>{1});
-  Ran failed("z86e40-mcu", Screen::Read, DeviceOp::Read, {2});
+  Ran failed("z86e40-mcu", Screen::Read, Op::Read, {2});
   EXPECT_EQ(failed.text(14, 41, 11), "Read error ");
   EXPECT_EQ(failed.attr(14, 51), 0x4F);
   EXPECT_EQ(failed.panel_refreshes, std::vector<int>{1});
 }
 
 TEST(McuResults, Z86e40LockBitIsProgrammedWithOne) {
-  Ran r("z86e40-mcu", Screen::LockBit, DeviceOp::Security, {0});
+  Ran r("z86e40-mcu", Screen::LockBit, Op::Security, {0});
   ASSERT_EQ(r.device.operations().size(), 1u);
-  EXPECT_EQ(r.device.operations()[0].argument, 1);
+  EXPECT_EQ(r.device.operations()[0].argument, device::OpArgument{device::Selector{1}});
   EXPECT_EQ(r.text(13, 41, 18), "Programming now...");
   EXPECT_EQ(r.text(14, 41, 2), "ok");
   EXPECT_TRUE(r.programmer.led_on());

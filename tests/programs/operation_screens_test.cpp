@@ -1,5 +1,5 @@
 // The operation screens on the main-menu keys of whole program runs, against the
-// placeholder device module on the simulated programmer.
+// simulated programmer.
 #include <gtest/gtest.h>
 
 #include "frame_fixture.hpp"
@@ -8,19 +8,20 @@ namespace {
 
 using frame_test::ProgramRun;
 
-// The first type has an EEPROM and an EPROM part: CR at the part choice keeps the
-// EEPROM part that the type set-up chose.
-TEST(OperationScreens, Tms370ProgramRunsAndReportsAndEscReturnsToTheMenu) {
+// tms370-mcu has no device module: its screens run, and every operation is refused
+// without driving the part. The first type has an EEPROM and an EPROM part: CR at the
+// part choice keeps the EEPROM part that the type set-up chose.
+TEST(OperationScreens, Tms370ProgramIsRefusedAndEscReturnsToTheMenu) {
   ProgramRun run("tms370-mcu");
   run.keys.text("P").key(platform::keys::Enter).text("y");
   EXPECT_THROW(run.start(), platform::KeysExhausted);  // back at the program prompt
   EXPECT_EQ(run.row_text(12, 45, 56), "  PROGRAM : ");
   EXPECT_EQ(run.row_text(13, 41, 66), "Ready to program (Y/<CR>)?");
   EXPECT_EQ(run.row_text(14, 41, 59), "Programming now... ");
-  EXPECT_EQ(run.row_text(15, 41, 44), "OK !");
-  EXPECT_EQ(run.row_text(16, 41, 57), "Verifying now... ");
-  EXPECT_EQ(run.row_text(17, 41, 44), "OK !");
-  EXPECT_TRUE(run.programmer.led_on());
+  EXPECT_EQ(run.row_text(15, 41, 69), "not available in this program");
+  EXPECT_EQ(run.attribute(15, 41), 0x4F);
+  EXPECT_EQ(run.row_text(16, 41, 57), std::string(17, ' '));  // no verify after it
+  EXPECT_FALSE(run.programmer.led_on());
   EXPECT_EQ(run.attribute(12, 40), 0x3F);
 
   ProgramRun back("tms370-mcu");
@@ -29,15 +30,44 @@ TEST(OperationScreens, Tms370ProgramRunsAndReportsAndEscReturnsToTheMenu) {
   EXPECT_EQ(back.row_text(24, 0, 17), "Select function ? ");
   EXPECT_EQ(back.row_text(15, 41, 44), "    ");
   EXPECT_EQ(back.attribute(15, 41), 0x7F);
-  EXPECT_FALSE(back.programmer.led_on());  // the key wait put it out
 }
 
-TEST(OperationScreens, Tms370PartChoiceOffersBothParts) {
+bool screen_shows(const ProgramRun& run, const std::string& text) {
+  for (int row = 0; row < 25; ++row)
+    if (run.row_text(row).find(text) != std::string::npos) return true;
+  return false;
+}
+
+// With an empty socket no screen of the EPROM part tells success.
+TEST(OperationScreens, Tms370EpromPartProgramIsRefusedNeverOk) {
   ProgramRun run("tms370-mcu");
-  run.keys.text("P2y");
+  run.keys.text("P2Y");
   EXPECT_THROW(run.start(), platform::KeysExhausted);
-  EXPECT_EQ(run.row_text(18, 41, 70), "High voltage verifying now... ");
+  EXPECT_EQ(run.row_text(14, 41, 59), "Programming now... ");
+  EXPECT_EQ(run.row_text(15, 41, 69), "not available in this program");
+  EXPECT_FALSE(screen_shows(run, "OK !"));
+  EXPECT_FALSE(screen_shows(run, "verifying"));
   EXPECT_EQ(run.program->zones().Choice, 1);
+  run.expect_latches_idle();
+}
+
+// eprom-32pin has no operation screens: each operation key says so on the prompt row
+// until a key is pressed.
+TEST(OperationScreens, Eprom32OperationKeysAreRefused) {
+  for (char key : std::string("BDPARVCS")) {
+    SCOPED_TRACE(key);
+    ProgramRun run("eprom-32pin");
+    run.keys.text(std::string(1, key));
+    EXPECT_THROW(run.start(), platform::KeysExhausted);  // waiting for the key
+    EXPECT_EQ(run.row_text(24, 20, 48), "not available in this program");
+    EXPECT_EQ(run.attribute(24, 20), 0x4F);
+    EXPECT_FALSE(run.programmer.led_on());
+  }
+  ProgramRun on("eprom-32pin");
+  on.keys.text("P ");
+  EXPECT_THROW(on.start(), platform::KeysExhausted);
+  EXPECT_EQ(on.row_text(24, 0, 17), "Select function ? ");
+  EXPECT_FALSE(screen_shows(on, "not available"));
 }
 
 TEST(OperationScreens, Gal16v8ReadyPromptAndSocketHeaders) {

@@ -16,13 +16,13 @@ struct Row {
 };
 constexpr std::array<Row, 3> kA = {{{"A0"}, {"A1"}, {nullptr}}};
 constexpr std::array<Row, 2> kB = {{{"B0"}, {nullptr}}};
-constexpr std::array<shell::MakerEntry<Row>, 3> kMakers = {{{"MA", kA}, {"MB", kB}, {nullptr, {}}}};
+constexpr std::array<device::MakerEntry<Row>, 3> kMakers = {{{"MA", kA}, {"MB", kB}, {nullptr, {}}}};
 
 // A program's set-up that counts what the selection screens ask of it.
 struct Counting final : shell::TypeSetup {
-  shell::TypeTables<Row> t = shell::TypeTables<Row>::terminated(kMakers);
+  device::TypeTables<Row> t = device::TypeTables<Row>::terminated(kMakers);
   int set_ups = 0, drawn = 0, chosen = 0, makers = 0;
-  const shell::MakerTypeTables& tables() const override { return t; }
+  const device::MakerTypeTables& tables() const override { return t; }
   bool set_up(shell::TypeSetupContext& c) override {
     ++set_ups;
     return t.valid(c.selection.mfgno, c.selection.typno);
@@ -49,7 +49,7 @@ struct Selecting {
   }
   Screen screen;
   shell::SelectionProfile profile;
-  shell::Selection selection;
+  device::Selection selection;
   shell::ZoneGlobals zones;
   Counting* counting = nullptr;
   std::optional<shell::DeviceSelection> ds;
@@ -93,13 +93,13 @@ TEST(DeviceSelection, AnAcceptedTypeIsSetUpShownAndHandedToTheProgram) {
 
 TEST(DeviceSelection, AMakerWithoutTypesShowsTheLabelAloneAndItsMenuAcceptsNothing) {
   static constexpr std::array<Row, 1> none = {{{nullptr}}};
-  static constexpr std::array<shell::MakerEntry<Row>, 2> makers = {{{"EMPTY", none}, {nullptr, {}}}};
+  static constexpr std::array<device::MakerEntry<Row>, 2> makers = {{{"EMPTY", none}, {nullptr, {}}}};
   Screen screen("tms370-mcu");
   shell::SelectionProfile profile;
-  profile.type_setup = [&] { return std::make_unique<shell::NamesOnlySetup<Row>>(shell::TypeTables<Row>::terminated(makers)); };
+  profile.type_setup = [&] { return std::make_unique<shell::NamesOnlySetup<Row>>(device::TypeTables<Row>::terminated(makers)); };
   profile.type_menu = shell::tms370_type_form();
   profile.status = shell::status_layout_a();
-  shell::Selection selection;
+  device::Selection selection;
   selection.set_type_counts(std::vector<int>{0});
   shell::ZoneGlobals zones;
   shell::DeviceSelection ds(profile, screen.con, selection, zones, "V1");

@@ -98,7 +98,7 @@ TEST(IoTables, SelectChecksTheIndexAndDerivesBothPorts) {
 
 TEST(IoTables, IOPortInitializeCountsTheTypesOfEveryMaker) {
   IoTables io(*shell::io_scheme_for("tms370-mcu"), IoEdition{});
-  shell::Selection selection;
+  device::Selection selection;
   selection.TypeCurrent = {7, 7};
   const int counts[] = {3, 0, 2};
   shell::IOPortInitialize(io, selection, counts);

@@ -28,7 +28,7 @@ struct SettingsProgram {
 
   TempDir dir;
   shell::IoTables io;
-  shell::Selection selection;
+  device::Selection selection;
   shell::SettingsExtras extras;
   shell::SettingsFiles files;
 };

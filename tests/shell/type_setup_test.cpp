@@ -3,14 +3,14 @@
 #include <array>
 
 #include "shell/type_rows.hpp"
-#include "shell/type_tables.hpp"
+#include "device/type_tables.hpp"
 #include "shell/variables_initial.hpp"
 
 namespace {
 
-using shell::MakerEntry;
+using device::MakerEntry;
 using shell::Tms370Row;
-using shell::TypeTables;
+using device::TypeTables;
 
 struct NameRow {
   const char* name;
@@ -38,8 +38,8 @@ TEST(TypeTables, CountsStopAtTheTerminatorAndNeverPassTheTable) {
   const auto parallel = TypeTables<NameRow>::parallel(names, tables, fixed);
   EXPECT_EQ(parallel.type_counts(), (std::vector<int>{2, 0}));
 
-  const shell::MakerTypeTables* both[] = {&terminated, &parallel};
-  for (const shell::MakerTypeTables* t : both) {
+  const device::MakerTypeTables* both[] = {&terminated, &parallel};
+  for (const device::MakerTypeTables* t : both) {
     EXPECT_STREQ(t->type_name(0, 1), "A1");
     EXPECT_EQ(t->type_name(0, 2), nullptr);
     EXPECT_EQ(t->type_name(0, -1), nullptr);
@@ -63,7 +63,7 @@ constexpr std::array<const char*, 2> kNames = {"ZERO", "ONE"};
 
 struct Tms370 {
   shell::VariablesInitial setup{shell::Tms370Tables{kMakers, 1, kVppda, kVcpda, kNames}};
-  shell::Selection selection;
+  device::Selection selection;
   shell::ZoneGlobals zones;
   bool run(int type) {
     selection.typno = std::int16_t(type);

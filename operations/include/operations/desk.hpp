@@ -9,7 +9,7 @@
 
 #include "console/console.hpp"
 #include "port/operator_checks.hpp"
-#include "shell/device_module.hpp"
+#include "device/module.hpp"
 
 namespace operations {
 
@@ -59,7 +59,7 @@ struct ControlWord {
 struct Desk {
   // Installs the keyboard services in the operator checks (when there are any) for as
   // long as the desk lives.
-  Desk(console::Console& console, shell::DeviceModule& device, port::OperatorChecks* checks);
+  Desk(console::Console& console, device::Module& device, port::OperatorChecks* checks);
   ~Desk();
   Desk(const Desk&) = delete;
   Desk& operator=(const Desk&) = delete;
@@ -75,7 +75,7 @@ struct Desk {
   }
 
   console::Console& console;
-  shell::DeviceModule& device;
+  device::Module& device;
   port::OperatorChecks* checks;
   ConsoleKeys keys;
 

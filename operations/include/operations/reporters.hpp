@@ -6,6 +6,9 @@
 
 namespace operations {
 
+// An operation the program has no device module for: kRefusedText at (row, column) and
+// errbeep. The reporters below show it for kRefused whatever their own texts.
+void show_refusal(OperationScreen& screen, int row, int column);
 // Part-choice set: "OK !" with LED on and BEL for 0, 10, 12, 13 and 14; the error texts
 // of 1-6 and kNoAnswer with the failing address and errbeep (inline_flag: on the next
 // row); nothing for any other code.

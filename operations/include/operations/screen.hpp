@@ -55,6 +55,9 @@ enum class AdaptorRule : std::uint8_t {
 
 inline constexpr const char* kWrongAdaptor = "The PAC inserted is not correct !";
 
+// Text in the attribute pair, in the order of the console's family.
+void put_text(console::Console& console, int row, int column, std::string_view text, Attr attr);
+
 class OperationScreen {
  public:
   OperationScreen(Desk& desk, WindowDesc window) : desk_(desk), window_(window) {}

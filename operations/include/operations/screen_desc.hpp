@@ -10,7 +10,7 @@
 
 #include "operations/attributes.hpp"
 #include "operations/screen.hpp"
-#include "shell/device_module.hpp"
+#include "device/module.hpp"
 
 namespace operations {
 
@@ -55,12 +55,14 @@ struct Report {
   std::optional<int> shown_as;     // the code shown whatever the result
 };
 
+// Where a step's argument comes from: the step's own, its screen row (a gang step's
+// per-socket results), or the key that started it.
 enum class Argument : std::uint8_t { Fixed, Row, Key };
 
 // A second operation run under the same step text when the first result allows it.
 struct Chain {
-  shell::DeviceOp op;
-  int argument = 0;
+  device::Op op;
+  device::OpArgument argument;
   int lo = 0, hi = 0;   // first results that lead to it
   bool except = false;  // every first result but lo..hi
   bool after(int code) const { return (code >= lo && code <= hi) != except; }
@@ -69,10 +71,10 @@ struct Chain {
 struct Step {
   int row = 0;
   StepText text;
-  shell::DeviceOp op = shell::DeviceOp::Program;
-  int argument = 0;
+  device::Op op = device::Op::Program;
+  device::OpArgument argument;
   Argument argument_kind = Argument::Fixed;
-  std::vector<shell::DeviceOp> before, after;  // device copies around the operation
+  std::vector<device::Op> before, after;  // device copies around the operation
   std::optional<Chain> chain;
   std::optional<int> only_type;   // runs only while this type index is selected
   std::optional<int> part;        // sets the memory part (Choice) and its zone first

@@ -101,6 +101,10 @@ struct ScreenSet {
 // a deliverable whose screens are versions of its own.
 std::optional<ScreenSet> screen_set_for(std::string_view deliverable);
 
+// An operation key of a program without operation screens: kRefusedText at (row, column)
+// with errbeep, until a key is pressed.
+void refuse_operation(console::Console& console, int row, int column);
+
 // Runs one screen; false when the set has none.
 bool run_screen(Desk& desk, const ScreenSet& set, Screen screen);
 void run_screen(Desk& desk, const ScreenEntry& entry);

@@ -13,7 +13,7 @@
 #include "console/console.hpp"
 #include "shell/adaptor_display.hpp"
 #include "shell/main_menu.hpp"
-#include "shell/selection.hpp"
+#include "device/selection.hpp"
 #include "shell/selection_menu.hpp"
 #include "shell/status_zone.hpp"
 #include "shell/type_setup.hpp"
@@ -46,7 +46,7 @@ class DeviceSelection {
  public:
   using TargetZone = std::function<void(int)>;
 
-  DeviceSelection(const SelectionProfile& profile, console::Console& console, Selection& selection,
+  DeviceSelection(const SelectionProfile& profile, console::Console& console, device::Selection& selection,
                   ZoneGlobals& zones, std::string version);
 
   // The target-zone panel, redrawn after the status zone (argument 1: compute the checksum).
@@ -86,7 +86,7 @@ class DeviceSelection {
 
   const SelectionProfile& profile_;
   console::Console& console_;
-  Selection& selection_;
+  device::Selection& selection_;
   ZoneGlobals& zones_;
   std::string version_;
   std::unique_ptr<TypeSetup> setup_;

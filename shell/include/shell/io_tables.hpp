@@ -8,7 +8,7 @@
 #include <span>
 #include <string_view>
 
-#include "shell/selection.hpp"
+#include "device/selection.hpp"
 
 namespace shell {
 
@@ -93,7 +93,7 @@ class IoTables {
 
 // Start-up: chooses and counts the I/O table and takes the type count of every maker
 // (every remembered type cleared).
-void IOPortInitialize(IoTables& io, Selection& selection, std::span<const int> type_counts);
+void IOPortInitialize(IoTables& io, device::Selection& selection, std::span<const int> type_counts);
 
 // The stored tables (entries only; the terminating 0 is not part of them).
 std::span<const std::uint16_t> iotab_pc();

@@ -19,11 +19,11 @@
 #include "port/port.hpp"
 #include "shell/buffer_allocation.hpp"
 #include "shell/console_key_input.hpp"
-#include "shell/device_module.hpp"
+#include "device/module.hpp"
 #include "shell/io_tables.hpp"
 #include "shell/main_screen.hpp"
 #include "shell/program_profile.hpp"
-#include "shell/selection.hpp"
+#include "device/selection.hpp"
 #include "shell/settings_files.hpp"
 #include "sim/chip_model.hpp"
 #include "shell/target_zone_program.hpp"
@@ -72,8 +72,9 @@ class Program {
   // without one do nothing.
   using MenuHandler = std::function<void(Program&)>;
   void set_menu(MenuAction action, MenuHandler handler);
-  // Makes the device module once the port is open; without it the placeholder module.
-  using DeviceFactory = std::function<std::unique_ptr<DeviceModule>(Program&)>;
+  bool has_menu(MenuAction action) const { return menus_.count(action) != 0; }
+  // Makes the device module once the port is open; without it every operation is refused.
+  using DeviceFactory = std::function<std::unique_ptr<device::Module>(Program&)>;
   void set_device_factory(DeviceFactory factory) { device_factory_ = std::move(factory); }
   // Makes the part DEVPROG_SIM_CHIP names for the simulated programmer's socket.
   void set_chip_factory(sim::ChipFactory factory) { chip_factory_ = std::move(factory); }
@@ -83,11 +84,11 @@ class Program {
   console::Console& console() { return console_; }
   port::Port* port() { return port_.get(); }
   IoTables& io() { return io_; }
-  Selection& selection() { return selection_; }
+  device::Selection& selection() { return selection_; }
   AllocatedBuffers& buffers() { return buffers_; }
   // The buffer structures of the programs with a disk-backed buffer, else nullptr.
   console::BufferStructures* structures() { return structures_.get(); }
-  DeviceModule* device() { return device_.get(); }
+  device::Module* device() { return device_.get(); }
   ZoneGlobals& zones() { return zones_; }
   ProgramZone& target_zone() { return zone_; }
   DeviceSelection& device_selection() { return device_selection_; }
@@ -128,14 +129,14 @@ class Program {
   port::PortProfile port_profile_;
   console::Console console_;
   IoTables io_;
-  Selection selection_;
+  device::Selection selection_;
   SettingsExtras extras_;
   SettingsFiles settings_;
   std::unique_ptr<platform::PortBus> owned_bus_;
   platform::PortBus* bus_ = nullptr;
   std::unique_ptr<port::Port> port_;
   ConsoleKeyInput key_input_{console_};
-  std::unique_ptr<DeviceModule> device_;
+  std::unique_ptr<device::Module> device_;
   AllocatedBuffers buffers_;
   std::unique_ptr<platform::ScratchDirectory> owned_scratch_;
   std::unique_ptr<console::BufferStructures> structures_;

@@ -11,7 +11,7 @@
 
 #include "platform/files.hpp"
 #include "shell/io_tables.hpp"
-#include "shell/selection.hpp"
+#include "device/selection.hpp"
 #include "shell/settings_layout.hpp"
 
 namespace shell {
@@ -28,7 +28,7 @@ struct SettingsExtras {
 // What the settings files read into and write from.
 struct SettingsTarget {
   IoTables& io;
-  Selection& selection;
+  device::Selection& selection;
   SettingsExtras& extras;
 };
 

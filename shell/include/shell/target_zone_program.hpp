@@ -9,7 +9,7 @@
 #include "console/buffer.hpp"
 #include "console/console.hpp"
 #include "shell/nibble_swap.hpp"
-#include "shell/selection.hpp"
+#include "device/selection.hpp"
 #include "shell/target_zone.hpp"
 #include "shell/target_zone_panel.hpp"
 #include "shell/zone_editor.hpp"
@@ -33,7 +33,7 @@ class ProgramZone {
   std::function<void()> after_editor;
   // The limits of the selected type: maker and type from the selection, the size from
   // the device end that the type set-up gave (taken when the selection changes).
-  void follow(const Selection& selection, const ZoneGlobals& zone);
+  void follow(const device::Selection& selection, const ZoneGlobals& zone);
 
   // target_zone: 1 asks for the checksum; the layout decides. False without a panel.
   bool target_zone(int argument, ZoneGlobals& zone, const console::Buffer& buffer);

@@ -13,14 +13,22 @@
 #include "console/buffer.hpp"
 #include "console/console.hpp"
 #include "shell/main_menu.hpp"
-#include "shell/selection.hpp"
-#include "shell/type_tables.hpp"
+#include "device/selection.hpp"
+#include "device/type_tables.hpp"
 #include "shell/zone_globals.hpp"
 
 namespace shell {
 
+// The device contract's tables, as the frame's type set-ups read them.
+using device::count_rows;
+using device::MakerEntry;
+using device::MakerTableForm;
+using device::MakerTypeTables;
+using device::table_entry;
+using device::TypeTables;
+
 struct TypeSetupContext {
-  const Selection& selection;
+  const device::Selection& selection;
   ZoneGlobals& zones;  // buff_size: the last address the buffer can hold
   console::Buffer* buffer = nullptr;  // the main buffer, for the set-ups that preset it
 };
@@ -41,7 +49,7 @@ class TypeSetup {
   // The adaptor of the selected type.
   virtual std::string adaptor_name() const { return {}; }
   // What selects one of several fixed adaptor texts (type index, adaptor number, kind).
-  virtual int adaptor_key(const Selection& s) const { return s.typno; }
+  virtual int adaptor_key(const device::Selection& s) const { return s.typno; }
   // The second text of a type-list row (the programming-voltage name), if any.
   virtual std::string row_note(int maker, int type) const { return {}; }
   // The main menu's conditions that follow the type.

@@ -4,7 +4,7 @@
 namespace gal16v8 {
 
 GalDriver::GalDriver(port::Port& port, console::Console& console, const GalVariant& variant,
-                     const shell::Selection& selection, console::Buffer& work)
+                     const device::Selection& selection, console::Buffer& work)
     : port_(port), console_(console), variant_(variant), selection_(selection), work_(work) {}
 
 void GalDriver::apply(const LatchMasks& m) {

@@ -21,8 +21,8 @@ std::vector<std::vector<FuseElement>> compare_categories(const FuseLayout& f) {
   return c;
 }
 
-GalModule::GalModule(GalContext context, GalVariant variant, shell::TypeTables<V8TypeRow> tables)
-    : shell::PlaceholderModule(context.port),
+GalModule::GalModule(GalContext context, GalVariant variant, device::TypeTables<V8TypeRow> tables)
+    : device::PortControl(context.port),
       c_(context),
       variant_(std::move(variant)),
       tables_(std::move(tables)),
@@ -122,24 +122,25 @@ void GalModule::extrow_put() {
   for (std::uint32_t i = 0; i < n; ++i) c_.buffer.WriteToBuffer(c_.work.ReadBuffer(i), i);
 }
 
-int GalModule::operate(shell::DeviceOp op, int argument) {
-  using shell::DeviceOp;
+int GalModule::operate(device::Op op, const device::OpArgument& argument) {
+  using device::Op;
+  const int row = device::argument_value<device::SocketRow>(argument, 14);
   switch (op) {
-    case DeviceOp::Program: return progop_gal(argument);
-    case DeviceOp::Verify: return verifyop_gal(argument);
-    case DeviceOp::Blank: return blankop_gal(argument);
-    case DeviceOp::Erase: return eraseop_gal(argument);
-    case DeviceOp::Security: return securityop_gal(argument);
-    case DeviceOp::Read: {
-      if (argument != kDisplayRead) return readop_gal(argument);
+    case Op::Program: return progop_gal(row);
+    case Op::Verify: return verifyop_gal(row);
+    case Op::Blank: return blankop_gal(row);
+    case Op::Erase: return eraseop_gal(row);
+    case Op::Security: return securityop_gal(row);
+    case Op::Read: {
+      if (argument != device::OpArgument{kDisplayRead}) return readop_gal(device::argument_value<device::SocketRow>(argument, 0));
       driver_.quietsig = true;
       const int result = readop_gal(0);
       driver_.quietsig = false;
       return result;
     }
-    case DeviceOp::ToWork: extrow_get(); return 0;
-    case DeviceOp::FromWork: extrow_put(); return 0;
-    default: return shell::kNoOperation;
+    case Op::ToWork: extrow_get(); return 0;
+    case Op::FromWork: extrow_put(); return 0;
+    default: return device::kNoOperation;
   }
 }
 

@@ -46,8 +46,8 @@ FuseLayout fuse_layout(const V8TypeRow& row) {
   return f;
 }
 
-std::optional<shell::TypeTables<V8TypeRow>> type_tables(std::string_view deliverable) {
-  using Tables = shell::TypeTables<V8TypeRow>;
+std::optional<device::TypeTables<V8TypeRow>> type_tables(std::string_view deliverable) {
+  using Tables = device::TypeTables<V8TypeRow>;
   if (deliverable == "gal16v8-pld") return Tables::parallel(kMakers, k16Tables, kCounts);
   if (deliverable == "gal20v8-pld") return Tables::parallel(kMakers, k20Tables, kCounts);
   return std::nullopt;

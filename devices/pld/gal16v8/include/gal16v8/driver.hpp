@@ -16,7 +16,7 @@
 #include "gal16v8/types.hpp"
 #include "gal16v8/variant.hpp"
 #include "port/port.hpp"
-#include "shell/selection.hpp"
+#include "device/selection.hpp"
 
 namespace gal16v8 {
 
@@ -33,7 +33,7 @@ std::vector<int> arch_fuses(ArchOrder order, const FuseLayout& layout);
 
 class GalDriver {
  public:
-  GalDriver(port::Port& port, console::Console& console, const GalVariant& variant, const shell::Selection& selection,
+  GalDriver(port::Port& port, console::Console& console, const GalVariant& variant, const device::Selection& selection,
             console::Buffer& work);
 
   // --- pin routines
@@ -94,7 +94,7 @@ class GalDriver {
   port::Port& port_;
   console::Console& console_;
   const GalVariant& variant_;
-  const shell::Selection& selection_;
+  const device::Selection& selection_;
   console::Buffer& work_;
   int checked_last_ = -1;
 };

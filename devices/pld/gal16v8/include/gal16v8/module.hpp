@@ -20,21 +20,21 @@
 #include "gal16v8/types.hpp"
 #include "gal16v8/variant.hpp"
 #include "port/port.hpp"
-#include "shell/placeholder_module.hpp"
-#include "shell/selection.hpp"
+#include "device/port_control.hpp"
+#include "device/selection.hpp"
 
 namespace gal16v8 {
 
-// operate(DeviceOp::Read, kDisplayRead): the read of the device display, TEXTOOL 1 alone
+// operate(Op::Read, kDisplayRead): the read of the device display, TEXTOOL 1 alone
 // through the signature check and without the per-socket lines (the screen's row -1).
-inline constexpr int kDisplayRead = -1;
+inline constexpr device::SocketRow kDisplayRead{-1};
 
 struct GalContext {
   port::Port& port;
   console::Console& console;
   console::Buffer& buffer;  // the fuse map
   console::Buffer& work;    // the work buffer
-  const shell::Selection& selection;
+  const device::Selection& selection;
 };
 
 // One fuse of a compare, with the numbers its error box names.
@@ -48,13 +48,13 @@ std::vector<std::vector<FuseElement>> compare_categories(const FuseLayout& layou
 
 // The generic pin driver and operator checks come from the port layer as in every
 // module; the operations are this family's.
-class GalModule final : public shell::PlaceholderModule {
+class GalModule final : public device::PortControl {
  public:
-  GalModule(GalContext context, GalVariant variant, shell::TypeTables<V8TypeRow> tables);
+  GalModule(GalContext context, GalVariant variant, device::TypeTables<V8TypeRow> tables);
 
   // fuse_layout_sum's geometry: that of the selected type (every type has the same).
   FuseLayout layout() const;
-  const shell::TypeTables<V8TypeRow>& tables() const { return tables_; }
+  const device::TypeTables<V8TypeRow>& tables() const { return tables_; }
 
   int progop_gal(int row);
   int verifyop_gal(int row);
@@ -70,14 +70,11 @@ class GalModule final : public shell::PlaceholderModule {
   void edit_arch();
   void edit_ptd();
 
-  int progop() override { return progop_gal(14); }
-  int readop() override { return readop_gal(0); }
-  int verifyop() override { return verifyop_gal(14); }
-  int blankop() override { return blankop_gal(14); }
-  int eraseop() override { return eraseop_gal(14); }
-  int operate(shell::DeviceOp op, int argument) override;
-  int read_begin(int) override { return shell::kNoAnswer; }
-  int read_byte(std::uint32_t) override { return shell::kNoAnswer; }
+  // The gang steps pass their screen row; without one the results go on row 14. A
+  // read without a row reads TEXTOOL 1 alone.
+  int operate(device::Op op, const device::OpArgument& argument) override;
+  int read_begin(int) override { return device::kNoAnswer; }
+  int read_byte(std::uint32_t) override { return device::kNoAnswer; }
 
   GalDriver& driver() { return driver_; }
   const GalVariant& variant() const { return variant_; }
@@ -93,7 +90,7 @@ class GalModule final : public shell::PlaceholderModule {
 
   GalContext c_;
   GalVariant variant_;
-  shell::TypeTables<V8TypeRow> tables_;
+  device::TypeTables<V8TypeRow> tables_;
   GalDriver driver_;
 };
 

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string_view>
 
-#include "shell/type_tables.hpp"
+#include "device/type_tables.hpp"
 
 namespace gal16v8 {
 
@@ -32,6 +32,6 @@ FuseLayout fuse_layout(const V8TypeRow& row);
 inline constexpr int kLattice = 0, kSgsThomson = 1, kNs = 2, kVlsi = 3;
 
 // The tables of gal16v8-pld or gal20v8-pld; nothing for another name.
-std::optional<shell::TypeTables<V8TypeRow>> type_tables(std::string_view deliverable);
+std::optional<device::TypeTables<V8TypeRow>> type_tables(std::string_view deliverable);
 
 }  // namespace gal16v8

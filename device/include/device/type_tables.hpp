@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-namespace shell {
+namespace device {
 
 // How a program stores its makers.
 enum class MakerTableForm : std::uint8_t {
@@ -147,4 +147,4 @@ std::optional<T> table_entry(std::span<const T> table, unsigned index) {
   return table[index];
 }
 
-}  // namespace shell
+}  // namespace device

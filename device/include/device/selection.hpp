@@ -5,7 +5,7 @@
 #include <span>
 #include <vector>
 
-namespace shell {
+namespace device {
 
 struct Selection {
   std::int16_t mfgno = 0;
@@ -32,4 +32,4 @@ struct Selection {
   }
 };
 
-}  // namespace shell
+}  // namespace device
