@@ -1,5 +1,6 @@
 // JEDEC reader under the forms of the fuse-map programs: it stores only inside the
-// image, whatever the file says; a character image holds only '0' and '1' afterwards.
+// image, whatever the file says; a character image holds only '0' and '1' afterwards
+// unless the file was refused for its binary bytes.
 #include <cstdlib>
 #include <vector>
 
@@ -33,7 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (memory[i] != kGuardByte || memory[kGuard + extent + i] != kGuardByte) std::abort();
   for (std::size_t i = 0; i < signature.size(); ++i)
     if ((i < kGuard || i >= kGuard + 2) && signature[i] != kGuardByte) std::abort();
-  if (p.form == FuseForm::Character)
+  // A refused binary file leaves the image as it was (here the guard bytes).
+  if (p.form == FuseForm::Character && !r.binary)
     for (std::uint8_t cell : inside)
       if (cell != kFuse0 && cell != kFuse1) std::abort();
   if (r.status() == ReadStatus::Ok && (r.truncated || r.dropped)) std::abort();

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "console/jedec_profile.hpp"
 #include "console/jedec_reader.hpp"
@@ -93,16 +94,20 @@ console::FuseMapReader jedec_reader(shell::Program& program, bool checked) {
   auto profile = jedec::jedec_profile_for(program.profile().name);
   if (!profile) return {};
   return [&program, checked, profile = *profile](const std::filesystem::path& file) -> console::FuseMapLoad {
-    const platform::FileContents contents = platform::read_whole_file(file);
+    const platform::FileContents contents = platform::read_whole_file(file, jedec::kMaxFileBytes);
     if (!contents.ok()) return {false, jedec::kLoadDamagedText};
     console::Buffer& buffer = program.buffers().main;
     const std::uint32_t cells = std::uint32_t(std::min<std::uint64_t>(profile.extent, buffer.BufferLength()));
+    // Read into a copy of the map; the buffer takes it only when the file was good.
+    const std::span<std::uint8_t> map = buffer.bytes(0, cells);
+    std::vector<std::uint8_t> scratch(map.begin(), map.end());
     jedec::FuseImage image = profile.form == jedec::FuseForm::Character
-                                 ? jedec::FuseImage(buffer.bytes(0, cells), cells)
-                                 : jedec::FuseImage(buffer.bytes(0, cells), profile.form);
+                                 ? jedec::FuseImage(std::span<std::uint8_t>(scratch), cells)
+                                 : jedec::FuseImage(std::span<std::uint8_t>(scratch), profile.form);
     const jedec::ReadResult result = jedec::loadjed(contents.bytes, image, profile.reader);
     if (result.status() != jedec::ReadStatus::Ok) return {false, jedec::load_status_text(result.status())};
     if (checked && result.result == 1) return {false, jedec::kLoadDamagedText};
+    std::copy(scratch.begin(), scratch.end(), map.begin());
     return {true, {}};
   };
 }

@@ -13,7 +13,8 @@ BinarySave savebin(const Buffer& buffer, const std::filesystem::path& path, std:
     return result;
   }
   const std::uint64_t count = std::uint64_t(end) - start + 1;
-  result.error = platform::write_file_atomically(path, buffer.bytes(start, std::uint32_t(count)));
+  result.error = platform::write_file_atomically(path, buffer.bytes(start, std::uint32_t(count)),
+                                                 platform::SpecialFiles::WriteInto);
   if (!result.error) result.last = end;
   return result;
 }

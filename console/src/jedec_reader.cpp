@@ -5,6 +5,22 @@
 namespace console::jedec {
 namespace {
 
+// A byte no JEDEC text holds before its ETX: NUL and the control characters other than
+// STX, ETX, tab, the line ends, form feed and the DOS end-of-file mark. What follows the
+// ETX (the transmission checksum, a transfer's padding) is not looked at.
+bool has_binary_bytes(std::string_view text) {
+  const std::size_t etx = text.find('\x03');
+  for (char c : text.substr(0, etx)) {
+    const auto byte = std::uint8_t(c);
+    if (byte >= 0x20 || byte == 0x02 || byte == 0x09 || byte == 0x0A || byte == 0x0B || byte == 0x0C ||
+        byte == 0x0D || byte == 0x1A)
+      continue;
+    return true;
+  }
+  return false;
+}
+
+
 constexpr int kEnd = -1;
 constexpr std::size_t kNumberCharacters = 15;  // of an L or K fuse number
 constexpr std::size_t kMaxFieldBits = 256;     // of an E or U field
@@ -298,6 +314,7 @@ class Reader {
 }  // namespace
 
 ReadStatus ReadResult::status() const {
+  if (binary) return ReadStatus::Damaged;
   if (!fields_met) return ReadStatus::Empty;
   if (truncated || dropped || checksum_mismatch || result == 1) return ReadStatus::Damaged;
   return ReadStatus::Ok;
@@ -305,6 +322,11 @@ ReadStatus ReadResult::status() const {
 
 ReadResult loadjed(std::string_view text, FuseImage& image, const ReaderOptions& options,
                    const ReaderGeometry& geometry) {
+  if (has_binary_bytes(text)) {
+    ReadResult refused;
+    refused.binary = true;
+    return refused;
+  }
   return Reader(text, image, options, geometry).run();
 }
 

@@ -227,6 +227,8 @@ void LoadScreen::read_file(FileSource& source, std::uint32_t start, std::optiona
     result.end = loadbin(sink, source, start, last, readers_.binary.value_or(BinaryForm{}));
     if (size == 0) extra = "file is empty";
     if (source.failed()) extra = "file read error";
+  } else if (source.holds_binary_bytes()) {
+    result.problem = LoadProblem{LoadProblemKind::BinaryBytes, 0};  // read nothing of it
   } else if (htype == 'I') {
     result = intelhex(*readers_.intel, source, sink, start, last);
   } else {
@@ -235,7 +237,10 @@ void LoadScreen::read_file(FileSource& source, std::uint32_t start, std::optiona
   if (htype != 'B') {
     hexerr = result.hexerr ? 1 : 0;
     extra = problem_text(result.problem);
-    if (result.data_records == 0 && !result.end_record) {
+    // An Intel file of an end record alone is an empty image; an S-record file counts
+    // only with a data record.
+    const bool loaded = result.data_records > 0 || (htype == 'I' && result.end_record);
+    if (!loaded || result.problem.kind == LoadProblemKind::BinaryBytes) {
       // Nothing of the format: the buffer is as it was, and nothing is recorded.
       pair_at(console_, 17, 41, "NO VALID RECORD IN FILE !", 0x07, 0x4F);
       text_at(console_, 18, 41, form_.warning);

@@ -1,5 +1,7 @@
 #include "console/loader_io.hpp"
 
+#include "platform/files.hpp"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -16,19 +18,13 @@ std::size_t MemorySource::read(std::span<char> into) {
 }
 
 FileSource::FileSource(const std::filesystem::path& path) {
-  std::error_code ec;
-  const auto type = std::filesystem::status(path, ec).type();
-  if (type == std::filesystem::file_type::directory) {
-    error_ = OpenError::IsDirectory;
-    return;
-  }
-  // A pipe or a device would block the open or never end.
-  if (type != std::filesystem::file_type::regular && type != std::filesystem::file_type::not_found) {
-    error_ = OpenError::NotRegular;
-    return;
-  }
-  file_ = std::fopen(path.c_str(), "rb");
-  if (!file_) error_ = OpenError::NotFound;
+  // A pipe or a device would block the open or never end: refused before it is opened.
+  platform::OpenedFile opened = platform::open_regular_file(path);
+  file_ = opened.file;
+  if (!opened.error) return;
+  error_ = opened.error->number == EISDIR   ? OpenError::IsDirectory
+           : opened.error->number == EINVAL ? OpenError::NotRegular
+                                            : OpenError::NotFound;
 }
 
 FileSource::~FileSource() {
@@ -49,6 +45,32 @@ std::size_t FileSource::read(std::span<char> into) {
   const std::size_t n = std::fread(into.data(), 1, into.size(), file_);
   if (n < into.size() && std::ferror(file_)) failed_ = true;
   return n;
+}
+
+bool FileSource::holds_binary_bytes() {
+  if (!file_) return false;
+  const long here = std::ftell(file_);
+  if (here < 0) return false;
+  bool binary = false;
+  char chunk[8192];
+  for (bool end = false; !end && !binary;) {
+    const std::size_t n = std::fread(chunk, 1, sizeof chunk, file_);
+    if (n == 0) break;
+    for (std::size_t i = 0; i < n; ++i) {
+      const auto byte = std::uint8_t(chunk[i]);
+      if (byte == 0x1A) {
+        end = true;
+        break;
+      }
+      if (byte < 0x20 && byte != 0x09 && byte != 0x0A && byte != 0x0B && byte != 0x0C && byte != 0x0D) {
+        binary = true;
+        break;
+      }
+    }
+  }
+  std::clearerr(file_);
+  if (std::fseek(file_, here, SEEK_SET) != 0) failed_ = true;
+  return binary;
 }
 
 void BufferSink::fill_before_data(std::uint8_t value, std::uint32_t last) {
@@ -94,6 +116,8 @@ std::string problem_text(const LoadProblem& problem) {
       return "no end record";
     case LoadProblemKind::NoRecords:
       return "no HEX records in file";
+    case LoadProblemKind::BinaryBytes:
+      return "binary bytes in file";
     case LoadProblemKind::ReadError:
       return "file read error";
   }

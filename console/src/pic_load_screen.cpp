@@ -140,7 +140,7 @@ bool LoadScreen::load_pass(const std::string& name) {
     return true;
   }
   if (options_.companion && hooks_.values) {
-    const platform::FileContents cnf = platform::read_whole_file(companion_name(name));
+    const platform::FileContents cnf = platform::read_whole_file(companion_name(name), pic::kMaxCompanionBytes);
     if (cnf.ok()) read_companion(cnf.bytes, *hooks_.values);
   }
 

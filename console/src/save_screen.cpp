@@ -105,14 +105,17 @@ int SaveScreen::savemsg(std::string& name, SaveRange& range, const SaveContext& 
   return 0;
 }
 
-bool SaveScreen::ask_overwrite() {
+bool SaveScreen::ask_overwrite(bool read_only) {
   show(form_.overwrite_row, kColumn, form_.overwrite, form_.overwrite_attr);
+  const int notice_row = form_.overwrite_row + 1;
+  if (read_only) show(notice_row, kColumn, form_.read_only);
   con_.locate(form_.overwrite_row, form_.answer_column);
   for (;;) {
     std::uint16_t key = con_.getkey();
     if (form_.fold_answer && key >= 'a' && key <= 'z') key = std::uint16_t(key - 0x20);
     if (key == 'Y' || key == 'N') {
       con_.display_ch(form_.overwrite_row, form_.answer_column, std::uint8_t(key));
+      if (read_only) con_.clscrn(notice_row, kColumn, notice_row, kColumn + int(form_.read_only.size()) - 1);
       return key == 'Y';
     }
   }
@@ -142,9 +145,11 @@ SaveScreen::Pass SaveScreen::pass(const SaveContext& context) {
   if (savemsg(name, range, context))
     return range_failed_ && !form_.range_error_ends_screen ? Pass::Again : Pass::Leave;
   if (form_.saving_before_question) show(form_.saving_row, kColumn, form_.saving, form_.saving_attr);
-  std::error_code ec;
   const std::filesystem::path path(name);
-  if (std::filesystem::exists(path, ec) && !std::filesystem::is_directory(path, ec) && !ask_overwrite())
+  using platform::SaveTargetKind;
+  const SaveTargetKind target = platform::inspect_save_target(path);
+  if (target != SaveTargetKind::Missing && target != SaveTargetKind::Other &&
+      !ask_overwrite(target == SaveTargetKind::ReadOnly))
     return Pass::Again;
   if (!form_.saving_before_question) show(form_.saving_row, kColumn, form_.saving, form_.saving_attr);
 

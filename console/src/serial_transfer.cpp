@@ -3,6 +3,7 @@
 #include <cctype>
 #include <vector>
 
+#include "console/jedec_reader.hpp"
 #include "platform/files.hpp"
 #include "platform/serial_line.hpp"
 #include "screen_text.hpp"
@@ -172,7 +173,7 @@ bool checksums_hold(std::string_view file) {
 }
 
 int Service::send(const std::filesystem::path& file, std::uint32_t baud) const {
-  const platform::FileContents contents = platform::read_whole_file(file);
+  const platform::FileContents contents = platform::read_whole_file(file, console::jedec::kMaxFileBytes);
   if (!contents.ok()) return kDiskError;
   const std::optional<std::string> device = env(kDeviceVariable);
   if (!device || device->empty()) return kNotInstalled;
@@ -268,7 +269,7 @@ void TransferScreens::receive(std::uint32_t baud) {
     const int status = file ? service_.receive(*file, baud) : kDiskError;
     console_.attrib(12, 41, "Receiving now... ", kPlain);
     if (status == kOk) {
-      const platform::FileContents contents = platform::read_whole_file(*file);
+      const platform::FileContents contents = platform::read_whole_file(*file, console::jedec::kMaxFileBytes);
       if (!contents.ok()) {
         report(kDiskError, " Date can't reading ! ");
       } else {

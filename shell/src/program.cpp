@@ -179,7 +179,7 @@ void Program::step(StartStep s, std::span<const std::string_view> args) {
       break;
     }
     case StartStep::ReadSettings:
-      settings_.read_at_startup(settings_target());
+      if (auto refused = settings_.read_at_startup(settings_target())) refuse(refused->message + "\n");
       open_buffer_structure();
       break;
     case StartStep::PortAddress:

@@ -31,13 +31,14 @@ console::SaveWriter writer_for(Program& program, const SaveBinding& binding) {
       if (!geometry) return SaveOutcome{console::SaveFailure::Open, "no fuse map"};
       if (geometry->type_name.empty()) geometry->type_name = selected_type_name(program);
       const std::optional<std::string> file = jedec_save_file(name, buffer, *geometry);
-      return console::save_outcome(platform::write_file_atomically(path, *file));
+      return console::save_outcome(platform::write_file_atomically(path, *file, platform::SpecialFiles::WriteInto));
     };
   }
   const std::uint32_t size = binding.image_size ? binding.image_size(program) : buffer.BufferLength();
   if (auto hex = console::intel_hex_writer_for(name, program.selection().typno, size)) {
     return [&buffer, options = *hex](const std::filesystem::path& path, SaveRange) {
-      return console::save_outcome(platform::write_file_atomically(path, console::intel_hex_file(buffer, options)));
+      return console::save_outcome(platform::write_file_atomically(path, console::intel_hex_file(buffer, options),
+                                                                      platform::SpecialFiles::WriteInto));
     };
   }
   return [&buffer](const std::filesystem::path& path, SaveRange range) {

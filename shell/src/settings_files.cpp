@@ -19,6 +19,9 @@ void take_io(std::int32_t value, IoTables& io) {
   if (auto index = io.index_of_settings_value(std::int16_t(value))) io.set_ioadrno(*index);
 }
 
+// A few hexadecimal lines; anything larger is no settings file.
+constexpr std::uint64_t kMaxSettingsFileBytes = 4096;
+
 bool failed(const FileWrite& w) { return w.outcome == FileOutcome::Failed; }
 
 FileWrite write_whole(const std::filesystem::path& path, const std::string& text) {
@@ -39,21 +42,29 @@ std::filesystem::path SettingsFiles::path_of(std::string_view name) const {
   return directory_.empty() ? std::filesystem::path(name) : directory_ / name;
 }
 
-void SettingsFiles::FileProcess(std::string_view name, const SettingsTarget& target) const {
-  const platform::FileContents file = platform::read_whole_file(path_of(name));
-  if (!file.ok()) return;
+std::optional<platform::FileError> SettingsFiles::FileProcess(std::string_view name,
+                                                              const SettingsTarget& target) const {
+  const platform::FileContents file = platform::read_whole_file(path_of(name), kMaxSettingsFileBytes);
+  if (!file.ok()) {
+    const int n = file.error->number;
+    if (n == EINVAL || n == EFBIG || n == EISDIR) return file.error;
+    return std::nullopt;
+  }
   if (same_name(name, kSharedSettingsFile))
     read_shared(file.bytes, target);
   else if (same_name(name, kSerialSettingsFile))
     read_serial(file.bytes, target);
   else
     read_program(file.bytes, target);
+  return std::nullopt;
 }
 
-void SettingsFiles::read_at_startup(const SettingsTarget& target) const {
-  FileProcess(program_file_, target);
-  if (layout_.serial_file) FileProcess(kSerialSettingsFile, target);
-  if (layout_.shared_read) FileProcess(kSharedSettingsFile, target);
+std::optional<platform::FileError> SettingsFiles::read_at_startup(const SettingsTarget& target) const {
+  if (auto refused = FileProcess(program_file_, target)) return refused;
+  if (layout_.serial_file)
+    if (auto refused = FileProcess(kSerialSettingsFile, target)) return refused;
+  if (layout_.shared_read) return FileProcess(kSharedSettingsFile, target);
+  return std::nullopt;
 }
 
 void SettingsFiles::read_program(std::string_view text, const SettingsTarget& target) const {

@@ -1,5 +1,7 @@
 // The load screen, the browser and the history through whole program runs.
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -86,6 +88,11 @@ TEST(LoadScreen, Tms370TellsMissingEmptyAndForeignFiles) {
   run.dir.write("empty.hex", "");
   run.dir.write("image.bin", image_of(4096));
   run.dir.write("sub/x.hex", ":00000001FF\n");
+  run.dir.write("nul.hex", std::string("\0\0:0100000011EE\n:00000001FF\n", 28));
+  run.dir.write("nul.s19", std::string("S1040000112A\n\0S9030000FC\n", 27));
+  run.dir.write("end.s19", "S9030000FC\n");
+  ASSERT_EQ(::mkfifo((run.dir.path() / "fifo.hex").c_str(), 0600), 0);
+  std::filesystem::create_symlink("/dev/zero", run.dir.path() / "zero.hex");
   struct Case {
     std::string keys;
     int row;
@@ -97,6 +104,11 @@ TEST(LoadScreen, Tms370TellsMissingEmptyAndForeignFiles) {
            {"/dev/zero\rI\r1", 17, "FILE NOT FOUND !"},  // nor a device
            {"empty.hex\rI\r1", 17, "NO VALID RECORD IN FILE !"},
            {"image.bin\rM\r2", 17, "NO VALID RECORD IN FILE !"},
+           {"fifo.hex\rI\r1", 17, "FILE NOT FOUND !"},  // would block the open
+           {"zero.hex\rI\r1", 17, "FILE NOT FOUND !"},  // would never end
+           {"nul.hex\rI\r2", 18, "Warnning : binary bytes in file"},
+           {"nul.s19\rM\r2", 18, "Warnning : binary bytes in file"},
+           {"end.s19\rM\r2", 17, "NO VALID RECORD IN FILE !"},  // an end record alone
        }) {
     ProgramRun r("tms370-mcu");
     InDirectory there(run.dir.path());

@@ -1,5 +1,8 @@
 // Key 2 of the JEDEC programs: the load screen with the JEDEC reader.
 
+#include <sys/stat.h>
+
+#include <filesystem>
 #include <gtest/gtest.h>
 
 #include "frame_fixture.hpp"
@@ -32,6 +35,44 @@ TEST(JedecLoad, TellsEmptyAndDamagedFilesAndLoadsAGoodOne) {
       auto fuses = run.program->buffers().main.bytes(0, 4);
       EXPECT_EQ(std::string(fuses.begin(), fuses.end()), "0101");
     }
+  }
+}
+
+// A load that is not good leaves the fuse map as the last good one made it; files that
+// are no text, no regular file or larger than any fuse map are not read at all.
+TEST(JedecLoad, AFailedLoadKeepsTheFuseMap) {
+  struct Case {
+    const char* name;
+    std::string text;  // empty: made below
+    const char* shown;
+  } cases[] = {
+      {"empty.jed", "\x02comment only*\x03", " EMPTY FILE !"},
+      {"cut.jed", "\x02*QF2194*F0*L0000 1111*L0004 11", " ERROR FILE !"},
+      {"nul.jed", std::string("\x02*QF2194*F0*L0000 1111*\x03", 25).insert(5, 1, '\0'), " ERROR FILE !"},
+      {"bell.jed", "\x02*QF2194*F0*L0000 1111\x07*\x03", " ERROR FILE !"},
+      {"big.jed", "\x02*QF2194*F0*L0000 1111*" + std::string(3 << 20, ' ') + "\x03", " ERROR FILE !"},
+      {"fifo.jed", "", "FILE NOT FOUND !"},  // opened by the screen, refused by type
+      {"zero.jed", "", "FILE NOT FOUND !"},
+  };
+  for (const Case& c : cases) {
+    ProgramRun run("gal16v8-pld");
+    InDirectory here(run.dir.path());
+    run.dir.write("good.jed", "\x02*QF2194*F0*L0000 0101*\x03");
+    const std::filesystem::path bad = run.dir.path() / c.name;
+    if (std::string_view(c.name) == "fifo.jed") {
+      ASSERT_EQ(::mkfifo(bad.c_str(), 0600), 0);
+    } else if (std::string_view(c.name) == "zero.jed") {
+      std::filesystem::create_symlink("/dev/zero", bad);
+    } else {
+      run.dir.write(c.name, c.text);
+    }
+    run.keys.text("2good.jed\r ").text(c.name).text("\r");
+    EXPECT_THROW(run.start(), platform::KeysExhausted);
+    std::string row;
+    for (int r = 10; r <= 22 && row.find(c.shown) == std::string::npos; ++r) row = run.row_text(r, 41, 79);
+    EXPECT_NE(row.find(c.shown), std::string::npos) << c.name;
+    auto fuses = run.program->buffers().main.bytes(0, 8);
+    EXPECT_EQ(std::string(fuses.begin(), fuses.end()), "01010000") << c.name;
   }
 }
 

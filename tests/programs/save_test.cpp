@@ -8,6 +8,11 @@
 
 #include <random>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+
 #include "console/jedec_profile.hpp"
 #include "console/jedec_reader.hpp"
 #include "frame_fixture.hpp"
@@ -80,6 +85,73 @@ TEST(SaveKey, BinarySavesOfTheRangeForms) {
     EXPECT_EQ(saved->size(), c.end - c.start + 1) << c.program;
     for (std::uint32_t a = c.start; a <= c.end && saved; ++a)
       ASSERT_EQ(std::uint8_t((*saved)[a - c.start]), run.program->buffers().main.ReadBuffer(a)) << c.program;
+  }
+}
+
+// Every kind of target a save may meet: the question it gets, and what the save leaves.
+TEST(SaveKey, SavesAskBeforeReplacingAndKeepWhatTheyReplace) {
+  namespace fs = std::filesystem;
+  enum class Made { Nothing, Regular, ReadOnly, DanglingLink, LiveLink, Fifo, DeviceLink, Leftover };
+  struct Case {
+    Made made;
+    bool asked;
+    const char* result;  // row 17 after the answer Y
+  };
+  const std::string question = "FILE EXISTED! OVERRIDE(Y/N)?";
+  for (const Case& c : {Case{Made::Nothing, false, "Ok !"}, Case{Made::Regular, true, "Ok !"},
+                        Case{Made::ReadOnly, true, "Ok !"}, Case{Made::DanglingLink, true, "Ok !"},
+                        Case{Made::LiveLink, true, "Ok !"}, Case{Made::Fifo, true, "Disk write error !"},
+                        Case{Made::DeviceLink, true, "Ok !"}, Case{Made::Leftover, false, "Ok !"}}) {
+    for (bool answer : {false, true}) {
+      ProgramRun run("tms370-mcu");
+      InDirectory here(run.dir.path());
+      const fs::path dir = run.dir.path();
+      switch (c.made) {
+        case Made::Nothing: break;
+        case Made::Regular: run.dir.write("t.bin", "old"); break;
+        case Made::ReadOnly:
+          run.dir.write("t.bin", "old");
+          ASSERT_EQ(::chmod((dir / "t.bin").c_str(), 0444), 0);
+          break;
+        case Made::DanglingLink: fs::create_symlink("later.bin", dir / "t.bin"); break;
+        case Made::LiveLink:
+          run.dir.write("real.bin", "old");
+          fs::create_symlink("real.bin", dir / "t.bin");
+          break;
+        case Made::Fifo: ASSERT_EQ(::mkfifo((dir / "t.bin").c_str(), 0600), 0); break;
+        case Made::DeviceLink: fs::create_symlink("/dev/null", dir / "t.bin"); break;
+        case Made::Leftover: run.dir.write(".t.bin.1234abcd.new", "killed save"); break;
+      }
+      run.keys.text("3t.bin\r0\rF\r");
+      if (answer && c.asked) run.keys.text("Y");
+      EXPECT_THROW(run.start(), platform::KeysExhausted);
+      const int kind = int(c.made);
+      if (!answer) {
+        EXPECT_EQ(run.row_text(17, 41, 40 + int(question.size())) == question, c.asked) << kind;
+        const std::string notice = "(the file is read-only)";
+        EXPECT_EQ(run.row_text(18, 41, 40 + int(notice.size())) == notice, c.made == Made::ReadOnly) << kind;
+        continue;
+      }
+      EXPECT_EQ(run.row_text(17, 41, 40 + int(std::strlen(c.result))), c.result) << kind;
+      const std::string saved = c.made == Made::LiveLink      ? "real.bin"
+                                : c.made == Made::DanglingLink ? "later.bin"
+                                                               : "t.bin";
+      if (c.made == Made::Fifo) {
+        EXPECT_TRUE(fs::is_fifo(dir / "t.bin"));
+      } else if (c.made == Made::DeviceLink) {
+        EXPECT_TRUE(fs::is_symlink(dir / "t.bin"));
+        EXPECT_TRUE(fs::is_character_file("/dev/null"));
+      } else {
+        EXPECT_EQ(run.dir.read(saved).value_or("").size(), 16u) << kind;
+      }
+      if (c.made == Made::LiveLink || c.made == Made::DanglingLink) EXPECT_TRUE(fs::is_symlink(dir / "t.bin"));
+      if (c.made == Made::ReadOnly) {
+        struct stat st{};
+        ASSERT_EQ(::stat((dir / "t.bin").c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, 0444u);
+      }
+      EXPECT_FALSE(fs::exists(dir / ".t.bin.1234abcd.new"));
+    }
   }
 }
 

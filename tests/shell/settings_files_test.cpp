@@ -325,6 +325,37 @@ TEST(SettingsFiles, SerialFileBetweenTheProgramAndTheSharedFile) {
   EXPECT_EQ(chain.dir.read("prgcfg.dat"), "4");
 }
 
+// A settings file that is no regular file, or too large for one, is refused by name
+// before it is read (nothing blocks); the quit neither replaces nor opens what is no
+// regular file.
+TEST(SettingsFiles, NamesThatAreNoSettingsFileAreRefusedAndLeftAlone) {
+  enum class Kind { Fifo, DevZeroLink, Directory, Large };
+  for (Kind kind : {Kind::Fifo, Kind::DevZeroLink, Kind::Directory, Kind::Large}) {
+    for (const char* name : {"tms370-mcu.dat", "prgcfg.dat"}) {
+      Tms370 p;
+      const std::filesystem::path path = p.dir.path() / name;
+      switch (kind) {
+        case Kind::Fifo: ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); break;
+        case Kind::DevZeroLink: std::filesystem::create_symlink("/dev/zero", path); break;
+        case Kind::Directory: std::filesystem::create_directory(path); break;
+        case Kind::Large: p.dir.write(name, "3\n" + std::string(8192, '\n')); break;
+      }
+      const std::optional<platform::FileError> refused = p.files.read_at_startup(p.target());
+      ASSERT_TRUE(refused) << name << int(kind);
+      EXPECT_NE(refused->message.find(name), std::string::npos) << refused->message;
+      EXPECT_EQ(p.io.ioadrno(), 14) << name << int(kind);
+
+      const shell::QuitWrites w = p.quit();
+      // A regular file too large to be settings is replaced as usual.
+      EXPECT_EQ((std::string_view(name) == "prgcfg.dat" ? w.shared : w.program).outcome,
+                kind == Kind::Large ? FileOutcome::Written : FileOutcome::Failed)
+          << name << int(kind);
+      if (kind == Kind::Fifo) EXPECT_TRUE(std::filesystem::is_fifo(path));
+      if (kind == Kind::DevZeroLink) EXPECT_TRUE(std::filesystem::is_symlink(path));
+    }
+  }
+}
+
 TEST(SettingsFiles, SharedNameInAnyCaseReadsTheIoLineOnly) {
   Tms370 p;
   p.dir.write("PRGCFG.DAT", "3\n0\n2\n");

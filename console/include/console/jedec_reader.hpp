@@ -68,11 +68,17 @@ struct ReadResult {
   bool checksum_mismatch = false; // C differs from the checksum of the first QF fuses
   bool u_field_met = false;       // a U field was read (plsi-cpld's writer emits one then)
   std::optional<std::uint8_t> user_code;  // cy7c370-cpld: the last U field's byte
+  bool binary = false;            // NUL or another control byte before the ETX: not read
 
   ReadStatus status() const;
 };
 
-// Reads the JEDEC text into the image (prepared by the start fill first).
+// The largest file a JEDEC reader takes: the largest fuse map (163840 fuses) with a
+// line number and line end for every fuse, and room for the comment.
+inline constexpr std::uint64_t kMaxFileBytes = 16 * 163840 + 65536;
+
+// Reads the JEDEC text into the image (prepared by the start fill first). A text with
+// binary bytes is not read and leaves the image as it was.
 ReadResult loadjed(std::string_view text, FuseImage& image, const ReaderOptions& options,
                    const ReaderGeometry& geometry = {});
 

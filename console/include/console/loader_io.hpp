@@ -48,6 +48,10 @@ class FileSource final : public ByteSource {
   std::uint64_t remaining_size() const;
   std::size_t read(std::span<char> into) override;
   bool failed() const override { return failed_; }
+  // Whether the bytes from the current position on hold NUL or another control byte
+  // that no text file has (tab, the line ends, form feed and the DOS end-of-file mark
+  // are text; nothing after that mark is looked at). The position is kept.
+  bool holds_binary_bytes();
 
  private:
   std::FILE* file_ = nullptr;
@@ -95,6 +99,7 @@ enum class LoadProblemKind : std::uint8_t {
   NotHex,         // a character that is no hexadecimal digit where the record needs one
   NoEndRecord,    // the file ended before an end record
   NoRecords,      // no record of the format at all (an empty file, a binary file)
+  BinaryBytes,    // bytes no text file holds
   ReadError,      // the file could not be read to its end
 };
 

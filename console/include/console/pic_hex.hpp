@@ -68,5 +68,7 @@ std::filesystem::path companion_name(const std::filesystem::path& loaded);
 // Four hexadecimal numbers on one line (ID0-ID3, their low bytes), then the
 // configuration word on the next; false when the text holds fewer than five.
 bool read_companion(std::string_view text, IdConfig& values);
+// Five short numbers: a larger companion file is not one.
+inline constexpr std::uint64_t kMaxCompanionBytes = 4096;
 
 }  // namespace console::pic

@@ -1,7 +1,8 @@
 #pragma once
 // The save screen (main-menu key 3): the user names a file and, in most forms, a buffer
-// range; an existing file is replaced only after the overwrite question; the program's
-// writer produces the file. Every form is one SaveScreenForm; the default is the form
+// range; an existing file (a link, a FIFO or a device too) is replaced only after the
+// overwrite question, which says so for a read-only file; the program's writer produces
+// the file. Every form is one SaveScreenForm; the default is the form
 // of tms370-mcu.
 
 #include <cstdint>
@@ -94,6 +95,8 @@ struct SaveScreenForm {
   int overwrite_row = 17;
   int answer_column = 69;
   std::optional<SaveAttr> overwrite_attr = SaveAttr::pair(0x07, 0x4F);
+  // Shown on the row below the question while it asks about a read-only file.
+  std::string read_only = "(the file is read-only)";
   bool fold_answer = true;  // y and n count as Y and N
   std::string ok = "Ok !";
   std::optional<SaveAttr> ok_attr;
@@ -138,7 +141,7 @@ class SaveScreen {
  private:
   enum class Pass { Again, Leave };
   Pass pass(const SaveContext& context);
-  bool ask_overwrite();
+  bool ask_overwrite(bool read_only);
   void result(const SaveOutcome& outcome);
   bool closing_prompt();
   int ask_address(int row, const std::string& prompt, std::uint32_t proposed, std::uint32_t& value,

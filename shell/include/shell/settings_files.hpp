@@ -63,10 +63,12 @@ class SettingsFiles {
   // Reads one settings file: "prgcfg.dat" (any letter case) gives the I/O line only,
   // "serial.no" the serial flag, any other name the lines of the program's layout.
   // A missing or unreadable file, a line that is not a number and a value out of range
-  // leave the settings concerned as they were.
-  void FileProcess(std::string_view name, const SettingsTarget& target) const;
-  // Start-up: the program's file, "serial.no" where kept, then "prgcfg.dat" where read.
-  void read_at_startup(const SettingsTarget& target) const;
+  // leave the settings concerned as they were. A name that is no regular file (a FIFO,
+  // a device, a directory) or a file too large for settings is not read, and returned.
+  std::optional<platform::FileError> FileProcess(std::string_view name, const SettingsTarget& target) const;
+  // Start-up: the program's file, "serial.no" where kept, then "prgcfg.dat" where read;
+  // stops at the first file refused.
+  std::optional<platform::FileError> read_at_startup(const SettingsTarget& target) const;
 
   // Quit: the program's file (unless write_program_file is false, after Ctrl-Q) and,
   // when it exists, the shared file, rewritten to hold the I/O value alone, in the
