@@ -14,8 +14,8 @@ void switch_bit(PortState& io, std::uint8_t code, std::uint8_t mask, bool on) {
 
 void Eprom32Supply::envcc() {
   if (pintype == 0 || pintype == 1) {
-    io_.otheren = 0;
-    io_.vccen[0] |= pintype == 0 ? 0x02 : 0x06;
+    io_.set_shadow(latch::kOtherEnable, 0);
+    io_.change_shadow(latch::kVccEnable, 0xFF, pintype == 0 ? 0x02 : 0x06);
     io_.write_latch(0xEF);
     io_.write_latch(0xED);
     if (ptype != 3) io_.set_latch_bits(0xEE, 0x10);
@@ -26,8 +26,8 @@ void Eprom32Supply::envcc() {
   if (ptype == 0) {
     io_.set_latch_bits(0xED, 0x04);
   } else if (ptype == 1) {
-    io_.vccen[0] |= 0x04;
-    io_.vccen[1] |= 0x08;
+    io_.change_shadow(latch::kVccEnable, 0xFF, 0x04);
+    io_.change_shadow(std::uint8_t(latch::kVccEnable + 1), 0xFF, 0x08);
     io_.write_latch(0xED);
     io_.write_latch(0xEE);
   }

@@ -24,17 +24,18 @@ bool PortState::set_pin(int n, bool high) {
   if (n < 1 || n > 40) return false;
   const int group = (n - 1) / 8;
   const std::uint8_t bit = std::uint8_t(1u << ((n - 1) % 8));
+  std::uint8_t& ttl = shadows_.TTLODAT[std::size_t(group)];
   ID__WR(std::uint8_t(latch::kTtl + group));
   if (high)
-    TTLODAT[group] |= bit;
+    ttl |= bit;
   else
-    TTLODAT[group] &= std::uint8_t(~bit);
-  DATA__WR(TTLODAT[group]);
+    ttl &= std::uint8_t(~bit);
+  DATA__WR(ttl);
   return true;
 }
 
 void PortState::DATA_SET(std::uint8_t v) {
-  TTLODAT[0] = v;
+  shadows_.TTLODAT[0] = v;
   ID__WR(latch::kTtl);
   DATA__WR(v);
 }
@@ -70,39 +71,62 @@ std::uint8_t PortState::LPT_DATA__RD() {
   return std::uint8_t(high | low);
 }
 
-std::uint8_t* PortState::shadow(std::uint8_t code) {
-  if (code == latch::kRegister1) return &gnd_01;
-  if (code >= 0xE0 && code <= 0xE4) return &TTLODAT[code - 0xE0];
-  if (code >= 0xE8 && code <= 0xEC) return &VOPEN[code - 0xE8];
-  if (code >= 0xF0 && code <= 0xF4) return &vhhen[code - 0xF0];
+template <class S>
+auto* PortState::slot_in(S& s, std::uint8_t code) {
+  if (code == latch::kRegister1) return &s.gnd_01;
+  if (code >= 0xE0 && code <= 0xE4) return &s.TTLODAT[code - 0xE0];
+  if (code >= 0xE8 && code <= 0xEC) return &s.VOPEN[code - 0xE8];
+  if (code >= 0xF0 && code <= 0xF4) return &s.vhhen[code - 0xF0];
   switch (code) {
-    case latch::kVopDac: return &vopdat;
-    case latch::kVhhDac: return &vhhdat;
-    case latch::kVccDac: return &vccdat;
-    case 0xED: return &vccen[0];
-    case 0xEE: return &vccen[1];
-    case latch::kOtherEnable: return &otheren;
-    case 0xF5: return &vhhenc[0];
-    case 0xF6: return &vhhenc[1];
-    case latch::kOther1: return &other1;
-    default: return nullptr;
+    case latch::kVopDac: return &s.vopdat;
+    case latch::kVhhDac: return &s.vhhdat;
+    case latch::kVccDac: return &s.vccdat;
+    case 0xED: return &s.vccen[0];
+    case 0xEE: return &s.vccen[1];
+    case latch::kOtherEnable: return &s.otheren;
+    case 0xF5: return &s.vhhenc[0];
+    case 0xF6: return &s.vhhenc[1];
+    case latch::kOther1: return &s.other1;
+    default: return decltype(&s.other1)(nullptr);
   }
 }
 
+std::optional<std::uint8_t> PortState::shadow(std::uint8_t code) const {
+  if (const std::uint8_t* s = slot_in(shadows_, code)) return *s;
+  return std::nullopt;
+}
+
+bool PortState::change_shadow(std::uint8_t code, std::uint8_t keep, std::uint8_t set) {
+  std::uint8_t* s = slot_in(shadows_, code);
+  if (!s) return false;
+  *s = std::uint8_t((*s & keep) | set);
+  return true;
+}
+
+void PortState::reset_shadows() {
+  Shadows& s = shadows_;
+  s.TTLODAT.fill(0xFF);
+  s.VOPEN.fill(0);
+  s.vhhen.fill(0);
+  s.vopdat = s.vhhdat = s.vccdat = s.otheren = 0;
+  s.vccen.fill(0);
+  s.vhhenc.fill(0);
+}
+
 bool PortState::write_latch(std::uint8_t code) {
-  const std::uint8_t* s = shadow(code);
+  const std::uint8_t* s = slot_in(shadows_, code);
   if (!s) return false;
   out_latch(code, *s);
   return true;
 }
 
 void PortState::load_latch(std::uint8_t code, std::uint8_t value) {
-  if (std::uint8_t* s = shadow(code)) *s = value;
+  if (std::uint8_t* s = slot_in(shadows_, code)) *s = value;
   out_latch(code, value);
 }
 
 bool PortState::set_latch_bits(std::uint8_t code, std::uint8_t mask) {
-  std::uint8_t* s = shadow(code);
+  std::uint8_t* s = slot_in(shadows_, code);
   if (!s) return false;
   *s |= mask;
   out_latch(code, *s);
@@ -110,7 +134,7 @@ bool PortState::set_latch_bits(std::uint8_t code, std::uint8_t mask) {
 }
 
 bool PortState::clear_latch_bits(std::uint8_t code, std::uint8_t mask) {
-  std::uint8_t* s = shadow(code);
+  std::uint8_t* s = slot_in(shadows_, code);
   if (!s) return false;
   *s &= std::uint8_t(~mask);
   out_latch(code, *s);

@@ -62,15 +62,6 @@ bool PinDriver::holds(When when) const {
   return io_.extended_kind() && io_.pac_wrong_at_start;
 }
 
-void PinDriver::reset_shadows() {
-  io_.TTLODAT.fill(0xFF);
-  io_.VOPEN.fill(0);
-  io_.vhhen.fill(0);
-  io_.vopdat = io_.vhhdat = io_.vccdat = io_.otheren = 0;
-  io_.vccen.fill(0);
-  io_.vhhenc.fill(0);
-}
-
 void PinDriver::run(std::span<const Step> steps, std::optional<std::uint16_t> ramp_limit) {
   for (const Step& s : steps)
     if (holds(s.when)) step(s, ramp_limit);
@@ -79,7 +70,7 @@ void PinDriver::run(std::span<const Step> steps, std::optional<std::uint16_t> ra
 void PinDriver::step(const Step& s, std::optional<std::uint16_t> ramp_limit) {
   switch (s.op) {
     case StepOp::ResetShadows:
-      reset_shadows();
+      io_.reset_shadows();
       return;
     case StepOp::ResetAll:
       io_.RESET_ALL();
@@ -107,10 +98,10 @@ void PinDriver::step(const Step& s, std::optional<std::uint16_t> ramp_limit) {
       io_.out_latch(s.code, s.value);
       return;
     case StepOp::Keep:
-      if (std::uint8_t* shadow = io_.shadow(s.code)) *shadow &= s.value;
+      io_.change_shadow(s.code, s.value, 0);
       return;
     case StepOp::Bits:
-      if (std::uint8_t* shadow = io_.shadow(s.code)) *shadow |= s.value;
+      io_.change_shadow(s.code, 0xFF, s.value);
       return;
     case StepOp::Delay:
       delays_.run(DelayId(s.value));

@@ -14,6 +14,7 @@ std::optional<PortProfile> port_profile(std::string_view deliverable) {
 Port::Port(const PortProfile& profile, platform::PortBus& bus)
     : edition(profile.words),
       io(bus, edition, profile.ext_kind),
+      lines(io),
       delays(bus.clock(), edition.tick, profile.delays),
       pins(io, delays, profile.pins),
       checks(pins, profile.operator_checks) {}

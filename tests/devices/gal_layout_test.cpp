@@ -141,11 +141,11 @@ TEST(GalLayout, PinRoutinesWriteTheirLatchesInOrder) {
   EXPECT_EQ(writes(r20), (std::vector<std::uint8_t>{0xE1, 0xE2, 0xE3}));
   r20.module->driver().pins_edit_gal();
   EXPECT_EQ(writes(r20), (std::vector<std::uint8_t>{0xE1, 0xE2, 0xE3}));
-  EXPECT_EQ(r20.port->io.TTLODAT[0] & 0x07, 0x07) << "E0h's shadow still takes its bits";
+  EXPECT_EQ(*r20.port->io.shadow(0xE0) & 0x07, 0x07) << "E0h's shadow still takes its bits";
   // Row 58 = 111010b on the 20V8 pins.
-  EXPECT_EQ(r20.port->io.TTLODAT[3] & 0x10, 0);
-  EXPECT_EQ(r20.port->io.TTLODAT[1] & 0x9C, 0x94);
-  EXPECT_EQ(r20.port->io.TTLODAT[2] & 0x01, 0x01);
+  EXPECT_EQ(*r20.port->io.shadow(0xE3) & 0x10, 0);
+  EXPECT_EQ(*r20.port->io.shadow(0xE1) & 0x9C, 0x94);
+  EXPECT_EQ(*r20.port->io.shadow(0xE2) & 0x01, 0x01);
 }
 
 TEST(GalLayout, PowerDownLeavesEveryLatchIdle) {

@@ -75,7 +75,7 @@ std::vector<InitioCase> cases() {
       {"ResetFirstAlways", "82hs-prom", none, Accesses{D(0)} + base},
       {"ResetFirstKind2Block", "82hs-prom", [](port::Port& p) { kind(p, 2); },
        Accesses{D(0)} + base + kind2_block()},
-      {"Tms370Kind1", "tms370-mcu", [](port::Port& p) { p.io.gnd_01 = 0x21; },
+      {"Tms370Kind1", "tms370-mcu", [](port::Port& p) { p.io.set_shadow(0x01, 0x21); },
        base + Accesses{W(0xF7, kOther1), W(0xF6, 0x80), W(0x01, 0x21), W(0x02, 0)}},
       {"Tms370Kind3Resets", "tms370-mcu", [](port::Port& p) { kind(p, 3); },
        Accesses{D(0)} + base + Accesses{W(0xF7, kOther1), W(0xF6, 0x80), W(0x01, 0), W(0x02, 0)}},
@@ -121,13 +121,12 @@ TEST_P(Initio, WritesTheIdleSequence) {
   SimBench bench{c.deliverable};
   auto& p = bench.port;
   ASSERT_TRUE(p);
-  p->io.other1 = kOther1;
+  p->io.set_shadow(0xF7, kOther1);
   c.setup(*p);
   p->pins.initio();
   EXPECT_EQ(bench.take(), c.expected);
   // Every TTL pin high, no supply, no programming voltage.
-  EXPECT_EQ(p->io.VOPEN, (std::array<std::uint8_t, 5>{}));
-  EXPECT_EQ(p->io.vccen, (std::array<std::uint8_t, 2>{}));
+  for (std::uint8_t code : {0xE8, 0xE9, 0xEA, 0xEB, 0xEC, 0xED, 0xEE}) EXPECT_EQ(*p->io.shadow(code), 0) << int(code);
 }
 
 INSTANTIATE_TEST_SUITE_P(Variants, Initio, ::testing::ValuesIn(cases()),
@@ -136,10 +135,10 @@ INSTANTIATE_TEST_SUITE_P(Variants, Initio, ::testing::ValuesIn(cases()),
 TEST(InitioState, KindTwoIdleOfF6IsWrittenWithoutItsShadow) {
   SimBench bench{"flash-28f400"};
   auto& p = bench.port;
-  p->io.vhhenc[1] = 0x33;
+  p->io.set_shadow(0xF6, 0x33);
   p->pins.initio();
-  EXPECT_EQ(p->io.vhhenc[1], 0);
-  EXPECT_EQ(p->io.gnd_01, 0);
+  EXPECT_EQ(*p->io.shadow(0xF6), 0);
+  EXPECT_EQ(*p->io.shadow(0x01), 0);
   EXPECT_EQ(bench.sim.latch(0xF6), 0x80);
 }
 

@@ -35,10 +35,10 @@ TEST_F(LatchProtocol, PinSetsOneBitOfItsGroup) {
       {9, true, 0xE1, 0x01, 0x01},
   };
   for (const auto& c : cases) {
-    io.TTLODAT.fill(c.before);
+    for (std::uint8_t g = 0; g < 5; ++g) io.set_shadow(0xE0 + g, c.before);
     ASSERT_TRUE(c.high ? io.PIN_HI(c.pin) : io.PIN_LOW(c.pin));
     EXPECT_EQ(bench.take(), Accesses{W(c.code, c.after)}) << "pin " << c.pin;
-    EXPECT_EQ(io.TTLODAT[c.code - 0xE0], c.after);
+    EXPECT_EQ(*io.shadow(c.code), c.after);
     EXPECT_EQ(bench.sim.latch(c.code), c.after);
   }
 }
@@ -49,7 +49,7 @@ TEST_F(LatchProtocol, PinsOutsideTheSocketAreRefusedWithoutATransfer) {
     EXPECT_FALSE(io.PIN_LOW(pin));
   }
   EXPECT_TRUE(bench.trace.transfers().empty());
-  EXPECT_EQ(io.TTLODAT, (std::array<std::uint8_t, 5>{0xFF, 0xFF, 0xFF, 0xFF, 0xFF}));
+  for (std::uint8_t g = 0; g < 5; ++g) EXPECT_EQ(*io.shadow(0xE0 + g), 0xFF);
 }
 
 TEST_F(LatchProtocol, DataSetSelectsThenLoads) {
@@ -61,7 +61,7 @@ TEST_F(LatchProtocol, DataSetSelectsThenLoads) {
   EXPECT_EQ(t[0].value, 0xE0);
   EXPECT_EQ(t[1].port, 0x2E2);
   EXPECT_EQ(t[1].value, 0x5A);
-  EXPECT_EQ(io.TTLODAT[0], 0x5A);
+  EXPECT_EQ(*io.shadow(0xE0), 0x5A);
   EXPECT_EQ(bench.sim.latch(0xE0), 0x5A);
 }
 
@@ -83,10 +83,10 @@ TEST_F(LatchProtocol, ShadowRuleKeepsEveryLatchInItsShadow) {
   io.load_latch(0x01, 0x0C);
   io.set_latch_bits(0xF7, 0x08);
   io.clear_latch_bits(0xEB, 0x00);
-  EXPECT_EQ(io.vccen[0], 0x41);
-  EXPECT_EQ(io.vhhenc[1], 0x80);
-  EXPECT_EQ(io.gnd_01, 0x0C);
-  EXPECT_EQ(io.other1, 0x08);
+  EXPECT_EQ(*io.shadow(0xED), 0x41);
+  EXPECT_EQ(*io.shadow(0xF6), 0x80);
+  EXPECT_EQ(*io.shadow(0x01), 0x0C);
+  EXPECT_EQ(*io.shadow(0xF7), 0x08);
   EXPECT_EQ(bench.take(), (Accesses{W(0xED, 0x41), W(0xF6, 0x80), W(0x01, 0x0C), W(0xF7, 0x08),
                                     W(0xEB, 0x00)}));
   EXPECT_TRUE(bench.sim.led_on());

@@ -84,7 +84,7 @@ TEST(ModelTest, LaterModel) {
   EXPECT_EQ(a[2].code, 0xE1);
   EXPECT_EQ(a[2].value & 0xA2, 0);
   EXPECT_EQ(Accesses(a.begin() + 3, a.end()), base_initio());
-  EXPECT_EQ(b.port->io.vccdat, 0);
+  EXPECT_EQ(*b.port->io.shadow(0xE7), 0);
   const auto& t = b.trace.transfers();
   EXPECT_GE(t[4].time_ns - t[3].time_ns, 100'000'000u);  // 100 ms before the read
 }
@@ -305,7 +305,7 @@ TEST(Waitbutton, EndsOnAKeyOrAPress) {
 TEST(Waitbutton, RestoresOtherEnablesOnTheEarlierModel) {
   Desk d{"m34250-mcu", with_button({kPress}, earlier_model())};
   d.port->io.is_tm300 = 1;
-  d.port->io.otheren = 0x40;
+  d.port->io.set_shadow(0xEF, 0x40);
   EXPECT_EQ(d.checks().waitbutton(), 'y');
   const auto a = d.take();
   EXPECT_EQ(a.front(), W(0xEF, 0x01));

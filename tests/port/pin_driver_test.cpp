@@ -79,8 +79,9 @@ TEST(SupplyOff, DisvccVersions) {
   for (const SequenceCase& c : cases) {
     SimBench bench{c.deliverable};
     auto& p = bench.port;
-    p->io.other1 = 0xC9;
-    p->io.vccen = {0x41, 0x10};
+    p->io.set_shadow(0xF7, 0xC9);
+    p->io.set_shadow(0xED, 0x41);
+    p->io.set_shadow(0xEE, 0x10);
     const std::uint64_t start = bench.now();
     p->pins.disvcc();
     EXPECT_GE(bench.first_transfer_ns() - start, c.wait_ns) << c.deliverable;
@@ -91,7 +92,8 @@ TEST(SupplyOff, DisvccVersions) {
 
 TEST(SupplyOff, DacFormLowersTheDacFirst) {
   SimBench bench{"gal20v8-pld"};
-  bench.port->io.vccen = {0x08, 0x00};
+  bench.port->io.set_shadow(0xED, 0x08);
+  bench.port->io.set_shadow(0xEE, 0x00);
   ASSERT_TRUE(bench.port->pins.disvcc_dac());
   const auto& t = bench.trace.transfers();
   ASSERT_EQ(t.size(), 6u);
@@ -130,7 +132,7 @@ TEST(SupplyOn, RampsAfterTheSwitch) {
   for (const auto& c : cases) {
     SimBench bench{c.deliverable};
     auto& p = bench.port;
-    p->io.other1 = 0x4C;
+    p->io.set_shadow(0xF7, 0x4C);
     ASSERT_TRUE(p->pins.envcc_ramp());
     EXPECT_EQ(bench.take(), c.switches + ramp(c.first, c.limit)) << c.deliverable;
   }
@@ -147,7 +149,7 @@ TEST(SupplyOn, RampLimitOfTheRepowerStep) {
 TEST(Led, SwitchesBitThreeOfOther1) {
   SimBench bench{"tms370-mcu"};
   auto& p = bench.port;
-  p->io.other1 = 0x41;
+  p->io.set_shadow(0xF7, 0x41);
   p->pins.ledok();
   EXPECT_TRUE(bench.sim.led_on());
   p->pins.ledoff();
@@ -178,7 +180,7 @@ TEST_F(Eprom32, SupplyByPinAndPowerClass) {
       {3, 0, {}},
   };
   for (const auto& c : cases) {
-    bench.port->io.vccen = {};
+    for (std::uint8_t code : {0xED, 0xEE}) bench.port->io.set_shadow(code, 0);
     classes(c.pin, c.power);
     s.envcc();
     EXPECT_EQ(bench.take(), c.expected) << int(c.pin) << "/" << int(c.power);
@@ -233,8 +235,7 @@ TEST(Tms370Supply, MarginLevelsPowerThePart) {
   s.PowerVoltage = 100;
   const std::uint8_t levels[] = {115, 128, 102, 162};
   for (int kind = 0; kind < 4; ++kind) {
-    p->io.vccen = {};
-    p->io.vhhen = {};
+    for (std::uint8_t code : {0xED, 0xEE, 0xF0, 0xF1, 0xF2, 0xF3, 0xF4}) p->io.set_shadow(code, 0);
     s.envcc(kind);
     const auto& t = bench.trace.transfers();
     ASSERT_EQ(t.size(), 8u);

@@ -20,8 +20,8 @@ TEST(Profiles, TwoProgramsInOneProcessKeepTheirOwnState) {
   auto a = port::Port::create("gal16v8-pld", bus_a);
   auto b = port::Port::create("gal16v8-pld", bus_b);
   a->pins.ledon();
-  EXPECT_EQ(a->io.other1, 0x08);
-  EXPECT_EQ(b->io.other1, 0x00);
+  EXPECT_EQ(*a->io.shadow(0xF7), 0x08);
+  EXPECT_EQ(*b->io.shadow(0xF7), 0x00);
   EXPECT_TRUE(bus_b.transfers.empty());
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 // The two-port latch protocol: a latch select code to the base port, then data to or
-// from base + 2; the shadow of every write-only latch; the reset hooks and the strobed
-// printer-port transfers.
+// from base + 2; the shadow of every write-only latch, kept private (device modules move
+// pins through port/latch_lines.hpp); the reset hooks and the strobed printer-port
+// transfers.
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "platform/port_bus.hpp"
 #include "port/edition_block.hpp"
@@ -66,8 +68,15 @@ class PortState {
   void LPT_DATA__WR(std::uint8_t value);
   std::uint8_t LPT_DATA__RD();
 
-  // The shadow of a latch select code; nullptr for latches without one here.
-  std::uint8_t* shadow(std::uint8_t code);
+  // The shadow of a latch select code; nothing for latches without one here.
+  std::optional<std::uint8_t> shadow(std::uint8_t code) const;
+  // A shadow changed without a transfer (AND keep, then OR set), as a routine does
+  // before it writes the latch; false for a latch without a shadow.
+  bool change_shadow(std::uint8_t code, std::uint8_t keep, std::uint8_t set);
+  bool set_shadow(std::uint8_t code, std::uint8_t value) { return change_shadow(code, 0, value); }
+  // The idle shadows, without a transfer: TTL latches FFh; Vop, VHH and VCC switches,
+  // DACs and the other-enable latch 0 (other1 and register 01h keep theirs).
+  void reset_shadows();
   // Select, then load: the shadow rule in its parts.
   void out_latch(std::uint8_t code, std::uint8_t value) {
     ID__WR(code);
@@ -95,26 +104,33 @@ class PortState {
   std::uint16_t idport = 0;
   std::uint16_t dataport = 2;
 
-  std::array<std::uint8_t, 5> TTLODAT{0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
-  std::uint8_t vopdat = 0;
-  std::uint8_t vhhdat = 0;
-  std::uint8_t vccdat = 0;
-  std::array<std::uint8_t, 5> VOPEN{};
-  std::array<std::uint8_t, 2> vccen{};
-  std::uint8_t otheren = 0;
-  std::array<std::uint8_t, 5> vhhen{};
-  std::array<std::uint8_t, 2> vhhenc{};
-  std::uint8_t other1 = 0;
-  std::uint8_t gnd_01 = 0;
-
   // Set by the model test: the earlier programmer model is attached.
   std::uint8_t is_tm300 = 0;
   // pz5032-cpld: the adaptor test at start-up found the wrong adaptor.
   bool pac_wrong_at_start = false;
 
  private:
+  // The shadow of every write-only latch.
+  struct Shadows {
+    std::array<std::uint8_t, 5> TTLODAT{0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+    std::uint8_t vopdat = 0;
+    std::uint8_t vhhdat = 0;
+    std::uint8_t vccdat = 0;
+    std::array<std::uint8_t, 5> VOPEN{};
+    std::array<std::uint8_t, 2> vccen{};
+    std::uint8_t otheren = 0;
+    std::array<std::uint8_t, 5> vhhen{};
+    std::array<std::uint8_t, 2> vhhenc{};
+    std::uint8_t other1 = 0;
+    std::uint8_t gnd_01 = 0;
+  };
+
+  template <class S>
+  static auto* slot_in(S& shadows, std::uint8_t code);
   bool set_pin(int n, bool high);
   std::uint16_t printer_register(int offset) const;
+
+  Shadows shadows_;
 
   platform::PortBus& bus_;
   const EditionBlock& words_;

@@ -52,7 +52,6 @@ class PinDriver {
  private:
   bool holds(When when) const;
   void step(const Step& s, std::optional<std::uint16_t> ramp_limit);
-  void reset_shadows();
   void set_dac(std::uint8_t code, std::uint16_t level, std::uint8_t offset, bool clamp);
 
   PortState& io_;

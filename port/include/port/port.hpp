@@ -1,6 +1,6 @@
 #pragma once
 // The port layer of one program: its edition words, port state and shadows, delay set,
-// pin and voltage driver and operator checks, built from the deliverable's name.
+// pin lines, pin and voltage driver and operator checks, built from the deliverable's name.
 
 #include <memory>
 #include <optional>
@@ -10,6 +10,7 @@
 #include "port/delay_profile.hpp"
 #include "port/delays.hpp"
 #include "port/edition_block.hpp"
+#include "port/latch_lines.hpp"
 #include "port/latch_protocol.hpp"
 #include "port/operator_checks.hpp"
 #include "port/operator_profile.hpp"
@@ -40,6 +41,7 @@ class Port {
 
   EditionBlock edition;  // the words as they stand at run time
   PortState io;
+  LatchLines lines;
   Delays delays;
   PinDriver pins;
   OperatorChecks checks;

@@ -81,7 +81,7 @@ int GalDriver::sigcheck_gal(int last) {
   port_.pins.setvop(120);
   port_.delays.dly10m();
   if (!ns()) pins_idle_gal();
-  stroke(variant_.pins.stb, true);
+  lines().raise(variant_.pins.stb);
   port_.delays.dly01m();
   edit_on_gal();
   pins_edit_gal();

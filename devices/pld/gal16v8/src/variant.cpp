@@ -4,8 +4,11 @@ namespace gal16v8 {
 
 namespace {
 
-LatchMasks masks(std::array<std::uint8_t, 4> keep, std::array<std::uint8_t, 4> set, std::uint8_t writes = 0x0F) {
-  return LatchMasks{keep, set, writes};
+using port::ttl_line;
+
+// Changes of latches E0h-E3h; E4h keeps its level and is not written.
+port::LineSet masks(std::array<std::uint8_t, 4> keep, std::array<std::uint8_t, 4> set, std::uint8_t writes = 0x0F) {
+  return port::LineSet{{keep[0], keep[1], keep[2], keep[3], 0xFF}, {set[0], set[1], set[2], set[3], 0x00}, writes};
 }
 
 constexpr std::uint8_t E1 = 0x02, E2 = 0x04, E3 = 0x08;  // write bits of latches E1h-E3h
@@ -25,11 +28,12 @@ std::array<BoxText, 7> boxes_16v8() {
 GalVariant gal16v8_preset() {
   GalVariant v;
   PinMap& p = v.pins;
-  p.row = {{{3, 0x08}, {1, 0x10}, {1, 0x20}, {1, 0x40}, {1, 0x80}, {2, 0x01}}};
-  p.row_writes = {3, 2, 1};
-  p.pv = {3, 0x10};
-  p.edit = {1, 0x08};
-  p.sdout = {{{2, 0x20}, {0, 0x01}, {0, 0x02}, {0, 0x04}}};
+  p.row = {{ttl_line(3, 0x08), ttl_line(1, 0x10), ttl_line(1, 0x20), ttl_line(1, 0x40), ttl_line(1, 0x80),
+            ttl_line(2, 0x01)},
+           {0xE3, 0xE2, 0xE1}};
+  p.pv = ttl_line(3, 0x10);
+  p.edit = ttl_line(1, 0x08);
+  p.sdout = {ttl_line(2, 0x20), ttl_line(0, 0x01), ttl_line(0, 0x02), ttl_line(0, 0x04)};
   PinSets& s = v.sets;
   s.idle = masks({0xFF, 0xFF, 0xFF, 0xFF}, {0x07, 0x04, 0xE0, 0x1F});
   s.idle_ns = masks({0xFF, 0xFF, 0xFF, 0xFF}, {0x07, 0x00, 0xE0, 0x1F});
@@ -47,11 +51,12 @@ GalVariant gal16v8_preset() {
 GalVariant gal20v8_preset() {
   GalVariant v = gal16v8_preset();
   PinMap& p = v.pins;
-  p.row = {{{3, 0x10}, {1, 0x04}, {1, 0x08}, {1, 0x10}, {1, 0x80}, {2, 0x01}}};
-  p.row_writes = {1, 2, 3};
-  p.pv = {3, 0x20};
-  p.edit = {1, 0x02};
-  p.sdout[0] = {2, 0x40};
+  p.row = {{ttl_line(3, 0x10), ttl_line(1, 0x04), ttl_line(1, 0x08), ttl_line(1, 0x10), ttl_line(1, 0x80),
+            ttl_line(2, 0x01)},
+           {0xE1, 0xE2, 0xE3}};
+  p.pv = ttl_line(3, 0x20);
+  p.edit = ttl_line(1, 0x02);
+  p.sdout[0] = ttl_line(2, 0x40);
   PinSets& s = v.sets;
   s.idle = masks({0xFF, 0xFF, 0xFF, 0xFF}, {0x07, 0x61, 0xE0, 0x7F});
   s.idle_ns = masks({0xFF, 0xFF, 0xFF, 0xFF}, {0x07, 0x00, 0xC0, 0x3F});

@@ -39,8 +39,8 @@ class GalDriver {
   // --- pin routines
   void pins_idle_gal();
   void pins_edit_gal();
-  void ttl_alllow() { apply(variant_.sets.alllow); }
-  void ttl_e1e2_low() { apply(variant_.sets.e1e2_low); }
+  void ttl_alllow() { port_.lines.apply(variant_.sets.alllow); }
+  void ttl_e1e2_low() { port_.lines.apply(variant_.sets.e1e2_low); }
   void set_row_gal(int row);
   void shift_bit_gal(std::uint8_t c);
   void sclk_pulse();
@@ -76,14 +76,7 @@ class GalDriver {
   AlgorithmClass algo_class;  // of the last accepted check
 
  private:
-  void apply(const LatchMasks& masks);
-  void set_bit(const LatchBit& bit, bool high);
-  void write_group(int group) { port_.io.write_latch(std::uint8_t(0xE0 + group)); }
-  void pulse_bit(const LatchBit& bit, bool active_high);
-  void stroke(const LatchBit& bit, bool high) {
-    set_bit(bit, high);
-    write_group(bit.group);
-  }
+  port::LatchLines& lines() { return port_.lines; }
   // Signature check, Vpp, the row, one pulse on it, power down.
   template <class Pulse>
   int one_pulse(int row, Pulse pulse);

@@ -8,37 +8,26 @@
 #include <optional>
 #include <string_view>
 
+#include "port/latch_lines.hpp"
+
 namespace gal16v8 {
 
-// A bit of TTL latch E0h + group.
-struct LatchBit {
-  int group = 0;
-  std::uint8_t mask = 0;
-};
-
-// Shadow changes of latches E0h-E3h (AND, then OR), then the writes of the latches
-// whose bit is set in `writes`, E0h first.
-struct LatchMasks {
-  std::array<std::uint8_t, 4> keep{0xFF, 0xFF, 0xFF, 0xFF};
-  std::array<std::uint8_t, 4> set{};
-  std::uint8_t writes = 0x0F;
-};
-
+// The gang adaptor's lines for one package.
 struct PinMap {
-  std::array<LatchBit, 6> row;           // row address bits 0-5
-  std::array<int, 3> row_writes;         // the groups set_row_gal writes, in order
-  LatchBit sclk{2, 0x02}, sdin{2, 0x04}, stb{2, 0x10};  // strobe active low
-  LatchBit pv;                           // program/verify select, high = program
-  LatchBit edit;                         // the edit pin; its Vop switch is the same bit of E8h + group
-  std::array<LatchBit, 4> sdout;         // serial data out of TEXTOOL 1 to 4
+  port::LineBus row;                    // row address bits 0-5 and the latches set_row_gal writes
+  port::LatchLine sclk = port::ttl_line(2, 0x02), sdin = port::ttl_line(2, 0x04);
+  port::LatchLine stb = port::ttl_line(2, 0x10);  // strobe, active low
+  port::LatchLine pv;                   // program/verify select, high = program
+  port::LatchLine edit;                 // the edit pin; its Vop switch takes the programming voltage
+  port::SocketLines<4> sdout;           // serial data out of TEXTOOL 1 to 4
 };
 
 struct PinSets {
-  LatchMasks idle, idle_ns;  // pins_idle_gal; the NS maker's form
-  LatchMasks edit;           // pins_edit_gal
-  LatchMasks alllow;         // ttl_alllow
-  LatchMasks e1e2_low;       // ttl_e1e2_low
-  LatchMasks erase;          // the bits erase_pulse_gal sets and clears again
+  port::LineSet idle, idle_ns;  // pins_idle_gal; the NS maker's form
+  port::LineSet edit;           // pins_edit_gal
+  port::LineSet alllow;         // ttl_alllow
+  port::LineSet e1e2_low;       // ttl_e1e2_low
+  port::LineSet erase;          // the lines erase_pulse_gal raises and lowers again
 };
 
 // One error box of error_at_gal: lines at (row + i, c + offset), box columns c to c + width.
