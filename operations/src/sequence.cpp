@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cstdio>
 
+#include "operations/gang_report.hpp"
 
 namespace operations {
 
@@ -44,16 +45,10 @@ device::OpArgument argument_of(const Step& step, std::uint16_t key) {
   return step.argument;
 }
 
-// The gang adaptor's headers: the algorithm line and the socket of each column.
+// The gang adaptor's headings: the algorithm line and the socket of each column.
 void socket_headers(OperationScreen& screen, Headers headers) {
   if (headers == Headers::None) return;
-  screen.put(13, 1, "Algorithm: ", kWindowAttr);
-  const int sockets = headers == Headers::AllSockets ? 4 : 1;
-  for (int n = 1; n <= sockets; ++n) {
-    char text[16];
-    std::snprintf(text, sizeof text, "TEXTOOL %d", n);
-    screen.put(12, 17 * (5 - n) - 3, text, kWindowAttr);
-  }
+  GangReport(screen.console(), 0).headings(headers == Headers::AllSockets ? GangLayout{}.sockets : 1);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The gang set (gal16v8-pld): the full-width window, ready_prompt, and operations that
 // are given the screen row on which they write each socket's result.
 #include "desc_helpers.hpp"
+#include "operations/gang_report.hpp"
 
 namespace operations {
 
@@ -63,7 +64,9 @@ ScreenSet gang_set() {
   autos.success_signal = false;
   set.screens.push_back(entry(Screen::Auto, Flow::GangAuto, autos));
 
-  Step read = step(14, {"Read: "}, Op::Read, outcomes({at_row(ok_text(" OK ", 67), 14), any_failure("")}));
+  // The read reports TEXTOOL 1 alone.
+  Step read = step(14, {"Read: "}, Op::Read,
+                   outcomes({at_row(ok_text(" OK ", GangLayout{}.ok_column(0)), 14), any_failure("")}));
   read.column = 1;
   read.before = {Op::ToWork};
   read.after = {Op::FromWork};
