@@ -67,7 +67,7 @@ Outcome auto_run(const std::string& deliverable, const std::string& chips) {
   // The program step's erase, the rows, the UES and the architecture row, the security pulse.
   o.prescribed_ms = double(c.erase_ms + (f.cols + 2) * c.pulse_ms + c.pulse_ms);
   o.measured_ms = double(parts.chip(0)->pulse_ns()) / 1e6;
-  o.ok = blank == 0 && programmed == 0 && verified == 0 && secured == 0 && parts.chip(0)->violations().empty();
+  o.ok = blank == 0 && programmed == 0 && verified == 0 && secured == 0 && programmer.breaches().empty();
   o.ran = true;
   return o;
 }

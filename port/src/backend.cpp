@@ -29,6 +29,13 @@ platform::PortBusResult prefixed(platform::PortBusResult result, const std::stri
 
 }  // namespace
 
+sim::SimConfig with_dac_offsets(sim::SimConfig config, const VoltageProfile& voltages) {
+  config.vop.base_code = voltages.vop_offset;
+  config.vhh.base_code = voltages.vhh_offset;
+  config.vcc.base_code = voltages.vcc_offset;
+  return config;
+}
+
 platform::PortBusResult open_port_bus(const platform::EnvLookup& env, const BackendOptions& options) {
   const std::string setting = env(kEnvPort).value_or("");
   const std::size_t colon = setting.find(':');

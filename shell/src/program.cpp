@@ -215,6 +215,7 @@ void Program::open_port() {
     bus_ = environment_.bus;
   } else {
     port::BackendOptions options;
+    options.sim = port::with_dac_offsets(options.sim, port_profile_.pins.voltages);
     options.sim.base = default_base_.value_or(io_.ioadr());
     options.chip_factory = chip_factory_;
     platform::PortBusResult opened = port::open_port_bus(environment_.env, options);

@@ -71,6 +71,16 @@ SimConfigResult sim_config_from_env(const platform::EnvLookup& env, SimConfig co
     if (!presses) return {config, bad(kEnvButton, *v, error)};
     config.button = std::move(*presses);
   }
+  if (auto v = value_of(kEnvBreach)) {
+    if (*v == "record") config.stop_at_breach = false;
+    else if (*v == "stop") config.stop_at_breach = true;
+    else return {config, bad(kEnvBreach, *v, "use record or stop")};
+  }
+  if (auto v = value_of(kEnvOvercurrent)) {
+    if (*v == "no") config.overcurrent = false;
+    else if (*v == "yes") config.overcurrent = true;
+    else return {config, bad(kEnvOvercurrent, *v, "use no or yes")};
+  }
   return {config, {}};
 }
 

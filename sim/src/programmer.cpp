@@ -21,7 +21,8 @@ void power_on(std::array<std::uint8_t, 256>& latches, std::array<bool, 256>& wri
 }  // namespace
 
 SimulatedProgrammer::SimulatedProgrammer(SimConfig config)
-    : config_(std::move(config)), clock_(config_.clock_read_ns), socket_(latches_, clock_, config_) {
+    : config_(std::move(config)), clock_(config_.clock_read_ns), socket_(latches_, clock_, config_, breaches_),
+      overcurrent_(config_.overcurrent) {
   power_on(latches_, writable_, config_.model);
   button_.add(config_.button);
 }
@@ -60,14 +61,24 @@ std::uint8_t SimulatedProgrammer::in(std::uint16_t port) {
   return read_index(index_);
 }
 
+void SimulatedProgrammer::stop_at_breach(std::size_t seen) {
+  if (!config_.stop_at_breach || stopped_ || breaches_.entries().size() <= seen) return;
+  stopped_ = true;
+  throw BreachStop(breaches_.entries()[seen]);
+}
+
 void SimulatedProgrammer::write_latch(std::uint8_t code, std::uint8_t value) {
   if (!writable_[code] || latches_[code] == value) return;
   latches_[code] = value;
+  const std::size_t seen = breaches_.entries().size();
   if (chip_) chip_->latch_changed(socket_, code);
+  stop_at_breach(seen);
 }
 
 std::uint8_t SimulatedProgrammer::read_pins(int group) {
+  const std::size_t seen = breaches_.entries().size();
   if (chip_) chip_->before_read(socket_, group);
+  stop_at_breach(seen);
   return latches_[latch::kTtl + group] & socket_.pull_byte(group);
 }
 
@@ -82,7 +93,11 @@ std::uint8_t SimulatedProgrammer::read_index(std::uint8_t index) {
     if (index == latch::kEarlierButtonIndex && !later) pins = (pins & 0x7F) | (button_.sample() ? 0x80 : 0);
     return pins;
   }
-  if (later && index == latch::kLaterButtonIndex) return button_.sample() ? 0x01 : 0x00;
+  if (index == latch::kStatusIndex) {
+    const std::uint8_t line = overcurrent_ ? latch::kOvercurrentBit : 0;
+    if (later) return std::uint8_t((button_.sample() ? 0x01 : 0x00) | line);
+    return std::uint8_t(0xFF & ~latch::kOvercurrentBit) | line;
+  }
   if (later && index == latch::kAdaptorId) return config_.adaptor.value_or(0xFF);
   return 0xFF;  // nothing drives the data bus
 }

@@ -1,5 +1,7 @@
 #include "sim/socket.hpp"
 
+#include <algorithm>
+
 namespace sim {
 
 std::uint64_t Socket::group_pins(std::uint8_t first_latch) const {
@@ -34,6 +36,11 @@ std::uint64_t Socket::vhh_pins() const {
 PinVoltage Socket::voltage(int pin) const {
   const std::uint64_t bit = latch::pin_bit(pin);
   return {vcc_pins() & bit ? vcc_mv() : 0, vop_pins() & bit ? vop_mv() : 0, vhh_pins() & bit ? vhh_mv() : 0};
+}
+
+int Socket::level_mv(int pin) const {
+  const PinVoltage v = voltage(pin);
+  return std::max({v.vcc_mv, v.vop_mv, v.vhh_mv, programmer_high(pin) ? kTtlHighMv : 0});
 }
 
 void Socket::drive(std::uint64_t mask, std::uint64_t levels) {

@@ -96,7 +96,7 @@ TEST(GalLayout, OrderFollowsTypeMakerAndTheCodesRead) {
   } cases[] = {
       {"gal16v8:a", 0, 1, ArchOrder::A},        {"gal16v8:first", 0, 0, ArchOrder::B},
       {"gal16v8:a", 2, 0, ArchOrder::A},        {"gal16v8:first", 2, 0, ArchOrder::B},
-      {"gal16v8:a+code=42", 3, 0, ArchOrder::None},
+      {"gal16v8:a+id=42", 3, 0, ArchOrder::None},
   };
   for (const Case& c : cases) {
     GalRig rig("gal16v8-pld", c.chips, c.maker, c.type);
@@ -116,7 +116,6 @@ TEST(GalLayout, FirstGenerationPartRoundTripsInOrderB) {
   EXPECT_EQ(rig.result_at(15, 1), " OK ");
   // Row 60 of the part holds PTD(0) first in this order.
   EXPECT_EQ(rig.chip(0)->cell(60, 0), fuses[2128]);
-  rig.expect_no_violations();
 }
 
 // The latch order the pin routines fix: set_row_gal writes E3h, E2h, E1h on the 16V8

@@ -50,7 +50,6 @@ TEST(GalOperations, ProgramVerifyReadBackAndBlankCheckOnFourSockets) {
     for (int s = 1; s < 4; ++s) EXPECT_EQ(rig.image(rig.work, s), loaded) << "socket " << s;
 
     EXPECT_EQ(rig.module->blankop_gal(16), 3) << "programmed parts are not blank";
-    rig.expect_no_violations();
   }
 }
 
@@ -62,7 +61,6 @@ TEST(GalOperations, EveryPulseIsTheOneTheAlgorithmCodeAsksFor) {
     rig.load(random_fuses(k16Fuses, unsigned(algo)));
     EXPECT_EQ(rig.program(), 0);
     EXPECT_EQ(rig.module->verifyop_gal(15), 0);
-    rig.expect_no_violations();
     EXPECT_EQ(rig.chip(0)->pulses(), 1 + 32 + 2) << "erase, 32 rows, UES, architecture";
   }
 }
@@ -143,8 +141,8 @@ TEST(GalOperations, SignatureRefusalsAndStops) {
       {"gal16v8:a+algo=6,a+algo=6", 0, 1, "Algorithm error !", {2, 3}},
       {"gal16v8:first,a", 2, 0, "Device code different ! Can't continue.", {2, 3}},
       {"gal16v8:a,a,a,a", 0, 0, "", {0, 1, 2, 3}},                 // type 0 wants code 00h
-      {"gal16v8:first,first+code=1A,first,first", 1, 0, "", {1}},
-      {"gal16v8:a+code=77,a+code=55,a,a", 3, 0, "", {}},              // VLSI takes any code
+      {"gal16v8:first,first+id=1A,first,first", 1, 0, "", {1}},
+      {"gal16v8:a+id=77,a+id=55,a,a", 3, 0, "", {}},              // VLSI takes any code
       // Class 7 values beyond the tables: pulse index 14, and Vpp index 31.
       {"gal16v8:a+algo=5,a+algo=5+sig=000501000000E103,a+algo=5+sig=00050100006CC007", 0, 1, "", {1, 2, 3}},
   };
@@ -159,7 +157,6 @@ TEST(GalOperations, SignatureRefusalsAndStops) {
     }
     const bool all_refused = c.device_errors.size() == 4;
     EXPECT_EQ(result, std::string(c.row22).empty() && !all_refused ? 0 : 2);
-    rig.expect_no_violations();
   }
 }
 
@@ -212,19 +209,22 @@ TEST(GalOperations, APartThatNeedsALongerEraseFailsTheEraseUnderItsSocketAlone) 
   EXPECT_EQ(rig.attribute(15, 67), 0x3F);
   EXPECT_EQ(rig.row_text(15, 48, 55), "failed !");
   EXPECT_EQ(rig.attribute(15, 48), 0x4F);
-  ASSERT_FALSE(rig.chip(1)->violations().empty());
-  EXPECT_EQ(rig.chip(1)->violations()[0].kind, sim::chips::GalViolation::Kind::ShortPulse);
+  const std::vector<sim::Breach> breaches = rig.take_breaches();
+  ASSERT_FALSE(breaches.empty());
+  EXPECT_EQ(breaches[0].rule, sim::Rule::PulseTooShort);
+  EXPECT_EQ(breaches[0].part, "TEXTOOL 2");
 
   parts[0]->erase_ms = 200;
   GalRig both("gal16v8-pld", std::make_unique<sim::chips::GalGang>(sim::chips::gal16v8_gang_wiring(), parts));
   both.load(std::vector<bool>(k16Fuses, false));
   both.program(14);
   EXPECT_EQ(both.module->eraseop_gal(15), 2) << "no socket passed";
+  both.take_breaches();
 }
 
 TEST(GalOperations, ReadChecksOnlyTextool1ButReadsEverySocket) {
   // TEXTOOL 2 shows the first-generation code but programs like the others.
-  GalRig rig("gal16v8-pld", "gal16v8:a,a+code=00,a,a", 0, 1);
+  GalRig rig("gal16v8-pld", "gal16v8:a,a+id=00,a,a", 0, 1);
   const std::vector<bool> fuses = random_fuses(k16Fuses, 5);
   rig.load(fuses);
   EXPECT_EQ(rig.program(14), 0);

@@ -16,6 +16,7 @@
 #include "platform/port_trace.hpp"
 #include "sim/chips/gal_catalog.hpp"
 #include "sim/programmer.hpp"
+#include "breach_check.hpp"
 #include "file_tools.hpp"
 #include "jedutil_files.hpp"
 
@@ -105,14 +106,11 @@ struct GalRig {
   std::string result_at(int row, int s) const { return row_text(row, 67 - 17 * s, 70 - 17 * s); }
 
   const sim::chips::GalChip* chip(int s) const { return gang_view->chip(s); }
-  void expect_no_violations() const {
-    for (int s = 0; s < 4; ++s)
-      if (chip(s)) {
-        EXPECT_TRUE(chip(s)->violations().empty()) << "TEXTOOL " << s + 1;
-      }
-  }
+  // The breaches so far, taken from the log (the rig fails on any left in it).
+  std::vector<sim::Breach> take_breaches() { return programmer.breaches().take(); }
 
   sim::SimulatedProgrammer programmer;
+  breach_check::BreachCheck breaches_fail{programmer};
   platform::TracingPortBus trace;
   platform::Machine machine;
   platform::HeadlessFrontEnd keys;

@@ -21,6 +21,7 @@
 #include "port/port.hpp"
 #include "device/port_control.hpp"
 #include "sim/programmer.hpp"
+#include "breach_check.hpp"
 
 namespace ops_test {
 
@@ -169,6 +170,7 @@ struct Bench {
   platform::HeadlessFrontEnd keys;
   console::Console console;
   sim::SimulatedProgrammer programmer;
+  breach_check::BreachCheck breaches_fail{programmer};
   platform::TracingPortBus trace;
   std::unique_ptr<port::Port> port;
   ScriptedModule device;

@@ -156,6 +156,10 @@ TEST(Led, SwitchesBitThreeOfOther1) {
   EXPECT_FALSE(bench.sim.led_on());
   EXPECT_EQ(bench.take(), (Accesses{W(0xF7, 0x49), W(0xF7, 0x41)}));
   EXPECT_EQ(p->pins.current_test(), 0);
+  bench.sim.raise_overcurrent(true);
+  EXPECT_EQ(p->pins.current_test(), 1);
+  bench.sim.raise_overcurrent(false);
+  EXPECT_EQ(p->pins.current_test(), 0);
 }
 
 struct Eprom32 : ::testing::Test {

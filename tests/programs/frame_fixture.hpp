@@ -15,10 +15,12 @@
 #include "platform/headless.hpp"
 #include "platform/machine.hpp"
 #include "platform/port_trace.hpp"
+#include "port/backend.hpp"
 #include "programs/binding.hpp"
 #include "programs/registry.hpp"
 #include "shell/program.hpp"
 #include "sim/programmer.hpp"
+#include "breach_check.hpp"
 
 namespace frame_test {
 
@@ -61,13 +63,16 @@ struct ProgramRun {
       : ProgramRun(programs::profile_for(deliverable), base) {}
   explicit ProgramRun(const shell::ProgramProfile* custom, std::uint16_t base = 0x2E0)
       : profile(custom),
-        programmer(sim_config(base)),
+        programmer(sim_config(custom, base)),
         trace(programmer) {
     machine.attach(&keys);
   }
 
-  static sim::SimConfig sim_config(std::uint16_t base) {
+  // The simulator as the program opens it: at the base, with the program's DAC offsets.
+  static sim::SimConfig sim_config(const shell::ProgramProfile* profile, std::uint16_t base) {
     sim::SimConfig c;
+    if (auto pins = profile ? port::pin_driver_profile(profile->name) : std::nullopt)
+      c = port::with_dac_offsets(c, pins->voltages);
     c.base = base;
     return c;
   }
@@ -105,6 +110,7 @@ struct ProgramRun {
   platform::Machine machine;
   platform::HeadlessFrontEnd keys;
   sim::SimulatedProgrammer programmer;
+  breach_check::BreachCheck breaches_fail{programmer};
   platform::TracingPortBus trace;
   std::unique_ptr<shell::Program> program;
   std::function<void(shell::Program&)> before_run;  // e.g. extra menu handlers

@@ -74,7 +74,6 @@ TEST(GalV8Program, AutoProgramsFourPartsWithOkUnderEachSocket) {
     ASSERT_TRUE(gang);
     for (int s = 0; s < 4; ++s) {
       EXPECT_TRUE(gang->chip(s)->secured());
-      EXPECT_TRUE(gang->chip(s)->violations().empty());
     }
   }
 }

@@ -7,6 +7,7 @@
 
 #include "sim/chips/gal_catalog.hpp"
 #include "sim/programmer.hpp"
+#include "breach_check.hpp"
 #include "sim_fixture.hpp"
 
 namespace {
@@ -16,7 +17,7 @@ using sim::chips::GalFamily;
 using sim::chips::GalGeneration;
 using sim::chips::GalLines;
 using sim::chips::GalPart;
-using sim::chips::GalViolation;
+using sim::Rule;
 using Bits = std::vector<bool>;
 
 // The part's pins set one change at a time, as latch writes set them.
@@ -25,11 +26,27 @@ class Lines {
   explicit Lines(GalPart part) : chip(std::move(part)) {}
 
   void apply() { out = chip.update(l, t_ns); }
+  // Supply, then the edit level once the supply has settled, then the signature row read.
   void power(int edit_mv = 12000) {
     l.vcc_mv = 5000;
     apply();
+    wait_ms(20);
     l.edit_mv = edit_mv;
     apply();
+    read(58, 0);
+  }
+  // The edit level off, then the supply once the part has had its time.
+  void power_off() {
+    l.edit_mv = 0;
+    apply();
+    wait_ms(20);
+    l.vcc_mv = 0;
+    apply();
+  }
+  std::vector<Rule> rules() const {
+    std::vector<Rule> r;
+    for (const sim::Breach& b : chip.breaches()) r.push_back(b.rule);
+    return r;
   }
   void wait_ms(double ms) { t_ns += std::uint64_t(ms * 1e6); }
   void row(int r) {
@@ -125,10 +142,9 @@ TEST(GalChip, ProgramsRowsAtItsVoltageAndPulseAndKeepsThemThroughPowerOff) {
   p.write(5, array, 10.5, 16500);
   p.write(32, ues, 10.5, 16500);
   p.write(60, arch, 10.5, 16500);
-  EXPECT_TRUE(p.chip.violations().empty());
+  EXPECT_TRUE(p.chip.breaches().empty());
   EXPECT_EQ(p.chip.pulses(), 3);
-  p.l.vcc_mv = 0;
-  p.apply();
+  p.power_off();
   p.power();
   EXPECT_EQ(p.read(5, 64), array);
   EXPECT_EQ(p.read(32, 64), ues);
@@ -136,35 +152,85 @@ TEST(GalChip, ProgramsRowsAtItsVoltageAndPulseAndKeepsThemThroughPowerOff) {
   EXPECT_EQ(p.read(6, 64), Bits(64, true)) << "other rows stay erased";
 }
 
-TEST(GalChip, PulsesOutsideTheDataSheetWriteNothingAndAreRecorded) {
+TEST(GalChip, PulsesOutsideTheDataSheetAreRecordedAndThoseItCannotTakeWriteNothing) {
   struct Case {
     double ms;
     int mv;
-    GalViolation::Kind kind;
+    Rule rule;
+    bool written;
   } cases[] = {
-      {9.0, 16400, GalViolation::Kind::ShortPulse},
-      {10.0, 16000, GalViolation::Kind::LowVpp},
-      {10.0, 16800, GalViolation::Kind::HighVpp},
+      {9.0, 16400, Rule::PulseTooShort, false},
+      {10.0, 16000, Rule::PulseLevelLow, false},
+      {10.0, 16800, Rule::PulseLevelHigh, false},
+      {100.0, 16400, Rule::PulseTooLong, true},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.ms);
     Lines p(a16());
     p.power();
     p.write(3, Bits(64, false), c.ms, c.mv);
-    ASSERT_EQ(p.chip.violations().size(), 1u) << c.ms << " " << c.mv;
-    EXPECT_EQ(p.chip.violations()[0].kind, c.kind);
-    EXPECT_EQ(p.chip.violations()[0].row, 3);
-    EXPECT_EQ(p.read(3, 64), Bits(64, true));
+    EXPECT_EQ(p.rules(), std::vector<Rule>{c.rule});
+    EXPECT_EQ(p.read(3, 64), Bits(64, !c.written));
   }
 }
 
-TEST(GalChip, EditPinFarAboveVppAndSupplyAboveMaximumAreRecorded) {
-  Lines p(a16());
-  p.power(18000);
-  p.l.vcc_mv = 7500;
-  p.apply();
-  ASSERT_EQ(p.chip.violations().size(), 2u);
-  EXPECT_EQ(p.chip.violations()[0].kind, GalViolation::Kind::EditOver);
-  EXPECT_EQ(p.chip.violations()[1].kind, GalViolation::Kind::VccOver);
+TEST(GalChip, PowerOrderAndLevelRulesAreRecordedWithPinLevelAndTime) {
+  {
+    Lines p(a16());
+    p.l.edit_mv = 12000;  // before the supply
+    p.apply();
+    p.wait_ms(1);
+    p.l.vcc_mv = 5000;
+    p.apply();
+    EXPECT_EQ(p.rules(), std::vector<Rule>{Rule::ProgrammingWithoutSupply});
+    EXPECT_EQ(p.chip.breaches()[0].pin, "edit");
+    EXPECT_EQ(p.chip.breaches()[0].mv, 12000);
+  }
+  {
+    Lines p(a16());
+    p.l.vcc_mv = 5000;
+    p.apply();
+    p.wait_ms(2);
+    p.l.edit_mv = 12000;  // the supply not yet settled
+    p.apply();
+    EXPECT_EQ(p.rules(), std::vector<Rule>{Rule::ProgrammingBeforeSettled});
+    EXPECT_EQ(p.chip.breaches()[0].time_ns, 2'000'000u);
+  }
+  {
+    Lines p(a16());
+    p.power();
+    p.l.vcc_mv = 0;  // under the edit level
+    p.apply();
+    p.l.edit_mv = 0;
+    p.apply();
+    p.power();
+    p.l.edit_mv = 4300;
+    p.apply();
+    p.wait_ms(3);  // too soon after it
+    p.l.vcc_mv = 0;
+    p.apply();
+    EXPECT_EQ(p.rules(), (std::vector<Rule>{Rule::SupplyFellUnderProgramming, Rule::SupplyFellUnderProgramming}));
+  }
+  {
+    Lines p(a16());
+    p.l.vcc_mv = 5000;
+    p.apply();
+    p.wait_ms(20);
+    p.l.edit_mv = 14000;  // above the edit level before the signature was read
+    p.apply();
+    p.read(58, 0);
+    p.l.edit_mv = 16400;  // its Vpp, once it was
+    p.apply();
+    p.l.edit_mv = 18000;  // far above its Vpp
+    p.apply();
+    p.l.vcc_mv = 7500;
+    p.l.logic_mv = 12000;
+    p.apply();
+    EXPECT_EQ(p.rules(), (std::vector<Rule>{Rule::PinAboveStateLimit, Rule::PinAboveMaximum,
+                                            Rule::SupplyAboveMaximum, Rule::PinAboveMaximum,
+                                            Rule::SupplyFellUnderProgramming}));
+    EXPECT_EQ(p.chip.breaches()[3].pin, "logic");
+  }
 }
 
 TEST(GalChip, ProgrammedCellsStayUntilTheBulkEraseWhichAlsoClearsSecurity) {
@@ -231,7 +297,8 @@ constexpr std::uint16_t kBase = 0x2E0;
 
 TEST(GalGang, EachSocketAnswersOnItsOwnPinAndAnEmptyOneReadsHigh) {
   sim::SimulatedProgrammer p;
-  p.plug(sim::chips::make_gal_chip("gal16v8:a,-,first+code=5C,a"));
+  breach_check::BreachCheck breaches_fail{p};
+  p.plug(sim::chips::make_gal_chip("gal16v8:a,-,first+id=5C,a"));
   using sim_test::read_index;
   using sim_test::write_latch;
   // Every TTL pin high but clock and program select; the edit pin high,
@@ -242,6 +309,7 @@ TEST(GalGang, EachSocketAnswersOnItsOwnPinAndAnEmptyOneReadsHigh) {
   write_latch(p, kBase, 0xE3, 0xFF & ~0x10);
   write_latch(p, kBase, 0xE7, 125 + 15);
   write_latch(p, kBase, 0xED, 0x20);
+  p.clock().wait_ns(20'000'000);  // the supply settles
   write_latch(p, kBase, 0xE5, 120 + 6);
   write_latch(p, kBase, 0xE9, 0x08);
   // Row 58: bits 0 to 4 on E3 bit 3, E1 bits 4-7; bit 5 on E2 bit 0.
@@ -264,6 +332,26 @@ TEST(GalGang, EachSocketAnswersOnItsOwnPinAndAnEmptyOneReadsHigh) {
   EXPECT_EQ(code[1], 0xFF) << "empty socket";
   EXPECT_EQ(code[2], 0x5C);
   EXPECT_EQ(code[3], 0x1A);
+}
+
+TEST(GalGang, TheSimulatorToldToStopEndsTheTransferThatBrokeARuleAndRecordsTheRest) {
+  sim::SimConfig config;
+  config.stop_at_breach = true;
+  sim::SimulatedProgrammer p(config);
+  p.plug(sim::chips::make_gal_chip("gal16v8:a,a"));
+  sim_test::write_latch(p, kBase, 0xE5, 120 + 6);
+  try {
+    sim_test::write_latch(p, kBase, 0xE9, 0x08);  // 12.0 V on the edit pin with no supply
+    ADD_FAILURE() << "no stop";
+  } catch (const sim::BreachStop& stop) {
+    EXPECT_EQ(std::string(stop.what()),
+              "the simulated part's electrical rules were broken: TEXTOOL 1: pin edit (socket pin 12) at 12.00 V, "
+              "0.004 ms: programming level while the supply is off (VCC at 0.00 V)");
+  }
+  EXPECT_NO_THROW(sim_test::write_latch(p, kBase, 0xE9, 0x00)) << "the run is ending: later transfers go through";
+  ASSERT_EQ(p.breaches().entries().size(), 2u) << "one a part";
+  EXPECT_EQ(p.breaches().entries()[1].part, "TEXTOOL 2");
+  p.breaches().take();
 }
 
 TEST(GalCatalog, NamesAndDescriptions) {
@@ -289,7 +377,7 @@ TEST(GalCatalog, NamesAndDescriptions) {
   EXPECT_FALSE(mixed->chip(3));
 
   for (const char* bad : {"gal22v10", "gal16v8:b", "gal16v8:a+algo=200", "gal16v8:a,a,a,a,a",
-                          "gal16v8:a+stuck=3", "gal16v8:a+sig=00", "gal16v8:a+shiny"})
+                          "gal16v8:a+stuck=3", "gal16v8:a+sig=00", "gal16v8:a+shiny", "gal16v8:+ns", "gal16v8:a+id=1FF"})
     EXPECT_FALSE(sim::chips::make_gal_chip(bad)) << bad;
 }
 

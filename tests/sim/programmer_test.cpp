@@ -142,10 +142,10 @@ TEST(SimulatedProgrammer, AnswersAtItsBaseOnlyAndNotAtAllWhenAbsent) {
 TEST(SimulatedProgrammer, VoltagesFollowTheDacCodesAndTheSwitches) {
   SimulatedProgrammer p;
   write_latch(p, kBase, 0xE5, 125 + 6);   // Vop 12.5 V
-  write_latch(p, kBase, 0xE6, 200 + 10);  // VHH 20.0 V
+  write_latch(p, kBase, 0xE6, 213 + 10);  // VHH 12.5 V
   write_latch(p, kBase, 0xE7, 125 + 15);  // VCC 5.0 V
   EXPECT_EQ(p.socket().vop_mv(), 12500);
-  EXPECT_EQ(p.socket().vhh_mv(), 20000);
+  EXPECT_EQ(p.socket().vhh_mv(), 12500);
   EXPECT_EQ(p.socket().vcc_mv(), 5000);
   for (int pin = 1; pin <= 40; ++pin) EXPECT_EQ(p.socket().voltage(pin), sim::PinVoltage{}) << pin;
 
@@ -154,10 +154,10 @@ TEST(SimulatedProgrammer, VoltagesFollowTheDacCodesAndTheSwitches) {
   write_latch(p, kBase, 0xF3, 0x20);  // VHH on pin 30
   write_latch(p, kBase, 0xEE, 0x08);  // VCC on pin 7
   write_latch(p, kBase, 0xF5, 0x10);  // VHH on the position of ED bit 4: pin 31
-  EXPECT_EQ(p.socket().voltage(30), (sim::PinVoltage{5000, 0, 20000}));
+  EXPECT_EQ(p.socket().voltage(30), (sim::PinVoltage{5000, 0, 12500}));
   EXPECT_EQ(p.socket().voltage(28), (sim::PinVoltage{0, 12500, 0}));
   EXPECT_EQ(p.socket().voltage(7), (sim::PinVoltage{5000, 0, 0}));
-  EXPECT_EQ(p.socket().voltage(31), (sim::PinVoltage{0, 0, 20000}));
+  EXPECT_EQ(p.socket().voltage(31), (sim::PinVoltage{0, 0, 12500}));
   EXPECT_EQ(p.socket().vcc_pins(), sim::latch::pin_bit(30) | sim::latch::pin_bit(7));
 
   // Codes at or below a DAC's base are 0 V (initio writes 0 to all three).

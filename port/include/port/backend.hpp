@@ -10,6 +10,7 @@
 
 #include "platform/port_env.hpp"
 #include "platform/port_result.hpp"
+#include "port/pin_driver_profile.hpp"
 #include "sim/chip_model.hpp"
 #include "sim/config.hpp"
 
@@ -27,6 +28,10 @@ struct BackendOptions {
   // the socket is empty.
   sim::ChipFactory chip_factory;
 };
+
+// The simulator's DAC bases set to a program's offsets, so that its level codes mean
+// the same volts as every other program's.
+sim::SimConfig with_dac_offsets(sim::SimConfig config, const VoltageProfile& voltages);
 
 platform::PortBusResult open_port_bus(const platform::EnvLookup& env, const BackendOptions& options = {});
 

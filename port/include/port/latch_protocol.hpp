@@ -28,6 +28,8 @@ inline constexpr std::uint8_t kVhhEnable = 0xF0;   // + group
 inline constexpr std::uint8_t kVhhEnableC = 0xF5;  // + 0..1
 inline constexpr std::uint8_t kOther1 = 0xF7;
 inline constexpr std::uint8_t kLedBit = 0x08;      // other1 bit 3
+inline constexpr std::uint8_t kStatus = 0xE7;       // read: bit 1 the over-current line
+inline constexpr std::uint8_t kOvercurrent = 0x02;
 }  // namespace latch
 
 // Which word marks the programmer kind with the extended latches, and its value.

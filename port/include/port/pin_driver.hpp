@@ -36,8 +36,9 @@ class PinDriver {
   void ledon() { io_.set_latch_bits(latch::kOther1, latch::kLedBit); }
   void ledoff() { io_.clear_latch_bits(latch::kOther1, latch::kLedBit); }
   void ledok() { ledon(); }
-  // 0: no over-current found.
-  int current_test() const { return 0; }
+  // The over-current line of the socket supply (index E7h bit 1): 1 while it is set,
+  // else 0.
+  int current_test() { return io_.read_index(latch::kStatus) & latch::kOvercurrent ? 1 : 0; }
 
   // Runs a step list (the device modules' own sequences use the same steps).
   void run(std::span<const Step> steps, std::optional<std::uint16_t> ramp_limit = std::nullopt);

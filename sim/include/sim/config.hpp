@@ -18,16 +18,17 @@ enum class Model : std::uint8_t {
   Later,    // start button at E7h bit 0, extended latches 01h-07h, adaptor identity at 00h
 };
 
-// A DAC latch value in volts: (value - base_code) * millivolts_per_code, never below
-// 0. The level codes the programs use are tenths of a volt for Vop and VHH and
-// 1/25 V for VCC, each written with an offset (6, 10 and 15 in most programs), so
-// the default scales turn Vop 125+6 into 12.5 V and VCC 125+15 into 5.0 V. A program
-// whose offsets differ gives its own bases so that its codes mean the same volts.
+// A DAC latch value in volts: (value - base_code) x mv_per_step / codes_per_step, never
+// below 0. The level codes the programs pass are written with an offset (6, 10 and 15
+// in most programs), which is the base here, so that a code means the same volts in
+// every program. Vop counts 0.1 V a code (125 is 12.5 V), VCC 0.04 V (125 is 5.0 V), and
+// VHH 12.5 V in 213 codes (213 is 12.5 V, 86 is 5.05 V, 200 is 11.74 V).
 struct DacScale {
   int base_code;
-  int millivolts_per_code;
+  int mv_per_step;
+  int codes_per_step = 1;
   int millivolts(std::uint8_t value) const {
-    return value > base_code ? (value - base_code) * millivolts_per_code : 0;
+    return value > base_code ? (value - base_code) * mv_per_step / codes_per_step : 0;
   }
 };
 
@@ -48,9 +49,13 @@ struct SimConfig {
   std::uint64_t transfer_ns = 1000;         // one port transfer (an ISA I/O cycle)
   std::uint64_t clock_read_ns = 100;        // one read of the clock: reading alone moves time
   DacScale vop{6, 100};
-  DacScale vhh{10, 100};
+  DacScale vhh{10, 12500, 213};
   DacScale vcc{15, 40};
+  // A breach of a part's electrical rules ends the run (BreachStop) instead of being
+  // only recorded.
+  bool stop_at_breach = false;
   SupplyWiring wiring;
+  bool overcurrent = false;  // the over-current line (index E7h bit 1) reads set
 };
 
 // The environment variables that configure the simulator.
@@ -59,6 +64,8 @@ inline constexpr const char* kEnvBase = "DEVPROG_SIM_BASE";              // hex 
 inline constexpr const char* kEnvModel = "DEVPROG_SIM_MODEL";            // earlier | later
 inline constexpr const char* kEnvAdaptor = "DEVPROG_SIM_ADAPTOR";        // 0..255 | absent
 inline constexpr const char* kEnvButton = "DEVPROG_SIM_BUTTON";          // button script
+inline constexpr const char* kEnvBreach = "DEVPROG_SIM_BREACH";          // record | stop
+inline constexpr const char* kEnvOvercurrent = "DEVPROG_SIM_OVERCURRENT";  // no | yes
 
 struct SimConfigResult {
   SimConfig config;

@@ -25,6 +25,8 @@ inline constexpr std::uint8_t kSignatureIndex = 0xE1;       // model signature d
 inline constexpr std::uint8_t kSignatureBits = 0xA2;        // set on the earlier model
 inline constexpr std::uint8_t kEarlierButtonIndex = 0xE4;   // bit 7
 inline constexpr std::uint8_t kLaterButtonIndex = 0xE7;     // bit 0
+inline constexpr std::uint8_t kStatusIndex = 0xE7;          // bit 1: over-current, both models
+inline constexpr std::uint8_t kOvercurrentBit = 0x02;
 
 inline constexpr int kPins = 40;
 inline constexpr std::uint64_t kAllPins = (std::uint64_t(1) << kPins) - 1;

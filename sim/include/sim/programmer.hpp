@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 #include "platform/port_bus.hpp"
@@ -16,6 +17,14 @@
 #include "sim/virtual_clock.hpp"
 
 namespace sim {
+
+// Thrown by a port transfer that broke a part's electrical rules when the simulator
+// is told to stop at the first breach; what() names the breach.
+class BreachStop : public std::runtime_error {
+ public:
+  explicit BreachStop(const Breach& breach)
+      : std::runtime_error("the simulated part's electrical rules were broken: " + breach.text()) {}
+};
 
 // A write made with out_direct (the reset hooks).
 struct DirectWrite {
@@ -46,6 +55,11 @@ class SimulatedProgrammer final : public platform::PortBus {
   const Socket& socket() const { return socket_; }
 
   StartButton& button() { return button_; }
+  // Every breach of the electrical rules the parts in the socket recorded.
+  BreachLog& breaches() { return breaches_; }
+  const BreachLog& breaches() const { return breaches_; }
+  // The over-current line: index E7h bit 1 reads set while it is raised.
+  void raise_overcurrent(bool raised) { overcurrent_ = raised; }
   const SimConfig& config() const { return config_; }
 
   // What a latch holds now (never readable through the ports).
@@ -59,9 +73,12 @@ class SimulatedProgrammer final : public platform::PortBus {
   std::uint8_t read_index(std::uint8_t index);
   std::uint8_t read_pins(int group);
   void write_latch(std::uint8_t code, std::uint8_t value);
+  // Ends the run at the first breach recorded since `seen` entries, when told to.
+  void stop_at_breach(std::size_t seen);
 
   SimConfig config_;
   VirtualClock clock_;
+  BreachLog breaches_;
   std::array<std::uint8_t, 256> latches_{};
   std::array<bool, 256> writable_{};
   Socket socket_;
@@ -69,6 +86,8 @@ class SimulatedProgrammer final : public platform::PortBus {
   StartButton button_;
   std::vector<DirectWrite> direct_writes_;
   std::uint8_t index_ = 0;
+  bool overcurrent_ = false;
+  bool stopped_ = false;  // a breach has ended the run; later ones are only recorded
 };
 
 }  // namespace sim

@@ -6,10 +6,14 @@
 #include <cstdint>
 
 #include "sim/config.hpp"
+#include "sim/electrical_rules.hpp"
 #include "sim/latch_map.hpp"
 #include "sim/virtual_clock.hpp"
 
 namespace sim {
+
+// The level of a TTL output the programmer drives high.
+inline constexpr int kTtlHighMv = 5000;
 
 struct PinVoltage {
   int vcc_mv = 0;  // VCC switched onto the pin, else 0
@@ -20,8 +24,9 @@ struct PinVoltage {
 
 class Socket {
  public:
-  Socket(const std::array<std::uint8_t, 256>& latches, const VirtualClock& clock, const SimConfig& config)
-      : latches_(latches), clock_(clock), config_(config) {}
+  Socket(const std::array<std::uint8_t, 256>& latches, const VirtualClock& clock, const SimConfig& config,
+         BreachLog& breaches)
+      : latches_(latches), clock_(clock), config_(config), breaches_(breaches) {}
 
   // What the programmer drives: its TTL output latch for pin 1..40 (1 = high).
   bool programmer_high(int pin) const { return programmer_levels() & latch::pin_bit(pin); }
@@ -31,6 +36,8 @@ class Socket {
   std::uint64_t levels() const { return programmer_levels() & pull_; }
 
   PinVoltage voltage(int pin) const;
+  // The highest level on the pin: a supply switched onto it, or the TTL high level.
+  int level_mv(int pin) const;
   std::uint64_t vcc_pins() const;  // pins with VCC switched on
   std::uint64_t vop_pins() const;
   std::uint64_t vhh_pins() const;
@@ -40,6 +47,8 @@ class Socket {
   int vhh_mv() const { return config_.vhh.millivolts(latches_[latch::kVhhDac]); }
 
   std::uint8_t latch(std::uint8_t code) const { return latches_[code]; }
+  // Where the parts record the electrical rules they were given outside.
+  void record(Breach breach) { breaches_.record(std::move(breach)); }
   // Virtual time in ns; reading it costs nothing.
   std::uint64_t now_ns() const { return clock_.peek_ns(); }
 
@@ -65,6 +74,7 @@ class Socket {
   const std::array<std::uint8_t, 256>& latches_;
   const VirtualClock& clock_;
   const SimConfig& config_;
+  BreachLog& breaches_;
   std::uint64_t driven_ = 0;
   std::uint64_t driven_levels_ = 0;
   std::uint64_t pull_ = latch::kAllPins;

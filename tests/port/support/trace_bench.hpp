@@ -12,6 +12,7 @@
 #include "platform/port_trace.hpp"
 #include "port/port.hpp"
 #include "sim/programmer.hpp"
+#include "breach_check.hpp"
 
 namespace platform {
 inline void PrintTo(const LatchAccess& a, std::ostream* os) { *os << to_string(a); }
@@ -54,6 +55,7 @@ struct SimBench {
   std::uint64_t first_transfer_ns() const { return trace.transfers().at(0).time_ns; }
 
   sim::SimulatedProgrammer sim;
+  breach_check::BreachCheck breaches_fail{sim};
   platform::TracingPortBus trace;
   std::unique_ptr<port::Port> port;
 };

@@ -7,6 +7,8 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "sim/chip_model.hpp"
 #include "sim/chips/gal.hpp"
@@ -44,8 +46,13 @@ class GalGang final : public ChipModel {
   GalLines lines(const Socket& socket) const;
 
  private:
+  std::vector<int> logic_pins() const;
+  // A breach's pin with the socket pin it is on.
+  std::string pin_text(const std::string& name, const Socket& socket) const;
+
   GalWiring wiring_;
   std::array<std::unique_ptr<GalChip>, kGangSockets> chips_;
+  std::array<std::size_t, kGangSockets> forwarded_{};  // breaches already in the socket's log
 };
 
 }  // namespace sim::chips

@@ -1,0 +1,121 @@
+#pragma once
+// The electrical rules under every chip model: what a part's data sheet allows on its
+// pins. A chip model gives its part's rules as data (the supply window, the highest
+// level each pin may see and from when, the power-up and power-down order, the
+// shortest and longest pulse of each operation), hands the checker the levels on its
+// pins at every change and each pulse it saw; the checker records every breach with
+// the pin, the level, the time and the rule broken.
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace sim {
+
+enum class Rule : std::uint8_t {
+  SupplyAboveMaximum,          // the supply above its absolute maximum
+  PinAboveMaximum,             // a pin above the highest level it may ever see
+  PinAboveStateLimit,          // a pin above what the part's present state allows
+  ProgrammingWithoutSupply,    // a programming level while the supply is outside its window
+  ProgrammingBeforeSettled,    // a programming level too soon after the supply came up
+  SupplyFellUnderProgramming,  // the supply left its window with a programming level on, or too soon after
+  PulseTooShort,
+  PulseTooLong,
+  PulseLevelLow,               // the pulse's pin below the operation's level
+  PulseLevelHigh,
+};
+
+// What the rule says, for messages: "programming level while the supply is off".
+std::string_view rule_text(Rule rule);
+
+struct Breach {
+  Rule rule;
+  std::string pin;            // the part's name for the pin, and its socket pin when known
+  int mv = 0;                 // the level that broke the rule
+  std::uint64_t time_ns = 0;  // virtual time of the breach
+  std::string detail;         // the limit broken, or the pulse's width and operation
+  std::string part;           // which part: "TEXTOOL 2" on a gang adaptor, else empty
+  // "TEXTOOL 1: pin edit (socket pin 12) at 14.00 V, 12.345 ms: <rule> (<detail>)".
+  std::string text() const;
+};
+
+struct SupplyRule {
+  const char* pin = "VCC";
+  int min_mv = 4500, max_mv = 5500;  // the working window
+  int abs_max_mv = 7000;
+};
+
+struct PinRule {
+  const char* pin = "";
+  int max_mv = 7000;       // never above
+  int programming_mv = 0;  // from this level on, a programming level; 0: the pin takes none
+};
+
+struct PowerOrder {
+  std::uint64_t settle_ns = 0;  // the supply in its window this long before a programming level
+  std::uint64_t clear_ns = 0;   // every programming level gone this long before the supply leaves
+};
+
+struct PulseRule {
+  const char* operation = "";
+  std::uint64_t min_ns = 0, max_ns = 0;
+  int min_mv = 0, max_mv = 0;  // the level on the pulse's pin while it lasts
+};
+
+struct PartRules {
+  SupplyRule supply;
+  std::vector<PinRule> pins;
+  PowerOrder order;
+};
+
+class RulesChecker {
+ public:
+  explicit RulesChecker(PartRules rules);
+
+  // The supply and the level on each pin of the rules, in their order, at now_ns.
+  void check(std::uint64_t now_ns, int supply_mv, std::span<const int> pin_mv);
+  // A lower ceiling for pin `index` while the part is in a state (`why` names it);
+  // max_mv lifts it again.
+  void limit(int index, int mv, std::string why);
+  // A pulse of the rule's operation on pin `index` ended at end_ns, with the lowest
+  // and highest level it held. Returns whether it kept the rule (the part acts on it).
+  bool pulse(std::uint64_t end_ns, const PulseRule& rule, int index, std::uint64_t width_ns, int min_mv,
+             int max_mv);
+
+  bool supply_in_window() const { return in_window_; }
+  const PartRules& rules() const { return rules_; }
+  const std::vector<Breach>& breaches() const { return breaches_; }
+
+ private:
+  void record(Rule rule, const char* pin, int mv, std::uint64_t now_ns, std::string detail);
+
+  PartRules rules_;
+  std::vector<Breach> breaches_;
+  std::vector<int> limit_mv_;
+  std::vector<std::string> limit_why_;
+  std::vector<bool> over_max_, over_limit_, programming_;
+  bool supply_over_ = false, in_window_ = false;
+  std::uint64_t window_since_ns_ = 0;
+  std::uint64_t programming_ended_ns_ = 0;
+  bool programmed_ = false;  // some programming level has been on since the supply came up
+};
+
+// The breaches of every part in the socket, in the order they happened.
+class BreachLog {
+ public:
+  void record(Breach breach) { entries_.push_back(std::move(breach)); }
+  const std::vector<Breach>& entries() const { return entries_; }
+  bool empty() const { return entries_.empty(); }
+  // The entries, removed from the log (a test that expects a breach takes it).
+  std::vector<Breach> take() { return std::exchange(entries_, {}); }
+  // Every entry's text, a line each.
+  std::string report() const;
+
+ private:
+  std::vector<Breach> entries_;
+};
+
+}  // namespace sim

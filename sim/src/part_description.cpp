@@ -1,0 +1,98 @@
+#include "sim/part_description.hpp"
+
+#include <charconv>
+
+namespace sim {
+
+std::vector<std::string_view> split(std::string_view text, char separator) {
+  std::vector<std::string_view> parts;
+  for (;;) {
+    const std::size_t at = text.find(separator);
+    parts.push_back(text.substr(0, at));
+    if (at == std::string_view::npos) return parts;
+    text.remove_prefix(at + 1);
+  }
+}
+
+std::optional<long> parse_number(std::string_view text, int radix) {
+  long value = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value, radix);
+  if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+namespace {
+
+std::optional<Cell> parse_cell(std::string_view text) {
+  const std::vector<std::string_view> at = split(text, '.');
+  if (at.size() != 2) return std::nullopt;
+  auto row = parse_number(at[0], 10), bit = parse_number(at[1], 10);
+  if (!row || !bit || *row < 0 || *bit < 0) return std::nullopt;
+  return Cell{int(*row), int(*bit)};
+}
+
+// A fault of the shared vocabulary; false for a flag that is the model's own.
+std::optional<bool> apply_fault(PartFaults& faults, std::string_view key, std::string_view value, bool bare) {
+  if (bare && (key == "secured" || key == "locked")) return faults.secured = true;
+  if (key == "id") {
+    auto id = parse_number(value, 16);
+    if (!id || *id < 0 || *id > 0xFFFFFFFF) return std::nullopt;
+    faults.id = std::uint32_t(*id);
+    return true;
+  }
+  if (key == "stuck" || key == "slow") {
+    auto cell = parse_cell(value);
+    if (!cell) return std::nullopt;
+    (key == "stuck" ? faults.stuck : faults.slow).push_back(*cell);
+    return true;
+  }
+  if (key == "pulse") {
+    auto ms = parse_number(value, 10);
+    if (!ms || *ms < 0 || *ms > 100000) return std::nullopt;
+    faults.pulse_ms = int(*ms);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+std::optional<ModelDescription> parse_model_description(std::string_view text, std::string& error) {
+  ModelDescription d;
+  const std::size_t colon = text.find(':');
+  d.model = std::string(text.substr(0, colon));
+  if (d.model.empty()) {
+    error = "no model named";
+    return std::nullopt;
+  }
+  if (colon == std::string_view::npos) return d;
+  d.per_socket = true;
+  for (std::string_view socket : split(text.substr(colon + 1), ',')) {
+    if (socket == "-") {
+      d.sockets.emplace_back();
+      continue;
+    }
+    const std::vector<std::string_view> words = split(socket, '+');
+    PartDescription part;
+    part.kind = std::string(words[0]);
+    if (part.kind.empty()) {
+      error = "a part description needs a kind or -";
+      return std::nullopt;
+    }
+    for (std::size_t i = 1; i < words.size(); ++i) {
+      const std::size_t eq = words[i].find('=');
+      const std::string_view key = words[i].substr(0, eq);
+      const std::string_view value = eq == std::string_view::npos ? std::string_view{} : words[i].substr(eq + 1);
+      const std::optional<bool> fault = apply_fault(part.faults, key, value, eq == std::string_view::npos);
+      if (!fault) {
+        error = "bad value in " + std::string(words[i]);
+        return std::nullopt;
+      }
+      if (!*fault) part.flags.emplace_back(std::string(key), std::string(value));
+    }
+    d.sockets.push_back(std::move(part));
+  }
+  return d;
+}
+
+}  // namespace sim
