@@ -1,8 +1,8 @@
 #include "console/buffer_structures.hpp"
-#include "catalog/names.hpp"
 
 #include <algorithm>
 
+#include "named_forms.hpp"
 #include "tool_text.hpp"
 
 namespace console {
@@ -270,34 +270,49 @@ std::vector<std::string> BufferStructures::close_and_remove() {
   return failures;
 }
 
+namespace {
+
+using DiskBufferRow = catalog::Change<DiskBufferOptions>;
+
+// Applied in order over the default options.
+const DiskBufferRow kDiskBuffers[] = {
+    {.names = "eprom-32pin eprom16-40pin", .apply = [](DiskBufferOptions&) {}},  // the default options as they are
+    {.names = "tmp47p-mcu", .apply = [](DiskBufferOptions& o) { o.line_row = 22; }},
+    {.names = "mcu-87c552",
+     .apply =
+         [](DiskBufferOptions& o) {
+           o.open_startup = " Open %s File";
+           o.waiting = "  Waiting ... ";
+           o.disk_error = "   Disk error   ";
+           o.cannot_open_interactive = "  File can't oprn  ";
+           o.ok = " OK !";
+           o.size_label = "Buffer size: ";
+         }},
+    {.names = "27c800-eprom 27c160-eprom",
+     .apply =
+         [](DiskBufferOptions& o) {
+           o.block_size = 8192;
+           o.minimum_free = 0x3FFFF;
+         }},
+    {.names = "27c800-eprom",
+     .apply =
+         [](DiskBufferOptions& o) {
+           o.ladder = {{0x7FFFF, 0x40000, 8}, {0xFFFFF, 0x80000, 4}, {0x1FFFFF, 0x100000, 2},
+                       {UINT64_MAX, 0x200000, 1}};
+         }},
+    {.names = "27c160-eprom",
+     .apply =
+         [](DiskBufferOptions& o) {
+           o.ladder = {{0x7FFFF, 0x40000, 16}, {0xFFFFF, 0x80000, 8}, {0x1FFFFF, 0x100000, 4},
+                       {0x3FFFFF, 0x200000, 2}, {UINT64_MAX, 0x400000, 1}};
+           o.progress_divisor = 20;
+         }},
+};
+
+}  // namespace
+
 std::optional<DiskBufferOptions> disk_buffer_for(std::string_view deliverable) {
-  DiskBufferOptions o;
-  if (catalog::names("eprom-32pin eprom16-40pin tmp47p-mcu", deliverable)) {
-    if (catalog::names("tmp47p-mcu", deliverable)) o.line_row = 22;
-    return o;
-  }
-  if (catalog::names("mcu-87c552", deliverable)) {
-    o.open_startup = " Open %s File";
-    o.waiting = "  Waiting ... ";
-    o.disk_error = "   Disk error   ";
-    o.cannot_open_interactive = "  File can't oprn  ";
-    o.ok = " OK !";
-    o.size_label = "Buffer size: ";
-    return o;
-  }
-  if (catalog::names("27c800-eprom 27c160-eprom", deliverable)) {
-    o.block_size = 8192;
-    o.minimum_free = 0x3FFFF;
-    if (catalog::names("27c800-eprom", deliverable)) {
-      o.ladder = {{0x7FFFF, 0x40000, 8}, {0xFFFFF, 0x80000, 4}, {0x1FFFFF, 0x100000, 2}, {UINT64_MAX, 0x200000, 1}};
-    } else {
-      o.ladder = {{0x7FFFF, 0x40000, 16}, {0xFFFFF, 0x80000, 8}, {0x1FFFFF, 0x100000, 4},
-                  {0x3FFFFF, 0x200000, 2}, {UINT64_MAX, 0x400000, 1}};
-      o.progress_divisor = 20;
-    }
-    return o;
-  }
-  return std::nullopt;
+  return named_form<DiskBufferOptions>(kDiskBuffers, deliverable);
 }
 
 }  // namespace console

@@ -11,12 +11,6 @@ namespace {
 
 using catalog::names;
 
-constexpr catalog::Names kScanCode =
-    "memory-card eprom-27c512 eprom16-40pin eprom-32pin 27c800-eprom 27c160-eprom 27c512-gang "
-    "psd3xx-periph psd4xx-periph hc705c-mcu mc68705-mcu peel22cv10 peel18cv8";
-constexpr catalog::Names k1200Text =
-    "h8-otp-mcu tmp47p-mcu st62t-mcu 8748-mcu m34250-mcu z86e40-mcu tmp47p20x-mcu hd647180-mcu "
-    "hd4074-mcu hd6475208-mcu hd4074418-mcu upd71p301-mcu";
 // Tail-header programs without a not-found text and with the longer drive message always.
 constexpr catalog::Names kSilentTail =
     "mapl-pld gal22v10-pld gal26cv12-pld plsi-cpld gal16v8-pld gal20v8-pld palce20v8-pld "
@@ -79,6 +73,23 @@ BrowserForm tail_header() {
   f.drive_message_mono = "Reading diskette now ... ";
   return f;
 }
+
+constexpr catalog::Names kWithoutBrowser = "dram-simm-test";
+
+// The presets of the BIOS-cursor programs other than the tail-header one.
+struct PresetRow {
+  catalog::Names names;
+  BrowserForm (*make)();
+};
+
+constexpr PresetRow kBiosCursorPresets[] = {
+    {.names = "memory-card eprom-27c512 eprom16-40pin eprom-32pin 27c800-eprom 27c160-eprom 27c512-gang "
+              "psd3xx-periph psd4xx-periph hc705c-mcu mc68705-mcu peel22cv10 peel18cv8",
+     .make = scan_code},
+    {.names = "h8-otp-mcu tmp47p-mcu st62t-mcu 8748-mcu m34250-mcu z86e40-mcu tmp47p20x-mcu hd647180-mcu "
+              "hd4074-mcu hd6475208-mcu hd4074418-mcu upd71p301-mcu",
+     .make = text_1200},
+};
 
 using Row = catalog::Change<BrowserForm>;
 
@@ -154,19 +165,20 @@ const Row kRows[] = {
 }  // namespace
 
 std::optional<BrowserForm> browser_form_for(std::string_view deliverable) {
-  if (!catalog::is_deliverable(deliverable) || catalog::names("dram-simm-test", deliverable)) return std::nullopt;
+  if (!catalog::is_deliverable(deliverable) || names(kWithoutBrowser, deliverable)) return std::nullopt;
   const auto screen = screen_profile_for(deliverable);
   BrowserForm form;
   switch (screen ? screen->family : Family::BiosCursor) {
     case Family::DirectVideo: break;
     case Family::BoxTable: form = box_table(); break;
     case Family::Page0: form = page0(); break;
-    case Family::BiosCursor:
-      form = names(kScanCode, deliverable) ? scan_code() : names(k1200Text, deliverable) ? text_1200() : tail_header();
+    case Family::BiosCursor: {
+      const PresetRow* preset = catalog::first_row(kBiosCursorPresets, deliverable);
+      form = preset ? preset->make() : tail_header();
       break;
+    }
   }
-  for (const Row& row : kRows)
-    if (names(row.names, deliverable)) row.apply(form);
+  catalog::apply_changes<BrowserForm>(kRows, deliverable, form);
   return form;
 }
 

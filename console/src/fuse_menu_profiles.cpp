@@ -167,20 +167,34 @@ std::optional<MenuForm> fuse_menu_for(std::string_view d, const MenuState& s) {
 
 namespace console::fuse {
 
+namespace {
+
+using GridRow = catalog::Change<GridOptions>;
+
+// Applied in order over the default options.
+const GridRow kGrids[] = {
+    {.names = "palce16v8-pld palce20v8-pld gal22v10-pld", .apply = [](GridOptions& o) { o.blank_spares_n = false; }},
+    {.names = "ep1210-epld pal16l8d-pal",
+     .apply =
+         [](GridOptions& o) {
+           o.invert_command = false;
+           o.blank_value = '0';
+           o.mono_attribute_7 = true;
+         }},
+    {.names = "ep1210-epld", .apply = [](GridOptions& o) { o.address_line = true; }},
+    {.names = "pal16l8d-pal",
+     .apply =
+         [](GridOptions& o) {
+           o.n_cells = false;
+           o.blank_spares_n = false;
+         }},
+};
+
+}  // namespace
+
 GridOptions grid_options_for(std::string_view d) {
-  using catalog::names;
   GridOptions o;
-  if (names("palce16v8-pld palce20v8-pld gal22v10-pld", d)) o.blank_spares_n = false;
-  if (names("ep1210-epld pal16l8d-pal", d)) {
-    o.invert_command = false;
-    o.blank_value = '0';
-    o.mono_attribute_7 = true;
-  }
-  if (catalog::names("ep1210-epld", d)) o.address_line = true;
-  if (catalog::names("pal16l8d-pal", d)) {
-    o.n_cells = false;
-    o.blank_spares_n = false;
-  }
+  catalog::apply_changes<GridOptions>(kGrids, d, o);
   return o;
 }
 

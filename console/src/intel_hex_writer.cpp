@@ -36,21 +36,37 @@ std::string data_record(std::uint16_t address, const std::uint8_t (&bytes)[16]) 
   return record({0x10, std::uint8_t(address >> 8), std::uint8_t(address), 0x00}, bytes, 16);
 }
 
+namespace {
+
+// The options of each program by its selected type and that type's image size.
+struct WriterRow {
+  catalog::Names names;
+  IntelHexWriterOptions (*make)(int type, std::uint32_t image_size);
+};
+
+constexpr WriterRow kWriters[] = {
+    {.names = "xc7200-epld",
+     .make = [](int type, std::uint32_t image_size) {
+       IntelHexWriterOptions o;
+       if (type < 3 || type > 6) o.image_size = image_size;
+       return o;
+     }},
+    {.names = "xc73108-epld",
+     .make = [](int type, std::uint32_t image_size) {
+       IntelHexWriterOptions o;
+       if (type == 1 || type == 5)
+         o.image_size = image_size;
+       else
+         o.range = 0x20000;
+       return o;
+     }},
+};
+
+}  // namespace
+
 std::optional<IntelHexWriterOptions> intel_hex_writer_for(std::string_view deliverable, int type,
                                                           std::uint32_t image_size) {
-  IntelHexWriterOptions o;
-  if (catalog::names("xc7200-epld", deliverable)) {
-    if (type < 3 || type > 6) o.image_size = image_size;
-    return o;
-  }
-  if (catalog::names("xc73108-epld", deliverable)) {
-    if (type == 1 || type == 5) {
-      o.image_size = image_size;
-    } else {
-      o.range = 0x20000;
-    }
-    return o;
-  }
+  if (const WriterRow* row = catalog::first_row(kWriters, deliverable)) return row->make(type, image_size);
   return std::nullopt;
 }
 

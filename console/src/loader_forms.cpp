@@ -18,41 +18,50 @@ struct FormRow {
   Form form;
 };
 
-constexpr IntelHexForm kIntelLine{RecordScan::Line};
+constexpr IntelHexForm kIntelLine{.scan = RecordScan::Line};
 
 const FormRow<IntelHexForm> kIntelRows[] = {
-    {"tms370-mcu", {}},
-    {"cop8sa-mcu 82hs-prom pic17c4x-mcu cop87l-mcu mb7100-prom eprom-emulator hd63701-mcu", kIntelLine},
-    {"eprom-27c512 h8-otp-mcu tmp47p-mcu st62t-mcu 8748-mcu m34250-mcu z86e40-mcu tmp47p20x-mcu "
-     "hd647180-mcu hd4074-mcu hd6475208-mcu hd4074418-mcu upd71p301-mcu",
-     kIntelLine},
-    {"cy7c27x-prom memory-card psd3xx-periph psd4xx-periph", kIntelLine},
-    {"eeprom-28c256 upd75p-mcu upd78p-mcu tms320e-dsp x2212-novram cdp18u42-prom", kIntelLine},
-    {"eprom-32pin 27c512-gang", kIntelLine},
-    {"eprom16-40pin 27c800-eprom 27c160-eprom", {RecordScan::Line, false, BelowStart::OutOfRange}},
-    {"flash-28f400 flash-29f1610", {RecordScan::Character, true}},
-    {"xc7200-epld xc73108-epld 87c51-mcu 87c196-mcu mcu-87c552",
-     {RecordScan::Character, false, BelowStart::Skip, true}},
-    {"87c751-mcu", {RecordScan::Line, false, BelowStart::Skip, true}},
-    {"97c100-mcu", {RecordScan::LineStart, false, BelowStart::Skip, true}},
+    {.names = "tms370-mcu", .form = {}},
+    {.names = "cop8sa-mcu 82hs-prom pic17c4x-mcu cop87l-mcu mb7100-prom eprom-emulator hd63701-mcu",
+     .form = kIntelLine},
+    {.names = "eprom-27c512 h8-otp-mcu tmp47p-mcu st62t-mcu 8748-mcu m34250-mcu z86e40-mcu tmp47p20x-mcu "
+              "hd647180-mcu hd4074-mcu hd6475208-mcu hd4074418-mcu upd71p301-mcu",
+     .form = kIntelLine},
+    {.names = "cy7c27x-prom memory-card psd3xx-periph psd4xx-periph", .form = kIntelLine},
+    {.names = "eeprom-28c256 upd75p-mcu upd78p-mcu tms320e-dsp x2212-novram cdp18u42-prom", .form = kIntelLine},
+    {.names = "eprom-32pin 27c512-gang", .form = kIntelLine},
+    {.names = "eprom16-40pin 27c800-eprom 27c160-eprom",
+     .form = {.scan = RecordScan::Line, .below_start = BelowStart::OutOfRange}},
+    {.names = "flash-28f400 flash-29f1610", .form = {.scan = RecordScan::Character, .linear_records = true}},
+    {.names = "xc7200-epld xc73108-epld 87c51-mcu 87c196-mcu mcu-87c552",
+     .form = {.scan = RecordScan::Character, .below_start = BelowStart::Skip, .absolute_64k = true}},
+    {.names = "87c751-mcu", .form = {.scan = RecordScan::Line, .below_start = BelowStart::Skip, .absolute_64k = true}},
+    {.names = "97c100-mcu",
+     .form = {.scan = RecordScan::LineStart, .below_start = BelowStart::Skip, .absolute_64k = true}},
 };
 
 constexpr catalog::Names kNoBinaryFiles = "dram-simm-test";
 
-constexpr SrecForm kSrecLine{RecordScan::Line, BelowStart::Skip};
+// The binary forms other than the default.
+const FormRow<BinaryForm> kBinaryRows[] = {
+    {.names = "pic12c5xx-mcu nm95-eeprom", .form = {.word_result = true}},
+};
+
+constexpr SrecForm kSrecLine{.scan = RecordScan::Line, .below_start = BelowStart::Skip};
 
 const FormRow<SrecForm> kSrecRows[] = {
-    {"tms370-mcu flash-28f400 flash-29f1610", {}},
-    {"eeprom-28c256 upd75p-mcu upd78p-mcu tms320e-dsp x2212-novram cdp18u42-prom 27c512-gang "
-     "eprom-27c512 h8-otp-mcu tmp47p-mcu st62t-mcu 8748-mcu m34250-mcu z86e40-mcu tmp47p20x-mcu "
-     "hd647180-mcu hd4074-mcu hd6475208-mcu hd4074418-mcu upd71p301-mcu mc68701-mcu",
-     kSrecLine},
-    {"cop8sa-mcu 82hs-prom pic17c4x-mcu cop87l-mcu mb7100-prom eprom-emulator hd63701-mcu hc711-mcu",
-     kSrecLine},
-    {"cy7c27x-prom memory-card hc705c-mcu mc68705-mcu eprom-32pin", kSrecLine},
-    {"eprom16-40pin 27c800-eprom 27c160-eprom", {RecordScan::Line, BelowStart::OutOfRange}},
-    {"hc705b5-mcu hc705k1-mcu 68hc811-mcu hc705l-mcu hc705sr3-mcu hc705bd3-mcu hc711g5-mcu",
-     {RecordScan::Line, BelowStart::Skip, true}},
+    {.names = "tms370-mcu flash-28f400 flash-29f1610", .form = {}},
+    {.names = "eeprom-28c256 upd75p-mcu upd78p-mcu tms320e-dsp x2212-novram cdp18u42-prom 27c512-gang "
+              "eprom-27c512 h8-otp-mcu tmp47p-mcu st62t-mcu 8748-mcu m34250-mcu z86e40-mcu tmp47p20x-mcu "
+              "hd647180-mcu hd4074-mcu hd6475208-mcu hd4074418-mcu upd71p301-mcu mc68701-mcu",
+     .form = kSrecLine},
+    {.names = "cop8sa-mcu 82hs-prom pic17c4x-mcu cop87l-mcu mb7100-prom eprom-emulator hd63701-mcu hc711-mcu",
+     .form = kSrecLine},
+    {.names = "cy7c27x-prom memory-card hc705c-mcu mc68705-mcu eprom-32pin", .form = kSrecLine},
+    {.names = "eprom16-40pin 27c800-eprom 27c160-eprom",
+     .form = {.scan = RecordScan::Line, .below_start = BelowStart::OutOfRange}},
+    {.names = "hc705b5-mcu hc705k1-mcu 68hc811-mcu hc705l-mcu hc705sr3-mcu hc705bd3-mcu hc711g5-mcu",
+     .form = {.scan = RecordScan::Line, .below_start = BelowStart::Skip, .absolute_64k = true}},
 };
 
 template <class Form, std::size_t N>
@@ -73,9 +82,7 @@ std::optional<SrecForm> srec_form_for(std::string_view deliverable) {
 
 std::optional<BinaryForm> binary_form_for(std::string_view deliverable) {
   if (!catalog::is_deliverable(deliverable) || names(kNoBinaryFiles, deliverable)) return std::nullopt;
-  BinaryForm form;
-  form.word_result = names("pic12c5xx-mcu nm95-eeprom", deliverable);
-  return form;
+  return find_form(kBinaryRows, deliverable).value_or(BinaryForm{});
 }
 
 }  // namespace console

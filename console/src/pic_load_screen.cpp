@@ -1,10 +1,10 @@
 #include "console/pic_load_screen.hpp"
-#include "catalog/names.hpp"
 
 #include <array>
 
 #include "console/binary_file.hpp"
 #include "platform/files.hpp"
+#include "named_forms.hpp"
 #include "screen_text.hpp"
 
 namespace console::pic {
@@ -189,29 +189,46 @@ void LoadScreen::load_manu() {
   }
 }
 
+namespace {
+
+using OptionsRow = catalog::Change<LoadScreenOptions>;
+
+// Applied in order over the default options.
+const OptionsRow kOptions[] = {
+    {.names = "pic-17c75x",
+     .apply =
+         [](LoadScreenOptions& o) {
+           o.class_rule = ClassRule::Pic17c75x;
+           o.values = ImageValues::Pic17c75x;
+         }},
+    {.names = "pic16-mcu",
+     .apply =
+         [](LoadScreenOptions& o) {
+           o.class_rule = ClassRule::Pic16;
+           o.values = ImageValues::Pic16;
+           o.companion = true;
+         }},
+    {.names = "pic12c5xx-mcu nm95-eeprom",
+     .apply =
+         [](LoadScreenOptions& o) {
+           o.title = "LOAD FILE:";
+           o.fill_prompt = FillPrompt::Pic12;
+           o.binary_limit.reset();
+           o.binary_end.reset();
+           o.fill_extent.reset();
+         }},
+    {.names = "nm95-eeprom",
+     .apply =
+         [](LoadScreenOptions& o) {
+           o.fill_prompt = FillPrompt::OneKey;
+           o.menu = MenuForm::Nm95;
+         }},
+};
+
+}  // namespace
+
 std::optional<LoadScreenOptions> load_screen_options_for(std::string_view deliverable) {
-  LoadScreenOptions o;
-  if (catalog::names("pic-17c75x", deliverable)) {
-    o.class_rule = ClassRule::Pic17c75x;
-    o.values = ImageValues::Pic17c75x;
-    return o;
-  }
-  if (catalog::names("pic16-mcu", deliverable)) {
-    o.class_rule = ClassRule::Pic16;
-    o.values = ImageValues::Pic16;
-    o.companion = true;
-    return o;
-  }
-  if (catalog::names("pic12c5xx-mcu nm95-eeprom", deliverable)) {
-    o.title = "LOAD FILE:";
-    o.fill_prompt = catalog::names("nm95-eeprom", deliverable) ? FillPrompt::OneKey : FillPrompt::Pic12;
-    o.menu = catalog::names("nm95-eeprom", deliverable) ? MenuForm::Nm95 : MenuForm::WithPices;
-    o.binary_limit.reset();
-    o.binary_end.reset();
-    o.fill_extent.reset();
-    return o;
-  }
-  return std::nullopt;
+  return named_form<LoadScreenOptions>(kOptions, deliverable);
 }
 
 }  // namespace console::pic

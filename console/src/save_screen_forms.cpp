@@ -1,11 +1,9 @@
 // The save screen's forms and question texts by deliverable.
-#include "catalog/names.hpp"
 #include "console/save_screen.hpp"
+#include "named_forms.hpp"
 
 namespace console {
 namespace {
-
-bool among(std::string_view name, const catalog::Names& names) { return names.contains(name); }
 
 // A window from top to row 23 with the title "  SAVE :" on its top line; the questions
 // start on the row below it.
@@ -28,30 +26,20 @@ void status_rows(SaveScreenForm& f, int saving, int overwrite, int result, int c
   f.closing_row = closing;
 }
 
-SaveScreenForm fullest(std::string_view name) {
-  SaveScreenForm f;
-  if (among(name, "pic-17c75x pic16-mcu pic17c4x-mcu")) {
-    f = framed(11);
-    f.overwrite_attr = SaveAttr::pair(0x07, 0x4F);
-    status_rows(f, 15, 15, 16, 21);
-  } else if (among(name, "cop8sa-mcu 82hs-prom cop87l-mcu mb7100-prom eprom-emulator mc68701-mcu hd63701-mcu")) {
-    f = framed(10);
-    f.overwrite_attr = SaveAttr::pair(0x07, 0x4F);
-    status_rows(f, 14, 14, 15, 20);
-    f.escape_ends = false;
-  }
+SaveScreenForm boxed(int top) {
+  SaveScreenForm f = framed(top);
+  f.overwrite_attr = SaveAttr::pair(0x07, 0x4F);
+  status_rows(f, top + 4, top + 4, top + 5, top + 10);
   return f;
 }
 
-SaveScreenForm zone_window(std::string_view name) {
-  SaveScreenForm f = framed(among(name, "eprom-32pin 27c160-eprom") ? 10 : 11);
-  if (among(name, "memory-card")) f.left = 39;
+SaveScreenForm zone_window(int top) {
+  SaveScreenForm f = framed(top);
   f.saving = "Saving now... ";
   status_rows(f, 14, 14, 15, 20);
   f.overwrite_attr.reset();
   f.escape_ends = false;
   f.range_error_ends_screen = false;
-  f.ledoff_on_leave = among(name, "eprom-32pin");
   return f;
 }
 
@@ -95,7 +83,7 @@ SaveScreenForm mcs51() {
 }
 
 // The JEDEC form of the fuse-map programs and its relatives.
-SaveScreenForm jedec(std::string_view name) {
+SaveScreenForm jedec() {
   SaveScreenForm f = framed(10, " SAVE : ");
   f.title_column = 45;
   f.ask_range = false;
@@ -114,16 +102,11 @@ SaveScreenForm jedec(std::string_view name) {
   f.error_sounds = "e";
   status_rows(f, 14, 13, 15, 20);
   f.escape_ends = false;
-  if (among(name, "gal16v8-pld gal20v8-pld gal26cv12-pld gal22v10-pld palce16v8-pld palce20v8-pld plsi-cpld lsi1000-cpld lsi2000-cpld lsi3000-cpld pal16l8d-pal pz5032-cpld epm7128e-7160e epm7192e-7256e"))
-    f.error_sounds = "b";
-  if (among(name, "mapl-pld")) f.texts.name = " File name : ";
-  if (among(name, "pz5032-cpld")) f.texts.name = "File name : ";
-  if (among(name, "mapl-pld ep1810-epld epx780-cpld ep1210-epld")) f.error = "Disk Error !";
   return f;
 }
 
 SaveScreenForm jedec_seven() {
-  SaveScreenForm f = jedec("");
+  SaveScreenForm f = jedec();
   f.title = " SAVE: ";
   f.saving = "Saving...";
   status_rows(f, 13, 13, 14, 21);
@@ -137,32 +120,24 @@ SaveScreenForm jedec_seven() {
 }
 
 // JEDEC programs whose device module writes the file, in a screen of the binary shape.
-std::optional<SaveScreenForm> jedec_device_writer(std::string_view name) {
-  if (among(name, "peel22cv10 peel18cv8 ticpal16l8")) {
-    SaveScreenForm f = framed(10, "  SAVE : ");
-    f.ask_range = false;
-    f.overwrite = "FILE EXISTED! OVERRIDE(Y/N)? ";
-    f.overwrite_attr.reset();
-    f.saving = among(name, "ticpal16l8") ? "Saving..." : "Saving... ";
-    f.saving_before_question = false;
-    if (among(name, "ticpal16l8"))
-      status_rows(f, 13, 14, 15, 20);
-    else
-      status_rows(f, 14, 13, 15, 20);
-    f.ok = "Ok ! ";
-    f.error = "Disk Error ! ";
-    f.always_ok = among(name, "ticpal16l8");
-    f.escape_ends = false;
-    return f;
-  }
-  if (among(name, "plv2500-pld plv5000-pld")) {
-    SaveScreenForm f = plain(12);
-    f.ask_range = false;
-    f.texts.name = "File name:  ";
-    if (among(name, "plv5000-pld")) f.open_error = SaveOpenError{"Disk error !", 12, "", false};
-    return f;
-  }
-  return std::nullopt;
+SaveScreenForm device_writer() {
+  SaveScreenForm f = framed(10, "  SAVE : ");
+  f.ask_range = false;
+  f.overwrite = "FILE EXISTED! OVERRIDE(Y/N)? ";
+  f.overwrite_attr.reset();
+  f.saving = "Saving... ";
+  f.saving_before_question = false;
+  status_rows(f, 14, 13, 15, 20);
+  f.ok = "Ok ! ";
+  f.error = "Disk Error ! ";
+  f.escape_ends = false;
+  return f;
+}
+
+SaveScreenForm name_only(SaveScreenForm f) {
+  f.ask_range = false;
+  f.texts.name = "File name:  ";
+  return f;
 }
 
 SaveQuestionTexts texts(std::string start, std::string end, std::string echo, int digits) {
@@ -174,86 +149,198 @@ SaveQuestionTexts texts(std::string start, std::string end, std::string echo, in
   return t;
 }
 
-void bang_errors(SaveQuestionTexts& t, std::string inverted = "End addr. less then start addr. !! ") {
+SaveQuestionTexts as_asked(SaveQuestionTexts t) { return t; }
+
+SaveQuestionTexts bang_errors(SaveQuestionTexts t) {
   t.start_out_of_range = t.end_out_of_range = "Out of range !! ";
-  t.inverted = std::move(inverted);
+  t.inverted = "End addr. less then start addr. !! ";
+  return t;
 }
 
-std::optional<SaveQuestionTexts> question_texts(std::string_view name) {
-  if (among(name, "eprom-32pin")) return texts("Start address[%05lX]: ", "End address[%05lX]: ", "%05lX", 5);
-  if (among(name, "eprom16-40pin")) return texts("Start byte address[%05lX]: ", "End byte address[%05lX]: ", "%05lX", 5);
-  if (among(name, "27c800-eprom")) return texts("Start byte address [%05lX]: ", "End byte address [%05lX]: ", "%05lX", 5);
-  if (among(name, "27c160-eprom")) return texts("Start byte address [%06lX]: ", "End byte address [%06lX]: ", "%06lX", 6);
-  if (among(name, "memory-card")) return texts("Start address [0000000]: ", "End address [%07lX]: ", "%07lX", 7);
-  if (among(name, "psd3xx-periph psd4xx-periph"))
-    return texts("Start address [00000]: ", "End address [%05lX]: ", "%05lX", 5);
-  if (among(name, "hc705c-mcu mc68705-mcu")) return texts("Start address [0000]: ", "End address [%04lX]: ", "%04lX", 4);
-  if (among(name, "hc705b5-mcu hc705k1-mcu 97c100-mcu hc705l-mcu hc705sr3-mcu hc705bd3-mcu hc711g5-mcu hc711-mcu 68hc811-mcu")) {
-    SaveQuestionTexts t = texts("Start address (%04lX): ", "End address (%04lX): ", "%04lX", 4);
-    if (among(name, "hc711-mcu 68hc811-mcu")) bang_errors(t);
-    return t;
-  }
-  if (among(name, "flash-28f400 eeprom-28c256 upd75p-mcu upd78p-mcu tms320e-dsp x2212-novram cdp18u42-prom flash-29f1610")) {
-    const bool six = among(name, "flash-28f400 flash-29f1610");
-    SaveQuestionTexts t = six ? texts("Start address[%06lX] : ", "End address[%06lX] : ", "%06lX", 6)
-                              : texts("Start address[%05lX] : ", "End address[%05lX] : ", "%05lX", 5);
-    t.name = "File name:  ";
-    bang_errors(t, "End addr. less than start addr. !! ");
-    return t;
-  }
-  if (among(name, "eprom-27c512 27c512-gang st62t-mcu 8748-mcu m34250-mcu z86e40-mcu tmp47p20x-mcu hd647180-mcu hd4074-mcu hd6475208-mcu hd4074418-mcu upd71p301-mcu h8-otp-mcu tmp47p-mcu")) {
-    SaveQuestionTexts t = among(name, "tmp47p-mcu") ? texts("Start address[%05lX]:", "End address[%05lX]:", "%05lX", 5)
-                                               : texts("Start address[%04hX]:", "End address[%04hX]:", "%04hX", 4);
-    t.name = "File name:  ";
-    bang_errors(t);
-    return t;
-  }
-  if (among(name, "mcs-51 cy7c27x-prom")) {
-    SaveQuestionTexts t = among(name, "mcu-87c552") ? texts("Start address (%05lX): ", "End   address (%05lX): ", "%05lX", 5)
-                                               : texts("Start address (%04lX): ", "End   address (%04lX): ", "%04lX", 4);
-    t.end_out_of_range = "Out of range !";
-    t.inverted = "End addr. less then start addr. !";
-    return t;
-  }
-  return std::nullopt;
+// The name question of the plain form, with the "!!" errors.
+SaveQuestionTexts plain_errors(SaveQuestionTexts t) {
+  t.name = "File name:  ";
+  return bang_errors(std::move(t));
 }
 
-std::optional<SaveScreenForm> form_of(std::string_view name) {
-  if (among(name, "tms370-mcu-group pic-17c75x pic16-mcu cop8sa-mcu 82hs-prom pic17c4x-mcu cop87l-mcu mb7100-prom eprom-emulator mc68701-mcu hd63701-mcu"))
-    return fullest(name);
-  if (among(name, "eprom-32pin eprom16-40pin 27c800-eprom 27c160-eprom memory-card psd3xx-periph psd4xx-periph hc705c-mcu mc68705-mcu hc705b5-mcu hc705k1-mcu hc711-mcu 68hc811-mcu 97c100-mcu hc705l-mcu hc705sr3-mcu hc705bd3-mcu hc711g5-mcu"))
-    return zone_window(name);
-  if (among(name, "xc7200-epld xc73108-epld cpld-xc9500")) return whole_image();
-  if (among(name, "flash-28f400 eeprom-28c256 upd75p-mcu upd78p-mcu tms320e-dsp x2212-novram cdp18u42-prom eprom-27c512 27c512-gang h8-otp-mcu tmp47p-mcu st62t-mcu 8748-mcu m34250-mcu z86e40-mcu tmp47p20x-mcu hd647180-mcu hd4074-mcu hd6475208-mcu hd4074418-mcu upd71p301-mcu flash-29f1610"))
-    return plain();
-  if (among(name, "max5000-cpld eps464-pld epm7000-cpld epm7032-cpld")) {
-    SaveScreenForm f = plain();
-    f.ask_range = false;
-    f.texts.name = "File name:  ";
-    return f;
-  }
-  if (among(name, "mcs-51 cy7c27x-prom")) return mcs51();
-  if (among(name, "gal16v8-pld gal20v8-pld gal26cv12-pld gal22v10-pld palce16v8-pld palce20v8-pld plsi-cpld lsi1000-cpld lsi2000-cpld lsi3000-cpld mapl-pld ep1810-epld pls105-fpls epx780-cpld pml2852-pld pml2552-pld ep324-epld pls100-fpla ep1210-epld plhs473-pla pal16l8d-pal phd48n22-pld pz5032-cpld epm7128e-7160e epm7192e-7256e"))
-    return jedec(name);
-  if (among(name, "mach-cpld atf1500-cpld cy7c370-cpld cy7c330-pld cy7c361-pld cpld-mach5 atf22v10-pld"))
-    return jedec_seven();
-  return jedec_device_writer(name);
+SaveQuestionTexts memory_errors(SaveQuestionTexts t) {
+  t = plain_errors(std::move(t));
+  t.inverted = "End addr. less than start addr. !! ";
+  return t;
 }
+
+SaveQuestionTexts mcs51_errors(SaveQuestionTexts t) {
+  t.end_out_of_range = "Out of range !";
+  t.inverted = "End addr. less then start addr. !";
+  return t;
+}
+
+// The address questions of the forms that ask for a range: the texts, the format of the
+// echo, the characters read, and the rest of the questions.
+struct QuestionRow {
+  catalog::Names names;
+  const char* start;
+  const char* end;
+  const char* echo;
+  int digits;
+  SaveQuestionTexts (*rest)(SaveQuestionTexts) = as_asked;
+
+  SaveQuestionTexts texts() const { return rest(console::texts(start, end, echo, digits)); }
+};
+
+const QuestionRow kQuestions[] = {
+    {.names = "eprom-32pin",
+     .start = "Start address[%05lX]: ",
+     .end = "End address[%05lX]: ",
+     .echo = "%05lX",
+     .digits = 5},
+    {.names = "eprom16-40pin",
+     .start = "Start byte address[%05lX]: ",
+     .end = "End byte address[%05lX]: ",
+     .echo = "%05lX",
+     .digits = 5},
+    {.names = "27c800-eprom",
+     .start = "Start byte address [%05lX]: ",
+     .end = "End byte address [%05lX]: ",
+     .echo = "%05lX",
+     .digits = 5},
+    {.names = "27c160-eprom",
+     .start = "Start byte address [%06lX]: ",
+     .end = "End byte address [%06lX]: ",
+     .echo = "%06lX",
+     .digits = 6},
+    {.names = "memory-card",
+     .start = "Start address [0000000]: ",
+     .end = "End address [%07lX]: ",
+     .echo = "%07lX",
+     .digits = 7},
+    {.names = "psd3xx-periph psd4xx-periph",
+     .start = "Start address [00000]: ",
+     .end = "End address [%05lX]: ",
+     .echo = "%05lX",
+     .digits = 5},
+    {.names = "hc705c-mcu mc68705-mcu",
+     .start = "Start address [0000]: ",
+     .end = "End address [%04lX]: ",
+     .echo = "%04lX",
+     .digits = 4},
+    {.names = "hc711-mcu 68hc811-mcu",
+     .start = "Start address (%04lX): ",
+     .end = "End address (%04lX): ",
+     .echo = "%04lX",
+     .digits = 4,
+     .rest = bang_errors},
+    {.names = "hc705b5-mcu hc705k1-mcu 97c100-mcu hc705l-mcu hc705sr3-mcu hc705bd3-mcu hc711g5-mcu",
+     .start = "Start address (%04lX): ",
+     .end = "End address (%04lX): ",
+     .echo = "%04lX",
+     .digits = 4},
+    {.names = "flash-28f400 flash-29f1610",
+     .start = "Start address[%06lX] : ",
+     .end = "End address[%06lX] : ",
+     .echo = "%06lX",
+     .digits = 6,
+     .rest = memory_errors},
+    {.names = "eeprom-28c256 upd75p-mcu upd78p-mcu tms320e-dsp x2212-novram cdp18u42-prom",
+     .start = "Start address[%05lX] : ",
+     .end = "End address[%05lX] : ",
+     .echo = "%05lX",
+     .digits = 5,
+     .rest = memory_errors},
+    {.names = "tmp47p-mcu",
+     .start = "Start address[%05lX]:",
+     .end = "End address[%05lX]:",
+     .echo = "%05lX",
+     .digits = 5,
+     .rest = plain_errors},
+    {.names = "eprom-27c512 27c512-gang st62t-mcu 8748-mcu m34250-mcu z86e40-mcu tmp47p20x-mcu hd647180-mcu "
+              "hd4074-mcu hd6475208-mcu hd4074418-mcu upd71p301-mcu h8-otp-mcu",
+     .start = "Start address[%04hX]:",
+     .end = "End address[%04hX]:",
+     .echo = "%04hX",
+     .digits = 4,
+     .rest = plain_errors},
+    {.names = "mcu-87c552",
+     .start = "Start address (%05lX): ",
+     .end = "End   address (%05lX): ",
+     .echo = "%05lX",
+     .digits = 5,
+     .rest = mcs51_errors},
+    {.names = "mcs-51 cy7c27x-prom",
+     .start = "Start address (%04lX): ",
+     .end = "End   address (%04lX): ",
+     .echo = "%04lX",
+     .digits = 4,
+     .rest = mcs51_errors},
+};
+
+using Row = catalog::Change<SaveScreenForm>;
+
+// Applied in order over the fullest form.
+const Row kRows[] = {
+    // The forms.
+    {.names = "tms370-mcu-group", .apply = [](SaveScreenForm&) {}},  // the fullest form as it is
+    {.names = "pic-17c75x pic16-mcu pic17c4x-mcu", .apply = [](SaveScreenForm& f) { f = boxed(11); }},
+    {.names = "cop8sa-mcu 82hs-prom cop87l-mcu mb7100-prom eprom-emulator mc68701-mcu hd63701-mcu",
+     .apply =
+         [](SaveScreenForm& f) {
+           f = boxed(10);
+           f.escape_ends = false;
+         }},
+    {.names = "eprom-32pin 27c160-eprom", .apply = [](SaveScreenForm& f) { f = zone_window(10); }},
+    {.names = "eprom16-40pin 27c800-eprom memory-card psd3xx-periph psd4xx-periph hc705c-mcu mc68705-mcu "
+              "hc705b5-mcu hc705k1-mcu hc711-mcu 68hc811-mcu 97c100-mcu hc705l-mcu hc705sr3-mcu hc705bd3-mcu "
+              "hc711g5-mcu",
+     .apply = [](SaveScreenForm& f) { f = zone_window(11); }},
+    {.names = "memory-card", .apply = [](SaveScreenForm& f) { f.left = 39; }},
+    {.names = "eprom-32pin", .apply = [](SaveScreenForm& f) { f.ledoff_on_leave = true; }},
+    {.names = "xc7200-epld xc73108-epld cpld-xc9500", .apply = [](SaveScreenForm& f) { f = whole_image(); }},
+    {.names = "flash-28f400 eeprom-28c256 upd75p-mcu upd78p-mcu tms320e-dsp x2212-novram cdp18u42-prom "
+              "eprom-27c512 27c512-gang h8-otp-mcu tmp47p-mcu st62t-mcu 8748-mcu m34250-mcu z86e40-mcu "
+              "tmp47p20x-mcu hd647180-mcu hd4074-mcu hd6475208-mcu hd4074418-mcu upd71p301-mcu flash-29f1610",
+     .apply = [](SaveScreenForm& f) { f = plain(); }},
+    {.names = "max5000-cpld eps464-pld epm7000-cpld epm7032-cpld",
+     .apply = [](SaveScreenForm& f) { f = name_only(plain()); }},
+    {.names = "mcs-51 cy7c27x-prom", .apply = [](SaveScreenForm& f) { f = mcs51(); }},
+    {.names = "gal16v8-pld gal20v8-pld gal26cv12-pld gal22v10-pld palce16v8-pld palce20v8-pld plsi-cpld "
+              "lsi1000-cpld lsi2000-cpld lsi3000-cpld mapl-pld ep1810-epld pls105-fpls epx780-cpld pml2852-pld "
+              "pml2552-pld ep324-epld pls100-fpla ep1210-epld plhs473-pla pal16l8d-pal phd48n22-pld pz5032-cpld "
+              "epm7128e-7160e epm7192e-7256e",
+     .apply = [](SaveScreenForm& f) { f = jedec(); }},
+    {.names = "gal16v8-pld gal20v8-pld gal26cv12-pld gal22v10-pld palce16v8-pld palce20v8-pld plsi-cpld "
+              "lsi1000-cpld lsi2000-cpld lsi3000-cpld pal16l8d-pal pz5032-cpld epm7128e-7160e epm7192e-7256e",
+     .apply = [](SaveScreenForm& f) { f.error_sounds = "b"; }},
+    {.names = "mapl-pld", .apply = [](SaveScreenForm& f) { f.texts.name = " File name : "; }},
+    {.names = "pz5032-cpld", .apply = [](SaveScreenForm& f) { f.texts.name = "File name : "; }},
+    {.names = "mapl-pld ep1810-epld epx780-cpld ep1210-epld",
+     .apply = [](SaveScreenForm& f) { f.error = "Disk Error !"; }},
+    {.names = "mach-cpld atf1500-cpld cy7c370-cpld cy7c330-pld cy7c361-pld cpld-mach5 atf22v10-pld",
+     .apply = [](SaveScreenForm& f) { f = jedec_seven(); }},
+    {.names = "peel22cv10 peel18cv8 ticpal16l8", .apply = [](SaveScreenForm& f) { f = device_writer(); }},
+    {.names = "ticpal16l8",
+     .apply =
+         [](SaveScreenForm& f) {
+           f.saving = "Saving...";
+           status_rows(f, 13, 14, 15, 20);
+           f.always_ok = true;
+         }},
+    {.names = "plv2500-pld plv5000-pld", .apply = [](SaveScreenForm& f) { f = name_only(plain(12)); }},
+    {.names = "plv5000-pld",
+     .apply = [](SaveScreenForm& f) { f.open_error = SaveOpenError{"Disk error !", 12, "", false}; }},
+
+    {.names = "h8-otp-mcu",  // the types above 64 KB
+     .apply =
+         [](SaveScreenForm& f) {
+           f.wide_texts = plain_errors(texts("Start address[%05lX]:", "End address[%05lX]:", "%05lX", 5));
+         }},
+};
 
 }  // namespace
 
-std::optional<SaveScreenForm> save_screen_for(std::string_view name) {
-  std::optional<SaveScreenForm> form = form_of(name);
-  if (!form) return form;
-  if (auto t = question_texts(name)) form->texts = *t;
-  if (among(name, "h8-otp-mcu")) {
-    form->wide_texts = texts("Start address[%05lX]:", "End address[%05lX]:", "%05lX", 5);
-    form->wide_texts->name = "File name:  ";
-    bang_errors(*form->wide_texts);
-  }
-  if (!form->ask_range && form->name_row == form->top + 1 && form->texts.name == "File name: " &&
-      among(name, "cpld-xc9500 xc7200-epld xc73108-epld"))
-    form->texts.name = "File name: ";
+std::optional<SaveScreenForm> save_screen_for(std::string_view deliverable) {
+  std::optional<SaveScreenForm> form = named_form<SaveScreenForm>(kRows, deliverable);
+  if (const QuestionRow* questions = catalog::first_row(kQuestions, deliverable); form && questions)
+    form->texts = questions->texts();
   return form;
 }
 

@@ -43,6 +43,18 @@ Report security_results() {
   return outcomes({ok_text(" Ok"), incorrect_device(), any_failure(" failed ! ", 50)});
 }
 
+// The members' differences in the AUTO screen.
+const catalog::Change<ScreenEntry> kAutoChanges[] = {
+    {.names = "epm7192e-7256e",
+     .apply =
+         [](ScreenEntry& auto_entry) {
+           auto_entry.blank_first = true;
+           Report blank = results("Blank check ok !", "Blank check error ! at %04hX", 68, true);
+           blank.outcomes[1].stop = false;  // the part is erased and the sequence goes on
+           auto_entry.variants = {{step(13, {"Blank checking now..."}, Op::Blank, blank)}};
+         }},
+};
+
 }  // namespace
 
 ScreenSet max7000e_set(std::string_view deliverable) {
@@ -59,12 +71,7 @@ ScreenSet max7000e_set(std::string_view deliverable) {
   autos.recolour_first = 12;
   autos.recolour_last = 23;
   ScreenEntry auto_entry = entry(Screen::Auto, Flow::Auto7000E, autos);
-  if (catalog::names("epm7192e-7256e", deliverable)) {
-    auto_entry.blank_first = true;
-    Report blank = results("Blank check ok !", "Blank check error ! at %04hX", 68, true);
-    blank.outcomes[1].stop = false;  // the part is erased and the sequence goes on
-    auto_entry.variants = {{step(13, {"Blank checking now..."}, Op::Blank, blank)}};
-  }
+  catalog::apply_changes<ScreenEntry>(kAutoChanges, deliverable, auto_entry);
   set.screens.push_back(auto_entry);
 
   set.screens.push_back(

@@ -124,31 +124,37 @@ void add_ep324(ScreenSet& set) {
   set.screens.push_back(display);
 }
 
+using MemberRow = catalog::Change<ScreenSet>;
+
+// The screens and prompt rules of the set's members (ticpal16l8's screens are versions of
+// its own).
+const MemberRow kMembers[] = {
+    {.names = "lsi1000-cpld lsi2000-cpld lsi3000-cpld", .apply = [](ScreenSet& set) { add_lsi(set, true); }},
+    {.names = "gal26cv12-pld", .apply = [](ScreenSet& set) { add_lsi(set, false); }},
+    {.names = "pml2852-pld", .apply = add_pml},
+    {.names = "cy7c330-pld",
+     .apply =
+         [](ScreenSet& set) {
+           add_cy7c330(set);
+           set.rule.suffix = "  ";
+           set.rule.lf_leaves = false;
+           set.rule.recalibrate = true;
+         }},
+    {.names = "ep324-epld", .apply = add_ep324},
+    {.names = "ticpal16l8",
+     .apply =
+         [](ScreenSet& set) {
+           set.rule.lf_leaves = false;
+           set.adaptor = AdaptorRule::Programmer2;
+         }},
+};
+
 }  // namespace
 
 ScreenSet fuse_map_set(std::string_view deliverable) {
   ScreenSet set;
   set.name = "fuse-map";
-  if (catalog::names("pml2852-pld", deliverable)) {
-    add_pml(set);
-  } else if (catalog::names("cy7c330-pld", deliverable)) {
-    add_cy7c330(set);
-  } else if (catalog::names("ep324-epld", deliverable)) {
-    add_ep324(set);
-  } else if (catalog::names("gal26cv12-pld", deliverable)) {
-    add_lsi(set, false);
-  } else if (!catalog::names("ticpal16l8", deliverable)) {
-    add_lsi(set, true);
-  }
-  // The prompt rules of the set's members (ticpal16l8's screens are versions of its own).
-  if (catalog::names("cy7c330-pld", deliverable)) {
-    set.rule.suffix = "  ";
-    set.rule.lf_leaves = false;
-    set.rule.recalibrate = true;
-  } else if (catalog::names("ticpal16l8", deliverable)) {
-    set.rule.lf_leaves = false;
-    set.adaptor = AdaptorRule::Programmer2;
-  }
+  catalog::apply_changes<ScreenSet>(kMembers, deliverable, set);
   for (ScreenEntry& e : set.screens) {
     e.desc.rule = set.rule;
     e.desc.adaptor = set.adaptor;

@@ -66,19 +66,18 @@ void add_pof_screens(ScreenSet& set) {
   set.screens.push_back(display);
 }
 
-void add_program_version(ScreenSet& set, std::string_view deliverable) {
-  if (catalog::names("upd78p-mcu", deliverable)) {
-    Step jumper = step(12, {"Programming now... "}, Op::JumperCheck,
-                       outcomes({failure(-2, -2, "Jumper error !"), go_on()}));
-    jumper.only_type = 8;
-    set.screens.push_back(entry(
-        Screen::Program, Flow::Sequence,
-        screen(kWindow, "   PROGRAM :", "Ready to program (Y/<CR>)? ",
-               {jumper, step(12, {"Programming now... "}, Op::Program, program_version_result()),
-                step(14, {"Verifying now... "}, Op::Verify, program_version_result())})));
-    return;
-  }
-  // x2212-novram, cdp18u42-prom: the whole zone, its even or its odd buffer bytes.
+void add_jumper_program(ScreenSet& set) {
+  Step jumper = step(12, {"Programming now... "}, Op::JumperCheck, outcomes({failure(-2, -2, "Jumper error !"), go_on()}));
+  jumper.only_type = 8;
+  set.screens.push_back(entry(
+      Screen::Program, Flow::Sequence,
+      screen(kWindow, "   PROGRAM :", "Ready to program (Y/<CR>)? ",
+             {jumper, step(12, {"Programming now... "}, Op::Program, program_version_result()),
+              step(14, {"Verifying now... "}, Op::Verify, program_version_result())})));
+}
+
+// The whole zone, its even or its odd buffer bytes.
+void add_even_odd_program(ScreenSet& set) {
   Step program = step(12, {"Programming now... "}, Op::Program, program_version_result());
   Step verify = step(14, {"Verifying now... "}, Op::Verify, program_version_result());
   program.argument_kind = verify.argument_kind = Argument::Key;
@@ -89,20 +88,29 @@ void add_program_version(ScreenSet& set, std::string_view deliverable) {
       {'O', {{"Programming from odd buff. addr. "}, {"Verifying with odd buff. addr. "}}},
   };
   set.screens.push_back(entry(Screen::Program, Flow::Sequence, s));
-  if (catalog::names("cdp18u42-prom", deliverable))
-    set.screens.push_back(entry(Screen::Display, Flow::PromptedListing,
-                                screen(kWindow, "   DISPLAY :", "Ready to display (Y/<CR>)? ")));
 }
+
+void add_prompted_display(ScreenSet& set) {
+  set.screens.push_back(
+      entry(Screen::Display, Flow::PromptedListing, screen(kWindow, "   DISPLAY :", "Ready to display (Y/<CR>)? ")));
+}
+
+using MemberRow = catalog::Change<ScreenSet>;
+
+// The screens of the set's members, in order.
+const MemberRow kMembers[] = {
+    {.names = "epm7032-cpld", .apply = add_pof_screens},
+    {.names = "upd78p-mcu", .apply = add_jumper_program},
+    {.names = "x2212-novram cdp18u42-prom", .apply = add_even_odd_program},
+    {.names = "cdp18u42-prom", .apply = add_prompted_display},
+};
 
 }  // namespace
 
 ScreenSet pof_set(std::string_view deliverable) {
   ScreenSet set;
   set.name = "POF";
-  if (catalog::names("epm7032-cpld", deliverable))
-    add_pof_screens(set);
-  else
-    add_program_version(set, deliverable);
+  catalog::apply_changes<ScreenSet>(kMembers, deliverable, set);
   return set;
 }
 
