@@ -140,11 +140,17 @@ TEST(GalOperations, SignatureRefusalsAndStops) {
   } cases[] = {
       {"gal16v8:a+algo=6,a+algo=6", 0, 1, "Algorithm error !", {2, 3}},
       {"gal16v8:first,a", 2, 0, "Device code different ! Can't continue.", {2, 3}},
-      {"gal16v8:a,a,a,a", 0, 0, "", {0, 1, 2, 3}},                 // type 0 wants code 00h
-      {"gal16v8:first,first+id=1A,first,first", 1, 0, "", {1}},
+      // A refused socket that holds a part shares the programming lines: the run stops.
+      {"gal16v8:a,a,a,a", 0, 0, "Device error in TEXTOOL 1 ! Can't continue.", {0, 1, 2, 3}},  // type 0 wants 00h
+      {"gal16v8:first,first+id=1A,first,first", 1, 0, "Device error in TEXTOOL 2 ! Can't continue.", {1}},
+      {"gal16v8:a,-,-,a+id=00", 0, 1, "Device error in TEXTOOL 4 ! Can't continue.", {1, 2, 3}},
       {"gal16v8:a+id=77,a+id=55,a,a", 3, 0, "", {}},              // VLSI takes any code
+      {"gal16v8:a,-,a+id=77,-", 3, 0, "", {1, 3}},                // but not an empty socket
       // Class 7 values beyond the tables: pulse index 14, and Vpp index 31.
-      {"gal16v8:a+algo=5,a+algo=5+sig=000501000000E103,a+algo=5+sig=00050100006CC007", 0, 1, "", {1, 2, 3}},
+      {"gal16v8:a+algo=5,a+algo=5+sig=000501000000E103,a+algo=5+sig=00050100006CC007", 0, 1,
+       "Device error in TEXTOOL 2 ! Can't continue.", {1, 2, 3}},
+      // Class 7 parts whose signatures ask for different values.
+      {"gal16v8:a+algo=5,a+algo=5+sig=00051A0064410200", 0, 1, "Algorithm different ! Can't continue.", {2, 3}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.chips);
@@ -157,6 +163,10 @@ TEST(GalOperations, SignatureRefusalsAndStops) {
     }
     const bool all_refused = c.device_errors.size() == 4;
     EXPECT_EQ(result, std::string(c.row22).empty() && !all_refused ? 0 : 2);
+    if (result == 2)
+      for (int s = 0; s < 4; ++s)
+        if (rig.chip(s)) EXPECT_EQ(rig.chip(s)->pulses(), 0) << "stopped before any pulse";
+    if (result == 2) EXPECT_LE(rig.max_vop(), 120 + 6) << "and before any programming voltage";
   }
 }
 
@@ -223,17 +233,17 @@ TEST(GalOperations, APartThatNeedsALongerEraseFailsTheEraseUnderItsSocketAlone) 
 }
 
 TEST(GalOperations, ReadChecksOnlyTextool1ButReadsEverySocket) {
-  // TEXTOOL 2 shows the first-generation code but programs like the others.
+  // TEXTOOL 2 shows the first-generation code: programming refuses the gang.
   GalRig rig("gal16v8-pld", "gal16v8:a,a+id=00,a,a", 0, 1);
   const std::vector<bool> fuses = random_fuses(k16Fuses, 5);
   rig.load(fuses);
-  EXPECT_EQ(rig.program(14), 0);
+  EXPECT_EQ(rig.program(14), 2);
   EXPECT_EQ(rig.row_text(13, 47, 58), "Device error");
   rig.console.clscrn(13, 0, 13, 79);
   EXPECT_EQ(rig.read(), 0);
   EXPECT_EQ(rig.row_text(13, 66, 71), "Algo=2");
   EXPECT_EQ(rig.row_text(13, 47, 58), std::string(12, ' ')) << "TEXTOOL 2 is not checked";
-  EXPECT_EQ(rig.image(rig.work, 1), rig.image(rig.buffer, 0)) << "but it is read";
+  EXPECT_EQ(rig.image(rig.work, 1), std::string(std::size_t(rig.fusecount()), '1')) << "but it is read, blank";
 }
 
 TEST(GalOperations, DisplayReadWritesNoSocketLines) {

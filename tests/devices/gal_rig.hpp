@@ -106,6 +106,13 @@ struct GalRig {
   std::string result_at(int row, int s) const { return row_text(row, 67 - 17 * s, 70 - 17 * s); }
 
   const sim::chips::GalChip* chip(int s) const { return gang_view->chip(s); }
+  // The highest value written to the Vop DAC so far.
+  int max_vop() const {
+    int top = 0;
+    for (const auto& a : platform::latch_accesses(trace.transfers(), kBase))
+      if (a.kind == platform::LatchAccess::Kind::Write && a.code == 0xE5) top = std::max(top, int(a.value));
+    return top;
+  }
   // The breaches so far, taken from the log (the rig fails on any left in it).
   std::vector<sim::Breach> take_breaches() { return programmer.breaches().take(); }
 

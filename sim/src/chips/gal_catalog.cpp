@@ -27,6 +27,18 @@ std::optional<Needs> needs_of(GalFamily family, int algorithm, bool ns) {
   }
 }
 
+// The 16V8 parts of code 5 carry their erase pulse, programming pulse and Vpp in
+// signature bytes 4-6; nothing for indexes beyond the data sheet's tables.
+std::optional<Needs> signature_needs(const std::array<std::uint8_t, 8>& sig) {
+  constexpr std::array<int, 8> kErase{10, 25, 50, 100, 200, 400, 800, 0};
+  constexpr std::array<int, 14> kPulse{0, 1, 5, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100, 200};
+  const unsigned erase = (sig[4] >> 2) & 0x07;
+  const unsigned pulse = 8u * (sig[5] & 0x01) + (sig[4] >> 5);
+  const unsigned vpp = 4u * (sig[6] & 0x07) + (sig[5] >> 6);
+  if (pulse >= kPulse.size() || vpp > 30) return std::nullopt;
+  return Needs{5000 + 500 * int(vpp), kPulse[pulse], kErase[erase]};
+}
+
 std::optional<GalPart> socket_part(GalFamily family, const PartDescription& d) {
   GalGeneration generation;
   if (d.kind == "first") generation = GalGeneration::First;
@@ -56,7 +68,15 @@ std::optional<GalPart> socket_part(GalFamily family, const PartDescription& d) {
     }
   }
   GalPart part = gal_part(family, generation, algorithm, ns);
-  if (signature) part.signature = *signature;
+  if (signature) {
+    part.signature = *signature;
+    if (family == GalFamily::V16 && (part.signature[1] & 0x7F) == 5)
+      if (const std::optional<Needs> needs = signature_needs(part.signature)) {
+        part.vpp_mv = needs->vpp_mv;
+        part.program_ms = needs->program_ms;
+        part.erase_ms = needs->erase_ms;
+      }
+  }
   const PartFaults& f = d.faults;
   if (f.id) {
     if (*f.id > 0xFF) return std::nullopt;

@@ -1,4 +1,5 @@
 // The signature check and the sequences of the V8 gang driver.
+#include <algorithm>
 #include <cstdio>
 
 #include "gal16v8/driver.hpp"
@@ -9,6 +10,10 @@ namespace gal16v8 {
 namespace {
 constexpr int kMessageRow = 22;
 int socket_column(int base, int s) { return base - 17 * s; }
+// An empty socket drives no data-out line: its signature reads all ones.
+bool holds_part(const Signature& sig) {
+  return std::any_of(sig.begin(), sig.end(), [](std::uint8_t b) { return b != 0xFF; });
+}
 }  // namespace
 
 std::vector<int> arch_fuses(ArchOrder order, const FuseLayout& f) {
@@ -51,6 +56,13 @@ ArchOrder GalDriver::arch_order() const {
   if (type == 1 || (ns() && type == 0 && some_a)) return ArchOrder::A;
   if (type == 0 && some_first) return ArchOrder::B;
   return ArchOrder::None;
+}
+
+bool GalDriver::same_class7_values(const Signature& a, const Signature& b) const {
+  const bool class7 = variant_.code5_from_signature && (a[1] & 0x7F) == 5;
+  if (!class7) return true;
+  const auto x = class7_from_signature(a), y = class7_from_signature(b);
+  return x && y && x->vpp == y->vpp && x->pulse_ms == y->pulse_ms && x->erase_ms == y->erase_ms;
 }
 
 bool GalDriver::accepts(std::uint8_t code) const {
@@ -102,7 +114,7 @@ int GalDriver::sigcheck_gal(int last) {
     // before any of them reaches a voltage.
     const bool values_in_table =
         !(variant_.code5_from_signature && code == 5) || class7_from_signature(sig).has_value();
-    if (accepts(sig[2]) && values_in_table) {
+    if (holds_part(sig) && accepts(sig[2]) && values_in_table) {
       algorithm[std::size_t(s)] = code;
       sockstat[std::size_t(s)] = kUsable;
       if (!quietsig) {
@@ -113,6 +125,16 @@ int GalDriver::sigcheck_gal(int last) {
     } else if (!quietsig) {
       put_text(console_, 13, socket_column(64, s), "Device error", kError);
     }
+  }
+
+  // A refused part shares the programming lines with the others: nothing may go on.
+  for (int s = 0; s <= last && last != 0; ++s) {
+    if (sockstat[std::size_t(s)] == kUsable || !holds_part(sigbytes[std::size_t(s)])) continue;
+    char text[48];
+    std::snprintf(text, sizeof text, "Device error in TEXTOOL %d ! Can't continue.", s + 1);
+    message(text);
+    powerdown_gal();
+    return 2;
   }
 
   if (last != 0 && ns() && selection_.typno == 0) {
@@ -133,7 +155,8 @@ int GalDriver::sigcheck_gal(int last) {
     if (sockstat[std::size_t(s)] != kUsable) continue;
     if (reference < 0) {
       reference = s;
-    } else if (algorithm[std::size_t(s)] != algorithm[std::size_t(reference)]) {
+    } else if (algorithm[std::size_t(s)] != algorithm[std::size_t(reference)] ||
+               !same_class7_values(sigbytes[std::size_t(s)], sigbytes[std::size_t(reference)])) {
       message("Algorithm different ! Can't continue.");
       powerdown_gal();
       return 2;
@@ -172,8 +195,14 @@ int GalDriver::program_gal(const FuseLayout& f) {
   port_.pins.setvop(121);
   port_.delays.dly10m();
   edit_on_gal();
-  for (int level = 121; level <= std::min(c.vpp + 1, kVppCeiling); ++level) {
+  const int top = std::min(c.vpp + 1, kVppCeiling);
+  for (int level = 121; level <= top; ++level) {
     port_.pins.setvop(std::uint16_t(level));
+    port_.delays.dly1m();
+  }
+  if (top < 121) {
+    // A signature that asks for less than 12.0 V programs at that level + 0.1 V too.
+    port_.pins.setvop(std::uint16_t(top));
     port_.delays.dly1m();
   }
   pins_edit_gal();

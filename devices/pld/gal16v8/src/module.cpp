@@ -50,12 +50,18 @@ int GalModule::readop_gal(int last) { return driver_.read_gal(layout(), last == 
 template <class Want>
 int GalModule::compare_sockets(const FuseLayout& f, int row, Want want) {
   auto& stat = driver_.sockstat;
+  // Without an order the architecture row was neither written nor read: none of its
+  // fuses can pass.
+  const bool arch_unread = driver_.arch_order() == ArchOrder::None;
+  auto unread = [arch_unread](const FuseElement& e) {
+    return arch_unread && e.kind != ErrorKind::Array && e.kind != ErrorKind::Ues;
+  };
   for (const std::vector<FuseElement>& category : compare_categories(f)) {
     for (int s = 0; s < kSockets; ++s) {
       if (stat[std::size_t(s)] != kUsable) continue;
       const std::uint32_t image = std::uint32_t(s * f.fusecount);
       for (const FuseElement& e : category) {
-        if (c_.work.ReadBuffer(image + std::uint32_t(e.fuse)) != want(e.fuse)) {
+        if (unread(e) || c_.work.ReadBuffer(image + std::uint32_t(e.fuse)) != want(e.fuse)) {
           stat[std::size_t(s)] = kFailedCompare;
           error_at_gal(s, e, row);
           break;

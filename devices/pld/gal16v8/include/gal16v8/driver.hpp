@@ -81,6 +81,8 @@ class GalDriver {
   template <class Pulse>
   int one_pulse(int row, Pulse pulse);
   bool accepts(std::uint8_t device_code) const;
+  // Class-7 parts program together only with the same signature values.
+  bool same_class7_values(const Signature& a, const Signature& b) const;
   bool ns() const { return selection_.mfgno == kNs; }
   void message(const char* text);
 
