@@ -6,7 +6,7 @@
 #include "operations/sets.hpp"
 #include "programs/console_menus.hpp"
 #include "programs/file_menus.hpp"
-#include "programs/gal_v8_binding.hpp"
+#include "programs/registry.hpp"
 #include "shell/save_menu.hpp"
 #include "shell/buffer_menus.hpp"
 
@@ -18,7 +18,7 @@ namespace {
 // the port and the device module exist from start-up on.
 class OperationScreens {
  public:
-  explicit OperationScreens(operations::ScreenSet set) : set_(std::move(set)) {}
+  OperationScreens(operations::ScreenSet set, Family& family) : set_(std::move(set)), family_(family) {}
 
   void run(shell::Program& program, operations::Screen screen) {
     if (!program.device()) return;
@@ -51,11 +51,12 @@ class OperationScreens {
       program.zones().Choice = std::uint8_t(d.parts.Choice);
       return shell::GetMargine(program.zones());
     };
-    gal_v8_desk(program, d);
+    family_.fit_desk(program, d);
     return d;
   }
 
   operations::ScreenSet set_;
+  Family& family_;
   std::unique_ptr<operations::Desk> desk_;
 };
 
@@ -76,12 +77,10 @@ constexpr ScreenKey kScreenKeys[] = {
     {operations::Screen::Compare, shell::MenuAction::Compare},
 };
 
-void bind_operation_screens(shell::Program& program) {
-  const std::string& name = program.profile().name;
-  if (name != "tms370-mcu" && name != "gal16v8-pld" && name != "gal20v8-pld") return;
-  std::optional<operations::ScreenSet> set = operations::screen_set_for(name);
+void bind_operation_screens(shell::Program& program, Family& family) {
+  std::optional<operations::ScreenSet> set = family.operation_screens();
   if (!set) return;
-  auto screens = std::make_shared<OperationScreens>(*set);
+  auto screens = std::make_shared<OperationScreens>(*set, family);
   for (const ScreenKey& k : kScreenKeys)
     if (set->find(k.screen))
       program.set_menu(k.action, [screens, screen = k.screen](shell::Program& p) { screens->run(p, screen); });
@@ -96,17 +95,28 @@ void refuse_other_operations(shell::Program& program) {
       });
 }
 
+
+shell::SaveBinding save_binding(FuseMapProvider* fuse_map) {
+  shell::SaveBinding binding;
+  if (!fuse_map) return binding;
+  binding.fuse_geometry = [fuse_map](shell::Program& p) { return fuse_map->geometry(p); };
+  binding.body = [fuse_map](std::string& out, const console::jedec::FuseImage& image,
+                            const console::jedec::FuseGeometry& geometry) { fuse_map->body_writer()(out, image, geometry); };
+  return binding;
+}
+
 }  // namespace
 
-void bind(shell::Program& program) {
-  // The operation screens and the device modules of the families are installed here as
-  // they are built; until then the placeholder module answers.
+void bind(shell::Program& program, std::unique_ptr<Family> family) {
+  if (!family) family = std::make_unique<Family>();
+  Family& offers = *family;
+  program.adopt_family(std::move(family));
   bind_console_menus(program);
+  bind_fuse_menus(program, offers.fuse_map());
   bind_file_menus(program);
-  shell::install_save_menu(program);
+  shell::install_save_menu(program, save_binding(offers.fuse_map()));
   shell::install_buffer_menus(program);
-  bind_operation_screens(program);
-  bind_gal_v8(program);
+  bind_operation_screens(program, offers);
   refuse_other_operations(program);
 }
 

@@ -67,7 +67,8 @@ void copy_images(const console::Buffer& from, console::Buffer& to, std::uint32_t
   std::copy_n(source.begin(), std::min(source.size(), target.size()), target.begin());
 }
 
-void edit_fuse_map(shell::Program& p, const jedec::FuseGeometry& g, const DeviceEditors& device_editors) {
+void edit_fuse_map(shell::Program& p, FuseMapProvider& provider) {
+  const jedec::FuseGeometry g = provider.geometry(p);
   console::Buffer& buffer = p.buffers().main;
   console::Buffer& work = p.buffers().second;
   const auto cells = std::uint32_t(kImages * g.fuse_count);
@@ -83,31 +84,26 @@ void edit_fuse_map(shell::Program& p, const jedec::FuseGeometry& g, const Device
     const jedec::FuseGroup& ues = g.groups.at(kSignatureGroup);
     fuse::edit_ues(p.console(), work.bytes(std::uint32_t(ues.start), std::uint32_t(ues.size)));
   };
-  for (const auto& [editor, run] : device_editors) hooks[editor] = [&p, &run] { run(p); };
+  provider.add_editors(p, hooks);
   const fuse::MenuState state{p.selection().mfgno, p.selection().typno, 0};
   if (auto form = fuse::fuse_menu_for(name, state)) fuse::fuse_manu(p.console(), *form, hooks);
   copy_images(work, buffer, cells);
 }
 
-void display_fuse_map(shell::Program& p, const jedec::FuseGeometry& g) {
+void display_fuse_map(shell::Program& p, FuseMapProvider& provider) {
   const std::optional<jedec::JedecProfile> profile = jedec::jedec_profile_for(p.profile().name);
   if (!profile) return;
   console::Buffer& buffer = p.buffers().main;
   const jedec::FuseImage image(buffer.bytes(0, std::uint32_t(profile->extent)), profile->extent);
-  // palce20v8-pld writes with its own writer; its lines are the family's.
-  fuse::dspfuse_manu(p.console(), fuse::listing_of(image, g, jedec::gal_v8_body));
+  fuse::dspfuse_manu(p.console(), fuse::listing_of(image, provider.geometry(p), provider.body_writer()));
 }
 
 }  // namespace
 
-void bind_fuse_menus(shell::Program& program, DeviceEditors device_editors) {
-  const std::optional<jedec::FuseGeometry> geometry = jedec::v8_geometry_for(program.profile().name);
-  if (!geometry) return;
-  program.set_menu(shell::MenuAction::DisplayBuffer,
-                   [g = *geometry](shell::Program& p) { display_fuse_map(p, g); });
-  program.set_menu(shell::MenuAction::Edit, [g = *geometry, editors = std::move(device_editors)](shell::Program& p) {
-    edit_fuse_map(p, g, editors);
-  });
+void bind_fuse_menus(shell::Program& program, FuseMapProvider* provider) {
+  if (!provider) return;
+  program.set_menu(shell::MenuAction::DisplayBuffer, [provider](shell::Program& p) { display_fuse_map(p, *provider); });
+  program.set_menu(shell::MenuAction::Edit, [provider](shell::Program& p) { edit_fuse_map(p, *provider); });
 }
 
 void bind_console_menus(shell::Program& program) {
@@ -123,7 +119,6 @@ void bind_console_menus(shell::Program& program) {
       console::IoMenu(p.console(), options, io_edition(p), target).io_manu();
     });
   }
-  bind_fuse_menus(program);
 }
 
 }  // namespace programs

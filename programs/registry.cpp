@@ -1,13 +1,23 @@
 #include "programs/registry.hpp"
 
-#include <array>
+#include <vector>
+
+#include "programs/binding.hpp"
 
 namespace programs {
 namespace {
 
 struct Registry {
-  std::array<shell::ProgramProfile, 4> profiles{tms370_mcu(), gal16v8_pld(), eprom_32pin(), gal20v8_pld()};
-  std::array<const shell::ProgramProfile*, 4> pointers{&profiles[0], &profiles[1], &profiles[2], &profiles[3]};
+  Registry() {
+    for (const ProgramEntry& e : program_entries()) {
+      shell::ProgramProfile p = e.profile();
+      if (std::unique_ptr<Family> family = e.family()) p.selection.type_setup = family->type_setup();
+      profiles.push_back(std::move(p));
+    }
+    for (const shell::ProgramProfile& p : profiles) pointers.push_back(&p);
+  }
+  std::vector<shell::ProgramProfile> profiles;
+  std::vector<const shell::ProgramProfile*> pointers;
 };
 
 const Registry& registry() {
@@ -24,5 +34,13 @@ const shell::ProgramProfile* profile_for(std::string_view deliverable) {
     if (p->name == deliverable) return p;
   return nullptr;
 }
+
+std::unique_ptr<Family> family_for(std::string_view deliverable) {
+  for (const ProgramEntry& e : program_entries())
+    if (e.name == deliverable) return e.family();
+  return nullptr;
+}
+
+void bind(shell::Program& program) { bind(program, family_for(program.profile().name)); }
 
 }  // namespace programs

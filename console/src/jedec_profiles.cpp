@@ -99,7 +99,6 @@ std::optional<JedecProfile> jedec_profile_for(std::string_view name) {
   JedecProfile p = character(row->extent);
   p.reader.stop_at_extent = kStopsAtExtent.contains(name);
   if (kWritesBinaryMode.contains(name)) p.line_ends = LineEnds::Lf;
-  if (name == "gal16v8-pld" || name == "gal20v8-pld" || name == "palce16v8-pld") p.body = gal_v8_body;
   return p;
 }
 

@@ -14,11 +14,11 @@ platform::PortBusResult open_simulator(const platform::EnvLookup& env, const Bac
   sim::SimConfigResult config = sim::sim_config_from_env(env, options.sim);
   if (!config.error.empty()) return platform::PortBusResult::refused(config.error);
   auto programmer = std::make_unique<sim::SimulatedProgrammer>(std::move(config.config));
-  if (std::optional<std::string> chip = env(kEnvSimChip); chip && !chip->empty()) {
-    std::unique_ptr<sim::ChipModel> model = options.chip_factory ? options.chip_factory(*chip) : nullptr;
-    if (!model) return platform::PortBusResult::refused(std::string(kEnvSimChip) + "=" + *chip + ": no such chip model");
-    programmer->plug(std::move(model));
-  }
+  const std::string chip = env(kEnvSimChip).value_or("");
+  std::unique_ptr<sim::ChipModel> model = options.chip_factory ? options.chip_factory(chip) : nullptr;
+  if (!model && !chip.empty()) return platform::PortBusResult::refused(std::string(kEnvSimChip) + "=" + chip + ": no such chip model");
+  if (model) programmer->plug(std::move(model));
+  if (options.simulator_opened) options.simulator_opened(*programmer);
   return {std::move(programmer), {}};
 }
 

@@ -1,11 +1,10 @@
-#include "programs/registry.hpp"
+#include "shell/program_profile.hpp"
 #include "shell/banner.hpp"
 #include "shell/menu_presets.hpp"
-#include "types.hpp"
 
-namespace programs {
+namespace programs::eprom_32pin {
 
-shell::ProgramProfile eprom_32pin() {
+shell::ProgramProfile profile() {
   using namespace shell;
   ProgramProfile p;
   p.name = "eprom-32pin";
@@ -25,7 +24,7 @@ shell::ProgramProfile eprom_32pin() {
   s.buffer_lines = BufferLines::SizeAndStructure;
   s.buffer_lines_row = 21;
 
-  p.selection = selection_profile(p.name, eprom32_type_setup);
+  p.selection = selection_profile(p.name, {});
 
   MainMenu& m = p.menu;
   m.lines = {
@@ -54,4 +53,4 @@ shell::ProgramProfile eprom_32pin() {
   return p;
 }
 
-}  // namespace programs
+}  // namespace programs::eprom_32pin

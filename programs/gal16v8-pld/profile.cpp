@@ -1,50 +1,7 @@
-#include "programs/registry.hpp"
-#include "shell/banner.hpp"
-#include "shell/menu_presets.hpp"
-#include "types.hpp"
+#include "gal_v8_family/family.hpp"
 
-namespace programs {
+namespace programs::gal16v8_pld {
 
-shell::ProgramProfile gal16v8_pld() {
-  using namespace shell;
-  ProgramProfile p;
-  p.name = "gal16v8-pld";
-  p.frame = FrameBuild::Small;
-  p.start_up = {StartStep::AllocateBuffer, StartStep::ScanBw,      StartStep::IoInit,
-                StartStep::VideoMode,      StartStep::SaveDirectory, StartStep::ReadSettings,
-                StartStep::PortAddress,    StartStep::OpenPort,    StartStep::Calibrate,
-                StartStep::TypeSetup,      StartStep::InitIo,      StartStep::CheckModel};
+shell::ProgramProfile profile() { return gal_v8_family::v8_profile("gal16v8-pld"); }
 
-  MainScreenLayout& s = p.screen;
-  s.banner = banner_for(p.name).value_or(BannerOptions{});
-  s.colours = main_screen_colours(3);
-  s.heading_row = 3;
-  s.buffer_lines = BufferLines::None;
-
-  p.selection = selection_profile(p.name, gal16v8_type_setup);
-
-  MainMenu& m = p.menu;
-  m.lines = {
-      {4, "1. DOS SHELL"},
-      {5, "2. Load JEDEC file to buffer"},
-      {6, "3. Save buffer to disk"},
-      {7, "4. Edit buffer     7. Display buffer"},
-      {8, "5. Change I/O base address"},
-      {10, "T. Type select     M. Mfr. select "},
-      {11, "B. Blank check     D. Display"},
-      {12, "P. Program         A. Auto(B&E&P&V&S)"},
-      {13, "R. Read            V. Verify"},
-      {14, "E. Erase"},
-      {15, "S. Security fuse blow"},
-      {17, "Q. Quit"},
-      {18, kMenuRule},
-  };
-  m.keys = common_keys("123457TMBDPARVESQ");
-  m.redraw_after = "1247DPRVBEAS";
-  m.echo = EchoRule::AllButCrLf;
-  m.prompt_form = PromptForm::RewriteRow;
-  m.ledoff_before_key = true;
-  return p;
-}
-
-}  // namespace programs
+}  // namespace programs::gal16v8_pld

@@ -1,11 +1,10 @@
-#include "programs/registry.hpp"
+#include "shell/program_profile.hpp"
 #include "shell/banner.hpp"
 #include "shell/menu_presets.hpp"
-#include "types.hpp"
 
-namespace programs {
+namespace programs::tms370_mcu {
 
-shell::ProgramProfile tms370_mcu() {
+shell::ProgramProfile profile() {
   using namespace shell;
   ProgramProfile p;
   p.name = "tms370-mcu";
@@ -20,7 +19,7 @@ shell::ProgramProfile tms370_mcu() {
   s.buffer_lines = BufferLines::SizeAndAddress;
   s.buffer_lines_row = 20;
 
-  p.selection = selection_profile(p.name, tms370_type_setup);
+  p.selection = selection_profile(p.name, {});
 
   MainMenu& m = p.menu;
   m.lines = {
@@ -51,4 +50,4 @@ shell::ProgramProfile tms370_mcu() {
   return p;
 }
 
-}  // namespace programs
+}  // namespace programs::tms370_mcu

@@ -3,8 +3,8 @@
 #include <iostream>
 #include <system_error>
 
-#include "port/backend.hpp"
 #include "device/port_control.hpp"
+#include "sim/programmer.hpp"
 #include "shell/settings_layout.hpp"
 
 namespace shell {
@@ -168,7 +168,8 @@ void Program::step(StartStep s, std::span<const std::string_view> args) {
       break;
     }
     case StartStep::AllocateBuffer: {
-      const BufferPlan plan = buffer_plan_for(profile_.name).value_or(BufferPlan{});
+      std::optional<BufferPlan> offered = family_ ? family_->buffer_plan() : std::nullopt;
+      const BufferPlan plan = offered ? *offered : buffer_plan_for(profile_.name).value_or(BufferPlan{});
       HeapAllocator heap;
       BlockAllocator& allocator = environment_.allocator ? *environment_.allocator : heap;
       AllocationResult result = allocate_buffers(plan, allocator);
@@ -217,8 +218,13 @@ void Program::open_port() {
     port::BackendOptions options;
     options.sim = port::with_dac_offsets(options.sim, port_profile_.pins.voltages);
     options.sim.base = default_base_.value_or(io_.ioadr());
-    options.chip_factory = chip_factory_;
-    platform::PortBusResult opened = port::open_port_bus(environment_.env, options);
+    options.chip_factory = [this](std::string_view description) -> std::unique_ptr<sim::ChipModel> {
+      plugged_type_.emplace(selection_.mfgno, selection_.typno);
+      return family_ ? family_->simulated_part(selection_, description) : nullptr;
+    };
+    options.simulator_opened = [this](sim::SimulatedProgrammer& s) { simulator_ = &s; };
+    if (!environment_.open_bus) refuse("no programmer port");
+    platform::PortBusResult opened = environment_.open_bus(environment_.env, options);
     if (!opened) refuse(opened.error);
     owned_bus_ = std::move(opened.bus);
     bus_ = owned_bus_.get();
@@ -226,7 +232,19 @@ void Program::open_port() {
   port_ = std::make_unique<port::Port>(port_profile_, *bus_);
   port_->io.set_base(io_.ioadr());
   port_->checks.set_keys(&key_input_);
-  device_ = device_factory_ ? device_factory_(*this) : std::make_unique<device::AbsentModule>(*port_);
+  if (family_) device_ = family_->make_module(*this);
+  if (!device_) device_ = std::make_unique<device::AbsentModule>(*port_);
+}
+
+// A new type gets a new part in the simulated socket, made for it.
+void Program::replug_simulated_part() {
+  if (!simulator_ || !family_) return;
+  const std::pair<int, int> type{selection_.mfgno, selection_.typno};
+  if (plugged_type_ == type) return;
+  plugged_type_ = type;
+  simulator_->unplug();
+  const std::string description = environment_.env(port::kEnvSimChip).value_or("");
+  if (auto part = family_->simulated_part(selection_, description)) simulator_->plug(std::move(part));
 }
 
 // The disk-backed buffer, once the buffer is allocated and the settings name its structure.
@@ -252,9 +270,15 @@ void Program::set_menu(MenuAction action, MenuHandler handler) { menus_[action] 
 void Program::install_selection_menus() {
   device_selection_.set_buffer(&buffers_.main);
   if (device_selection_.has_maker_menu())
-    set_menu(MenuAction::Maker, [](Program& p) { p.device_selection_.mfg_manu(); });
+    set_menu(MenuAction::Maker, [](Program& p) {
+      p.device_selection_.mfg_manu();
+      p.replug_simulated_part();
+    });
   if (device_selection_.has_type_menu())
-    set_menu(MenuAction::Type, [](Program& p) { p.device_selection_.typ_manu(); });
+    set_menu(MenuAction::Type, [](Program& p) {
+      p.device_selection_.typ_manu();
+      p.replug_simulated_part();
+    });
 }
 
 BannerValues Program::banner_values() const {

@@ -23,14 +23,13 @@ std::string selected_type_name(Program& program) {
 console::SaveWriter writer_for(Program& program, const SaveBinding& binding) {
   const std::string& name = program.profile().name;
   console::Buffer& buffer = program.buffers().main;
-  if (auto profile = jedec::jedec_profile_for(name)) {
-    if (!profile->body) return {};
+  if (jedec::jedec_profile_for(name)) {
+    if (!binding.body || !binding.fuse_geometry) return {};
     return [&program, &buffer, binding, name](const std::filesystem::path& path, SaveRange) {
-      std::optional<jedec::FuseGeometry> geometry =
-          binding.fuse_geometry ? binding.fuse_geometry(program) : jedec::v8_geometry_for(name);
-      if (!geometry) return SaveOutcome{console::SaveFailure::Open, "no fuse map"};
-      if (geometry->type_name.empty()) geometry->type_name = selected_type_name(program);
-      const std::optional<std::string> file = jedec_save_file(name, buffer, *geometry);
+      jedec::FuseGeometry geometry = binding.fuse_geometry(program);
+      if (geometry.type_name.empty()) geometry.type_name = selected_type_name(program);
+      const std::optional<std::string> file = jedec_save_file(name, buffer, geometry, binding.body);
+      if (!file) return SaveOutcome{console::SaveFailure::Open, "no fuse map"};
       return console::save_outcome(platform::write_file_atomically(path, *file, platform::SpecialFiles::WriteInto));
     };
   }
@@ -49,14 +48,14 @@ console::SaveWriter writer_for(Program& program, const SaveBinding& binding) {
 }  // namespace
 
 std::optional<std::string> jedec_save_file(std::string_view deliverable, console::Buffer& buffer,
-                                           const jedec::FuseGeometry& geometry) {
+                                           const jedec::FuseGeometry& geometry, const jedec::BodyWriter& body) {
   const std::optional<jedec::JedecProfile> profile = jedec::jedec_profile_for(deliverable);
-  if (!profile || !profile->body || profile->form != jedec::FuseForm::Character) return std::nullopt;
+  if (!profile || !body || profile->form != jedec::FuseForm::Character) return std::nullopt;
   // Image 0 of the buffer; the writer only reads it.
   const jedec::FuseImage image(buffer.bytes(0, std::uint32_t(profile->extent)), profile->extent);
   jedec::FuseGeometry g = geometry;
   g.fuse_checksum = jedec::fuse_checksum(image, g.fuse_count);
-  return jedec::jedec_file(image, g, profile->body, profile->line_ends);
+  return jedec::jedec_file(image, g, body, profile->line_ends);
 }
 
 // The buffer range of the target zone: of the selected area on two-area parts

@@ -21,20 +21,11 @@ namespace fs = std::filesystem;
 
 constexpr const char* kGenericRooms[] = {"shell", "console", "operations", "port", "sim", "platform"};
 
-// Left to the family offer that will choose the JEDEC body writer.
-constexpr const char* kPending[] = {"p.body = gal_v8_body"};
-
 std::string read(const fs::path& path) {
   std::ifstream in(path);
   std::stringstream text;
   text << in.rdbuf();
   return text.str();
-}
-
-bool pending(const std::string& line) {
-  for (const char* allowed : kPending)
-    if (line.find(allowed) != std::string::npos) return true;
-  return false;
 }
 
 // "file:line: text" for every comparison of a deliverable's name as a string literal.
@@ -50,7 +41,7 @@ std::vector<std::string> name_comparisons(const fs::path& top) {
       for (int number = 1; std::getline(lines, line); ++number) {
         for (std::sregex_iterator m(line.begin(), line.end(), literal_compare), end; m != end; ++m) {
           const std::string name = (*m)[2].matched ? (*m)[2].str() : (*m)[3].str();
-          if (catalog::is_deliverable(name) && !pending(line))
+          if (catalog::is_deliverable(name))
             found.push_back(fs::relative(entry.path(), top).string() + ":" + std::to_string(number) + ": " + line);
         }
       }

@@ -34,7 +34,7 @@ TEST(SaveKey, Gal16v8SavesTheLoadedJedecFileByteForByte) {
   console::Buffer made(std::vector<std::uint8_t>(16384, '0'), platform::FarPtr{});
   std::mt19937 random(5);
   for (std::uint32_t i = 0; i < g.fuse_count; ++i) made.WriteToBuffer((random() & 1) ? '1' : '0', i);
-  const std::string original = *shell::jedec_save_file("gal16v8-pld", made, g);
+  const std::string original = *shell::jedec_save_file("gal16v8-pld", made, g, jedec::gal_v8_body);
   run.dir.write("in.jed", original);
 
   // Key 2 reads the file with the JEDEC reader into the buffer (as the load screen does).

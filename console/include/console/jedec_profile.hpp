@@ -18,8 +18,7 @@ struct JedecProfile {
   // reader's fill depends on the type).
   std::uint64_t extent = 16384;
   ReaderOptions reader;
-  LineEnds line_ends = LineEnds::CrLf;  // the save screen's file mode
-  BodyWriter body = nullptr;            // nullptr: the device module writes the body
+  LineEnds line_ends = LineEnds::CrLf;  // the save screen's file mode; the body is the family's
 };
 
 // The profile of a JEDEC program; nullopt for the others.

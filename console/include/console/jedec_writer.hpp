@@ -3,6 +3,7 @@
 // checksum, ETX and transmission checksum) around a family's body.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,7 +32,8 @@ struct FuseGeometry {
 enum class LineEnds : std::uint8_t { CrLf, Lf };
 
 // Appends the fields between the comment line and the C field; lines end in "\n".
-using BodyWriter = void (*)(std::string& out, const FuseImage& image, const FuseGeometry& geometry);
+// A writer may keep state between files.
+using BodyWriter = std::function<void(std::string& out, const FuseImage& image, const FuseGeometry& geometry)>;
 
 // GAL16V8 family (gal16v8-pld, gal20v8-pld, palce16v8-pld): "QF" and the fuse count,
 // one line per array row, then one line per group (a group of size 0 gives a line with

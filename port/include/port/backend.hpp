@@ -5,6 +5,7 @@
 // A backend that cannot be opened is an error message, never a fall-back.
 
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <memory>
 
@@ -13,6 +14,10 @@
 #include "port/pin_driver_profile.hpp"
 #include "sim/chip_model.hpp"
 #include "sim/config.hpp"
+
+namespace sim {
+class SimulatedProgrammer;
+}
 
 namespace port {
 
@@ -24,9 +29,11 @@ struct BackendOptions {
   // The program's simulator defaults; sim.base is also its default I/O base, the
   // one the ioport backend opens when DEVPROG_PORT gives none.
   sim::SimConfig sim;
-  // Makes the part DEVPROG_SIM_CHIP names; without it, or with the variable unset,
-  // the socket is empty.
+  // Makes the part DEVPROG_SIM_CHIP names (asked with "" when it is unset); without
+  // it, or when it answers nothing for "", the socket is empty.
   sim::ChipFactory chip_factory;
+  // Told the simulated programmer when that is the backend opened.
+  std::function<void(sim::SimulatedProgrammer&)> simulator_opened;
 };
 
 // The simulator's DAC bases set to a program's offsets, so that its level codes mean

@@ -1,21 +1,28 @@
 #pragma once
-// The profiles of the deliverables that are built.
+// The programs an executable carries: one entry per program folder it links, listed at
+// configure time (CMake writes program_entries()).
 
+#include <memory>
 #include <span>
 #include <string_view>
 
+#include "programs/family.hpp"
 #include "shell/program_profile.hpp"
 
 namespace programs {
 
-// nullptr for a name that has no profile.
+struct ProgramEntry {
+  std::string_view name;
+  shell::ProgramProfile (*profile)();
+  std::unique_ptr<Family> (*family)();
+};
+
+std::span<const ProgramEntry> program_entries();
+
+// The profile with the type set-up its family offers; nullptr for a name that has no entry.
 const shell::ProgramProfile* profile_for(std::string_view deliverable);
 std::span<const shell::ProgramProfile* const> all_profiles();
-
-// One per deliverable folder.
-shell::ProgramProfile tms370_mcu();
-shell::ProgramProfile gal16v8_pld();
-shell::ProgramProfile eprom_32pin();
-shell::ProgramProfile gal20v8_pld();
+// A new family object for one run; nullptr for a name that has no entry.
+std::unique_ptr<Family> family_for(std::string_view deliverable);
 
 }  // namespace programs

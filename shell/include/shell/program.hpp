@@ -16,16 +16,17 @@
 #include "platform/machine.hpp"
 #include "platform/port_env.hpp"
 #include "platform/scratch_files.hpp"
+#include "port/backend.hpp"
 #include "port/port.hpp"
 #include "shell/buffer_allocation.hpp"
 #include "shell/console_key_input.hpp"
+#include "shell/device_family.hpp"
 #include "device/module.hpp"
 #include "shell/io_tables.hpp"
 #include "shell/main_screen.hpp"
 #include "shell/program_profile.hpp"
 #include "device/selection.hpp"
 #include "shell/settings_files.hpp"
-#include "sim/chip_model.hpp"
 #include "shell/target_zone_program.hpp"
 #include "shell/zone_globals.hpp"
 
@@ -37,7 +38,10 @@ struct ProgramEnvironment {
   platform::EnvLookup env = platform::process_environment();
   std::filesystem::path settings_directory;  // empty: the start-up directory
   BlockAllocator* allocator = nullptr;       // empty: the heap
-  platform::PortBus* bus = nullptr;          // empty: opened from the environment
+  platform::PortBus* bus = nullptr;          // empty: opened from the environment by open_bus
+  // The backends a run may open: the simulated programmer and the hardware ones.
+  std::function<platform::PortBusResult(const platform::EnvLookup&, const port::BackendOptions&)> open_bus =
+      port::open_port_bus;
   platform::ScratchDirectory* scratch = nullptr;  // buffer files; empty: the user's own directory
 };
 
@@ -73,11 +77,8 @@ class Program {
   using MenuHandler = std::function<void(Program&)>;
   void set_menu(MenuAction action, MenuHandler handler);
   bool has_menu(MenuAction action) const { return menus_.count(action) != 0; }
-  // Makes the device module once the port is open; without it every operation is refused.
-  using DeviceFactory = std::function<std::unique_ptr<device::Module>(Program&)>;
-  void set_device_factory(DeviceFactory factory) { device_factory_ = std::move(factory); }
-  // Makes the part DEVPROG_SIM_CHIP names for the simulated programmer's socket.
-  void set_chip_factory(sim::ChipFactory factory) { chip_factory_ = std::move(factory); }
+  // The device family of the run, installed by the program's binding before the run.
+  void adopt_family(std::unique_ptr<DeviceFamily> family) { family_ = std::move(family); }
 
   // The parts of the run, for the menus and for tests.
   const ProgramProfile& profile() const { return profile_; }
@@ -106,6 +107,7 @@ class Program {
   void step(StartStep s, std::span<const std::string_view> args);
   void refuse(const std::string& message, int exit_code = 1);
   void open_port();
+  void replug_simulated_part();
   void open_buffer_structure();
   void key_loop();
   bool command(std::uint16_t key);  // false: the run ends
@@ -152,8 +154,9 @@ class Program {
   int adpno = 0;
   std::optional<RunResult> ended_;
   std::map<MenuAction, MenuHandler> menus_;
-  DeviceFactory device_factory_;
-  sim::ChipFactory chip_factory_;
+  std::unique_ptr<DeviceFamily> family_;
+  sim::SimulatedProgrammer* simulator_ = nullptr;  // when the run opened the simulator
+  std::optional<std::pair<int, int>> plugged_type_;  // the type the simulated part was made for
 };
 
 }  // namespace shell

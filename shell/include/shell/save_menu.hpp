@@ -16,11 +16,13 @@ namespace shell {
 class Program;
 
 // What the save screen takes from other parts of the program. Unset: the proposed
-// range is the whole buffer; the V8 fuse-map programs take their counts from the
-// family's type row (every type of one program has the same) and a type name of "".
+// range is the whole buffer. A JEDEC program saves with its family's fuse map: the
+// geometry of the selected type (a type name of "": the type's own) and the body writer;
+// without them it has no save screen here.
 struct SaveBinding {
   std::function<console::SaveRange(Program&)> proposed;  // getstartadr, getendadr
-  std::function<std::optional<console::jedec::FuseGeometry>(Program&)> fuse_geometry;
+  std::function<console::jedec::FuseGeometry(Program&)> fuse_geometry;
+  console::jedec::BodyWriter body;
   std::function<std::uint32_t(Program&)> image_size;  // the whole-image writers' type size
 };
 
@@ -28,8 +30,9 @@ struct SaveBinding {
 // writer is built here; other deliverables are left as they are.
 void install_save_menu(Program& program, SaveBinding binding = {});
 
-// The file a V8 fuse map saves to: the JEDEC file of image 0 in the program's line ends.
+// The file a fuse map saves to: the JEDEC file of image 0 in the program's line ends.
 std::optional<std::string> jedec_save_file(std::string_view deliverable, console::Buffer& buffer,
-                                           const console::jedec::FuseGeometry& geometry);
+                                           const console::jedec::FuseGeometry& geometry,
+                                           const console::jedec::BodyWriter& body);
 
 }  // namespace shell

@@ -6,9 +6,13 @@ namespace gal16v8 {
 
 namespace {
 
-constexpr V8TypeRow row16(const char* name) { return {name, 32, 64, 8, 64, 8, 64, 1, 1}; }
-constexpr V8TypeRow row20(const char* name) { return {name, 40, 64, 8, 64, 8, 64, 1, 1}; }
-constexpr V8TypeRow kEnd{nullptr, 0, 0, 0, 0, 0, 0, 0, 0};
+constexpr V8TypeRow row16(const char* name) {
+  return {.name = name, .cols = 32, .terms = 64, .xorn = 8, .uesn = 64, .ac1n = 8, .ptdn = 64, .synn = 1, .ac0n = 1};
+}
+constexpr V8TypeRow row20(const char* name) {
+  return {.name = name, .cols = 40, .terms = 64, .xorn = 8, .uesn = 64, .ac1n = 8, .ptdn = 64, .synn = 1, .ac0n = 1};
+}
+constexpr V8TypeRow kEnd{};
 
 constexpr std::array<const char*, 4> kMakers{"LATTICE", "SGS-THOMSON", "NS", "VLSI"};
 constexpr std::array<std::int16_t, 4> kCounts{2, 2, 2, 1};

@@ -1,7 +1,7 @@
 // eprom-32pin: the 23 makers of 1- to 8-Mbit 32-pin EPROMs, their types (size, Vpp name
 // index, pin arrangement, power class, speed code) and the voltage, speed and pin tables.
 
-#include "types.hpp"
+#include "type_tables.hpp"
 
 #include <array>
 

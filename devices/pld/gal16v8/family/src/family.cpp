@@ -1,0 +1,100 @@
+#include "gal_v8_family/family.hpp"
+
+#include "gal16v8/module.hpp"
+#include "gal16v8/types.hpp"
+#include "sim/chips/gal_catalog.hpp"
+
+namespace gal_v8_family {
+namespace {
+
+namespace jedec = console::jedec;
+
+class V8Family final : public programs::Family, public programs::FuseMapProvider {
+ public:
+  V8Family(std::string deliverable, gal16v8::GalVariant variant, device::TypeTables<gal16v8::V8TypeRow> tables)
+      : deliverable_(std::move(deliverable)), variant_(std::move(variant)), tables_(std::move(tables)) {}
+
+  shell::TypeSetupFactory type_setup() const override {
+    return [tables = tables_] { return std::make_unique<shell::NamesOnlySetup<gal16v8::V8TypeRow>>(tables); };
+  }
+
+  std::unique_ptr<device::Module> make_module(shell::Program& p) override {
+    auto module = std::make_unique<gal16v8::GalModule>(
+        gal16v8::GalContext{*p.port(), p.console(), p.buffers().main, p.buffers().second, p.selection()}, variant_,
+        tables_);
+    module_ = module.get();
+    return module;
+  }
+
+  // The gang adaptor DEVPROG_SIM_CHIP describes; every type of the program takes the same.
+  std::unique_ptr<sim::ChipModel> simulated_part(const device::Selection&, std::string_view description) override {
+    return sim::chips::make_gal_chip(description);
+  }
+
+  std::optional<operations::ScreenSet> operation_screens() const override {
+    return operations::screen_set_for(deliverable_);
+  }
+
+  programs::FuseMapProvider* fuse_map() override { return this; }
+
+  // The TARGET ZONE panel after a read, and the device display's view of the fuse map
+  // the read left in image 0 of the work buffer (the array rows and the XOR, UES, AC1,
+  // PTD and SYN/AC0 lines).
+  void fit_desk(shell::Program& program, operations::Desk& desk) override {
+    desk.target_zone = [&program](int flag) {
+      program.target_zone().target_zone(flag, program.zones(), program.buffers().main);
+    };
+    desk.fuse_map = [this, &program] {
+      operations::FuseMapView view;
+      if (!module_) return view;
+      const gal16v8::FuseLayout f = module_->layout();
+      view.row_length = std::uint32_t(f.cols);
+      view.rows = std::uint32_t(f.terms);
+      view.sections = {{std::uint32_t(f.xorbase), std::uint32_t(f.xorn)},
+                       {std::uint32_t(f.uesbase), std::uint32_t(f.uesn)},
+                       {std::uint32_t(f.ac1base), std::uint32_t(f.ac1n)},
+                       {std::uint32_t(f.ptdbase), std::uint32_t(f.ptdn)},
+                       {std::uint32_t(f.syn), std::uint32_t(f.fusecount - f.syn)}};
+      const console::Buffer& work = program.buffers().second;
+      view.fuse = [&work](std::uint32_t n) { return char(work.ReadBuffer(n)); };
+      return view;
+    };
+  }
+
+  // The selected type's row (every type of one program has the same counts).
+  jedec::FuseGeometry geometry(shell::Program& program) const override {
+    const device::Selection& s = program.selection();
+    const gal16v8::V8TypeRow* row = tables_.row(s.mfgno, s.typno);
+    if (!row) row = tables_.row(0, 0);
+    return jedec::gal_v8_geometry("", row->cols, row->terms, row->xorn, row->uesn, row->ac1n, row->ptdn, row->synn,
+                                  row->ac0n);
+  }
+  jedec::BodyWriter body_writer() override { return jedec::gal_v8_body; }
+
+  // The module's editors work on image 0 of the work buffer the fuse-map menu fills.
+  void add_editors(shell::Program&, console::fuse::EditorHooks& hooks) override {
+    hooks[console::fuse::Editor::Architecture] = [this] {
+      if (module_) module_->edit_arch();
+    };
+    hooks[console::fuse::Editor::ProductTermDisable] = [this] {
+      if (module_) module_->edit_ptd();
+    };
+  }
+
+ private:
+  std::string deliverable_;
+  gal16v8::GalVariant variant_;
+  device::TypeTables<gal16v8::V8TypeRow> tables_;
+  gal16v8::GalModule* module_ = nullptr;  // owned by the run, made by make_module
+};
+
+}  // namespace
+
+std::unique_ptr<programs::Family> v8_family(std::string deliverable) {
+  auto variant = gal16v8::gal_variant(deliverable);
+  auto tables = gal16v8::type_tables(deliverable);
+  if (!variant || !tables) return nullptr;
+  return std::make_unique<V8Family>(std::move(deliverable), std::move(*variant), std::move(*tables));
+}
+
+}  // namespace gal_v8_family

@@ -1,0 +1,43 @@
+#pragma once
+// A device family as a program run sees it: each program folder (programs/<name>/)
+// defines its profile and its family, and programs::bind installs what the family
+// offers. Every offer is optional.
+
+#include <memory>
+#include <optional>
+
+#include "console/fuse_editor.hpp"
+#include "console/jedec_writer.hpp"
+#include "operations/desk.hpp"
+#include "operations/sets.hpp"
+#include "shell/device_family.hpp"
+#include "shell/program.hpp"
+#include "shell/type_setup.hpp"
+
+namespace programs {
+
+// The fuse map of a JEDEC family: the geometry of the selected type, the writer of the
+// file body and display lines (it may keep state), and the module's editors of the
+// fuse-map menu.
+class FuseMapProvider {
+ public:
+  virtual ~FuseMapProvider() = default;
+  // A geometry without a type name takes the selected type's.
+  virtual console::jedec::FuseGeometry geometry(shell::Program& program) const = 0;
+  virtual console::jedec::BodyWriter body_writer() = 0;
+  // Adds the editors the device module owns (architecture, PTD and the like).
+  virtual void add_editors(shell::Program& program, console::fuse::EditorHooks& hooks) {}
+};
+
+class Family : public shell::DeviceFamily {
+ public:
+  // The maker and type tables with their type set-up; empty: one maker with one type.
+  virtual shell::TypeSetupFactory type_setup() const { return {}; }
+  // The screens of the operation keys; without them each key is refused.
+  virtual std::optional<operations::ScreenSet> operation_screens() const { return std::nullopt; }
+  virtual FuseMapProvider* fuse_map() { return nullptr; }
+  // What the operation screens need beyond the common desk.
+  virtual void fit_desk(shell::Program& program, operations::Desk& desk) {}
+};
+
+}  // namespace programs
