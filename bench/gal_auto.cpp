@@ -1,8 +1,10 @@
 // One auto run (blank check, erase where needed, program, verify, security fuse) of four
 // GAL16V8 and of four GAL20V8 parts on the simulated gang adaptor. Reports the run's
-// simulated time beside the sum of the erase and programming pulses the algorithm code
-// prescribes and the pulse time the parts measured, and checks that the whole run takes
-// less than one second of wall time.
+// simulated time by step: the pulses the parts carried out (beside those the algorithm
+// code prescribes), the other waits of the sequences (power-up, settling, power-down),
+// the port transfers and the clock reads of the delay loops; and checks that the whole
+// run takes less than one second of wall time. Every later family's benchmark reports
+// the same breakdown.
 
 #include <benchmark/benchmark.h>
 
@@ -23,6 +25,7 @@ namespace {
 struct Outcome {
   const char* name = "";
   double wall_s = 0, simulated_ms = 0, prescribed_ms = 0, measured_ms = 0;
+  double other_waits_ms = 0, transfers_ms = 0, polling_ms = 0;
   bool ok = false, ran = false;
 };
 
@@ -50,6 +53,8 @@ Outcome auto_run(const std::string& deliverable, const std::string& chips) {
 
   Outcome o;
   const std::uint64_t start_ns = programmer.clock().peek_ns();
+  const std::uint64_t start_waited = programmer.clock().waited_ns(), start_reads = programmer.clock().reads();
+  const std::uint64_t start_transfers = programmer.transfers();
   const auto wall_start = std::chrono::steady_clock::now();
   module->extrow_get();
   int blank = module->blankop_gal(14);
@@ -67,6 +72,9 @@ Outcome auto_run(const std::string& deliverable, const std::string& chips) {
   // The program step's erase, the rows, the UES and the architecture row, the security pulse.
   o.prescribed_ms = double(c.erase_ms + (f.cols + 2) * c.pulse_ms + c.pulse_ms);
   o.measured_ms = double(parts.chip(0)->pulse_ns()) / 1e6;
+  o.other_waits_ms = double(programmer.clock().waited_ns() - start_waited) / 1e6 - o.measured_ms;
+  o.transfers_ms = double(programmer.transfers() - start_transfers) * double(programmer.config().transfer_ns) / 1e6;
+  o.polling_ms = double(programmer.clock().reads() - start_reads) * double(programmer.config().clock_read_ns) / 1e6;
   o.ok = blank == 0 && programmed == 0 && verified == 0 && secured == 0 && programmer.breaches().empty();
   o.ran = true;
   return o;
@@ -82,6 +90,9 @@ void run(benchmark::State& state, const std::string& deliverable, const std::str
   state.counters["simulated_ms"] = out.simulated_ms;
   state.counters["prescribed_pulses_ms"] = out.prescribed_ms;
   state.counters["measured_pulses_ms"] = out.measured_ms;
+  state.counters["other_waits_ms"] = out.other_waits_ms;
+  state.counters["transfers_ms"] = out.transfers_ms;
+  state.counters["polling_ms"] = out.polling_ms;
   if (!out.ok) state.SkipWithError("the auto run did not pass on every socket");
 }
 
@@ -106,9 +117,10 @@ int main(int argc, char** argv) {
     if (!o->ran) continue;
     const bool pass = o->ok && o->wall_s < 1.0;
     all = all && pass;
-    std::printf("%s %s: simulated %.1f ms, prescribed pulses %.1f ms, pulses measured by the part %.1f ms, "
-                "wall %.3f s\n",
-                pass ? "PASS" : "FAIL", o->name, o->simulated_ms, o->prescribed_ms, o->measured_ms, o->wall_s);
+    std::printf("%s %s: simulated %.1f ms = pulses %.1f ms (prescribed %.1f ms) + other waits %.1f ms + "
+                "port transfers %.1f ms + polling %.1f ms; wall %.3f s\n",
+                pass ? "PASS" : "FAIL", o->name, o->simulated_ms, o->measured_ms, o->prescribed_ms, o->other_waits_ms,
+                o->transfers_ms, o->polling_ms, o->wall_s);
   }
   std::printf("%s: one auto run of four parts %s\n", all ? "PASS" : "FAIL",
               all ? "passes every socket in under one second of wall time" : "failed or took a second or more");

@@ -43,7 +43,7 @@ bool SimulatedProgrammer::model_test_set_up() const {
 }
 
 void SimulatedProgrammer::out(std::uint16_t port, std::uint8_t value) {
-  clock_.advance_ns(config_.transfer_ns);
+  count_transfer();
   if (!config_.present) return;
   if (port == config_.base) index_ = value;
   else if (port == std::uint16_t(config_.base + 2)) write_latch(index_, value);
@@ -51,14 +51,19 @@ void SimulatedProgrammer::out(std::uint16_t port, std::uint8_t value) {
 
 void SimulatedProgrammer::out_direct(std::uint16_t port, std::uint8_t value) {
   direct_writes_.push_back({port, value, clock_.peek_ns()});
-  if (port == std::uint16_t(config_.base + 2)) clock_.advance_ns(config_.transfer_ns);
+  if (port == std::uint16_t(config_.base + 2)) count_transfer();
   else out(port, value);
 }
 
 std::uint8_t SimulatedProgrammer::in(std::uint16_t port) {
-  clock_.advance_ns(config_.transfer_ns);
+  count_transfer();
   if (!config_.present || port != std::uint16_t(config_.base + 2)) return 0xFF;
   return read_index(index_);
+}
+
+void SimulatedProgrammer::count_transfer() {
+  ++transfers_;
+  clock_.advance_ns(config_.transfer_ns);
 }
 
 void SimulatedProgrammer::stop_at_breach(std::size_t seen) {

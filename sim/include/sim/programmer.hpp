@@ -68,6 +68,8 @@ class SimulatedProgrammer final : public platform::PortBus {
   // VCC DAC at 91h and F6h at 0Fh (or 8Fh): the model test is set up.
   bool model_test_set_up() const;
   const std::vector<DirectWrite>& direct_writes() const { return direct_writes_; }
+  // Port transfers made so far (each costs config().transfer_ns).
+  std::uint64_t transfers() const { return transfers_; }
 
  private:
   std::uint8_t read_index(std::uint8_t index);
@@ -75,6 +77,7 @@ class SimulatedProgrammer final : public platform::PortBus {
   void write_latch(std::uint8_t code, std::uint8_t value);
   // Ends the run at the first breach recorded since `seen` entries, when told to.
   void stop_at_breach(std::size_t seen);
+  void count_transfer();
 
   SimConfig config_;
   VirtualClock clock_;
@@ -87,6 +90,7 @@ class SimulatedProgrammer final : public platform::PortBus {
   std::vector<DirectWrite> direct_writes_;
   std::uint8_t index_ = 0;
   bool overcurrent_ = false;
+  std::uint64_t transfers_ = 0;
   bool stopped_ = false;  // a breach has ended the run; later ones are only recorded
 };
 

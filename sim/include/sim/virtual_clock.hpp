@@ -17,17 +17,25 @@ class VirtualClock final : public platform::Clock {
   std::uint64_t now_ns() const override {
     const std::uint64_t t = now_;
     now_ += read_cost_ns_;
+    ++reads_;
     return t;
   }
   std::uint64_t peek_ns() const override { return now_; }
   void wait_until_ns(std::uint64_t deadline_ns) override {
-    if (deadline_ns > now_) now_ = deadline_ns;
+    if (deadline_ns <= now_) return;
+    waited_ns_ += deadline_ns - now_;
+    now_ = deadline_ns;
   }
   void advance_ns(std::uint64_t ns) { now_ += ns; }
+  // Where the time went: jumps to a wait's deadline, and reads of the clock.
+  std::uint64_t waited_ns() const { return waited_ns_; }
+  std::uint64_t reads() const { return reads_; }
 
  private:
   std::uint64_t read_cost_ns_;
   mutable std::uint64_t now_ = 0;  // reading costs time, so a const read moves it
+  mutable std::uint64_t reads_ = 0;
+  std::uint64_t waited_ns_ = 0;
 };
 
 }  // namespace sim

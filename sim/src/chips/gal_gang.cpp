@@ -11,7 +11,7 @@ namespace sim::chips {
 GalWiring gal16v8_gang_wiring() { return {30, 12, {28, 13, 14, 15, 16, 17}, 18, 19, 21, 29, {22, 1, 2, 3}}; }
 GalWiring gal20v8_gang_wiring() { return {32, 10, {29, 11, 12, 13, 16, 17}, 18, 19, 21, 30, {23, 1, 2, 3}}; }
 
-GalGang::GalGang(GalWiring wiring, const GangParts& parts) : wiring_(wiring) {
+GalGang::GalGang(GalWiring wiring, const GangParts& parts) : wiring_(wiring), logic_pins_(logic_pins()) {
   for (int s = 0; s < kGangSockets; ++s)
     if (parts[std::size_t(s)]) chips_[std::size_t(s)] = std::make_unique<GalChip>(*parts[std::size_t(s)]);
 }
@@ -21,7 +21,7 @@ GalLines GalGang::lines(const Socket& socket) const {
   l.vcc_mv = socket.voltage(wiring_.vcc).vcc_mv;
   const PinVoltage edit = socket.voltage(wiring_.edit);
   l.edit_mv = std::max({edit.vop_mv, edit.vhh_mv, socket.level(wiring_.edit) ? kTtlHighMv : 0});
-  for (int pin : logic_pins()) l.logic_mv = std::max(l.logic_mv, socket.level_mv(pin));
+  for (int pin : logic_pins_) l.logic_mv = std::max(l.logic_mv, socket.level_mv(pin));
   for (int b = 0; b < 6; ++b)
     if (socket.level(wiring_.row[std::size_t(b)])) l.row |= 1 << b;
   l.sclk = socket.level(wiring_.sclk);
@@ -43,7 +43,7 @@ std::string GalGang::pin_text(const std::string& name, const Socket& socket) con
   if (name == "edit") pin = wiring_.edit;
   else if (name == "VCC") pin = wiring_.vcc;
   else
-    for (int p : logic_pins())
+    for (int p : logic_pins_)
       if (pin == 0 || socket.level_mv(p) > socket.level_mv(pin)) pin = p;
   return name + " (socket pin " + std::to_string(pin) + ")";
 }

@@ -52,6 +52,7 @@ class GalGang final : public ChipModel {
 
   GalWiring wiring_;
   std::array<std::unique_ptr<GalChip>, kGangSockets> chips_;
+  std::vector<int> logic_pins_;  // every pin of the part but supply and edit pin
   std::array<std::size_t, kGangSockets> forwarded_{};  // breaches already in the socket's log
 };
 
