@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "gal16v8/module.hpp"
+#include "operations/gang_report.hpp"
 #include "platform/headless.hpp"
 #include "platform/machine.hpp"
 #include "sim/chips/gal_catalog.hpp"
@@ -56,13 +57,17 @@ Outcome auto_run(const std::string& deliverable, const std::string& chips) {
   const std::uint64_t start_waited = programmer.clock().waited_ns(), start_reads = programmer.clock().reads();
   const std::uint64_t start_transfers = programmer.transfers();
   const auto wall_start = std::chrono::steady_clock::now();
+  auto step = [&](device::Op op, int row) {
+    operations::GangReport report(console, row);
+    return module->operate(op, device::SocketRow{row, &report});
+  };
   module->extrow_get();
-  int blank = module->blankop_gal(14);
+  int blank = step(device::Op::Blank, 14);
   module->extrow_get();
-  if (blank != 0) blank = module->eraseop_gal(14);
-  const int programmed = module->progop_gal(15);
-  const int verified = module->verifyop_gal(16);
-  const int secured = module->securityop_gal(17);
+  if (blank != 0) blank = step(device::Op::Erase, 14);
+  const int programmed = step(device::Op::Program, 15);
+  const int verified = step(device::Op::Verify, 16);
+  const int secured = step(device::Op::Security, 17);
   const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - wall_start;
   machine.attach(nullptr);
 

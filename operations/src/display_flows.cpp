@@ -4,6 +4,7 @@
 #include <string>
 
 #include "operations/flows.hpp"
+#include "operations/gang_report.hpp"
 #include "operations/listings.hpp"
 #include "operations/reporters.hpp"
 #include "operations/sequence.hpp"
@@ -179,7 +180,8 @@ void jedec_display(Desk& desk, const ScreenEntry& entry) {
     return;
   }
   const Step& read = entry.desc.steps.at(0);
-  const int code = desk.device.operate(read.op, read.argument);
+  std::optional<GangReport> report;
+  const int code = desk.device.operate(read.op, with_report(read.argument, report, c));
   if (code == device::kRefused) {
     screen_message(screen, 0, device::kRefusedText, 0, "\nPress any key to continue");
     return;

@@ -17,21 +17,28 @@ void GangReport::headings(int sockets, std::string_view label) {
 }
 
 void GangReport::accepted(int s, std::string_view text) {
+  if (quiet()) return;
   put_text(console_, layout_.signature_row, layout_.column(s) + layout_.accepted_offset, text, kWindowAttr);
 }
 
 void GangReport::refused(int s, std::string_view text) {
+  if (quiet()) return;
   put_text(console_, layout_.signature_row, layout_.column(s) + layout_.refused_offset, text, kErrorAttr);
 }
 
-void GangReport::ok(int s) { put_text(console_, row_, layout_.ok_column(s), " OK ", kWindowAttr); }
+void GangReport::checked() { console_.cursor_off(); }
+
+void GangReport::ok(int s) {
+  if (!quiet()) put_text(console_, row_, layout_.ok_column(s), " OK ", kWindowAttr);
+}
 
 void GangReport::failed(int s) {
+  if (quiet()) return;
   put_text(console_, row_, layout_.column(s) + layout_.failed_offset, "failed !", kErrorAttr);
 }
 
-void GangReport::error_box(int s, const ErrorBox& box) {
-  if (box.lines.empty()) return;
+void GangReport::error_box(int s, const device::ErrorBox& box) {
+  if (quiet() || box.lines.empty()) return;
   const int c = layout_.column(s) + layout_.box_offset;
   console_.put_color2(row_, c, row_ + int(box.lines.size()) - 1, c + box.width, kErrorAttr.colour, kErrorAttr.mono);
   for (std::size_t i = 0; i < box.lines.size(); ++i)
@@ -40,6 +47,15 @@ void GangReport::error_box(int s, const ErrorBox& box) {
 
 void GangReport::stopped(std::string_view message) {
   put_text(console_, layout_.message_row, layout_.message_column, message, kErrorAttr);
+}
+
+device::OpArgument with_report(device::OpArgument argument, std::optional<GangReport>& report,
+                               console::Console& console) {
+  if (auto* row = std::get_if<device::SocketRow>(&argument)) {
+    report.emplace(console, row->row);
+    row->results = &*report;
+  }
+  return argument;
 }
 
 }  // namespace operations

@@ -91,7 +91,8 @@ StepRun run_step(OperationScreen& screen, const Step& step, const StepText& text
   screen.running(step.row, step.column, text);
   for (device::Op op : step.before) desk.device.operate(op, {});
   StepRun run;
-  run.code = desk.device.operate(step.op, argument_of(step, key));
+  std::optional<GangReport> report;
+  run.code = desk.device.operate(step.op, with_report(argument_of(step, key), report, screen.console()));
   if (step.chain && step.chain->after(run.code)) run.code = desk.device.operate(step.chain->op, step.chain->argument);
   for (device::Op op : step.after) desk.device.operate(op, {});
   screen.finished(step.row, step.column, text);

@@ -1,5 +1,5 @@
 // The gang set (gal16v8-pld): the full-width window, ready_prompt, and operations that
-// are given the screen row on which they write each socket's result.
+// are given the gang report of their screen row for each socket's result.
 #include "desc_helpers.hpp"
 #include "operations/gang_report.hpp"
 
@@ -68,6 +68,7 @@ ScreenSet gang_set() {
   Step read = step(14, {"Read: "}, Op::Read,
                    outcomes({at_row(ok_text(" OK ", GangLayout{}.ok_column(0)), 14), any_failure("")}));
   read.column = 1;
+  read.argument_kind = Argument::Row;
   read.before = {Op::ToWork};
   read.after = {Op::FromWork};
   ScreenDesc read_screen = gang_screen(" READ to buffer: ", 1, {read}, Headers::FirstSocket);

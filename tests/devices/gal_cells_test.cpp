@@ -67,7 +67,7 @@ TEST(GalCells, Class7AndNsPartsProgramAtTheirOwnLevelsAndAVlsiRowNobodyReadIsNev
     GalRig rig(v16 ? "gal16v8-pld" : "gal20v8-pld", c.chips, c.maker, c.type);
     rig.load(random_fuses(std::size_t(rig.fusecount()), 4));
     ASSERT_EQ(rig.program(14), 0);
-    EXPECT_EQ(rig.module->verifyop_gal(15), c.verify);
+    EXPECT_EQ(rig.verify(15), c.verify);
     for (int s = 0; s < 4; ++s) {
       if (!rig.chip(s)) continue;
       EXPECT_GT(rig.chip(s)->pulses(), 0) << s;

@@ -100,7 +100,7 @@ TEST(GalLayout, OrderFollowsTypeMakerAndTheCodesRead) {
   };
   for (const Case& c : cases) {
     GalRig rig("gal16v8-pld", c.chips, c.maker, c.type);
-    rig.module->readop_gal(0);
+    rig.run(device::Op::Read, 14);
     EXPECT_EQ(rig.module->driver().arch_order(), c.order) << c.chips;
   }
 }
@@ -112,7 +112,7 @@ TEST(GalLayout, FirstGenerationPartRoundTripsInOrderB) {
   const std::vector<bool> fuses = gal_test::random_fuses(2194, 21);
   rig.load(fuses);
   EXPECT_EQ(rig.program(), 0);
-  EXPECT_EQ(rig.module->verifyop_gal(15), 0);
+  EXPECT_EQ(rig.verify(15), 0);
   EXPECT_EQ(rig.result_at(15, 1), " OK ");
   // Row 60 of the part holds PTD(0) first in this order.
   EXPECT_EQ(rig.chip(0)->cell(60, 0), fuses[2128]);
@@ -149,7 +149,7 @@ TEST(GalLayout, PinRoutinesWriteTheirLatchesInOrder) {
 
 TEST(GalLayout, PowerDownLeavesEveryLatchIdle) {
   GalRig rig("gal20v8-pld", "gal20v8:a");
-  rig.module->verifyop_gal(14);
+  rig.verify(14);
   for (std::uint8_t code = 0xE0; code <= 0xE4; ++code) EXPECT_EQ(rig.programmer.latch(code), 0xFF);
   for (std::uint8_t code = 0xE5; code <= 0xF5; ++code) EXPECT_EQ(rig.programmer.latch(code), 0x00) << int(code);
 }

@@ -28,7 +28,7 @@ TEST(GalOperations, ProgramVerifyReadBackAndBlankCheckOnFourSockets) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.deliverable);
     GalRig rig(c.deliverable, c.chips);
-    EXPECT_EQ(rig.module->blankop_gal(14), 0) << "new parts are blank";
+    EXPECT_EQ(rig.blank(14), 0) << "new parts are blank";
 
     const std::vector<bool> fuses = random_fuses(std::size_t(c.fuses), 7);
     rig.load(fuses);
@@ -39,7 +39,7 @@ TEST(GalOperations, ProgramVerifyReadBackAndBlankCheckOnFourSockets) {
       EXPECT_EQ(rig.row_text(13, 66 - 17 * s, 71 - 17 * s), "Algo=2") << s;
       EXPECT_EQ(rig.result_at(14, s), " OK ") << s;
     }
-    EXPECT_EQ(rig.module->verifyop_gal(15), 0);
+    EXPECT_EQ(rig.verify(15), 0);
     for (int s = 0; s < 4; ++s) EXPECT_EQ(rig.result_at(15, s), " OK ") << s;
 
     // A read brings TEXTOOL 1's fuse map into image 0 of the buffer.
@@ -49,7 +49,7 @@ TEST(GalOperations, ProgramVerifyReadBackAndBlankCheckOnFourSockets) {
     EXPECT_EQ(rig.image(rig.buffer, 0), loaded);
     for (int s = 1; s < 4; ++s) EXPECT_EQ(rig.image(rig.work, s), loaded) << "socket " << s;
 
-    EXPECT_EQ(rig.module->blankop_gal(16), 3) << "programmed parts are not blank";
+    EXPECT_EQ(rig.blank(16), 3) << "programmed parts are not blank";
   }
 }
 
@@ -60,7 +60,7 @@ TEST(GalOperations, EveryPulseIsTheOneTheAlgorithmCodeAsksFor) {
     GalRig rig("gal16v8-pld", "gal16v8:" + a + "," + a + "," + a + "," + a);
     rig.load(random_fuses(k16Fuses, unsigned(algo)));
     EXPECT_EQ(rig.program(), 0);
-    EXPECT_EQ(rig.module->verifyop_gal(15), 0);
+    EXPECT_EQ(rig.verify(15), 0);
     EXPECT_EQ(rig.chip(0)->pulses(), 1 + 32 + 2) << "erase, 32 rows, UES, architecture";
   }
 }
@@ -70,7 +70,7 @@ TEST(GalOperations, AStuckFuseFailsItsSocketAloneWithTheBoxNamingIt) {
   GalRig rig("gal16v8-pld", "gal16v8:a,a+stuck=3.5,a,a");
   rig.load(ones_but(5 * 32 + 3));
   EXPECT_EQ(rig.program(14), 0);
-  EXPECT_EQ(rig.module->verifyop_gal(15), 3);
+  EXPECT_EQ(rig.verify(15), 3);
   EXPECT_EQ(rig.result_at(15, 0), " OK ");
   EXPECT_EQ(rig.result_at(15, 2), " OK ");
   EXPECT_EQ(rig.result_at(15, 3), " OK ");
@@ -110,7 +110,7 @@ TEST(GalOperations, ErrorBoxesOfTheSpecialFusesAndTheirShorterGal20v8Forms) {
     // A blank part against a map of ones but one fuse.
     rig.buffer.fill('1');
     rig.buffer.WriteToBuffer('0', std::uint32_t(c.fuse));
-    EXPECT_EQ(rig.module->verifyop_gal(16), 3);
+    EXPECT_EQ(rig.verify(16), 3);
     for (std::size_t i = 0; i < c.lines.size(); ++i)
       EXPECT_EQ(rig.row_text(16 + int(i), c.column, c.column + int(c.lines[i].size()) - 1), c.lines[i]);
     EXPECT_EQ(rig.attribute(16, 62 + c.width), 0x4F);
@@ -181,7 +181,7 @@ TEST(GalOperations, AbsentSocketIsReportedAndTheOthersProgram) {
     EXPECT_EQ(rig.result_at(14, s), "    ") << s;
   }
   EXPECT_EQ(rig.result_at(14, 2), " OK ");
-  EXPECT_EQ(rig.module->verifyop_gal(15), 0);
+  EXPECT_EQ(rig.verify(15), 0);
   EXPECT_EQ(rig.result_at(15, 2), " OK ");
   EXPECT_EQ(rig.result_at(15, 0), "    ") << "a refused socket is not compared";
 }
@@ -190,20 +190,20 @@ TEST(GalOperations, SecuredPartFailsVerifyAtTheFirstArrayFuseAndSecurityChecksTh
   GalRig rig("gal16v8-pld", "gal16v8:a,a");
   rig.load(ones_but(2 * 32 + 7));
   EXPECT_EQ(rig.program(14), 0);
-  EXPECT_EQ(rig.module->securityop_gal(15), 0);
+  EXPECT_EQ(rig.secure(15), 0);
   EXPECT_EQ(rig.result_at(15, 0), " OK ");
   EXPECT_EQ(rig.result_at(15, 1), " OK ");
   EXPECT_TRUE(rig.chip(0)->secured());
-  EXPECT_EQ(rig.module->verifyop_gal(16), 3);
+  EXPECT_EQ(rig.verify(16), 3);
   EXPECT_EQ(rig.row_text(17, 62, 77), " Product term:02");
   EXPECT_EQ(rig.row_text(18, 62, 77), " Input   line:07");
   EXPECT_EQ(rig.row_text(17, 45, 60), " Product term:02");
 
   // The erase clears the security cell: every fuse reads 1 again.
-  EXPECT_EQ(rig.module->eraseop_gal(19), 0);
+  EXPECT_EQ(rig.erase(19), 0);
   EXPECT_EQ(rig.result_at(19, 0), " OK ");
   EXPECT_FALSE(rig.chip(0)->secured());
-  EXPECT_EQ(rig.module->blankop_gal(20), 0);
+  EXPECT_EQ(rig.blank(20), 0);
 }
 
 TEST(GalOperations, APartThatNeedsALongerEraseFailsTheEraseUnderItsSocketAlone) {
@@ -214,7 +214,7 @@ TEST(GalOperations, APartThatNeedsALongerEraseFailsTheEraseUnderItsSocketAlone) 
   GalRig rig("gal16v8-pld", std::make_unique<sim::chips::GalGang>(sim::chips::gal16v8_gang_wiring(), parts));
   rig.load(std::vector<bool>(k16Fuses, false));
   EXPECT_EQ(rig.program(14), 0);
-  EXPECT_EQ(rig.module->eraseop_gal(15), 0) << "one socket passed";
+  EXPECT_EQ(rig.erase(15), 0) << "one socket passed";
   EXPECT_EQ(rig.result_at(15, 0), " OK ");
   EXPECT_EQ(rig.attribute(15, 67), 0x3F);
   EXPECT_EQ(rig.row_text(15, 48, 55), "failed !");
@@ -228,7 +228,7 @@ TEST(GalOperations, APartThatNeedsALongerEraseFailsTheEraseUnderItsSocketAlone) 
   GalRig both("gal16v8-pld", std::make_unique<sim::chips::GalGang>(sim::chips::gal16v8_gang_wiring(), parts));
   both.load(std::vector<bool>(k16Fuses, false));
   both.program(14);
-  EXPECT_EQ(both.module->eraseop_gal(15), 2) << "no socket passed";
+  EXPECT_EQ(both.erase(15), 2) << "no socket passed";
   both.take_breaches();
 }
 
@@ -249,11 +249,10 @@ TEST(GalOperations, ReadChecksOnlyTextool1ButReadsEverySocket) {
 TEST(GalOperations, DisplayReadWritesNoSocketLines) {
   GalRig rig("gal16v8-pld", "gal16v8:a,-");
   rig.module->extrow_get();
-  EXPECT_EQ(rig.module->operate(device::Op::Read, gal16v8::kDisplayRead), 0);
+  EXPECT_EQ(rig.run(device::Op::Read, gal16v8::kDisplayRead.row), 0);
   EXPECT_EQ(rig.row_text(13, 0, 79), std::string(80, ' '));
-  EXPECT_FALSE(rig.module->driver().quietsig);
   GalRig empty("gal16v8-pld", "gal16v8:-");
-  EXPECT_EQ(empty.module->operate(device::Op::Read, gal16v8::kDisplayRead), 2);
+  EXPECT_EQ(empty.run(device::Op::Read, gal16v8::kDisplayRead.row), 2);
   EXPECT_EQ(empty.row_text(13, 0, 79), std::string(80, ' '));
 }
 

@@ -11,6 +11,7 @@
 #include "console/jedec_profile.hpp"
 #include "console/jedec_reader.hpp"
 #include "gal16v8/module.hpp"
+#include "operations/gang_report.hpp"
 #include "platform/headless.hpp"
 #include "platform/machine.hpp"
 #include "platform/port_trace.hpp"
@@ -84,17 +85,26 @@ struct GalRig {
     return text;
   }
 
+  // An operation as a gang screen runs it, its socket results shown on `row`.
+  int run(device::Op op, int row) {
+    operations::GangReport report(console, row);
+    return module->operate(op, device::SocketRow{row, &report});
+  }
   // The screens' calls: program runs on image 0 of the work buffer, a read lands in it.
   int program(int row = 14) {
     module->extrow_get();
-    return module->progop_gal(row);
+    return run(device::Op::Program, row);
   }
   int read() {
     module->extrow_get();
-    const int r = module->readop_gal(0);
+    const int r = run(device::Op::Read, 14);
     module->extrow_put();
     return r;
   }
+  int verify(int row) { return run(device::Op::Verify, row); }
+  int blank(int row) { return run(device::Op::Blank, row); }
+  int erase(int row) { return run(device::Op::Erase, row); }
+  int secure(int row) { return run(device::Op::Security, row); }
 
   std::string row_text(int row, int first, int last) const {
     std::string s;

@@ -27,10 +27,14 @@ enum class Op : std::uint8_t {
   FromWork,     // the work buffer's fuse map back into the buffer
 };
 
-// The screen row of a gang step, where the module writes its per-socket results.
+class SocketResults;
+
+// The screen row of a gang step and the report that shows its per-socket results
+// there (none: nothing is shown). A row below 0 asks for no per-socket lines.
 struct SocketRow {
   int row = 0;
-  friend bool operator==(const SocketRow&, const SocketRow&) = default;
+  SocketResults* results = nullptr;
+  friend bool operator==(const SocketRow& a, const SocketRow& b) { return a.row == b.row; }
 };
 // The key that started the step ('Y', 'E', 'O'), upper case.
 struct Key {

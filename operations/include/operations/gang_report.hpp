@@ -5,11 +5,12 @@
 // text of the socket is placed from that column. Every gang program reports through
 // this; device modules hand over per-socket results and never place them.
 
-#include <string>
+#include <optional>
 #include <string_view>
-#include <vector>
 
 #include "console/console.hpp"
+#include "device/operation.hpp"
+#include "device/socket_results.hpp"
 
 namespace operations {
 
@@ -29,15 +30,10 @@ struct GangLayout {
   int ok_column(int s) const { return column(s) + ok_offset; }
 };
 
-// An error box: the lines at (row + i, c + offset) over a box painted from column c to
-// c + width on as many rows as there are lines.
-struct ErrorBox {
-  int width = 0;
-  int offset = 0;
-  std::vector<std::string> lines;
-};
-
-class GangReport {
+// An error box goes at (row, column - 3) and is painted over its width; the stop
+// message at (22, 1). A row below 0 shows no per-socket lines (the display's read),
+// only the stop message.
+class GangReport final : public device::SocketResults {
  public:
   // Results of an operation whose per-socket line is `row`.
   GangReport(console::Console& console, int row, GangLayout layout = {})
@@ -45,23 +41,30 @@ class GangReport {
 
   // The label and the headings "TEXTOOL %d" of the first `sockets` sockets.
   void headings(int sockets, std::string_view label = "Algorithm: ");
-  // The signature line of a socket: accepted with its text, or refused.
-  void accepted(int s, std::string_view text);
-  void refused(int s, std::string_view text);
-  // A socket's result on the operation's row.
-  void ok(int s);
-  void failed(int s);
-  void error_box(int s, const ErrorBox& box);
-  // An operation-wide stop.
-  void stopped(std::string_view message);
+
+  void accepted(int s, std::string_view text) override;
+  void refused(int s, std::string_view text) override;
+  // The cursor is hidden while the parts are worked on.
+  void checked() override;
+  void ok(int s) override;
+  void failed(int s) override;
+  void error_box(int s, const device::ErrorBox& box) override;
+  void stopped(std::string_view message) override;
 
   const GangLayout& layout() const { return layout_; }
   int row() const { return row_; }
 
  private:
+  bool quiet() const { return row_ < 0; }
+
   console::Console& console_;
   int row_;
   GangLayout layout_;
 };
+
+// A gang step's argument with the report of its row attached (made in `report`);
+// any other argument as it is.
+device::OpArgument with_report(device::OpArgument argument, std::optional<GangReport>& report,
+                               console::Console& console);
 
 }  // namespace operations

@@ -3,9 +3,8 @@
 
 namespace gal16v8 {
 
-GalDriver::GalDriver(port::Port& port, console::Console& console, const GalVariant& variant,
-                     const device::Selection& selection, console::Buffer& work)
-    : port_(port), console_(console), variant_(variant), selection_(selection), work_(work) {}
+GalDriver::GalDriver(port::Port& port, GalVariant variant, const device::Selection& selection, console::Buffer& work)
+    : port_(port), variant_(std::move(variant)), selection_(selection), work_(work) {}
 
 void GalDriver::pins_idle_gal() { lines().apply(ns() ? variant_.sets.idle_ns : variant_.sets.idle); }
 

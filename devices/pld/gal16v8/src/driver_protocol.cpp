@@ -3,13 +3,10 @@
 #include <cstdio>
 
 #include "gal16v8/driver.hpp"
-#include "gal16v8/screen_text.hpp"
 
 namespace gal16v8 {
 
 namespace {
-constexpr int kMessageRow = 22;
-int socket_column(int base, int s) { return base - 17 * s; }
 // An empty socket drives no data-out line: its signature reads all ones.
 bool holds_part(const Signature& sig) {
   return std::any_of(sig.begin(), sig.end(), [](std::uint8_t b) { return b != 0xFF; });
@@ -73,7 +70,11 @@ bool GalDriver::accepts(std::uint8_t code) const {
   return code == variant_.first_code;
 }
 
-void GalDriver::message(const char* text) { put_text(console_, kMessageRow, 1, text, kError); }
+int GalDriver::stop(device::SocketResults& results, const char* reason) {
+  if (reason) results.stopped(reason);
+  powerdown_gal();
+  return 2;
+}
 
 void GalDriver::read_sig_gal(int s) {
   stb_pulse_long_gal();
@@ -85,7 +86,7 @@ void GalDriver::read_sig_gal(int s) {
   }
 }
 
-int GalDriver::sigcheck_gal(int last) {
+int GalDriver::sigcheck_gal(int last, device::SocketResults& results) {
   ttl_alllow();
   if (ns()) pins_idle_gal();
   port_.pins.envcc_ramp();
@@ -117,24 +118,20 @@ int GalDriver::sigcheck_gal(int last) {
     if (holds_part(sig) && accepts(sig[2]) && values_in_table) {
       algorithm[std::size_t(s)] = code;
       sockstat[std::size_t(s)] = kUsable;
-      if (!quietsig) {
-        char text[16];
-        std::snprintf(text, sizeof text, "Algo=%x", code);
-        put_text(console_, 13, socket_column(66, s), text, kWindow);
-      }
-    } else if (!quietsig) {
-      put_text(console_, 13, socket_column(64, s), "Device error", kError);
+      char text[16];
+      std::snprintf(text, sizeof text, "Algo=%x", code);
+      results.accepted(s, text);
+    } else {
+      results.refused(s, "Device error");
     }
   }
 
   // A refused part shares the programming lines with the others: nothing may go on.
   for (int s = 0; s <= last && last != 0; ++s) {
     if (sockstat[std::size_t(s)] == kUsable || !holds_part(sigbytes[std::size_t(s)])) continue;
-    char text[48];
+    char text[64];
     std::snprintf(text, sizeof text, "Device error in TEXTOOL %d ! Can't continue.", s + 1);
-    message(text);
-    powerdown_gal();
-    return 2;
+    return stop(results, text);
   }
 
   if (last != 0 && ns() && selection_.typno == 0) {
@@ -143,11 +140,7 @@ int GalDriver::sigcheck_gal(int last) {
       first = first || sigbytes[std::size_t(s)][2] == variant_.first_code;
       a = a || sigbytes[std::size_t(s)][2] == variant_.a_code;
     }
-    if (first && a) {
-      message("Device code different ! Can't continue.");
-      powerdown_gal();
-      return 2;
-    }
+    if (first && a) return stop(results, "Device code different ! Can't continue.");
   }
 
   int reference = -1;
@@ -157,30 +150,21 @@ int GalDriver::sigcheck_gal(int last) {
       reference = s;
     } else if (algorithm[std::size_t(s)] != algorithm[std::size_t(reference)] ||
                !same_class7_values(sigbytes[std::size_t(s)], sigbytes[std::size_t(reference)])) {
-      message("Algorithm different ! Can't continue.");
-      powerdown_gal();
-      return 2;
+      return stop(results, "Algorithm different ! Can't continue.");
     }
   }
-  if (reference < 0) {
-    powerdown_gal();
-    return 2;
-  }
+  if (reference < 0) return stop(results, nullptr);
 
-  console_.cursor_off();
+  results.checked();
   const auto cls = algorithm_class(algorithm[std::size_t(reference)], ns(), variant_.code5_from_signature,
                                    sigbytes[std::size_t(reference)]);
-  if (!cls) {
-    message("Algorithm error !");
-    powerdown_gal();
-    return 2;
-  }
+  if (!cls) return stop(results, "Algorithm error !");
   algo_class = *cls;
   return cls->number;
 }
 
-int GalDriver::program_gal(const FuseLayout& f) {
-  if (sigcheck_gal(kSockets - 1) == 2) return 2;
+int GalDriver::program_gal(const FuseLayout& f, device::SocketResults& results) {
+  if (sigcheck_gal(kSockets - 1, results) == 2) return 2;
   const AlgorithmClass c = algo_class;
   vpp_ramp(c.vpp);
   set_row_gal(kEraseRow);
@@ -224,8 +208,8 @@ int GalDriver::program_gal(const FuseLayout& f) {
   return 0;
 }
 
-int GalDriver::read_gal(const FuseLayout& f, int last) {
-  if (sigcheck_gal(last) == 2) return 2;
+int GalDriver::read_gal(const FuseLayout& f, int last, device::SocketResults& results) {
+  if (sigcheck_gal(last, results) == 2) return 2;
   vpp_ramp(algo_class.vpp);
   const std::vector<int> arch = arch_fuses(arch_order(), f);
   for (int s = 0; s < kSockets; ++s) {
@@ -248,8 +232,8 @@ int GalDriver::read_gal(const FuseLayout& f, int last) {
 }
 
 template <class Pulse>
-int GalDriver::one_pulse(int row, Pulse pulse) {
-  if (sigcheck_gal(kSockets - 1) == 2) return 2;
+int GalDriver::one_pulse(int row, device::SocketResults& results, Pulse pulse) {
+  if (sigcheck_gal(kSockets - 1, results) == 2) return 2;
   vpp_ramp(algo_class.vpp);
   set_row_gal(row);
   pulse();
@@ -257,12 +241,12 @@ int GalDriver::one_pulse(int row, Pulse pulse) {
   return 0;
 }
 
-int GalDriver::erase_gal() {
-  return one_pulse(kEraseRow, [this] { erase_pulse_gal(algo_class.erase_ms); });
+int GalDriver::erase_gal(device::SocketResults& results) {
+  return one_pulse(kEraseRow, results, [this] { erase_pulse_gal(algo_class.erase_ms); });
 }
 
-int GalDriver::security_gal() {
-  return one_pulse(kSecurityRow, [this] { pgm_pulse_gal(algo_class.pulse_ms); });
+int GalDriver::security_gal(device::SocketResults& results) {
+  return one_pulse(kSecurityRow, results, [this] { pgm_pulse_gal(algo_class.pulse_ms); });
 }
 
 }  // namespace gal16v8

@@ -4,7 +4,7 @@
 #include <array>
 #include <string>
 
-#include "gal16v8/module.hpp"
+#include "gal16v8/v8_gang_module.hpp"
 #include "gal16v8/screen_text.hpp"
 
 namespace gal16v8 {
@@ -60,7 +60,7 @@ void run_editor(console::Console& c, console::Buffer& work, const LineEditor& e,
 
 }  // namespace
 
-void GalModule::edit_arch() {
+void V8GangModule::edit_arch() {
   const FuseLayout f = layout();
   std::vector<int> fuses{f.syn, f.ac0};
   for (int n = 0; n < f.ac1n; ++n) fuses.push_back(f.ac1base + n);
@@ -83,7 +83,7 @@ void GalModule::edit_arch() {
   run_editor(c_.console, c_.work, e, fuses);
 }
 
-void GalModule::edit_ptd() {
+void V8GangModule::edit_ptd() {
   const FuseLayout f = layout();
   std::vector<int> fuses;
   for (int p = 0; p < f.ptdn; ++p) fuses.push_back(f.ptdbase + p);

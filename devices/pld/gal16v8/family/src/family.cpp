@@ -20,7 +20,7 @@ class V8Family final : public programs::Family, public programs::FuseMapProvider
 
   std::unique_ptr<device::Module> make_module(shell::Program& p) override {
     auto module = std::make_unique<gal16v8::GalModule>(
-        gal16v8::GalContext{*p.port(), p.console(), p.buffers().main, p.buffers().second, p.selection()}, variant_,
+        gal16v8::GangContext{*p.port(), p.console(), p.buffers().main, p.buffers().second, p.selection()}, variant_,
         tables_);
     module_ = module.get();
     return module;

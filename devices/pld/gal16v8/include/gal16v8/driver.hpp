@@ -4,15 +4,17 @@
 // per socket, a strobe that loads a row into the shift register (verify) or writes the
 // shift register into it (program), and the programming voltage on the edit pin.
 // Every sequence starts from the idle latches, powers the parts in sigcheck_gal and
-// ends in powerdown_gal.
+// ends in powerdown_gal. The signature lines and the reasons of a stop go to the
+// operation's socket results.
 
 #include <array>
 #include <cstdint>
 #include <vector>
 
 #include "console/buffer.hpp"
-#include "console/console.hpp"
+#include "device/socket_results.hpp"
 #include "gal16v8/algorithm.hpp"
+#include "gal16v8/gang_protocol.hpp"
 #include "gal16v8/types.hpp"
 #include "gal16v8/variant.hpp"
 #include "port/port.hpp"
@@ -20,21 +22,16 @@
 
 namespace gal16v8 {
 
-inline constexpr int kSockets = 4;
 inline constexpr int kSignatureRow = 58, kArchRow = 60, kSecurityRow = 61, kEraseRow = 63;
-
-// sockstat values.
-inline constexpr int kUsable = 0, kFailedCompare = 1, kRefused = 2;
 
 // The architecture row's order of fuses, first shifted first; none for parts whose
 // device code names neither order.
 enum class ArchOrder : std::uint8_t { A, B, None };
 std::vector<int> arch_fuses(ArchOrder order, const FuseLayout& layout);
 
-class GalDriver {
+class GalDriver final : public GangProtocol {
  public:
-  GalDriver(port::Port& port, console::Console& console, const GalVariant& variant, const device::Selection& selection,
-            console::Buffer& work);
+  GalDriver(port::Port& port, GalVariant variant, const device::Selection& selection, console::Buffer& work);
 
   // --- pin routines
   void pins_idle_gal();
@@ -59,36 +56,47 @@ class GalDriver {
   void read_sig_gal(int s);
   // 2 when the operation must stop (the parts are powered down), else the class; the
   // parts then stay in edit mode at 12.0 V.
-  int sigcheck_gal(int last);
+  int sigcheck_gal(int last, device::SocketResults& results);
   // Erase, then the array rows, the UES and the architecture row into all four sockets.
-  int program_gal(const FuseLayout& layout);
+  int program_gal(const FuseLayout& layout, device::SocketResults& results);
   // Every socket's rows into its image of the work buffer.
-  int read_gal(const FuseLayout& layout, int last);
-  int erase_gal();
-  int security_gal();
+  int read_gal(const FuseLayout& layout, int last, device::SocketResults& results);
+  int erase_gal(device::SocketResults& results);
+  int security_gal(device::SocketResults& results);
+
+  int program(const FuseLayout& layout, device::SocketResults& results) override {
+    return program_gal(layout, results);
+  }
+  int read(const FuseLayout& layout, int last, device::SocketResults& results) override {
+    return read_gal(layout, last, results);
+  }
+  int erase(device::SocketResults& results) override { return erase_gal(results); }
+  int secure(device::SocketResults& results) override { return security_gal(results); }
+  // Without an order the architecture row was neither written nor read.
+  bool read_back(ErrorKind kind) const override {
+    return arch_order() != ArchOrder::None || kind == ErrorKind::Array || kind == ErrorKind::Ues;
+  }
 
   ArchOrder arch_order() const;
 
-  std::array<int, kSockets> sockstat{kRefused, kRefused, kRefused, kRefused};
   std::array<Signature, kSockets> sigbytes{};
   std::array<int, kSockets> algorithm{-1, -1, -1, -1};  // -1: none
-  bool quietsig = false;
   AlgorithmClass algo_class;  // of the last accepted check
 
  private:
   port::LatchLines& lines() { return port_.lines; }
   // Signature check, Vpp, the row, one pulse on it, power down.
   template <class Pulse>
-  int one_pulse(int row, Pulse pulse);
+  int one_pulse(int row, device::SocketResults& results, Pulse pulse);
   bool accepts(std::uint8_t device_code) const;
   // Class-7 parts program together only with the same signature values.
   bool same_class7_values(const Signature& a, const Signature& b) const;
   bool ns() const { return selection_.mfgno == kNs; }
-  void message(const char* text);
+  // Powers down after the reason of the stop; 2.
+  int stop(device::SocketResults& results, const char* reason);
 
   port::Port& port_;
-  console::Console& console_;
-  const GalVariant& variant_;
+  GalVariant variant_;
   const device::Selection& selection_;
   console::Buffer& work_;
   int checked_last_ = -1;

@@ -1,6 +1,6 @@
 #pragma once
-// Texts of the device module on the operation screens, with the colour and
-// monochrome attribute of their use.
+// Texts of the module's editor windows, with the colour and monochrome attribute of
+// their use.
 
 #include <cstdint>
 #include <string_view>
@@ -14,7 +14,6 @@ struct TextAttr {
 };
 inline constexpr TextAttr kWindow{0x3F, 0x07};
 inline constexpr TextAttr kTitle{0x1F, 0x07};
-inline constexpr TextAttr kError{0x4F, 0x07};
 
 void put_text(console::Console& console, int row, int column, std::string_view text, TextAttr attr);
 

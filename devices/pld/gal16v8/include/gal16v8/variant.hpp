@@ -1,7 +1,8 @@
 #pragma once
 // What differs between the gal16v8-pld and gal20v8-pld device modules: the socket pins
 // of the gang adaptor, the pin-level sets, the device codes, the algorithm classes of
-// the signature and the texts of the error boxes. One engine takes either preset.
+// the signature (the protocol's part) and the texts of the error boxes (the V8 gang
+// module's part). One engine takes either preset.
 
 #include <array>
 #include <cstdint>
