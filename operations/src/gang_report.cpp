@@ -10,7 +10,7 @@ namespace operations {
 void GangReport::headings(int sockets, std::string_view label) {
   put_text(console_, layout_.label_row, layout_.label_column, label, kWindowAttr);
   for (int s = 0; s < sockets && s < layout_.sockets; ++s) {
-    char text[16];
+    char text[24];
     std::snprintf(text, sizeof text, "TEXTOOL %d", s + 1);
     put_text(console_, layout_.heading_row, layout_.column(s), text, kWindowAttr);
   }
