@@ -15,8 +15,10 @@ platform::PortBusResult open_simulator(const platform::EnvLookup& env, const Bac
   if (!config.error.empty()) return platform::PortBusResult::refused(config.error);
   auto programmer = std::make_unique<sim::SimulatedProgrammer>(std::move(config.config));
   const std::string chip = env(kEnvSimChip).value_or("");
-  std::unique_ptr<sim::ChipModel> model = options.chip_factory ? options.chip_factory(chip) : nullptr;
-  if (!model && !chip.empty()) return platform::PortBusResult::refused(std::string(kEnvSimChip) + "=" + chip + ": no such chip model");
+  // "none" empties the socket; unset, the program's blank part for the selected type.
+  std::unique_ptr<sim::ChipModel> model =
+      options.chip_factory && chip != kSimChipNone ? options.chip_factory(chip) : nullptr;
+  if (!model && !chip.empty() && chip != kSimChipNone) return platform::PortBusResult::refused(std::string(kEnvSimChip) + "=" + chip + ": no such chip model");
   if (model) programmer->plug(std::move(model));
   if (options.simulator_opened) options.simulator_opened(*programmer);
   return {std::move(programmer), {}};

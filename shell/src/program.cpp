@@ -244,6 +244,7 @@ void Program::replug_simulated_part() {
   plugged_type_ = type;
   simulator_->unplug();
   const std::string description = environment_.env(port::kEnvSimChip).value_or("");
+  if (description == port::kSimChipNone) return;
   if (auto part = family_->simulated_part(selection_, description)) simulator_->plug(std::move(part));
 }
 

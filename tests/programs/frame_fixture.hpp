@@ -84,7 +84,7 @@ struct ProgramRun {
     env.env = platform::environment_from(environment);
     env.settings_directory = dir.path();
     env.allocator = allocator;
-    env.bus = &trace;
+    env.bus = opens_own_bus ? nullptr : &trace;
     program = std::make_unique<shell::Program>(*profile, machine, env);
     programs::bind(*program);
     if (before_run) before_run(*program);
@@ -113,6 +113,7 @@ struct ProgramRun {
   breach_check::BreachCheck breaches_fail{programmer};
   platform::TracingPortBus trace;
   std::unique_ptr<shell::Program> program;
+  bool opens_own_bus = false;  // the program opens the simulator from its environment, as a user's run does
   std::function<void(shell::Program&)> before_run;  // e.g. extra menu handlers
   std::map<std::string, std::string, std::less<>> environment;  // what the program's environment holds
 };

@@ -32,8 +32,8 @@ std::string jedutil(const file_tools::Scratch& dir, const std::string& from, con
 // A run with four first-generation parts (the type of a fresh settings file) and key 2
 // loading in.jed as the JEDEC load screen does.
 struct GangRun {
-  GangRun(const Family& f, const std::vector<bool>& fuses) : run(f.deliverable), here(run.dir.path()) {
-    run.programmer.plug(sim::chips::make_gal_chip(f.chips));
+  GangRun(const Family& f, const std::vector<bool>& fuses, bool plug = true) : run(f.deliverable), here(run.dir.path()) {
+    if (plug) run.programmer.plug(sim::chips::make_gal_chip(f.chips));
     file_tools::Scratch made;
     made.write("in.bin", jedutil_files::fuse_binary(fuses));
     EXPECT_EQ(jedutil(made, "in.bin", "in.jed"), "");
@@ -76,6 +76,24 @@ TEST(GalV8Program, AutoProgramsFourPartsWithOkUnderEachSocket) {
       EXPECT_TRUE(gang->chip(s)->secured());
     }
   }
+}
+
+TEST(GalV8Program, WithNoChipNamedTheSocketsHoldBlankPartsOfTheSelectedTypeAndNoneEmptiesThem) {
+  for (const Family& f : kFamilies) {
+    SCOPED_TRACE(f.deliverable);
+    GangRun g(f, jedutil_files::random_fuses(f.fuses, 3), false);
+    g.run.opens_own_bus = true;
+    g.run.keys.text("2AY");
+    EXPECT_THROW(g.run.start(), platform::KeysExhausted);
+    for (int s = 0; s < 4; ++s)
+      for (int row : {15, 16, 17}) EXPECT_EQ(g.run.row_text(row, 67 - 17 * s, 70 - 17 * s), " OK ") << row << " " << s;
+  }
+  GangRun none(kFamilies[0], jedutil_files::random_fuses(2194, 3), false);
+  none.run.opens_own_bus = true;
+  none.run.environment["DEVPROG_SIM_CHIP"] = "none";
+  none.run.keys.text("2AY");
+  EXPECT_THROW(none.run.start(), platform::KeysExhausted);
+  for (int s = 0; s < 4; ++s) EXPECT_EQ(none.run.row_text(13, 64 - 17 * s, 75 - 17 * s), "Device error") << s;
 }
 
 TEST(GalV8Program, ProgramThenReadBringsTheMapBackAndSaveWritesItsFuses) {

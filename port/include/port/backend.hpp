@@ -23,6 +23,7 @@ namespace port {
 
 inline constexpr const char* kEnvPort = "DEVPROG_PORT";
 inline constexpr const char* kEnvSimChip = "DEVPROG_SIM_CHIP";
+inline constexpr const char* kSimChipNone = "none";  // DEVPROG_SIM_CHIP=none: an empty socket
 inline constexpr const char* kDefaultParport = "/dev/parport0";
 
 struct BackendOptions {

@@ -26,9 +26,16 @@ class V8Family final : public programs::Family, public programs::FuseMapProvider
     return module;
   }
 
-  // The gang adaptor DEVPROG_SIM_CHIP describes; every type of the program takes the same.
-  std::unique_ptr<sim::ChipModel> simulated_part(const device::Selection&, std::string_view description) override {
-    return sim::chips::make_gal_chip(description);
+  // The gang adaptor DEVPROG_SIM_CHIP describes; without one, four blank parts that suit
+  // the selected type: the "A" generation for type 1, the first for type 0, NS parts for
+  // the NS maker.
+  std::unique_ptr<sim::ChipModel> simulated_part(const device::Selection& selection,
+                                                 std::string_view description) override {
+    if (!description.empty()) return sim::chips::make_gal_chip(description);
+    std::string part = selection.typno == 1 ? "a" : "first";
+    if (selection.mfgno == gal16v8::kNs) part += "+ns";
+    const std::string model = deliverable_.substr(0, deliverable_.find('-'));
+    return sim::chips::make_gal_chip(model + ":" + part + "," + part + "," + part + "," + part);
   }
 
   std::optional<operations::ScreenSet> operation_screens() const override {
