@@ -59,87 +59,91 @@ constexpr Row kRows[] = {
        o.prompt.quit_redraws_zone = false;
        o.prompt.shell_line = ". filename [argu1] [argu2]...<RETURN> : SHELL\n";
      }},
-    {"epm7128e-7160e epm7192e-7256e hc705b5-mcu hc705c-mcu hc705l-mcu hc705sr3-mcu mc68705-mcu hc711g5-mcu",
-     [](BufferToolsOptions& o) { o.prompt.odd_digits = "\nSyntax error."; }},
-    {"eprom-32pin", [](BufferToolsOptions& o) {
+    {.names = "epm7128e-7160e epm7192e-7256e hc705b5-mcu hc705c-mcu hc705l-mcu hc705sr3-mcu mc68705-mcu hc711g5-mcu",
+     .apply = [](BufferToolsOptions& o) { o.prompt.odd_digits = "\nSyntax error."; }},
+    {.names = "eprom-32pin", .apply = [](BufferToolsOptions& o) {
        o.prompt.form = ToolPromptForm::RangeChecked;
        o.prompt.size_line = HelpSizeLine::ComputedLast;
        o.prompt.address_only_in_memory = true;
      }},
-    {"flash-29f1610", [](BufferToolsOptions& o) { o.listing.line_end = "\n\r"; }},
+    {.names = "flash-29f1610", .apply = [](BufferToolsOptions& o) { o.listing.line_end = "\n\r"; }},
     // --- the help screen's size line
-    {"27c512-gang h8-otp-mcu tmp47p-mcu st62t-mcu 8748-mcu m34250-mcu z86e40-mcu tmp47p20x-mcu hd647180-mcu "
-     "hd4074-mcu hd6475208-mcu hd4074418-mcu upd71p301-mcu",
-     [](BufferToolsOptions& o) { o.prompt.size_line = HelpSizeLine::ComputedK; }},
-    {"cop8sa-mcu 82hs-prom hc705c-mcu 97c100-mcu cop87l-mcu mb7100-prom eprom-emulator mc68701-mcu hd63701-mcu "
-     "hc705bd3-mcu mc68705-mcu",
-     [](BufferToolsOptions& o) { fixed_size(o, "  The Buffer size : 64 K BYTES\n"); }},
-    {"pic-17c75x pic16-mcu", [](BufferToolsOptions& o) { fixed_size(o, "  The Buffer size : 64 K BYTES\n\n"); }},
-    {"epm7128e-7160e epm7192e-7256e hc705b5-mcu",
-     [](BufferToolsOptions& o) { fixed_size(o, "  The Buffer size : 32 K BYTES\n"); }},
-    {"xc7200-epld xc73108-epld hc705l-mcu hc705sr3-mcu",
-     [](BufferToolsOptions& o) { fixed_size(o, "  The Buffer size : 128K BYTES\n"); }},
-    {"hc711-mcu", [](BufferToolsOptions& o) { fixed_size(o, "  The Buffer size : 128 K BYTES\n"); }},
-    {"hc705k1-mcu", [](BufferToolsOptions& o) { fixed_size(o, "  The Buffer size : 16K BYTES\n"); }},
-    {"psd3xx-periph", [](BufferToolsOptions& o) { fixed_size(o, "  The Buffer size : 129 K BYTES\n"); }},
-    {"68hc811-mcu", [](BufferToolsOptions& o) { fixed_size(o, "  The Buffer size : 66 K BYTES\n"); }},
-    {"hc711g5-mcu", [](BufferToolsOptions& o) { fixed_size(o, "  The Buffer size : 90K BYTES\n"); }},
+    {.names = "27c512-gang h8-otp-mcu tmp47p-mcu st62t-mcu 8748-mcu m34250-mcu z86e40-mcu tmp47p20x-mcu hd647180-mcu "
+              "hd4074-mcu hd6475208-mcu hd4074418-mcu upd71p301-mcu",
+     .apply = [](BufferToolsOptions& o) { o.prompt.size_line = HelpSizeLine::ComputedK; }},
+    {.names = "cop8sa-mcu 82hs-prom hc705c-mcu 97c100-mcu cop87l-mcu mb7100-prom eprom-emulator mc68701-mcu hd63701-mcu "
+              "hc705bd3-mcu mc68705-mcu",
+     .apply = [](BufferToolsOptions& o) { fixed_size(o, "  The Buffer size : 64 K BYTES\n"); }},
+    {.names = "pic-17c75x pic16-mcu",
+     .apply = [](BufferToolsOptions& o) { fixed_size(o, "  The Buffer size : 64 K BYTES\n\n"); }},
+    {.names = "epm7128e-7160e epm7192e-7256e hc705b5-mcu",
+     .apply = [](BufferToolsOptions& o) { fixed_size(o, "  The Buffer size : 32 K BYTES\n"); }},
+    {.names = "xc7200-epld xc73108-epld hc705l-mcu hc705sr3-mcu",
+     .apply = [](BufferToolsOptions& o) { fixed_size(o, "  The Buffer size : 128K BYTES\n"); }},
+    {.names = "hc711-mcu", .apply = [](BufferToolsOptions& o) { fixed_size(o, "  The Buffer size : 128 K BYTES\n"); }},
+    {.names = "hc705k1-mcu", .apply = [](BufferToolsOptions& o) { fixed_size(o, "  The Buffer size : 16K BYTES\n"); }},
+    {.names = "psd3xx-periph",
+     .apply = [](BufferToolsOptions& o) { fixed_size(o, "  The Buffer size : 129 K BYTES\n"); }},
+    {.names = "68hc811-mcu", .apply = [](BufferToolsOptions& o) { fixed_size(o, "  The Buffer size : 66 K BYTES\n"); }},
+    {.names = "hc711g5-mcu", .apply = [](BufferToolsOptions& o) { fixed_size(o, "  The Buffer size : 90K BYTES\n"); }},
     // --- the full-screen editor
     {kScanKeys, [](BufferToolsOptions& o) {
        o.editor.keys = EditorKeys::ScanCodes;
        o.editor.echo_dot_below_20_and_7f = true;
      }},
-    {"pic-17c75x hc711-mcu pic16-mcu xc7200-epld hc705k1-mcu cop8sa-mcu xc73108-epld 68hc811-mcu h8-otp-mcu "
-     "tmp47p-mcu st62t-mcu 82hs-prom 97c100-mcu cop87l-mcu mb7100-prom eprom-emulator 8748-mcu mc68701-mcu "
-     "m34250-mcu hd63701-mcu z86e40-mcu tmp47p20x-mcu hd647180-mcu hc705bd3-mcu hd4074-mcu hd6475208-mcu "
-     "hd4074418-mcu upd71p301-mcu",
-     [](BufferToolsOptions& o) { o.editor.lf_leaves = true; }},
-    {"epm7128e-7160e epm7192e-7256e hc705b5-mcu xc7200-epld hc705k1-mcu psd3xx-periph xc73108-epld 68hc811-mcu "
-     "hc705c-mcu 97c100-mcu hc705l-mcu hc705sr3-mcu hc705bd3-mcu mc68705-mcu hc711g5-mcu",
-     [](BufferToolsOptions& o) {
+    {.names = "pic-17c75x hc711-mcu pic16-mcu xc7200-epld hc705k1-mcu cop8sa-mcu xc73108-epld 68hc811-mcu h8-otp-mcu "
+              "tmp47p-mcu st62t-mcu 82hs-prom 97c100-mcu cop87l-mcu mb7100-prom eprom-emulator 8748-mcu mc68701-mcu "
+              "m34250-mcu hd63701-mcu z86e40-mcu tmp47p20x-mcu hd647180-mcu hc705bd3-mcu hd4074-mcu hd6475208-mcu "
+              "hd4074418-mcu upd71p301-mcu",
+     .apply = [](BufferToolsOptions& o) { o.editor.lf_leaves = true; }},
+    {.names = "epm7128e-7160e epm7192e-7256e hc705b5-mcu xc7200-epld hc705k1-mcu psd3xx-periph xc73108-epld 68hc811-mcu "
+              "hc705c-mcu 97c100-mcu hc705l-mcu hc705sr3-mcu hc705bd3-mcu mc68705-mcu hc711g5-mcu",
+     .apply = [](BufferToolsOptions& o) {
        o.editor.key_line = "[ESC]: back to command prompt, [Ctrl X]: Toggle between BINARY and ASCII";
      }},
-    {"pic-17c75x pic16-mcu cop8sa-mcu 82hs-prom cop87l-mcu mb7100-prom eprom-emulator mc68701-mcu hd63701-mcu",
-     [](BufferToolsOptions& o) {
+    {.names = "pic-17c75x pic16-mcu cop8sa-mcu 82hs-prom cop87l-mcu mb7100-prom eprom-emulator mc68701-mcu hd63701-mcu",
+     .apply = [](BufferToolsOptions& o) {
        o.editor.key_line = " [ESC]: back to command prompt, [Ctrl X]: Toggle between BINARY and ASCII ";
      }},
-    {"h8-otp-mcu tmp47p-mcu st62t-mcu 8748-mcu m34250-mcu z86e40-mcu tmp47p20x-mcu hd647180-mcu hd4074-mcu "
-     "hd6475208-mcu hd4074418-mcu upd71p301-mcu",
-     [](BufferToolsOptions& o) {
+    {.names = "h8-otp-mcu tmp47p-mcu st62t-mcu 8748-mcu m34250-mcu z86e40-mcu tmp47p20x-mcu hd647180-mcu hd4074-mcu "
+              "hd6475208-mcu hd4074418-mcu upd71p301-mcu",
+     .apply = [](BufferToolsOptions& o) {
        o.editor.key_line = " [ESC]: Back to command prompt, [Ctrl X]: Toggle between BINARY and ASCII ";
      }},
     // --- the display screen
-    {"tms370-mcu", [](BufferToolsOptions& o) { o.display.two_areas = true; }},
-    {"max5000-cpld eps464-pld epm7000-cpld epm7032-cpld", [](BufferToolsOptions& o) { o.display.line_wait_ms = 20; }},
-    {"flash-28f400 eeprom-28c256 pic12c5xx-mcu upd75p-mcu upd78p-mcu tms320e-dsp x2212-novram nm95-eeprom "
-     "cdp18u42-prom flash-29f1610",
-     [](BufferToolsOptions& o) { o.display.line_wait_ms = 50; }},
-    {"eprom-32pin", [](BufferToolsOptions& o) {
+    {.names = "tms370-mcu", .apply = [](BufferToolsOptions& o) { o.display.two_areas = true; }},
+    {.names = "max5000-cpld eps464-pld epm7000-cpld epm7032-cpld",
+     .apply = [](BufferToolsOptions& o) { o.display.line_wait_ms = 20; }},
+    {.names = "flash-28f400 eeprom-28c256 pic12c5xx-mcu upd75p-mcu upd78p-mcu tms320e-dsp x2212-novram nm95-eeprom "
+              "cdp18u42-prom flash-29f1610",
+     .apply = [](BufferToolsOptions& o) { o.display.line_wait_ms = 50; }},
+    {.names = "eprom-32pin", .apply = [](BufferToolsOptions& o) {
        o.display.header = "Press <ESC> to terminate display\n";
        o.display.first_wait_ms = 2000;
        o.display.newline_first = true;
        o.display.line_wait_ms = 10;
        o.display.end = "\nPress any key to continue";
      }},
-    {"eprom-27c512", [](BufferToolsOptions& o) {
+    {.names = "eprom-27c512", .apply = [](BufferToolsOptions& o) {
        o.display.header = "Press <ESC> to terminate display\n";
        o.display.newline_first = true;
        o.display.line_wait_ms = 10;
      }},
-    {"epm7128e-7160e epm7192e-7256e hc705b5-mcu", [](BufferToolsOptions& o) { small_display(o, 500, "- ", 4, 20); }},
-    {"xc7200-epld", [](BufferToolsOptions& o) { small_display(o, 1000, "- ", 4, 0); }},
-    {"xc73108-epld", [](BufferToolsOptions& o) { small_display(o, 1000, "- ", 5, 0); }},
-    {"hc711-mcu hc705k1-mcu 68hc811-mcu hc705c-mcu hc705l-mcu hc705sr3-mcu mc68705-mcu hc711g5-mcu",
-     [](BufferToolsOptions& o) { small_display(o, 500, "- ", 4, 0); }},
-    {"97c100-mcu hc705bd3-mcu", [](BufferToolsOptions& o) { small_display(o, 2000, "- ", 4, 0); }},
-    {"psd3xx-periph", [](BufferToolsOptions& o) { small_display(o, 500, "- ", 5, 0); }},
-    {"pic-17c75x pic16-mcu cop8sa-mcu 82hs-prom cop87l-mcu mb7100-prom eprom-emulator mc68701-mcu hd63701-mcu",
-     [](BufferToolsOptions& o) { small_display(o, 500, "--", 4, 0); }},
-    {"27c512-gang", [](BufferToolsOptions& o) { small_display(o, 500, "--", 4, 5); }},
-    {"st62t-mcu 8748-mcu m34250-mcu z86e40-mcu tmp47p20x-mcu hd647180-mcu hd4074-mcu hd6475208-mcu "
-     "hd4074418-mcu upd71p301-mcu",
-     [](BufferToolsOptions& o) { small_display(o, 500, "--", 4, 10); }},
-    {"tmp47p-mcu", [](BufferToolsOptions& o) { small_display(o, 500, "--", 5, 10); }},
+    {.names = "epm7128e-7160e epm7192e-7256e hc705b5-mcu",
+     .apply = [](BufferToolsOptions& o) { small_display(o, 500, "- ", 4, 20); }},
+    {.names = "xc7200-epld", .apply = [](BufferToolsOptions& o) { small_display(o, 1000, "- ", 4, 0); }},
+    {.names = "xc73108-epld", .apply = [](BufferToolsOptions& o) { small_display(o, 1000, "- ", 5, 0); }},
+    {.names = "hc711-mcu hc705k1-mcu 68hc811-mcu hc705c-mcu hc705l-mcu hc705sr3-mcu mc68705-mcu hc711g5-mcu",
+     .apply = [](BufferToolsOptions& o) { small_display(o, 500, "- ", 4, 0); }},
+    {.names = "97c100-mcu hc705bd3-mcu", .apply = [](BufferToolsOptions& o) { small_display(o, 2000, "- ", 4, 0); }},
+    {.names = "psd3xx-periph", .apply = [](BufferToolsOptions& o) { small_display(o, 500, "- ", 5, 0); }},
+    {.names = "pic-17c75x pic16-mcu cop8sa-mcu 82hs-prom cop87l-mcu mb7100-prom eprom-emulator mc68701-mcu hd63701-mcu",
+     .apply = [](BufferToolsOptions& o) { small_display(o, 500, "--", 4, 0); }},
+    {.names = "27c512-gang", .apply = [](BufferToolsOptions& o) { small_display(o, 500, "--", 4, 5); }},
+    {.names = "st62t-mcu 8748-mcu m34250-mcu z86e40-mcu tmp47p20x-mcu hd647180-mcu hd4074-mcu hd6475208-mcu "
+              "hd4074418-mcu upd71p301-mcu",
+     .apply = [](BufferToolsOptions& o) { small_display(o, 500, "--", 4, 10); }},
+    {.names = "tmp47p-mcu", .apply = [](BufferToolsOptions& o) { small_display(o, 500, "--", 5, 10); }},
 };
 
 }  // namespace

@@ -96,70 +96,73 @@ using Row = catalog::Change<BrowserForm>;
 // Applied in order over the group's preset.
 const Row kRows[] = {
     // first pass
-    {"max5000-cpld eps464-pld epm7000-cpld epm7032-cpld ticpal16l8 tmp47p20x-mcu mapl-pld gal22v10-pld "
-     "gal26cv12-pld plsi-cpld gal16v8-pld gal20v8-pld palce20v8-pld palce16v8-pld lsi3000-cpld "
-     "lsi2000-cpld lsi1000-cpld pal16l8d-pal",
-     [](BrowserForm& f) {
+    {.names = "max5000-cpld eps464-pld epm7000-cpld epm7032-cpld ticpal16l8 tmp47p20x-mcu mapl-pld gal22v10-pld "
+              "gal26cv12-pld plsi-cpld gal16v8-pld gal20v8-pld palce20v8-pld palce16v8-pld lsi3000-cpld "
+              "lsi2000-cpld lsi1000-cpld pal16l8d-pal",
+     .apply = [](BrowserForm& f) {
        f.directory_attribute = 0x11;
        f.directory_exact = true;
      }},
-    {"hc705b5-mcu hc705k1-mcu ep1810-epld pls105-fpls 97c100-mcu epx780-cpld hc705l-mcu hc705sr3-mcu "
-     "hc705bd3-mcu hc711g5-mcu pml2852-pld pml2552-pld ep324-epld pls100-fpla ep1210-epld plhs473-pla "
-     "phd48n22-pld",
-     [](BrowserForm& f) { f.directory_attribute = 0x11; }},
+    {.names = "hc705b5-mcu hc705k1-mcu ep1810-epld pls105-fpls 97c100-mcu epx780-cpld hc705l-mcu hc705sr3-mcu "
+              "hc705bd3-mcu hc711g5-mcu pml2852-pld pml2552-pld ep324-epld pls100-fpla ep1210-epld plhs473-pla "
+              "phd48n22-pld",
+     .apply = [](BrowserForm& f) { f.directory_attribute = 0x11; }},
     // direct-video programs
-    {"max5000-cpld eps464-pld epm7000-cpld epm7032-cpld",
-     [](BrowserForm& f) {
+    {.names = "max5000-cpld eps464-pld epm7000-cpld epm7032-cpld",
+     .apply = [](BrowserForm& f) {
        f.header = BrowserForm::Header::HeadAt8;
        f.full_warning = "File number exceeds %d";
      }},
-    {"plv2500-pld plv5000-pld", [](BrowserForm& f) { f.full_warning = "  File number exceeds  %d  "; }},
-    {"max5000-cpld eps464-pld epm7000-cpld epm7032-cpld plv2500-pld plv5000-pld flash-28f400 "
-     "eeprom-28c256 flash-29f1610 upd75p-mcu x2212-novram",
-     [](BrowserForm& f) { f.command_pc98 = "Command:Tab RollUp RollDn Up Down Home Esc Enter Drive-letter F1:Files"; }},
-    {"flash-28f400 eeprom-28c256 flash-29f1610 upd75p-mcu x2212-novram",
-     [](BrowserForm& f) {
+    {.names = "plv2500-pld plv5000-pld",
+     .apply = [](BrowserForm& f) { f.full_warning = "  File number exceeds  %d  "; }},
+    {.names = "max5000-cpld eps464-pld epm7000-cpld epm7032-cpld plv2500-pld plv5000-pld flash-28f400 "
+              "eeprom-28c256 flash-29f1610 upd75p-mcu x2212-novram",
+     .apply = [](BrowserForm& f) { f.command_pc98 = "Command:Tab RollUp RollDn Up Down Home Esc Enter Drive-letter F1:Files"; }},
+    {.names = "flash-28f400 eeprom-28c256 flash-29f1610 upd75p-mcu x2212-novram",
+     .apply = [](BrowserForm& f) {
        f.command = "Command:Tab PgUp PgDn Up Down Home End Esc Enter Drive-letter F1:files";
        f.command_pc98 = "Command:Tab RollUp RollDn Up Down Home Esc Enter Drive-letter F1:files";
        f.line = BrowserForm::Line::Wide30;
      }},
-    {"memory-card",
-     [](BrowserForm& f) {
+    {.names = "memory-card",
+     .apply = [](BrowserForm& f) {
        f.header = BrowserForm::Header::Padded;
        f.header_width = 37;
        f.full_warning = "==File number exceeds %d==";
      }},
-    {"psd3xx-periph psd4xx-periph peel22cv10 mc68705-mcu peel18cv8 hc705c-mcu",
-     [](BrowserForm& f) { f.full_warning = "File number exceeds %4d     "; }},
-    {"hc705c-mcu", [](BrowserForm& f) { f.full_warning_row = 2; }},
-    {"eprom16-40pin eprom-32pin", [](BrowserForm& f) { f.date = BrowserForm::Date::MonthDayShort; }},
-    {"psd3xx-periph psd4xx-periph hc705c-mcu mc68705-mcu", [](BrowserForm& f) { f.tab_command = "Command:Tab Esc Enter "; }},
-    {"peel22cv10 peel18cv8",
-     [](BrowserForm& f) {
+    {.names = "psd3xx-periph psd4xx-periph peel22cv10 mc68705-mcu peel18cv8 hc705c-mcu",
+     .apply = [](BrowserForm& f) { f.full_warning = "File number exceeds %4d     "; }},
+    {.names = "hc705c-mcu", .apply = [](BrowserForm& f) { f.full_warning_row = 2; }},
+    {.names = "eprom16-40pin eprom-32pin", .apply = [](BrowserForm& f) { f.date = BrowserForm::Date::MonthDayShort; }},
+    {.names = "psd3xx-periph psd4xx-periph hc705c-mcu mc68705-mcu",
+     .apply = [](BrowserForm& f) { f.tab_command = "Command:Tab Esc Enter "; }},
+    {.names = "peel22cv10 peel18cv8",
+     .apply = [](BrowserForm& f) {
        f.tab_command = "Command:Tab Esc Enter";
        f.drive_message = "Reading diskette now ... ";
      }},
-    {"epm7128e-7160e epm7192e-7256e hc705b5-mcu hc705l-mcu hc705sr3-mcu hc711g5-mcu",
-     [](BrowserForm& f) { f.date = BrowserForm::Date::MonthDayYear; }},
-    {kSilentTail,
-     [](BrowserForm& f) {
+    {.names = "epm7128e-7160e epm7192e-7256e hc705b5-mcu hc705l-mcu hc705sr3-mcu hc711g5-mcu",
+     .apply = [](BrowserForm& f) { f.date = BrowserForm::Date::MonthDayYear; }},
+    {.names = kSilentTail,
+     .apply = [](BrowserForm& f) {
        f.not_found.clear();
        f.drive_message_mono.clear();
      }},
-    {"hc705k1-mcu", [](BrowserForm& f) { f.drive_message = f.drive_message_mono = "Reading diskette now ... "; }},
-    {"mcs-51", [](BrowserForm& f) { f.line = BrowserForm::Line::Mcs51; }},
-    {"plsi-cpld",
-     [](BrowserForm& f) {
+    {.names = "hc705k1-mcu",
+     .apply = [](BrowserForm& f) { f.drive_message = f.drive_message_mono = "Reading diskette now ... "; }},
+    {.names = "mcs-51", .apply = [](BrowserForm& f) { f.line = BrowserForm::Line::Mcs51; }},
+    {.names = "plsi-cpld",
+     .apply = [](BrowserForm& f) {
        f.command_pc98 = "Command:Tab Roll-Up Roll-Dn Up Down Home Esc Enter Drive-letter F1:Files";
        f.date = BrowserForm::Date::YearFirstPc98;
      }},
-    {"pz5032-cpld",
-     [](BrowserForm& f) {
+    {.names = "pz5032-cpld",
+     .apply = [](BrowserForm& f) {
        f.date = BrowserForm::Date::MonthDayYear;
        f.not_found.clear();
        f.mask = BrowserForm::Mask::EightThree;
      }},
-    {"atf22v10-pld", [](BrowserForm& f) { f.mask = BrowserForm::Mask::EightThree; }},
+    {.names = "atf22v10-pld", .apply = [](BrowserForm& f) { f.mask = BrowserForm::Mask::EightThree; }},
 };
 
 }  // namespace

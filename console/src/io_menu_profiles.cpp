@@ -33,34 +33,34 @@ constexpr catalog::Change<Options> kRows[] = {
        o.printer_lines = PrinterLines::Never;
        o.exists = "   --- Programmer   exists ---   ";
      }},
-    {"eprom16-40pin eprom-32pin",
-     [](Options& o) {
+    {.names = "eprom16-40pin eprom-32pin",
+     .apply = [](Options& o) {
        stored_table(o);
        o.printer_lines = PrinterLines::Never;
        o.probe = IoProbe::AfterSelection;
      }},
-    {"memory-card",
-     [](Options& o) {
+    {.names = "memory-card",
+     .apply = [](Options& o) {
        stored_table(o);
        o.printer_lines = PrinterLines::Never;
        o.window_left = 39;
        o.line_column = 40;
        o.leave = {false, true};
      }},
-    {"tms370-mcu nm95-eeprom pic12c5xx-mcu",
-     [](Options& o) {
+    {.names = "tms370-mcu nm95-eeprom pic12c5xx-mcu",
+     .apply = [](Options& o) {
        o.hooks = PrinterHooks::Programmer2or3;
        o.leave = {true, false};
      }},
-    {"dram-simm-test", [](Options& o) { o.probe = IoProbe::AfterSelection; }},
+    {.names = "dram-simm-test", .apply = [](Options& o) { o.probe = IoProbe::AfterSelection; }},
     {kGalGroup,
      [](Options& o) {
        o.leave = {false, true};
        o.exists = "--  Programmer   exists   --   ";
        o.absent = kAbsentShort;
      }},
-    {"pz5032-cpld",
-     [](Options& o) {
+    {.names = "pz5032-cpld",
+     .apply = [](Options& o) {
        o.list = IoList::PortKindWord;
        o.hooks = PrinterHooks::PortKind0;
        o.probe = IoProbe::EveryPass;
@@ -71,8 +71,8 @@ constexpr catalog::Change<Options> kRows[] = {
        o.prompt = "Select number ?   ";
        o.prompt_cursor_column = 57;
      }},
-    {"plsi-cpld",
-     [](Options& o) {
+    {.names = "plsi-cpld",
+     .apply = [](Options& o) {
        o.list = IoList::ComputerWord;
        o.hooks = PrinterHooks::Computer3;
        o.probe = IoProbe::AfterSelection;
@@ -82,19 +82,20 @@ constexpr catalog::Change<Options> kRows[] = {
      }},
 
     // Texts of the window.
-    {"memory-card eprom16-40pin eprom-32pin epm7128e-7160e epm7192e-7256e hc705b5-mcu psd3xx-periph "
-     "psd4xx-periph hc705c-mcu hc705l-mcu hc705sr3-mcu peel22cv10 mc68705-mcu hc711g5-mcu peel18cv8",
-     [](Options& o) { o.exists = "    --- Programmer exists ---    "; }},
-    {"cpld-xc9500 xc7200-epld hc705k1-mcu xc73108-epld pls105-fpls 68hc811-mcu 97c100-mcu "
-     "hc705bd3-mcu pml2852-pld pml2552-pld ep324-epld pls100-fpla ep1210-epld plhs473-pla "
-     "phd48n22-pld ep1810-epld epx780-cpld",
-     [](Options& o) {
+    {.names = "memory-card eprom16-40pin eprom-32pin epm7128e-7160e epm7192e-7256e hc705b5-mcu psd3xx-periph "
+              "psd4xx-periph hc705c-mcu hc705l-mcu hc705sr3-mcu peel22cv10 mc68705-mcu hc711g5-mcu peel18cv8",
+     .apply = [](Options& o) { o.exists = "    --- Programmer exists ---    "; }},
+    {.names = "cpld-xc9500 xc7200-epld hc705k1-mcu xc73108-epld pls105-fpls 68hc811-mcu 97c100-mcu "
+              "hc705bd3-mcu pml2852-pld pml2552-pld ep324-epld pls100-fpla ep1210-epld plhs473-pla "
+              "phd48n22-pld ep1810-epld epx780-cpld",
+     .apply = [](Options& o) {
        o.exists = "--- Programmer      exists ---   ";
        o.exists_mono = "--- Programmer      exists ---";
      }},
-    {"ep1810-epld epx780-cpld", [](Options& o) { o.absent_mono = "--- Programmer does not exist --"; }},
-    {"hc711-mcu", [](Options& o) { o.exists = "--- Programmer exists ---        "; }},
-    {"mapl-pld", [](Options& o) { o.prompt = "Select which number ? "; }},
+    {.names = "ep1810-epld epx780-cpld",
+     .apply = [](Options& o) { o.absent_mono = "--- Programmer does not exist --"; }},
+    {.names = "hc711-mcu", .apply = [](Options& o) { o.exists = "--- Programmer exists ---        "; }},
+    {.names = "mapl-pld", .apply = [](Options& o) { o.prompt = "Select which number ? "; }},
 };
 
 }  // namespace

@@ -115,22 +115,23 @@ using Row = catalog::Change<LoadScreenForm>;
 
 // Applied in order over the fullest form.
 const Row kRows[] = {
-    {"tms370-mcu upd78p-mcu tms320e-dsp cdp18u42-prom eeprom-28c256 upd75p-mcu x2212-novram flash-28f400 "
-     "flash-29f1610",
-     [](LoadScreenForm& f) { f.fill = empf(); }},
-    {"eeprom-28c256 upd75p-mcu x2212-novram flash-28f400 flash-29f1610",
-     [](LoadScreenForm& f) { f.result_format = "%06lX"; }},
-    {"flash-28f400 flash-29f1610",
-     [](LoadScreenForm& f) {
+    {.names = "tms370-mcu upd78p-mcu tms320e-dsp cdp18u42-prom eeprom-28c256 upd75p-mcu x2212-novram flash-28f400 "
+              "flash-29f1610",
+     .apply = [](LoadScreenForm& f) { f.fill = empf(); }},
+    {.names = "eeprom-28c256 upd75p-mcu x2212-novram flash-28f400 flash-29f1610",
+     .apply = [](LoadScreenForm& f) { f.result_format = "%06lX"; }},
+    {.names = "flash-28f400 flash-29f1610",
+     .apply = [](LoadScreenForm& f) {
        f.binary = {"Load address(000000) : ", 6};
        f.intel = {"File start seg.(0000000) : ", 7};
      }},
-    {"27c512-gang h8-otp-mcu tmp47p-mcu st62t-mcu 8748-mcu m34250-mcu z86e40-mcu tmp47p20x-mcu "
-     "hd647180-mcu hd4074-mcu hd6475208-mcu hd4074418-mcu upd71p301-mcu eprom-27c512",
-     plain},
-    {"cop8sa-mcu 82hs-prom pic17c4x-mcu cop87l-mcu mb7100-prom eprom-emulator hd63701-mcu mc68701-mcu", small},
-    {"mc68701-mcu",
-     [](LoadScreenForm& f) {
+    {.names = "27c512-gang h8-otp-mcu tmp47p-mcu st62t-mcu 8748-mcu m34250-mcu z86e40-mcu tmp47p20x-mcu "
+              "hd647180-mcu hd4074-mcu hd6475208-mcu hd4074418-mcu upd71p301-mcu eprom-27c512",
+     .apply = plain},
+    {.names = "cop8sa-mcu 82hs-prom pic17c4x-mcu cop87l-mcu mb7100-prom eprom-emulator hd63701-mcu mc68701-mcu",
+     .apply = small},
+    {.names = "mc68701-mcu",
+     .apply = [](LoadScreenForm& f) {
        f.type_question = "<B>in, <M>otorola S HEX : ";
        f.types = "BM";
        f.fill_types.clear();
@@ -139,15 +140,15 @@ const Row kRows[] = {
        f.motorola_origin_first = 0xF800;
        f.motorola_origin_other = 0xF000;
      }},
-    {"eprom16-40pin eprom-32pin 27c800-eprom 27c160-eprom memory-card", disk_buffer},
-    {"eprom16-40pin", [](LoadScreenForm& f) { f.binary.prompt = "Load address [0000]: "; }},
-    {"eprom16-40pin 27c800-eprom 27c160-eprom",
-     [](LoadScreenForm& f) {
+    {.names = "eprom16-40pin eprom-32pin 27c800-eprom 27c160-eprom memory-card", .apply = disk_buffer},
+    {.names = "eprom16-40pin", .apply = [](LoadScreenForm& f) { f.binary.prompt = "Load address [0000]: "; }},
+    {.names = "eprom16-40pin 27c800-eprom 27c160-eprom",
+     .apply = [](LoadScreenForm& f) {
        f.result = "Ok !   END BYTE ADDR. :  ";
        f.binary_start_in_words = true;
      }},
-    {"memory-card",
-     [](LoadScreenForm& f) {
+    {.names = "memory-card",
+     .apply = [](LoadScreenForm& f) {
        f.binary = {"Load address : ", 7};
        f.intel = {"File start seg.(0000) : ", 4};
        f.motorola = {"File start addr.(00000000) : ", 8};
@@ -157,15 +158,15 @@ const Row kRows[] = {
        f.fill.echo_at = std::pair{15, 61};
        f.fill.clear_after = false;
      }},
-    {"mcs-51", mcs51},
-    {"mcu-87c552",
-     [](LoadScreenForm& f) {
+    {.names = "mcs-51", .apply = mcs51},
+    {.names = "mcu-87c552",
+     .apply = [](LoadScreenForm& f) {
        f.binary = {"Load address (00000):  ", 5, "%05lX"};
        f.result_format = "%05lX";
        f.result_low16 = false;
      }},
-    {"cy7c27x-prom",
-     [](LoadScreenForm& f) {
+    {.names = "cy7c27x-prom",
+     .apply = [](LoadScreenForm& f) {
        f.type_question = "<B>in,<I>ntel HEX,<M>otorola S HEX: ";
        f.binary = {"Load address (0000): ", 4, "%04X"};
        f.intel = {"File start seg. (0000): ", 4, "%04X"};
@@ -180,8 +181,8 @@ const Row kRows[] = {
        f.result_low16 = true;
        warning_dot(f);
      }},
-    {"psd3xx-periph psd4xx-periph",
-     [](LoadScreenForm& f) {
+    {.names = "psd3xx-periph psd4xx-periph",
+     .apply = [](LoadScreenForm& f) {
        f.type_question = "<B>in,<I>ntel HEX : ";
        f.type_row = 13;
        f.types = "BI";
@@ -189,8 +190,8 @@ const Row kRows[] = {
        f.intel = {};
        f.fill = shown("   <1>FF,<2>00,<3>Don't care :", "213", FillChoice::Erased);
      }},
-    {"hc705c-mcu mc68705-mcu",
-     [](LoadScreenForm& f) {
+    {.names = "hc705c-mcu mc68705-mcu",
+     .apply = [](LoadScreenForm& f) {
        f.type_question = "<B>in,<M>otorola S HEX : ";
        f.type_row = 13;
        f.types = "BM";
@@ -199,36 +200,38 @@ const Row kRows[] = {
        f.fill = shown("   <1>00,<2>FF,<3>Don't care :", "123", FillChoice::Zero);
        f.result_format = "%04lX";
      }},
-    {"hc705b5-mcu hc705k1-mcu 68hc811-mcu hc705l-mcu hc705sr3-mcu hc705bd3-mcu hc711g5-mcu 97c100-mcu hc711-mcu",
-     binary_and_motorola},
-    {"hc705b5-mcu",
-     [](LoadScreenForm& f) {
+    {.names = "hc705b5-mcu hc705k1-mcu 68hc811-mcu hc705l-mcu hc705sr3-mcu hc705bd3-mcu hc711g5-mcu 97c100-mcu hc711-mcu",
+     .apply = binary_and_motorola},
+    {.names = "hc705b5-mcu",
+     .apply = [](LoadScreenForm& f) {
        f.fill_types = "M";
        f.fill.lines = {{16, 41, "Unused bytes <1>00<2>FF<3>Don't care:"}};
      }},
-    {"68hc811-mcu", [](LoadScreenForm& f) { f.binary = {"Load address(%04lX) : ", 4, "%04X", true}; }},
-    {"hc711g5-mcu", [](LoadScreenForm& f) { f.binary = {"Load address (%04lX) : ", 4, "%04X", true}; }},
-    {"97c100-mcu",
-     [](LoadScreenForm& f) {
+    {.names = "68hc811-mcu",
+     .apply = [](LoadScreenForm& f) { f.binary = {"Load address(%04lX) : ", 4, "%04X", true}; }},
+    {.names = "hc711g5-mcu",
+     .apply = [](LoadScreenForm& f) { f.binary = {"Load address (%04lX) : ", 4, "%04X", true}; }},
+    {.names = "97c100-mcu",
+     .apply = [](LoadScreenForm& f) {
        f.type_question = "<B>in ,<I>ntel HEX <B/I>?  ";
        f.types = "BI";
        f.intel = {};
      }},
-    {"hc711-mcu",
-     [](LoadScreenForm& f) {
+    {.names = "hc711-mcu",
+     .apply = [](LoadScreenForm& f) {
        f.type_question = "<B>in,<M>otolora S_HEX : ";
        f.binary = {"Load address(%04lX) : ", 4, "%04X", true};
        f.zero_fill_types = "M";
      }},
-    {"ep1810-epld pls105-fpls epx780-cpld pml2852-pld pml2552-pld ep324-epld pls100-fpla ep1210-epld "
-     "phd48n22-pld gal22v10-pld gal26cv12-pld gal16v8-pld gal20v8-pld palce20v8-pld palce16v8-pld "
-     "lsi3000-cpld lsi2000-cpld lsi1000-cpld cpld-mach5 mach-cpld atf1500-cpld cy7c370-cpld cy7c330-pld "
-     "cy7c361-pld plv2500-pld plv5000-pld pz5032-cpld plsi-cpld plhs473-pla pal16l8d-pal ticpal16l8 "
-     "peel22cv10 peel18cv8 mapl-pld atf22v10-pld",
-     fuse_map},
-    {"plv2500-pld plv5000-pld", [](LoadScreenForm& f) { f.fuse_ok_row = 15; }},
-    {"peel22cv10 peel18cv8 mapl-pld",
-     [](LoadScreenForm& f) {
+    {.names = "ep1810-epld pls105-fpls epx780-cpld pml2852-pld pml2552-pld ep324-epld pls100-fpla ep1210-epld "
+              "phd48n22-pld gal22v10-pld gal26cv12-pld gal16v8-pld gal20v8-pld palce20v8-pld palce16v8-pld "
+              "lsi3000-cpld lsi2000-cpld lsi1000-cpld cpld-mach5 mach-cpld atf1500-cpld cy7c370-cpld cy7c330-pld "
+              "cy7c361-pld plv2500-pld plv5000-pld pz5032-cpld plsi-cpld plhs473-pla pal16l8d-pal ticpal16l8 "
+              "peel22cv10 peel18cv8 mapl-pld atf22v10-pld",
+     .apply = fuse_map},
+    {.names = "plv2500-pld plv5000-pld", .apply = [](LoadScreenForm& f) { f.fuse_ok_row = 15; }},
+    {.names = "peel22cv10 peel18cv8 mapl-pld",
+     .apply = [](LoadScreenForm& f) {
        f.title = "  LOAD : ";
        f.fuse_checked = true;
      }},

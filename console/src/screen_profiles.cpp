@@ -9,19 +9,19 @@ namespace {
 // Applied in order over the family preset.
 constexpr catalog::Change<ScreenProfile> kRows[] = {
     // video detection
-    {"tms370-mcu-group", [](ScreenProfile& p) { p.detect_machine_type = true; }},
-    {"memory-card psd3xx-periph psd4xx-periph hc705c-mcu peel22cv10 mc68705-mcu peel18cv8",
-     [](ScreenProfile& p) { p.detect_applies_bw = false; }},
-    {"plsi-cpld",
-     [](ScreenProfile& p) {
+    {.names = "tms370-mcu-group", .apply = [](ScreenProfile& p) { p.detect_machine_type = true; }},
+    {.names = "memory-card psd3xx-periph psd4xx-periph hc705c-mcu peel22cv10 mc68705-mcu peel18cv8",
+     .apply = [](ScreenProfile& p) { p.detect_applies_bw = false; }},
+    {.names = "plsi-cpld",
+     .apply = [](ScreenProfile& p) {
        p.pc98 = Pc98Test::Computer;
        p.detect_pc98 = Pc98Video::Silent;
        p.detect_fixed_on_computer_0 = true;
        p.attrib = AttribForm::Plsi;
        p.cursor = CursorForm::Locate;
      }},
-    {"pz5032-cpld",
-     [](ScreenProfile& p) {
+    {.names = "pz5032-cpld",
+     .apply = [](ScreenProfile& p) {
        p.pc98 = Pc98Test::PortKind;
        p.detect = VideoDetect::Page0;
        p.detect_pc98 = Pc98Video::SegmentOnly;
@@ -30,88 +30,88 @@ constexpr catalog::Change<ScreenProfile> kRows[] = {
      }},
 
     // attrib
-    {"memory-card eprom-27c512 psd3xx-periph eprom16-40pin eprom-32pin psd4xx-periph 27c800-eprom "
-     "27c160-eprom 27c512-gang h8-otp-mcu tmp47p-mcu st62t-mcu hc705c-mcu 8748-mcu m34250-mcu "
-     "z86e40-mcu tmp47p20x-mcu hd647180-mcu hd4074-mcu mc68705-mcu hd6475208-mcu hd4074418-mcu "
-     "upd71p301-mcu peel22cv10 peel18cv8",
-     [](ScreenProfile& p) { p.attrib = AttribForm::BiosPair; }},
-    {"gal22v10-pld gal26cv12-pld gal16v8-pld gal20v8-pld palce20v8-pld palce16v8-pld lsi3000-cpld "
-     "lsi2000-cpld lsi1000-cpld",
-     [](ScreenProfile& p) { p.attrib = AttribForm::BiosSingleMono; }},
-    {"pal16l8d-pal", [](ScreenProfile& p) { p.attrib = AttribForm::ClearBlink; }},
+    {.names = "memory-card eprom-27c512 psd3xx-periph eprom16-40pin eprom-32pin psd4xx-periph 27c800-eprom "
+              "27c160-eprom 27c512-gang h8-otp-mcu tmp47p-mcu st62t-mcu hc705c-mcu 8748-mcu m34250-mcu "
+              "z86e40-mcu tmp47p20x-mcu hd647180-mcu hd4074-mcu mc68705-mcu hd6475208-mcu hd4074418-mcu "
+              "upd71p301-mcu peel22cv10 peel18cv8",
+     .apply = [](ScreenProfile& p) { p.attrib = AttribForm::BiosPair; }},
+    {.names = "gal22v10-pld gal26cv12-pld gal16v8-pld gal20v8-pld palce20v8-pld palce16v8-pld lsi3000-cpld "
+              "lsi2000-cpld lsi1000-cpld",
+     .apply = [](ScreenProfile& p) { p.attrib = AttribForm::BiosSingleMono; }},
+    {.names = "pal16l8d-pal", .apply = [](ScreenProfile& p) { p.attrib = AttribForm::ClearBlink; }},
 
     // clscrn, put_color
-    {"flash-28f400 flash-29f1610", [](ScreenProfile& p) { p.clscrn_uses_normal = true; }},
-    {"mapl-pld", [](ScreenProfile& p) { p.put_color = PutColorForm::Always; }},
+    {.names = "flash-28f400 flash-29f1610", .apply = [](ScreenProfile& p) { p.clscrn_uses_normal = true; }},
+    {.names = "mapl-pld", .apply = [](ScreenProfile& p) { p.put_color = PutColorForm::Always; }},
 
     // cursor_on, cursor_off
-    {"epm7128e-7160e epm7192e-7256e memory-card eprom-27c512 hc705b5-mcu psd3xx-periph eprom-32pin "
-     "psd4xx-periph 27c800-eprom 27c160-eprom hc705c-mcu hc705l-mcu hc705sr3-mcu peel22cv10 "
-     "mc68705-mcu hc711g5-mcu",
-     [](ScreenProfile& p) { p.cursor = CursorForm::BiosShape; }},
-    {"27c512-gang h8-otp-mcu tmp47p-mcu st62t-mcu 8748-mcu m34250-mcu z86e40-mcu tmp47p20x-mcu "
-     "hd647180-mcu hd4074-mcu hd6475208-mcu hd4074418-mcu upd71p301-mcu",
-     [](ScreenProfile& p) { p.cursor = CursorForm::Locate; }},
+    {.names = "epm7128e-7160e epm7192e-7256e memory-card eprom-27c512 hc705b5-mcu psd3xx-periph eprom-32pin "
+              "psd4xx-periph 27c800-eprom 27c160-eprom hc705c-mcu hc705l-mcu hc705sr3-mcu peel22cv10 "
+              "mc68705-mcu hc711g5-mcu",
+     .apply = [](ScreenProfile& p) { p.cursor = CursorForm::BiosShape; }},
+    {.names = "27c512-gang h8-otp-mcu tmp47p-mcu st62t-mcu 8748-mcu m34250-mcu z86e40-mcu tmp47p20x-mcu "
+              "hd647180-mcu hd4074-mcu hd6475208-mcu hd4074418-mcu upd71p301-mcu",
+     .apply = [](ScreenProfile& p) { p.cursor = CursorForm::Locate; }},
 
     // window3, put_hex, savescrn
-    {"eprom-32pin eprom16-40pin 27c800-eprom 27c160-eprom eprom-27c512 27c512-gang",
-     [](ScreenProfile& p) { p.window3 = Window3Form::JoinLeft; }},
-    {"psd3xx-periph psd4xx-periph hc705c-mcu peel22cv10 mc68705-mcu peel18cv8",
-     [](ScreenProfile& p) { p.window3 = Window3Form::Style2Double; }},
-    {"memory-card", [](ScreenProfile& p) { p.window3 = Window3Form::MemoryCard; }},
-    {"tms370-mcu-group", [](ScreenProfile& p) { p.put_hex_space = false; }},
-    {"memory-card psd3xx-periph psd4xx-periph hc705c-mcu mc68705-mcu",
-     [](ScreenProfile& p) { p.savescrn = SaveForm::Blank; }},
-    {"eprom-27c512", [](ScreenProfile& p) { p.savescrn = SaveForm::Copy; }},
+    {.names = "eprom-32pin eprom16-40pin 27c800-eprom 27c160-eprom eprom-27c512 27c512-gang",
+     .apply = [](ScreenProfile& p) { p.window3 = Window3Form::JoinLeft; }},
+    {.names = "psd3xx-periph psd4xx-periph hc705c-mcu peel22cv10 mc68705-mcu peel18cv8",
+     .apply = [](ScreenProfile& p) { p.window3 = Window3Form::Style2Double; }},
+    {.names = "memory-card", .apply = [](ScreenProfile& p) { p.window3 = Window3Form::MemoryCard; }},
+    {.names = "tms370-mcu-group", .apply = [](ScreenProfile& p) { p.put_hex_space = false; }},
+    {.names = "memory-card psd3xx-periph psd4xx-periph hc705c-mcu mc68705-mcu",
+     .apply = [](ScreenProfile& p) { p.savescrn = SaveForm::Blank; }},
+    {.names = "eprom-27c512", .apply = [](ScreenProfile& p) { p.savescrn = SaveForm::Copy; }},
 
     // getkey, testkey, read_key
-    {"h8-otp-mcu tmp47p-mcu st62t-mcu 8748-mcu m34250-mcu z86e40-mcu tmp47p20x-mcu hd647180-mcu "
-     "hd4074-mcu hd6475208-mcu hd4074418-mcu upd71p301-mcu",
-     [](ScreenProfile& p) { p.getkey = GetkeyForm::BiosLoop; }},
-    {"flash-28f400 eeprom-28c256 upd75p-mcu x2212-novram flash-29f1610",
-     [](ScreenProfile& p) {
+    {.names = "h8-otp-mcu tmp47p-mcu st62t-mcu 8748-mcu m34250-mcu z86e40-mcu tmp47p20x-mcu hd647180-mcu "
+              "hd4074-mcu hd6475208-mcu hd4074418-mcu upd71p301-mcu",
+     .apply = [](ScreenProfile& p) { p.getkey = GetkeyForm::BiosLoop; }},
+    {.names = "flash-28f400 eeprom-28c256 upd75p-mcu x2212-novram flash-29f1610",
+     .apply = [](ScreenProfile& p) {
        p.getkey = GetkeyForm::DropExtended;
        p.testkey = TestkeyForm::Bios;
      }},
-    {"eprom-27c512 eprom16-40pin eprom-32pin 27c800-eprom 27c160-eprom 27c512-gang",
-     [](ScreenProfile& p) { p.getkey = GetkeyForm::DropExtended; }},
-    {"flash-28f400 flash-29f1610", [](ScreenProfile& p) { p.getkey_zero_after_drop = true; }},
-    {"dram-simm-test eprom-27c512", [](ScreenProfile& p) { p.read_through_flag = false; }},
-    {"epm7128e-7160e epm7192e-7256e mcu-87c552 hc705b5-mcu 87c51-mcu 97c100-mcu 87c751-mcu "
-     "hc705l-mcu 87c196-mcu cy7c27x-prom hc705sr3-mcu hc705bd3-mcu hc711g5-mcu",
-     [](ScreenProfile& p) { p.getkey = GetkeyForm::KbHitZero; }},
-    {"cpld-mach5 mach-cpld atf1500-cpld cy7c370-cpld cy7c330-pld atf22v10-pld cy7c361-pld",
-     [](ScreenProfile& p) { p.getkey = GetkeyForm::DirectConsole; }},
-    {"memory-card", [](ScreenProfile& p) { p.getkey_scan_word = true; }},
-    {"memory-card eprom-27c512 psd3xx-periph eprom16-40pin eprom-32pin psd4xx-periph 27c800-eprom "
-     "27c160-eprom 27c512-gang hc705c-mcu peel22cv10 mc68705-mcu peel18cv8",
-     [](ScreenProfile& p) { p.read_key = ReadKeyForm::Pair; }},
+    {.names = "eprom-27c512 eprom16-40pin eprom-32pin 27c800-eprom 27c160-eprom 27c512-gang",
+     .apply = [](ScreenProfile& p) { p.getkey = GetkeyForm::DropExtended; }},
+    {.names = "flash-28f400 flash-29f1610", .apply = [](ScreenProfile& p) { p.getkey_zero_after_drop = true; }},
+    {.names = "dram-simm-test eprom-27c512", .apply = [](ScreenProfile& p) { p.read_through_flag = false; }},
+    {.names = "epm7128e-7160e epm7192e-7256e mcu-87c552 hc705b5-mcu 87c51-mcu 97c100-mcu 87c751-mcu "
+              "hc705l-mcu 87c196-mcu cy7c27x-prom hc705sr3-mcu hc705bd3-mcu hc711g5-mcu",
+     .apply = [](ScreenProfile& p) { p.getkey = GetkeyForm::KbHitZero; }},
+    {.names = "cpld-mach5 mach-cpld atf1500-cpld cy7c370-cpld cy7c330-pld atf22v10-pld cy7c361-pld",
+     .apply = [](ScreenProfile& p) { p.getkey = GetkeyForm::DirectConsole; }},
+    {.names = "memory-card", .apply = [](ScreenProfile& p) { p.getkey_scan_word = true; }},
+    {.names = "memory-card eprom-27c512 psd3xx-periph eprom16-40pin eprom-32pin psd4xx-periph 27c800-eprom "
+              "27c160-eprom 27c512-gang hc705c-mcu peel22cv10 mc68705-mcu peel18cv8",
+     .apply = [](ScreenProfile& p) { p.read_key = ReadKeyForm::Pair; }},
 
     // errbeep
-    {"epm7128e-7160e epm7192e-7256e memory-card cpld-xc9500 hc705b5-mcu xc7200-epld hc705k1-mcu "
-     "psd3xx-periph eprom16-40pin eprom-32pin psd4xx-periph 27c800-eprom 27c160-eprom xc73108-epld "
-     "pls105-fpls hc705c-mcu 97c100-mcu hc705l-mcu hc705sr3-mcu hc705bd3-mcu mc68705-mcu "
-     "hc711g5-mcu pml2852-pld pml2552-pld pls100-fpla plhs473-pla",
-     [](ScreenProfile& p) {
+    {.names = "epm7128e-7160e epm7192e-7256e memory-card cpld-xc9500 hc705b5-mcu xc7200-epld hc705k1-mcu "
+              "psd3xx-periph eprom16-40pin eprom-32pin psd4xx-periph 27c800-eprom 27c160-eprom xc73108-epld "
+              "pls105-fpls hc705c-mcu 97c100-mcu hc705l-mcu hc705sr3-mcu hc705bd3-mcu mc68705-mcu "
+              "hc711g5-mcu pml2852-pld pml2552-pld pls100-fpla plhs473-pla",
+     .apply = [](ScreenProfile& p) {
        p.errbeep_pause_ms = 63;
        p.errbeep_pause_after_third = true;
      }},
-    {"mcs-51 cy7c27x-prom",
-     [](ScreenProfile& p) { p.errbeep_pause_ms = 20; }},
-    {"ep1810-epld epx780-cpld ep324-epld ep1210-epld phd48n22-pld",
-     [](ScreenProfile& p) { p.errbeep_pause_after_third = true; }},
+    {.names = "mcs-51 cy7c27x-prom",
+     .apply = [](ScreenProfile& p) { p.errbeep_pause_ms = 20; }},
+    {.names = "ep1810-epld epx780-cpld ep324-epld ep1210-epld phd48n22-pld",
+     .apply = [](ScreenProfile& p) { p.errbeep_pause_after_third = true; }},
 
     // getline
-    {"memory-card eprom-27c512 psd3xx-periph eprom16-40pin eprom-32pin psd4xx-periph 27c800-eprom "
-     "27c160-eprom 27c512-gang h8-otp-mcu tmp47p-mcu st62t-mcu hc705c-mcu 8748-mcu m34250-mcu "
-     "z86e40-mcu tmp47p20x-mcu hd647180-mcu hd4074-mcu mc68705-mcu hd6475208-mcu hd4074418-mcu "
-     "upd71p301-mcu",
-     [](ScreenProfile& p) { p.getline_drop_after_zero = true; }},
-    {"nm95-eeprom", [](ScreenProfile& p) { p.getline_nm95_keys = true; }},
+    {.names = "memory-card eprom-27c512 psd3xx-periph eprom16-40pin eprom-32pin psd4xx-periph 27c800-eprom "
+              "27c160-eprom 27c512-gang h8-otp-mcu tmp47p-mcu st62t-mcu hc705c-mcu 8748-mcu m34250-mcu "
+              "z86e40-mcu tmp47p20x-mcu hd647180-mcu hd4074-mcu mc68705-mcu hd6475208-mcu hd4074418-mcu "
+              "upd71p301-mcu",
+     .apply = [](ScreenProfile& p) { p.getline_drop_after_zero = true; }},
+    {.names = "nm95-eeprom", .apply = [](ScreenProfile& p) { p.getline_nm95_keys = true; }},
 
     // converters
-    {"cpld-xc9500 xc7200-epld xc73108-epld", [](ScreenProfile& p) { p.hex_reversed = true; }},
-    {"mcs-51", [](ScreenProfile& p) { p.asc2hex_upper_only = true; }},
+    {.names = "cpld-xc9500 xc7200-epld xc73108-epld", .apply = [](ScreenProfile& p) { p.hex_reversed = true; }},
+    {.names = "mcs-51", .apply = [](ScreenProfile& p) { p.asc2hex_upper_only = true; }},
 };
 
 }  // namespace

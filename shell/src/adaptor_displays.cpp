@@ -54,22 +54,22 @@ std::vector<DisplayRow> display_rows() {
   return {
       // Blanked up to the version and over the whole prompt area, so that a shorter name
       // leaves nothing of a longer one (the adaptor names run to 19 characters).
-      {"tms370-mcu pic12c5xx-mcu", [] { return change_adaptor_name_form(32, 39); }},
-      {"plsi-cpld",
-       [] {
+      {.names = "tms370-mcu pic12c5xx-mcu", .make = [] { return change_adaptor_name_form(32, 39); }},
+      {.names = "plsi-cpld",
+       .make = [] {
          Options o = change_adaptor_name_form(25);
          o.prompt->mono_attribute = true;
          return o;
        }},
-      {"pz5032-cpld",
-       [] {
+      {.names = "pz5032-cpld",
+       .make = [] {
          Options o = change_adaptor_name_form();
          o.line.reset();
          o.line_at_redraw = o.line_after_type = false;
          return o;
        }},
-      {"cy7c370-cpld",
-       [] {
+      {.names = "cy7c370-cpld",
+       .make = [] {
          Options o;
          o.line = line_text(2, 9, "-{name}");
          o.line_at_redraw = o.line_after_type = true;
@@ -85,30 +85,30 @@ std::vector<DisplayRow> display_rows() {
          o.leave_attribute = 0x7E;
          return o;
        }},
-      {"cy7c27x-prom",
-       [] {
+      {.names = "cy7c27x-prom",
+       .make = [] {
          Options o;
          o.line = line_text(2, 0, "ADAPTOR: -{name:12}  {version}");
          o.line_at_redraw = o.line_after_type = o.line_after_maker = true;
          return o;
        }},
-      {"tmp47p-mcu",
-       [] {
+      {.names = "tmp47p-mcu",
+       .make = [] {
          Options o = prompt_cleared_on_leave("   Please use Adaptor -{name:14}  ", 127, 39);
          o.prompt->column = 0;
          o.prompt->mono_attribute = true;
          return o;
        }},
-      {"87c196-mcu",
-       [] {
+      {.names = "87c196-mcu",
+       .make = [] {
          Options o = prompt_cleared_on_leave("Use ADAPTOR {name}", 126);
          o.line = line_text(2, 0, "ADAPTOR: {name}");
          o.line_after_type = true;
          return o;
        }},
-      {"mcu-87c552", [] { return prompt_cleared_on_leave("Please use ADAPTOR {name}", 126); }},
-      {"87c751-mcu",
-       [] {
+      {.names = "mcu-87c552", .make = [] { return prompt_cleared_on_leave("Please use ADAPTOR {name}", 126); }},
+      {.names = "87c751-mcu",
+       .make = [] {
          Options o = prompt_cleared_on_leave("Please use ADAPTOR {name}", 127);
          AdaptorLineForm l = line_text(2, 0, "ADAPTOR: {name}");
          l.by_key = {{0, 0, "ADAPTOR: -751/-SS/751-PL"},
@@ -119,8 +119,8 @@ std::vector<DisplayRow> display_rows() {
          o.line_at_redraw = o.line_after_type = o.line_after_maker = true;
          return o;
        }},
-      {"epm7128e-7160e",
-       [] {
+      {.names = "epm7128e-7160e",
+       .make = [] {
          Options o = reminder({}, 0x70, 0x70);
          auto text = [](const char* adaptor) {
            std::string t = std::string("   Please use Adaptor ") + adaptor;
@@ -133,8 +133,8 @@ std::vector<DisplayRow> display_rows() {
                              {10, 10, text("-EPM7128E-QA/-Q")}};
          return o;
        }},
-      {"hd63701-mcu",
-       [] {
+      {.names = "hd63701-mcu",
+       .make = [] {
          Options o;
          o.line = line_text(2, 10, "{name}");
          o.line_after_type = true;
@@ -144,8 +144,8 @@ std::vector<DisplayRow> display_rows() {
          o.prompt_after_type = PromptLook::Steady;
          return o;
        }},
-      {"epx780-cpld",
-       [] {
+      {.names = "epx780-cpld",
+       .make = [] {
          Options o;
          o.line = line_text(2, 0, "ADAPTOR:{name} {version}\n");
          o.line_after_type = o.line_after_maker = true;
@@ -158,8 +158,8 @@ std::vector<DisplayRow> display_rows() {
          o.on_leave = PromptOnLeave::Steady;
          return o;
        }},
-      {"hc705b5-mcu",
-       [] {
+      {.names = "hc705b5-mcu",
+       .make = [] {
          Options o;
          AdaptorPromptForm p = prompt_text("Please use Adaptor -68HC705B5-PL/X16-Q");
          p.by_key = {{0, 1, "   Please use Adaptor -68HC705B5-PL   "}, {6, 6, "   Please use Adaptor -68HC705B5-PL   "}};
@@ -168,8 +168,8 @@ std::vector<DisplayRow> display_rows() {
          o.on_leave = PromptOnLeave::Steady;
          return o;
        }},
-      {"hc705k1-mcu",
-       [] {
+      {.names = "hc705k1-mcu",
+       .make = [] {
          Options o;
          AdaptorLineForm l = line_text(2, 0, "ADAPTOR: -68HC705J1A/J1A-S V{version}\n");
          l.by_key = {{0, 1, "ADAPTOR: -68HC705K1/K1-S   V{version}\n"}};
@@ -177,8 +177,8 @@ std::vector<DisplayRow> display_rows() {
          o.line_at_redraw = o.line_after_type = true;
          return o;
        }},
-      {"atf22v10-pld",
-       [] {
+      {.names = "atf22v10-pld",
+       .make = [] {
          Options o = reminder("   Please use Adaptor -{name}");
          AdaptorLineForm l = line_text(2, 0, "ADAPTOR: -{name}   {version}");
          l.clear_first = 13;
@@ -189,11 +189,12 @@ std::vector<DisplayRow> display_rows() {
          o.prompt_after_maker = true;
          return o;
        }},
-      {"82hs-prom", [] { return reminder("    Please use Adaptor -82HS           \n"); }},
-      {"peel22cv10", [] { return reminder("    Please use Adaptor -PEEL22CV10     "); }},
-      {"mapl-pld lsi2000-cpld lsi1000-cpld dram-simm-test",
-       [] { return reminder("    Please use Adaptor -{name}     "); }},
-      {"lsi3000-cpld pal16l8d-pal", [] { return reminder("    Please use Adaptor -{name}     ", 0xCF, 0xF0); }},
+      {.names = "82hs-prom", .make = [] { return reminder("    Please use Adaptor -82HS           \n"); }},
+      {.names = "peel22cv10", .make = [] { return reminder("    Please use Adaptor -PEEL22CV10     "); }},
+      {.names = "mapl-pld lsi2000-cpld lsi1000-cpld dram-simm-test",
+       .make = [] { return reminder("    Please use Adaptor -{name}     "); }},
+      {.names = "lsi3000-cpld pal16l8d-pal",
+       .make = [] { return reminder("    Please use Adaptor -{name}     ", 0xCF, 0xF0); }},
   };
 }
 

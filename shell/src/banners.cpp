@@ -149,64 +149,66 @@ using BannerRow = NamedRow<BannerOptions>;
 
 std::vector<BannerRow> banner_rows() {
   return {
-      {"tms370-mcu pic12c5xx-mcu",
-       [] {
+      {.names = "tms370-mcu pic12c5xx-mcu",
+       .make = [] {
          BannerOptions b;
          b.editions = reference_editions();
          b.texts = {{2, 32, "{version} \n"}};
          return b;
        }},
-      {"nm95-eeprom", [] { return adaptor_banner({}, "ADAPTOR: {prefix}-{name}"); }},
-      {"flash-28f400", [] { return adaptor_banner(tesmark_fifth(), "ADAPTOR: {prefix}-{name:20} {version:8}\n"); }},
-      {"flash-29f1610 upd75p-mcu ticpal16l8 cdp18u42-prom",
-       [] {
+      {.names = "nm95-eeprom", .make = [] { return adaptor_banner({}, "ADAPTOR: {prefix}-{name}"); }},
+      {.names = "flash-28f400",
+       .make = [] { return adaptor_banner(tesmark_fifth(), "ADAPTOR: {prefix}-{name:20} {version:8}\n"); }},
+      {.names = "flash-29f1610 upd75p-mcu ticpal16l8 cdp18u42-prom",
+       .make = [] {
          PairStyle s = pw610(tesmark_fifth());
          return adaptor_banner(s, kTypeAdaptorLine);
        }},
-      {"eeprom-28c256 pic17c4x-mcu", [] { return adaptor_banner(slashed({}), kTypeAdaptorLine); }},
-      {"pic-17c75x", [] { return adaptor_banner({}, kTypeAdaptorLine); }},
-      {"pic16-mcu",
-       [] {
+      {.names = "eeprom-28c256 pic17c4x-mcu", .make = [] { return adaptor_banner(slashed({}), kTypeAdaptorLine); }},
+      {.names = "pic-17c75x", .make = [] { return adaptor_banner({}, kTypeAdaptorLine); }},
+      {.names = "pic16-mcu",
+       .make = [] {
          PairStyle s = slashed(pw610({}));
          s.fifth = FifthPair::PcBasedAgain;
          return adaptor_banner(s, kTypeAdaptorLine);
        }},
-      {"82hs-prom tms320e-dsp", [] { return adaptor_banner(nec_at_four(pw610({})), kTypeAdaptorLine); }},
-      {"upd78p-mcu",
-       [] {
+      {.names = "82hs-prom tms320e-dsp",
+       .make = [] { return adaptor_banner(nec_at_four(pw610({})), kTypeAdaptorLine); }},
+      {.names = "upd78p-mcu",
+       .make = [] {
          PairStyle s = nec_at_four({});
          s.universal = "Universal Programmer\n";
          return adaptor_banner(s, kTypeAdaptorLine);
        }},
-      {"mb7100-prom",
-       [] {
+      {.names = "mb7100-prom",
+       .make = [] {
          BannerOptions b = adaptor_banner({}, kTypeAdaptorLine);
          b.editions = only(b.editions, {1, 6});
          return b;
        }},
-      {"x2212-novram",
-       [] {
+      {.names = "x2212-novram",
+       .make = [] {
          return lines_by_prefix(adaptor_banner(pw610(tesmark_fifth()), {}), [](const std::string& prefix) {
            return prefix.empty() ? std::string("ADAPTOR: -X2212 {version}\n") : "ADAPTOR: " + prefix + "-X2212";
          });
        }},
-      {"eprom-emulator",
-       [] {
+      {.names = "eprom-emulator",
+       .make = [] {
          return lines_by_prefix(adaptor_banner(pw610(tesmark_fifth()), {}), [](const std::string& prefix) {
            if (prefix == "PWA") return std::string("ADAPTOR:PWA-TAVRISK");
            if (prefix == "CVA") return std::string("ADAPTOR:CVA-ROM16-512");
            return std::string("ADAPTOR:Tavrisk16-512");
          });
        }},
-      {"plv2500-pld",
-       [] {
+      {.names = "plv2500-pld",
+       .make = [] {
          return lines_by_prefix(adaptor_banner(slashed(pw610(tesmark_fifth())), {}), [](const std::string& prefix) {
            if (prefix == "PWA") return std::string("ADAPTOR:PWA-PLCC-2500/-PL");
            return prefix.empty() ? std::string("ADAPTOR: -{name}") : "ADAPTOR:" + prefix + "-{name}";
          });
        }},
-      {"plv5000-pld",
-       [] {
+      {.names = "plv5000-pld",
+       .make = [] {
          PairStyle s = tesmark_fifth();
          s.year = "1994";
          BannerOptions b = lines_by_prefix(adaptor_banner(s, {}), [](const std::string& prefix) {
@@ -216,34 +218,35 @@ std::vector<BannerRow> banner_rows() {
          b.after_adaptor = " {version}\n";
          return b;
        }},
-      {"dram-simm-test",
-       [] {
+      {.names = "dram-simm-test",
+       .make = [] {
          return lines_by_prefix(adaptor_banner(slashed(pw610(tesmark_fifth())), {}), [](const std::string& prefix) {
            if (prefix == "PWA") return std::string("ADAPTOR:PWA-SIP-SIMM");
            return prefix.empty() ? std::string("ADAPTOR: -{name}") : "ADAPTOR:" + prefix + "-{name}";
          });
        }},
-      {"cop8sa-mcu", [] { return adaptor_banner({}, "MPU cop8sa-mcu section  {version}\n"); }},
-      {"cop87l-mcu", [] { return adaptor_banner({}, "MPU cop87l-mcu section  {version}\n"); }},
-      {"hd63701-mcu",
-       [] {
+      {.names = "cop8sa-mcu", .make = [] { return adaptor_banner({}, "MPU cop8sa-mcu section  {version}\n"); }},
+      {.names = "cop87l-mcu", .make = [] { return adaptor_banner({}, "MPU cop87l-mcu section  {version}\n"); }},
+      {.names = "hd63701-mcu",
+       .make = [] {
          BannerOptions b = adaptor_banner(tesmark_fifth(), kTypeAdaptorLine);
          for (EditionEntry& e : b.editions)
            if (e.value <= 5) e.line1 = kPcBased;
          b.editions[6] = entry(7, kUniversal, with_notice("CV-700", "1994"), "CVA");
          return b;
        }},
-      {"max5000-cpld eps464-pld epm7032-cpld",
-       [] { return partial(pc_based_and_tm900(false), "ADAPTOR: -{name} {version}\n"); }},
-      {"epm7000-cpld", [] { return partial(pc_based_and_tm900(true), "ADAPTOR: -{name} {version}\n"); }},
-      {"mc68701-mcu",
-       [] {
+      {.names = "max5000-cpld eps464-pld epm7032-cpld",
+       .make = [] { return partial(pc_based_and_tm900(false), "ADAPTOR: -{name} {version}\n"); }},
+      {.names = "epm7000-cpld",
+       .make = [] { return partial(pc_based_and_tm900(true), "ADAPTOR: -{name} {version}\n"); }},
+      {.names = "mc68701-mcu",
+       .make = [] {
          return partial(pairs_of({{{1, 2, 3, 5}, entry(0, kUniversal, kPcBased)},
                                   {{6, 7}, entry(0, kUniversal, tm900())}}),
                         "ADAPTOR: -68701  V3.22\n");
        }},
-      {"plsi-cpld",
-       [] {
+      {.names = "plsi-cpld",
+       .make = [] {
          BannerOptions b;
          b.word = EditionWord::ComputerCooperation;
          const EditionEntry pellam = entry(2, "Pellam Works\n", with_notice("PW-610A", "1997"), "PWA");
@@ -252,20 +255,20 @@ std::vector<BannerRow> banner_rows() {
          b.texts = {{2, 27, "{version} \n"}};
          return b;
        }},
-      {"gal16v8-pld", [] { return fixed_banner("ADAPTOR: -GAL16V8  V3.37\n"); }},
-      {"eprom-32pin", [] { return fixed_banner("ADAPTOR: -EP32/EP32B-PLCC  V3.47\n"); }},
-      {"peel22cv10", [] { return fixed_banner("ADAPTOR: -PEEL22CV10   V3.15\n"); }},
-      {"mapl-pld lsi3000-cpld lsi2000-cpld lsi1000-cpld pal16l8d-pal",
-       [] { return fixed_banner("ADAPTOR: -{name}  {version}\n"); }},
-      {"cpld-mach5", [] { return fixed_banner("ADAPTER: -{name}  {version}\n"); }},
-      {"atf22v10-pld",
-       [] {
+      {.names = "gal16v8-pld", .make = [] { return fixed_banner("ADAPTOR: -GAL16V8  V3.37\n"); }},
+      {.names = "eprom-32pin", .make = [] { return fixed_banner("ADAPTOR: -EP32/EP32B-PLCC  V3.47\n"); }},
+      {.names = "peel22cv10", .make = [] { return fixed_banner("ADAPTOR: -PEEL22CV10   V3.15\n"); }},
+      {.names = "mapl-pld lsi3000-cpld lsi2000-cpld lsi1000-cpld pal16l8d-pal",
+       .make = [] { return fixed_banner("ADAPTOR: -{name}  {version}\n"); }},
+      {.names = "cpld-mach5", .make = [] { return fixed_banner("ADAPTER: -{name}  {version}\n"); }},
+      {.names = "atf22v10-pld",
+       .make = [] {
          BannerOptions b;
          b.texts = {{0, 0, "Universal   Programmer"}, {1, 0, "MODEL: PC Based"}};
          return b;
        }},
-      {"epm7128e-7160e",
-       [] {
+      {.names = "epm7128e-7160e",
+       .make = [] {
          BannerOptions b = fixed_banner({});
          b.adaptor_by_type = {{0, 1, "ADAPTOR: -EPM7128E-PL    V3.11\n"},  {2, 3, "ADAPTOR: -EPM7128E-QA    V3.11\n"},
                               {4, 5, "ADAPTOR: -EPM7160E-PL    V3.11\n"},  {6, 6, "ADAPTOR: -EPM7160E-QA    V3.11\n"},
@@ -273,9 +276,9 @@ std::vector<BannerRow> banner_rows() {
                               {10, 10, "ADAPTOR: -EPM7128E-QA/-Q V3.11\n"}};
          return b;
        }},
-      {"87c751-mcu", [] { return fixed_banner({}); }},
-      {"pz5032-cpld",
-       [] {
+      {.names = "87c751-mcu", .make = [] { return fixed_banner({}); }},
+      {.names = "pz5032-cpld",
+       .make = [] {
          BannerOptions b;
          b.word = EditionWord::PortKindEdition;
          b.pair_at_rows = true;

@@ -127,24 +127,25 @@ using MenusRow = NamedRow<SelectionMenus>;
 
 std::vector<MenusRow> menus_rows() {
   return {
-      {"tms370-mcu", [] { return menus(table_maker_form(), tms370_type_form()); }},
-      {"pic12c5xx-mcu nm95-eeprom", [] { return menus(full_width_table_maker_form(), tms370_type_form()); }},
-      {"max5000-cpld eps464-pld epm7000-cpld epm7032-cpld plv2500-pld",
-       [] { return menus(one_column_maker_form(), epm7032_type_form()); }},
-      {"plv5000-pld",
-       [] {
+      {.names = "tms370-mcu", .make = [] { return menus(table_maker_form(), tms370_type_form()); }},
+      {.names = "pic12c5xx-mcu nm95-eeprom",
+       .make = [] { return menus(full_width_table_maker_form(), tms370_type_form()); }},
+      {.names = "max5000-cpld eps464-pld epm7000-cpld epm7032-cpld plv2500-pld",
+       .make = [] { return menus(one_column_maker_form(), epm7032_type_form()); }},
+      {.names = "plv5000-pld",
+       .make = [] {
          SelectionMenuForm maker = one_column_maker_form();
          maker.format = row_format(RowLabel::Hex, 1, ' ', ". ");
          return menus(maker, epm7032_type_form());
        }},
-      {"tms320e-dsp x2212-novram cdp18u42-prom",
-       [] {
+      {.names = "tms320e-dsp x2212-novram cdp18u42-prom",
+       .make = [] {
          SelectionMenuForm type = epm7032_type_form();
          type.format = with_note(kHexDot, "  ");
          return menus(one_column_maker_form(), type);
        }},
-      {"upd78p-mcu",
-       [] {
+      {.names = "upd78p-mcu",
+       .make = [] {
          SelectionMenuForm type = full_window(10, 23, "   TYPE SELECT : ", 10, 22);
          type.format = with_note(row_format(RowLabel::Hex, 1, ' ', ". "), "  ");
          type.layout = broken({{0, 11, 2}, {10, 11, 27}, {20, 11, 53}});
@@ -153,33 +154,33 @@ std::vector<MenusRow> menus_rows() {
          type.field_last = 23;
          return menus(one_column_maker_form(), single_key(type, KeyNumbers::Hex));
        }},
-      {"upd75p-mcu",
-       [] {
+      {.names = "upd75p-mcu",
+       .make = [] {
          SelectionMenuForm type = full_window(10, 24, "   TYPE SELECT : ", 10, 23);
          type.format = with_note(row_format(RowLabel::Decimal, 2, '0', ". "), " ");
          type.layout = columns(11, 11, {1, 27, 53});
          return menus(one_column_maker_form(), type);
        }},
-      {"eprom-32pin eprom16-40pin",
-       [] { return menus(full_width_maker_form(), eprom32_type_form(), MakerApply::TypeZero, true); }},
-      {"27c512-gang",
-       [] {
+      {.names = "eprom-32pin eprom16-40pin",
+       .make = [] { return menus(full_width_maker_form(), eprom32_type_form(), MakerApply::TypeZero, true); }},
+      {.names = "27c512-gang",
+       .make = [] {
          SelectionMenuForm maker = full_width_maker_form();
          maker.layout = columns(11, 10, {1, 30, 60});
          SelectionMenuForm type = eprom32_type_form();
          type.format = with_note(row_format(RowLabel::Decimal, 2, '0', ". "), "  ");
          return menus(maker, type, MakerApply::TypeZero, true);
        }},
-      {"eprom-27c512",
-       [] {
+      {.names = "eprom-27c512",
+       .make = [] {
          SelectionMenuForm maker = full_width_maker_form();
          maker.layout = columns(11, 8, {1, 21, 41, 61});
          SelectionMenuForm type = single_key(eprom32_type_form(), KeyNumbers::Hex);
          type.format = with_note(kHexDot, "  ");
          return menus(maker, type, MakerApply::TypeZero, true);
        }},
-      {"memory-card",
-       [] {
+      {.names = "memory-card",
+       .make = [] {
          SelectionMenuForm type = full_window(10, 23, "   TYPE SELECT : ", 10, 22);
          type.input = MenuInput::Paged;
          type.format.label = RowLabel::None;
@@ -188,61 +189,62 @@ std::vector<MenusRow> menus_rows() {
          type.paged.footer_paged = {21, 1, "<SPACE> Next page.  <CR> or <ESC> back to main menu."};
          return menus(full_width_maker_form(), type, MakerApply::TypeZero);
        }},
-      {"flash-28f400 flash-29f1610",
-       [] {
+      {.names = "flash-28f400 flash-29f1610",
+       .make = [] {
          SelectionMenuForm type = full_window(9, 24, "   TYPE SELECT : ", 10, 23);
          type.format = kTwoDigitsDot;
          type.layout = broken({{0, 10, 1}, {12, 10, 28}, {24, 10, 54}});
          type.footer = {22, 1, "<CR> back to main menu.    * : Word wide. "};
          return menus(full_width_maker_form(), type);
        }},
-      {"eeprom-28c256",
-       [] {
+      {.names = "eeprom-28c256",
+       .make = [] {
          SelectionMenuForm type = eprom32_type_form();
          type.format = with_note(row_format(RowLabel::Decimal, 2, '0', ". "), " ");
          type.layout = columns(11, 9, {1, 27, 53});
          return menus(full_width_maker_form(), type);
        }},
-      {"27c160-eprom 27c800-eprom",
-       [] {
+      {.names = "27c160-eprom 27c800-eprom",
+       .make = [] {
          SelectionMenuForm maker = right_window(10, " Mfr. SELECT : ", 50);
          maker.format = row_format(RowLabel::Decimal, 2, '0', ". ");
          SelectionMenuForm type = eprom32_type_form();
          type.format = row_format(RowLabel::Decimal, 2, ' ', ".", "  12.5V");
          return menus(maker, type, MakerApply::TypeZero, true);
        }},
-      {"gal16v8-pld gal20v8-pld", [] { return literal({"0. LATTICE", "1. SGS-THOMSON", "2. NS", "3. VLSI"}); }},
-      {"gal22v10-pld", [] { return literal({"0. LATTICE", "1. NS", "2. AMD"}); }},
-      {"gal26cv12-pld", [] { return literal({"0. LATTICE", "1. AMD"}); }},
-      {"lsi3000-cpld lsi2000-cpld lsi1000-cpld", [] { return literal({"0. LATTICE"}); }},
-      {"plsi-cpld",
-       [] {
+      {.names = "gal16v8-pld gal20v8-pld",
+       .make = [] { return literal({"0. LATTICE", "1. SGS-THOMSON", "2. NS", "3. VLSI"}); }},
+      {.names = "gal22v10-pld", .make = [] { return literal({"0. LATTICE", "1. NS", "2. AMD"}); }},
+      {.names = "gal26cv12-pld", .make = [] { return literal({"0. LATTICE", "1. AMD"}); }},
+      {.names = "lsi3000-cpld lsi2000-cpld lsi1000-cpld", .make = [] { return literal({"0. LATTICE"}); }},
+      {.names = "plsi-cpld",
+       .make = [] {
          SelectionMenuForm type = full_window(10, 23, "  TYPE SELECT : ", 10, 22);
          type.format = row_format(RowLabel::Decimal, 2, ' ', ". ");
          type.layout = stepped(11, 1, 9, 21);
          return literal({"0. LATTICE"}, type);
        }},
-      {"palce20v8-pld palce16v8-pld", [] { return literal({"0. AMD"}); }},
-      {"pal16l8d-pal", [] { return literal({"0. NS "}); }},
-      {"ticpal16l8", [] { return literal({"0. TI"}); }},
-      {"mapl-pld",
-       [] {
+      {.names = "palce20v8-pld palce16v8-pld", .make = [] { return literal({"0. AMD"}); }},
+      {.names = "pal16l8d-pal", .make = [] { return literal({"0. NS "}); }},
+      {.names = "ticpal16l8", .make = [] { return literal({"0. TI"}); }},
+      {.names = "mapl-pld",
+       .make = [] {
          SelectionMenuForm type = right_window(10, "   TYPE SELECT   ", 45);
          type.format = kTwoDigitsDot;
          return literal({"0. NS"}, type);
        }},
-      {"ep1810-epld", [] { return literal({"0. TI", "1. ALTERA", "2. INTEL"}); }},
-      {"ep324-epld", [] { return literal({"0. INTEL", "1. ALTERA"}); }},
-      {"ep1210-epld", [] { return literal({"0. ALTERA"}); }},
-      {"phd48n22-pld", [] { return literal({"0. PHILIPS"}); }},
-      {"peel22cv10",
-       [] {
+      {.names = "ep1810-epld", .make = [] { return literal({"0. TI", "1. ALTERA", "2. INTEL"}); }},
+      {.names = "ep324-epld", .make = [] { return literal({"0. INTEL", "1. ALTERA"}); }},
+      {.names = "ep1210-epld", .make = [] { return literal({"0. ALTERA"}); }},
+      {.names = "phd48n22-pld", .make = [] { return literal({"0. PHILIPS"}); }},
+      {.names = "peel22cv10",
+       .make = [] {
          return literal({"0. ICT,AMI,GOULD", "1. PHILIPS", "2. NS"}, decimal_key_rows(), "   Mfr. SELECT   ");
        }},
-      {"peel18cv8",
-       [] { return literal({"0. ICT,AMI,GOULD", "1. HYUNDAI"}, decimal_key_rows(), "   Mfr. SELECT   "); }},
-      {"psd3xx-periph",
-       [] {
+      {.names = "peel18cv8",
+       .make = [] { return literal({"0. ICT,AMI,GOULD", "1. HYUNDAI"}, decimal_key_rows(), "   Mfr. SELECT   "); }},
+      {.names = "psd3xx-periph",
+       .make = [] {
          SelectionMenus m = literal({"0. WSI", "1. PHILIPS"}, {}, "   Mfr. SELECT   ");
          m.maker->layout = one_column(12, 43);
          m.maker_apply = MakerApply::TypeZero;
@@ -255,17 +257,17 @@ std::vector<MenusRow> menus_rows() {
          m.type = single_key(type, KeyNumbers::Extended);
          return m;
        }},
-      {"pml2852-pld pml2552-pld pls100-fpla plhs473-pla pls105-fpls epx780-cpld",
-       [] { return menus(name_array_maker_form(), gal16v8_type_form()); }},
-      {"hc711-mcu",
-       [] {
+      {.names = "pml2852-pld pml2552-pld pls100-fpla plhs473-pla pls105-fpls epx780-cpld",
+       .make = [] { return menus(name_array_maker_form(), gal16v8_type_form()); }},
+      {.names = "hc711-mcu",
+       .make = [] {
          SelectionMenuForm type = full_window(10, 23, " TYPE SELECT : ", 10, 22);
          type.format = kTwoDigitsDot;
          type.layout = columns(11, 7, {2, 42});
          return menus(name_array_maker_form(), type);
        }},
-      {"87c51-mcu",
-       [] {
+      {.names = "87c51-mcu",
+       .make = [] {
          SelectionMenuForm maker = formatted_maker_form();
          maker.layout = one_column(12, 41);
          SelectionMenuForm type = single_key(right_window(10, " TYPE SELECT : ", 45), KeyNumbers::Extended);
@@ -273,24 +275,24 @@ std::vector<MenusRow> menus_rows() {
          type.layout = stepped(13, 41, 8, 19);
          return menus(maker, type);
        }},
-      {"mcu-87c552",
-       [] {
+      {.names = "mcu-87c552",
+       .make = [] {
          SelectionMenuForm maker = formatted_maker_form();
          maker.layout = one_column(12, 41);
          SelectionMenuForm type = upd71p301_type_form();
          type.layout = broken({{0, 12, 41}, {8, 12, 60}});
          return menus(maker, type);
        }},
-      {"atf22v10-pld", [] { return menus(formatted_maker_form(), decimal_key_rows()); }},
-      {"atf1500-cpld cy7c370-cpld",
-       [] {
+      {.names = "atf22v10-pld", .make = [] { return menus(formatted_maker_form(), decimal_key_rows()); }},
+      {.names = "atf1500-cpld cy7c370-cpld",
+       .make = [] {
          SelectionMenuForm maker = formatted_maker_form();
          maker.format = row_format(RowLabel::Hex, 1, ' ', ".");
          return menus(maker, decimal_key_rows());
        }},
-      {"cy7c330-pld", [] { return menus(std::nullopt, decimal_key_rows()); }},
-      {"pz5032-cpld",
-       [] {
+      {.names = "cy7c330-pld", .make = [] { return menus(std::nullopt, decimal_key_rows()); }},
+      {.names = "pz5032-cpld",
+       .make = [] {
          SelectionMenuForm maker = formatted_maker_form();
          maker.footer.row = 22;
          maker.prompt.row = 23;
@@ -301,8 +303,8 @@ std::vector<MenusRow> menus_rows() {
          type.prompt.row = 23;
          return menus(maker, type, MakerApply::RecordOnly);
        }},
-      {"cy7c27x-prom",
-       [] {
+      {.names = "cy7c27x-prom",
+       .make = [] {
          SelectionMenuForm maker = formatted_maker_form();
          maker.format = row_format(RowLabel::Decimal, 2, '0', ".");
          maker.layout = stepped(11, 1, 10, 20);
@@ -313,30 +315,31 @@ std::vector<MenusRow> menus_rows() {
          type.layout = stepped(11, 1, 10, 20);
          return menus(maker, type);
        }},
-      {"epm7128e-7160e epm7192e-7256e cpld-mach5 pic-17c75x", [] { return menus(std::nullopt, std::nullopt); }},
-      {"upd71p301-mcu st62t-mcu pic17c4x-mcu 87c751-mcu eprom-emulator 8748-mcu mc68701-mcu hd63701-mcu",
-       [] { return menus(std::nullopt, upd71p301_type_form()); }},
-      {"m34250-mcu",
-       [] {
+      {.names = "epm7128e-7160e epm7192e-7256e cpld-mach5 pic-17c75x",
+       .make = [] { return menus(std::nullopt, std::nullopt); }},
+      {.names = "upd71p301-mcu st62t-mcu pic17c4x-mcu 87c751-mcu eprom-emulator 8748-mcu mc68701-mcu hd63701-mcu",
+       .make = [] { return menus(std::nullopt, upd71p301_type_form()); }},
+      {.names = "m34250-mcu",
+       .make = [] {
          SelectionMenuForm type = upd71p301_type_form();
          type.layout = broken({{0, 12, 41}, {9, 12, 61}});
          return menus(std::nullopt, type);
        }},
-      {"z86e40-mcu",
-       [] {
+      {.names = "z86e40-mcu",
+       .make = [] {
          SelectionMenuForm type = upd71p301_type_form();
          type.literal_lines = {"0.Z86E40   "};
          type.layout = one_column(12, 41);
          return menus(std::nullopt, type);
        }},
-      {"tmp47p20x-mcu hd4074-mcu hd6475208-mcu hd4074418-mcu",
-       [] {
+      {.names = "tmp47p20x-mcu hd4074-mcu hd6475208-mcu hd4074418-mcu",
+       .make = [] {
          SelectionMenuForm type = single_key(right_window(10, "   TYPE SELECT : ", 50), KeyNumbers::Decimal);
          type.format = row_format(RowLabel::Hex, 1, ' ', ".", " ");
          return menus(std::nullopt, type);
        }},
-      {"mach-cpld",
-       [] {
+      {.names = "mach-cpld",
+       .make = [] {
          SelectionMenuForm type = full_window(10, 23, " TYPE SELECT: ", 10, 22);
          type.format = row_format(RowLabel::Decimal, 2, ' ', ".");
          type.layout = stepped(11, 1, 10, 20);
@@ -344,27 +347,27 @@ std::vector<MenusRow> menus_rows() {
          type.refused_rows_numbered = true;
          return menus(std::nullopt, type);
        }},
-      {"hc705b5-mcu hc705c-mcu",
-       [] {
+      {.names = "hc705b5-mcu hc705c-mcu",
+       .make = [] {
          SelectionMenuForm type = single_key(right_window(10, " TYPE SELECT : ", 45), KeyNumbers::Hex);
          type.format = kHexDot;
          return menus(std::nullopt, type);
        }},
-      {"mc68705-mcu",
-       [] {
+      {.names = "mc68705-mcu",
+       .make = [] {
          SelectionMenuForm type = single_key(right_window(10, " TYPE SELECT : ", 45), KeyNumbers::Hex);
          type.format = kHexDot;
          type.layout = broken({{0, 13, 41}, {6, 13, 57}});
          return menus(std::nullopt, type);
        }},
-      {"hc705l-mcu hc705sr3-mcu hc711g5-mcu",
-       [] {
+      {.names = "hc705l-mcu hc705sr3-mcu hc711g5-mcu",
+       .make = [] {
          SelectionMenuForm type = single_key(right_window(11, " TYPE SELECT : ", 45), KeyNumbers::Hex);
          type.format = kHexDot;
          return menus(std::nullopt, type);
        }},
-      {"pic16-mcu cop87l-mcu cop8sa-mcu",
-       [] {
+      {.names = "pic16-mcu cop87l-mcu cop8sa-mcu",
+       .make = [] {
          SelectionMenuForm type = full_window(11, 24, "  TYPE SELECT  ", 10, 23);
          type.format = kTwoDigitsDot;
          type.layout = stepped(12, 1, 10, 20);
@@ -375,36 +378,36 @@ std::vector<MenusRow> menus_rows() {
          type.reprint_before_prompt = true;
          return menus(std::nullopt, type);
        }},
-      {"xc7200-epld",
-       [] {
+      {.names = "xc7200-epld",
+       .make = [] {
          SelectionMenuForm type = right_window(10, " TYPE SELECT : ", 45);
          type.format = kTwoDigitsDot;
          type.layout = stepped(11, 41, 8, 19);
          return menus(std::nullopt, type);
        }},
-      {"cpld-xc9500 xc73108-epld 97c100-mcu hc705bd3-mcu",
-       [] {
+      {.names = "cpld-xc9500 xc73108-epld 97c100-mcu hc705bd3-mcu",
+       .make = [] {
          SelectionMenuForm type = right_window(11, " TYPE SELECT : ", 45);
          type.format = kHexDot;
          type.layout = one_column(12, 41);
          return menus(std::nullopt, type);
        }},
-      {"68hc811-mcu",
-       [] {
+      {.names = "68hc811-mcu",
+       .make = [] {
          SelectionMenuForm type = single_key(right_window(10, " TYPE SELECT : ", 42), KeyNumbers::Hex);
          type.format = row_format(RowLabel::Decimal, 2, '0', ".", " ");
          return menus(std::nullopt, type);
        }},
-      {"psd4xx-periph",
-       [] {
+      {.names = "psd4xx-periph",
+       .make = [] {
          SelectionMenuForm type = right_window(10, "  TYPE SELECT :", 45);
          type.footer = {21, 41, "  <CR> back to main menu."};
          type.format.label = RowLabel::None;
          type.layout = broken({{0, 12, 42}, {9, 12, 58}});
          return menus(std::nullopt, type);
        }},
-      {"87c196-mcu",
-       [] {
+      {.names = "87c196-mcu",
+       .make = [] {
          SelectionMenuForm type = single_key(full_window(10, 23, " TYPE SELECT : ", 10, 22), KeyNumbers::Extended);
          type.format = row_format(RowLabel::Hex, 1, ' ', ". ");
          type.layout = stepped(11, 1, 10, 20);
@@ -414,31 +417,31 @@ std::vector<MenusRow> menus_rows() {
          type.field_last = 19;
          return menus(std::nullopt, type);
        }},
-      {"h8-otp-mcu",
-       [] {
+      {.names = "h8-otp-mcu",
+       .make = [] {
          SelectionMenuForm type = full_window(4, 23, " TYPE SELECT : ", 10, 22);
          type.format = row_format(RowLabel::Decimal, 2, '0', ".", " ");
          type.layout = columns(5, 16, {1, 30, 60});
          type.refused_rows = {17, 18, 19, 21, 29};
          return menus(std::nullopt, type);
        }},
-      {"tmp47p-mcu",
-       [] {
+      {.names = "tmp47p-mcu",
+       .make = [] {
          SelectionMenuForm type = full_window(10, 23, "   TYPE SELECT : ", 10, 22);
          type.format = row_format(RowLabel::Decimal, 2, ' ', ". ", " ");
          type.layout = stepped(11, 1, 10, 23);
          return menus(full_width_maker_form(), type, MakerApply::TypeZero);
        }},
-      {"82hs-prom",
-       [] {
+      {.names = "82hs-prom",
+       .make = [] {
          SelectionMenuForm type = right_window(10, " TYPE SELECT : ", 45);
          type.format = row_format(RowLabel::Decimal, 1, ' ', ". ");
          type.format.before = " ";
          type.line_capacity = 2;
          return menus(one_column_maker_form(), type);
        }},
-      {"mb7100-prom",
-       [] {
+      {.names = "mb7100-prom",
+       .make = [] {
          SelectionMenuForm type = single_key(right_window(10, " TYPE SELECT : ", 45), KeyNumbers::Hex);
          type.format = row_format(RowLabel::Hex, 1, '0', ". ");
          type.layout = columns(11, 8, {41, 60});

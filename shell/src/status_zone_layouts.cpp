@@ -89,18 +89,18 @@ using LayoutRow = NamedRow<StatusZoneLayout>;
 
 std::vector<LayoutRow> layout_rows() {
   return {
-      {"tms370-mcu-group", status_layout_a},
-      {"eprom-32pin", status_layout_b},
-      {"eprom16-40pin",
-       [] {
+      {.names = "tms370-mcu-group", .make = status_layout_a},
+      {.names = "eprom-32pin", .make = status_layout_b},
+      {.names = "eprom16-40pin",
+       .make = [] {
          StatusZoneLayout z = status_layout_b();
          z.lines[3].text = "(WORD WIDE)";
          return z;
        }},
-      {"27c800-eprom", [] { return twenty_seven_c800("*TYPE: {type}"); }},
-      {"27c160-eprom", [] { return twenty_seven_c800("*TYPE: {type} {readonly}"); }},
-      {"tmp47p-mcu",
-       [] {
+      {.names = "27c800-eprom", .make = [] { return twenty_seven_c800("*TYPE: {type}"); }},
+      {.names = "27c160-eprom", .make = [] { return twenty_seven_c800("*TYPE: {type} {readonly}"); }},
+      {.names = "tmp47p-mcu",
+       .make = [] {
          return rows(2, {{2, 10, "{adaptor}    V3.27"},
                          {0, 40, "*Mfr.:{maker}"},
                          {0, 63, "*BLANK BIT: {blank}"},
@@ -109,37 +109,37 @@ std::vector<LayoutRow> layout_rows() {
                          {2, 40, "*VPP :{vpp}"},
                          {2, 63, "*VCP : {vcp}"}});
        }},
-      {"h8-otp-mcu",
-       [] {
+      {.names = "h8-otp-mcu",
+       .make = [] {
          return hitachi_like("*Mfr.:HITACHI", nullptr, adaptor_pair(10, "{adaptor}   V3.25"),
                              "   Please use Adaptor -{adaptor} ");
        }},
-      {"tmp47p20x-mcu",
-       [] {
+      {.names = "tmp47p20x-mcu",
+       .make = [] {
          return hitachi_like("*Mfr.:TOSHIBA", "*PGMSPEED: INTL", adaptor_pair(10, "{adaptor}   V3.00"),
                              "   Please use Adaptor -{adaptor}       ");
        }},
-      {"hd6475208-mcu",
-       [] {
+      {.names = "hd6475208-mcu",
+       .make = [] {
          return hitachi_like("*Mfr.:HITACHI", "*PGMSPEED: INTL", adaptor_pair(8, " -{adaptor}   V3.04", 8),
                              "    Please use Adaptor -{adaptor}      ");
        }},
-      {"hd4074-mcu",
-       [] { return hd4074_like(adaptor_pair(10, "{adaptor}   V3.04"), "   Please use Adaptor -{adaptor:12}    "); }},
-      {"hd4074418-mcu",
-       [] {
+      {.names = "hd4074-mcu",
+       .make = [] { return hd4074_like(adaptor_pair(10, "{adaptor}   V3.04"), "   Please use Adaptor -{adaptor:12}    "); }},
+      {.names = "hd4074418-mcu",
+       .make = [] {
          return hd4074_like(adaptor_pair(8, " -{adaptor}   V3.04", 8), "    Please use Adaptor -{adaptor}        ");
        }},
-      {"upd71p301-mcu",
-       [] {
+      {.names = "upd71p301-mcu",
+       .make = [] {
          return rows(2, {{0, 40, "*Mfr.: NEC"},
                          {0, 60, "*BLANK BIT: {blank}"},
                          {1, 40, "*TYPE: {type}"},
                          {2, 40, "*VPP : {vpp}"},
                          {2, 60, "*VCP : {vcp}"}});
        }},
-      {"hd647180-mcu",
-       [] {
+      {.names = "hd647180-mcu",
+       .make = [] {
          return rows(2, {{0, 40, "*Mfr.: HITACHI"},
                          {0, 60, "*BLANK BIT: 1"},
                          {1, 40, "*TYPE: HD647180X"},
@@ -147,50 +147,52 @@ std::vector<LayoutRow> layout_rows() {
                          {2, 40, "*VPP : {vpp}"},
                          {2, 60, "*VCP : {vcp}"}});
        }},
-      {"hc705b5-mcu", [] { return motorola_b5(2, true, 2); }},
-      {"hc705l-mcu hc705sr3-mcu hc711g5-mcu", [] { return motorola_b5(1, false, 1); }},
-      {"hc705c-mcu mc68705-mcu",
-       [] { return rows(1, {{0, 40, "*Mfr.: MOTOROLA"}, {1, 40, "*TYPE: {type}"}, {0, 67, "*Vpp:{vpp}"}}); }},
-      {"68hc811-mcu",
-       [] { return rows(2, {{0, 40, "* Mfr. : {maker}"}, {1, 40, "* TYPE : {type} "}, {2, 40, "* VPP  : {vpp}"}}); }},
-      {"hc711-mcu",
-       [] {
+      {.names = "hc705b5-mcu", .make = [] { return motorola_b5(2, true, 2); }},
+      {.names = "hc705l-mcu hc705sr3-mcu hc711g5-mcu", .make = [] { return motorola_b5(1, false, 1); }},
+      {.names = "hc705c-mcu mc68705-mcu",
+       .make = [] { return rows(1, {{0, 40, "*Mfr.: MOTOROLA"}, {1, 40, "*TYPE: {type}"}, {0, 67, "*Vpp:{vpp}"}}); }},
+      {.names = "68hc811-mcu",
+       .make = [] { return rows(2, {{0, 40, "* Mfr. : {maker}"}, {1, 40, "* TYPE : {type} "}, {2, 40, "* VPP  : {vpp}"}}); }},
+      {.names = "hc711-mcu",
+       .make = [] {
          return rows(2, {{0, 40, "* Mfr. : {maker}"},
                          {0, 60, "* BLANK BIT: {blank}"},
                          {1, 40, "* TYPE : {type}"},
                          {2, 40, "* VPP  : {vpp}"},
                          {2, 60, "* VCP : {vcp}"}});
        }},
-      {"hc705bd3-mcu",
-       [] {
+      {.names = "hc705bd3-mcu",
+       .make = [] {
          return rows(1, {{0, 40, " * Mfr. : {maker}"},
                          {1, 40, " * TYPE : {type}"},
                          {2, 0, "ADAPTOR: -{adaptor}   {version}\n", {}, 0, 38},
                          {1, 67, "* Vpp:{vpp}"}});
        }},
-      {"hc705k1-mcu", [] { return row0({{0, 41, "Mfr.: {maker}"}, {0, 56, " TYPE: {type}"}}); }},
-      {"max5000-cpld", [] { return pof_like("V3.37", " Please use Adaptor -{adaptor}"); }},
-      {"eps464-pld", [] { return pof_like("V3.07", " Please use Adaptor -{adaptor}"); }},
-      {"epm7032-cpld", [] { return pof_like("V3.10", " Please use Adaptor -{adaptor}"); }},
-      {"epm7000-cpld", [] { return pof_like("V3.16", " Please use Adaptor -{adaptor}       "); }},
-      {"epm7128e-7160e epm7192e-7256e", [] { return maker_type("* Mfr. : ALTERA", "* TYPE : {type}"); }},
-      {"eeprom-28c256 x2212-novram", [] { return eeprom_like(); }},
-      {"upd75p-mcu",
-       [] { return eeprom_like({{2, 10, "{adaptor}   V3.25"}, prompt("    Please use Adaptor -{adaptor} ")}); }},
-      {"upd78p-mcu",
-       [] {
+      {.names = "hc705k1-mcu", .make = [] { return row0({{0, 41, "Mfr.: {maker}"}, {0, 56, " TYPE: {type}"}}); }},
+      {.names = "max5000-cpld", .make = [] { return pof_like("V3.37", " Please use Adaptor -{adaptor}"); }},
+      {.names = "eps464-pld", .make = [] { return pof_like("V3.07", " Please use Adaptor -{adaptor}"); }},
+      {.names = "epm7032-cpld", .make = [] { return pof_like("V3.10", " Please use Adaptor -{adaptor}"); }},
+      {.names = "epm7000-cpld", .make = [] { return pof_like("V3.16", " Please use Adaptor -{adaptor}       "); }},
+      {.names = "epm7128e-7160e epm7192e-7256e",
+       .make = [] { return maker_type("* Mfr. : ALTERA", "* TYPE : {type}"); }},
+      {.names = "eeprom-28c256 x2212-novram", .make = [] { return eeprom_like(); }},
+      {.names = "upd75p-mcu",
+       .make = [] { return eeprom_like({{2, 10, "{adaptor}   V3.25"}, prompt("    Please use Adaptor -{adaptor} ")}); }},
+      {.names = "upd78p-mcu",
+       .make = [] {
          return eeprom_like({{2, 9, "-{adaptor}     V3.20"}, prompt(" Please use Adaptor -{adaptor:14} ")});
        }},
-      {"tms320e-dsp", [] { return eeprom_like({prompt("   Please use Adaptor -{adaptor}       ")}); }},
-      {"cdp18u42-prom", [] { return eeprom_like({prompt("   Please use Adaptor -{adaptor}      ")}); }},
-      {"flash-28f400 flash-29f1610",
-       [] {
+      {.names = "tms320e-dsp", .make = [] { return eeprom_like({prompt("   Please use Adaptor -{adaptor}       ")}); }},
+      {.names = "cdp18u42-prom",
+       .make = [] { return eeprom_like({prompt("   Please use Adaptor -{adaptor}      ")}); }},
+      {.names = "flash-28f400 flash-29f1610",
+       .make = [] {
          StatusZoneLayout z = maker_type("*Mfr.: {maker}", "*TYPE: {type}");
          z.lines.push_back({3, 0, "    Please use Adaptor -{adaptor}     "});
          return z;
        }},
-      {"memory-card",
-       [] {
+      {.names = "memory-card",
+       .make = [] {
          StatusZoneLayout z = rows(2, {{0, 39, "*Mfr.: {maker}"},
                                        {1, 39, "*TYPE: {type+4}"},
                                        {2, 39, "*CARD TYPE: {card}"},
@@ -199,84 +201,85 @@ std::vector<LayoutRow> layout_rows() {
          z.clear_left = 39;
          return z;
        }},
-      {"pic16-mcu", [] { return row0({{0, 40, "*Mfr.: Microchip"}, {0, 58, "*TYPE: {type}"}}); }},
-      {"gal16v8-pld ep1810-epld pls105-fpls gal22v10-pld gal26cv12-pld epx780-cpld gal20v8-pld peel22cv10 "
-       "palce16v8-pld ep324-epld peel18cv8 mapl-pld palce20v8-pld pml2852-pld pml2552-pld lsi3000-cpld "
-       "pls100-fpla lsi2000-cpld lsi1000-cpld ep1210-epld plhs473-pla phd48n22-pld pal16l8d-pal ticpal16l8 "
-       "atf22v10-pld",
-       [] { return maker_type("* Mfr.: {maker}", "* TYPE: {type}"); }},
-      {"cy7c330-pld",
-       [] {
+      {.names = "pic16-mcu", .make = [] { return row0({{0, 40, "*Mfr.: Microchip"}, {0, 58, "*TYPE: {type}"}}); }},
+      {.names = "gal16v8-pld ep1810-epld pls105-fpls gal22v10-pld gal26cv12-pld epx780-cpld gal20v8-pld peel22cv10 "
+                "palce16v8-pld ep324-epld peel18cv8 mapl-pld palce20v8-pld pml2852-pld pml2552-pld lsi3000-cpld "
+                "pls100-fpla lsi2000-cpld lsi1000-cpld ep1210-epld plhs473-pla phd48n22-pld pal16l8d-pal ticpal16l8 "
+                "atf22v10-pld",
+       .make = [] { return maker_type("* Mfr.: {maker}", "* TYPE: {type}"); }},
+      {.names = "cy7c330-pld",
+       .make = [] {
          StatusZoneLayout z = maker_type("* Mfr.: {maker}", "* TYPE: {type}");
          z.clear_top = z.clear_bottom = 1;
          return z;
        }},
-      {"pz5032-cpld",
-       [] {
+      {.names = "pz5032-cpld",
+       .make = [] {
          StatusZoneLayout z = maker_type("* Mfr.: {maker}", "* TYPE: {type}");
          z.colour = 0x1F;
          return z;
        }},
-      {"87c196-mcu", [] { return maker_type("* Mfr.: {maker}", "* TYPE: {type}", 1); }},
-      {"cy7c370-cpld", [] { return maker_type("* Mfr.: {maker}", "* Type: {type}"); }},
-      {"atf1500-cpld",
-       [] {
+      {.names = "87c196-mcu", .make = [] { return maker_type("* Mfr.: {maker}", "* TYPE: {type}", 1); }},
+      {.names = "cy7c370-cpld", .make = [] { return maker_type("* Mfr.: {maker}", "* Type: {type}"); }},
+      {.names = "atf1500-cpld",
+       .make = [] {
          StatusZoneLayout z = maker_type("* Mfr.: {maker}", "* Type: {type}");
          z.lines.push_back({2, 8, "-{adaptor}   {version}"});
          return z;
        }},
-      {"xc7200-epld xc73108-epld",
-       [] {
+      {.names = "xc7200-epld xc73108-epld",
+       .make = [] {
          StatusZoneLayout z = maker_type("* Mfr. : {maker}", "* TYPE : {type}", 1);
          z.clear_left = 60;
          return z;
        }},
-      {"plv2500-pld plv5000-pld", [] { return maker_type("*Mfr.: {maker}", "*TYPE: {type}"); }},
-      {"plsi-cpld",
-       [] {
+      {.names = "plv2500-pld plv5000-pld", .make = [] { return maker_type("*Mfr.: {maker}", "*TYPE: {type}"); }},
+      {.names = "plsi-cpld",
+       .make = [] {
          StatusZoneLayout z = maker_type("* Mfr.: {maker}", "* TYPE: {type}");
          z.lines.push_back({2, 40, "* ALGO_PLSI:  {algo}", "debug"});
          return z;
        }},
-      {"psd3xx-periph", [] { return row0({{0, 40, "* Mfr.: {maker}"}, {0, 58, "* TYPE: {type}"}}); }},
-      {"psd4xx-periph", [] { return row0({{0, 40, "* Mfr.: WSI"}, {0, 56, "* TYPE: {type+3}"}}); }},
-      {"cop87l-mcu cop8sa-mcu",
-       [] {
+      {.names = "psd3xx-periph", .make = [] { return row0({{0, 40, "* Mfr.: {maker}"}, {0, 58, "* TYPE: {type}"}}); }},
+      {.names = "psd4xx-periph", .make = [] { return row0({{0, 40, "* Mfr.: WSI"}, {0, 56, "* TYPE: {type+3}"}}); }},
+      {.names = "cop87l-mcu cop8sa-mcu",
+       .make = [] {
          return row0({{0, 40, "* Mfr.:{maker}"}, {0, 56, "* TYPE:{type}"}, prompt("Please use ADAPTER {adaptor}")});
        }},
-      {"m34250-mcu",
-       [] { return row0({{0, 41, "* Mfr.: {maker}"}, {0, 60, "* TYPE: {type}"}, prompt("Please use {adaptor}")}); }},
-      {"hd63701-mcu",
-       [] {
+      {.names = "m34250-mcu",
+       .make = [] { return row0({{0, 41, "* Mfr.: {maker}"}, {0, 60, "* TYPE: {type}"}, prompt("Please use {adaptor}")}); }},
+      {.names = "hd63701-mcu",
+       .make = [] {
          return rows(1, {{2, 10, "{adaptor}"}, {3, 0, "{prompt}"}, {0, 40, "* Mfr.: {maker}"}, {1, 40, "* TYPE: {type}"}});
        }},
-      {"z86e40-mcu",
-       [] { return rows(2, {{0, 40, "* Mfr.: Zilog"}, {0, 60, "* BLANK BIT: 1"}, {1, 40, "* TYPE: Z86E40"}}); }},
-      {"cy7c361-pld",
-       [] {
+      {.names = "z86e40-mcu",
+       .make = [] { return rows(2, {{0, 40, "* Mfr.: Zilog"}, {0, 60, "* BLANK BIT: 1"}, {1, 40, "* TYPE: Z86E40"}}); }},
+      {.names = "cy7c361-pld",
+       .make = [] {
          StatusZoneLayout z = maker_type("* Mfr.: CYPRESS", "* TYPE: CY7C361");
          z.clears = false;
          return z;
        }},
-      {"82hs-prom",
-       [] {
+      {.names = "82hs-prom",
+       .make = [] {
          return rows(2, {{0, 40, "* Mfr.: {maker}"},
                          {0, 60, "* BLANK BIT: 1"},
                          {1, 40, "* PRIFIX: {prefix}"},
                          {2, 40, "* TYPE: "},
                          {2, 48, "{type}"}});
        }},
-      {"mb7100-prom",
-       [] {
+      {.names = "mb7100-prom",
+       .make = [] {
          return rows(2,
                      {{0, 40, "* Mfr.: {maker}"}, {1, 40, "* PREFIX: {prefix}"}, {2, 40, "* TYPE: "}, {2, 48, "{type}"}});
        }},
-      {"8748-mcu", [] { return row0({{0, 40, "* TYPE: {type}"}, {0, 60, "* BLANK BIT: {blank}"}}); }},
-      {"97c100-mcu", [] { return row0({{0, 40, "* Mfr.: {maker}"}, {0, 60, " * TYPE : {type}"}}, 60); }},
-      {"cy7c27x-prom",
-       [] { return rows(2, {{0, 40, "* Mfr.: {maker}"}, {0, 60, "* BLANK BIT: {blank}"}, {1, 40, "* TYPE: {type}"}}); }},
-      {"87c51-mcu", [] { return row0({{0, 40, "* Mfr.: {maker}"}, {0, 59, "* Type: {type}"}}); }},
-      {"87c751-mcu", [] { return row0({{0, 40, "* TYPE: {type}"}, {0, 60, "* BLANK BIT: 1"}}); }},
+      {.names = "8748-mcu", .make = [] { return row0({{0, 40, "* TYPE: {type}"}, {0, 60, "* BLANK BIT: {blank}"}}); }},
+      {.names = "97c100-mcu",
+       .make = [] { return row0({{0, 40, "* Mfr.: {maker}"}, {0, 60, " * TYPE : {type}"}}, 60); }},
+      {.names = "cy7c27x-prom",
+       .make = [] { return rows(2, {{0, 40, "* Mfr.: {maker}"}, {0, 60, "* BLANK BIT: {blank}"}, {1, 40, "* TYPE: {type}"}}); }},
+      {.names = "87c51-mcu", .make = [] { return row0({{0, 40, "* Mfr.: {maker}"}, {0, 59, "* Type: {type}"}}); }},
+      {.names = "87c751-mcu", .make = [] { return row0({{0, 40, "* TYPE: {type}"}, {0, 60, "* BLANK BIT: 1"}}); }},
   };
 }
 
