@@ -58,9 +58,6 @@ console::IoMenuEdition io_edition(shell::Program& program) {
 namespace jedec = console::jedec;
 namespace fuse = console::fuse;
 
-constexpr std::size_t kSignatureGroup = 1;  // XOR, UES, AC1, PTD, SYN/AC0
-constexpr std::uint32_t kImages = 4;        // one image a socket
-
 void copy_images(const console::Buffer& from, console::Buffer& to, std::uint32_t cells) {
   const auto source = from.bytes(0, cells);
   const auto target = to.bytes(0, cells);
@@ -71,7 +68,7 @@ void edit_fuse_map(shell::Program& p, FuseMapProvider& provider) {
   const jedec::FuseGeometry g = provider.geometry(p);
   console::Buffer& buffer = p.buffers().main;
   console::Buffer& work = p.buffers().second;
-  const auto cells = std::uint32_t(kImages * g.fuse_count);
+  const auto cells = std::uint32_t(std::uint64_t(provider.images()) * g.fuse_count);
   copy_images(buffer, work, cells);
   fuse::EditorHooks hooks;
   const std::string& name = p.profile().name;
@@ -80,10 +77,10 @@ void edit_fuse_map(shell::Program& p, FuseMapProvider& provider) {
     fuse::fuse_edit(p.console(), fuse::GridArea{work.bytes(0, std::uint32_t(rows * length)), length, rows},
                     fuse::grid_options_for(name));
   };
-  hooks[fuse::Editor::Signature] = [&] {
-    const jedec::FuseGroup& ues = g.groups.at(kSignatureGroup);
-    fuse::edit_ues(p.console(), work.bytes(std::uint32_t(ues.start), std::uint32_t(ues.size)));
-  };
+  if (const std::optional<jedec::FuseGroup> ues = provider.signature_fuses(p))
+    hooks[fuse::Editor::Signature] = [&p, &work, ues = *ues] {
+      fuse::edit_ues(p.console(), work.bytes(std::uint32_t(ues.start), std::uint32_t(ues.size)));
+    };
   provider.add_editors(p, hooks);
   const fuse::MenuState state{p.selection().mfgno, p.selection().typno, 0};
   if (auto form = fuse::fuse_menu_for(name, state)) fuse::fuse_manu(p.console(), *form, hooks);

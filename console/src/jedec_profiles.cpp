@@ -102,26 +102,4 @@ std::optional<JedecProfile> jedec_profile_for(std::string_view name) {
   return p;
 }
 
-namespace {
-
-// The V8 programs by the inputs of their fuse array.
-struct V8Row {
-  catalog::Names names;
-  unsigned inputs;
-};
-
-constexpr V8Row kV8Programs[] = {
-    {.names = "gal16v8-pld palce16v8-pld", .inputs = 32},
-    {.names = "gal20v8-pld palce20v8-pld", .inputs = 40},
-};
-
-}  // namespace
-
-// The type rows' counts: inputs, product terms, XOR, UES, AC1, PTD, SYN, AC0.
-std::optional<FuseGeometry> v8_geometry_for(std::string_view deliverable) {
-  if (const V8Row* row = catalog::first_row(kV8Programs, deliverable))
-    return gal_v8_geometry("", row->inputs, 64, 8, 64, 8, 64, 1, 1);
-  return std::nullopt;
-}
-
 }  // namespace console::jedec

@@ -67,19 +67,4 @@ std::string jedec_file(const FuseImage& image, const FuseGeometry& geometry, Bod
   return file;
 }
 
-FuseGeometry gal_v8_geometry(std::string type_name, unsigned cols, unsigned terms, unsigned xorn, unsigned uesn,
-                             unsigned ac1n, unsigned ptdn, unsigned synn, unsigned ac0n) {
-  FuseGeometry g;
-  g.type_name = std::move(type_name);
-  g.row_length = cols;
-  g.row_count = terms;
-  std::uint64_t next = std::uint64_t(cols) * terms;
-  for (unsigned size : {xorn, uesn, ac1n, ptdn, synn + ac0n}) {
-    g.groups.push_back({next, size});
-    next += size;
-  }
-  g.fuse_count = next;
-  return g;
-}
-
 }  // namespace console::jedec

@@ -35,6 +35,17 @@ FuseGeometry tiny_geometry() {
   return g;
 }
 
+// The GAL16V8's map: 64 rows of 32, then XOR, UES, AC1, PTD and the SYN/AC0 pair.
+FuseGeometry gal16v8_geometry() {
+  FuseGeometry g;
+  g.type_name = "GAL16V8";
+  g.row_length = 32;
+  g.row_count = 64;
+  g.groups = {{2048, 8}, {2056, 64}, {2120, 8}, {2128, 64}, {2192, 2}};
+  g.fuse_count = 2194;
+  return g;
+}
+
 TEST(JedecWriter, GalV8BodyInItsFrame) {
   std::vector<std::uint8_t> cells(16, '0');
   for (int n : {0, 5, 9, 11}) cells[std::size_t(n)] = '1';
@@ -73,18 +84,7 @@ TEST(JedecWriter, LineEndsAndTransmissionChecksum) {
   EXPECT_EQ(binary.substr(0, binary.find('\x03')), body);
 }
 
-TEST(JedecWriter, V8GeometryOfTheTypeRow) {
-  const FuseGeometry g16 = gal_v8_geometry("GAL16V8", 32, 64, 8, 64, 8, 64, 1, 1);
-  EXPECT_EQ(g16.fuse_count, 2194u);
-  ASSERT_EQ(g16.groups.size(), 5u);
-  EXPECT_EQ(g16.groups[0].start, 2048u);  // XOR
-  EXPECT_EQ(g16.groups[1].start, 2056u);  // UES
-  EXPECT_EQ(g16.groups[2].start, 2120u);  // AC1
-  EXPECT_EQ(g16.groups[3].start, 2128u);  // PTD
-  EXPECT_EQ(g16.groups[4].start, 2192u);  // SYN, AC0
-  EXPECT_EQ(g16.groups[4].size, 2u);
-  EXPECT_EQ(gal_v8_geometry("GAL20V8", 40, 64, 8, 64, 8, 64, 1, 1).fuse_count, 2706u);
-
+TEST(JedecWriter, FuseChecksumOfTheV8Maps) {
   // All fuses '1': 274 bytes of FFh and one of 03h.
   std::vector<std::uint8_t> ones(16384, '1');
   EXPECT_EQ(fuse_checksum(ones, 2194), 0x10F1);
@@ -128,7 +128,7 @@ TEST_F(Jedutil, ItsFilesReadFuseByFuse) {
 }
 
 TEST_F(Jedutil, AcceptsOurFilesInBothLineEnds) {
-  const FuseGeometry base = gal_v8_geometry("GAL16V8", 32, 64, 8, 64, 8, 64, 1, 1);
+  const FuseGeometry base = gal16v8_geometry();
   const std::vector<bool> fuses = random_fuses(base.fuse_count, 16);
   std::vector<std::uint8_t> cells(16384, '0');
   for (std::size_t i = 0; i < fuses.size(); ++i) cells[i] = fuses[i] ? '1' : '0';

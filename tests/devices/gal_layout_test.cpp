@@ -27,6 +27,18 @@ TEST(GalLayout, SectionNumbersOfBothPrograms) {
         EXPECT_EQ(f.ac0, v16 ? 2193 : 2705);
         EXPECT_EQ(f.fusecount, v16 ? 2194 : 2706);
       }
+    // The JEDEC file's account of the same map.
+    const console::jedec::FuseGeometry g = gal16v8::jedec_geometry(gal16v8::fuse_layout(*tables.row(0, 0)), "T");
+    EXPECT_EQ(g.fuse_count, v16 ? 2194u : 2706u);
+    EXPECT_EQ(g.row_length, v16 ? 32u : 40u);
+    EXPECT_EQ(g.row_count, 64u);
+    const std::uint64_t x = v16 ? 2048 : 2560;
+    const std::pair<std::uint64_t, std::uint64_t> groups[] = {{x, 8}, {x + 8, 64}, {x + 72, 8}, {x + 80, 64}, {x + 144, 2}};
+    ASSERT_EQ(g.groups.size(), 5u);
+    for (std::size_t i = 0; i < 5; ++i) {
+      EXPECT_EQ(g.groups[i].start, groups[i].first) << i;
+      EXPECT_EQ(g.groups[i].size, groups[i].second) << i;
+    }
     EXPECT_STREQ(tables.type_name(2, 1), v16 ? "GAL16V8A/QS/GAL16V8-7/-10" : "GAL20V8A/QS/GAL20V8-7/-10");
     EXPECT_STREQ(tables.maker_name(1), "SGS-THOMSON");
   }

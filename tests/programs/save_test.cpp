@@ -16,6 +16,7 @@
 #include "console/jedec_profile.hpp"
 #include "console/jedec_reader.hpp"
 #include "frame_fixture.hpp"
+#include "gal16v8/types.hpp"
 #include "shell/target_zone.hpp"
 #include "shell/save_menu.hpp"
 
@@ -30,7 +31,8 @@ TEST(SaveKey, Gal16v8SavesTheLoadedJedecFileByteForByte) {
   InDirectory here(run.dir.path());
 
   // A fuse map of the GAL16V8 as this program writes it.
-  const jedec::FuseGeometry g = jedec::gal_v8_geometry("GAL16V8", 32, 64, 8, 64, 8, 64, 1, 1);
+  const jedec::FuseGeometry g =
+      gal16v8::jedec_geometry(gal16v8::fuse_layout(*gal16v8::type_tables("gal16v8-pld")->row(0, 0)), "GAL16V8");
   console::Buffer made(std::vector<std::uint8_t>(16384, '0'), platform::FarPtr{});
   std::mt19937 random(5);
   for (std::uint32_t i = 0; i < g.fuse_count; ++i) made.WriteToBuffer((random() & 1) ? '1' : '0', i);

@@ -24,8 +24,4 @@ struct JedecProfile {
 // The profile of a JEDEC program; nullopt for the others.
 std::optional<JedecProfile> jedec_profile_for(std::string_view deliverable);
 
-// The fuse map of the GAL16V8-style programs, whose types all share one layout (the
-// type name left empty); nullopt for the others.
-std::optional<FuseGeometry> v8_geometry_for(std::string_view deliverable);
-
 }  // namespace console::jedec

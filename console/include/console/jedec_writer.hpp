@@ -51,11 +51,6 @@ std::uint16_t jedsum(std::string_view bytes);
 // checksum as four upper-case digits and a CR LF (that line is always text mode).
 std::string jedec_file(const FuseImage& image, const FuseGeometry& geometry, BodyWriter body, LineEnds ends);
 
-// The V8 geometry from the counts of a type row: cols inputs by terms product terms,
-// then the XOR, UES, AC1 and PTD groups and the SYN and AC0 pair.
-FuseGeometry gal_v8_geometry(std::string type_name, unsigned cols, unsigned terms, unsigned xorn, unsigned uesn,
-                             unsigned ac1n, unsigned ptdn, unsigned synn, unsigned ac0n);
-
 inline constexpr char kStx = 0x02;
 inline constexpr char kEtx = 0x03;
 inline constexpr const char* kComment = "Fuse map produced by universal device programmer*";

@@ -25,6 +25,12 @@ class FuseMapProvider {
   // A geometry without a type name takes the selected type's.
   virtual console::jedec::FuseGeometry geometry(shell::Program& program) const = 0;
   virtual console::jedec::BodyWriter body_writer() = 0;
+  // The images of the map in the buffer, one after another (one a socket of a gang).
+  virtual int images() const { return 1; }
+  // The fuses the signature editor shows; none: it has nothing to edit.
+  virtual std::optional<console::jedec::FuseGroup> signature_fuses(shell::Program& program) const {
+    return std::nullopt;
+  }
   // Adds the editors the device module owns (architecture, PTD and the like).
   virtual void add_editors(shell::Program& program, console::fuse::EditorHooks& hooks) {}
 };

@@ -50,6 +50,25 @@ FuseLayout fuse_layout(const V8TypeRow& row) {
   return f;
 }
 
+FuseLayout selected_layout(const device::TypeTables<V8TypeRow>& tables, const device::Selection& selection) {
+  const V8TypeRow* row = tables.row(selection.mfgno, selection.typno);
+  return fuse_layout(row ? *row : *tables.row(0, 0));
+}
+
+std::vector<FuseSection> FuseLayout::sections() const {
+  return {{xorbase, xorn}, {uesbase, uesn}, {ac1base, ac1n}, {ptdbase, ptdn}, {syn, fusecount - syn}};
+}
+
+console::jedec::FuseGeometry jedec_geometry(const FuseLayout& f, std::string type_name) {
+  console::jedec::FuseGeometry g;
+  g.type_name = std::move(type_name);
+  g.fuse_count = std::uint64_t(f.fusecount);
+  g.row_length = std::uint64_t(f.cols);
+  g.row_count = std::uint64_t(f.terms);
+  for (const FuseSection& s : f.sections()) g.groups.push_back({std::uint64_t(s.first), std::uint64_t(s.length)});
+  return g;
+}
+
 std::optional<device::TypeTables<V8TypeRow>> type_tables(std::string_view deliverable) {
   using Tables = device::TypeTables<V8TypeRow>;
   if (deliverable == "gal16v8-pld") return Tables::parallel(kMakers, k16Tables, kCounts);

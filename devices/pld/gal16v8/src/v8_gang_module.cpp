@@ -37,10 +37,7 @@ V8GangModule::V8GangModule(GangContext context, GangProtocol& protocol, std::arr
       boxes_(boxes),
       tables_(std::move(tables)) {}
 
-FuseLayout V8GangModule::layout() const {
-  const V8TypeRow* row = tables_.row(c_.selection.mfgno, c_.selection.typno);
-  return fuse_layout(row ? *row : *tables_.row(0, 0));
-}
+FuseLayout V8GangModule::layout() const { return selected_layout(tables_, c_.selection); }
 
 void V8GangModule::bell() { c_.console.machine().stdout_put('\a'); }
 

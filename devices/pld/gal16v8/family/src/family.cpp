@@ -57,26 +57,24 @@ class V8Family final : public programs::Family, public programs::FuseMapProvider
       const gal16v8::FuseLayout f = module_->layout();
       view.row_length = std::uint32_t(f.cols);
       view.rows = std::uint32_t(f.terms);
-      view.sections = {{std::uint32_t(f.xorbase), std::uint32_t(f.xorn)},
-                       {std::uint32_t(f.uesbase), std::uint32_t(f.uesn)},
-                       {std::uint32_t(f.ac1base), std::uint32_t(f.ac1n)},
-                       {std::uint32_t(f.ptdbase), std::uint32_t(f.ptdn)},
-                       {std::uint32_t(f.syn), std::uint32_t(f.fusecount - f.syn)}};
+      for (const gal16v8::FuseSection& s : f.sections())
+        view.sections.push_back({std::uint32_t(s.first), std::uint32_t(s.length)});
       const console::Buffer& work = program.buffers().second;
       view.fuse = [&work](std::uint32_t n) { return char(work.ReadBuffer(n)); };
       return view;
     };
   }
 
-  // The selected type's row (every type of one program has the same counts).
+  // The selected type's fuse map; the save screen names the type.
   jedec::FuseGeometry geometry(shell::Program& program) const override {
-    const device::Selection& s = program.selection();
-    const gal16v8::V8TypeRow* row = tables_.row(s.mfgno, s.typno);
-    if (!row) row = tables_.row(0, 0);
-    return jedec::gal_v8_geometry("", row->cols, row->terms, row->xorn, row->uesn, row->ac1n, row->ptdn, row->synn,
-                                  row->ac0n);
+    return gal16v8::jedec_geometry(gal16v8::selected_layout(tables_, program.selection()), "");
   }
   jedec::BodyWriter body_writer() override { return jedec::gal_v8_body; }
+  int images() const override { return gal16v8::kSockets; }
+  std::optional<jedec::FuseGroup> signature_fuses(shell::Program& program) const override {
+    const gal16v8::FuseLayout f = gal16v8::selected_layout(tables_, program.selection());
+    return jedec::FuseGroup{std::uint64_t(f.uesbase), std::uint64_t(f.uesn)};
+  }
 
   // The module's editors work on image 0 of the work buffer the fuse-map menu fills.
   void add_editors(shell::Program&, console::fuse::EditorHooks& hooks) override {

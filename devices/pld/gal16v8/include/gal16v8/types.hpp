@@ -5,8 +5,12 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
+#include "console/jedec_writer.hpp"
+#include "device/selection.hpp"
 #include "device/type_tables.hpp"
 
 namespace gal16v8 {
@@ -16,7 +20,14 @@ struct V8TypeRow {
   std::uint16_t cols, terms, xorn, uesn, ac1n, ptdn, synn, ac0n;
 };
 
-// The JEDEC numbers of the sections of one type.
+// A run of fuses behind the array.
+struct FuseSection {
+  int first = 0, length = 0;
+};
+
+// The JEDEC numbers of the sections of one type: the one account of the V8 fuse map
+// that the driver, the compares, the editors, the device display and the JEDEC file
+// all read.
 struct FuseLayout {
   int cols = 0, terms = 0;
   int xorn = 0, uesn = 0, ac1n = 0, ptdn = 0;
@@ -24,9 +35,15 @@ struct FuseLayout {
   int syn = 0, ac0 = 0;
   int fusecount = 0;
   int array_fuses() const { return cols * terms; }
+  // Behind the array in file order: XOR, UES, AC1, PTD, then SYN and AC0 together.
+  std::vector<FuseSection> sections() const;
 };
 
 FuseLayout fuse_layout(const V8TypeRow& row);
+// The layout of the selected type (the first type's for a selection outside the tables).
+FuseLayout selected_layout(const device::TypeTables<V8TypeRow>& tables, const device::Selection& selection);
+// The fuse map as the JEDEC writer reads it: the array rows, then the sections.
+console::jedec::FuseGeometry jedec_geometry(const FuseLayout& layout, std::string type_name);
 
 // The makers the V8 programs know by index.
 inline constexpr int kLattice = 0, kSgsThomson = 1, kNs = 2, kVlsi = 3;
