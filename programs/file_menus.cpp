@@ -1,7 +1,6 @@
 #include "programs/file_menus.hpp"
 
 #include <algorithm>
-#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,19 +15,15 @@
 namespace programs {
 namespace {
 
-// The programs whose loads end at the zone's buff_size.
-constexpr std::array<std::string_view, 4> kBuffSizeFamily = {"eprom-32pin", "eprom16-40pin", "27c800-eprom",
-                                                            "27c160-eprom"};
-
 // The load screen's view of the program's target zone.
 class ProgramLoadZone final : public console::LoadZone {
  public:
-  explicit ProgramLoadZone(shell::Program& program) : program_(program) {}
+  ProgramLoadZone(shell::Program& program, bool ends_at_buff_size)
+      : program_(program), ends_at_buff_size_(ends_at_buff_size) {}
 
   std::optional<std::uint32_t> last_address() const override {
-    const std::string& name = program_.profile().name;
     const shell::ZoneGlobals& z = program_.zones();
-    if (std::find(kBuffSizeFamily.begin(), kBuffSizeFamily.end(), name) == kBuffSizeFamily.end() || z.buff_size == 0) return std::nullopt;
+    if (!ends_at_buff_size_ || z.buff_size == 0) return std::nullopt;
     // buff_size counts words in word mode
     return program_.target_zone().limits().word_mode ? z.buff_size * 2 + 1 : z.buff_size;
   }
@@ -42,6 +37,7 @@ class ProgramLoadZone final : public console::LoadZone {
 
  private:
   shell::Program& program_;
+  bool ends_at_buff_size_;
 };
 
 // What the file screens keep for the whole run: the history, the drives, the browser's
@@ -49,7 +45,7 @@ class ProgramLoadZone final : public console::LoadZone {
 class FileScreens {
  public:
   FileScreens(shell::Program& program, console::LoadScreenForm form, console::FuseMapReader fuse_map)
-      : form_(std::move(form)), fuse_map_(std::move(fuse_map)), zone_(program) {
+      : form_(std::move(form)), fuse_map_(std::move(fuse_map)), zone_(program, form_.ends_at_buff_size) {
     std::error_code ec;
     auto made = platform::DriveMap::from_environment(program.env(), std::filesystem::current_path(ec));
     drives_ = std::move(made.drives);

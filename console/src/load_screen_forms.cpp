@@ -141,6 +141,8 @@ const Row kRows[] = {
        f.motorola_origin_other = 0xF000;
      }},
     {.names = "eprom16-40pin eprom-32pin 27c800-eprom 27c160-eprom memory-card", .apply = disk_buffer},
+    {.names = "eprom16-40pin eprom-32pin 27c800-eprom 27c160-eprom",
+     .apply = [](LoadScreenForm& f) { f.ends_at_buff_size = true; }},
     {.names = "eprom16-40pin", .apply = [](LoadScreenForm& f) { f.binary.prompt = "Load address [0000]: "; }},
     {.names = "eprom16-40pin 27c800-eprom 27c160-eprom",
      .apply = [](LoadScreenForm& f) {

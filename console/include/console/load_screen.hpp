@@ -25,8 +25,8 @@ namespace console {
 class LoadZone {
  public:
   virtual ~LoadZone() = default;
-  // The last buffer address a load may write, where the zone sets it (the eprom-32pin
-  // family's buff_size); nullopt: the buffer's last address.
+  // The last buffer address a load may write, where the zone sets it (its buff_size, for
+  // the forms whose loads end there); nullopt: the buffer's last address.
   virtual std::optional<std::uint32_t> last_address() const { return std::nullopt; }
   // After a load: the target zone redrawn with a fresh checksum (or the checksum
   // recomputed, by the program's form).
@@ -98,6 +98,7 @@ struct LoadScreenForm {
   bool keep_fills_zero = false;   // the screen writes 00h first, so "Don't care" gives 00h
   std::string zero_fill_types;    // types loaded over 00h without a question
   bool fill_to_load_end = false;  // the fill ends at the load's last address (else the buffer's)
+  bool ends_at_buff_size = false; // a load ends at the zone's buff_size, where it is set
 
   enum class OutOfRange : std::uint8_t { Leave, NextFile, WaitNextFile };
   OutOfRange out_of_range = OutOfRange::Leave;
