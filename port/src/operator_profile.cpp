@@ -1,20 +1,13 @@
 #include "port/operator_profile.hpp"
 
 #include <array>
+#include <span>
 
 #include "catalog/names.hpp"
 #include "catalog/deliverables.hpp"
 
 namespace port {
 namespace {
-
-using catalog::names;
-
-constexpr catalog::Names kExtNeverTm300 =
-    "max5000-cpld flash-28f400 eeprom-28c256 flash-29f1610 pic-17c75x eps464-pld epm7000-cpld "
-    "tms370-mcu pic12c5xx-mcu epm7032-cpld upd75p-mcu upd78p-mcu tms320e-dsp x2212-novram "
-    "nm95-eeprom cdp18u42-prom plv2500-pld plv5000-pld";
-constexpr catalog::Names kTms370Group = "tms370-mcu-group";
 
 struct ButtonRow {
   catalog::Names names;
@@ -64,12 +57,24 @@ const ButtonRow kButtons[] = {
      {.form = PressRelease, .led_off = true, .two_readers = true}},
 };
 
-constexpr catalog::Names kPacExtKind =
-    "max5000-cpld flash-28f400 eeprom-28c256 pic-17c75x eps464-pld epm7000-cpld cop8sa-mcu "
-    "pic12c5xx-mcu epm7032-cpld upd75p-mcu 82hs-prom upd78p-mcu cop87l-mcu mb7100-prom "
-    "tms320e-dsp x2212-novram nm95-eeprom eprom-emulator cdp18u42-prom mc68701-mcu plv2500-pld "
-    "hd63701-mcu plv5000-pld ticpal16l8 dram-simm-test flash-29f1610 tms370-mcu pic17c4x-mcu "
-    "plsi-cpld pz5032-cpld";
+// Applied in order over the button row's profile.
+constexpr catalog::Change<OperatorProfile> kChanges[] = {
+    {.names = "max5000-cpld flash-28f400 eeprom-28c256 flash-29f1610 pic-17c75x eps464-pld epm7000-cpld "
+              "tms370-mcu pic12c5xx-mcu epm7032-cpld upd75p-mcu upd78p-mcu tms320e-dsp x2212-novram "
+              "nm95-eeprom cdp18u42-prom plv2500-pld plv5000-pld",
+     .apply = [](OperatorProfile& p) { p.tm300.ext_never_tm300 = true; }},
+    {.names = "tms370-mcu-group", .apply = [](OperatorProfile& p) { p.tm300.restore_vcc = true; }},
+    {.names = "upd78p-mcu", .apply = [](OperatorProfile& p) { p.tm300.f6_value = 0x8F; }},
+    {.names = "dram-simm-test", .apply = [](OperatorProfile& p) { p.tm300.pins_high_first = true; }},
+    {.names = "max5000-cpld flash-28f400 eeprom-28c256 pic-17c75x eps464-pld epm7000-cpld cop8sa-mcu "
+              "pic12c5xx-mcu epm7032-cpld upd75p-mcu 82hs-prom upd78p-mcu cop87l-mcu mb7100-prom "
+              "tms320e-dsp x2212-novram nm95-eeprom eprom-emulator cdp18u42-prom mc68701-mcu plv2500-pld "
+              "hd63701-mcu plv5000-pld ticpal16l8 dram-simm-test flash-29f1610 tms370-mcu pic17c4x-mcu "
+              "plsi-cpld pz5032-cpld",
+     .apply = [](OperatorProfile& p) { p.pac.form = PacForm::ExtKindRead; }},
+    {.names = "pic16-mcu", .apply = [](OperatorProfile& p) { p.pac.form = PacForm::AlwaysRead; }},
+    {.names = "pz5032-cpld", .apply = [](OperatorProfile& p) { p.pac.keep_start_result = true; }},
+};
 
 }  // namespace
 
@@ -79,13 +84,7 @@ std::optional<OperatorProfile> operator_profile(std::string_view name) {
   if (!button) return std::nullopt;
   OperatorProfile p;
   p.button = button->button;
-  p.tm300.ext_never_tm300 = names(kExtNeverTm300, name);
-  p.tm300.restore_vcc = names(kTms370Group, name);
-  if (catalog::names("upd78p-mcu", name)) p.tm300.f6_value = 0x8F;
-  p.tm300.pins_high_first = catalog::names("dram-simm-test", name);
-  if (names(kPacExtKind, name)) p.pac.form = PacForm::ExtKindRead;
-  if (catalog::names("pic16-mcu", name)) p.pac.form = PacForm::AlwaysRead;
-  p.pac.keep_start_result = catalog::names("pz5032-cpld", name);
+  catalog::apply_changes<OperatorProfile>(kChanges, name, p);
   return p;
 }
 

@@ -1,13 +1,12 @@
 #include "port/pin_driver_profile.hpp"
 
 #include <array>
+#include <span>
 
 #include "catalog/names.hpp"
 #include "catalog/deliverables.hpp"
 
 namespace port {
-
-using catalog::names;
 
 namespace {
 
@@ -181,10 +180,6 @@ const InitioRow kInitio[] = {
     {"pic-17c75x", pic17c75x},
 };
 
-constexpr catalog::Names kDefioWaits =
-    "eprom-27c512 eprom16-40pin eprom-32pin 27c800-eprom 27c160-eprom 27c512-gang 82hs-prom "
-    "mb7100-prom mc68701-mcu hd63701-mcu hd6475208-mcu";
-
 struct OffsetRow {
   catalog::Names names;
   std::uint8_t vop, vhh, vcc;
@@ -198,6 +193,33 @@ constexpr OffsetRow kOffsets[] = {
     {"pml2852-pld pml2552-pld", 15, 16, 15},
     {"pic16-mcu", 6, 10, 6},
     {"cy7c27x-prom", 6, 5, 15},
+};
+
+// Applied in order, after the offsets.
+constexpr catalog::Change<PinDriverProfile> kChanges[] = {
+    {.names = "eprom-27c512 eprom16-40pin eprom-32pin 27c800-eprom 27c160-eprom 27c512-gang 82hs-prom "
+        "mb7100-prom mc68701-mcu hd63701-mcu hd6475208-mcu",
+     .apply = [](PinDriverProfile& p) { p.defio_wait_ms = 500; }},
+    {.names = "max5000-cpld flash-28f400 eeprom-28c256 eprom-27c512 flash-29f1610 eps464-pld epm7000-cpld "
+        "27c512-gang tms370-mcu pic12c5xx-mcu epm7032-cpld upd75p-mcu h8-otp-mcu tmp47p-mcu "
+        "pz5032-cpld upd78p-mcu plsi-cpld tms320e-dsp x2212-novram nm95-eeprom cdp18u42-prom "
+        "cy7c27x-prom plv2500-pld tmp47p20x-mcu hd647180-mcu hd4074-mcu plv5000-pld hd6475208-mcu "
+        "hd4074418-mcu upd71p301-mcu",
+     .apply =
+         [](PinDriverProfile& p) {
+           p.voltages.clamp_vop = p.voltages.clamp_vhh = p.voltages.clamp_vcc = true;
+         }},
+    {.names = "eprom-emulator", .apply = [](PinDriverProfile& p) { p.voltages.clamp_vcc = true; }},
+    {.names = "upd75p-mcu", .apply = [](PinDriverProfile& p) { p.voltages.settle_ms = 200; }},
+};
+
+struct KindRow {
+  catalog::Names names;
+  KindTest test;
+};
+constexpr KindRow kExtKinds[] = {
+    {.names = "plsi-cpld", .test = {KindWord::Computer, 3}},
+    {.names = "pz5032-cpld", .test = {KindWord::mach_kind, 0}},
 };
 
 constexpr catalog::Names kClamped =
@@ -281,9 +303,8 @@ std::vector<Step> sequence(std::span<const SequenceRow> rows, std::string_view n
 }  // namespace
 
 KindTest ext_kind_of(std::string_view deliverable) {
-  if (catalog::names("plsi-cpld", deliverable)) return {KindWord::Computer, 3};
-  if (catalog::names("pz5032-cpld", deliverable)) return {KindWord::mach_kind, 0};
-  return {};
+  const KindRow* row = catalog::first_row(kExtKinds, deliverable);
+  return row ? row->test : KindTest{};
 }
 
 std::optional<PinDriverProfile> pin_driver_profile(std::string_view name) {
@@ -292,13 +313,9 @@ std::optional<PinDriverProfile> pin_driver_profile(std::string_view name) {
   if (!initio) return std::nullopt;
   PinDriverProfile p;
   p.initio = initio->build();
-  if (names(kDefioWaits, name)) p.defio_wait_ms = 500;
   if (const OffsetRow* row = catalog::first_row(kOffsets, name))
     p.voltages = {row->vop, row->vhh, row->vcc};
-  const bool clamped = names(kClamped, name);
-  p.voltages.clamp_vop = p.voltages.clamp_vhh = clamped;
-  p.voltages.clamp_vcc = clamped || catalog::names("eprom-emulator", name);
-  if (catalog::names("upd75p-mcu", name)) p.voltages.settle_ms = 200;
+  catalog::apply_changes<PinDriverProfile>(kChanges, name, p);
   p.disvcc = sequence(kDisvcc, name, disvcc_base());
   p.disvcc_dac = sequence(kDisvccDac, name, {});
   p.envcc_ramp = sequence(kRamps, name, {});
