@@ -1,0 +1,79 @@
+#pragma once
+// The cell store of a UV EPROM, byte- or word-wide: erased, every cell reads 1. A cell
+// goes from 1 to 0 only through program pulses (the part's own pulse width, under the
+// programming voltage) while the data bit on its output pin is 0; a cell needs k such
+// pulses. Only ultraviolet light returns a cell to 1, so the store never sets a bit.
+// Adaptor models wire it into a socket; it knows nothing of pins.
+
+#include <cstddef>
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "sim/electrical_rules.hpp"
+#include "sim/part_description.hpp"
+#include "sim/socket.hpp"
+
+namespace sim::chips {
+
+// What a part's data sheet asks of a programmer, and how this one part behaves.
+struct EpromPart {
+  std::uint32_t cells = 0x20000;  // bytes or words
+  int width = 8;                  // data bits: 8 or 16
+  std::uint64_t pulse_ns = 100'000;  // the shortest program pulse that counts
+  int pulses_per_cell = 1;        // k
+  int vpp_min_mv = 11750, vpp_max_mv = 13750;  // the programming level during a pulse
+  std::vector<Cell> stuck;        // (address, bit): never programs
+  std::vector<Cell> slow;         // (address, bit): one pulse more than k
+  std::vector<std::uint32_t> not_blank;  // addresses that hold 0 from the start
+};
+
+// The electrical rules every such part has: VCC 4.5-6.75 V (programming runs at up to
+// 6.5 V), 7.0 V absolute; Vpp at most 14.0 V, a programming level from 7.0 V on, only
+// 1 ms after the supply is up and gone 1 ms before it falls; every other pin at most 7.0 V.
+PartRules eprom_rules();
+inline constexpr int kEpromVppPin = 0, kEpromLogicPins = 1;
+inline constexpr int kEpromVccMinMv = 4500, kEpromVccMaxMv = 6750;
+inline constexpr int kEpromProgrammingMv = 7000;
+// A pulse may last this many times the part's width, plus 1 ms.
+inline constexpr int kEpromPulseMaxFactor = 10;
+
+// The socket's levels taken once per change: the adaptors look at dozens of pins for
+// each of four parts.
+struct SocketLevels {
+  explicit SocketLevels(const Socket& socket);
+  bool high(int pin) const { return ttl >> (pin - 1) & 1; }  // what the programmer drives
+  // The highest level on any of the pins.
+  int max_mv(std::uint64_t pins) const;
+  int vcc_on(int pin) const { return vcc >> (pin - 1) & 1 ? vcc_mv : 0; }
+  std::uint64_t ttl, vcc, vop, vhh;
+  int vcc_mv, vop_mv, vhh_mv;
+};
+std::uint64_t pin_mask(const int* pins, std::size_t count);
+
+class EpromCells {
+ public:
+  explicit EpromCells(EpromPart part);
+
+  std::uint16_t read(std::uint32_t address) const;
+  // One program pulse that kept the part's rules, with `data` on the outputs.
+  void pulse(std::uint32_t address, std::uint16_t data, std::uint64_t width_ns);
+
+  const EpromPart& part() const { return part_; }
+  std::uint16_t blank() const { return std::uint16_t((1u << part_.width) - 1); }
+  PulseRule pulse_rule() const;
+  // Every pulse that counted, and their total length.
+  int pulses() const { return pulses_; }
+  std::uint64_t pulse_ns() const { return pulse_ns_; }
+
+ private:
+  int needed(std::uint32_t address, int bit) const;
+
+  EpromPart part_;
+  std::vector<std::uint16_t> cells_;
+  std::unordered_map<std::uint64_t, int> counts_;  // address * 16 + bit: pulses so far
+  int pulses_ = 0;
+  std::uint64_t pulse_ns_ = 0;
+};
+
+}  // namespace sim::chips

@@ -1,0 +1,181 @@
+#include "sim/chips/eprom32_gang.hpp"
+
+#include <algorithm>
+
+#include "sim/part_description.hpp"
+#include "sim/socket.hpp"
+
+namespace sim::chips {
+
+std::optional<Eprom32Wiring> eprom32_wiring(int pintype, int ptype) {
+  Eprom32Wiring w;
+  // A0 to A7 on pins 16 down to 9, then A8 to A13.
+  for (int b = 0; b < 8; ++b) w.address[std::size_t(b)] = 16 - b;
+  w.address[8] = 31, w.address[9] = 30, w.address[10] = 27, w.address[11] = 29, w.address[12] = 8,
+  w.address[13] = 32;
+  if (pintype == 0 && ptype >= 0 && ptype <= 3) {
+    w.address[14] = 33, w.address[15] = 7, w.address[16] = 6, w.address[17] = 34;
+    if (ptype >= 2) {
+      w.address[18] = 35;
+      w.pgm = 0;
+    }
+    if (ptype == 3) {
+      w.address[19] = 5;
+      w.vpp = w.oe;
+    }
+    return w;
+  }
+  if (pintype == 1 && ptype == 0) {
+    w.address[14] = 33, w.address[15] = 7, w.address[16] = 28;
+    w.oe = 6;
+    w.vcc = {36, 34};
+    return w;
+  }
+  if (pintype == 2 && (ptype == 0 || ptype == 1)) {
+    w.page_strobe = 33;
+    w.vcc = {34};
+    if (ptype == 0) {
+      w.pgm = 0;
+      w.vpp = w.oe;
+    } else {
+      w.pgm = 33;
+      w.vpp = 7;
+    }
+    return w;
+  }
+  return std::nullopt;
+}
+
+Eprom32Gang::Eprom32Gang(Eprom32Wiring wiring, const EpromParts& parts) : wiring_(std::move(wiring)) {
+  for (int s = 0; s < kEpromSockets; ++s)
+    if (parts[std::size_t(s)]) parts_[std::size_t(s)].emplace(*parts[std::size_t(s)]);
+}
+
+std::uint32_t Eprom32Gang::address(const Socket& socket, const Fitted& part) const {
+  const std::uint64_t ttl = socket.programmer_levels();
+  std::uint32_t a = 0;
+  for (std::size_t b = 0; b < wiring_.address.size(); ++b)
+    if (const int pin = wiring_.address[b]; pin > 0 && (ttl >> (pin - 1) & 1)) a |= 1u << b;
+  if (wiring_.page_strobe) a |= part.page << 14;
+  return a & (part.cells.part().cells - 1);
+}
+
+std::uint16_t Eprom32Gang::data(const Socket& socket) const {
+  std::uint16_t d = 0;
+  for (std::size_t b = 0; b < wiring_.data.size(); ++b)
+    if (socket.programmer_high(wiring_.data[b])) d |= std::uint16_t(1u << b);
+  return d;
+}
+
+std::optional<std::uint16_t> Eprom32Gang::update(Socket& socket, int s, Fitted& part) {
+  const SocketLevels l(socket);
+  int vcc_mv = 0;
+  for (int pin : wiring_.vcc) vcc_mv = std::max(vcc_mv, l.vcc_on(pin));
+  const std::uint64_t vpp_pin = latch::pin_bit(wiring_.vpp);
+  std::uint64_t logic = pin_mask(wiring_.address.data(), wiring_.address.size()) |
+                        pin_mask(wiring_.data.data(), wiring_.data.size()) |
+                        pin_mask(wiring_.ce.data(), wiring_.ce.size()) | latch::pin_bit(wiring_.oe);
+  if (wiring_.pgm) logic |= latch::pin_bit(wiring_.pgm);
+  logic &= ~vpp_pin;
+  const int vpp_mv = l.max_mv(vpp_pin);
+  const int levels[] = {vpp_mv, l.max_mv(logic)};
+  part.rules.check(socket.now_ns(), vcc_mv, levels);
+
+  const bool powered = vcc_mv >= kEpromVccMinMv && vcc_mv <= kEpromVccMaxMv;
+  const bool ce_low = !l.high(wiring_.ce[std::size_t(s)]);
+  const bool at_vpp = vpp_mv >= kEpromProgrammingMv;
+  const bool oe_high = wiring_.oe == wiring_.vpp ? at_vpp : l.high(wiring_.oe);
+  const bool programming = powered && ce_low && at_vpp && oe_high && (!wiring_.pgm || !l.high(wiring_.pgm));
+
+  if (wiring_.page_strobe) {
+    const bool high = l.high(wiring_.page_strobe);
+    if (high && !part.strobe_high && powered && ce_low && !at_vpp) part.page = data(socket) & 0x07;
+    part.strobe_high = high;
+  }
+  const std::uint64_t now = socket.now_ns();
+  if (programming && !part.pulse) {
+    part.pulse = Pulse{now, address(socket, part), data(socket), vpp_mv, vpp_mv};
+  } else if (programming) {
+    part.pulse->min_mv = std::min(part.pulse->min_mv, vpp_mv);
+    part.pulse->max_mv = std::max(part.pulse->max_mv, vpp_mv);
+  } else if (part.pulse) {
+    const Pulse p = *part.pulse;
+    part.pulse.reset();
+    const std::uint64_t width = now - p.start_ns;
+    if (part.rules.pulse(now, part.cells.pulse_rule(), kEpromVppPin, width, p.min_mv, p.max_mv))
+      part.cells.pulse(p.address, p.data, width);
+  }
+  if (powered && ce_low && !oe_high && !programming) return part.cells.read(address(socket, part));
+  return std::nullopt;
+}
+
+void Eprom32Gang::latch_changed(Socket& socket, std::uint8_t) {
+  std::optional<std::uint16_t> out;
+  for (int s = 0; s < kEpromSockets; ++s) {
+    auto& part = parts_[std::size_t(s)];
+    if (!part) continue;
+    if (const auto d = update(socket, s, *part)) out = std::uint16_t(out.value_or(0xFFFF) & *d);
+    for (; part->forwarded < part->rules.breaches().size(); ++part->forwarded) {
+      Breach b = part->rules.breaches()[part->forwarded];
+      b.part = "socket " + std::to_string(s + 1);
+      socket.record(std::move(b));
+    }
+  }
+  const std::uint64_t mask = pin_mask(wiring_.data.data(), wiring_.data.size());
+  if (!out) {
+    socket.release(mask);
+    return;
+  }
+  std::uint64_t levels = 0;
+  for (std::size_t b = 0; b < wiring_.data.size(); ++b)
+    if (*out >> b & 1) levels |= latch::pin_bit(wiring_.data[b]);
+  socket.drive(mask, levels);
+}
+
+std::optional<EpromParts> eprom_parts(std::string_view model, const EpromPart& base, std::string_view description) {
+  EpromParts parts;
+  if (description.empty() || description == model) {
+    parts.fill(base);
+    return parts;
+  }
+  std::string error;
+  const std::optional<ModelDescription> d = parse_model_description(description, error);
+  if (!d || d->model != model || d->sockets.size() > std::size_t(kEpromSockets)) return std::nullopt;
+  for (std::size_t s = 0; s < d->sockets.size(); ++s) {
+    if (!d->sockets[s]) continue;
+    const PartDescription& p = *d->sockets[s];
+    if (p.kind != "eprom" || p.faults.id || p.faults.secured) return std::nullopt;
+    EpromPart part = base;
+    part.stuck = p.faults.stuck;
+    part.slow = p.faults.slow;
+    if (p.faults.pulse_ms) part.pulse_ns = std::uint64_t(*p.faults.pulse_ms) * 1'000'000;
+    for (const auto& [key, value] : p.flags) {
+      if (key == "notblank") {
+        const auto a = parse_number(value, 16);
+        if (!a || *a < 0 || std::uint64_t(*a) >= part.cells) return std::nullopt;
+        part.not_blank.push_back(std::uint32_t(*a));
+      } else if (key == "pulses") {
+        const auto k = parse_number(value, 10);
+        if (!k || *k < 1 || *k > 100) return std::nullopt;
+        part.pulses_per_cell = int(*k);
+      } else {
+        return std::nullopt;
+      }
+    }
+    parts[s] = std::move(part);
+  }
+  return parts;
+}
+
+std::unique_ptr<Eprom32Gang> make_eprom32_gang(const Eprom32Type& type, std::string_view description) {
+  const std::optional<Eprom32Wiring> wiring = eprom32_wiring(type.pintype, type.ptype);
+  if (!wiring || type.size == 0 || (type.size & (type.size - 1))) return nullptr;
+  EpromPart base;
+  base.cells = type.size;
+  base.pulse_ns = type.pulse_ns;
+  const std::optional<EpromParts> parts = eprom_parts("eprom32", base, description);
+  if (!parts) return nullptr;
+  return std::make_unique<Eprom32Gang>(*wiring, *parts);
+}
+
+}  // namespace sim::chips

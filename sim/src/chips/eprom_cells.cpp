@@ -1,0 +1,84 @@
+#include "sim/chips/eprom_cells.hpp"
+
+#include <algorithm>
+
+#include "sim/socket.hpp"
+
+namespace sim::chips {
+
+SocketLevels::SocketLevels(const Socket& socket)
+    : ttl(socket.programmer_levels()),
+      vcc(socket.vcc_pins()),
+      vop(socket.vop_pins()),
+      vhh(socket.vhh_pins()),
+      vcc_mv(socket.vcc_mv()),
+      vop_mv(socket.vop_mv()),
+      vhh_mv(socket.vhh_mv()) {}
+
+int SocketLevels::max_mv(std::uint64_t pins) const {
+  int mv = pins & ttl ? kTtlHighMv : 0;
+  if (pins & vcc) mv = std::max(mv, vcc_mv);
+  if (pins & vop) mv = std::max(mv, vop_mv);
+  if (pins & vhh) mv = std::max(mv, vhh_mv);
+  return mv;
+}
+
+std::uint64_t pin_mask(const int* pins, std::size_t count) {
+  std::uint64_t m = 0;
+  for (std::size_t i = 0; i < count; ++i)
+    if (pins[i] > 0) m |= latch::pin_bit(pins[i]);
+  return m;
+}
+
+PartRules eprom_rules() {
+  PartRules r;
+  r.supply = {"VCC", kEpromVccMinMv, kEpromVccMaxMv, 7000};
+  r.pins = {{"VPP", 14000, kEpromProgrammingMv}, {"logic", 7000, 0}};
+  r.order = {1'000'000, 1'000'000};
+  return r;
+}
+
+EpromCells::EpromCells(EpromPart part) : part_(std::move(part)), cells_(part_.cells, blank()) {
+  for (std::uint32_t a : part_.not_blank)
+    if (a < cells_.size()) cells_[a] = 0;
+}
+
+std::uint16_t EpromCells::read(std::uint32_t address) const {
+  return address < cells_.size() ? cells_[address] : blank();
+}
+
+PulseRule EpromCells::pulse_rule() const {
+  return {"program", part_.pulse_ns, kEpromPulseMaxFactor * part_.pulse_ns + 1'000'000, part_.vpp_min_mv,
+          part_.vpp_max_mv};
+}
+
+int EpromCells::needed(std::uint32_t address, int bit) const {
+  const Cell c{int(address), bit};
+  if (std::find(part_.stuck.begin(), part_.stuck.end(), c) != part_.stuck.end()) return -1;
+  const bool slow = std::find(part_.slow.begin(), part_.slow.end(), c) != part_.slow.end();
+  return part_.pulses_per_cell + (slow ? 1 : 0);
+}
+
+void EpromCells::pulse(std::uint32_t address, std::uint16_t data, std::uint64_t width_ns) {
+  ++pulses_;
+  pulse_ns_ += width_ns;
+  if (address >= cells_.size()) return;
+  std::uint16_t& cell = cells_[address];
+  for (int bit = 0; bit < part_.width; ++bit) {
+    const std::uint16_t m = std::uint16_t(1u << bit);
+    if (!(cell & m) || (data & m)) continue;
+    const int need = needed(address, bit);
+    if (need < 0) continue;
+    if (need <= 1) {
+      cell &= std::uint16_t(~m);
+      continue;
+    }
+    const std::uint64_t key = std::uint64_t(address) * 16 + std::uint64_t(bit);
+    if (++counts_[key] >= need) {
+      cell &= std::uint16_t(~m);
+      counts_.erase(key);
+    }
+  }
+}
+
+}  // namespace sim::chips

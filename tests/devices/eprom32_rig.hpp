@@ -1,0 +1,113 @@
+#pragma once
+// The four-socket 32-pin EPROM engine on the simulated programmer with the adaptor and
+// its parts in the socket, a headless screen and a buffer.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "eprom_gang/engine32.hpp"
+#include "eprom_gang/speeds.hpp"
+#include "platform/headless.hpp"
+#include "platform/machine.hpp"
+#include "platform/port_trace.hpp"
+#include "sim/chips/eprom32_gang.hpp"
+#include "sim/programmer.hpp"
+#include "breach_check.hpp"
+
+namespace eprom32_test {
+
+inline constexpr std::uint16_t kBase = 0x2E0;
+
+inline std::vector<std::uint8_t> random_bytes(std::size_t n, unsigned seed) {
+  std::mt19937 gen(seed);
+  std::vector<std::uint8_t> v(n);
+  for (auto& b : v) b = std::uint8_t(gen());
+  return v;
+}
+
+struct Eprom32Rig {
+  // A type row's size, pin class, size class and speed code.
+  Eprom32Rig(std::uint32_t size, int pintype, int ptype, int speed, const std::string& chips = "")
+      : trace(programmer),
+        console(machine, *console::screen_profile_for("eprom-32pin")),
+        port(port::Port::create("eprom-32pin", trace)),
+        buffer(std::vector<std::uint8_t>(size, 0xFF), {0x2000, 0}),
+        engine(*port, console, eprom_gang::eprom32_levels()) {
+    machine.attach(&keys);
+    console.get_video_mode();
+    port->io.set_base(kBase);
+    setting.pintype = pintype;
+    setting.ptype = ptype;
+    setting.pgmspeed = speed;
+    setting.vppno = 2;
+    setting.vcpno = 4;
+    zone = {0, size - 1, 0, size};
+    const auto pulse = eprom_gang::kEprom32Dlytab[std::size_t(speed)];
+    auto gang = sim::chips::make_eprom32_gang(
+        {size, pintype, ptype, pulse ? port::nominal_ns(*pulse) : 100'000}, chips);
+    EXPECT_TRUE(gang) << chips;
+    view = gang.get();
+    programmer.plug(std::move(gang));
+  }
+  ~Eprom32Rig() { machine.attach(nullptr); }
+
+  void load(const std::vector<std::uint8_t>& bytes) {
+    for (std::size_t i = 0; i < bytes.size(); ++i) buffer.WriteToBuffer(bytes[i], std::uint32_t(i));
+  }
+  std::uint8_t cell(int s, std::uint32_t a) const { return std::uint8_t(view->cells(s)->read(a)); }
+  std::string row_text(int row, int first, int last) const {
+    std::string s;
+    for (int c = first; c <= last; ++c) s += char(machine.screen_cell(row, c).character);
+    return s;
+  }
+  // The latches as the transfers since `from` wrote them: (code, value).
+  std::vector<std::pair<int, int>> writes_since(std::size_t from) const {
+    std::vector<std::pair<int, int>> w;
+    const auto all = platform::latch_accesses(trace.transfers(), kBase);
+    for (std::size_t i = from; i < all.size(); ++i)
+      if (all[i].kind == platform::LatchAccess::Kind::Write) w.emplace_back(all[i].code, all[i].value);
+    return w;
+  }
+  std::size_t accesses() const { return platform::latch_accesses(trace.transfers(), kBase).size(); }
+  bool idle() const {
+    for (int g = 0; g < 5; ++g)
+      if (programmer.latch(std::uint8_t(0xE0 + g)) != 0xFF || programmer.latch(std::uint8_t(0xE8 + g)) != 0) return false;
+    return programmer.latch(0xE5) == 0 && programmer.latch(0xE7) == 0 && programmer.latch(0xED) == 0 &&
+           programmer.latch(0xEE) == 0;
+  }
+
+  sim::SimulatedProgrammer programmer;
+  breach_check::BreachCheck breaches_fail{programmer};
+  platform::TracingPortBus trace;
+  platform::Machine machine;
+  platform::HeadlessFrontEnd keys;
+  console::Console console;
+  std::unique_ptr<port::Port> port;
+  console::Buffer buffer;
+  eprom_gang::Eprom32Engine engine;
+  eprom_gang::Eprom32Setting setting;
+  eprom_gang::GangZone zone;
+  sim::chips::Eprom32Gang* view = nullptr;
+};
+
+}  // namespace eprom32_test
+
+namespace eprom32_test {
+
+// Keys the operation's poll finds waiting; a pushed-back key waits again.
+struct ScriptKeys final : port::KeyInput {
+  std::vector<std::uint16_t> keys;  // the next key last
+  bool key_pending() override { return !keys.empty(); }
+  std::uint16_t read_key(int) override {
+    const std::uint16_t k = keys.back();
+    keys.pop_back();
+    return k;
+  }
+  void push_back(std::uint16_t key) override { keys.push_back(key); }
+};
+
+}  // namespace eprom32_test
