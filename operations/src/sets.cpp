@@ -63,6 +63,9 @@ void run_screen(Desk& desk, const ScreenEntry& entry) {
     case Flow::JedecDisplay: jedec_display(desk, entry); return;
     case Flow::Compare: compare_screen(desk, entry); return;
     case Flow::BufferListing: buffer_listing(desk, entry); return;
+    case Flow::Own:
+      if (entry.own) entry.own(desk);
+      return;
   }
 }
 

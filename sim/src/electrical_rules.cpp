@@ -127,20 +127,21 @@ void RulesChecker::check(std::uint64_t now_ns, int supply_mv, std::span<const in
 bool RulesChecker::pulse(std::uint64_t end_ns, const PulseRule& rule, int index, std::uint64_t width_ns, int min_mv,
                          int max_mv) {
   const char* pin = rules_.pins[std::size_t(index)].pin;
-  const std::string what = std::string(rule.operation) + " pulse of " + millis(width_ns);
+  // Formatted only for a breach: every pulse of a part passes here.
+  const auto what = [&] { return std::string(rule.operation) + " pulse of " + millis(width_ns); };
   if (width_ns < rule.min_ns) {
-    record(Rule::PulseTooShort, pin, min_mv, end_ns, what + ", at least " + millis(rule.min_ns));
+    record(Rule::PulseTooShort, pin, min_mv, end_ns, what() + ", at least " + millis(rule.min_ns));
     return false;
   }
   if (min_mv < rule.min_mv) {
-    record(Rule::PulseLevelLow, pin, min_mv, end_ns, what + ", at least " + volts(rule.min_mv));
+    record(Rule::PulseLevelLow, pin, min_mv, end_ns, what() + ", at least " + volts(rule.min_mv));
     return false;
   }
   if (max_mv > rule.max_mv) {
-    record(Rule::PulseLevelHigh, pin, max_mv, end_ns, what + ", at most " + volts(rule.max_mv));
+    record(Rule::PulseLevelHigh, pin, max_mv, end_ns, what() + ", at most " + volts(rule.max_mv));
     return false;
   }
-  if (width_ns > rule.max_ns) record(Rule::PulseTooLong, pin, max_mv, end_ns, what + ", at most " + millis(rule.max_ns));
+  if (width_ns > rule.max_ns) record(Rule::PulseTooLong, pin, max_mv, end_ns, what() + ", at most " + millis(rule.max_ns));
   return true;
 }
 

@@ -51,25 +51,6 @@ TEST(OperationScreens, Tms370EpromPartProgramIsRefusedNeverOk) {
   run.expect_latches_idle();
 }
 
-// eprom-32pin has no operation screens: each operation key says so on the prompt row
-// until a key is pressed.
-TEST(OperationScreens, Eprom32OperationKeysAreRefused) {
-  for (char key : std::string("BDPARVCS")) {
-    SCOPED_TRACE(key);
-    ProgramRun run("eprom-32pin");
-    run.keys.text(std::string(1, key));
-    EXPECT_THROW(run.start(), platform::KeysExhausted);  // waiting for the key
-    EXPECT_EQ(run.row_text(24, 20, 48), "not available in this program");
-    EXPECT_EQ(run.attribute(24, 20), 0x4F);
-    EXPECT_FALSE(run.programmer.led_on());
-  }
-  ProgramRun on("eprom-32pin");
-  on.keys.text("P ");
-  EXPECT_THROW(on.start(), platform::KeysExhausted);
-  EXPECT_EQ(on.row_text(24, 0, 17), "Select function ? ");
-  EXPECT_FALSE(screen_shows(on, "not available"));
-}
-
 TEST(OperationScreens, Gal16v8ReadyPromptAndSocketHeaders) {
   ProgramRun run("gal16v8-pld");
   run.keys.text("B");

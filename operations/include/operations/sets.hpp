@@ -3,6 +3,7 @@
 // 7000E, gang, fuse-map, MCU) as data, with the flow that runs each screen.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -35,6 +36,7 @@ enum class Flow : std::uint8_t {
   JedecDisplay,       // the device's fuse rows in JEDEC form
   Compare,
   BufferListing,
+  Own,                // the family's own screen (ScreenEntry::own)
 };
 
 // The device listings and the compares: what is shown where.
@@ -79,6 +81,8 @@ struct ScreenEntry {
   bool blank_first = false;  // Auto7000E: blank check, erase only when it fails
   // PartChoiceProgram: the steps by Choice; PartChoiceVerify: by RomType.
   std::vector<std::vector<Step>> variants;
+  // Own: a screen whose logic is the family's (the four-socket EPROM menus).
+  std::function<void(Desk&)> own;
 };
 
 struct ScreenSet {

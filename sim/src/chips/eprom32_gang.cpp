@@ -47,12 +47,18 @@ std::optional<Eprom32Wiring> eprom32_wiring(int pintype, int ptype) {
 }
 
 Eprom32Gang::Eprom32Gang(Eprom32Wiring wiring, const EpromParts& parts) : wiring_(std::move(wiring)) {
+  vpp_mask_ = latch::pin_bit(wiring_.vpp);
+  data_mask_ = pin_mask(wiring_.data.data(), wiring_.data.size());
+  logic_mask_ = pin_mask(wiring_.address.data(), wiring_.address.size()) | data_mask_ |
+                pin_mask(wiring_.ce.data(), wiring_.ce.size()) | latch::pin_bit(wiring_.oe);
+  if (wiring_.pgm) logic_mask_ |= latch::pin_bit(wiring_.pgm);
+  logic_mask_ &= ~vpp_mask_;
   for (int s = 0; s < kEpromSockets; ++s)
     if (parts[std::size_t(s)]) parts_[std::size_t(s)].emplace(*parts[std::size_t(s)]);
 }
 
-std::uint32_t Eprom32Gang::address(const Socket& socket, const Fitted& part) const {
-  const std::uint64_t ttl = socket.programmer_levels();
+std::uint32_t Eprom32Gang::address(const SocketLevels& l, const Fitted& part) const {
+  const std::uint64_t ttl = l.ttl;
   std::uint32_t a = 0;
   for (std::size_t b = 0; b < wiring_.address.size(); ++b)
     if (const int pin = wiring_.address[b]; pin > 0 && (ttl >> (pin - 1) & 1)) a |= 1u << b;
@@ -60,26 +66,19 @@ std::uint32_t Eprom32Gang::address(const Socket& socket, const Fitted& part) con
   return a & (part.cells.part().cells - 1);
 }
 
-std::uint16_t Eprom32Gang::data(const Socket& socket) const {
+std::uint16_t Eprom32Gang::data(const SocketLevels& l) const {
   std::uint16_t d = 0;
   for (std::size_t b = 0; b < wiring_.data.size(); ++b)
-    if (socket.programmer_high(wiring_.data[b])) d |= std::uint16_t(1u << b);
+    if (l.high(wiring_.data[b])) d |= std::uint16_t(1u << b);
   return d;
 }
 
-std::optional<std::uint16_t> Eprom32Gang::update(Socket& socket, int s, Fitted& part) {
-  const SocketLevels l(socket);
+std::optional<std::uint16_t> Eprom32Gang::update(const SocketLevels& l, std::uint64_t now, int s, Fitted& part) {
   int vcc_mv = 0;
   for (int pin : wiring_.vcc) vcc_mv = std::max(vcc_mv, l.vcc_on(pin));
-  const std::uint64_t vpp_pin = latch::pin_bit(wiring_.vpp);
-  std::uint64_t logic = pin_mask(wiring_.address.data(), wiring_.address.size()) |
-                        pin_mask(wiring_.data.data(), wiring_.data.size()) |
-                        pin_mask(wiring_.ce.data(), wiring_.ce.size()) | latch::pin_bit(wiring_.oe);
-  if (wiring_.pgm) logic |= latch::pin_bit(wiring_.pgm);
-  logic &= ~vpp_pin;
-  const int vpp_mv = l.max_mv(vpp_pin);
-  const int levels[] = {vpp_mv, l.max_mv(logic)};
-  part.rules.check(socket.now_ns(), vcc_mv, levels);
+  const int vpp_mv = l.max_mv(vpp_mask_);
+  const int levels[] = {vpp_mv, l.max_mv(logic_mask_)};
+  part.rules.check(now, vcc_mv, levels);
 
   const bool powered = vcc_mv >= kEpromVccMinMv && vcc_mv <= kEpromVccMaxMv;
   const bool ce_low = !l.high(wiring_.ce[std::size_t(s)]);
@@ -89,12 +88,11 @@ std::optional<std::uint16_t> Eprom32Gang::update(Socket& socket, int s, Fitted& 
 
   if (wiring_.page_strobe) {
     const bool high = l.high(wiring_.page_strobe);
-    if (high && !part.strobe_high && powered && ce_low && !at_vpp) part.page = data(socket) & 0x07;
+    if (high && !part.strobe_high && powered && ce_low && !at_vpp) part.page = data(l) & 0x07;
     part.strobe_high = high;
   }
-  const std::uint64_t now = socket.now_ns();
   if (programming && !part.pulse) {
-    part.pulse = Pulse{now, address(socket, part), data(socket), vpp_mv, vpp_mv};
+    part.pulse = Pulse{now, address(l, part), data(l), vpp_mv, vpp_mv};
   } else if (programming) {
     part.pulse->min_mv = std::min(part.pulse->min_mv, vpp_mv);
     part.pulse->max_mv = std::max(part.pulse->max_mv, vpp_mv);
@@ -105,23 +103,29 @@ std::optional<std::uint16_t> Eprom32Gang::update(Socket& socket, int s, Fitted& 
     if (part.rules.pulse(now, part.cells.pulse_rule(), kEpromVppPin, width, p.min_mv, p.max_mv))
       part.cells.pulse(p.address, p.data, width);
   }
-  if (powered && ce_low && !oe_high && !programming) return part.cells.read(address(socket, part));
+  if (powered && ce_low && !oe_high && !programming) return part.cells.read(address(l, part));
   return std::nullopt;
 }
 
-void Eprom32Gang::latch_changed(Socket& socket, std::uint8_t) {
+void Eprom32Gang::latch_changed(Socket& socket, std::uint8_t code) {
+  // A TTL latch moves only the TTL levels; a write that changes no level changes nothing.
+  SocketLevels l = levels_ && code >= latch::kTtl && code < latch::kTtl + 5 ? *levels_ : SocketLevels(socket);
+  l.ttl = socket.programmer_levels();
+  if (levels_ && *levels_ == l) return;
+  levels_ = l;
+  const std::uint64_t now = socket.now_ns();
   std::optional<std::uint16_t> out;
   for (int s = 0; s < kEpromSockets; ++s) {
     auto& part = parts_[std::size_t(s)];
     if (!part) continue;
-    if (const auto d = update(socket, s, *part)) out = std::uint16_t(out.value_or(0xFFFF) & *d);
+    if (const auto d = update(l, now, s, *part)) out = std::uint16_t(out.value_or(0xFFFF) & *d);
     for (; part->forwarded < part->rules.breaches().size(); ++part->forwarded) {
       Breach b = part->rules.breaches()[part->forwarded];
       b.part = "socket " + std::to_string(s + 1);
       socket.record(std::move(b));
     }
   }
-  const std::uint64_t mask = pin_mask(wiring_.data.data(), wiring_.data.size());
+  const std::uint64_t mask = data_mask_;
   if (!out) {
     socket.release(mask);
     return;

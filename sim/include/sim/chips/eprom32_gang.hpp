@@ -77,12 +77,14 @@ class Eprom32Gang final : public ChipModel {
     std::optional<Pulse> pulse;
     std::size_t forwarded = 0;
   };
-  std::uint32_t address(const Socket& socket, const Fitted& part) const;
-  std::uint16_t data(const Socket& socket) const;
+  std::uint32_t address(const SocketLevels& l, const Fitted& part) const;
+  std::uint16_t data(const SocketLevels& l) const;
   // Updates one part; its outputs when it drives them.
-  std::optional<std::uint16_t> update(Socket& socket, int s, Fitted& part);
+  std::optional<std::uint16_t> update(const SocketLevels& l, std::uint64_t now, int s, Fitted& part);
 
   Eprom32Wiring wiring_;
+  std::uint64_t vpp_mask_ = 0, logic_mask_ = 0, data_mask_ = 0;
+  std::optional<SocketLevels> levels_;  // as the parts last saw them
   std::array<std::optional<Fitted>, kEpromSockets> parts_;
 };
 

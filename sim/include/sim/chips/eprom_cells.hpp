@@ -48,6 +48,7 @@ struct SocketLevels {
   int vcc_on(int pin) const { return vcc >> (pin - 1) & 1 ? vcc_mv : 0; }
   std::uint64_t ttl, vcc, vop, vhh;
   int vcc_mv, vop_mv, vhh_mv;
+  friend bool operator==(const SocketLevels&, const SocketLevels&) = default;
 };
 std::uint64_t pin_mask(const int* pins, std::size_t count);
 

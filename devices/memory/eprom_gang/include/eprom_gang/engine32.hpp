@@ -70,6 +70,7 @@ class Eprom32Engine {
   void read_end();
 
   SocketFailures& failures() { return failures_; }
+  const SocketFailures& failures() const { return failures_; }
   // intrup: 1 for ESC; another key is pushed back for the next prompt.
   int intrup() { return port_.checks.chk_key(); }
   // The live address in the COUNTER box (row 8, column 72), five digits.

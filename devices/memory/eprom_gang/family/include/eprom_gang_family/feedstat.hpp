@@ -5,13 +5,14 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 
 #include "shell/type_rows.hpp"
 #include "shell/type_setup.hpp"
 
-namespace programs {
+namespace eprom_gang_family {
 
 struct VoltagePair {
   std::uint16_t vppno, vcpno;
@@ -37,6 +38,9 @@ struct Eprom32Variables {
   std::uint16_t ptype = 0;
 };
 
+// eprom-32pin's tables: ep_mfg and the voltage, speed and pin names.
+Eprom32Tables eprom32_tables();
+
 class Feedstat final : public shell::TypeSetup {
  public:
   explicit Feedstat(const Eprom32Tables& tables);
@@ -46,6 +50,10 @@ class Feedstat final : public shell::TypeSetup {
   std::string field(std::string_view name) const override;
   std::string row_note(int maker, int type) const override;
   void maker_chosen(int maker) override;
+  // speedstat: the speed menu's choice, with the voltage pair of its code.
+  void choose_speed(int code);
+  // vpp_manu: the next programming voltage, the first again after the last.
+  void step_vpp();
 
   const Eprom32Variables& variables() const { return variables_; }
   // The programming-voltage and supply codes of vppno and vcpno (nothing outside the tables).
@@ -58,4 +66,4 @@ class Feedstat final : public shell::TypeSetup {
   Eprom32Variables variables_;
 };
 
-}  // namespace programs
+}  // namespace eprom_gang_family

@@ -1,13 +1,12 @@
 // eprom-32pin: the 23 makers of 1- to 8-Mbit 32-pin EPROMs, their types (size, Vpp name
 // index, pin arrangement, power class, speed code) and the voltage, speed and pin tables.
 
-#include "type_tables.hpp"
-
 #include <array>
 
-#include "feedstat.hpp"
+#include "eprom_gang/speeds.hpp"
+#include "eprom_gang_family/feedstat.hpp"
 
-namespace programs {
+namespace eprom_gang_family {
 namespace {
 
 using shell::Eprom32Row;
@@ -228,9 +227,7 @@ constexpr std::array<device::MakerEntry<Eprom32Row>, 24> kEpMfg = {{
 }};
 
 constexpr std::array<const char*, 6> kVppTab = {"", "12.5V", "12.75V", "13.0V", "13.5V", "12V"};
-constexpr std::array<std::uint16_t, 6> kVppda = {50, 125, 128, 130, 135, 120};
 constexpr std::array<const char*, 7> kVcpTab = {"4.75V", "5.0V", "5.25V", "6.0V", "6.25V", "6.5V", "5.5V"};
-constexpr std::array<std::uint16_t, 7> kVcpda = {119, 125, 132, 150, 156, 163, 139};
 constexpr std::array<const char*, 14> kSpeedTab = {" ",   "INTL",    "QUICK",   "INTR",   "FLASH",
                                                    "FLASH1", "WSI1", "NSCMOS", "WSI",    "HITACHI",
                                                    "FUJITSU", "QUICK1", "QUICK2", "QUICK3"};
@@ -258,9 +255,9 @@ constexpr int kHitachiMaker = 5;
 
 }  // namespace
 
-std::unique_ptr<shell::TypeSetup> eprom32_type_setup() {
-  return std::make_unique<Feedstat>(Eprom32Tables{kEpMfg, kVppTab, kVppda, kVcpTab, kVcpda, kSpeedTab, kMfgTab,
-                                                  kPairs, kHitachiMaker});
+Eprom32Tables eprom32_tables() {
+  return Eprom32Tables{kEpMfg,     kVppTab, eprom_gang::kEprom32Vppda, kVcpTab, eprom_gang::kEprom32Vcpda,
+                       kSpeedTab, kMfgTab, kPairs,                    kHitachiMaker};
 }
 
-}  // namespace programs
+}  // namespace eprom_gang_family

@@ -1,8 +1,8 @@
-#include "feedstat.hpp"
+#include "eprom_gang_family/feedstat.hpp"
 
 #include <algorithm>
 
-namespace programs {
+namespace eprom_gang_family {
 namespace {
 
 std::string name_at(std::span<const char* const> table, unsigned index) {
@@ -47,6 +47,19 @@ std::string Feedstat::row_note(int maker, int type) const {
   return row ? name_at(data_.vpp_tab, row->vpp) : "";
 }
 
+void Feedstat::choose_speed(int code) {
+  variables_.pgmspeed = std::uint16_t(code);
+  if (const auto pair = device::table_entry(data_.pairs, code); pair && *pair) {
+    variables_.vppno = (*pair)->vppno;
+    variables_.vcpno = (*pair)->vcpno;
+  }
+}
+
+void Feedstat::step_vpp() {
+  const std::size_t n = data_.vpp_tab.size();
+  variables_.vppno = n == 0 ? 0 : std::uint16_t((variables_.vppno + 1u) % n);
+}
+
 void Feedstat::maker_chosen(int maker) {
   if (maker == data_.speed_reset_maker) variables_.pgmspeed = 1;
 }
@@ -54,4 +67,4 @@ void Feedstat::maker_chosen(int maker) {
 std::optional<std::uint16_t> Feedstat::vpp_code() const { return device::table_entry(data_.vppda, variables_.vppno); }
 std::optional<std::uint16_t> Feedstat::vcp_code() const { return device::table_entry(data_.vcpda, variables_.vcpno); }
 
-}  // namespace programs
+}  // namespace eprom_gang_family

@@ -1,0 +1,392 @@
+// The prompt loop of the eprom-32pin menus: the window, the prompt answered by a key or
+// the start button, the over-current check, the steps with their socket columns, and
+// the success and error signals. A key typed during an operation answers the next prompt.
+
+#include "eprom_gang_family/eprom32_menus.hpp"
+
+#include <array>
+#include <cstdio>
+#include <string>
+
+#include "operations/screen.hpp"
+
+namespace eprom_gang_family {
+
+namespace {
+
+using eprom_gang::kOutOfTable;
+using eprom_gang::kSockets;
+using operations::Attr;
+using operations::Desk;
+using operations::OperationScreen;
+using operations::StepText;
+
+constexpr Attr kFinished{63, 7};
+constexpr Attr kRunning{175, 240};
+constexpr Attr kFailed{79, 7};
+constexpr Attr kOverCurrent{79, 240};
+constexpr int kStatusRow = 12, kFirstColumn = 41, kLastColumn = 78;
+constexpr const char* kOutOfTableText = "Type setting out of its table !";
+
+// One step: its status text and column, where its socket results go, and the text of
+// a good socket.
+struct Step {
+  const char* text;
+  int status_column, result_column;
+  const char* good;
+  const char* done = nullptr;  // the finished form, when it differs
+};
+
+enum class Op { Program, Verify, Blank };
+
+struct Menu {
+  Eprom32Menus& m;
+  OperationScreen& screen;
+
+  console::Console& console() { return screen.console(); }
+
+  void clear_area(int first_row, int first_column) {
+    console().clscrn(first_row, first_column, 22, kLastColumn);
+    console().put_color(first_row, first_column, 22, kLastColumn, operations::kWindowAttr.colour);
+  }
+
+  int run(Op op) {
+    const eprom_gang::Eprom32Setting s = m.setting();
+    const eprom_gang::GangZone z = m.zone();
+    const console::Buffer& b = m.program.buffers().main;
+    switch (op) {
+      case Op::Program: return m.engine.progop(s, z, b);
+      case Op::Verify: return m.engine.verifyop(s, z, b);
+      case Op::Blank: return m.engine.blankop(s, z);
+    }
+    return kOutOfTable;
+  }
+
+  // Runs the step; its result columns; false when the operation was refused.
+  bool step(const Step& st, Op op, int& result, bool clear_after = false) {
+    screen.running(kStatusRow, st.status_column, StepText{st.text});
+    result = run(op);
+    if (clear_after) clear_area(kStatusRow, kFirstColumn);
+    screen.put(kStatusRow, st.status_column, st.done ? st.done : st.text, kFinished);
+    if (result == kOutOfTable) {
+      screen.put(kStatusRow + 1, kFirstColumn, kOutOfTableText, kFailed);
+      screen.errbeep();
+      return false;
+    }
+    const eprom_gang::SocketFailures& f = m.engine.failures();
+    for (int k = 0; k < kSockets; ++k) {
+      char text[24];
+      const int row = 13 + k;
+      if (result != 0 && (f.textool >> k & 1)) {
+        std::snprintf(text, sizeof text, "#%d Err %05lX", k + 1, static_cast<unsigned long>(f.tooladr[std::size_t(k)] & 0xFFFFF));
+        console().put_color(row, st.result_column, row, std::min(st.result_column + 12, kLastColumn), kFailed.colour);
+        screen.put(row, st.result_column, text, kFailed);
+      } else {
+        std::snprintf(text, sizeof text, result == 0 ? "#%d OK" : st.good, k + 1);
+        screen.put(row, st.result_column, text, kFinished);
+      }
+    }
+    return true;
+  }
+  bool all_failed() const { return m.engine.failures().textool == 0x0F; }
+};
+
+// The prompt loop of every menu; `steps` runs one answer.
+void prompt_loop(Desk& desk, std::string_view title, std::string_view prompt, bool clears_textool,
+                 const std::function<void(Menu&)>& steps, Eprom32Menus& m) {
+  OperationScreen screen(desk, operations::upper_right(10, 23, 45, operations::TitleForm::ColouredWidth));
+  screen.open(title);
+  Menu menu{m, screen};
+  for (;;) {
+    const operations::Answer a = screen.ask(prompt);
+    desk.key_flag() = 0;
+    if (a == operations::Answer::Leave) {
+      screen.ledoff();
+      screen.close();
+      return;
+    }
+    if (a == operations::Answer::Again) {
+      if (clears_textool) m.engine.failures().textool = 0;
+      continue;
+    }
+    screen.ledoff();
+    menu.clear_area(kStatusRow, kFirstColumn);
+    if (m.program.port() && m.program.port()->pins.current_test()) {
+      screen.put(kStatusRow, kFirstColumn, "Over current ! ", kOverCurrent);
+      screen.errbeep();
+      continue;
+    }
+    steps(menu);
+    m.engine.failures().textool = 0;
+  }
+}
+
+void finish(Menu& menu, int verify_result) {
+  if (verify_result != 0) {
+    menu.screen.errbeep();
+  } else {
+    menu.screen.success();
+  }
+}
+
+void prog_manu(Desk& desk, Eprom32Menus& m) {
+  prompt_loop(desk, "   PROGRAM :", "Ready to program (Y/<CR>)?", true, [](Menu& menu) {
+    int r = 0;
+    if (!menu.step({"Programming now... ", 41, 41, "#%d Ok"}, Op::Program, r)) return;
+    if (menu.all_failed()) {
+      menu.screen.errbeep();
+      return;
+    }
+    if (!menu.step({"Verifying now... ", 60, 60, "#%d OK"}, Op::Verify, r)) return;
+    finish(menu, r);
+  }, m);
+}
+
+void auto_manu(Desk& desk, Eprom32Menus& m) {
+  prompt_loop(desk, "   AUTO :", "Ready to start (Y/<CR>)?", true, [](Menu& menu) {
+    int r = 0;
+    if (!menu.step({"Blank checking now... ", 41, 41, "#%d OK"}, Op::Blank, r, true)) return;
+    if (menu.all_failed()) {
+      menu.screen.errbeep();
+      return;
+    }
+    if (r == 0) menu.screen.bel();
+    if (!menu.step({"Programming now... ", 53, 54, "#%d Ok"}, Op::Program, r)) return;
+    menu.console().clscrn(kStatusRow, 60, kStatusRow, kLastColumn);
+    if (menu.all_failed()) {
+      menu.screen.errbeep();
+      return;
+    }
+    if (r == 0) menu.screen.bel();
+    if (!menu.step({"Verify now...", 66, 67, "#%d OK"}, Op::Verify, r)) return;
+    menu.console().clscrn(kStatusRow, 72, kStatusRow, kLastColumn);
+    finish(menu, r);
+  }, m);
+}
+
+void verify_manu(Desk& desk, Eprom32Menus& m) {
+  prompt_loop(desk, "   VERIFY with buffer:", "Ready to verify (Y/<CR>)?", true, [](Menu& menu) {
+    int r = 0;
+    if (menu.step({"Verifying now... ", 41, 41, "#%d OK", "Verify complete !"}, Op::Verify, r)) finish(menu, r);
+  }, m);
+}
+
+void blank_manu(Desk& desk, Eprom32Menus& m) {
+  prompt_loop(desk, "   BLANK CHECK device:", "Ready to check (Y/<CR>)?", true, [](Menu& menu) {
+    int r = 0;
+    if (menu.step({"Blank checking now... ", 41, 41, "#%d Ok", "Blank check complete !"}, Op::Blank, r))
+      finish(menu, r);
+  }, m);
+}
+
+void read_manu(Desk& desk, Eprom32Menus& m) {
+  prompt_loop(desk, "   READ to buffer:", "Ready to read (Y/<CR>)?", false, [](Menu& menu) {
+    const StepText text{"Reading now... "};
+    menu.screen.running(kStatusRow, kFirstColumn, text);
+    const int r = menu.m.engine.readop(menu.m.setting(), menu.m.zone(), menu.m.program.buffers().main);
+    menu.screen.put(kStatusRow, kFirstColumn, text.colour, kFinished);
+    if (r == kOutOfTable) {
+      menu.screen.put(kStatusRow + 1, kFirstColumn, kOutOfTableText, kFailed);
+      menu.screen.errbeep();
+      return;
+    }
+    menu.screen.put(13, kFirstColumn, "Read ok", kFinished);
+    menu.screen.success();
+    menu.m.program.zones().change_flag = 1;
+    menu.screen.desk().refresh_panel();
+  }, m);
+}
+
+// The compare screen: socket 1 against the zone; the differences on the whole screen,
+// three a line, until ESC.
+void compare_manu(Desk& desk, Eprom32Menus& m) {
+  OperationScreen screen(desk, operations::upper_right(10, 23, 45, operations::TitleForm::ColouredWidth));
+  screen.open("   COMPARE :");
+  console::Console& c = screen.console();
+  for (;;) {
+    const operations::Answer a = screen.ask("Ready to compare (Y/<CR>)?");
+    desk.key_flag() = 0;
+    if (a == operations::Answer::Leave) {
+      screen.ledoff();
+      screen.close();
+      return;
+    }
+    if (a == operations::Answer::Again) continue;
+    screen.ledoff();
+    c.clscrn(12, kFirstColumn, 16, kLastColumn);
+    if (m.program.port() && m.program.port()->pins.current_test()) {
+      screen.put(kStatusRow, kFirstColumn, "Over current ! ", kOverCurrent);
+      screen.errbeep();
+      continue;
+    }
+    screen.running(kStatusRow, kFirstColumn, StepText{"Comparing now... "});
+    const eprom_gang::Eprom32Setting s = m.setting();
+    if (m.engine.read_begin(s) == kOutOfTable) {
+      screen.put(kStatusRow + 1, kFirstColumn, kOutOfTableText, kFailed);
+      screen.errbeep();
+      continue;
+    }
+    const eprom_gang::GangZone z = m.zone();
+    const console::Buffer& buffer = m.program.buffers().main;
+    const std::optional<std::uint32_t> last = eprom_gang::walk_end(z, buffer.BufferLength());
+    int errors = 0, k = 0;
+    std::uint32_t v = z.devstart;
+    for (std::uint32_t addr = z.bufstart; last && addr <= *last; ++addr, ++v) {
+      if ((v & 0xFF) == 0 && m.engine.intrup()) break;
+      const std::uint8_t dev = m.engine.read_byte(v);
+      const std::uint8_t buf = std::uint8_t(buffer.ReadBuffer(addr));
+      if (dev == buf) continue;
+      if (errors == 0) {
+        screen.errbeep();
+        c.clscrn(0, 0, 24, 79);
+        c.put_color(0, 0, 24, 79, 63);
+        c.locate(0, 0);
+        c.vid_puts("Error at :\n");
+        c.vid_puts("Press <ESC> to terminate display\n");
+        c.vid_puts(std::string(32, '-') + "\n");
+      }
+      char entry[48];
+      std::snprintf(entry, sizeof entry, "%05lX:%02hX - (%05lX:%02hX) , ", static_cast<unsigned long>(v & 0xFFFFF),
+                    static_cast<unsigned short>(dev), static_cast<unsigned long>(addr & 0xFFFFF),
+                    static_cast<unsigned short>(buf));
+      c.vid_puts(entry);
+      m.program.port()->delays.dly10m();
+      if (++k == 3) {
+        c.vid_puts("\n");
+        k = 0;
+      }
+      ++errors;
+      if (desk.keys.key_pending() && desk.keys.read_key(0) == 0x1B) break;
+    }
+    m.engine.read_end();
+    if (errors > 0) {
+      c.vid_puts("\n\nPress any key to back to main menu\n");
+      c.getkey();
+      c.clscrn(0, 0, 24, 79);
+      c.put_color(0, 0, 24, 79, operations::kClosedAttr);
+      return;
+    }
+    screen.put(kStatusRow, kFirstColumn, "Comparing now... ", kFinished);
+    screen.put(13, kFirstColumn, "Compare ok", kFinished);
+    screen.success();
+  }
+}
+
+// The device display: socket 1 from devstart, sixteen bytes a line, until ESC.
+void dspmas_manu(Desk& desk, Eprom32Menus& m) {
+  console::Console& c = desk.console;
+  c.clscrn(0, 0, 24, 79);
+  c.put_color(0, 0, 24, 79, 63);
+  c.locate(0, 0);
+  if (m.program.port() && m.program.port()->pins.current_test()) {
+    operations::put_text(c, 0, 0, "Over current ! ", kOverCurrent);
+    operations::put_text(c, 1, 0, "Press any key to continue ...", kFinished);
+    c.errbeep();
+    c.getkey();
+    return;
+  }
+  c.vid_puts("Press <ESC> to stop displaying\n");
+  c.waitms(2000);
+  const eprom_gang::GangZone z = m.zone();
+  const std::uint32_t lines = z.bufend >= (z.bufstart & ~0xFu) ? ((z.bufend - (z.bufstart & ~0xFu)) >> 4) + 1 : 0;
+  if (m.engine.read_begin(m.setting()) == kOutOfTable) {
+    c.vid_puts(kOutOfTableText);
+    c.errbeep();
+  } else {
+    std::uint32_t p = z.devstart, curadr = z.devstart;
+    for (std::uint32_t n = 0; n < lines && curadr < z.devsize; ++n) {
+      char text[16];
+      std::snprintf(text, sizeof text, "\n%05lX  ", static_cast<unsigned long>(p & 0xFFFFF));
+      c.vid_puts(text);
+      std::array<std::uint8_t, 16> bytes{};
+      for (int i = 0; i < 16; ++i) {
+        bytes[std::size_t(i)] = curadr < z.devsize ? m.engine.read_byte(curadr) : 0xFF;
+        std::snprintf(text, sizeof text, "%02hX ", static_cast<unsigned short>(bytes[std::size_t(i)]));
+        c.vid_puts(text);
+        if (i == 7) c.vid_puts("--");
+        ++curadr;
+      }
+      std::string chars;
+      for (std::uint8_t b : bytes) chars += b < 0x20 || b > 0x7E ? '.' : char(b);
+      c.vid_puts(chars);
+      p += 16;
+      if (desk.keys.key_pending() && desk.keys.read_key(0) == 0x1B) break;
+      m.program.port()->delays.dly10m();
+    }
+    m.engine.read_end();
+  }
+  c.vid_puts("\nPress any key to continue");
+  c.getkey();
+}
+
+// speed_manu: the speed code of the selected type, for the makers whose speed may change.
+constexpr std::array<int, 6> kFixedSpeedMakers{2, 4, 5, 7, 14, 16};
+constexpr std::array<const char*, 11> kSpeedLines{
+    "1.INTL  : 0.2ms retry 50 times", "          6Vcc,12.5Vpp,intelligent", "2.QUICK : 0.1ms retry 50 times",
+    "          6.25Vcc,12.75Vpp,quick pulse", "3.INTR  : 1ms retry 50 times", "          6Vcc,13.0Vpp,interactive",
+    "4.FLASH : 0.1ms retry 50 times", "  (SNAP)  6.5Vcc,13.0Vpp,flashrite", "5.NSCMOS: 0.5ms retry 50 times",
+    "          6Vcc,13.0Vpp,NS CMOS", "  <CR> back to main menu."};
+
+void speed_manu(Desk& desk, Eprom32Menus& m) {
+  OperationScreen screen(desk, operations::upper_right(10, 23, 45));
+  console::Console& c = screen.console();
+  c.put_color(10, 40, 23, 79, 63);
+  c.window(10, 40, 23, 79);
+  screen.put(10, 45, " PGM SPEED,ALGO : ", operations::kTitleAttr);
+  for (std::size_t i = 0; i < kSpeedLines.size(); ++i) screen.put(11 + int(i), kFirstColumn, kSpeedLines[i], kFinished);
+  const int maker = m.program.selection().mfgno;
+  if (std::find(kFixedSpeedMakers.begin(), kFixedSpeedMakers.end(), maker) != kFixedSpeedMakers.end()) {
+    c.attrib(22, kFirstColumn, "  Program speed can not be changed  ", 175, 112);
+    c.cursor_off();
+    c.getkey();
+    c.cursor_on();
+    screen.close();
+    return;
+  }
+  for (;;) {
+    c.clscrn(22, kFirstColumn, 22, kLastColumn);
+    screen.put(22, kFirstColumn, "  SELECT NUMBER ?", kFinished);
+    c.locate(22, kFirstColumn + 18);
+    for (;;) {
+      const std::uint16_t key = c.getkey();
+      if (key == 0x0D || key == 0x0A || key == 0x1B) {
+        screen.close();
+        return;
+      }
+      if (key < '1' || key > '5') continue;
+      c.echo_putch(std::uint8_t(key));
+      m.choose_speed(key == '5' ? 7 : key - '0');
+      m.program.device_selection().stat_zone();
+      break;
+    }
+  }
+}
+
+}  // namespace
+
+operations::ScreenSet eprom32_screens(std::function<Eprom32Menus*()> menus) {
+  using operations::Screen;
+  operations::ScreenSet set;
+  set.name = "four-socket EPROM";
+  auto entry = [&](Screen screen, void (*menu)(Desk&, Eprom32Menus&)) {
+    operations::ScreenEntry e;
+    e.screen = screen;
+    e.flow = operations::Flow::Own;
+    e.own = [menus, menu](Desk& d) {
+      if (Eprom32Menus* m = menus()) menu(d, *m);
+    };
+    set.screens.push_back(std::move(e));
+  };
+  entry(Screen::Program, prog_manu);
+  entry(Screen::Read, read_manu);
+  entry(Screen::Auto, auto_manu);
+  entry(Screen::Verify, verify_manu);
+  entry(Screen::Blank, blank_manu);
+  entry(Screen::Compare, compare_manu);
+  entry(Screen::Display, dspmas_manu);
+  // Key S of this program: the speed menu.
+  entry(Screen::Security, speed_manu);
+  return set;
+}
+
+}  // namespace eprom_gang_family
