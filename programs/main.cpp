@@ -2,8 +2,10 @@
 
 #include <iostream>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "backends/backend.hpp"
 #include "platform/machine.hpp"
 #include "platform/terminal.hpp"
 #include "programs/binding.hpp"
@@ -25,7 +27,9 @@ int main(int argc, char** argv) {
   machine.attach(opening.terminal.get());
   shell::RunResult result;
   {
-    shell::Program program(*profile, machine, shell::ProgramEnvironment{});
+    shell::ProgramEnvironment environment;
+    environment.open_bus = backends::open_program_port;
+    shell::Program program(*profile, machine, std::move(environment));
     programs::bind(program);
     result = program.run(args);
   }

@@ -4,7 +4,6 @@
 #include <system_error>
 
 #include "device/port_control.hpp"
-#include "sim/programmer.hpp"
 #include "shell/settings_layout.hpp"
 
 namespace shell {
@@ -215,18 +214,18 @@ void Program::open_port() {
   if (environment_.bus) {
     bus_ = environment_.bus;
   } else {
-    port::BackendOptions options;
-    options.sim = port::with_dac_offsets(options.sim, port_profile_.pins.voltages);
-    options.sim.base = default_base_.value_or(io_.ioadr());
-    options.chip_factory = [this](std::string_view description) -> std::unique_ptr<sim::ChipModel> {
+    PortRequest request;
+    request.voltages = port_profile_.pins.voltages;
+    request.base = default_base_.value_or(io_.ioadr());
+    request.chip_factory = [this](std::string_view description) -> std::unique_ptr<sim::ChipModel> {
       plugged_type_.emplace(selection_.mfgno, selection_.typno);
       return family_ ? family_->simulated_part(selection_, description) : nullptr;
     };
-    options.simulator_opened = [this](sim::SimulatedProgrammer& s) { simulator_ = &s; };
     if (!environment_.open_bus) refuse("no programmer port");
-    platform::PortBusResult opened = environment_.open_bus(environment_.env, options);
+    OpenedPort opened = environment_.open_bus(environment_.env, request);
     if (!opened) refuse(opened.error);
     owned_bus_ = std::move(opened.bus);
+    replug_ = std::move(opened.replug);
     bus_ = owned_bus_.get();
   }
   port_ = std::make_unique<port::Port>(port_profile_, *bus_);
@@ -238,14 +237,11 @@ void Program::open_port() {
 
 // A new type gets a new part in the simulated socket, made for it.
 void Program::replug_simulated_part() {
-  if (!simulator_ || !family_) return;
+  if (!replug_ || !family_) return;
   const std::pair<int, int> type{selection_.mfgno, selection_.typno};
   if (plugged_type_ == type) return;
   plugged_type_ = type;
-  simulator_->unplug();
-  const std::string description = environment_.env(port::kEnvSimChip).value_or("");
-  if (description == port::kSimChipNone) return;
-  if (auto part = family_->simulated_part(selection_, description)) simulator_->plug(std::move(part));
+  replug_();
 }
 
 // The disk-backed buffer, once the buffer is allocated and the settings name its structure.

@@ -15,7 +15,7 @@
 #include "platform/headless.hpp"
 #include "platform/machine.hpp"
 #include "platform/port_trace.hpp"
-#include "port/backend.hpp"
+#include "backends/backend.hpp"
 #include "programs/binding.hpp"
 #include "programs/registry.hpp"
 #include "shell/program.hpp"
@@ -72,7 +72,7 @@ struct ProgramRun {
   static sim::SimConfig sim_config(const shell::ProgramProfile* profile, std::uint16_t base) {
     sim::SimConfig c;
     if (auto pins = profile ? port::pin_driver_profile(profile->name) : std::nullopt)
-      c = port::with_dac_offsets(c, pins->voltages);
+      c = backends::with_dac_offsets(c, pins->voltages);
     c.base = base;
     return c;
   }
@@ -85,6 +85,7 @@ struct ProgramRun {
     env.settings_directory = dir.path();
     env.allocator = allocator;
     env.bus = opens_own_bus ? nullptr : &trace;
+    env.open_bus = backends::open_program_port;
     program = std::make_unique<shell::Program>(*profile, machine, env);
     programs::bind(*program);
     if (before_run) before_run(*program);

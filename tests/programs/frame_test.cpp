@@ -142,22 +142,42 @@ TEST(Frame, TerminationRunsTheQuitPathWithoutSettings) {
 
 namespace {
 
-TEST(Frame, TheSimulatedProgrammerStaysAtTheDefaultBaseWhateverTheSettingsChoose) {
+// tms370-mcu in a fresh settings directory, quitting at once, given no port.
+struct QuitRun {
+  QuitRun() {
+    keys.text("Q");
+    machine.attach(&keys);
+    env.env = platform::environment_from({});
+    env.settings_directory = dir.path();
+  }
   frame_test::ScratchDir dir;
-  dir.write("tms370-mcu.dat", "A\n0\n0\n");  // index 10: 2A0h
   platform::Machine machine;
   platform::HeadlessFrontEnd keys;
-  keys.text("Q");
-  machine.attach(&keys);
   shell::ProgramEnvironment env;
-  env.env = platform::environment_from({});
-  env.settings_directory = dir.path();
-  shell::Program program(*programs::profile_for("tms370-mcu"), machine, env);
+};
+
+TEST(Frame, TheSimulatedProgrammerStaysAtTheDefaultBaseWhateverTheSettingsChoose) {
+  QuitRun run;
+  run.dir.write("tms370-mcu.dat", "A\n0\n0\n");  // index 10: 2A0h
+  run.env.open_bus = backends::open_program_port;
+  shell::Program program(*programs::profile_for("tms370-mcu"), run.machine, run.env);
   programs::bind(program);
   EXPECT_EQ(program.run({}).exit_code, 0);
   EXPECT_EQ(program.io().ioadr(), 0x2A0);
   EXPECT_FALSE(program.port()->io.bus().programmer_present(0x2A0));
   EXPECT_TRUE(program.port()->io.bus().programmer_present(0x2E0));
+}
+
+// The run chooses no backend: given neither a bus nor an opener, it opens nothing.
+TEST(Frame, ARunGivenNoPortIsRefused) {
+  QuitRun run;
+  shell::Program program(*programs::profile_for("tms370-mcu"), run.machine, run.env);
+  programs::bind(program);
+  const shell::RunResult r = program.run({});
+  EXPECT_EQ(r.end, shell::RunEnd::Refused);
+  EXPECT_EQ(r.exit_code, 1);
+  EXPECT_EQ(r.message, "no programmer port");
+  EXPECT_EQ(program.port(), nullptr);
 }
 
 }  // namespace

@@ -16,7 +16,6 @@
 #include "platform/machine.hpp"
 #include "platform/port_env.hpp"
 #include "platform/scratch_files.hpp"
-#include "port/backend.hpp"
 #include "port/port.hpp"
 #include "shell/buffer_allocation.hpp"
 #include "shell/console_key_input.hpp"
@@ -24,6 +23,7 @@
 #include "device/module.hpp"
 #include "shell/io_tables.hpp"
 #include "shell/main_screen.hpp"
+#include "shell/port_request.hpp"
 #include "shell/program_profile.hpp"
 #include "device/selection.hpp"
 #include "shell/settings_files.hpp"
@@ -39,9 +39,9 @@ struct ProgramEnvironment {
   std::filesystem::path settings_directory;  // empty: the start-up directory
   BlockAllocator* allocator = nullptr;       // empty: the heap
   platform::PortBus* bus = nullptr;          // empty: opened from the environment by open_bus
-  // The backends a run may open: the simulated programmer and the hardware ones.
-  std::function<platform::PortBusResult(const platform::EnvLookup&, const port::BackendOptions&)> open_bus =
-      port::open_port_bus;
+  // Opens the programmer port the environment names (the composition root's choice of
+  // backend); with neither it nor a bus the run is refused.
+  PortOpener open_bus;
   platform::ScratchDirectory* scratch = nullptr;  // buffer files; empty: the user's own directory
 };
 
@@ -155,7 +155,7 @@ class Program {
   std::optional<RunResult> ended_;
   std::map<MenuAction, MenuHandler> menus_;
   std::unique_ptr<DeviceFamily> family_;
-  sim::SimulatedProgrammer* simulator_ = nullptr;  // when the run opened the simulator
+  std::function<void()> replug_;  // a new part in the simulated socket, when the run opened the simulator
   std::optional<std::pair<int, int>> plugged_type_;  // the type the simulated part was made for
 };
 

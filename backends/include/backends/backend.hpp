@@ -1,5 +1,5 @@
 #pragma once
-// Chooses the port backend from the environment:
+// The choice of the programmer port, made at the composition root:
 //   DEVPROG_PORT=sim (default) | ioport[:BASE] | ppdev[:DEVICE]
 //   DEVPROG_SIM_* configure the simulator, DEVPROG_SIM_CHIP names the part in its socket.
 // A backend that cannot be opened is an error message, never a fall-back.
@@ -12,6 +12,7 @@
 #include "platform/port_env.hpp"
 #include "platform/port_result.hpp"
 #include "port/pin_driver_profile.hpp"
+#include "shell/port_request.hpp"
 #include "sim/chip_model.hpp"
 #include "sim/config.hpp"
 
@@ -19,7 +20,7 @@ namespace sim {
 class SimulatedProgrammer;
 }
 
-namespace port {
+namespace backends {
 
 inline constexpr const char* kEnvPort = "DEVPROG_PORT";
 inline constexpr const char* kEnvSimChip = "DEVPROG_SIM_CHIP";
@@ -39,7 +40,7 @@ struct BackendOptions {
 
 // The simulator's DAC bases set to a program's offsets, so that its level codes mean
 // the same volts as every other program's.
-sim::SimConfig with_dac_offsets(sim::SimConfig config, const VoltageProfile& voltages);
+sim::SimConfig with_dac_offsets(sim::SimConfig config, const port::VoltageProfile& voltages);
 
 platform::PortBusResult open_port_bus(const platform::EnvLookup& env, const BackendOptions& options = {});
 
@@ -48,4 +49,8 @@ platform::PortBusResult open_port_bus(const platform::EnvLookup& env, const Back
 int open_port_bus_or_exit(const platform::EnvLookup& env, std::unique_ptr<platform::PortBus>& bus,
                           std::ostream& err, const BackendOptions& options = {});
 
-}  // namespace port
+// The port of a program's run (shell::PortOpener): the simulator at the run's base with
+// its DAC offsets and the run's part in the socket, or the hardware DEVPROG_PORT names.
+shell::OpenedPort open_program_port(const platform::EnvLookup& env, const shell::PortRequest& request);
+
+}  // namespace backends

@@ -1,4 +1,4 @@
-#include "port/backend.hpp"
+#include "backends/backend.hpp"
 
 #include <ostream>
 #include <string>
@@ -7,7 +7,7 @@
 #include "platform/port_ppdev.hpp"
 #include "sim/programmer.hpp"
 
-namespace port {
+namespace backends {
 namespace {
 
 platform::PortBusResult open_simulator(const platform::EnvLookup& env, const BackendOptions& options) {
@@ -31,7 +31,7 @@ platform::PortBusResult prefixed(platform::PortBusResult result, const std::stri
 
 }  // namespace
 
-sim::SimConfig with_dac_offsets(sim::SimConfig config, const VoltageProfile& voltages) {
+sim::SimConfig with_dac_offsets(sim::SimConfig config, const port::VoltageProfile& voltages) {
   config.vop.base_code = voltages.vop_offset;
   config.vhh.base_code = voltages.vhh_offset;
   config.vcc.base_code = voltages.vcc_offset;
@@ -64,6 +64,25 @@ platform::PortBusResult open_port_bus(const platform::EnvLookup& env, const Back
                                           ": unknown backend; use sim, ioport[:BASE] or ppdev[:DEVICE]");
 }
 
+shell::OpenedPort open_program_port(const platform::EnvLookup& env, const shell::PortRequest& request) {
+  BackendOptions options;
+  options.sim = with_dac_offsets(options.sim, request.voltages);
+  options.sim.base = request.base;
+  options.chip_factory = request.chip_factory;
+  sim::SimulatedProgrammer* simulator = nullptr;
+  options.simulator_opened = [&simulator](sim::SimulatedProgrammer& s) { simulator = &s; };
+  platform::PortBusResult opened = open_port_bus(env, options);
+  shell::OpenedPort port{std::move(opened.bus), std::move(opened.error), {}};
+  if (simulator)
+    port.replug = [simulator, env, factory = request.chip_factory] {
+      simulator->unplug();
+      const std::string description = env(kEnvSimChip).value_or("");
+      if (description == kSimChipNone || !factory) return;
+      if (auto part = factory(description)) simulator->plug(std::move(part));
+    };
+  return port;
+}
+
 int open_port_bus_or_exit(const platform::EnvLookup& env, std::unique_ptr<platform::PortBus>& bus,
                           std::ostream& err, const BackendOptions& options) {
   platform::PortBusResult result = open_port_bus(env, options);
@@ -75,4 +94,4 @@ int open_port_bus_or_exit(const platform::EnvLookup& env, std::unique_ptr<platfo
   return 0;
 }
 
-}  // namespace port
+}  // namespace backends

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "port/backend.hpp"
+#include "backends/backend.hpp"
 #include "port/pin_driver_profile.hpp"
 
 namespace {
@@ -49,7 +49,7 @@ TEST(DacScale, EveryNamedLevelIsInsideThePartsWindow) {
     SCOPED_TRACE(std::string(l.deliverable) + " code " + std::to_string(l.code));
     const auto pins = port::pin_driver_profile(l.deliverable);
     ASSERT_TRUE(pins);
-    const sim::SimConfig c = port::with_dac_offsets({}, pins->voltages);
+    const sim::SimConfig c = backends::with_dac_offsets({}, pins->voltages);
     const port::VoltageProfile& v = pins->voltages;
     const auto [scale, offset] = l.dac == Dac::Vop   ? std::pair{c.vop, v.vop_offset}
                                  : l.dac == Dac::Vhh ? std::pair{c.vhh, v.vhh_offset}

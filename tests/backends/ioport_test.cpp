@@ -14,7 +14,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "port/backend.hpp"
+#include "backends/backend.hpp"
 
 namespace {
 
@@ -39,7 +39,7 @@ std::string open_without_raw_io(const std::string& setting) {
     close(pipe_fds[0]);
     std::string text = "could not drop CAP_SYS_RAWIO";
     if (drop_raw_io_capability()) {
-      auto result = port::open_port_bus(platform::environment_from({{"DEVPROG_PORT", setting}}));
+      auto result = backends::open_port_bus(platform::environment_from({{"DEVPROG_PORT", setting}}));
       text = result ? "opened" : result.error;
     }
     ssize_t written = write(pipe_fds[1], text.data(), text.size());

@@ -1,4 +1,4 @@
-#include "port/backend.hpp"
+#include "backends/backend.hpp"
 
 #include <gtest/gtest.h>
 
@@ -12,10 +12,10 @@ namespace {
 using platform::environment_from;
 
 TEST(PortBackend, TheSimulatorIsTheDefaultAndAnswersAtTheProgramsBase) {
-  port::BackendOptions options;
+  backends::BackendOptions options;
   options.sim.base = 0x278;
   for (const char* setting : {"", "sim"}) {
-    auto result = port::open_port_bus(environment_from({{"DEVPROG_PORT", setting}}), options);
+    auto result = backends::open_port_bus(environment_from({{"DEVPROG_PORT", setting}}), options);
     ASSERT_TRUE(result) << result.error;
     auto* programmer = dynamic_cast<sim::SimulatedProgrammer*>(result.bus.get());
     ASSERT_NE(programmer, nullptr);
@@ -25,7 +25,7 @@ TEST(PortBackend, TheSimulatorIsTheDefaultAndAnswersAtTheProgramsBase) {
 }
 
 TEST(PortBackend, SimulatorSettingsComeFromTheEnvironment) {
-  auto result = port::open_port_bus(environment_from({{"DEVPROG_SIM_BASE", "300"},
+  auto result = backends::open_port_bus(environment_from({{"DEVPROG_SIM_BASE", "300"},
                                                       {"DEVPROG_SIM_MODEL", "earlier"},
                                                       {"DEVPROG_SIM_BUTTON", "0"}}));
   ASSERT_TRUE(result) << result.error;
@@ -41,16 +41,16 @@ class NamedChip final : public sim::ChipModel {
 };
 
 TEST(PortBackend, TheNamedChipIsPluggedIn) {
-  port::BackendOptions options;
+  backends::BackendOptions options;
   options.chip_factory = [](std::string_view name) -> std::unique_ptr<sim::ChipModel> {
     if (name == "blank") return std::make_unique<NamedChip>();
     return nullptr;
   };
-  auto result = port::open_port_bus(environment_from({{"DEVPROG_SIM_CHIP", "blank"}}), options);
+  auto result = backends::open_port_bus(environment_from({{"DEVPROG_SIM_CHIP", "blank"}}), options);
   ASSERT_TRUE(result) << result.error;
   EXPECT_NE(dynamic_cast<NamedChip*>(dynamic_cast<sim::SimulatedProgrammer&>(*result.bus).chip()), nullptr);
 
-  auto unknown = port::open_port_bus(environment_from({{"DEVPROG_SIM_CHIP", "27c999"}}), options);
+  auto unknown = backends::open_port_bus(environment_from({{"DEVPROG_SIM_CHIP", "27c999"}}), options);
   EXPECT_FALSE(unknown);
   EXPECT_EQ(unknown.error, "DEVPROG_SIM_CHIP=27c999: no such chip model");
 }
@@ -65,14 +65,14 @@ TEST(PortBackend, UnusableSettingsAreRefusedWithTheirReason) {
                         Case{"DEVPROG_PORT", "sim:fast", "DEVPROG_PORT=sim:fast: sim takes no argument"},
                         Case{"DEVPROG_PORT", "ioport:LPT1", "DEVPROG_PORT=ioport:LPT1: the base must be a hexadecimal I/O address such as 378"},
                         Case{"DEVPROG_SIM_MODEL", "old", "DEVPROG_SIM_MODEL=old: use earlier or later"}}) {
-    auto result = port::open_port_bus(environment_from({{c.name, c.value}}));
+    auto result = backends::open_port_bus(environment_from({{c.name, c.value}}));
     EXPECT_FALSE(result);
     EXPECT_EQ(result.error, c.message);
   }
 }
 
 TEST(PortBackend, AMissingParallelPortDeviceIsNamed) {
-  auto result = port::open_port_bus(environment_from({{"DEVPROG_PORT", "ppdev:/dev/parport-none"}}));
+  auto result = backends::open_port_bus(environment_from({{"DEVPROG_PORT", "ppdev:/dev/parport-none"}}));
   EXPECT_FALSE(result);
   EXPECT_EQ(result.error,
             "DEVPROG_PORT=ppdev:/dev/parport-none: /dev/parport-none does not exist "
@@ -80,7 +80,7 @@ TEST(PortBackend, AMissingParallelPortDeviceIsNamed) {
 }
 
 TEST(PortBackend, AFileThatIsNoParallelPortCannotBeClaimed) {
-  auto result = port::open_port_bus(environment_from({{"DEVPROG_PORT", "ppdev:/dev/null"}}));
+  auto result = backends::open_port_bus(environment_from({{"DEVPROG_PORT", "ppdev:/dev/null"}}));
   EXPECT_FALSE(result);
   EXPECT_NE(result.error.find("cannot claim the parallel port /dev/null"), std::string::npos) << result.error;
   EXPECT_NE(result.error.find("not a parallel-port device"), std::string::npos) << result.error;
@@ -89,13 +89,13 @@ TEST(PortBackend, AFileThatIsNoParallelPortCannotBeClaimed) {
 TEST(PortBackend, OpenOrExitReportsTheRefusalAndGivesExitCode1) {
   std::unique_ptr<platform::PortBus> bus;
   std::ostringstream err;
-  EXPECT_EQ(port::open_port_bus_or_exit(environment_from({{"DEVPROG_PORT", "ppdev:/dev/parport-none"}}), bus, err), 1);
+  EXPECT_EQ(backends::open_port_bus_or_exit(environment_from({{"DEVPROG_PORT", "ppdev:/dev/parport-none"}}), bus, err), 1);
   EXPECT_EQ(bus, nullptr);
   EXPECT_EQ(err.str().rfind("DEVPROG_PORT=ppdev:/dev/parport-none: ", 0), 0u) << err.str();
   EXPECT_EQ(err.str().back(), '\n');
 
   std::ostringstream quiet;
-  EXPECT_EQ(port::open_port_bus_or_exit(environment_from({}), bus, quiet), 0);
+  EXPECT_EQ(backends::open_port_bus_or_exit(environment_from({}), bus, quiet), 0);
   EXPECT_NE(bus, nullptr);
   EXPECT_EQ(quiet.str(), "");
 }
