@@ -250,7 +250,7 @@ void compare_manu(Desk& desk, Eprom32Menus& m) {
                     static_cast<unsigned short>(dev), static_cast<unsigned long>(addr & 0xFFFFF),
                     static_cast<unsigned short>(buf));
       c.vid_puts(entry);
-      m.program.port()->delays.dly10m();
+      c.waitms(10);
       if (++k == 3) {
         c.vid_puts("\n");
         k = 0;
@@ -311,7 +311,7 @@ void dspmas_manu(Desk& desk, Eprom32Menus& m) {
       c.vid_puts(chars);
       p += 16;
       if (desk.keys.key_pending() && desk.keys.read_key(0) == 0x1B) break;
-      m.program.port()->delays.dly10m();
+      c.waitms(10);
     }
     m.engine.read_end();
   }

@@ -1,0 +1,111 @@
+#!/usr/bin/env bash
+# eprom-32pin in a tmux pane on four simulated blank 1-Mbit parts: an Intel HEX file
+# srec_cat made from 128 KB of random bytes is loaded (the checksum is the file's byte
+# sum), P shows "#n OK" in both columns, R reads, C finds no difference, and key 3 saves
+# a binary equal to the image; then with socket 3 holding a bit that will not program,
+# P shows "#3 Err 00010" in both columns.
+#   eprom32.sh PATH-TO-eprom-32pin
+set -euo pipefail
+
+program=${1:?usage: eprom32.sh PATH-TO-eprom-32pin}
+for tool in tmux srec_cat python3 cmp; do
+  if ! command -v "$tool" >/dev/null 2>&1; then
+    echo "$tool is not installed: skipped"
+    exit 77
+  fi
+done
+
+socket="eprom32-$$"
+work=$(mktemp -d)
+pane=eprom
+. "$(dirname "${BASH_SOURCE[0]}")/tmux_pane.sh"
+keys() { tm send-keys -t "$pane" "$@"; }
+
+srec_cat -generate 0 0x20000 -random -o "$work/img.bin" -binary
+srec_cat "$work/img.bin" -binary -o "$work/img.hex" -intel -address-length=3
+python3 -c "import sys; open(sys.argv[1], 'wb').write(bytes(0x20000))" "$work/zero.bin"
+sum=$(python3 -c "import sys; print('%04X' % (sum(open(sys.argv[1], 'rb').read()) & 0xFFFF))" "$work/img.bin")
+
+start() {
+  tm new-session -d -s "$pane" -x 80 -y 25 \
+    "cd '$work' && LANG=C.UTF-8 DEVPROG_SIM_CHIP='$1' '$program'; echo exit=\$?; sleep 30"
+  wait_for "Select function ?"
+}
+load() {
+  keys 2
+  wait_for "File name:"
+  keys -l "$1"
+  keys Enter
+  wait_for "<B>in,<I>ntel HEX"
+  keys "$2"
+  if [ "$2" = I ]; then
+    wait_for "File start seg."
+    keys Enter
+    wait_for "Don't care"
+    keys 3
+  else
+    wait_for "Load address"
+    keys Enter
+  fi
+  wait_for "Ok !"
+  keys Enter
+  wait_for "Select function ?"
+}
+program() {
+  keys P
+  wait_for "Ready to program (Y/<CR>)?"
+  keys Y
+  wait_for "#4 "
+  sleep 0.3
+  for ((i = 0; i < 100; i++)); do
+    [ "$(screen | grep -c '#4 ')" -ge 1 ] && screen | grep -qF "Verifying now" && break
+    sleep 0.1
+  done
+  sleep 1
+}
+
+start ""
+load img.hex I
+screen | grep -qF "BYTE Check Sum  : $sum" || fail "the zone's sum is the file's byte sum $sum"
+program
+for s in 1 2 3 4; do
+  [ "$(screen | grep -o "#$s OK" | wc -l)" -eq 2 ] || fail "#$s OK in the program and verify columns"
+done
+keys Enter
+keys R
+wait_for "Ready to read (Y/<CR>)?"
+keys Y
+wait_for "Read ok"
+keys Enter
+keys C
+wait_for "Ready to compare (Y/<CR>)?"
+keys Y
+wait_for "Compare ok"
+keys Enter
+wait_for "Select function ?"
+keys 3
+wait_for "File name:"
+keys -l out.bin
+keys Enter
+wait_for "Start address"
+keys Enter
+wait_for "End address"
+keys Enter
+wait_for "Ok !"
+keys Enter
+keys Q
+wait_for "exit=0"
+cmp "$work/out.bin" "$work/img.bin" || fail "the saved binary is the image"
+tm kill-session -t "$pane"
+
+start "eprom32:eprom,eprom,eprom+stuck=16.0,eprom"
+load zero.bin B
+program
+[ "$(screen | grep -o '#3 Err 00010' | wc -l)" -eq 2 ] || fail "#3 Err 00010 in both columns"
+for s in 1 2 4; do
+  screen | grep -qF "#$s Ok              #$s OK" || fail "socket $s Ok and OK"
+done
+keys Enter
+keys Q
+wait_for "exit=0"
+echo "PASS"
