@@ -117,6 +117,7 @@ void bind(shell::Program& program, std::unique_ptr<Family> family) {
   shell::install_save_menu(program, save_binding(offers.fuse_map()));
   shell::install_buffer_menus(program);
   bind_operation_screens(program, offers);
+  offers.bind_own_screens(program);
   refuse_other_operations(program);
 }
 

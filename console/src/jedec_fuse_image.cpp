@@ -14,6 +14,13 @@ FuseImage::FuseImage(std::span<std::uint8_t> bytes, std::uint64_t extent)
       form_(FuseForm::Character),
       capacity_(bytes_.size()) {}
 
+FuseImage FuseImage::packed(std::span<std::uint8_t> bytes, std::uint64_t fuses) {
+  const std::uint64_t whole = std::min<std::uint64_t>((fuses + 7) / 8, bytes.size());
+  FuseImage image(bytes.first(std::size_t(whole)), FuseForm::Packed);
+  image.capacity_ = std::min(fuses, whole * 8);
+  return image;
+}
+
 bool FuseImage::fuse(std::uint64_t n) const {
   if (n >= capacity_) return false;
   if (form_ == FuseForm::Character) return bytes_[std::size_t(n)] == kFuse1;
@@ -34,7 +41,9 @@ bool FuseImage::set(std::uint64_t n, bool one) {
 
 void FuseImage::fill(bool one) {
   const std::uint8_t value = form_ == FuseForm::Character ? (one ? kFuse1 : kFuse0) : (one ? 0xFF : 0x00);
-  std::fill(bytes_.begin(), bytes_.end(), value);
+  const std::size_t whole = form_ == FuseForm::Packed ? std::size_t(capacity_ / 8) : bytes_.size();
+  std::fill(bytes_.begin(), bytes_.begin() + std::ptrdiff_t(whole), value);
+  for (std::uint64_t n = std::uint64_t(whole) * 8; form_ == FuseForm::Packed && n < capacity_; ++n) set(n, one);
 }
 
 std::uint16_t fuse_checksum(const FuseImage& image, std::uint64_t count) {

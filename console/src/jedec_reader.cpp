@@ -55,7 +55,7 @@ class Reader {
       : text_(text), image_(image), options_(options), geometry_(geometry) {}
 
   ReadResult run() {
-    image_.fill(options_.start_ones);
+    if (options_.start_fill) image_.fill(options_.start_ones);
     if (!skip_to_star()) return result_;  // no field at all
     while (!stopped_) {
       const int c = get();

@@ -245,7 +245,7 @@ void LoadScreen::read_file(FileSource& source, std::uint32_t start, std::optiona
       pair_at(console_, 17, 41, "NO VALID RECORD IN FILE !", 0x07, 0x4F);
       text_at(console_, 18, 41, form_.warning);
       text_at(console_, 18, 52, extra.substr(0, 27));
-      pair_at(console_, 16, 41, "Loading... ", 0x07, 0x3F);
+      pair_at(console_, form_.loading_row, 41, "Loading... ", 0x07, 0x3F);
       console_.errbeep();
       return;
     }
@@ -257,12 +257,12 @@ void LoadScreen::read_file(FileSource& source, std::uint32_t start, std::optiona
     history_.add(hist_entry{name, history_start, result.end, 0});
   }
   report(result, extra);
-  pair_at(console_, 16, 41, "Loading... ", 0x07, 0x3F);
+  pair_at(console_, form_.loading_row, 41, "Loading... ", 0x07, 0x3F);
   console_.echo_putch(0x07);
   zone_.loaded();
 }
 
-void LoadScreen::read_fuse_map(const std::filesystem::path& path) {
+void LoadScreen::read_fuse_map(const std::filesystem::path& path, const std::string& name) {
   // Every form says when a file was empty or damaged, not only the checking ones.
   const FuseMapLoad status = readers_.fuse_map ? readers_.fuse_map(path) : FuseMapLoad{false, " ERROR FILE !"};
   if (!status.good) {
@@ -270,7 +270,14 @@ void LoadScreen::read_fuse_map(const std::filesystem::path& path) {
     console_.errbeep();
     return;
   }
-  text_at(console_, form_.fuse_ok_row, 41, " OK !");
+  if (form_.fuse_end_format) {
+    // The one-format form: the end address of the image the file filled, recorded.
+    text_at(console_, form_.fuse_ok_row, 41, form_.result + format(form_.fuse_end_format->c_str(), (unsigned long)status.end));
+    if (form_.writes_history) history_.add(hist_entry{name, 0, status.end, 0});
+    pair_at(console_, form_.loading_row, 41, "Loading... ", 0x07, 0x3F);
+  } else {
+    text_at(console_, form_.fuse_ok_row, 41, " OK !");
+  }
   console_.echo_putch(0x07);
   zone_.loaded();
 }
@@ -308,18 +315,18 @@ LoadScreen::Next LoadScreen::load_one(const std::string& name) {
   const bool typed_path = name.find(':') != std::string::npos || name.find('\\') != std::string::npos ||
                           (!name.empty() && name[0] == '/');
   const std::filesystem::path path = browser_.drives().resolve(typed_path ? name : browser_.pathp + name);
-  pair_at(console_, 16, 41, "Loading... ", 0x07, 0xAF);
+  pair_at(console_, form_.loading_row, 41, "Loading... ", 0x07, 0xAF);
   FileSource source(path);
   if (!source.is_open()) {
     pair_at(console_, 17, 41, "FILE NOT FOUND !", 0x07, 0x4F);
-    pair_at(console_, 16, 41, "Loading... ", 0x07, 0x3F);
+    pair_at(console_, form_.loading_row, 41, "Loading... ", 0x07, 0x3F);
     console_.errbeep();
     return finish_pass();
   }
   if (hex_form)
     read_file(source, start, fill, name);
   else
-    read_fuse_map(path);
+    read_fuse_map(path, name);
   return finish_pass();
 }
 

@@ -237,6 +237,15 @@ const Row kRows[] = {
        f.title = "  LOAD : ";
        f.fuse_checked = true;
      }},
+    {"cpld-xc9500",
+     [](LoadScreenForm& f) {
+       fuse_map(f);
+       f.writes_history = true;
+       f.loading_row = 14;
+       f.fuse_ok_row = 15;
+       f.result = kPlainResult;
+       f.fuse_end_format = "%lX";
+     }},
 };
 
 }  // namespace

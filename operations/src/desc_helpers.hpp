@@ -53,6 +53,10 @@ inline Outcome at_row(Outcome o, int row) {
   o.row = row;
   return o;
 }
+// A failure told on row 22, coloured up to colour_to.
+inline Outcome on_row_22(int code, std::string text, int colour_to) {
+  return at_row(failure(code, code, std::move(text), colour_to), 22);
+}
 inline Outcome with(Outcome o, bool Outcome::*flag, bool value = true) {
   o.*flag = value;
   return o;

@@ -12,9 +12,6 @@ namespace {
 
 const WindowDesc kWindow = upper_right(11, 23, 44, TitleForm::ColouredWidth);
 
-Outcome on_row_22(int code, std::string text, int colour_to) {
-  return at_row(failure(code, code, std::move(text), colour_to), 22);
-}
 Outcome incorrect_device() { return on_row_22(2, " incorrect Device ", 58); }
 Outcome invalid_image() { return on_row_22(3, " The POF file isn't correct.", 68); }
 

@@ -25,6 +25,7 @@ constexpr SetRow kSets[] = {
     {.names = "upd71p301-mcu z86e40-mcu cop87l-mcu mb7100-prom cy7c27x-prom hd4074-mcu hd4074418-mcu "
               "hd6475208-mcu tmp47p20x-mcu",
      .make = mcu_set},
+    {.names = "cpld-xc9500", .make = xc9500_set},
 };
 
 }  // namespace

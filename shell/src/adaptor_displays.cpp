@@ -61,6 +61,21 @@ std::vector<DisplayRow> display_rows() {
          o.prompt->mono_attribute = true;
          return o;
        }},
+      {.names = "cpld-xc9500",
+       .make = [] {
+         Options o;
+         o.line = line_text(2, 0, "ADAPTOR: -{name}");
+         o.line->blank = 30;
+         o.line_at_redraw = o.line_after_type = true;
+         AdaptorPromptForm p = prompt_text("   Please use Adaptor -{name}    ");
+         p.mono_attribute = true;
+         p.steady = 0xCF;
+         p.steady_mono = 0xF0;
+         p.area_last = 0;
+         o.prompt = p;
+         o.prompt_after_type = PromptLook::Steady;
+         return o;
+       }},
       {.names = "pz5032-cpld",
        .make = [] {
          Options o = change_adaptor_name_form();

@@ -1,11 +1,30 @@
 #include "shell/program_profile.hpp"
 
+#include "shell/banner.hpp"
+#include "shell/menu_presets.hpp"
+
 namespace shell {
 
 std::vector<StartStep> large_frame_start_up() {
   return {StartStep::ScanBw,      StartStep::IoInit,    StartStep::VideoMode, StartStep::SaveDirectory,
           StartStep::AllocateBuffer, StartStep::ReadSettings, StartStep::PortAddress, StartStep::OpenPort,
           StartStep::Calibrate,   StartStep::TypeSetup, StartStep::InitIo,    StartStep::CheckModel};
+}
+
+ProgramProfile small_jedec_profile(std::string name) {
+  ProgramProfile p;
+  p.name = std::move(name);
+  p.frame = FrameBuild::Small;
+  p.start_up = {StartStep::AllocateBuffer, StartStep::ScanBw,       StartStep::IoInit,      StartStep::VideoMode,
+                StartStep::SaveDirectory,  StartStep::ReadSettings, StartStep::PortAddress, StartStep::OpenPort,
+                StartStep::Calibrate,      StartStep::TypeSetup,    StartStep::InitIo,      StartStep::CheckModel};
+  MainScreenLayout& s = p.screen;
+  s.banner = banner_for(p.name).value_or(BannerOptions{});
+  s.colours = main_screen_colours(3);
+  s.heading_row = 3;
+  s.buffer_lines = BufferLines::None;
+  p.selection = selection_profile(p.name, {});
+  return p;
 }
 
 }  // namespace shell

@@ -23,6 +23,13 @@ std::string selected_type_name(Program& program) {
 console::SaveWriter writer_for(Program& program, const SaveBinding& binding) {
   const std::string& name = program.profile().name;
   console::Buffer& buffer = program.buffers().main;
+  if (binding.file) {
+    return [&program, file = binding.file](const std::filesystem::path& path, SaveRange) {
+      const std::optional<std::string> text = file(program);
+      if (!text) return SaveOutcome{console::SaveFailure::Open, "no fuse map"};
+      return console::save_outcome(platform::write_file_atomically(path, *text, platform::SpecialFiles::WriteInto));
+    };
+  }
   if (jedec::jedec_profile_for(name)) {
     if (!binding.body || !binding.fuse_geometry) return {};
     return [&program, &buffer, binding, name](const std::filesystem::path& path, SaveRange) {

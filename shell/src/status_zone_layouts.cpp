@@ -227,7 +227,7 @@ std::vector<LayoutRow> layout_rows() {
          z.lines.push_back({2, 8, "-{adaptor}   {version}"});
          return z;
        }},
-      {.names = "xc7200-epld xc73108-epld",
+      {.names = "xc7200-epld xc73108-epld cpld-xc9500",
        .make = [] {
          StatusZoneLayout z = maker_type("* Mfr. : {maker}", "* TYPE : {type}", 1);
          z.clear_left = 60;

@@ -368,6 +368,17 @@ PanelLayout layout_h() {
       .done();
 }
 
+// cpld-xc9500: the JEDEC fuse checksum of the device image alone.
+PanelLayout layout_xc9500() {
+  return Layout()
+      .window(3, 5)
+      .text(3, 53, " TARGET ZONE ")
+      .text(4, 50, "Check  Sum : ")
+      .wait_compute(4, 63, "WAIT..", 6)
+      .sum(4, 63)
+      .done();
+}
+
 // I: memory-card's main memory.
 PanelLayout layout_i() {
   return Layout(ComputeWhen::AskedAndChanged)
@@ -565,6 +576,7 @@ std::vector<std::pair<std::string_view, Make>> layouts() {
   add({"memory-card"}, layout_i);
   add({"psd3xx-periph", "psd4xx-periph"}, layout_j);
   add({"tmp47p-mcu"}, layout_k);
+  add({"cpld-xc9500"}, layout_xc9500);
   add({"gal16v8-pld", "ep1810-epld", "pls105-fpls", "gal22v10-pld", "gal26cv12-pld", "plsi-cpld", "epx780-cpld",
        "gal20v8-pld", "peel22cv10", "atf22v10-pld", "palce20v8-pld", "palce16v8-pld", "pml2852-pld", "pml2552-pld",
        "lsi3000-cpld", "ep324-epld", "pls100-fpla", "lsi2000-cpld", "lsi1000-cpld", "peel18cv8", "ep1210-epld",

@@ -22,6 +22,9 @@ class FuseImage {
   FuseImage(std::span<std::uint8_t> bytes, FuseForm form);
   // A character image of extent cells (no more than the bytes given).
   FuseImage(std::span<std::uint8_t> bytes, std::uint64_t extent);
+  // A packed image of the first `fuses` fuses of the bytes (no more than they hold):
+  // the fuse count of a type bounds every store.
+  static FuseImage packed(std::span<std::uint8_t> bytes, std::uint64_t fuses);
 
   FuseForm form() const { return form_; }
   std::uint64_t capacity() const { return capacity_; }
@@ -32,7 +35,8 @@ class FuseImage {
   bool fuse(std::uint64_t n) const;
   // Sets fuse n; false (nothing stored) when n is outside the image.
   bool set(std::uint64_t n, bool one);
-  // Every fuse of the image to one value.
+  // Every fuse of the image to one value (the bits of a packed image's last byte
+  // beyond its capacity are left as they are).
   void fill(bool one);
 
  private:

@@ -27,6 +27,7 @@ enum class UserField : std::uint8_t {
 
 struct ReaderOptions {
   bool start_ones = false;  // the start fill: every fuse '1' (else '0')
+  bool start_fill = true;   // false: no start fill; fuses no field names keep their value
   // F: "1" sets fuses 0 .. f1_end - 1 (all of the image when unset); "0" clears the
   // image only where f0_clears.
   bool f0_clears = false;

@@ -120,6 +120,10 @@ struct LoadScreenForm {
   bool fuse_map = false;
   int fuse_ok_row = 13;
   bool fuse_checked = false;  // a read that met the end of the image shows " ERROR FILE !"
+  // The one-format form: a good read shows `result` and the end address the reader
+  // gives in this format at fuse_ok_row, and is recorded in the history from 0.
+  std::optional<std::string> fuse_end_format;
+  int loading_row = 16;  // "Loading... "
 };
 
 // nullopt for the deliverables whose load screen is not of these forms.
@@ -129,6 +133,7 @@ std::optional<LoadScreenForm> load_screen_form_for(std::string_view deliverable)
 struct FuseMapLoad {
   bool good = true;
   std::string text;  // shown in place of " OK !" when the load was not good
+  std::uint32_t end = 0;  // the last address of what the file filled
 };
 using FuseMapReader = std::function<FuseMapLoad(const std::filesystem::path& file)>;
 
@@ -163,7 +168,7 @@ class LoadScreen {
   Next finish_pass();
   Next refuse_out_of_range();
   void read_file(FileSource& source, std::uint32_t start, std::optional<FillChoice> fill, const std::string& name);
-  void read_fuse_map(const std::filesystem::path& path);
+  void read_fuse_map(const std::filesystem::path& path, const std::string& name);
   void report(const LoadResult& result, std::string_view extra_warning);
   std::uint32_t last_address() const;
   std::uint16_t key();

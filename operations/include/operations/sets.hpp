@@ -120,5 +120,6 @@ ScreenSet max7000e_set(std::string_view deliverable);
 ScreenSet gang_set();
 ScreenSet fuse_map_set(std::string_view deliverable);
 ScreenSet mcu_set(std::string_view deliverable);
+ScreenSet xc9500_set(std::string_view deliverable);
 
 }  // namespace operations

@@ -74,6 +74,8 @@ class LatchLines {
   void put(const LineBus& bus, unsigned value);
   // The pins of the line as the programmer reads them back: true when any is high.
   bool read(LatchLine line) { return (io_.read_index(line.code) & line.mask) != 0; }
+  // Every pin of a latch's group as the programmer reads it back, in one read.
+  std::uint8_t read_pins(std::uint8_t code) { return io_.read_index(code); }
   // A whole byte into a latch (a DAC level, a switch latch), shadow and all.
   void load(std::uint8_t code, std::uint8_t value) { io_.load_latch(code, value); }
 

@@ -44,6 +44,9 @@ class Family : public shell::DeviceFamily {
   virtual FuseMapProvider* fuse_map() { return nullptr; }
   // What the operation screens need beyond the common desk.
   virtual void fit_desk(shell::Program& program, operations::Desk& desk) {}
+  // The screens the device module draws itself (its AUTO, security or editor screens,
+  // the file screens of a fuse map it keeps in its own form), installed over the frame's.
+  virtual void bind_own_screens(shell::Program& program) {}
 };
 
 }  // namespace programs

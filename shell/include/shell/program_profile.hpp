@@ -48,4 +48,8 @@ struct ProgramProfile {
 // The start-up order of the large frame.
 std::vector<StartStep> large_frame_start_up();
 
+// The frame of the small JEDEC programs: the buffer allocated first, the banner of the
+// name, the menu from row 3 and no buffer lines; the menu is the program's.
+ProgramProfile small_jedec_profile(std::string name);
+
 }  // namespace shell

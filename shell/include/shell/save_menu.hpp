@@ -24,6 +24,9 @@ struct SaveBinding {
   std::function<console::jedec::FuseGeometry(Program&)> fuse_geometry;
   console::jedec::BodyWriter body;
   std::function<std::uint32_t(Program&)> image_size;  // the whole-image writers' type size
+  // A device module that writes the whole file itself (the JEDEC writer of a packed
+  // fuse map); nothing: no file to write.
+  std::function<std::optional<std::string>(Program&)> file;
 };
 
 // Installs the save screen for MenuAction::Save when the deliverable has one whose

@@ -6,21 +6,7 @@ namespace gal_v8_family {
 
 shell::ProgramProfile v8_profile(std::string deliverable) {
   using namespace shell;
-  ProgramProfile p;
-  p.name = std::move(deliverable);
-  p.frame = FrameBuild::Small;
-  p.start_up = {StartStep::AllocateBuffer, StartStep::ScanBw,      StartStep::IoInit,
-                StartStep::VideoMode,      StartStep::SaveDirectory, StartStep::ReadSettings,
-                StartStep::PortAddress,    StartStep::OpenPort,    StartStep::Calibrate,
-                StartStep::TypeSetup,      StartStep::InitIo,      StartStep::CheckModel};
-
-  MainScreenLayout& s = p.screen;
-  s.banner = banner_for(p.name).value_or(BannerOptions{});
-  s.colours = main_screen_colours(3);
-  s.heading_row = 3;
-  s.buffer_lines = BufferLines::None;
-
-  p.selection = selection_profile(p.name, {});
+  ProgramProfile p = small_jedec_profile(std::move(deliverable));
 
   MainMenu& m = p.menu;
   m.lines = {

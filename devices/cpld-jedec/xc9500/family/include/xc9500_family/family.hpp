@@ -1,0 +1,14 @@
+#pragma once
+// The family of cpld-xc9500.
+
+#include <memory>
+
+#include "programs/family.hpp"
+#include "shell/program_profile.hpp"
+
+namespace xc9500_family {
+
+shell::ProgramProfile xc9500_profile();
+std::unique_ptr<programs::Family> xc9500_family();
+
+}  // namespace xc9500_family
