@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/port_trace.hpp"
-#include "port/backend.hpp"
+#include "backends/backend.hpp"
 #include "port/port.hpp"
 #include "sim/chips/xc9500.hpp"
 #include "sim/programmer.hpp"
@@ -19,7 +19,7 @@
 namespace xc9500_test {
 
 inline sim::SimConfig config() {
-  return port::with_dac_offsets(sim::SimConfig{}, port::pin_driver_profile("cpld-xc9500")->voltages);
+  return backends::with_dac_offsets(sim::SimConfig{}, port::pin_driver_profile("cpld-xc9500")->voltages);
 }
 
 struct Xc9500Rig {
