@@ -21,15 +21,6 @@ std::uint32_t little(const console::Buffer& b, std::uint64_t at, int bytes) {
 
 }  // namespace
 
-std::uint16_t crc16_x25(std::span<const std::uint8_t> bytes) {
-  std::uint16_t crc = 0xFFFF;
-  for (std::uint8_t b : bytes) {
-    crc ^= b;
-    for (int bit = 0; bit < 8; ++bit) crc = (crc & 1) ? std::uint16_t((crc >> 1) ^ 0x8408) : std::uint16_t(crc >> 1);
-  }
-  return std::uint16_t(~crc);
-}
-
 PofSums pof_sums(const console::Buffer& buffer) {
   PofSums s;
   // The walk ends at the first packet that is not a data packet; a length that points

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "console/buffer.hpp"
+#include "console/pof_file.hpp"
 #include "shell/target_zone.hpp"
 
 namespace shell {
@@ -67,7 +68,7 @@ struct FuseCount {
 };
 
 // --- POF images
-std::uint16_t crc16_x25(std::span<const std::uint8_t> bytes);
+using console::pof::crc16_x25;
 struct PofSums {
   std::uint32_t crc_packet = 0;  // offset of the CRC packet
   std::uint32_t end = 0;         // last byte of the image (the CRC value's high byte)

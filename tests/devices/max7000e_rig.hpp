@@ -1,0 +1,56 @@
+#pragma once
+// A MAX 7000E part in the simulated socket, driven through the port layer of one of
+// the two programs.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "max7000e/chains.hpp"
+#include "max7000e/engine.hpp"
+#include "max7000e/layout.hpp"
+#include "port/port.hpp"
+#include "sim/chips/max7000e.hpp"
+#include "sim/programmer.hpp"
+#include "breach_check.hpp"
+
+namespace max7000e_test {
+
+inline constexpr std::uint16_t kBase = 0x2E0;
+
+struct PartRig {
+  PartRig(const std::string& deliverable, const std::string& chip) : port(port::Port::create(deliverable, programmer)) {
+    port->io.set_base(kBase);
+    auto part = sim::chips::make_max7000e_chip(chip);
+    EXPECT_TRUE(part) << chip;
+    view = part.get();
+    programmer.plug(std::move(part));
+  }
+  sim::SimulatedProgrammer programmer;
+  breach_check::BreachCheck breaches_fail{programmer};
+  std::unique_ptr<port::Port> port;
+  sim::chips::Max7000eChip* view = nullptr;
+};
+
+// A layout and the part it runs on.
+struct LayoutCase {
+  max7000e::LayoutId id;
+  int variant;
+  const char* deliverable;
+  const char* chip;
+  max7000e::Group group;
+  bool newer;
+};
+
+// Random bytes for an image of `bits` bits.
+inline std::vector<std::uint8_t> random_image(std::uint32_t bits, unsigned seed) {
+  std::mt19937 gen(seed);
+  std::vector<std::uint8_t> image((bits + 7) / 8);
+  for (auto& b : image) b = std::uint8_t(gen());
+  return image;
+}
+
+}  // namespace max7000e_test
