@@ -369,17 +369,12 @@ void Max7000eChip::pulse_ended(std::uint64_t now_ns) {
 }
 
 std::unique_ptr<Max7000eChip> make_max7000e_chip(std::string_view name) {
+  // A bare description ("epm7128e+stuck=1.5") stands for the one socket of "max7000e".
+  const std::string text = name.find(':') == std::string_view::npos ? "max7000e:" + std::string(name) : std::string(name);
   std::string error;
-  auto model = parse_model_description(name, error);
-  if (!model) return nullptr;
-  PartDescription part;
-  if (model->model == "max7000e") {
-    if (model->sockets.size() != 1 || !model->sockets[0]) return nullptr;
-    part = *model->sockets[0];
-  } else {
-    if (model->per_socket) return nullptr;
-    part.kind = model->model;
-  }
+  auto model = parse_model_description(text, error);
+  if (!model || model->model != "max7000e" || model->sockets.size() != 1 || !model->sockets[0]) return nullptr;
+  const PartDescription& part = *model->sockets[0];
   auto p = max7000e_part(part.kind, part.faults, part.flags);
   if (!p) return nullptr;
   return std::make_unique<Max7000eChip>(std::move(*p));

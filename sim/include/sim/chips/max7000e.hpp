@@ -19,7 +19,7 @@
 // cells. Row 0 holds the silicon ID: word w, bit j at position 5 (15 - j) on the line
 // and data line its silicon gives it.
 //
-// DEVPROG_SIM_CHIP names: epm7128e (newer silicon), epm7128e-old, epm7160e,
+// DEVPROG_SIM_CHIP names (alone, or as the one socket of "max7000e:"): epm7128e (newer silicon), epm7128e-old, epm7160e,
 // epm7192e (newer), epm7192e-old, epm7256e, epm7128s; flags of the shared grammar:
 // id=HH (the ID code of word 4), stuck=ROW.BIT (BIT = 16 x position + data line, on the
 // line owning that data line), pulse=MS; the model's own: tpg=N, tbe=N, vpg=N (word 4
