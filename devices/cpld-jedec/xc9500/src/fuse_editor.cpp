@@ -27,7 +27,9 @@ class FuseEditor {
       c_.vid_puts(address);
       c_.locate(r_ + kFirstRow, 8 * b_ + k_ + kFirstColumn);
       c_.machine().present();
-      const std::uint16_t key = c_.getkey();
+      // A character key as its character, an extended key as its scan code x 256.
+      const std::uint16_t word = c_.read_key();
+      const std::uint16_t key = (word & 0xFF) ? std::uint16_t(word & 0xFF) : word;
       if (key == kEsc) return;
       if (key == k.EXT_CURUP) up();
       else if (key == k.EXT_CURDN || key == kReturn) down();

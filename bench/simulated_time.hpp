@@ -1,0 +1,73 @@
+#pragma once
+// The breakdown every device benchmark reports: a run's simulated time as the pulses the
+// parts carried out (beside those the algorithm prescribes), the other waits, the port
+// transfers and the clock reads; and its wall time, which must stay under one second.
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+
+#include "sim/programmer.hpp"
+
+namespace bench_time {
+
+struct SimulatedTime {
+  double wall_s = 0, simulated_ms = 0, prescribed_ms = 0, measured_ms = 0;
+  double other_waits_ms = 0, transfers_ms = 0, polling_ms = 0;
+  bool ok = false, ran = false;
+};
+
+// Marks taken when the measured run starts.
+class Measure {
+ public:
+  explicit Measure(sim::SimulatedProgrammer& p)
+      : p_(p),
+        start_ns_(p.clock().peek_ns()),
+        waited_(p.clock().waited_ns()),
+        reads_(p.clock().reads()),
+        transfers_(p.transfers()),
+        wall_(std::chrono::steady_clock::now()) {}
+
+  // The breakdown so far; waits_not_pulses_ms: of the waits, the part the pulses took.
+  SimulatedTime done(double prescribed_ms, double measured_ms, double pulse_waits_ms) const {
+    SimulatedTime t;
+    t.wall_s = std::chrono::duration<double>(std::chrono::steady_clock::now() - wall_).count();
+    t.simulated_ms = double(p_.clock().peek_ns() - start_ns_) / 1e6;
+    t.prescribed_ms = prescribed_ms;
+    t.measured_ms = measured_ms;
+    t.other_waits_ms = double(p_.clock().waited_ns() - waited_) / 1e6 - pulse_waits_ms;
+    t.transfers_ms = double(p_.transfers() - transfers_) * double(p_.config().transfer_ns) / 1e6;
+    t.polling_ms = double(p_.clock().reads() - reads_) * double(p_.config().clock_read_ns) / 1e6;
+    t.ran = true;
+    return t;
+  }
+
+ private:
+  sim::SimulatedProgrammer& p_;
+  std::uint64_t start_ns_, waited_, reads_, transfers_;
+  std::chrono::steady_clock::time_point wall_;
+};
+
+inline void counters(benchmark::State& state, const SimulatedTime& t, const char* failure) {
+  state.counters["simulated_ms"] = t.simulated_ms;
+  state.counters["prescribed_pulses_ms"] = t.prescribed_ms;
+  state.counters["measured_pulses_ms"] = t.measured_ms;
+  state.counters["other_waits_ms"] = t.other_waits_ms;
+  state.counters["transfers_ms"] = t.transfers_ms;
+  state.counters["polling_ms"] = t.polling_ms;
+  if (!t.ok) state.SkipWithError(failure);
+}
+
+// The PASS or FAIL line of a run; true when it passed in under one second of wall time.
+inline bool report(const char* name, const SimulatedTime& t) {
+  const bool pass = t.ok && t.wall_s < 1.0;
+  std::printf("%s %s: simulated %.1f ms = pulses %.1f ms (prescribed %.1f ms) + other waits %.1f ms + "
+              "port transfers %.1f ms + polling %.1f ms; wall %.3f s\n",
+              pass ? "PASS" : "FAIL", name, t.simulated_ms, t.measured_ms, t.prescribed_ms, t.other_waits_ms,
+              t.transfers_ms, t.polling_ms, t.wall_s);
+  return pass;
+}
+
+}  // namespace bench_time
