@@ -1,6 +1,6 @@
 #pragma once
-// The V8 device module on the simulated programmer with the gang adaptor in its
-// socket, a headless screen, and JEDEC files that jedutil makes from fuse binaries.
+// A V8 gang module on the simulated programmer with its gang adaptor in the socket, a
+// headless screen, and JEDEC files that jedutil makes from fuse binaries.
 
 #include <gtest/gtest.h>
 
@@ -16,6 +16,8 @@
 #include "platform/machine.hpp"
 #include "platform/port_trace.hpp"
 #include "sim/chips/gal_catalog.hpp"
+#include "sim/chips/palce_v8.hpp"
+#include "palce_v8/module.hpp"
 #include "sim/programmer.hpp"
 #include "breach_check.hpp"
 #include "file_tools.hpp"
@@ -41,10 +43,11 @@ inline std::string jedutil_file(const std::vector<bool>& fuses) {
   return dir.read("fuses.jed");
 }
 
-struct GalRig {
-  GalRig(const std::string& deliverable, const std::string& chips, int maker = 0, int type = 1)
-      : GalRig(deliverable, sim::chips::make_gal_gang(chips), maker, type) {}
-  GalRig(const std::string& deliverable, std::unique_ptr<sim::chips::GalGang> parts, int maker = 0, int type = 1)
+template <class Gang, class Module>
+struct GangRig {
+  using ModuleMaker = std::unique_ptr<Module> (*)(std::string_view, gal16v8::GangContext);
+  GangRig(const std::string& deliverable, std::unique_ptr<Gang> parts, ModuleMaker make, std::vector<int> type_counts,
+          int maker, int type)
       : trace(programmer),
         console(machine, *console::screen_profile_for(deliverable)),
         port(port::Port::create(deliverable, trace)),
@@ -54,15 +57,15 @@ struct GalRig {
     machine.attach(&keys);
     console.get_video_mode();
     port->io.set_base(kBase);
-    selection.set_type_counts(std::vector<int>{2, 2, 2, 1});
+    selection.set_type_counts(type_counts);
     selection.mfgno = std::int16_t(maker);
     selection.typno = std::int16_t(type);
     EXPECT_TRUE(parts);
     gang_view = parts.get();
     programmer.plug(std::move(parts));
-    module = gal16v8::make_gal_module(deliverable, {*port, console, buffer, work, selection});
+    module = make(deliverable, {*port, console, buffer, work, selection});
   }
-  ~GalRig() { machine.attach(nullptr); }
+  ~GangRig() { machine.attach(nullptr); }
 
   // Loads the JEDEC text into image 0 of the buffer as the load screen does.
   void load(const std::string& jedec) {
@@ -115,7 +118,7 @@ struct GalRig {
   // The text under TEXTOOL s + 1 of a result row (" OK " at 67 - 17 s).
   std::string result_at(int row, int s) const { return row_text(row, 67 - 17 * s, 70 - 17 * s); }
 
-  const sim::chips::GalChip* chip(int s) const { return gang_view->chip(s); }
+  const auto* chip(int s) const { return gang_view->chip(s); }
   // The highest value written to the Vop DAC so far.
   int max_vop() const {
     int top = 0;
@@ -135,9 +138,23 @@ struct GalRig {
   std::unique_ptr<port::Port> port;
   console::Buffer buffer, work;
   device::Selection selection;
-  sim::chips::GalGang* gang_view = nullptr;
-  std::unique_ptr<gal16v8::GalModule> module;
+  Gang* gang_view = nullptr;
+  std::unique_ptr<Module> module;
   std::string name;
+};
+
+struct GalRig : GangRig<sim::chips::GalGang, gal16v8::GalModule> {
+  GalRig(const std::string& deliverable, const std::string& chips, int maker = 0, int type = 1)
+      : GalRig(deliverable, sim::chips::make_gal_gang(chips), maker, type) {}
+  GalRig(const std::string& deliverable, std::unique_ptr<sim::chips::GalGang> parts, int maker = 0, int type = 1)
+      : GangRig(deliverable, std::move(parts), &gal16v8::make_gal_module, {2, 2, 2, 1}, maker, type) {}
+};
+
+// palce16v8-pld (types 0 and 1 of AMD) or palce20v8-pld (type 0).
+struct PalceRig : GangRig<sim::chips::PalceV8Gang, palce_v8::PalceModule> {
+  PalceRig(const std::string& deliverable, const std::string& chips, int type = 0)
+      : GangRig(deliverable, sim::chips::make_palce_v8_gang(chips), &palce_v8::make_palce_module,
+                {deliverable == "palce16v8-pld" ? 2 : 1}, 0, type) {}
 };
 
 }  // namespace gal_test

@@ -12,8 +12,9 @@ fi
 
 # The namespace of a program folder's profile and family (its name as a C identifier).
 identifier() { sed -e 's/[^A-Za-z0-9]/_/g' -e 's/^[0-9]/_&/' <<<"$1"; }
-# The V8 family's module and family code.
+# The V8 family's module and family code, and the PALCE V8 protocol and family.
 v8_symbols='(^| )(gal16v8|gal_v8_family)::'
+palce_symbols='(^| )(palce_v8|palce_v8_family)::'
 
 status=0
 all_size=$(stat -c %s "$all")
@@ -29,11 +30,20 @@ for program in "$@"; do
     fi
   done
   case $name in
-    gal16v8-pld | gal20v8-pld)
+    gal16v8-pld | gal20v8-pld | palce16v8-pld | palce20v8-pld)
       grep -Eq "$v8_symbols" <<<"$symbols" || { echo "$name lacks its own family"; status=1; } ;;
     *)
       if grep -Eq "$v8_symbols" <<<"$symbols"; then
         echo "$name carries the V8 family"
+        status=1
+      fi ;;
+  esac
+  case $name in
+    palce16v8-pld | palce20v8-pld)
+      grep -Eq "$palce_symbols" <<<"$symbols" || { echo "$name lacks the PALCE protocol"; status=1; } ;;
+    *)
+      if grep -Eq "$palce_symbols" <<<"$symbols"; then
+        echo "$name carries the PALCE protocol"
         status=1
       fi ;;
   esac

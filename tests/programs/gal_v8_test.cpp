@@ -1,4 +1,4 @@
-// gal16v8-pld and gal20v8-pld whole: a JEDEC file jedutil made is loaded, programmed
+// gal16v8-pld, gal20v8-pld, palce16v8-pld and palce20v8-pld whole: a JEDEC file jedutil made is loaded, programmed
 // into four simulated parts, verified, read back and saved, through the program's keys.
 
 #include <gtest/gtest.h>
@@ -9,6 +9,7 @@
 #include "frame_fixture.hpp"
 #include "jedutil_files.hpp"
 #include "sim/chips/gal_catalog.hpp"
+#include "sim/chips/palce_v8.hpp"
 
 namespace {
 
@@ -20,8 +21,11 @@ struct Family {
   const char* deliverable;
   const char* chips;
   std::size_t fuses;
+  std::unique_ptr<sim::ChipModel> (*make)(std::string_view) = sim::chips::make_gal_chip;
 };
 constexpr Family kFamilies[] = {{"gal16v8-pld", "gal16v8", 2194}, {"gal20v8-pld", "gal20v8", 2706}};
+constexpr Family kPalceFamilies[] = {{"palce16v8-pld", "palce16v8", 2194, sim::chips::make_palce_v8_chip},
+                                     {"palce20v8-pld", "palce20v8", 2706, sim::chips::make_palce_v8_chip}};
 
 std::string jedutil(const file_tools::Scratch& dir, const std::string& from, const std::string& to) {
   const auto run = file_tools::run_tool("jedutil -convert " + file_tools::quoted(dir / from) + " " +
@@ -33,7 +37,7 @@ std::string jedutil(const file_tools::Scratch& dir, const std::string& from, con
 // loading in.jed as the JEDEC load screen does.
 struct GangRun {
   GangRun(const Family& f, const std::vector<bool>& fuses, bool plug = true) : run(f.deliverable), here(run.dir.path()) {
-    if (plug) run.programmer.plug(sim::chips::make_gal_chip(f.chips));
+    if (plug) run.programmer.plug(f.make(f.chips));
     file_tools::Scratch made;
     made.write("in.bin", jedutil_files::fuse_binary(fuses));
     EXPECT_EQ(jedutil(made, "in.bin", "in.jed"), "");
@@ -78,8 +82,31 @@ TEST(GalV8Program, AutoProgramsFourPartsWithOkUnderEachSocket) {
   }
 }
 
+TEST(GalV8Program, PalceAutoProgramsAndSecuresFourParts) {
+  struct Case {
+    const Family& family;
+    const char* algo;
+  } cases[] = {{kPalceFamilies[0], "Algo=1 "}, {kPalceFamilies[1], "Algo=80"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.family.deliverable);
+    GangRun g(c.family, jedutil_files::random_fuses(c.family.fuses, 5));
+    g.run.keys.text("2AY");
+    EXPECT_THROW(g.run.start(), platform::KeysExhausted);
+    EXPECT_EQ(g.loaded, jedec::ReadStatus::Ok);
+    for (int s = 0; s < 4; ++s) {
+      EXPECT_EQ(g.run.row_text(13, 66 - 17 * s, 72 - 17 * s), c.algo);
+      for (int row : {15, 16, 17}) EXPECT_EQ(g.run.row_text(row, 67 - 17 * s, 70 - 17 * s), " OK ") << row << " " << s;
+    }
+    auto* gang = dynamic_cast<sim::chips::PalceV8Gang*>(g.run.programmer.chip());
+    ASSERT_TRUE(gang);
+    for (int s = 0; s < 4; ++s) EXPECT_TRUE(gang->chip(s)->secured());
+  }
+}
+
 TEST(GalV8Program, WithNoChipNamedTheSocketsHoldBlankPartsOfTheSelectedTypeAndNoneEmptiesThem) {
-  for (const Family& f : kFamilies) {
+  std::vector<Family> families(std::begin(kFamilies), std::end(kFamilies));
+  families.insert(families.end(), std::begin(kPalceFamilies), std::end(kPalceFamilies));
+  for (const Family& f : families) {
     SCOPED_TRACE(f.deliverable);
     GangRun g(f, jedutil_files::random_fuses(f.fuses, 3), false);
     g.run.opens_own_bus = true;
@@ -97,7 +124,9 @@ TEST(GalV8Program, WithNoChipNamedTheSocketsHoldBlankPartsOfTheSelectedTypeAndNo
 }
 
 TEST(GalV8Program, ProgramThenReadBringsTheMapBackAndSaveWritesItsFuses) {
-  for (const Family& f : kFamilies) {
+  std::vector<Family> families(std::begin(kFamilies), std::end(kFamilies));
+  families.insert(families.end(), std::begin(kPalceFamilies), std::end(kPalceFamilies));
+  for (const Family& f : families) {
     SCOPED_TRACE(f.deliverable);
     const std::vector<bool> fuses = jedutil_files::random_fuses(f.fuses, 9);
     GangRun g(f, fuses);

@@ -13,6 +13,7 @@
 //   secured | locked   the part's protection is set
 // Other flags (KEY or KEY=VALUE) are the model's own.
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -53,5 +54,41 @@ std::optional<ModelDescription> parse_model_description(std::string_view text, s
 std::optional<long> parse_number(std::string_view text, int radix);
 
 std::vector<std::string_view> split(std::string_view text, char separator);
+
+// A part with the shared faults of its description: the byte its identification shows
+// (nothing when it does not fit a byte), the stuck and slow cells, the pulse it needs,
+// its protection.
+template <class Part>
+std::optional<Part> with_faults(Part part, const PartFaults& f, std::uint8_t& identification) {
+  if (f.id) {
+    if (*f.id > 0xFF) return std::nullopt;
+    identification = std::uint8_t(*f.id);
+  }
+  for (const Cell& c : f.stuck) part.stuck.emplace_back(c.row, c.bit);
+  for (const Cell& c : f.slow) part.slow.emplace_back(c.row, c.bit);
+  if (f.pulse_ms) part.program_ms = *f.pulse_ms;
+  part.secured = f.secured;
+  return part;
+}
+
+// The parts of N socket positions: each position's description made into a part, or
+// every position given `whole` when no list was given; nothing for more positions than
+// N or a description `make` refuses (nothing).
+template <class Part, std::size_t N, class Make>
+std::optional<std::array<std::optional<Part>, N>> socket_parts(const ModelDescription& d, const Part& whole,
+                                                               Make make) {
+  std::array<std::optional<Part>, N> parts;
+  if (!d.per_socket) {
+    parts.fill(whole);
+    return parts;
+  }
+  if (d.sockets.size() > N) return std::nullopt;
+  for (std::size_t s = 0; s < d.sockets.size(); ++s) {
+    if (!d.sockets[s]) continue;
+    parts[s] = make(*d.sockets[s]);
+    if (!parts[s]) return std::nullopt;
+  }
+  return parts;
+}
 
 }  // namespace sim

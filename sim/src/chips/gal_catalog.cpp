@@ -77,16 +77,10 @@ std::optional<GalPart> socket_part(GalFamily family, const PartDescription& d) {
         part.erase_ms = needs->erase_ms;
       }
   }
-  const PartFaults& f = d.faults;
-  if (f.id) {
-    if (*f.id > 0xFF) return std::nullopt;
-    part.signature[2] = std::uint8_t(*f.id);
-  }
-  for (const Cell& c : f.stuck) part.stuck.emplace_back(c.row, c.bit);
-  for (const Cell& c : f.slow) part.slow.emplace_back(c.row, c.bit);
-  if (f.pulse_ms) part.program_ms = *f.pulse_ms;
-  part.secured = f.secured;
-  return part;
+  std::uint8_t shown = part.signature[2];
+  std::optional<GalPart> faulty = with_faults(part, d.faults, shown);
+  if (faulty) faulty->signature[2] = shown;
+  return faulty;
 }
 
 }  // namespace
@@ -125,18 +119,9 @@ std::unique_ptr<GalGang> make_gal_gang(std::string_view name) {
   else return nullptr;
   const GalWiring wiring = family == GalFamily::V16 ? gal16v8_gang_wiring() : gal20v8_gang_wiring();
 
-  GangParts parts;
-  if (!d->per_socket) {
-    parts.fill(gal_part(family, GalGeneration::First));
-    return std::make_unique<GalGang>(wiring, parts);
-  }
-  if (d->sockets.size() > std::size_t(kGangSockets)) return nullptr;
-  for (std::size_t s = 0; s < d->sockets.size(); ++s) {
-    if (!d->sockets[s]) continue;
-    parts[s] = socket_part(family, *d->sockets[s]);
-    if (!parts[s]) return nullptr;
-  }
-  return std::make_unique<GalGang>(wiring, parts);
+  const std::optional<GangParts> parts = socket_parts<GalPart, kGangSockets>(
+      *d, gal_part(family, GalGeneration::First), [family](const PartDescription& p) { return socket_part(family, p); });
+  return parts ? std::make_unique<GalGang>(wiring, *parts) : nullptr;
 }
 
 std::unique_ptr<ChipModel> make_gal_chip(std::string_view name) { return make_gal_gang(name); }

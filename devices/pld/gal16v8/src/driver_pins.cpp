@@ -82,12 +82,7 @@ void GalDriver::powerdown_gal() {
   lines().lower(variant_.pins.stb);
   port_.delays.dly01m();
   port_.pins.disvcc_dac();
-  port_.delays.waitms(200);
-  port_.pins.setvop(0);
-  port_.pins.setvhh(0);
-  port_.pins.setvcc(0);
-  port_.delays.waitms(500);
-  port_.pins.initio();
+  supply_off_to_idle(port_);
 }
 
 void GalDriver::vpp_ramp(int vpp) {

@@ -6,12 +6,6 @@ namespace gal16v8 {
 
 namespace {
 
-constexpr V8TypeRow row16(const char* name) {
-  return {.name = name, .cols = 32, .terms = 64, .xorn = 8, .uesn = 64, .ac1n = 8, .ptdn = 64, .synn = 1, .ac0n = 1};
-}
-constexpr V8TypeRow row20(const char* name) {
-  return {.name = name, .cols = 40, .terms = 64, .xorn = 8, .uesn = 64, .ac1n = 8, .ptdn = 64, .synn = 1, .ac0n = 1};
-}
 constexpr V8TypeRow kEnd{};
 
 constexpr std::array<const char*, 4> kMakers{"LATTICE", "SGS-THOMSON", "NS", "VLSI"};

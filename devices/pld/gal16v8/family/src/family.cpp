@@ -11,31 +11,23 @@ namespace jedec = console::jedec;
 
 class V8Family final : public programs::Family, public programs::FuseMapProvider {
  public:
-  V8Family(std::string deliverable, gal16v8::GalVariant variant, device::TypeTables<gal16v8::V8TypeRow> tables)
-      : deliverable_(std::move(deliverable)), variant_(std::move(variant)), tables_(std::move(tables)) {}
+  V8Family(std::string deliverable, device::TypeTables<gal16v8::V8TypeRow> tables, V8Parts parts)
+      : deliverable_(std::move(deliverable)), tables_(std::move(tables)), parts_(std::move(parts)) {}
 
   shell::TypeSetupFactory type_setup() const override {
     return [tables = tables_] { return std::make_unique<shell::NamesOnlySetup<gal16v8::V8TypeRow>>(tables); };
   }
 
   std::unique_ptr<device::Module> make_module(shell::Program& p) override {
-    auto module = std::make_unique<gal16v8::GalModule>(
-        gal16v8::GangContext{*p.port(), p.console(), p.buffers().main, p.buffers().second, p.selection()}, variant_,
-        tables_);
+    auto module =
+        parts_.make_module({*p.port(), p.console(), p.buffers().main, p.buffers().second, p.selection()});
     module_ = module.get();
     return module;
   }
 
-  // The gang adaptor DEVPROG_SIM_CHIP describes; without one, four blank parts that suit
-  // the selected type: the "A" generation for type 1, the first for type 0, NS parts for
-  // the NS maker.
   std::unique_ptr<sim::ChipModel> simulated_part(const device::Selection& selection,
                                                  std::string_view description) override {
-    if (!description.empty()) return sim::chips::make_gal_chip(description);
-    std::string part = selection.typno == 1 ? "a" : "first";
-    if (selection.mfgno == gal16v8::kNs) part += "+ns";
-    const std::string model = deliverable_.substr(0, deliverable_.find('-'));
-    return sim::chips::make_gal_chip(model + ":" + part + "," + part + "," + part + "," + part);
+    return parts_.simulated_part(selection, description);
   }
 
   std::optional<operations::ScreenSet> operation_screens() const override {
@@ -88,18 +80,37 @@ class V8Family final : public programs::Family, public programs::FuseMapProvider
 
  private:
   std::string deliverable_;
-  gal16v8::GalVariant variant_;
   device::TypeTables<gal16v8::V8TypeRow> tables_;
-  gal16v8::GalModule* module_ = nullptr;  // owned by the run, made by make_module
+  V8Parts parts_;
+  gal16v8::V8GangModule* module_ = nullptr;  // owned by the run, made by make_module
 };
 
 }  // namespace
+
+std::unique_ptr<programs::Family> v8_family(std::string deliverable, device::TypeTables<gal16v8::V8TypeRow> tables,
+                                            V8Parts parts) {
+  return std::make_unique<V8Family>(std::move(deliverable), std::move(tables), std::move(parts));
+}
 
 std::unique_ptr<programs::Family> v8_family(std::string deliverable) {
   auto variant = gal16v8::gal_variant(deliverable);
   auto tables = gal16v8::type_tables(deliverable);
   if (!variant || !tables) return nullptr;
-  return std::make_unique<V8Family>(std::move(deliverable), std::move(*variant), std::move(*tables));
+  V8Parts parts;
+  parts.make_module = [variant = *variant, tables = *tables](gal16v8::GangContext context) {
+    return std::make_unique<gal16v8::GalModule>(context, variant, tables);
+  };
+  // The gang adaptor DEVPROG_SIM_CHIP describes; without one, four blank parts that suit
+  // the selected type: the "A" generation for type 1, the first for type 0, NS parts for
+  // the NS maker.
+  parts.simulated_part = [model = deliverable.substr(0, deliverable.find('-'))](
+                             const device::Selection& selection, std::string_view description) {
+    if (!description.empty()) return sim::chips::make_gal_chip(description);
+    std::string part = selection.typno == 1 ? "a" : "first";
+    if (selection.mfgno == gal16v8::kNs) part += "+ns";
+    return sim::chips::make_gal_chip(model + ":" + part + "," + part + "," + part + "," + part);
+  };
+  return v8_family(std::move(deliverable), std::move(*tables), std::move(parts));
 }
 
 }  // namespace gal_v8_family

@@ -20,6 +20,14 @@ struct V8TypeRow {
   std::uint16_t cols, terms, xorn, uesn, ac1n, ptdn, synn, ac0n;
 };
 
+// The rows of the 16V8 and 20V8 geometry.
+constexpr V8TypeRow row16(const char* name) {
+  return {.name = name, .cols = 32, .terms = 64, .xorn = 8, .uesn = 64, .ac1n = 8, .ptdn = 64, .synn = 1, .ac0n = 1};
+}
+constexpr V8TypeRow row20(const char* name) {
+  return {.name = name, .cols = 40, .terms = 64, .xorn = 8, .uesn = 64, .ac1n = 8, .ptdn = 64, .synn = 1, .ac0n = 1};
+}
+
 // A run of fuses behind the array.
 struct FuseSection {
   int first = 0, length = 0;
