@@ -91,39 +91,21 @@ std::optional<std::uint16_t> Eprom32Gang::update(const SocketLevels& l, std::uin
     if (high && !part.strobe_high && powered && ce_low && !at_vpp) part.page = data(l) & 0x07;
     part.strobe_high = high;
   }
-  if (programming && !part.pulse) {
-    part.pulse = Pulse{now, address(l, part), data(l), vpp_mv, vpp_mv};
-  } else if (programming) {
-    part.pulse->min_mv = std::min(part.pulse->min_mv, vpp_mv);
-    part.pulse->max_mv = std::max(part.pulse->max_mv, vpp_mv);
-  } else if (part.pulse) {
-    const Pulse p = *part.pulse;
-    part.pulse.reset();
-    const std::uint64_t width = now - p.start_ns;
-    if (part.rules.pulse(now, part.cells.pulse_rule(), kEpromVppPin, width, p.min_mv, p.max_mv))
-      part.cells.pulse(p.address, p.data, width);
-  }
+  part.program(now, programming, address(l, part), data(l), vpp_mv);
   if (powered && ce_low && !oe_high && !programming) return part.cells.read(address(l, part));
   return std::nullopt;
 }
 
 void Eprom32Gang::latch_changed(Socket& socket, std::uint8_t code) {
-  // A TTL latch moves only the TTL levels; a write that changes no level changes nothing.
-  SocketLevels l = levels_ && code >= latch::kTtl && code < latch::kTtl + 5 ? *levels_ : SocketLevels(socket);
-  l.ttl = socket.programmer_levels();
-  if (levels_ && *levels_ == l) return;
-  levels_ = l;
+  if (!levels_moved(levels_, socket, code)) return;
+  const SocketLevels& l = *levels_;
   const std::uint64_t now = socket.now_ns();
   std::optional<std::uint16_t> out;
   for (int s = 0; s < kEpromSockets; ++s) {
     auto& part = parts_[std::size_t(s)];
     if (!part) continue;
     if (const auto d = update(l, now, s, *part)) out = std::uint16_t(out.value_or(0xFFFF) & *d);
-    for (; part->forwarded < part->rules.breaches().size(); ++part->forwarded) {
-      Breach b = part->rules.breaches()[part->forwarded];
-      b.part = "socket " + std::to_string(s + 1);
-      socket.record(std::move(b));
-    }
+    part->forward_breaches(socket, s);
   }
   const std::uint64_t mask = data_mask_;
   if (!out) {

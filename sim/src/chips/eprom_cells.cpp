@@ -30,6 +30,14 @@ std::uint64_t pin_mask(const int* pins, std::size_t count) {
   return m;
 }
 
+bool levels_moved(std::optional<SocketLevels>& last, const Socket& socket, std::uint8_t code) {
+  SocketLevels l = last && code >= latch::kTtl && code < latch::kTtl + 5 ? *last : SocketLevels(socket);
+  l.ttl = socket.programmer_levels();
+  if (last && *last == l) return false;
+  last = l;
+  return true;
+}
+
 PartRules eprom_rules() {
   PartRules r;
   r.supply = {"VCC", kEpromVccMinMv, kEpromVccMaxMv, 7000};
@@ -78,6 +86,29 @@ void EpromCells::pulse(std::uint32_t address, std::uint16_t data, std::uint64_t 
       cell &= std::uint16_t(~m);
       counts_.erase(key);
     }
+  }
+}
+
+void SocketedEprom::program(std::uint64_t now, bool programming, std::uint32_t address, std::uint16_t data,
+                            int vpp_mv) {
+  if (programming && !pulse_) {
+    pulse_ = Pulse{now, address, data, vpp_mv, vpp_mv};
+  } else if (programming) {
+    pulse_->min_mv = std::min(pulse_->min_mv, vpp_mv);
+    pulse_->max_mv = std::max(pulse_->max_mv, vpp_mv);
+  } else if (pulse_) {
+    const Pulse p = *pulse_;
+    pulse_.reset();
+    const std::uint64_t width = now - p.start_ns;
+    if (rules.pulse(now, cells.pulse_rule(), kEpromVppPin, width, p.min_mv, p.max_mv)) cells.pulse(p.address, p.data, width);
+  }
+}
+
+void SocketedEprom::forward_breaches(Socket& socket, int s) {
+  for (; forwarded_ < rules.breaches().size(); ++forwarded_) {
+    Breach b = rules.breaches()[forwarded_];
+    b.part = "socket " + std::to_string(s + 1);
+    socket.record(std::move(b));
   }
 }
 

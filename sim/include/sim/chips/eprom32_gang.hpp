@@ -62,20 +62,10 @@ class Eprom32Gang final : public ChipModel {
   const EpromCells* cells(int s) const { return parts_[std::size_t(s)] ? &parts_[std::size_t(s)]->cells : nullptr; }
 
  private:
-  struct Pulse {
-    std::uint64_t start_ns;
-    std::uint32_t address;
-    std::uint16_t data;
-    int min_mv, max_mv;
-  };
-  struct Fitted {
-    explicit Fitted(const EpromPart& part) : cells(part), rules(eprom_rules()) {}
-    EpromCells cells;
-    RulesChecker rules;
-    std::uint32_t page = 0;
+  struct Fitted : SocketedEprom {
+    using SocketedEprom::SocketedEprom;
+    std::uint32_t page = 0;  // page mode: A14 to A16 as last latched
     bool strobe_high = true;
-    std::optional<Pulse> pulse;
-    std::size_t forwarded = 0;
   };
   std::uint32_t address(const SocketLevels& l, const Fitted& part) const;
   std::uint16_t data(const SocketLevels& l) const;

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -51,6 +52,9 @@ struct SocketLevels {
   friend bool operator==(const SocketLevels&, const SocketLevels&) = default;
 };
 std::uint64_t pin_mask(const int* pins, std::size_t count);
+// The levels after a change of latch `code`, into `last`; false when no level moved
+// (a TTL latch moves only the TTL levels).
+bool levels_moved(std::optional<SocketLevels>& last, const Socket& socket, std::uint8_t code);
 
 class EpromCells {
  public:
@@ -75,6 +79,31 @@ class EpromCells {
   std::unordered_map<std::uint64_t, int> counts_;  // address * 16 + bit: pulses so far
   int pulses_ = 0;
   std::uint64_t pulse_ns_ = 0;
+};
+
+// One part in a socket of an adaptor: its cells, its rules and the pulse under way.
+class SocketedEprom {
+ public:
+  explicit SocketedEprom(const EpromPart& part) : cells(part), rules(eprom_rules()) {}
+
+  // A pulse starts, goes on or ends with the part's program condition; one that kept
+  // the rules programs the address and data it started with.
+  void program(std::uint64_t now, bool programming, std::uint32_t address, std::uint16_t data, int vpp_mv);
+  // The rules broken since the last call, into the socket's log as socket s + 1's.
+  void forward_breaches(Socket& socket, int s);
+
+  EpromCells cells;
+  RulesChecker rules;
+
+ private:
+  struct Pulse {
+    std::uint64_t start_ns;
+    std::uint32_t address;
+    std::uint16_t data;
+    int min_mv, max_mv;
+  };
+  std::optional<Pulse> pulse_;
+  std::size_t forwarded_ = 0;
 };
 
 }  // namespace sim::chips

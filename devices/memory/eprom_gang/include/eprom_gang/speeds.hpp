@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "eprom_gang/engine16.hpp"
 #include "eprom_gang/engine32.hpp"
 #include "port/delays.hpp"
 
@@ -32,4 +33,8 @@ inline constexpr std::array<std::optional<DelayId>, 12> kEprom16Dlytab = {
 
 inline Eprom32Levels eprom32_levels() { return {kEprom32Vppda, kEprom32Vcpda, kEprom32Dlytab}; }
 
+}  // namespace eprom_gang
+
+namespace eprom_gang {
+inline Eprom16Levels eprom16_levels() { return {kEprom16Vppda, kEprom16Vcpda, kEprom16Dlytab}; }
 }  // namespace eprom_gang

@@ -1,0 +1,177 @@
+// The four-socket word-wide EPROM engine through the simulator: the latched address,
+// the three pulse schemes, the Y, E and O byte choices, and the per-socket lines.
+
+#include <gtest/gtest.h>
+
+#include "eprom32_rig.hpp"
+#include "eprom_gang/engine16.hpp"
+#include "sim/chips/eprom16_gang.hpp"
+
+namespace {
+
+using eprom32_test::kBase;
+using eprom32_test::random_bytes;
+
+constexpr std::uint32_t k64kWords = 0x10000;
+
+struct Eprom16Rig {
+  Eprom16Rig(std::uint32_t words, int ptype, int speed, const std::string& chips = "", int maker = 0, int type = 0)
+      : trace(programmer),
+        console(machine, *console::screen_profile_for("eprom16-40pin")),
+        port(port::Port::create("eprom16-40pin", trace)),
+        buffer(std::vector<std::uint8_t>(0x8000, 0xFF), {0x2000, 0}),
+        engine(*port, console, eprom_gang::eprom16_levels()) {
+    machine.attach(&keys);
+    console.get_video_mode();
+    port->io.set_base(kBase);
+    setting = {maker, type, speed, 1, 3, ptype};
+    zone = {0, 0x3FFF, 0, words};
+    const auto pulse = eprom_gang::kEprom16Dlytab[std::size_t(speed)];
+    const bool strobe = ptype != 2;
+    auto gang = sim::chips::make_eprom16_gang({words, strobe, port::nominal_ns(*pulse)}, chips);
+    EXPECT_TRUE(gang) << chips;
+    view = gang.get();
+    programmer.plug(std::move(gang));
+  }
+  ~Eprom16Rig() { machine.attach(nullptr); }
+
+  std::uint16_t word(std::uint32_t u) const { return std::uint16_t(buffer.ReadBuffer(2 * u) | buffer.ReadBuffer(2 * u + 1) << 8); }
+  std::uint16_t cell(int s, std::uint32_t a) const { return view->cells(s)->read(a); }
+  std::string row_text(int row, int first, int last) const {
+    std::string s;
+    for (int c = first; c <= last; ++c) s += char(machine.screen_cell(row, c).character);
+    return s;
+  }
+  std::string line(int s, std::size_t width) const { return row_text(14 + s, 47, 47 + int(width) - 1); }
+  void load(const std::vector<std::uint8_t>& bytes) {
+    for (std::size_t i = 0; i < bytes.size(); ++i) buffer.WriteToBuffer(bytes[i], std::uint32_t(i));
+  }
+
+  sim::SimulatedProgrammer programmer;
+  breach_check::BreachCheck breaches_fail{programmer};
+  platform::TracingPortBus trace;
+  platform::Machine machine;
+  platform::HeadlessFrontEnd keys;
+  console::Console console;
+  std::unique_ptr<port::Port> port;
+  console::Buffer buffer;
+  eprom_gang::Eprom16Engine engine;
+  eprom_gang::Eprom16Setting setting;
+  eprom_gang::GangZone zone;
+  sim::chips::Eprom16Gang* view = nullptr;
+};
+
+TEST(Eprom16Bus, AdrsetLatchesTheAddressFromTheDataPins) {
+  Eprom16Rig rig(0x20000, 1, 2);
+  eprom_gang::Bus40 bus(rig.port->lines, rig.port->io, 1);
+  const std::size_t from = platform::latch_accesses(rig.trace.transfers(), kBase).size();
+  bus.ADRSET(0x12345);
+  std::vector<std::pair<int, int>> writes;
+  const auto all = platform::latch_accesses(rig.trace.transfers(), kBase);
+  for (std::size_t i = from; i < all.size(); ++i) writes.emplace_back(all[i].code, all[i].value);
+  EXPECT_EQ(writes, (std::vector<std::pair<int, int>>{{0xE0, 0x45}, {0xE1, 0x23}, {0xE2, 0xFF}, {0xE4, 0xFF}, {0xE4, 0xEF}}));
+  EXPECT_EQ(rig.view->latched() & 0x1FFFF, 0x12345u & 0x1FFFF);
+  EXPECT_EQ(rig.port->io.shadow(0xE4), 0xFF) << "the strobe leaves the shadow";
+}
+
+TEST(Eprom16Engine, YEvenAndOddProgramAndVerifyOnEachScheme) {
+  struct Case {
+    int ptype, speed, maker, type;
+  } cases[] = {{1, 2, 0, 0}, {0, 11, 0, 0}, {2, 4, 4, 1}, {2, 7, 0, 0}};  // the fixed scheme pulses 0.1 ms
+  for (const Case& c : cases) {
+    for (int choice : {'Y', 'E', 'O'}) {
+      SCOPED_TRACE(testing::Message() << "ptype " << c.ptype << " maker " << c.maker << " choice " << char(choice));
+      Eprom16Rig rig(k64kWords << c.ptype, c.ptype, c.speed, "", c.maker, c.type);
+      rig.zone = {0x100, 0x1FF, 0x40, rig.zone.devsize};
+      rig.load(random_bytes(0x8000, unsigned(choice + c.ptype)));
+      EXPECT_EQ(rig.engine.blankop(choice, rig.setting, rig.zone), 0);
+      for (int s = 0; s < 4; ++s) EXPECT_EQ(rig.line(s, 16), "Blank check OK !");
+      EXPECT_EQ(rig.engine.progop(choice, rig.setting, rig.zone, rig.buffer), 0);
+      for (int s = 0; s < 4; ++s) EXPECT_EQ(rig.line(s, 16), "Program OK !    ") << s;
+      const std::uint32_t step = choice == 'Y' ? 1 : 2, first = 0x100 + (choice == 'O' ? 1 : 0);
+      const std::uint32_t count = choice == 'Y' ? 0x100 : 0x80;
+      for (int s = 0; s < 4; ++s)
+        for (std::uint32_t k = 0; k < count; ++k) ASSERT_EQ(rig.cell(s, 0x40 + k), rig.word(first + k * step)) << s << " " << k;
+      EXPECT_EQ(rig.cell(0, 0x40 + count), 0xFFFF) << "nothing past the walk";
+      EXPECT_EQ(rig.engine.verifyop(choice, rig.setting, rig.zone, rig.buffer), 0);
+      for (int s = 0; s < 4; ++s) EXPECT_EQ(rig.line(s, 16), "Verify OK !     ");
+      EXPECT_EQ(rig.engine.sockets().errcount, 0);
+      // Read back into a cleared buffer.
+      rig.buffer.fill(0);
+      EXPECT_EQ(rig.engine.readop(choice, rig.setting, rig.zone, rig.buffer), 0);
+      for (std::uint32_t k = 0; k < count; ++k) ASSERT_EQ(rig.word(first + k * step), rig.cell(0, 0x40 + k)) << k;
+    }
+  }
+}
+
+TEST(Eprom16Engine, AStuckBitFailsItsSocketWithItsLine) {
+  Eprom16Rig rig(k64kWords, 0, 2, "eprom16:eprom,eprom,eprom+stuck=5.9,eprom");
+  rig.zone = {0, 0xFF, 0, k64kWords};
+  rig.load(std::vector<std::uint8_t>(0x200, 0x00));
+  EXPECT_EQ(rig.engine.progop('Y', rig.setting, rig.zone, rig.buffer), 0);
+  EXPECT_EQ(rig.line(2, 22), "Program error at 00005");
+  EXPECT_EQ(rig.machine.screen_cell(16, 46).attribute, 79);
+  EXPECT_EQ(rig.machine.screen_cell(16, 69).attribute, 79);
+  for (int s : {0, 1, 3}) EXPECT_EQ(rig.line(s, 16), "Program OK !    ");
+  EXPECT_EQ(rig.engine.sockets().errcount, 1);
+  EXPECT_EQ(rig.engine.verifyop('Y', rig.setting, rig.zone, rig.buffer), 0);
+  EXPECT_EQ(rig.line(2, 22), "Program error at 00005") << "the failed socket is not verified";
+  EXPECT_EQ(rig.line(0, 16), "Verify OK !     ");
+}
+
+TEST(Eprom16Engine, EverySocketFailingOnTheFirstWordEndsTheWalkWithoutOkLines) {
+  Eprom16Rig rig(k64kWords, 0, 2, "eprom16:eprom+stuck=0.0,eprom+stuck=0.1,eprom+stuck=0.2,eprom+stuck=0.3");
+  rig.zone = {0, 0xFF, 0, k64kWords};
+  rig.load(std::vector<std::uint8_t>(0x200, 0x00));
+  EXPECT_EQ(rig.engine.progop('E', rig.setting, rig.zone, rig.buffer), 0);
+  EXPECT_EQ(rig.engine.sockets().errcount, 4);
+  for (int s = 0; s < 4; ++s) EXPECT_EQ(rig.line(s, 22), "Program error at 00000") << s;
+  EXPECT_EQ(rig.cell(0, 1), 0xFFFF) << "the walk ended after the first word";
+}
+
+TEST(Eprom16Engine, ABlankCheckFindsTheLastWordInEverySocket) {
+  Eprom16Rig rig(k64kWords, 0, 2, "eprom16:eprom+notblank=FF,eprom+notblank=FF,eprom+notblank=FF,eprom+notblank=FF");
+  rig.zone = {0, 0xFF, 0, k64kWords};
+  EXPECT_EQ(rig.engine.blankop('Y', rig.setting, rig.zone), 0);
+  for (int s = 0; s < 4; ++s) EXPECT_EQ(rig.line(s, 17), "No blank at 000FF") << s;
+  EXPECT_EQ(rig.machine.screen_cell(14, 64).attribute, 79);
+  EXPECT_EQ(rig.engine.sockets().errcount, 4);
+}
+
+TEST(Eprom16Engine, EscStopsTheWalkWithoutOkLinesAndAnotherKeyIsPushedBack) {
+  Eprom16Rig rig(k64kWords, 0, 2);
+  eprom32_test::ScriptKeys keys;
+  keys.keys = {0x1B};
+  rig.port->checks.set_keys(&keys);
+  rig.zone = {0, 0x3FF, 0, k64kWords};
+  EXPECT_EQ(rig.engine.progop('Y', rig.setting, rig.zone, rig.buffer), 0);
+  EXPECT_TRUE(rig.engine.sockets().stopped);
+  EXPECT_EQ(rig.line(0, 16), std::string(16, ' '));
+  keys.keys = {'y'};
+  EXPECT_EQ(rig.engine.progop('Y', rig.setting, rig.zone, rig.buffer), 0);
+  EXPECT_FALSE(rig.engine.sockets().stopped);
+  EXPECT_EQ(keys.keys, std::vector<std::uint16_t>{'y'});
+}
+
+TEST(Eprom16Engine, TheWalkEndsAtTheDeviceEndCountedInDeviceWords) {
+  // E over 2k buffer words programs k device words and stops at the device's end.
+  Eprom16Rig rig(k64kWords, 0, 2);
+  rig.zone = {0, 0x3FFF, k64kWords - 0x100, k64kWords};
+  rig.load(random_bytes(0x8000, 3));
+  EXPECT_EQ(rig.engine.progop('E', rig.setting, rig.zone, rig.buffer), 0);
+  EXPECT_EQ(rig.cell(0, k64kWords - 1), rig.word(2 * 0xFF));
+  EXPECT_EQ(rig.cell(0, 0), 0xFFFF) << "no wrap past the device's end";
+}
+
+TEST(Eprom16Engine, ASizeClassWithoutASchemeIsRefusedBeforeAnyVoltage) {
+  Eprom16Rig rig(k64kWords, 0, 2);
+  rig.setting.ptype = 3;
+  const std::size_t from = rig.trace.transfers().size();
+  EXPECT_EQ(rig.engine.progop('Y', rig.setting, rig.zone, rig.buffer), eprom_gang::kOutOfTable);
+  rig.setting.ptype = 0;
+  rig.setting.pgmspeed = 12;
+  EXPECT_EQ(rig.engine.progop('Y', rig.setting, rig.zone, rig.buffer), eprom_gang::kOutOfTable);
+  EXPECT_EQ(rig.trace.transfers().size(), from);
+}
+
+}  // namespace
