@@ -18,31 +18,16 @@ work=$(mktemp -d)
 pane=gal
 . "$(dirname "${BASH_SOURCE[0]}")/tmux_pane.sh"
 keys() { tm send-keys -t "$pane" "$@"; }
+. "$(dirname "${BASH_SOURCE[0]}")/jedec_steps.sh"
 
 # A random GAL16V8 fuse map in jedutil's binary form, and its JEDEC file.
-python3 - "$work/map.bin" <<'PY'
-import random, sys
-n = 2194
-random.seed(3)
-data = bytearray(n.to_bytes(4, "big")) + bytearray((n + 7) // 8)
-for i in range(n):
-    if random.getrandbits(1):
-        data[4 + i // 8] |= 1 << (i % 8)
-open(sys.argv[1], "wb").write(data)
-PY
-jedutil -convert "$work/map.bin" "$work/map.jed" >/dev/null || fail "jedutil could not make the file"
+random_map "$work/map.bin" "$work/map.jed" 2194 3
 
 tm new-session -d -s "$pane" -x 80 -y 25 \
   "cd '$work' && LANG=C.UTF-8 DEVPROG_SIM_CHIP=gal16v8 '$program'; echo exit=\$?; sleep 30"
 wait_for "Select function ?"
 
-keys 2
-wait_for "File name:"
-keys -l map.jed
-keys Enter
-wait_for " OK !"
-keys Enter
-wait_for "Select function ?"
+load_jedec map.jed
 
 keys A
 wait_for "Ready to start (Y/<CR>)?"
@@ -68,15 +53,9 @@ wait_for "Read:"
 keys Enter
 wait_for "Select function ?"
 
-keys 3
-wait_for "File name:"
-keys -l out.jed
-keys Enter
-wait_for "Ok !"
-keys Enter
+save_jedec out.jed
 keys Q
 wait_for "exit=0"
 
-jedutil -convert "$work/out.jed" "$work/out.bin" >/dev/null || fail "jedutil refused the saved file"
-cmp -s "$work/map.bin" "$work/out.bin" || fail "the saved fuses differ from the loaded ones"
+same_fuses "$work/map.bin" "$work/out.jed"
 echo "PASS: load, auto on four sockets, program, read and save of gal16v8-pld in a terminal"

@@ -1,0 +1,45 @@
+# Sourced by the terminal tests of the JEDEC programs, after tmux_pane.sh, with `keys`
+# defined: a fuse map jedutil makes, and the load and save screens' steps.
+
+# A random map of N fuses in jedutil's binary form (BIN) and its JEDEC file (JED).
+random_map() {
+  local bin=$1 jed=$2 n=$3 seed=$4
+  python3 - "$bin" "$n" "$seed" <<'PY'
+import random, sys
+n = int(sys.argv[2])
+random.seed(int(sys.argv[3]))
+data = bytearray(n.to_bytes(4, "big")) + bytearray((n + 7) // 8)
+for i in range(n):
+    if random.getrandbits(1):
+        data[4 + i // 8] |= 1 << (i % 8)
+open(sys.argv[1], "wb").write(data)
+PY
+  jedutil -convert "$bin" "$jed" >/dev/null || fail "jedutil could not make the file"
+}
+
+# Key 2 loads the named file and comes back to the main menu.
+load_jedec() {
+  keys 2
+  wait_for "File name:"
+  keys -l "$1"
+  keys Enter
+  wait_for " OK !"
+  keys Enter
+  wait_for "Select function ?"
+}
+
+# Key 3 saves the buffer under the name.
+save_jedec() {
+  keys 3
+  wait_for "File name:"
+  keys -l "$1"
+  keys Enter
+  wait_for "Ok !"
+  keys Enter
+}
+
+# The saved JEDEC file converted back by jedutil holds the fuses of BIN.
+same_fuses() {
+  jedutil -convert "$2" "$2.bin" >/dev/null || fail "jedutil refused the saved file"
+  cmp -s "$1" "$2.bin" || fail "the saved fuses differ from the loaded ones"
+}
