@@ -152,6 +152,7 @@ void BufferTools::edit_manu() {
     const char letter = char(std::toupper(static_cast<unsigned char>(first)));
     if (letter == 'Q') {
       print(console_, options_.prompt.quit_text);
+      if (hooks_.on_quit) hooks_.on_quit();
       if (options_.prompt.quit_redraws_zone && hooks_.redraw_target_zone) hooks_.redraw_target_zone();
       report_io_error();
       return;

@@ -20,7 +20,7 @@ constexpr catalog::Names kBuilt =
     "hd4074-mcu hd6475208-mcu hd4074418-mcu upd71p301-mcu cop8sa-mcu 82hs-prom hc705c-mcu 97c100-mcu cop87l-mcu "
     "mb7100-prom eprom-emulator mc68701-mcu hd63701-mcu hc705bd3-mcu mc68705-mcu pic-17c75x pic16-mcu "
     "epm7128e-7160e epm7192e-7256e hc705b5-mcu xc7200-epld xc73108-epld hc705l-mcu hc705sr3-mcu hc711-mcu "
-    "hc705k1-mcu psd3xx-periph 68hc811-mcu hc711g5-mcu";
+    "hc705k1-mcu psd3xx-periph 68hc811-mcu hc711g5-mcu cpld-xc9500";
 
 constexpr catalog::Names kFull = "tms370-mcu-group";
 constexpr catalog::Names kSecond =
@@ -78,8 +78,14 @@ constexpr Row kRows[] = {
      .apply = [](BufferToolsOptions& o) { fixed_size(o, "  The Buffer size : 64 K BYTES\n\n"); }},
     {.names = "epm7128e-7160e epm7192e-7256e hc705b5-mcu",
      .apply = [](BufferToolsOptions& o) { fixed_size(o, "  The Buffer size : 32 K BYTES\n"); }},
-    {.names = "xc7200-epld xc73108-epld hc705l-mcu hc705sr3-mcu",
+    {.names = "xc7200-epld xc73108-epld hc705l-mcu hc705sr3-mcu cpld-xc9500",
      .apply = [](BufferToolsOptions& o) { fixed_size(o, "  The Buffer size : 128K BYTES\n"); }},
+    {.names = "cpld-xc9500",
+     .apply = [](BufferToolsOptions& o) {
+       o.prompt.binary_line = "B start,end,BinBufARY data <RETURN> : BinBufARY SEARCH MAX.  7 BYTEs\n";
+       o.editor.key_line = "[ESC]: back to command prompt, [Ctrl X]: Toggle between BinBufARY and ASCII";
+       o.editor.lf_leaves = true;
+     }},
     {.names = "hc711-mcu", .apply = [](BufferToolsOptions& o) { fixed_size(o, "  The Buffer size : 128 K BYTES\n"); }},
     {.names = "hc705k1-mcu", .apply = [](BufferToolsOptions& o) { fixed_size(o, "  The Buffer size : 16K BYTES\n"); }},
     {.names = "psd3xx-periph",
@@ -131,7 +137,7 @@ constexpr Row kRows[] = {
      }},
     {.names = "epm7128e-7160e epm7192e-7256e hc705b5-mcu",
      .apply = [](BufferToolsOptions& o) { small_display(o, 500, "- ", 4, 20); }},
-    {.names = "xc7200-epld", .apply = [](BufferToolsOptions& o) { small_display(o, 1000, "- ", 4, 0); }},
+    {.names = "xc7200-epld cpld-xc9500", .apply = [](BufferToolsOptions& o) { small_display(o, 1000, "- ", 4, 0); }},
     {.names = "xc73108-epld", .apply = [](BufferToolsOptions& o) { small_display(o, 1000, "- ", 5, 0); }},
     {.names = "hc711-mcu hc705k1-mcu 68hc811-mcu hc705c-mcu hc705l-mcu hc705sr3-mcu mc68705-mcu hc711g5-mcu",
      .apply = [](BufferToolsOptions& o) { small_display(o, 500, "- ", 4, 0); }},

@@ -46,6 +46,9 @@ console::BufferToolHooks hooks_of(Program& program, bool two_areas) {
     program.target_zone().target_zone(1, program.zones(), program.buffers().main);
   };
   hooks.changed = [&program] { program.zones().change_flag = 1; };
+  hooks.on_quit = [&program] {
+    if (program.device()) program.device()->operate(device::Op::FixedFuses, {});
+  };
   hooks.byte_sum = [](const console::Buffer& buffer, std::uint32_t first, std::uint32_t last) {
     return byte_sum(buffer, first, last);
   };
@@ -81,6 +84,7 @@ void install_buffer_menus(Program& program) {
   };
   program.set_menu(MenuAction::Edit, [use](Program& p) { use(p).edit_manu(); });
   program.set_menu(MenuAction::DisplayBuffer, [use](Program& p) { use(p).dspbuf_manu(); });
+  program.set_menu(MenuAction::BufferEditor, [use](Program& p) { use(p).edit_manu(); });
   if (options->word_swap) program.set_menu(MenuAction::WordSwap, [use](Program& p) { use(p).swap_manu(); });
 }
 

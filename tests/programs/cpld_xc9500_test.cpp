@@ -94,3 +94,18 @@ TEST(CpldXc9500Program, AJedecLoadStoresNothingBeyondTheFuseCount) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CpldXc9500Program, TheBufferEditorsQuitSetsTheFixedFusesAgain) {
+  Xc9500Run x("xc9536");
+  x.run.keys.text(".").text("F0,3FFF,55").key(keys::Enter).text("Q").key(keys::Enter);
+  EXPECT_THROW(x.run.start(), platform::KeysExhausted);
+  std::vector<std::uint8_t> want(0x4000, 0x55);
+  xc9500::set_fixed_fuses(want, 0x4000, xc9500::DeviceClass::Xc9536);
+  const console::Buffer& image = x.run.program->buffers().main;
+  for (std::uint32_t a = 0; a < 0x4000; ++a) ASSERT_EQ(image.ReadBuffer(a), want[a]) << "address " << a;
+  EXPECT_EQ(x.run.row_text(24, 0, 16), "Select function ?");
+}
+
+}  // namespace

@@ -114,6 +114,8 @@ struct AddressRange32 {
 struct BufferToolHooks {
   // Q of the full form, and after the swap: the target zone redrawn, checksum recomputed.
   std::function<void()> redraw_target_zone;
+  // Q: the device module's step before the editor returns (the image's fixed fuses).
+  std::function<void()> on_quit;
   // "." with the rest of the line (the DOS shell's command line).
   std::function<void(std::string_view)> shell_command;
   // The areas the display lists, in order (the target zone; two areas in tms370-mcu).

@@ -23,6 +23,7 @@ enum class Op : std::uint8_t {
   SizeRead,     // the memory size the part reports, in bytes
   ZoneEnd,      // the end of the fuse data in the zone, from the device state
   ImageClear,   // the display-image area of the buffer to its erased value
+  FixedFuses,   // the bits of the device image that are not fuses set again (after a buffer edit)
   ToWork,       // the buffer's fuse map into the work buffer
   FromWork,     // the work buffer's fuse map back into the buffer
 };

@@ -24,6 +24,7 @@ enum class MenuAction {
   BufferStructure,  // 9 "Modify buffer structure"
   WordSwap,         // 8
   DeviceCommand,    // handed to the device module
+  BufferEditor,     // "." where key 4 opens the fuse-map editor: the byte editor of the buffer
   RedrawOnly,       // "*" in some programs
   InternalMenu,     // X then z: the device module's internal menu
   SignatureRead,    // X then y: the device module's signature read

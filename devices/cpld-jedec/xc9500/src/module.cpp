@@ -109,6 +109,7 @@ int Xc9500Module::operate(device::Op op, const device::OpArgument& argument) {
     case device::Op::Security:
       driver_.select(device_class());
       return device::argument_value<device::Selector>(argument, 0) == 0 ? driver_.rdprotop() : driver_.wrprotop();
+    case device::Op::FixedFuses: set_fixed_fuses(0); return 0;
     default: return device::kNoOperation;
   }
 }

@@ -25,7 +25,8 @@ shell::ProgramProfile xc9500_profile() {
       {17, kMenuRule},
   };
   m.keys = common_keys("1234567TEBPARSVQ");
-  m.redraw_after = "12467PRVBEAS";
+  m.keys.push_back({'.', MenuAction::BufferEditor, {}});
+  m.redraw_after = "12467PRVBEAS.";
   m.echo = EchoRule::AllButCrLf;
   m.prompt_form = PromptForm::RewriteRow;
   m.ledoff_before_key = true;
