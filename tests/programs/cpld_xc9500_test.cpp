@@ -109,3 +109,35 @@ TEST(CpldXc9500Program, TheBufferEditorsQuitSetsTheFixedFusesAgain) {
 }
 
 }  // namespace
+
+namespace {
+
+// Each operation screen's result line for a part in the socket.
+TEST(CpldXc9500Program, OperationScreensTellEachResultWhereTheirFormSays) {
+  const struct {
+    const char* part;
+    const char* keys;
+    int row;
+    const char* text;
+  } cases[] = {
+      {"xc9536:programmed", "BY", 14, "Device Not Blank at 0000"},
+      {"xc9536:programmed", "EY", 14, "Erase ok !"},
+      {"xc9536", "BY", 14, "Blank check ok !"},
+      {"xc9536", "VY", 14, "Device Failed To Verify at 0000"},
+      {"xc9536:blank+secured", "RY", 22, " Device Secured !"},
+      {"xc9536:blank+secured", "VY", 22, " Device Secured !"},
+      {"xc9536:blank+wprot", "EY", 22, " Device Secured !"},
+      {"xc9536:programmed+noerase", "EY", 14, "Device Failed To Erase at 0000"},
+      {"xc9536", "S1", 15, "  Security ok !"},
+      {"xc9536:blank+id=0000", "S0", 18, "incorrect Device !"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.part) + " " + c.keys);
+    Xc9500Run x(c.part);
+    x.run.keys.text(c.keys);
+    EXPECT_THROW(x.run.start(), platform::KeysExhausted);
+    EXPECT_EQ(x.at(c.row, 41, std::string(c.text).size()), c.text);
+  }
+}
+
+}  // namespace
