@@ -64,8 +64,8 @@ std::vector<DisplayRow> display_rows() {
       {.names = "cpld-xc9500",
        .make = [] {
          Options o;
-         o.line = line_text(2, 0, "ADAPTOR: -{name}");
-         o.line->blank = 30;
+         // The version at column 30, behind the name.
+         o.line = line_text(2, 0, "ADAPTOR: -{name:20} V3.02 ");
          o.line_at_redraw = o.line_after_type = true;
          AdaptorPromptForm p = prompt_text("   Please use Adaptor -{name}    ");
          p.mono_attribute = true;
