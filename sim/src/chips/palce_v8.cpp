@@ -79,11 +79,8 @@ std::optional<std::uint8_t> PalceV8Chip::update(const PalceV8Lines& l, std::uint
     pgm_ = l.pgm;
   }
   const int mode = l.mode_enabled ? l.mode : -1;
-  if (pulse_) {
-    pulse_->min_mv = std::min(pulse_->min_mv, l.edit_mv);
-    pulse_->max_mv = std::max(pulse_->max_mv, l.edit_mv);
-  }
-  if (!pgm_ && l.pgm && (mode == 0 || mode == 3)) pulse_ = Pulse{mode == 0, now_ns, l.edit_mv, l.edit_mv};
+  pulse_.level(l.edit_mv);
+  if (!pgm_ && l.pgm && (mode == 0 || mode == 3)) pulse_.start(mode == 0, now_ns, l.edit_mv);
   if (pgm_ && !l.pgm) pulse_ended(now_ns);
   pgm_ = l.pgm;
   if (!sclk_ && l.sclk && !(part_.z && now_ns < recovered_ns_)) {
@@ -119,16 +116,12 @@ std::uint8_t PalceV8Chip::output() const {
 }
 
 void PalceV8Chip::pulse_ended(std::uint64_t now_ns) {
-  if (!pulse_) return;
-  const Pulse p = *pulse_;
-  pulse_.reset();
-  const std::uint64_t width = now_ns - p.start_ns;
-  const PulseRule rule = p.erase ? pulse_rule("erase", part_.erase_ms, part_.vpp_mv)
-                                 : pulse_rule("programming", part_.program_ms, part_.vpp_mv);
-  if (!rules_.pulse(now_ns, rule, kEditPin, width, p.min_mv, p.max_mv)) return;
-  ++pulses_;
-  pulse_ns_ += width;
-  if (p.erase) {
+  const auto erase = pulse_.end(rules_, kEditPin, now_ns, [this](bool erasing) {
+    return erasing ? pulse_rule("erase", part_.erase_ms, part_.vpp_mv)
+                   : pulse_rule("programming", part_.program_ms, part_.vpp_mv);
+  });
+  if (!erase) return;
+  if (*erase) {
     for (auto& row : rows_) row.fill(true);
     for (auto& row : pulsed_) row.fill(false);
     secured_ = false;
@@ -179,17 +172,9 @@ void PalceV8Gang::latch_changed(Socket& socket, std::uint8_t) {
     PalceV8Chip* chip = chips_[std::size_t(s)].get();
     if (!chip) continue;
     if (const auto out = chip->update(lines(socket, s), socket.now_ns())) outputs = outputs.value_or(0xFF) & *out;
-    std::size_t& forwarded = forwarded_[std::size_t(s)];
-    for (; forwarded < chip->breaches().size(); ++forwarded) {
-      Breach b = chip->breaches()[forwarded];
-      b.part = "TEXTOOL " + std::to_string(s + 1);
-      const int pin = b.pin == "edit"   ? wiring_.edit[std::size_t(s)]
-                      : b.pin == "data" ? wiring_.sdin
-                      : b.pin == "VCC"  ? wiring_.vcc
-                                        : 0;
-      if (pin != 0) b.pin += " (socket pin " + std::to_string(pin) + ")";
-      socket.record(std::move(b));
-    }
+    forward_breaches(socket, s, chip->breaches(), forwarded_[std::size_t(s)], [this, s](const std::string& pin) {
+      return pin == "edit" ? wiring_.edit[std::size_t(s)] : pin == "data" ? wiring_.sdin : pin == "VCC" ? wiring_.vcc : 0;
+    });
   }
   std::uint64_t mask = 0, levels = 0;
   for (int j = 0; j < 8; ++j) {

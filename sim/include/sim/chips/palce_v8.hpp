@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "sim/chip_model.hpp"
+#include "sim/chips/gang_parts.hpp"
 #include "sim/electrical_rules.hpp"
 
 namespace sim::chips {
@@ -70,8 +71,8 @@ class PalceV8Chip {
   bool secured() const { return secured_; }
   bool cell(int row, int c) const;
   const std::vector<Breach>& breaches() const { return rules_.breaches(); }
-  int pulses() const { return pulses_; }
-  std::uint64_t pulse_ns() const { return pulse_ns_; }
+  int pulses() const { return pulse_.pulses(); }
+  std::uint64_t pulse_ns() const { return pulse_.pulse_ns(); }
 
  private:
   bool has_row(int row) const;
@@ -89,14 +90,7 @@ class PalceV8Chip {
   bool powered_ = false, edit_ = false, sclk_ = false, pgm_ = false, identified_ = false;
   std::uint64_t recovered_ns_ = 0;  // the Z part takes no clock before this
   RulesChecker rules_;
-  struct Pulse {
-    bool erase;
-    std::uint64_t start_ns;
-    int min_mv, max_mv;
-  };
-  std::optional<Pulse> pulse_;
-  int pulses_ = 0;
-  std::uint64_t pulse_ns_ = 0;
+  PulseWatch<bool> pulse_;  // true: the bulk erase
 };
 
 // Programmer pins of the PALCE V8 gang adaptor: supply, clock, data, mode, program

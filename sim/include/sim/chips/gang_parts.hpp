@@ -1,0 +1,68 @@
+#pragma once
+// What the chip models of the gang adaptors share: a part's programming pulse as it is
+// watched and judged, and the breaches of each socket's part handed to the socket's
+// log under its TEXTOOL name.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "sim/electrical_rules.hpp"
+#include "sim/socket.hpp"
+
+namespace sim::chips {
+
+// A pulse of a part: what it does (Kind), when it began, the lowest and highest level
+// its pin held.
+template <class Kind>
+class PulseWatch {
+ public:
+  void start(Kind kind, std::uint64_t now_ns, int mv) { pulse_ = Pulse{kind, now_ns, mv, mv}; }
+  void level(int mv) {
+    if (!pulse_) return;
+    pulse_->min_mv = std::min(pulse_->min_mv, mv);
+    pulse_->max_mv = std::max(pulse_->max_mv, mv);
+  }
+  void reset() { pulse_.reset(); }
+  // The pulse ends at now_ns: its kind when it kept its rule (the part acts on it),
+  // counted in pulses() and pulse_ns(); nothing when none was on or it broke the rule.
+  template <class RuleOf>
+  std::optional<Kind> end(RulesChecker& rules, int pin, std::uint64_t now_ns, RuleOf rule_of) {
+    if (!pulse_) return std::nullopt;
+    const Pulse p = *pulse_;
+    pulse_.reset();
+    const std::uint64_t width = now_ns - p.start_ns;
+    if (!rules.pulse(now_ns, rule_of(p.kind), pin, width, p.min_mv, p.max_mv)) return std::nullopt;
+    ++pulses_;
+    pulse_ns_ += width;
+    return p.kind;
+  }
+  int pulses() const { return pulses_; }
+  std::uint64_t pulse_ns() const { return pulse_ns_; }
+
+ private:
+  struct Pulse {
+    Kind kind;
+    std::uint64_t start_ns;
+    int min_mv, max_mv;
+  };
+  std::optional<Pulse> pulse_;
+  int pulses_ = 0;
+  std::uint64_t pulse_ns_ = 0;
+};
+
+// The breaches of socket s's part from `forwarded` on into the socket's log, the pin
+// named with its socket pin where pin_of knows it (0: not).
+inline void forward_breaches(Socket& socket, int s, const std::vector<Breach>& breaches, std::size_t& forwarded,
+                             const std::function<int(const std::string&)>& pin_of) {
+  for (; forwarded < breaches.size(); ++forwarded) {
+    Breach b = breaches[forwarded];
+    b.part = "TEXTOOL " + std::to_string(s + 1);
+    if (const int pin = pin_of(b.pin); pin != 0) b.pin += " (socket pin " + std::to_string(pin) + ")";
+    socket.record(std::move(b));
+  }
+}
+
+}  // namespace sim::chips
