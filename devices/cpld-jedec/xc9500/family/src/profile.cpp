@@ -26,7 +26,7 @@ shell::ProgramProfile xc9500_profile() {
   };
   m.keys = common_keys("1234567TEBPARSVQ");
   m.keys.push_back({'.', MenuAction::BufferEditor, {}});
-  m.redraw_after = "12467PRVBEAS.";
+  m.redraw_after = "12467T.";
   m.echo = EchoRule::AllButCrLf;
   m.prompt_form = PromptForm::RewriteRow;
   m.ledoff_before_key = true;
