@@ -21,6 +21,7 @@ work=$(mktemp -d)
 pane=xc9500
 . "$here/tmux_pane.sh"
 keys() { tm send-keys -t "$pane" "$@"; }
+. "$here/jedec_steps.sh"
 start() {
   tm kill-session -t "$pane" >/dev/null 2>&1 || true
   tm new-session -d -s "$pane" -x 80 -y 25 \
@@ -68,12 +69,7 @@ keys Enter
 wait_for "Select function ?"
 run_screen R "Ready to read (Y/<CR>)?" Y "Read ok !"
 
-keys 3
-wait_for "File name:"
-keys -l out.jed
-keys Enter
-wait_for "Ok !"
-keys Enter
+save_jedec out.jed
 wait_for "Select function ?"
 
 keys S
@@ -87,8 +83,7 @@ keys Q
 wait_for "exit=0"
 
 { cat "$work/out.jed"; printf '\003'; } >"$work/out-etx.jed"
-jedutil -convert "$work/out-etx.jed" "$work/out.bin" >/dev/null || fail "jedutil refused the saved file"
-cmp -s "$work/map.bin" "$work/out.bin" || fail "the saved fuses differ from the loaded ones"
+same_fuses "$work/map.bin" "$work/out-etx.jed"
 
 start xc9536
 run_screen P "Ready to program (Y/<CR>)?" Y "incorrect Device !"
