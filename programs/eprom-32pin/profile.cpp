@@ -1,56 +1,11 @@
-#include "shell/program_profile.hpp"
-#include "shell/banner.hpp"
-#include "shell/menu_presets.hpp"
+#include "eprom_gang_family/profile.hpp"
 
 namespace programs::eprom_32pin {
 
 shell::ProgramProfile profile() {
-  using namespace shell;
-  ProgramProfile p;
-  p.name = "eprom-32pin";
-  p.frame = FrameBuild::Small;
-  p.ctrl_c_handler = true;
-  p.always_calibrate = true;
-  p.start_up = {StartStep::ScanBw,      StartStep::IoInit,       StartStep::VideoMode,
-                StartStep::SaveDirectory, StartStep::AllocateBuffer, StartStep::ReadSettings,
-                StartStep::PortAddress, StartStep::OpenPort,     StartStep::Calibrate,
-                StartStep::TypeSetup,   StartStep::ResetAll,     StartStep::CheckPac,
-                StartStep::InitIo,      StartStep::CheckModel};
-
-  MainScreenLayout& s = p.screen;
-  s.banner = banner_for(p.name).value_or(BannerOptions{});
-  s.colours = main_screen_colours(3);
-  s.heading_row = 3;
-  s.buffer_lines = BufferLines::SizeAndStructure;
-  s.buffer_lines_row = 21;
-
-  p.selection = selection_profile(p.name, {});
-
-  MainMenu& m = p.menu;
-  m.lines = {
-      {4, "1. DOS SHELL"},
-      {5, "2. Load BIN or HEX file to buffer"},
-      {6, "3. Save buffer to disk"},
-      {7, "4. Edit buffer     7. Display buffer"},
-      {8, "5. Change I/O base address"},
-      {9, "6. Display loaded file history"},
-      {10, "9. Modify buffer structure"},
-      {11, "T. Type select     M. Mfr. select "},
-      {12, "B. Blank check     D. Display"},
-      {13, "P. Program         A. Auto(B&P&V)"},
-      {14, "R. Read            V. Verify"},
-      {15, "C. Compare         S. Speed,algo"},
-      {16, "Z. Target zone"},
-      {18, "Q. Quit"},
-      {19, kMenuRule},
-  };
-  m.keys = common_keys("12345679TMBDPARVCSZQ");
-  m.redraw_after = "14C6TD237M";
-  m.echo = EchoRule::AllButCrLfEsc;
-  m.prompt_form = PromptForm::RewriteRow;
-  m.buffer_gate = BufferGate::Beep;
-  m.gate_allows = "9Q5";
-  return p;
+  return eprom_gang_family::four_socket_profile(
+      "eprom-32pin", {{{15, "C. Compare         S. Speed,algo"}, {16, "Z. Target zone"}}, "12345679TMBDPARVCSZQ",
+                      "14C6TD237M", true});
 }
 
 }  // namespace programs::eprom_32pin

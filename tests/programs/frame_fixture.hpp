@@ -87,7 +87,10 @@ struct ProgramRun {
     env.bus = opens_own_bus ? nullptr : &trace;
     env.open_bus = backends::open_program_port;
     program = std::make_unique<shell::Program>(*profile, machine, env);
-    programs::bind(*program);
+    if (family)
+      programs::bind(*program, family());
+    else
+      programs::bind(*program);
     if (before_run) before_run(*program);
     return program->run(args);
   }
@@ -114,6 +117,8 @@ struct ProgramRun {
   breach_check::BreachCheck breaches_fail{programmer};
   platform::TracingPortBus trace;
   std::unique_ptr<shell::Program> program;
+  // The family the run binds instead of the deliverable's (a family given rows of the test's own).
+  std::function<std::unique_ptr<programs::Family>()> family;
   bool opens_own_bus = false;  // the program opens the simulator from its environment, as a user's run does
   std::function<void(shell::Program&)> before_run;  // e.g. extra menu handlers
   std::map<std::string, std::string, std::less<>> environment;  // what the program's environment holds

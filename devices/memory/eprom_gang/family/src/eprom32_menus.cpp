@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <string>
 
+#include "eprom_gang_family/menu_frame.hpp"
 #include "operations/screen.hpp"
 
 namespace eprom_gang_family {
@@ -21,11 +22,6 @@ using operations::Desk;
 using operations::OperationScreen;
 using operations::StepText;
 
-constexpr Attr kFinished{63, 7};
-constexpr Attr kRunning{175, 240};
-constexpr Attr kFailed{79, 7};
-constexpr Attr kOverCurrent{79, 240};
-constexpr int kStatusRow = 12, kFirstColumn = 41, kLastColumn = 78;
 constexpr const char* kOutOfTableText = "Type setting out of its table !";
 
 // One step: its status text and column, where its socket results go, and the text of
@@ -45,10 +41,7 @@ struct Menu {
 
   console::Console& console() { return screen.console(); }
 
-  void clear_area(int first_row, int first_column) {
-    console().clscrn(first_row, first_column, 22, kLastColumn);
-    console().put_color(first_row, first_column, 22, kLastColumn, operations::kWindowAttr.colour);
-  }
+  void clear_area(int first_row, int first_column) { eprom_gang_family::clear_area(screen, first_row, first_column); }
 
   int run(Op op) {
     const eprom_gang::Eprom32Setting s = m.setting();
@@ -94,31 +87,14 @@ struct Menu {
 // The prompt loop of every menu; `steps` runs one answer.
 void prompt_loop(Desk& desk, std::string_view title, std::string_view prompt, bool clears_textool,
                  const std::function<void(Menu&)>& steps, Eprom32Menus& m) {
-  OperationScreen screen(desk, operations::upper_right(10, 23, 45, operations::TitleForm::ColouredWidth));
-  screen.open(title);
-  Menu menu{m, screen};
-  for (;;) {
-    const operations::Answer a = screen.ask(prompt);
-    desk.key_flag() = 0;
-    if (a == operations::Answer::Leave) {
-      screen.ledoff();
-      screen.close();
-      return;
-    }
-    if (a == operations::Answer::Again) {
-      if (clears_textool) m.engine.failures().textool = 0;
-      continue;
-    }
-    screen.ledoff();
-    menu.clear_area(kStatusRow, kFirstColumn);
-    if (m.program.port() && m.program.port()->pins.current_test()) {
-      screen.put(kStatusRow, kFirstColumn, "Over current ! ", kOverCurrent);
-      screen.errbeep();
-      continue;
-    }
+  PromptSpec spec{title, prompt};
+  if (clears_textool) spec.again = [&m] { m.engine.failures().textool = 0; };
+  spec.over_current = [&m] { return m.program.port() && m.program.port()->pins.current_test(); };
+  prompt_loop(desk, spec, [&](OperationScreen& screen, std::uint16_t) {
+    Menu menu{m, screen};
     steps(menu);
     m.engine.failures().textool = 0;
-  }
+  });
 }
 
 void finish(Menu& menu, int verify_result) {

@@ -26,12 +26,15 @@ bool Feedstat::set_up(shell::TypeSetupContext& c) {
   }
   v.pintype = row->pintype;
   v.ptype = row->ptype;
-  shell::ZoneGlobals& z = c.zones;
+  whole_device_zone(c.zones, row->size);
+  return true;
+}
+
+void whole_device_zone(shell::ZoneGlobals& z, std::uint32_t size) {
   z.bufstart = 0;
   z.devstart = 0;
-  z.devend = row->size - 1;
-  z.bufend = std::min(row->size - 1, z.buff_size);
-  return true;
+  z.devend = size - 1;
+  z.bufend = std::min(size - 1, z.buff_size);
 }
 
 std::string Feedstat::field(std::string_view name) const {

@@ -38,6 +38,9 @@ struct Eprom32Variables {
   std::uint16_t ptype = 0;
 };
 
+// The zone of a new type: from 0, the whole device, as far as the buffer holds it.
+void whole_device_zone(shell::ZoneGlobals& z, std::uint32_t size);
+
 // eprom-32pin's tables: ep_mfg and the voltage, speed and pin names.
 Eprom32Tables eprom32_tables();
 

@@ -1,0 +1,56 @@
+#pragma once
+// eprom16-40pin: its type rows (name, size in words, Vpp name index, size class, speed
+// code), their set-up, and the family's offers. The rows of its makers are not known:
+// the program's table is the table form without rows, and then the type menu's status
+// line and every operation say that the type table is not specified; tests give rows.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+
+#include "device/type_tables.hpp"
+#include "programs/family.hpp"
+#include "shell/type_setup.hpp"
+
+namespace eprom_gang_family {
+
+struct Eprom16Row {
+  const char* name;
+  std::uint32_t size;  // words
+  std::uint16_t vpp, ptype, speed;
+};
+
+using Eprom16Makers = std::span<const device::MakerEntry<Eprom16Row>>;  // closed by a null name
+
+// The program's makers: none known.
+Eprom16Makers eprom16_makers();
+inline constexpr const char* kNoTypeTable = "Type table not specified !";
+
+struct Eprom16Variables {
+  std::uint16_t pgmspeed = 0, vppno = 0, vcpno = 0, ptype = 0;
+};
+
+// feedstat of eprom16-40pin: the row's speed code chooses the voltage pair (1, 9, 10:
+// 1/3; 2: 2/4; 3, 7: 3/3; 4: 3/5; 8: 1/2; 11: 1/4; other codes keep the pair).
+class Feedstat16 final : public shell::TypeSetup {
+ public:
+  explicit Feedstat16(Eprom16Makers makers);
+
+  const device::MakerTypeTables& tables() const override { return tables_; }
+  bool set_up(shell::TypeSetupContext& context) override;
+  std::string field(std::string_view name) const override;
+  std::string row_note(int maker, int type) const override;
+  void status_drawn(console::Console& console) override;
+
+  const Eprom16Variables& variables() const { return variables_; }
+  bool has_rows() const { return tables_.maker_count() > 0; }
+
+ private:
+  device::TypeTables<Eprom16Row> tables_;
+  Eprom16Variables variables_;
+};
+
+std::unique_ptr<programs::Family> eprom16_family(Eprom16Makers makers);
+
+}  // namespace eprom_gang_family

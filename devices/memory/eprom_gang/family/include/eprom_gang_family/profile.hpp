@@ -1,0 +1,20 @@
+#pragma once
+// The frame both four-socket EPROM programs share: the small frame's start-up, the main
+// screen with the buffer lines, the main menu as data with the program's lines and keys.
+
+#include <string>
+#include <vector>
+
+#include "shell/program_profile.hpp"
+
+namespace eprom_gang_family {
+
+struct FourSocketMenu {
+  std::vector<shell::MenuLine> lines;  // after the lines both programs show (rows 4 to 14)
+  std::string keys, redraw_after;
+  bool ctrl_c_handler = false;  // eprom-32pin's own handler, with the reset hook and calibration
+};
+
+shell::ProgramProfile four_socket_profile(const std::string& deliverable, const FourSocketMenu& menu);
+
+}  // namespace eprom_gang_family

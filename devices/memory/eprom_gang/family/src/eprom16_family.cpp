@@ -1,0 +1,231 @@
+// eprom16-40pin's family: the type set-up, the module over the word-wide engine, the
+// adaptor with four parts of the selected type, and the menus with the Y, Even and Odd
+// answers, whose operations write the per-socket lines themselves.
+
+#include <array>
+#include <cstdio>
+
+#include "eprom_gang/eprom16_module.hpp"
+#include "eprom_gang/speeds.hpp"
+#include "eprom_gang_family/eprom16.hpp"
+#include "eprom_gang_family/menu_frame.hpp"
+#include "sim/chips/eprom16_gang.hpp"
+
+namespace eprom_gang_family {
+namespace {
+
+using eprom_gang::kOutOfTable;
+using operations::Desk;
+using operations::OperationScreen;
+using operations::StepText;
+
+constexpr const char* kOutOfTableText = "Type setting out of its table !";
+
+// The texts of one step for the answers Y, E and O.
+using ByChoice = std::array<const char*, 3>;
+int choice_index(std::uint16_t key) { return key == 'E' ? 1 : key == 'O' ? 2 : 0; }
+
+struct Menus16 {
+  shell::Program& program;
+  eprom_gang::Eprom16Engine& engine;
+  std::function<std::optional<eprom_gang::Eprom16Setting>()> setting;
+  std::function<eprom_gang::GangZone()> zone;
+};
+
+enum class Op { Program, Verify, Blank, Read };
+
+// One step: its running text, the operation, its completion text in place.
+// false when the operation was refused.
+bool step(Menus16& m, OperationScreen& screen, std::uint16_t key, const ByChoice& running, Op op,
+          const char* done = nullptr) {
+  screen.running(kStatusRow, kFirstColumn, StepText{running[std::size_t(choice_index(key))]});
+  const std::optional<eprom_gang::Eprom16Setting> s = m.setting();
+  int r = kOutOfTable;
+  if (s) {
+    const eprom_gang::GangZone z = m.zone();
+    console::Buffer& b = m.program.buffers().main;
+    switch (op) {
+      case Op::Program: r = m.engine.progop(key, *s, z, b); break;
+      case Op::Verify: r = m.engine.verifyop(key, *s, z, b); break;
+      case Op::Blank: r = m.engine.blankop(key, *s, z); break;
+      case Op::Read: r = m.engine.readop(key, *s, z, b); break;
+    }
+  }
+  screen.put(kStatusRow, kFirstColumn, running[std::size_t(choice_index(key))], kFinished);
+  if (r == kOutOfTable) {
+    screen.put(13, kFirstColumn, s ? kOutOfTableText : kNoTypeTable, kFailed);
+    screen.errbeep();
+    return false;
+  }
+  if (done) {
+    screen.console().clscrn(kStatusRow, kFirstColumn, kStatusRow, kLastColumn);
+    screen.put(kStatusRow, kFirstColumn, done, kFinished);
+  }
+  return true;
+}
+
+bool ended(Menus16& m) { return m.engine.sockets().errcount >= eprom_gang::kSockets || m.engine.sockets().stopped; }
+
+// The finished text in place of the status line, no tail of a longer running text left.
+void complete(OperationScreen& screen, const char* text) {
+  screen.console().clscrn(kStatusRow, kFirstColumn, kStatusRow, kLastColumn);
+  screen.put(kStatusRow, kFirstColumn, text, kFinished);
+}
+
+void signal(Menus16& m, OperationScreen& screen) {
+  if (m.engine.sockets().errcount >= eprom_gang::kSockets)
+    screen.errbeep();
+  else
+    screen.bel();
+}
+
+void labels(OperationScreen& screen) {
+  for (int s = 0; s < eprom_gang::kSockets; ++s) {
+    char text[8];
+    std::snprintf(text, sizeof text, "No%d:", s + 1);
+    screen.put(14 + s, 42, text, kFinished);
+  }
+}
+
+void menu(Desk& desk, Menus16& m, std::string_view title, std::string_view prompt, bool clears,
+          const std::function<void(OperationScreen&, std::uint16_t)>& steps) {
+  PromptSpec spec{title, prompt, "YyEeOo"};
+  spec.labels = labels;
+  prompt_loop(desk, spec, [&](OperationScreen& screen, std::uint16_t key) {
+    if (clears) m.engine.sockets().clear();
+    steps(screen, key);
+  });
+}
+
+const ByChoice kProgramming{"Programming now... ", "Programming from even buff. addr. ", "Programming from odd buff. addr. "};
+
+void prog_manu(Desk& desk, Menus16& m) {
+  menu(desk, m, "   PROGRAM :", "Ready to program (Y/Even/Odd/<CR>)?", true, [&m](OperationScreen& screen, std::uint16_t key) {
+    if (!step(m, screen, key, kProgramming, Op::Program)) return;
+    if (!ended(m) &&
+        !step(m, screen, key, {"Verifying now... ", "Verifying with even buff. addr.  ", "Verifying with odd buff. addr.   "},
+              Op::Verify))
+      return;
+    complete(screen, "Program complete ! ");
+    signal(m, screen);
+  });
+}
+
+void auto_manu(Desk& desk, Menus16& m) {
+  menu(desk, m, "   AUTO :", "Ready to start (Y/<CR>)?", true, [&m](OperationScreen& screen, std::uint16_t key) {
+    const bool done = step(m, screen, key, {"Blank checking now... ", "Blank checking even buff now... ", "Blank checking now... "},
+                           Op::Blank, "Blank complete !") &&
+                      !ended(m) && step(m, screen, key, kProgramming, Op::Program, "Program complete !") && !ended(m) &&
+                      step(m, screen, key, {"Verifying now... ", "Verifying with even buff. addr. ", "Verifying with odd buff. addr. "},
+                           Op::Verify, "Verify complete !");
+    (void)done;
+    signal(m, screen);
+  });
+}
+
+void verify_manu(Desk& desk, Menus16& m) {
+  menu(desk, m, "   VERIFY with buffer:", "Ready to verify (Y/Even/Odd/<CR>)?", true, [&m](OperationScreen& screen, std::uint16_t key) {
+    if (!step(m, screen, key, {"Verifying now... ", "Verifying even buff now... ", "Verifying odd buff now... "}, Op::Verify))
+      return;
+    complete(screen, "Verify complete !            ");
+    signal(m, screen);
+  });
+}
+
+void blank_manu(Desk& desk, Menus16& m) {
+  menu(desk, m, "   BLANK CHECK device:", "Ready to check (Y/Even/Odd/<CR>)?", true, [&m](OperationScreen& screen, std::uint16_t key) {
+    if (!step(m, screen, key, {"Blank checking now... ", "Blank checking even buff now... ", "Blank checking odd buff now... "},
+              Op::Blank))
+      return;
+    complete(screen, "Blank check complete !           ");
+    signal(m, screen);
+  });
+}
+
+void read_manu(Desk& desk, Menus16& m) {
+  menu(desk, m, "   READ to buffer:", "Ready to read (Y/Even/Odd/<CR>)?", false, [&m](OperationScreen& screen, std::uint16_t key) {
+    if (!step(m, screen, key, {"Reading now... ", "Reading even buff now... ", "Reading odd buff  now... "}, Op::Read)) return;
+    screen.put(13, kFirstColumn, "Read ok", kFinished);
+    screen.success();
+    m.program.zones().change_flag = 1;
+    screen.desk().refresh_panel();
+  });
+}
+
+class Eprom16Family final : public programs::Family {
+ public:
+  explicit Eprom16Family(Eprom16Makers makers)
+      : makers_(makers), tables_(device::TypeTables<Eprom16Row>::terminated(makers)) {}
+
+  shell::TypeSetupFactory type_setup() const override {
+    return [makers = makers_] { return std::make_unique<Feedstat16>(makers); };
+  }
+
+  std::unique_ptr<device::Module> make_module(shell::Program& p) override {
+    if (!p.port()) return nullptr;
+    // The run's type set-up is the one this family's factory made.
+    feedstat_ = dynamic_cast<Feedstat16*>(p.device_selection().setup());
+    auto setting = [this, &p]() -> std::optional<eprom_gang::Eprom16Setting> {
+      if (!feedstat_ || !tables_.row(p.selection().mfgno, p.selection().typno)) return std::nullopt;
+      const Eprom16Variables& v = feedstat_->variables();
+      return eprom_gang::Eprom16Setting{p.selection().mfgno, p.selection().typno, v.pgmspeed, v.vppno, v.vcpno, v.ptype};
+    };
+    auto zone = [&p] {
+      const shell::ZoneGlobals& z = p.zones();
+      return eprom_gang::GangZone{z.bufstart, z.bufend, z.devstart, z.devend + 1};
+    };
+    auto module = std::make_unique<eprom_gang::Eprom16Module>(*p.port(), p.console(), eprom_gang::eprom16_levels(),
+                                                              eprom_gang::Eprom16Inputs{setting, zone, &p.buffers().main});
+    menus_.emplace(Menus16{p, module->engine(), setting, zone});
+    return module;
+  }
+
+  // Four parts of the selected type; the FUJITSU 27C4096's pulse is the fixed 0.1 ms.
+  std::unique_ptr<sim::ChipModel> simulated_part(const device::Selection& s, std::string_view description) override {
+    const Eprom16Row* row = tables_.row(s.mfgno, s.typno);
+    if (!row) return nullptr;
+    std::uint64_t pulse_ns = port::nominal_ns(port::DelayId::dly01m);
+    const bool fixed = row->ptype == 2 && s.mfgno == 4 && s.typno == 1;
+    if (!fixed && row->speed < eprom_gang::kEprom16Dlytab.size())
+      if (const auto id = eprom_gang::kEprom16Dlytab[row->speed]) pulse_ns = port::nominal_ns(*id);
+    return sim::chips::make_eprom16_gang({row->size, row->ptype != 2, pulse_ns}, description);
+  }
+
+  std::optional<operations::ScreenSet> operation_screens() const override {
+    operations::ScreenSet set;
+    set.name = "four-socket EPROM";
+    auto entry = [&](operations::Screen screen, void (*run)(Desk&, Menus16&)) {
+      operations::ScreenEntry e;
+      e.screen = screen;
+      e.flow = operations::Flow::Own;
+      e.own = [this, run](Desk& d) {
+        if (menus_) run(d, *menus_);
+      };
+      set.screens.push_back(std::move(e));
+    };
+    entry(operations::Screen::Program, prog_manu);
+    entry(operations::Screen::Read, read_manu);
+    entry(operations::Screen::Auto, auto_manu);
+    entry(operations::Screen::Verify, verify_manu);
+    entry(operations::Screen::Blank, blank_manu);
+    return set;
+  }
+
+  void fit_desk(shell::Program& program, operations::Desk& desk) override {
+    desk.target_zone = [&program](int flag) {
+      program.target_zone().target_zone(flag, program.zones(), program.buffers().main);
+    };
+  }
+
+ private:
+  Eprom16Makers makers_;
+  device::TypeTables<Eprom16Row> tables_;
+  Feedstat16* feedstat_ = nullptr;
+  mutable std::optional<Menus16> menus_;
+};
+
+}  // namespace
+
+std::unique_ptr<programs::Family> eprom16_family(Eprom16Makers makers) { return std::make_unique<Eprom16Family>(makers); }
+
+}  // namespace eprom_gang_family

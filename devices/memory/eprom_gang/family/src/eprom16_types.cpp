@@ -1,0 +1,72 @@
+// eprom16-40pin's type set-up over the table form of its rows, and its level names.
+
+#include <array>
+
+#include "eprom_gang_family/eprom16.hpp"
+#include "eprom_gang_family/feedstat.hpp"
+#include "operations/screen.hpp"
+
+namespace eprom_gang_family {
+namespace {
+
+// The rows of the program's makers are not known: the table holds none.
+constexpr std::array<device::MakerEntry<Eprom16Row>, 1> kNoMakers{{{nullptr, {}}}};
+
+constexpr std::array<const char*, 5> kVppTab = {"", "12.5V", "12.75V", "13.0V", "13.5V"};
+constexpr std::array<const char*, 6> kVcpTab = {"4.75V", "5.0V", "5.25V", "6.0V", "6.25V", "6.5V"};
+constexpr std::array<const char*, 12> kSpeedTab = {" ",     "INTL", "QUICK",   "INTR",    "FLASH",   "",
+                                                   "",      "NSCMOS", "WSI",   "HITACHI", "FUJITSU", "QUICK1"};
+
+struct Pair {
+  std::uint16_t vppno, vcpno;
+};
+// The voltage pair of each speed code; none: the pair is kept.
+constexpr std::array<std::optional<Pair>, 12> kPairs = {
+    std::nullopt, Pair{1, 3}, Pair{2, 4}, Pair{3, 3}, Pair{3, 5}, std::nullopt,
+    std::nullopt, Pair{3, 3}, Pair{1, 2}, Pair{1, 3}, Pair{1, 3}, Pair{1, 4}};
+
+std::string name_at(std::span<const char* const> table, unsigned index) {
+  return index < table.size() && table[index] ? table[index] : "";
+}
+
+}  // namespace
+
+Eprom16Makers eprom16_makers() { return kNoMakers; }
+
+Feedstat16::Feedstat16(Eprom16Makers makers) : tables_(device::TypeTables<Eprom16Row>::terminated(makers)) {}
+
+bool Feedstat16::set_up(shell::TypeSetupContext& c) {
+  const Eprom16Row* row = tables_.row(c.selection.mfgno, c.selection.typno);
+  if (!row) return false;
+  Eprom16Variables& v = variables_;
+  v.pgmspeed = row->speed;
+  if (row->speed < kPairs.size() && kPairs[row->speed]) {
+    v.vppno = kPairs[row->speed]->vppno;
+    v.vcpno = kPairs[row->speed]->vcpno;
+  }
+  v.ptype = row->ptype;
+  whole_device_zone(c.zones, row->size);
+  return true;
+}
+
+std::string Feedstat16::field(std::string_view name) const {
+  if (name == "speed") return name_at(kSpeedTab, variables_.pgmspeed);
+  if (name == "vpp") return name_at(kVppTab, variables_.vppno);
+  if (name == "vcp") return name_at(kVcpTab, variables_.vcpno);
+  if (name == "type" && !has_rows()) return kNoTypeTable;
+  return {};
+}
+
+std::string Feedstat16::row_note(int maker, int type) const {
+  const Eprom16Row* row = tables_.row(maker, type);
+  return row ? name_at(kVppTab, row->vpp) : "";
+}
+
+void Feedstat16::status_drawn(console::Console& console) {
+  if (has_rows()) return;
+  std::string text = std::string("*TYPE: ") + kNoTypeTable;
+  text.resize(40, ' ');
+  operations::put_text(console, 1, 40, text, {0x1F, 0x07});
+}
+
+}  // namespace eprom_gang_family

@@ -1,0 +1,95 @@
+// eprom16-40pin whole: without type rows every operation says the table is not
+// specified; with the test's row, its menus program, verify and blank-check four
+// simulated word-wide parts with the Y, Even and Odd answers.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <random>
+
+#include "eprom_gang_family/eprom16.hpp"
+#include "frame_fixture.hpp"
+
+namespace {
+
+using eprom_gang_family::Eprom16Row;
+using frame_test::ProgramRun;
+
+// The test's own row: 64K words, Vpp 12.5 V, size class 0 (the strobe scheme), QUICK.
+constexpr std::array<Eprom16Row, 2> kTestTypes{{{"TEST-1024", 0x10000, 1, 0, 2}, {}}};
+constexpr std::array<device::MakerEntry<Eprom16Row>, 2> kTestMakers{{{"TEST", kTestTypes}, {nullptr, {}}}};
+
+struct Eprom16Run {
+  explicit Eprom16Run(const std::string& chips = "", int byte = -1)
+      : profile(*programs::profile_for("eprom16-40pin")), run(&profile) {
+    profile.selection.type_setup = eprom_gang_family::eprom16_family(kTestMakers)->type_setup();
+    run.family = [] { return eprom_gang_family::eprom16_family(kTestMakers); };
+    run.opens_own_bus = true;
+    if (!chips.empty()) run.environment["DEVPROG_SIM_CHIP"] = chips;
+    run.before_run = [byte](shell::Program& p) {
+      p.set_menu(shell::MenuAction::Load, [byte](shell::Program& q) {
+        std::mt19937 random(5);
+        console::Buffer& b = q.buffers().main;
+        for (std::uint32_t a = 0; a < 0x20000; ++a) b.WriteToBuffer(byte < 0 ? random() & 0xFF : byte, a);
+      });
+    };
+  }
+  std::string line(int s, int width) const { return run.row_text(14 + s, 47, 47 + width - 1); }
+  std::string status() const { return run.row_text(12, 41, 60); }
+  shell::ProgramProfile profile;
+  ProgramRun run;
+};
+
+TEST(Eprom16Program, WithoutTypeRowsEveryOperationSaysSo) {
+  for (char key : std::string("PRAVB")) {
+    SCOPED_TRACE(key);
+    ProgramRun run("eprom16-40pin");
+    run.keys.text(std::string(1, key) + "Y");
+    EXPECT_THROW(run.start(), platform::KeysExhausted);
+    EXPECT_EQ(run.row_text(13, 41, 66), "Type table not specified !");
+    EXPECT_EQ(run.row_text(1, 40, 72), "*TYPE: Type table not specified !");
+    run.expect_latches_idle();
+  }
+}
+
+TEST(Eprom16Program, YEvenAndOddProgramThenVerify) {
+  for (const char* keys : {"2PY", "2PE", "2PO"}) {
+    SCOPED_TRACE(keys);
+    Eprom16Run e;
+    e.run.keys.text(keys);
+    EXPECT_THROW(e.run.start(), platform::KeysExhausted);
+    EXPECT_EQ(e.run.row_text(10, 45, 56), "   PROGRAM :");
+    EXPECT_EQ(e.run.row_text(11, 41, 75), "Ready to program (Y/Even/Odd/<CR>)?");
+    EXPECT_EQ(e.status(), "Program complete !  ");
+    for (int s = 0; s < 4; ++s) {
+      EXPECT_EQ(e.run.row_text(14 + s, 42, 45), "No" + std::to_string(s + 1) + ":");
+      EXPECT_EQ(e.line(s, 16), "Verify OK !     ") << s;
+    }
+  }
+}
+
+TEST(Eprom16Program, AllFourFailingTheProgramPassSkipsTheVerify) {
+  Eprom16Run e("eprom16:eprom+stuck=0.0,eprom+stuck=0.1,eprom+stuck=0.2,eprom+stuck=0.3", 0x00);
+  e.run.keys.text("2PE");
+  EXPECT_THROW(e.run.start(), platform::KeysExhausted);
+  for (int s = 0; s < 4; ++s) EXPECT_EQ(e.line(s, 22), "Program error at 00000") << s;
+  EXPECT_EQ(e.status(), "Program complete !  ");
+}
+
+TEST(Eprom16Program, BlankCheckNamesTheLastWordOfEverySocket) {
+  Eprom16Run e("eprom16:eprom+notblank=FFFF,eprom+notblank=FFFF,eprom+notblank=FFFF,eprom+notblank=FFFF");
+  e.run.keys.text("BY");
+  EXPECT_THROW(e.run.start(), platform::KeysExhausted);
+  for (int s = 0; s < 4; ++s) EXPECT_EQ(e.line(s, 17), "No blank at 0FFFF") << s;
+  EXPECT_EQ(e.status(), "Blank check complete");
+}
+
+TEST(Eprom16Program, ProgramOkLinesBeforeTheVerify) {
+  Eprom16Run e("eprom16:eprom,eprom,eprom+stuck=7.15,eprom", 0x00);
+  e.run.keys.text("2PY");
+  EXPECT_THROW(e.run.start(), platform::KeysExhausted);
+  EXPECT_EQ(e.line(2, 22), "Program error at 00007");
+  EXPECT_EQ(e.line(0, 16), "Verify OK !     ");
+}
+
+}  // namespace
