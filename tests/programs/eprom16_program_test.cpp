@@ -93,3 +93,36 @@ TEST(Eprom16Program, ProgramOkLinesBeforeTheVerify) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Eprom16Program, CompareListsWordDifferencesAndDisplayShowsWords) {
+  Eprom16Run ok;
+  ok.run.keys.text("2PY\rCY");
+  EXPECT_THROW(ok.run.start(), platform::KeysExhausted);
+  EXPECT_EQ(ok.run.row_text(11, 41, 75), "Ready to compare (Y/Even/Odd/<CR>)?");
+  EXPECT_EQ(ok.run.row_text(13, 41, 50), "Compare ok");
+
+  // Programmed with the odd words, compared with the even ones: every word differs.
+  Eprom16Run diff;
+  diff.run.keys.text("2PO\rCE");
+  EXPECT_THROW(diff.run.start(), platform::KeysExhausted);
+  // "%05lX:%02hX-%02hX(%05lX:%02hX-%02hX)  " three a line, device word against buffer word 2v.
+  const std::string line = diff.run.row_text(20);
+  ASSERT_EQ(line.size(), 80u);
+  const unsigned v = unsigned(std::stoul(line.substr(0, 5), nullptr, 16));
+  EXPECT_EQ(line.substr(5, 1) + line.substr(8, 1) + line.substr(11, 1), ":-(") << line;
+  EXPECT_EQ(std::stoul(line.substr(12, 5), nullptr, 16), 2 * v) << line;
+  EXPECT_EQ(line.substr(23, 3), ")  ") << line;
+  EXPECT_EQ(line.substr(26, 5), line.substr(0, 4) + std::string(1, "0123456789ABCDEF"[(v + 1) & 0xF])) << line;
+
+  Eprom16Run d("", 0x41);
+  d.run.keys.text("2PY\rD");
+  EXPECT_THROW(d.run.start(), platform::KeysExhausted);
+  bool words = false;
+  for (int row = 0; row < 25; ++row) words = words || d.run.row_text(row).find("41-41 41-41") != std::string::npos;
+  EXPECT_TRUE(words);
+  EXPECT_NE(d.run.row_text(24).find("Press any key to continue"), std::string::npos);
+}
+
+}  // namespace

@@ -94,6 +94,7 @@ void menu(Desk& desk, Menus16& m, std::string_view title, std::string_view promp
   prompt_loop(desk, spec, [&](OperationScreen& screen, std::uint16_t key) {
     if (clears) m.engine.sockets().clear();
     steps(screen, key);
+    return false;
   });
 }
 
@@ -152,6 +153,86 @@ void read_manu(Desk& desk, Menus16& m) {
   });
 }
 
+std::string printable(std::uint8_t b) { return std::string(1, b < 0x20 || b > 0x7E ? '.' : char(b)); }
+
+// Socket 1 against the chosen buffer words, the device address a word a step; the
+// differences on the whole screen, three a line, until ESC.
+void compare_manu(Desk& desk, Menus16& m) {
+  PromptSpec spec{"   COMPARE :", "Ready to compare (Y/Even/Odd/<CR>)?", "YyEeOo"};
+  prompt_loop(desk, spec, [&m, &desk](OperationScreen& screen, std::uint16_t key) {
+    console::Console& c = screen.console();
+    screen.running(kStatusRow, kFirstColumn, StepText{"Comparing now... "});
+    const std::optional<eprom_gang::Eprom16Setting> s = m.setting();
+    if (!s || m.engine.read_begin(*s) == kOutOfTable) {
+      screen.put(13, kFirstColumn, s ? kOutOfTableText : kNoTypeTable, kFailed);
+      screen.errbeep();
+      return false;
+    }
+    const eprom_gang::GangZone z = m.zone();
+    const console::Buffer& buffer = m.program.buffers().main;
+    const std::optional<eprom_gang::WordWalk> w = eprom_gang::word_walk(key, z, buffer.BufferLength());
+    Differences differences(desk, screen);
+    std::uint32_t v = z.devstart;
+    for (std::uint32_t u = w ? w->first : 1; w && u <= w->last; u += w->step, ++v) {
+      const std::uint16_t dev = m.engine.read_word(v);
+      const std::uint16_t buf = std::uint16_t(buffer.ReadBuffer(2 * u) | buffer.ReadBuffer(2 * u + 1) << 8);
+      if (dev == buf) continue;
+      char entry[64];
+      std::snprintf(entry, sizeof entry, "%05lX:%02hX-%02hX(%05lX:%02hX-%02hX)  ", static_cast<unsigned long>(v & 0xFFFFF),
+                    static_cast<unsigned short>(dev & 0xFF), static_cast<unsigned short>(dev >> 8),
+                    static_cast<unsigned long>(u & 0xFFFFF), static_cast<unsigned short>(buf & 0xFF),
+                    static_cast<unsigned short>(buf >> 8));
+      if (!differences.add(entry)) break;
+    }
+    m.engine.read_end();
+    return differences.finish();
+  });
+}
+
+// Socket 1 from devstart, sixteen words a line in two rows of eight, low byte first.
+void dspmas_manu(Desk& desk, Menus16& m) {
+  console::Console& c = desk.console;
+  c.clscrn(0, 0, 24, 79);
+  c.put_color(0, 0, 24, 79, 63);
+  c.locate(0, 0);
+  c.vid_puts("Press <ESC> to stop displaying");
+  c.vid_puts("\nWORD WIDE data in LOW-HI byte order");
+  c.vid_puts("\n");
+  c.waitms(2000);
+  const eprom_gang::GangZone z = m.zone();
+  const std::uint32_t lines = z.bufend >= (z.bufstart & ~0xFu) ? ((z.bufend - (z.bufstart & ~0xFu)) >> 4) + 1 : 0;
+  const std::optional<eprom_gang::Eprom16Setting> s = m.setting();
+  if (!s || m.engine.read_begin(*s) == kOutOfTable) {
+    c.vid_puts(s ? kOutOfTableText : kNoTypeTable);
+    c.errbeep();
+  } else {
+    std::uint32_t p = z.devstart, curadr = z.devstart;
+    bool stop = false;
+    for (std::uint32_t n = 0; n < lines && curadr < z.devsize && !stop; ++n, p += 16) {
+      char text[16];
+      std::snprintf(text, sizeof text, "\n%05lX  ", static_cast<unsigned long>(p & 0xFFFFF));
+      c.vid_puts(text);
+      for (int half = 0; half < 2; ++half) {
+        std::string chars;
+        for (int i = 0; i < 8; ++i, ++curadr) {
+          const std::uint16_t word = curadr < z.devsize ? m.engine.read_word(curadr) : 0xFFFF;
+          std::snprintf(text, sizeof text, "%02hX-%02hX ", static_cast<unsigned short>(word & 0xFF),
+                        static_cast<unsigned short>(word >> 8));
+          c.vid_puts(text);
+          chars += printable(std::uint8_t(word)) + printable(std::uint8_t(word >> 8));
+        }
+        c.vid_puts(chars);
+        if (half == 0) c.vid_puts("\n       ");
+        c.waitms(10);
+      }
+      stop = desk.keys.key_pending() && desk.keys.read_key(0) == 0x1B;
+    }
+    m.engine.read_end();
+  }
+  c.vid_puts("\nPress any key to continue");
+  c.getkey();
+}
+
 class Eprom16Family final : public programs::Family {
  public:
   explicit Eprom16Family(Eprom16Makers makers)
@@ -208,6 +289,8 @@ class Eprom16Family final : public programs::Family {
     entry(operations::Screen::Auto, auto_manu);
     entry(operations::Screen::Verify, verify_manu);
     entry(operations::Screen::Blank, blank_manu);
+    entry(operations::Screen::Compare, compare_manu);
+    entry(operations::Screen::Display, dspmas_manu);
     return set;
   }
 

@@ -94,6 +94,7 @@ void prompt_loop(Desk& desk, std::string_view title, std::string_view prompt, bo
     Menu menu{m, screen};
     steps(menu);
     m.engine.failures().textool = 0;
+    return false;
   });
 }
 
@@ -205,46 +206,21 @@ void compare_manu(Desk& desk, Eprom32Menus& m) {
     const eprom_gang::GangZone z = m.zone();
     const console::Buffer& buffer = m.program.buffers().main;
     const std::optional<std::uint32_t> last = eprom_gang::walk_end(z, buffer.BufferLength());
-    int errors = 0, k = 0;
+    Differences differences(desk, screen);
     std::uint32_t v = z.devstart;
     for (std::uint32_t addr = z.bufstart; last && addr <= *last; ++addr, ++v) {
       if ((v & 0xFF) == 0 && m.engine.intrup()) break;
       const std::uint8_t dev = m.engine.read_byte(v);
       const std::uint8_t buf = std::uint8_t(buffer.ReadBuffer(addr));
       if (dev == buf) continue;
-      if (errors == 0) {
-        screen.errbeep();
-        c.clscrn(0, 0, 24, 79);
-        c.put_color(0, 0, 24, 79, 63);
-        c.locate(0, 0);
-        c.vid_puts("Error at :\n");
-        c.vid_puts("Press <ESC> to terminate display\n");
-        c.vid_puts(std::string(32, '-') + "\n");
-      }
       char entry[48];
       std::snprintf(entry, sizeof entry, "%05lX:%02hX - (%05lX:%02hX) , ", static_cast<unsigned long>(v & 0xFFFFF),
                     static_cast<unsigned short>(dev), static_cast<unsigned long>(addr & 0xFFFFF),
                     static_cast<unsigned short>(buf));
-      c.vid_puts(entry);
-      c.waitms(10);
-      if (++k == 3) {
-        c.vid_puts("\n");
-        k = 0;
-      }
-      ++errors;
-      if (desk.keys.key_pending() && desk.keys.read_key(0) == 0x1B) break;
+      if (!differences.add(entry)) break;
     }
     m.engine.read_end();
-    if (errors > 0) {
-      c.vid_puts("\n\nPress any key to back to main menu\n");
-      c.getkey();
-      c.clscrn(0, 0, 24, 79);
-      c.put_color(0, 0, 24, 79, operations::kClosedAttr);
-      return;
-    }
-    screen.put(kStatusRow, kFirstColumn, "Comparing now... ", kFinished);
-    screen.put(13, kFirstColumn, "Compare ok", kFinished);
-    screen.success();
+    if (differences.finish()) return;
   }
 }
 

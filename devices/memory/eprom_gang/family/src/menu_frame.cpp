@@ -10,7 +10,7 @@ void clear_area(operations::OperationScreen& screen, int first_row, int first_co
 }
 
 void prompt_loop(operations::Desk& desk, const PromptSpec& spec,
-                 const std::function<void(operations::OperationScreen&, std::uint16_t key)>& answer) {
+                 const std::function<bool(operations::OperationScreen&, std::uint16_t key)>& answer) {
   operations::OperationScreen screen(desk, operations::upper_right(10, 23, 45, operations::TitleForm::ColouredWidth));
   screen.open(spec.title);
   if (spec.labels) spec.labels(screen);
@@ -36,8 +36,43 @@ void prompt_loop(operations::Desk& desk, const PromptSpec& spec,
       screen.errbeep();
       continue;
     }
-    answer(screen, std::uint16_t(std::toupper(screen.key() & 0xFF)));
+    if (answer(screen, std::uint16_t(std::toupper(screen.key() & 0xFF)))) return;
   }
+}
+
+bool Differences::add(std::string_view entry) {
+  console::Console& c = screen_.console();
+  if (count_++ == 0) {
+    screen_.errbeep();
+    c.clscrn(0, 0, 24, 79);
+    c.put_color(0, 0, 24, 79, 63);
+    c.locate(0, 0);
+    c.vid_puts("Error at :\n");
+    c.vid_puts("Press <ESC> to terminate display\n");
+    c.vid_puts(std::string(32, '-') + "\n");
+  }
+  c.vid_puts(entry);
+  c.waitms(10);
+  if (++in_line_ == 3) {
+    c.vid_puts("\n");
+    in_line_ = 0;
+  }
+  return !(desk_.keys.key_pending() && desk_.keys.read_key(0) == 0x1B);
+}
+
+bool Differences::finish() {
+  console::Console& c = screen_.console();
+  if (count_ > 0) {
+    c.vid_puts("\n\nPress any key to back to main menu\n");
+    c.getkey();
+    c.clscrn(0, 0, 24, 79);
+    c.put_color(0, 0, 24, 79, operations::kClosedAttr);
+    return true;
+  }
+  screen_.put(kStatusRow, kFirstColumn, "Comparing now... ", kFinished);
+  screen_.put(13, kFirstColumn, "Compare ok", kFinished);
+  screen_.success();
+  return false;
 }
 
 }  // namespace eprom_gang_family

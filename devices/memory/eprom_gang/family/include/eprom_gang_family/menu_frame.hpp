@@ -25,9 +25,27 @@ struct PromptSpec {
   std::function<void(operations::OperationScreen&)> labels;  // drawn when the window opens and after clearing
 };
 
-// `answer` runs the steps of one answer with its key in upper case.
+// `answer` runs the steps of one answer with its key in upper case; true: back to the
+// main menu at once.
 void prompt_loop(operations::Desk& desk, const PromptSpec& spec,
-                 const std::function<void(operations::OperationScreen&, std::uint16_t key)>& answer);
+                 const std::function<bool(operations::OperationScreen&, std::uint16_t key)>& answer);
+
+// The compare's list of differences: on the first, the whole screen cleared with its
+// heading; then each entry, three a line, with a 10 ms pause.
+class Differences {
+ public:
+  Differences(operations::Desk& desk, operations::OperationScreen& screen) : desk_(desk), screen_(screen) {}
+  // false when ESC waits after the entry: the compare ends.
+  bool add(std::string_view entry);
+  // After the walk: with differences the closing line, a key and the screen cleared
+  // (true: back to the main menu); without, "Compare ok" and the success signal.
+  bool finish();
+
+ private:
+  operations::Desk& desk_;
+  operations::OperationScreen& screen_;
+  int count_ = 0, in_line_ = 0;
+};
 // Rows from `first_row` to 22, columns from `first_column` to 78, blank in the window colour.
 void clear_area(operations::OperationScreen& screen, int first_row, int first_column);
 
