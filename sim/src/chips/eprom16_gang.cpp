@@ -23,8 +23,7 @@ Eprom16Gang::Eprom16Gang(Eprom16Type type, const EpromParts& parts) : type_(type
 std::optional<std::uint16_t> Eprom16Gang::update(const SocketLevels& l, std::uint64_t now, int s, SocketedEprom& part) {
   const int vcc_mv = l.vcc_on(kVcc);
   const int vpp_mv = l.max_mv(latch::pin_bit(kVpp));
-  const int levels[] = {vpp_mv, l.max_mv(kLogicPins)};
-  part.rules.check(now, vcc_mv, levels);
+  part.check(now, vcc_mv, vpp_mv, l.max_mv(kLogicPins));
   const bool powered = vcc_mv >= kEpromVccMinMv && vcc_mv <= kEpromVccMaxMv;
   const bool ce_low = !l.high(kLineA + s), oe_low = !l.high(kLineB + s);
   const bool programming = powered && ce_low && !oe_low && vpp_mv >= kEpromProgrammingMv &&

@@ -77,8 +77,7 @@ std::optional<std::uint16_t> Eprom32Gang::update(const SocketLevels& l, std::uin
   int vcc_mv = 0;
   for (int pin : wiring_.vcc) vcc_mv = std::max(vcc_mv, l.vcc_on(pin));
   const int vpp_mv = l.max_mv(vpp_mask_);
-  const int levels[] = {vpp_mv, l.max_mv(logic_mask_)};
-  part.rules.check(now, vcc_mv, levels);
+  part.check(now, vcc_mv, vpp_mv, l.max_mv(logic_mask_));
 
   const bool powered = vcc_mv >= kEpromVccMinMv && vcc_mv <= kEpromVccMaxMv;
   const bool ce_low = !l.high(wiring_.ce[std::size_t(s)]);
@@ -91,7 +90,8 @@ std::optional<std::uint16_t> Eprom32Gang::update(const SocketLevels& l, std::uin
     if (high && !part.strobe_high && powered && ce_low && !at_vpp) part.page = data(l) & 0x07;
     part.strobe_high = high;
   }
-  part.program(now, programming, address(l, part), data(l), vpp_mv);
+  const bool starts = programming && !part.pulsing();
+  part.program(now, programming, starts ? address(l, part) : 0, starts ? data(l) : 0, vpp_mv);
   if (powered && ce_low && !oe_high && !programming) return part.cells.read(address(l, part));
   return std::nullopt;
 }

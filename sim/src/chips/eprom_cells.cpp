@@ -104,6 +104,14 @@ void SocketedEprom::program(std::uint64_t now, bool programming, std::uint32_t a
   }
 }
 
+void SocketedEprom::check(std::uint64_t now, int vcc_mv, int vpp_mv, int logic_mv) {
+  const std::array<int, 3> levels{vcc_mv, vpp_mv, logic_mv};
+  if (checked_ == levels) return;
+  checked_ = levels;
+  const int pins[] = {vpp_mv, logic_mv};
+  rules.check(now, vcc_mv, pins);
+}
+
 void SocketedEprom::forward_breaches(Socket& socket, int s) {
   for (; forwarded_ < rules.breaches().size(); ++forwarded_) {
     Breach b = rules.breaches()[forwarded_];

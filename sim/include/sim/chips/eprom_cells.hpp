@@ -5,6 +5,7 @@
 // pulses. Only ultraviolet light returns a cell to 1, so the store never sets a bit.
 // Adaptor models wire it into a socket; it knows nothing of pins.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -89,8 +90,12 @@ class SocketedEprom {
   // A pulse starts, goes on or ends with the part's program condition; one that kept
   // the rules programs the address and data it started with.
   void program(std::uint64_t now, bool programming, std::uint32_t address, std::uint16_t data, int vpp_mv);
+  // A pulse is under way (its address and data are taken at its start only).
+  bool pulsing() const { return pulse_.has_value(); }
   // The rules broken since the last call, into the socket's log as socket s + 1's.
   void forward_breaches(Socket& socket, int s);
+  // The supply, Vpp and logic levels to the rules; the rules act on changes only.
+  void check(std::uint64_t now, int vcc_mv, int vpp_mv, int logic_mv);
 
   EpromCells cells;
   RulesChecker rules;
@@ -104,6 +109,7 @@ class SocketedEprom {
   };
   std::optional<Pulse> pulse_;
   std::size_t forwarded_ = 0;
+  std::optional<std::array<int, 3>> checked_;  // the levels the rules last saw
 };
 
 }  // namespace sim::chips
