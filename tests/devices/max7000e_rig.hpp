@@ -53,21 +53,9 @@ inline std::vector<std::uint8_t> random_image(std::uint32_t bits, unsigned seed)
   return image;
 }
 
-// What a read gives back for a programmed image: code entries not below M read as all
-// ones (the programs' own images hold none).
+// What a read gives back for a programmed image.
 inline std::vector<std::uint8_t> expected_read(const max7000e::Layout& l, std::vector<std::uint8_t> image) {
-  const auto& f = l.family;
-  auto normalise = [&](std::uint32_t first) {
-    int code = 0;
-    for (int i = 0; i < f.code_width; ++i) code = code << 1 | int(max7000e::image_bit(image, first + std::uint32_t(i)));
-    if (code >= f.code_limit)
-      for (int i = 0; i < f.code_width; ++i) max7000e::set_image_bit(image, first + std::uint32_t(i), true);
-  };
-  for (const auto& s : l.sections) {
-    if (const auto* b = std::get_if<max7000e::CodeBlock>(&s))
-      for (int e = 0; e < 36 * f.data_lines; ++e) normalise(b->first + std::uint32_t(b->entry_stride * e));
-    if (const auto* p = std::get_if<max7000e::CodePulse>(&s)) normalise(p->first);
-  }
+  max7000e::settle_codes(l, image);
   return image;
 }
 

@@ -186,8 +186,8 @@ PartRules max7000e_rules() {
 }
 
 Max7000eChip::Max7000eChip(Max7000ePart part) : part_(std::move(part)), rules_(max7000e_rules()) {
-  for (std::size_t l = 0; l < part_.wiring.address_data.size(); ++l) chains_.emplace_back(std::size_t(part_.address_stages));
-  chains_.emplace_back(std::size_t(part_.column_stages));
+  for (std::size_t l = 0; l < part_.wiring.address_data.size(); ++l) chains_.push_back(Chain(part_.address_stages));
+  chains_.push_back(Chain(part_.column_stages));
   rows_.assign(std::size_t(kMaxLines * kMaxRows * kPositions * kMaxDataLines), true);
   columns_.assign(std::size_t(kMaxColumns * kPositions * kMaxDataLines), true);
   for (int w = 0; w < 5; ++w) {
@@ -221,10 +221,9 @@ bool Max7000eChip::high(const Socket& s, LatchBit b) const { return b.mask && (s
 
 std::optional<Max7000eChip::Target> Max7000eChip::addressed() const {
   if (!last_one_) return std::nullopt;
-  const auto& chain = chains_[std::size_t(*last_one_)];
-  const auto one = std::find(chain.begin(), chain.end(), true);
-  if (one == chain.end()) return std::nullopt;
-  const int stage = int(one - chain.begin());
+  const auto stage_of_one = chains_[std::size_t(*last_one_)].first_one();
+  if (!stage_of_one) return std::nullopt;
+  const int stage = *stage_of_one;
   const bool column = *last_one_ == int(chains_.size()) - 1;
   return Target{column, column ? 0 : *last_one_, stage};
 }
@@ -251,8 +250,13 @@ void Max7000eChip::capture() {
 }
 
 void Max7000eChip::drive_sense(Socket& socket) {
+  const std::optional<std::uint16_t> now =
+      sensing_ ? std::optional<std::uint16_t>(sense_at_ < kSenseWords ? sense_[std::size_t(sense_at_)] : 0xFFFF)
+               : std::nullopt;
+  if (now == driven_) return;
+  driven_ = now;
   std::uint64_t mask = 0, levels = 0;
-  const std::uint16_t w = sensing_ && sense_at_ < kSenseWords ? sense_[std::size_t(sense_at_)] : 0xFFFF;
+  const std::uint16_t w = now.value_or(0xFFFF);
   for (int d = 0; d < part_.data_lines; ++d) {
     const std::uint64_t pin = latch::pin_bit(pin_of(part_.wiring.sense_out[std::size_t(d)]));
     mask |= pin;
@@ -262,19 +266,35 @@ void Max7000eChip::drive_sense(Socket& socket) {
   else socket.release(mask);
 }
 
+void Max7000eChip::Chain::shift(bool in) {
+  start_ = (start_ + stages_.size() - 1) % stages_.size();
+  stages_[start_] = in;
+}
+
+std::optional<int> Max7000eChip::Chain::first_one() const {
+  for (std::size_t i = 0; i < stages_.size(); ++i)
+    if (stages_[(start_ + i) % stages_.size()]) return int(i);
+  return std::nullopt;
+}
+
 void Max7000eChip::before_read(Socket& socket, int) { drive_sense(socket); }
 
 void Max7000eChip::latch_changed(Socket& socket, std::uint8_t code) {
   const std::uint64_t now = socket.now_ns();
-  const int supply = socket.vcc_pins() ? socket.vcc_mv() : 0;
-  const int vop = socket.level_mv(part_.wiring.vop_pin);
-  const int levels[] = {vop};
-  rules_.check(now, supply, levels);
+  // The supply and the programming pin change with latch E3h, the DACs and the switches only.
+  const bool signal_latch = code == latch::kTtl || code == latch::kTtl + 1 || code == latch::kTtl + 2 || code == latch::kTtl + 4;
+  if (!signal_latch) {
+    const int supply = socket.vcc_pins() ? socket.vcc_mv() : 0;
+    vop_mv_ = socket.level_mv(part_.wiring.vop_pin);
+    const int levels[] = {vop_mv_};
+    rules_.check(now, supply, levels);
+  }
+  const int vop = vop_mv_;
   if (pulse_) pulse_->min_mv = std::min(pulse_->min_mv, vop), pulse_->max_mv = std::max(pulse_->max_mv, vop);
   const bool powered = rules_.supply_in_window();
   if (!powered) {
     // Without its supply the part loses its registers.
-    for (auto& c : chains_) std::fill(c.begin(), c.end(), false);
+    for (auto& c : chains_) c.clear();
     last_one_.reset();
     data_.fill(0);
     sensing_ = false;
@@ -301,9 +321,7 @@ void Max7000eChip::latch_changed(Socket& socket, std::uint8_t code) {
   if (shift) {
     for (std::size_t c = 0; c < chains_.size(); ++c) {
       const bool in = high(socket, c + 1 < chains_.size() ? w.address_data[c] : w.column_data);
-      auto& chain = chains_[c];
-      std::rotate(chain.rbegin(), chain.rbegin() + 1, chain.rend());
-      chain[0] = in;
+      chains_[c].shift(in);
       if (in) last_one_ = int(c);
     }
   }

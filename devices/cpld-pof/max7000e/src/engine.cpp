@@ -274,6 +274,18 @@ class Reader {
 
 }  // namespace
 
+void settle_codes(const Layout& layout, std::span<std::uint8_t> image) {
+  const DeviceFamily& f = layout.family;
+  auto settle = [&](std::uint32_t first) {
+    if (read_code(image, first, f.code_width) >= f.code_limit) write_code(image, first, f.code_width, (1 << f.code_width) - 1);
+  };
+  for (const Section& s : layout.sections) {
+    if (const auto* b = std::get_if<CodeBlock>(&s))
+      for (int e = 0; e < 36 * f.data_lines; ++e) settle(b->first + std::uint32_t(b->entry_stride * e));
+    if (const auto* p = std::get_if<CodePulse>(&s)) settle(p->first);
+  }
+}
+
 bool program_array(Chains& chains, const Layout& layout, const PulseCodes& codes,
                    std::span<const std::uint8_t> image) {
   if (image.size() * 8 < layout.bits) return false;

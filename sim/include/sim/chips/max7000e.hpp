@@ -25,6 +25,7 @@
 // line owning that data line), pulse=MS; the model's own: tpg=N, tbe=N, vpg=N (word 4
 // codes) and device=NAME (another device's ID words).
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -106,13 +107,27 @@ class Max7000eChip final : public ChipModel {
 
   Max7000ePart part_;
   RulesChecker rules_;
-  std::vector<std::vector<bool>> chains_;  // address lines, then the column chain
+  // A chain of stages; a shift takes its bit in at stage 0.
+  class Chain {
+   public:
+    explicit Chain(int stages) : stages_(std::size_t(stages), 0) {}
+    void shift(bool in);
+    void clear() { std::fill(stages_.begin(), stages_.end(), 0); }
+    std::optional<int> first_one() const;  // the stage of the first 1
+
+   private:
+    std::vector<std::uint8_t> stages_;
+    std::size_t start_ = 0;  // where stage 0 is
+  };
+  std::vector<Chain> chains_;  // address lines, then the column chain
   std::optional<int> last_one_;            // the chain that took a 1 last
   std::array<std::uint16_t, 80> data_{};
   std::vector<bool> rows_, columns_;
   std::array<std::uint16_t, 16> sense_{};
   int sense_at_ = 0;
   bool sensing_ = false;
+  std::optional<std::uint16_t> driven_;  // the word on the sense pins
+  int vop_mv_ = 0;
   std::uint8_t previous_[5]{};  // TTL latches at the last change
   struct Pulse {
     bool erase = false;

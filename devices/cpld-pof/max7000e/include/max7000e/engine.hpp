@@ -24,4 +24,8 @@ inline void set_image_bit(std::span<std::uint8_t> image, std::uint32_t b, bool v
   image[b / 8] = v ? std::uint8_t(image[b / 8] | m) : std::uint8_t(image[b / 8] & ~m);
 }
 
+// Every code entry at or above the layout's limit set to all ones: what a read of the
+// programmed image gives back (such entries are never programmed).
+void settle_codes(const Layout& layout, std::span<std::uint8_t> image);
+
 }  // namespace max7000e
