@@ -71,6 +71,19 @@ ScreenSet max7000e_set(std::string_view deliverable) {
   catalog::apply_changes<ScreenEntry>(kAutoChanges, deliverable, auto_entry);
   set.screens.push_back(auto_entry);
 
+  set.screens.push_back(entry(
+      Screen::Program, Flow::Sequence,
+      screen_7000e(" PROGRAM : ", "Ready to program (Y/<CR>)?",
+                   {step(13, {"Programing now... "}, Op::Program, results("Program ok !", "Program error !", 55)),
+                    step(15, {"Verifying now... "}, Op::Verify, results("Verify ok !", "Verify error ! at %04hX", 63))})));
+
+  ScreenEntry compare = entry(Screen::Compare, Flow::Compare,
+                              screen_7000e(" COMPARE : ", "Ready to compare (Y/<CR>)?", {}));
+  compare.compare.running = {"Comparing now... "};
+  compare.compare.running_row = 13;
+  compare.compare.ok_text = "Compare ok !";
+  set.screens.push_back(compare);
+
   set.screens.push_back(
       entry(Screen::Verify, Flow::Sequence,
             screen_7000e(" VERIFY : ", "Ready to verify (Y/<CR>)?",

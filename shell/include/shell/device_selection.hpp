@@ -77,6 +77,8 @@ class DeviceSelection {
   void typ_manu();
   bool has_maker_menu() const { return profile_.maker_menu.has_value(); }
   bool has_type_menu() const { return profile_.type_menu.has_value(); }
+  // A type chosen in a device module's own type menu: the set-up, the zone and the lines.
+  void choose_type(int type) { apply_type(type); }
 
  private:
   void apply_maker(int maker);

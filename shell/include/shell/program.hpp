@@ -97,6 +97,8 @@ class Program {
   const platform::EnvLookup& env() const { return environment_.env; }
   // Whether a programmer answered at ioadr when last tested (the I/O menu's answer).
   int& card_ok() { return cardok; }
+  // The simulated socket made again for the selected type (a module's own type menu).
+  void replug_simulated_part();
 
  private:
   struct Ended {
@@ -107,7 +109,6 @@ class Program {
   void step(StartStep s, std::span<const std::string_view> args);
   void refuse(const std::string& message, int exit_code = 1);
   void open_port();
-  void replug_simulated_part();
   void open_buffer_structure();
   void key_loop();
   bool command(std::uint16_t key);  // false: the run ends

@@ -304,6 +304,18 @@ int Max7000eModule::read_idcode() {
   return id_check(IdCheck::E7160);
 }
 
+int Max7000eModule::read_begin(int) {
+  if (readop(2) != 0) return device::kNoAnswer;
+  zone_end_by_type();
+  const std::span<std::uint8_t> dev = block(devbuf_);
+  if (bufend() < dev.size()) dev[bufend()] &= verify_mask(program_, sel_);
+  return 0;
+}
+
+int Max7000eModule::read_byte(std::uint32_t address) {
+  return address < devbuf_.BufferLength() ? devbuf_.ReadBuffer(address) : device::kNoAnswer;
+}
+
 int Max7000eModule::operate(device::Op op, const device::OpArgument& argument) {
   switch (op) {
     case device::Op::Read: return readop(device::argument_value<device::Image>(argument, 1));

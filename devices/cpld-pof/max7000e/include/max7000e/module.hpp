@@ -51,6 +51,10 @@ class Max7000eModule final : public device::PortControl {
   void select(int typno);
 
   int operate(device::Op op, const device::OpArgument& argument) override;
+  // Compare and the device dump: the part read into devbuf (its last byte masked as the
+  // verify does), then its bytes; a part that cannot be read ends the listing.
+  int read_begin(int part) override;
+  int read_byte(std::uint32_t address) override;
   std::uint32_t resultadr() const override { return result_address_; }
 
   int readop(int mode);

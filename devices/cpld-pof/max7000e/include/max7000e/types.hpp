@@ -15,7 +15,7 @@ namespace max7000e {
 enum class Program : std::uint8_t { Epm7128e7160e, Epm7192e7256e };
 
 struct TypeRow {
-  std::string_view name;
+  const char* name;
   std::uint32_t size;  // fuse-data bytes
   int type_code;       // epm7192e-7256e; epm7128e-7160e: the row number
   std::string_view adaptor;

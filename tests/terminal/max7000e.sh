@@ -1,0 +1,107 @@
+#!/usr/bin/env bash
+# epm7128e-7160e and epm7192e-7256e in a tmux pane on simulated MAX 7000E parts: a POF
+# file made by make_pof.py (random fuse data, the CRC by crcmod's x-25) is loaded with
+# "Ok ! ", P shows "Program ok !" and "Verify ok !", C "Compare ok !", R "Read ok !",
+# and key 3 saves a file equal to the loaded one; a part of another device gives
+# " incorrect Device " on row 22, an EPM7128S file on older silicon " The POF file
+# isn't correct.".
+#   max7000e.sh PATH-TO-epm7128e-7160e PATH-TO-epm7192e-7256e
+set -euo pipefail
+
+first=${1:?usage: max7000e.sh PATH-TO-epm7128e-7160e PATH-TO-epm7192e-7256e}
+second=${2:?usage: max7000e.sh PATH-TO-epm7128e-7160e PATH-TO-epm7192e-7256e}
+for tool in tmux /usr/bin/python3 cmp; do
+  if ! command -v "$tool" >/dev/null 2>&1; then
+    echo "$tool is not installed: skipped"
+    exit 77
+  fi
+done
+if ! /usr/bin/python3 -c "import crcmod" 2>/dev/null; then
+  echo "python3-crcmod is not installed: skipped"
+  exit 77
+fi
+
+socket="max7000e-$$"
+work=$(mktemp -d)
+pane=max
+. "$(dirname "${BASH_SOURCE[0]}")/tmux_pane.sh"
+keys() { tm send-keys -t "$pane" "$@"; }
+make_pof="$(dirname "${BASH_SOURCE[0]}")/make_pof.py"
+
+/usr/bin/python3 "$make_pof" EPM7128ELC84 "$work/E128.POF"
+/usr/bin/python3 "$make_pof" EPM7128SLC84 "$work/S128.POF"
+/usr/bin/python3 "$make_pof" EPM7256ERC208 "$work/E256.POF"
+
+start() {
+  rm -f "$work"/*.dat
+  tm new-session -d -s "$pane" -x 80 -y 25 \
+    "cd '$work' && LANG=C.UTF-8 DEVPROG_SIM_CHIP='$2' '$1'; echo exit=\$?; sleep 30"
+  wait_for "Select function ?"
+}
+load() {
+  keys 2
+  wait_for "File name :"
+  keys -l "$1"
+  keys Enter
+  wait_for "$2"
+  keys Enter
+  wait_for "Select function ?"
+}
+run_screen() {  # key, prompt, text that ends it
+  keys "$1"
+  wait_for "$2"
+  keys Y
+  wait_for "$3"
+}
+row() { screen | sed -n "$(($1 + 1))p"; }
+quit() {
+  keys Enter
+  keys Q
+  wait_for "exit=0"
+  tm kill-session -t "$pane"
+}
+
+walk() {  # program, type keys, type name, file, size
+  start "$1" ""
+  keys T
+  wait_for "TYPE SELECT"
+  keys -l "$2"
+  [ "$2" = 0 ] && keys Enter
+  wait_for "* TYPE : $3"
+  keys Enter
+  wait_for "Select function ?"
+  load "$4" "Ok ! "
+  run_screen P "Ready to program (Y/<CR>)?" "Verify"
+  wait_for "Verify ok !"
+  screen | grep -qF "Program ok !" || fail "Program ok !"
+  keys Enter
+  run_screen C "Ready to compare (Y/<CR>)?" "Compare ok !"
+  keys Enter
+  run_screen R "Ready to read (Y/<CR>)?" "Read ok !"
+  keys Enter
+  keys 3
+  wait_for "File name:"
+  keys -l OUT.POF
+  keys Enter
+  wait_for "Ok !"
+  quit
+  [ "$(stat -c %s "$work/OUT.POF")" -eq "$5" ] || fail "the saved file has $5 bytes"
+  cmp "$work/OUT.POF" "$work/$4" || fail "the saved file is the loaded one"
+  rm -f "$work/OUT.POF"
+}
+
+walk "$first" 0 "EPM7128ELC84 (Enhanced)" E128.POF 7545
+walk "$second" 8 "EPM7256ERC208 (Enhanced)" E256.POF 15097
+
+start "$first" epm7160e
+load E128.POF "Ok ! "
+run_screen P "Ready to program (Y/<CR>)?" "incorrect Device"
+row 22 | grep -qF " incorrect Device " || fail "\" incorrect Device \" on row 22"
+quit
+
+start "$first" epm7128e-old
+load S128.POF "Ok ! "
+run_screen P "Ready to program (Y/<CR>)?" "The POF file isn't correct."
+row 22 | grep -qF " The POF file isn't correct." || fail "\" The POF file isn't correct.\" on row 22"
+quit
+echo "PASS"
