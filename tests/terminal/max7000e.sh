@@ -4,7 +4,8 @@
 # "Ok ! ", P shows "Program ok !" and "Verify ok !", C "Compare ok !", R "Read ok !",
 # and key 3 saves a file equal to the loaded one; a part of another device gives
 # " incorrect Device " on row 22, an EPM7128S file on older silicon " The POF file
-# isn't correct.".
+# isn't correct."; U, I, u shows READ IDCODE, which fails on newer silicon with the
+# first row.
 #   max7000e.sh PATH-TO-epm7128e-7160e PATH-TO-epm7192e-7256e
 set -euo pipefail
 
@@ -103,5 +104,20 @@ start "$first" epm7128e-old
 load S128.POF "Ok ! "
 run_screen P "Ready to program (Y/<CR>)?" "The POF file isn't correct."
 row 22 | grep -qF " The POF file isn't correct." || fail "\" The POF file isn't correct.\" on row 22"
+quit
+# The hidden entry: U, I, u shows "I.Read IDcode"; READ IDCODE of newer silicon with
+# the first row uses the older silicon's check and fails, showing the words read.
+start "$first" ""
+screen | grep -qF "I.Read IDcode" && fail "the entry starts hidden"
+keys U I u
+wait_for "I.Read IDcode"
+keys I
+wait_for "Ready to read (Y/<CR>)?"
+keys Y
+wait_for "IDcode error !"
+row 20 | grep -qF "41 4C 54 45 52 41 39 35 ID:00" || fail "the ID words on row 20"
+row 21 | grep -qF "Vpg=12.50V Tbe=100ms Tpg=30ms" || fail "the decoded codes on row 21"
+keys Enter
+keys Enter
 quit
 echo "PASS"
