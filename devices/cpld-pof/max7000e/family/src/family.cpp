@@ -110,7 +110,7 @@ class Max7000eFamily final : public programs::Family {
     const bool first = program_ == Program::Epm7128e7160e;
     const int left = first ? 0 : 40;
     c.clscrn(10, left, 23, 79);
-    c.drawbox(10, left, 23, 79, 1);
+    c.drawbox(10, left, 23, 79, 0);
     c.put_color(10, left, 23, 79, 63);
     c.attrib(10, first ? 31 : 45, " TYPE SELECT : ", 31);
     c.attrib(21, first ? 2 : 41, first ? "  <CR> back to main menu." : "<CR> back to main menu.", 63);
@@ -156,7 +156,7 @@ class Max7000eFamily final : public programs::Family {
   void load_window(shell::Program& p) {
     console::Console& c = p.console();
     c.clscrn(10, 40, 23, 79);
-    c.drawbox(10, 40, 23, 79, 1, "  LOAD :");
+    c.drawbox(10, 40, 23, 79, 0, "  LOAD :");
     c.attrib(12, 41, "File name : ", 0x07);
     c.locate(12, 53);
     std::array<char, 64> line{};
@@ -185,7 +185,7 @@ class Max7000eFamily final : public programs::Family {
     if (!module_ || program_ != Program::Epm7128e7160e) return;
     console::Console& c = p.console();
     c.clscrn(11, 40, 23, 79);
-    c.drawbox(11, 40, 23, 79, 1);
+    c.drawbox(11, 40, 23, 79, 0);
     c.put_color(11, 40, 23, 79, 63);
     c.attrib(11, 44, " READ IDCODE : ", 31);
     for (;;) {
