@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # epm7128e-7160e and epm7192e-7256e in a tmux pane on simulated MAX 7000E parts: a POF
 # file made by make_pof.py (random fuse data, the CRC by crcmod's x-25) is loaded with
-# "Ok ! ", P shows "Program ok !" and "Verify ok !", C "Compare ok !", R "Read ok !",
+# "Ok ! ", P shows "Program ok !" and "Verify ok !", C "Compare ok !", D dumps the part's
+# image, R "Read ok !",
 # and key 3 saves a file equal to the loaded one; a part of another device gives
 # " incorrect Device " on row 22, an EPM7128S file on older silicon " The POF file
 # isn't correct."; U, I, u shows READ IDCODE, which fails on newer silicon with the
@@ -78,6 +79,13 @@ walk() {  # program, type keys, type name, file, size
   keys Enter
   run_screen C "Ready to compare (Y/<CR>)?" "Compare ok !"
   keys Enter
+  keys D
+  wait_for "Press any key to continue"
+  local line=$(((($5 - 73 - 1) / 16 - 1) * 16))
+  screen | grep -qF "$(printf %04X $line)  $(od -An -tx1 -j$((64 + line)) -N8 "$work/$4" | tr a-f A-F | sed 's/^ //')" ||
+    fail "the device dump's next-to-last line holds the file's fuse bytes"
+  keys Enter
+  wait_for "Select function ?"
   run_screen R "Ready to read (Y/<CR>)?" "Read ok !"
   keys Enter
   keys 3

@@ -64,6 +64,8 @@ class Max7000eFamily final : public programs::Family {
     desk.target_zone = [&program](int flag) {
       program.target_zone().target_zone(flag, program.zones(), program.buffers().main);
     };
+    // The device dump lists the image the read left in the second block.
+    desk.image_byte = [&program](std::uint32_t a) { return program.buffers().second.ReadBuffer(a); };
   }
 
   void bind_own_screens(shell::Program& program) override {
