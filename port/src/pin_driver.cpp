@@ -28,6 +28,15 @@ void PinDriver::setvcc(std::uint16_t code) {
   set_dac(latch::kVccDac, code, v.vcc_offset, v.clamp_vcc);
 }
 
+void PinDriver::levels_off_to_idle() {
+  delays_.waitms(200);
+  setvop(0);
+  setvhh(0);
+  setvcc(0);
+  delays_.waitms(500);
+  initio();
+}
+
 bool PinDriver::disvcc_dac() {
   if (profile_.disvcc_dac.empty()) return false;
   run(profile_.disvcc_dac);

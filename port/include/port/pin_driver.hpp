@@ -30,6 +30,9 @@ class PinDriver {
   void disvcc() { run(profile_.disvcc); }
   // false, and no transfer, where the deliverable has no such routine.
   bool disvcc_dac();
+  // The end of a power-down once the supply is switched off: its time to fall (200 ms),
+  // the Vop, VHH and VCC levels to 0 and theirs (500 ms), then initio.
+  void levels_off_to_idle();
   // The VCC switch and ramp; a limit replaces the deliverable's own.
   bool envcc_ramp(std::optional<std::uint16_t> limit = std::nullopt);
 

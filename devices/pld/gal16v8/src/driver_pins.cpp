@@ -82,7 +82,7 @@ void GalDriver::powerdown_gal() {
   lines().lower(variant_.pins.stb);
   port_.delays.dly01m();
   port_.pins.disvcc_dac();
-  supply_off_to_idle(port_);
+  port_.pins.levels_off_to_idle();
 }
 
 void GalDriver::vpp_ramp(int vpp) {

@@ -164,7 +164,7 @@ void PalceDriver::powerdown_ce() {
   port_.delays.waitms(200);
   lines().load(port::latch::kVccEnable, 0);
   lines().load(port::latch::kVccEnable + 1, 0);
-  gal16v8::supply_off_to_idle(port_);
+  port_.pins.levels_off_to_idle();
 }
 
 bool PalceDriver::supply_ramp(int s) {

@@ -9,7 +9,6 @@
 #include "device/socket_results.hpp"
 #include "gal16v8/types.hpp"
 #include "gal16v8/variant.hpp"
-#include "port/port.hpp"
 
 namespace gal16v8 {
 
@@ -17,10 +16,6 @@ inline constexpr int kSockets = 4;
 
 // sockstat values.
 inline constexpr int kUsable = 0, kFailedCompare = 1, kRefused = 2;
-
-// The end of a gang power-down once the supply is switched off: its time to fall, the
-// Vop, VHH and VCC levels to 0 and theirs, then every latch idle.
-void supply_off_to_idle(port::Port& port);
 
 class GangProtocol {
  public:
