@@ -111,6 +111,7 @@ void bind(shell::Program& program, std::unique_ptr<Family> family) {
   if (!family) family = std::make_unique<Family>();
   Family& offers = *family;
   program.adopt_family(std::move(family));
+  if (offers.type_setup()) program.device_selection().use_setup(offers.make_type_setup());
   bind_console_menus(program);
   bind_fuse_menus(program, offers.fuse_map());
   bind_file_menus(program);

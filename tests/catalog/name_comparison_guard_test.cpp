@@ -108,6 +108,26 @@ TEST(NameComparisonGuard, GenericCodeNamesNoDeliverable) {
   EXPECT_TRUE(report.empty()) << "key these rows through the catalog (catalog/names.hpp):\n" << report;
 }
 
+// Families keep typed handles to what they make: nothing outside the tests reaches a
+// module or a set-up by a cast.
+TEST(NameComparisonGuard, NoCastReachesAModule) {
+  const fs::path top = source_dir();
+  ASSERT_FALSE(top.empty()) << "SUITE_SOURCE_DIR is not set";
+  std::string report;
+  for (const auto& entry : fs::recursive_directory_iterator(top)) {
+    const fs::path relative = fs::relative(entry.path(), top);
+    const std::string first = relative.begin()->string();
+    if (first == "tests" || first == "build" || first.starts_with(".")) continue;
+    if (!is_source(entry)) continue;
+    std::istringstream lines(read(entry.path()));
+    std::string line;
+    for (int number = 1; std::getline(lines, line); ++number)
+      if (line.find("dynamic_cast") != std::string::npos)
+        report += relative.string() + ":" + std::to_string(number) + ": " + line + "\n";
+  }
+  EXPECT_TRUE(report.empty()) << report;
+}
+
 // The guard itself: a comparison it must see, written to a scratch tree.
 TEST(NameComparisonGuard, SeesAComparisonInEachForm) {
   const fs::path top = fs::temp_directory_path() / ("name_guard_" + std::to_string(::getpid()));

@@ -39,6 +39,12 @@ class Family : public shell::DeviceFamily {
  public:
   // The maker and type tables with their type set-up; empty: one maker with one type.
   virtual shell::TypeSetupFactory type_setup() const { return {}; }
+  // The type set-up of this family's run, made once when the family is bound; a family
+  // that keeps a typed handle to its set-up makes it here.
+  virtual std::unique_ptr<shell::TypeSetup> make_type_setup() {
+    shell::TypeSetupFactory factory = type_setup();
+    return factory ? factory() : nullptr;
+  }
   // The screens of the operation keys; without them each key is refused.
   virtual std::optional<operations::ScreenSet> operation_screens() const { return std::nullopt; }
   virtual FuseMapProvider* fuse_map() { return nullptr; }

@@ -55,7 +55,8 @@ class DeviceSelection {
   void set_buffer(console::Buffer* buffer) { buffer_ = buffer; }
 
   const MakerTypeTables* tables() const { return setup_ ? &setup_->tables() : nullptr; }
-  TypeSetup* setup() { return setup_.get(); }
+  // The run's own set-up in place of the one the profile made.
+  void use_setup(std::unique_ptr<TypeSetup> setup) { setup_ = std::move(setup); }
   std::vector<int> type_counts() const;
 
   // The type set-up of the current selection; false when the selection names no row.

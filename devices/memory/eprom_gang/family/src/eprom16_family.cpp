@@ -242,10 +242,14 @@ class Eprom16Family final : public programs::Family {
     return [makers = makers_] { return std::make_unique<Feedstat16>(makers); };
   }
 
+  std::unique_ptr<shell::TypeSetup> make_type_setup() override {
+    auto setup = std::make_unique<Feedstat16>(makers_);
+    feedstat_ = setup.get();
+    return setup;
+  }
+
   std::unique_ptr<device::Module> make_module(shell::Program& p) override {
     if (!p.port()) return nullptr;
-    // The run's type set-up is the one this family's factory made.
-    feedstat_ = dynamic_cast<Feedstat16*>(p.device_selection().setup());
     auto setting = [this, &p]() -> std::optional<eprom_gang::Eprom16Setting> {
       if (!feedstat_ || !tables_.row(p.selection().mfgno, p.selection().typno)) return std::nullopt;
       const Eprom16Variables& v = feedstat_->variables();

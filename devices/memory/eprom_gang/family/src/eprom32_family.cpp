@@ -18,11 +18,14 @@ class Eprom32Family final : public programs::Family {
     return [] { return std::make_unique<Feedstat>(eprom32_tables()); };
   }
 
+  std::unique_ptr<shell::TypeSetup> make_type_setup() override {
+    auto setup = std::make_unique<Feedstat>(eprom32_tables());
+    feedstat_ = setup.get();
+    return setup;
+  }
+
   std::unique_ptr<device::Module> make_module(shell::Program& p) override {
     if (!p.port()) return nullptr;
-    // The run's type set-up is the one this family's factory made (the registry asks
-    // another instance of the family for it).
-    feedstat_ = dynamic_cast<Feedstat*>(p.device_selection().setup());
     eprom_gang::Eprom32Inputs inputs{[this] { return setting(); }, [&p] { return zone(p); }, &p.buffers().main};
     auto module = std::make_unique<eprom_gang::Eprom32Module>(*p.port(), p.console(), eprom_gang::eprom32_levels(),
                                                               std::move(inputs));
@@ -72,7 +75,7 @@ class Eprom32Family final : public programs::Family {
   }
 
   device::TypeTables<shell::Eprom32Row> tables_;
-  Feedstat* feedstat_ = nullptr;  // the run's, found when the module is made
+  Feedstat* feedstat_ = nullptr;  // the run's, made when the family is bound
   mutable std::optional<Eprom32Menus> menus_;  // made with the module
 };
 
