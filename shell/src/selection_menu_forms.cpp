@@ -385,7 +385,18 @@ std::vector<MenusRow> menus_rows() {
          type.layout = stepped(11, 41, 8, 19);
          return menus(std::nullopt, type);
        }},
-      {.names = "cpld-xc9500 xc73108-epld 97c100-mcu hc705bd3-mcu",
+      {.names = "cpld-xc9500",
+       .make = [] {
+         SelectionMenuForm type = full_window(10, 23, " TYPE SELECT : ", 10, 22);
+         type.footer = {21, 1, "  <CR> back to main menu."};
+         type.prompt = {22, 1, "  SELECT NUMBER ?"};
+         type.field_first = 19;
+         type.field_last = 22;
+         type.format = kTwoDigitsDot;
+         type.layout = columns(11, 9, {2, 42});
+         return menus(std::nullopt, type);
+       }},
+      {.names = "xc73108-epld 97c100-mcu hc705bd3-mcu",
        .make = [] {
          SelectionMenuForm type = right_window(11, " TYPE SELECT : ", 45);
          type.format = kHexDot;

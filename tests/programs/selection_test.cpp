@@ -136,6 +136,21 @@ TEST(Gal16v8Selection, BadAnswersAndStaleSettingsChangeNothing) {
   EXPECT_EQ(trimmed(run, 1, 40), "* TYPE: VP16V8");
 }
 
+TEST(Xc9500Selection, TypeMenuListsTwoDigitNumbersInColumnTwoFromRowEleven) {
+  ProgramRun open("cpld-xc9500");
+  open.keys.text("T6\r");
+  run_to_end(open);
+  EXPECT_EQ(open.row_text(10, 10, 24), " TYPE SELECT : ");
+  EXPECT_EQ(open.attribute(10, 10), 0x1F);
+  EXPECT_EQ(open.row_text(11, 0, 23), "  00.XC9536/F  (PLCC  44)");
+  EXPECT_EQ(open.row_text(17, 2, 23), "06.XC9572/F  (PLCC  44)");
+  EXPECT_EQ(open.row_text(18, 2, 23), "07.XC9572/F  (PLCC  84)");
+  EXPECT_EQ(trimmed(open, 19, 1), "");  // eight types: the column ends at row 18
+  EXPECT_EQ(open.row_text(21, 1, 25), "  <CR> back to main menu.");
+  EXPECT_EQ(open.row_text(22, 1, 17), "  SELECT NUMBER ?");
+  EXPECT_EQ(trimmed(open, 1, 40), "* TYPE : XC9572/F  (PLCC  44)");
+}
+
 TEST(Eprom32Selection, MakerAndTypeMenusShowTheSpeedVoltagesAndPins) {
   ProgramRun run("eprom-32pin");
   run.keys.text("M16\r");

@@ -129,6 +129,25 @@ TEST(SelectionMenu, RefusedRowsShowTheirNumberAloneAndAreNotTaken) {
   EXPECT_EQ(m.applied, (std::vector<int>{12}));
 }
 
+TEST(SelectionMenu, TwoColumnTypeFormPutsTheTenthTypeAtColumnFortyTwo) {
+  auto menus = shell::selection_menus_for("cpld-xc9500");
+  ASSERT_TRUE(menus && menus->type);
+  MenuRun m("cpld-xc9500", *menus->type, 12);
+  bool seen = false;
+  m.rows.apply = [&](int) {
+    EXPECT_EQ(m.screen.row(11, 2, 5), "00.T");
+    EXPECT_EQ(m.screen.row(19, 2, 6), "08.T8");
+    EXPECT_EQ(m.screen.row(11, 42, 46), "09.T9");
+    EXPECT_EQ(m.screen.row(13, 42, 47), "11.T11");
+    EXPECT_EQ(m.screen.row(22, 19, 20), "11");
+    seen = true;
+  };
+  m.type("11\r");
+  m.screen.keys.key(keys::Esc);
+  m.run();
+  EXPECT_TRUE(seen);
+}
+
 TEST(SelectionMenu, PagedEntryTurnsPagesAndBeepsTwiceForANumberBeyondTheList) {
   auto menus = shell::selection_menus_for("memory-card");
   ASSERT_TRUE(menus && menus->type);
