@@ -142,10 +142,10 @@ TEST(Xc9500Selection, TypeMenuListsTwoDigitNumbersInColumnTwoFromRowEleven) {
   run_to_end(open);
   EXPECT_EQ(open.row_text(10, 10, 24), " TYPE SELECT : ");
   EXPECT_EQ(open.attribute(10, 10), 0x1F);
-  EXPECT_EQ(open.row_text(11, 0, 23), "  00.XC9536/F  (PLCC  44)");
-  EXPECT_EQ(open.row_text(17, 2, 23), "06.XC9572/F  (PLCC  44)");
-  EXPECT_EQ(open.row_text(18, 2, 23), "07.XC9572/F  (PLCC  84)");
-  EXPECT_EQ(trimmed(open, 19, 1), "");  // eight types: the column ends at row 18
+  EXPECT_EQ(open.row_text(11, 1, 24), " 00.XC9536/F  (PLCC  44)");
+  EXPECT_EQ(open.row_text(17, 2, 24), "06.XC9572/F  (PLCC  44)");
+  EXPECT_EQ(open.row_text(18, 2, 24), "07.XC9572/F  (PLCC  84)");
+  EXPECT_EQ(open.row_text(19, 1, 78), std::string(78, ' '));  // eight types: the column ends at row 18
   EXPECT_EQ(open.row_text(21, 1, 25), "  <CR> back to main menu.");
   EXPECT_EQ(open.row_text(22, 1, 17), "  SELECT NUMBER ?");
   EXPECT_EQ(trimmed(open, 1, 40), "* TYPE : XC9572/F  (PLCC  44)");
