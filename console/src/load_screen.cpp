@@ -266,7 +266,7 @@ void LoadScreen::read_fuse_map(const std::filesystem::path& path, const std::str
   // Every form says when a file was empty or damaged, not only the checking ones.
   const FuseMapLoad status = readers_.fuse_map ? readers_.fuse_map(path) : FuseMapLoad{false, " ERROR FILE !"};
   if (!status.good) {
-    pair_at(console_, form_.fuse_ok_row, 41, status.text, 0x70, 0x4F);
+    pair_at(console_, form_.fuse_ok_row, 41, status.text, form_.fuse_error_attribute, 0x4F);
     console_.errbeep();
     return;
   }
@@ -276,7 +276,7 @@ void LoadScreen::read_fuse_map(const std::filesystem::path& path, const std::str
     if (form_.writes_history) history_.add(hist_entry{name, 0, status.end, 0});
     pair_at(console_, form_.loading_row, 41, "Loading... ", 0x07, 0x3F);
   } else {
-    text_at(console_, form_.fuse_ok_row, 41, " OK !");
+    text_at(console_, form_.fuse_ok_row, 41, form_.fuse_ok_text);
   }
   console_.echo_putch(0x07);
   zone_.loaded();
@@ -323,6 +323,7 @@ LoadScreen::Next LoadScreen::load_one(const std::string& name) {
     console_.errbeep();
     return finish_pass();
   }
+  if (form_.history_at_open) history_.add(hist_entry{name, 0, buffer_.BufferLength(), 0});
   if (hex_form)
     read_file(source, start, fill, name);
   else

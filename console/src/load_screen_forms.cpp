@@ -246,6 +246,14 @@ const Row kRows[] = {
        f.result = kPlainResult;
        f.fuse_end_format = "%lX";
      }},
+    {"epm7128e-7160e epm7192e-7256e",
+     [](LoadScreenForm& f) {
+       fuse_map(f);
+       f.fuse_ok_row = 17;
+       f.fuse_ok_text = "Ok ! ";
+       f.fuse_error_attribute = 0x07;
+       f.history_at_open = true;
+     }},
 };
 
 }  // namespace

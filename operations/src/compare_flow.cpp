@@ -1,8 +1,10 @@
 // The compare screens: the device read against the buffer zone, each difference listed.
+#include <algorithm>
 #include <cctype>
 
 #include "operations/flows.hpp"
 #include "operations/listings.hpp"
+#include "operations/reporters.hpp"
 #include "operations/sequence.hpp"
 
 namespace operations {
@@ -100,7 +102,13 @@ void compare_screen(Desk& desk, const ScreenEntry& entry) {
       return false;  // the main menu redraws the whole screen
     }
     screen.finished(cmp.running_row, 41, text);
-    if (code == device::kNoAnswer || code == device::kRefused) {
+    const auto covered = std::find_if(cmp.failures.outcomes.begin(), cmp.failures.outcomes.end(),
+                                      [code](const Outcome& o) { return o.covers(code); });
+    if (code != 0 && code != device::kRefused && covered != cmp.failures.outcomes.end()) {
+      show_result(screen, cmp.running_row, cmp.failures, code);
+      return true;
+    }
+    if (code != 0) {
       screen.error_text(cmp.running_row + 1, 41,
                         code == device::kRefused ? device::kRefusedText : "Error while accessing Device!");
       screen.errbeep();

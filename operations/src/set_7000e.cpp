@@ -82,6 +82,7 @@ ScreenSet max7000e_set(std::string_view deliverable) {
   compare.compare.running = {"Comparing now... "};
   compare.compare.running_row = 13;
   compare.compare.ok_text = "Compare ok !";
+  compare.compare.failures = outcomes({incorrect_device(), invalid_image()});
   set.screens.push_back(compare);
 
   set.screens.push_back(

@@ -42,7 +42,7 @@ start() {
 }
 load() {
   keys 2
-  wait_for "File name :"
+  wait_for "File name:"
   keys -l "$1"
   keys Enter
   wait_for "$2"
@@ -106,6 +106,10 @@ start "$first" epm7160e
 load E128.POF "Ok ! "
 run_screen P "Ready to program (Y/<CR>)?" "incorrect Device"
 row 22 | grep -qF " incorrect Device " || fail "\" incorrect Device \" on row 22"
+keys Enter
+wait_for "Select function ?"
+run_screen C "Ready to compare (Y/<CR>)?" "incorrect Device"
+row 22 | grep -qF " incorrect Device " || fail "compare: \" incorrect Device \" on row 22"
 quit
 
 start "$first" epm7128e-old

@@ -123,6 +123,10 @@ struct LoadScreenForm {
   // The one-format form: a good read shows `result` and the end address the reader
   // gives in this format at fuse_ok_row, and is recorded in the history from 0.
   std::optional<std::string> fuse_end_format;
+  std::string fuse_ok_text = " OK !";     // a good read without an end address
+  std::uint8_t fuse_error_attribute = 0x70;  // the text of a bad read, before the 4Fh
+  // Every opened file recorded before it is read, from 0 to the buffer size.
+  bool history_at_open = false;
   int loading_row = 16;  // "Loading... "
 };
 

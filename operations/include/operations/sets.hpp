@@ -70,6 +70,9 @@ struct CompareDesc {
   bool panels_after_ok = false;
   bool by_parts = false;         // each memory part of the type in turn, while no difference
   std::vector<KeyTexts> key_texts;  // running texts by key (even and odd buffer bytes)
+  // What the screen shows for the codes a part's read gives; any other code that ends the
+  // compare shows the no-answer line.
+  Report failures;
 };
 
 struct ScreenEntry {

@@ -305,7 +305,8 @@ int Max7000eModule::read_idcode() {
 }
 
 int Max7000eModule::read_begin(int) {
-  if (readop(2) != 0) return device::kNoAnswer;
+  // Another device (2) and an image that does not fit the part (3) are told by the screen.
+  if (const int r = readop(2)) return r;
   zone_end_by_type();
   const std::span<std::uint8_t> dev = block(devbuf_);
   if (bufend() < dev.size()) dev[bufend()] &= verify_mask(program_, sel_);

@@ -5,6 +5,7 @@
 #include "max7000e/module.hpp"
 #include "max7000e_family/family.hpp"
 #include "platform/files.hpp"
+#include "programs/file_menus.hpp"
 #include "shell/save_menu.hpp"
 #include "shell/type_setup.hpp"
 #include "sim/chips/max7000e.hpp"
@@ -70,7 +71,17 @@ class Max7000eFamily final : public programs::Family {
 
   void bind_own_screens(shell::Program& program) override {
     program.set_menu(shell::MenuAction::Type, [this](shell::Program& p) { type_window(p); });
-    program.set_menu(shell::MenuAction::Load, [this](shell::Program& p) { load_window(p); });
+    // The frame's load screen, browser and history, with the POF reader.
+    programs::bind_file_menus(program, [this, &program](const std::filesystem::path& file) -> console::FuseMapLoad {
+      max7000e::PofLoad load;
+      const platform::FileContents contents = platform::read_whole_file(file, kMaxPofBytes);
+      if (contents.ok() && module_) {
+        const auto* bytes = reinterpret_cast<const std::uint8_t*>(contents.bytes.data());
+        load = module_->load_pof(std::span<const std::uint8_t>(bytes, contents.bytes.size()));
+      }
+      if (!load.ok()) return {false, std::string(max7000e::pof_load_text(load))};
+      return {true, {}, program.zones().bufend};
+    });
     program.set_menu(shell::MenuAction::DeviceCommand, [this](shell::Program& p) { read_idcode_window(p); });
     shell::SaveBinding save;
     save.file = [this](shell::Program&) -> std::optional<std::string> {
@@ -152,34 +163,6 @@ class Max7000eFamily final : public programs::Family {
     }
     c.clscrn(11, 40, 23, 79);
     c.put_color(11, 40, 23, 79, 127);
-  }
-
-  // The POF load window: a name, the reader, "Ok ! " or why not.
-  void load_window(shell::Program& p) {
-    console::Console& c = p.console();
-    c.clscrn(10, 40, 23, 79);
-    c.drawbox(10, 40, 23, 79, 0, "  LOAD :");
-    c.attrib(12, 41, "File name : ", 0x07);
-    c.locate(12, 53);
-    std::array<char, 64> line{};
-    const int n = c.getline(line, 27);
-    if (n <= 0 || !module_) return;
-    const std::string name(line.data(), std::size_t(n));
-    const platform::FileContents contents = platform::read_whole_file(std::filesystem::path(name), kMaxPofBytes);
-    max7000e::PofLoad load;
-    if (contents.ok()) {
-      const auto* bytes = reinterpret_cast<const std::uint8_t*>(contents.bytes.data());
-      load = module_->load_pof(std::span<const std::uint8_t>(bytes, contents.bytes.size()));
-    }
-    if (load.ok()) {
-      c.attrib(17, 41, std::string(max7000e::pof_load_text(load)), 0x07);
-      c.echo_putch(0x07);
-      p.target_zone().target_zone(1, p.zones(), p.buffers().main);
-    } else {
-      c.attrib(17, 41, std::string(max7000e::pof_load_text(load)), 0x4F);
-      c.errbeep();
-    }
-    c.getkey();
   }
 
   // READ IDCODE (epm7128e-7160e, key I while the service flag is set).
