@@ -12,8 +12,31 @@ using tool_text::print;
 using tool_text::text_at;
 
 constexpr std::uint32_t kLine = 16;
+constexpr std::uint32_t kWordsPerRow = 8;
+
+bool shown_as_dot(std::uint8_t c) { return c < 0x20 || c > 0x7E; }
 
 }  // namespace
+
+// Eight words from `word`, low byte first, then their 16 bytes as characters; words
+// past the end of the buffer are blank.
+void BufferTools::word_row_text(std::uint32_t word, std::string& out) const {
+  const std::uint64_t words = buffer_.BufferLength() / 2;
+  std::string chars;
+  for (std::uint64_t w = word; w < std::uint64_t(word) + kWordsPerRow; ++w) {
+    if (w >= words) {
+      out += "      ";
+      chars += "  ";
+      continue;
+    }
+    const auto low = std::uint8_t(buffer_.ReadBuffer(std::uint32_t(2 * w)));
+    const auto high = std::uint8_t(buffer_.ReadBuffer(std::uint32_t(2 * w + 1)));
+    out += tool_text::format("%02hX-%02hX ", static_cast<unsigned short>(low), static_cast<unsigned short>(high));
+    chars += shown_as_dot(low) ? '.' : char(low);
+    chars += shown_as_dot(high) ? '.' : char(high);
+  }
+  out += chars;
+}
 
 void BufferTools::dspbuf_manu() {
   const DisplayOptions& o = options_.display;
@@ -22,7 +45,7 @@ void BufferTools::dspbuf_manu() {
   console_.locate(0, 0);
   print(console_, o.header);
   console_.waitms(o.first_wait_ms);
-  const std::uint32_t length = buffer_.BufferLength();
+  const std::uint32_t length = o.word_wide ? buffer_.BufferLength() / 2 : buffer_.BufferLength();
   std::vector<AddressRange32> areas;
   if (hooks_.zone_areas) areas = hooks_.zone_areas();
   if (!hooks_.zone_areas && length > 0) areas.push_back({0, length - 1});
@@ -31,7 +54,16 @@ void BufferTools::dspbuf_manu() {
     if (area.first >= length) continue;
     const std::uint32_t last = std::min(area.last, length - 1);
     for (std::uint64_t address = area.first / kLine * kLine; address <= last; address += kLine) {
-      line_text(std::uint32_t(address), text, o.line);
+      if (o.word_wide) {
+        const int digits = o.line.address_digits;
+        text = tool_text::format("%0*lX  ", digits,
+                                 static_cast<unsigned long>(address & tool_text::digit_mask(digits)));
+        word_row_text(std::uint32_t(address), text);
+        text += "\n        ";
+        word_row_text(std::uint32_t(address + kWordsPerRow), text);
+      } else {
+        line_text(std::uint32_t(address), text, o.line);
+      }
       if (o.newline_first) print(console_, "\n");
       print(console_, text);
       if (!o.newline_first) print(console_, "\n");

@@ -22,6 +22,9 @@ constexpr catalog::Names kBuilt =
     "epm7128e-7160e epm7192e-7256e hc705b5-mcu xc7200-epld xc73108-epld hc705l-mcu hc705sr3-mcu hc711-mcu "
     "hc705k1-mcu psd3xx-periph 68hc811-mcu hc711g5-mcu cpld-xc9500";
 
+// The word-wide programs: the display and the swap of key 8, no editor on key 4 yet.
+constexpr catalog::Names kWordWide = "eprom16-40pin";
+
 constexpr catalog::Names kFull = "tms370-mcu-group";
 constexpr catalog::Names kSecond =
     "max5000-cpld eps464-pld epm7000-cpld epm7032-cpld upd75p-mcu upd78p-mcu tms320e-dsp x2212-novram "
@@ -130,6 +133,15 @@ constexpr Row kRows[] = {
        o.display.line_wait_ms = 10;
        o.display.end = "\nPress any key to continue";
      }},
+    {kWordWide, [](BufferToolsOptions& o) {
+       o.display.header = "Press <ESC> to terminate display\nWORD WIDE data in LOW-HI byte order\n";
+       o.display.first_wait_ms = 2000;
+       o.display.newline_first = true;
+       o.display.line_wait_ms = 10;
+       o.display.end = "\nPress any key to continue";
+       o.display.word_wide = true;
+       o.word_swap = true;
+     }},
     {.names = "eprom-27c512", .apply = [](BufferToolsOptions& o) {
        o.display.header = "Press <ESC> to terminate display\n";
        o.display.newline_first = true;
@@ -155,7 +167,7 @@ constexpr Row kRows[] = {
 }  // namespace
 
 std::optional<BufferToolsOptions> buffer_tools_for(std::string_view deliverable) {
-  if (!names(kBuilt, deliverable)) return std::nullopt;
+  if (!names(kBuilt, deliverable) && !names(kWordWide, deliverable)) return std::nullopt;
   BufferToolsOptions o;
   if (!names(kFull, deliverable) && !names(kSecond, deliverable)) other_byte_wide(o);
   if (!names(kFull, deliverable)) o.editor.keys = EditorKeys::Edition;  // the edition block's key codes

@@ -258,7 +258,7 @@ std::vector<BannerRow> banner_rows() {
       {.names = "gal16v8-pld", .make = [] { return fixed_banner("ADAPTOR: -GAL16V8  V3.37\n"); }},
       {.names = "eprom-32pin", .make = [] { return fixed_banner("ADAPTOR: -EP32/EP32B-PLCC  V3.47\n"); }},
       {.names = "peel22cv10", .make = [] { return fixed_banner("ADAPTOR: -PEEL22CV10   V3.15\n"); }},
-      {.names = "mapl-pld lsi3000-cpld lsi2000-cpld lsi1000-cpld pal16l8d-pal",
+      {.names = "mapl-pld lsi3000-cpld lsi2000-cpld lsi1000-cpld pal16l8d-pal eprom16-40pin",
        .make = [] { return fixed_banner("ADAPTOR: -{name}  {version}\n"); }},
       {.names = "cpld-mach5", .make = [] { return fixed_banner("ADAPTER: -{name}  {version}\n"); }},
       {.names = "atf22v10-pld",

@@ -91,6 +91,9 @@ struct DisplayOptions {
   bool newline_first = false;  // "\n" then the line, instead of the line then "\n"
   std::string end = "\nPress any key to continue";
   bool two_areas = false;  // tms370-mcu: the EEPROM and the EPROM area, each its own listing
+  // The zone counts 16-bit words (word w in bytes 2w, 2w + 1); each line of 16 words is
+  // two rows of eight "%02hX-%02hX " (low byte first) with their 16 characters.
+  bool word_wide = false;
 };
 
 struct BufferToolsOptions {
@@ -101,9 +104,9 @@ struct BufferToolsOptions {
   bool word_swap = false;  // main-menu key 8: the byte swap of every word of the zone
 };
 
-// The forms of a deliverable's byte-wide buffer tools; nullopt for the deliverables
-// whose keys 4 and 7 open other screens (the fuse-map editors and displays) or whose
-// buffer is word-wide or two memories.
+// The forms of a deliverable's buffer tools; nullopt for the deliverables whose keys 4
+// and 7 open other screens (the fuse-map editors and displays) or whose buffer is two
+// memories. A word-wide form (display.word_wide) has no editor yet: key 4 stays unbound.
 std::optional<BufferToolsOptions> buffer_tools_for(std::string_view deliverable);
 
 struct AddressRange32 {
@@ -176,6 +179,7 @@ class BufferTools {
   void command(char letter, const Arguments& args);
   void move(std::uint32_t start, std::uint32_t end, std::uint32_t destination);
   void line_text(std::uint32_t address, std::string& out, const LineFormat& format) const;
+  void word_row_text(std::uint32_t word, std::string& out) const;
   bool esc_waiting();
   void delay(int ms);
   void write(std::uint32_t address, std::uint8_t value);
