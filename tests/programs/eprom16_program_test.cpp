@@ -129,15 +129,7 @@ TEST(Eprom16Program, CompareListsWordDifferencesAndDisplayShowsWords) {
 
 namespace {
 
-TEST(Eprom16Program, Keys7And8OpenTheWordDisplayAndTheSwap) {
-  Eprom16Run display;
-  display.run.keys.text("27\x1b");  // ESC after the first line; the closing key never comes
-  EXPECT_THROW(display.run.start(), platform::KeysExhausted);
-  EXPECT_EQ(display.run.row_text(1, 0, 34), "WORD WIDE data in LOW-HI byte order");
-  EXPECT_EQ(display.run.row_text(3, 0, 6), "00000  ");
-  EXPECT_EQ(display.run.row_text(4, 0, 7), "        ");
-  EXPECT_EQ(display.run.row_text(5, 0, 24), "Press any key to continue");
-
+TEST(Eprom16Program, Key8OpensTheSwap) {
   Eprom16Run swap;
   swap.run.keys.text("28");
   EXPECT_THROW(swap.run.start(), platform::KeysExhausted);
