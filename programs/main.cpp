@@ -10,6 +10,7 @@
 #include "platform/terminal.hpp"
 #include "programs/binding.hpp"
 #include "programs/registry.hpp"
+#include "shell/command_line.hpp"
 #include "shell/program.hpp"
 
 int main(int argc, char** argv) {
@@ -19,6 +20,11 @@ int main(int argc, char** argv) {
     return 2;
   }
   std::vector<std::string_view> args(argv, argv + argc);
+  if (auto answer = shell::answer_command_line(*profile, args)) {
+    std::cout << answer->out << std::flush;
+    std::cerr << answer->err << std::flush;
+    return answer->exit_code;
+  }
 
   auto opening = platform::TerminalFrontEnd::open();
   if (!opening) return platform::report_refused_terminal(opening);
@@ -35,6 +41,7 @@ int main(int argc, char** argv) {
   }
   machine.attach(nullptr);
   opening.terminal.reset();
-  if (!result.message.empty()) std::cout << result.message << std::flush;
+  // Said after the terminal is given back, on standard error.
+  if (!result.message.empty()) std::cerr << result.message << std::flush;
   return result.exit_code;
 }

@@ -127,9 +127,6 @@ void Console::errbeep() {
   }
 }
 
-void Console::waitms(int n) {
-  for (int i = 0; i < n; ++i)
-    if (services_.dly1m) services_.dly1m();
-}
+void Console::waitms(int n) { machine_.pause_ms(n); }
 
 }  // namespace console

@@ -58,6 +58,10 @@ void Machine::attach(FrontEnd* front_end) {
   if (front_end_) front_end_->attached(this);
 }
 
+void Machine::pause_ms(int ms) const {
+  if (front_end_ && ms > 0) front_end_->pause(*this, ms);
+}
+
 void Machine::present() const {
   if (front_end_) front_end_->present(*this);
 }

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <clocale>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <iostream>
 
@@ -72,14 +73,21 @@ TerminalOpening refused(TerminalRefusal why, std::string detail) {
   return opening;
 }
 
+std::string size_found(int rows, int columns) {
+  return "The terminal is " + std::to_string(columns) + "x" + std::to_string(rows) + "; it needs at least " +
+         std::to_string(kColumns) + "x" + std::to_string(kRows) + ".";
+}
+
+std::string term_name() {
+  const char* term = std::getenv("TERM");
+  return term && *term ? term : "(unset)";
+}
+
 }  // namespace
 
 int report_refused_terminal(const TerminalOpening& opening) {
-  if (opening.refusal == TerminalRefusal::TooSmall) {
-    std::cout << "Video must be in 80 column text mode !" << std::endl;
-  } else {
-    std::cerr << opening.detail << std::endl;
-  }
+  if (opening.refusal == TerminalRefusal::TooSmall) std::cerr << "Video must be in 80 column text mode !\n";
+  std::cerr << opening.detail << std::endl;
   return 1;
 }
 
@@ -90,7 +98,7 @@ TerminalOpening TerminalFrontEnd::open(TerminalOptions options) {
   int rows = 0, columns = 0;
   window_size(rows, columns);
   if (rows > 0 && columns > 0 && (rows < kRows || columns < kColumns)) {
-    return refused(TerminalRefusal::TooSmall, "terminal smaller than 80x25");
+    return refused(TerminalRefusal::TooSmall, size_found(rows, columns));
   }
   termios saved{};
   if (::tcgetattr(STDIN_FILENO, &saved) != 0) {
@@ -105,14 +113,24 @@ TerminalOpening TerminalFrontEnd::open(TerminalOptions options) {
   if (s == nullptr) {
     rescue::uninstall(previous);
     rescue::disarm();
-    const char* term = std::getenv("TERM");
-    return refused(TerminalRefusal::CursesFailed, std::string("cannot use the terminal type ") + (term ? term : "(unset)"));
+    return refused(TerminalRefusal::CursesFailed, "cannot use the terminal type " + term_name());
   }
   set_term(s);
+  // The cell screen needs cursor addressing; a dumb terminal has none.
+  const char* cup = tigetstr(const_cast<char*>("cup"));
+  if (cup == nullptr || cup == reinterpret_cast<char*>(-1)) {
+    endwin();
+    delscreen(s);
+    rescue::uninstall(previous);
+    rescue::disarm();
+    return refused(TerminalRefusal::NoCursorAddressing,
+                   "the terminal type " + term_name() + " has no cursor addressing; a full-screen terminal is needed");
+  }
   std::unique_ptr<TerminalFrontEnd> front_end(new TerminalFrontEnd(options, s));
   front_end->previous_actions_ = previous;
   if (front_end->rows_ < kRows || front_end->columns_ < kColumns) {
-    return refused(TerminalRefusal::TooSmall, "terminal smaller than 80x25");  // the destructor restored it
+    // the destructor restores the terminal
+    return refused(TerminalRefusal::TooSmall, size_found(front_end->rows_, front_end->columns_));
   }
   TerminalOpening opening;
   opening.terminal = std::move(front_end);
@@ -228,7 +246,15 @@ void TerminalFrontEnd::pump(Keyboard& keyboard, bool wait) {
     }
     delivered = read_keys(keyboard, wait_ms);
     throw_if_terminated();
+    // A resize interrupts the wait (SIGWINCH) or is seen at the next wake: drawn at once.
+    if (machine_ && !suspended_ && size_changed()) present(*machine_);
   }
+}
+
+bool TerminalFrontEnd::size_changed() const {
+  int rows = 0, columns = 0;
+  window_size(rows, columns);
+  return rows > 0 && columns > 0 && (rows != rows_ || columns != columns_);
 }
 
 void TerminalFrontEnd::check_size() {
@@ -301,6 +327,17 @@ void TerminalFrontEnd::present(const Machine& machine) {
 }
 
 void TerminalFrontEnd::bell() { beep(); }
+
+void TerminalFrontEnd::pause(const Machine& machine, int ms) {
+  throw_if_terminated();
+  present(machine);
+  const auto deadline = Clock::now() + std::chrono::milliseconds(ms);
+  for (auto now = Clock::now(); now < deadline; now = Clock::now()) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - now).count();
+    ::poll(nullptr, 0, int(std::min<long long>(left + 1, kIdleWakeMs)));  // a signal wakes it early
+    throw_if_terminated();
+  }
+}
 
 void TerminalFrontEnd::suspend() {
   if (suspended_) return;

@@ -114,7 +114,15 @@ TEST_F(Structures, CreatingAFileSizesItByTheFreeSpaceAndShowsTheProgress) {
 TEST_F(Structures, AFileOfThatNameThatThisRunDidNotMakeIsLeftAloneAndRefused) {
   const std::string name = "eprom-32pin.C.BUFF.TMP";
   disk.files[name] = {1, 2, 3};
+  // The message stays for a second of real time, also on the simulator's virtual clock.
+  int longest = 0;
+  std::string read;
+  rig.keys.watch_pauses([&](const platform::Machine&, int ms) {
+    if (ms > longest) longest = ms, read = rig.text(19, 50, 19);
+  });
   EXPECT_EQ(structures.openfile(1, true), 1);
+  EXPECT_EQ(longest, 1000);
+  EXPECT_EQ(read, "  File can't open  ");
   EXPECT_EQ(rig.text(19, 50, 19), "  File can't open  ");
   EXPECT_EQ(rig.attr(19, 50), 0x4F);
   EXPECT_EQ(structures.struc_typ(), 0);

@@ -47,7 +47,7 @@ struct Rig {
   explicit Rig(std::string_view deliverable, RigSetup setup = {})
       : machine(setup.adapter, setup.pc98 ? platform::MachineKind::Pc98 : platform::MachineKind::IbmPc),
         con(machine, profile_of(deliverable), edition_for(setup),
-            console::ConsoleServices{[this] { ++delay_ms; }, [this] { ++led_offs; }}) {
+            console::ConsoleServices{[this] { ++led_offs; }}) {
     machine.attach(&keys);
     auto& bios = machine.video_bios();
     bios.set_mode(bios.video_mode());  // blank pages, attribute 07h
@@ -83,7 +83,6 @@ struct Rig {
 
   platform::HeadlessFrontEnd keys;
   platform::Machine machine;
-  int delay_ms = 0;
   int led_offs = 0;
   console::Console con;
 };

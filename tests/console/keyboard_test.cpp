@@ -124,7 +124,7 @@ TEST(Errbeep, ThreeBellsWithPauses) {
     Rig rig(deliverable);
     rig.con.errbeep();
     EXPECT_EQ(rig.keys.bells(), 3) << deliverable;
-    EXPECT_EQ(rig.delay_ms, ms) << deliverable;
+    EXPECT_EQ(rig.keys.paused_ms(), ms) << deliverable;
   }
 }
 
@@ -132,9 +132,9 @@ TEST(Waitms, CallsTheOneMillisecondDelay) {
   Rig rig("max5000-cpld");
   rig.con.waitms(0);
   rig.con.waitms(-5);
-  EXPECT_EQ(rig.delay_ms, 0);
+  EXPECT_EQ(rig.keys.paused_ms(), 0);
   rig.con.waitms(7);
-  EXPECT_EQ(rig.delay_ms, 7);
+  EXPECT_EQ(rig.keys.paused_ms(), 7);
   platform::Machine machine;
   console::Console bare(machine, profile_of("max5000-cpld"));
   bare.waitms(3);  // no delay given: returns

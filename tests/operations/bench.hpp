@@ -111,7 +111,7 @@ struct Bench {
   explicit Bench(std::string_view deliverable, BenchOptions options = {})
       : name(deliverable),
         console(machine, console::screen_profile_for(deliverable).value(), {},
-                console::ConsoleServices{[this] { port->delays.dly1m(); }, {}}),
+                console::ConsoleServices{}),
         programmer(options.sim),
         trace(programmer),
         port(port::Port::create(deliverable, trace)),

@@ -5,6 +5,7 @@
 
 #include <poll.h>
 #include <pty.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -13,6 +14,7 @@
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/terminal.hpp"
 
@@ -31,14 +33,14 @@ struct PtyRun {
 // Runs child in a process on a new pseudo-terminal of the given size. Once the child's
 // output shows the alternate screen, send is called with the master and the pid.
 PtyRun run_on_pty(int columns, int rows, const std::function<int()>& child,
-               const std::function<void(int master, pid_t pid)>& send = {}) {
+               const std::function<void(int master, pid_t pid)>& send = {}, const char* term = "xterm-256color") {
   winsize size{};
   size.ws_row = std::uint16_t(rows);
   size.ws_col = std::uint16_t(columns);
   int master = -1;
   pid_t pid = forkpty(&master, nullptr, nullptr, &size);
   if (pid == 0) {
-    setenv("TERM", "xterm-256color", 1);
+    setenv("TERM", term, 1);
     _exit(child());
   }
   PtyRun run;
@@ -83,12 +85,28 @@ int open_and_wait_for_a_key() {
   }
 }
 
-TEST(TerminalPty, RefusesAScreenNarrowerThan80Columns) {
-  PtyRun run = run_on_pty(70, 25, open_and_wait_for_a_key);
-  ASSERT_TRUE(WIFEXITED(run.status));
-  EXPECT_EQ(WEXITSTATUS(run.status), 1);
-  EXPECT_NE(run.output.find("Video must be in 80 column text mode !"), std::string::npos);
-  EXPECT_EQ(run.output.find(kEnterAlternate), std::string::npos);
+// A screen under 80x25 gets the program's message and the sizes; a terminal without
+// cursor addressing is told so. Neither is taken over.
+TEST(TerminalPty, RefusesASmallScreenAndATerminalWithoutCursorAddressing) {
+  struct Case {
+    int columns, rows;
+    const char* term;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {70, 25, "xterm-256color",
+       {"Video must be in 80 column text mode !", "The terminal is 70x25; it needs at least 80x25."}},
+      {80, 24, "xterm-256color",
+       {"Video must be in 80 column text mode !", "The terminal is 80x24; it needs at least 80x25."}},
+      {80, 25, "dumb", {"the terminal type dumb has no cursor addressing"}},
+  };
+  for (const Case& c : cases) {
+    PtyRun run = run_on_pty(c.columns, c.rows, open_and_wait_for_a_key, {}, c.term);
+    ASSERT_TRUE(WIFEXITED(run.status));
+    EXPECT_EQ(WEXITSTATUS(run.status), 1);
+    for (const std::string& line : c.lines) EXPECT_NE(run.output.find(line), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find(kEnterAlternate), std::string::npos);
+  }
 }
 
 TEST(TerminalPty, DecodesAKeyAndRestoresTheTerminalAtTheEnd) {
@@ -100,6 +118,28 @@ TEST(TerminalPty, DecodesAKeyAndRestoresTheTerminalAtTheEnd) {
   EXPECT_EQ(WEXITSTATUS(run.status), 5);
   EXPECT_NE(run.output.find(kLeaveAlternate), std::string::npos);
   EXPECT_TRUE(cooked(run.modes_after));
+}
+
+// A resize while the program waits for a key draws the screen again without a key.
+TEST(TerminalPty, ResizeRedrawsAtOnce) {
+  bool redrawn = false;
+  PtyRun run = run_on_pty(80, 25, open_and_wait_for_a_key, [&](int master, pid_t pid) {
+    // Let the first drawing finish, then drain it.
+    char buffer[4096];
+    for (pollfd p{master, POLLIN, 0}; ::poll(&p, 1, 300) > 0;)
+      if (::read(master, buffer, sizeof buffer) <= 0) break;
+    winsize bigger{};
+    bigger.ws_row = 30;
+    bigger.ws_col = 100;
+    ::ioctl(master, TIOCSWINSZ, &bigger);
+    ::kill(pid, SIGWINCH);
+    pollfd p{master, POLLIN, 0};
+    redrawn = ::poll(&p, 1, 1000) > 0;
+    ::kill(pid, SIGTERM);
+  });
+  EXPECT_TRUE(redrawn);
+  ASSERT_TRUE(WIFEXITED(run.status));
+  EXPECT_EQ(WEXITSTATUS(run.status), 40 + SIGTERM);
 }
 
 TEST(TerminalPty, TerminationSignalBecomesARequestTheProgramCatches) {

@@ -43,7 +43,6 @@ struct ConsoleOptions {
 
 // Port-layer services the console calls; empty ones do nothing.
 struct ConsoleServices {
-  std::function<void()> dly1m;   // the calibrated 1 ms delay
   std::function<void()> ledoff;  // programmer LED off
 };
 

@@ -25,6 +25,10 @@ class FrontEnd : public KeySource {
   virtual void present(const Machine& machine) = 0;
   // The bell character reached the console.
   virtual void bell() = 0;
+  // A wait meant for a person (a message to read, a beep): shows the screen and lets ms
+  // of real time pass, whatever clock the programmer runs on. Keys typed meanwhile stay
+  // queued; a termination request ends the wait.
+  virtual void pause(const Machine& machine, int ms) {}
   // Hands the terminal to a child program and takes it back (DOS shell).
   virtual void suspend() {}
   virtual void resume() {}

@@ -13,6 +13,7 @@
 #include <csignal>
 #include <cstddef>
 #include <deque>
+#include <functional>
 #include <initializer_list>
 #include <string_view>
 #include <vector>
@@ -45,10 +46,18 @@ class HeadlessFrontEnd final : public FrontEnd {
   int presents() const { return presents_; }
   int suspends() const { return suspends_; }
   int resumes() const { return resumes_; }
+  // Pauses take no time here; they are added up, and shown to a watcher that may read
+  // the screen as the person would.
+  long paused_ms() const { return paused_ms_; }
+  void watch_pauses(std::function<void(const Machine&, int ms)> watcher) { pause_watcher_ = std::move(watcher); }
 
   void pump(Keyboard& keyboard, bool wait) override;
   void present(const Machine&) override { ++presents_; }
   void bell() override { ++bells_; }
+  void pause(const Machine& machine, int ms) override {
+    paused_ms_ += ms;
+    if (pause_watcher_) pause_watcher_(machine, ms);
+  }
   void suspend() override { ++suspends_; }
   void resume() override { ++resumes_; }
   bool termination_requested() const override { return termination_signal_ != 0; }
@@ -66,6 +75,8 @@ class HeadlessFrontEnd final : public FrontEnd {
   long empty_polls_ = 0;
   int termination_signal_ = 0;
   int bells_ = 0, presents_ = 0, suspends_ = 0, resumes_ = 0;
+  long paused_ms_ = 0;
+  std::function<void(const Machine&, int)> pause_watcher_;
 };
 
 }  // namespace platform

@@ -65,6 +65,8 @@ class Machine {
   FrontEnd* front_end() const { return front_end_; }
   // Lets the front end show the screen now (long operations call it between steps).
   void present() const;
+  // A wait meant for a person, in real time on every backend (FrontEnd::pause).
+  void pause_ms(int ms) const;
 
  private:
   void pc98_escape(std::string_view sequence);

@@ -34,7 +34,7 @@ struct TerminalOptions {
   int escape_timeout_ms = 100;
 };
 
-enum class TerminalRefusal { None, NotATerminal, TooSmall, AlreadyOpen, CursesFailed };
+enum class TerminalRefusal { None, NotATerminal, TooSmall, NoCursorAddressing, AlreadyOpen, CursesFailed };
 
 class TerminalFrontEnd;
 
@@ -45,13 +45,15 @@ struct TerminalOpening {
   explicit operator bool() const { return terminal != nullptr; }
 };
 
-// Prints why the terminal was refused - "Video must be in 80 column text mode !" on
-// standard output for a terminal under 80x25 - and returns the exit code, 1.
+// Prints why the terminal was refused on standard error - for a terminal under 80x25
+// "Video must be in 80 column text mode !" and a line with the size found and the size
+// needed - and returns the exit code, 1.
 int report_refused_terminal(const TerminalOpening& opening);
 
 class TerminalFrontEnd final : public FrontEnd {
  public:
-  // Takes stdin and stdout, which must be a terminal of at least 80x25; one at a time.
+  // Takes stdin and stdout, which must be a terminal of at least 80x25 with cursor
+  // addressing (TERM=dumb is refused); one at a time.
   static TerminalOpening open(TerminalOptions options = {});
   ~TerminalFrontEnd() override;
   TerminalFrontEnd(const TerminalFrontEnd&) = delete;
@@ -62,6 +64,7 @@ class TerminalFrontEnd final : public FrontEnd {
   // Draws only the cells that changed since the last present, then the cursor.
   void present(const Machine& machine) override;
   void bell() override;
+  void pause(const Machine& machine, int ms) override;
   // endwin() for a child program, and back to raw mode with the screen redrawn.
   // SIGINT while suspended belongs to the child and raises no request.
   void suspend() override;
@@ -85,6 +88,7 @@ class TerminalFrontEnd final : public FrontEnd {
   bool read_keys(Keyboard& keyboard, int wait_ms);
   bool deliver(Keyboard& keyboard);
   void check_size();
+  bool size_changed() const;
   void draw_cell(int row, int column, ScreenCell cell, AttributeSet set);
   void invalidate();
 
