@@ -5,6 +5,7 @@
 
 #include "platform/port_ioport.hpp"
 #include "platform/port_ppdev.hpp"
+#include "platform/port_trace.hpp"
 #include "sim/programmer.hpp"
 
 namespace backends {
@@ -29,16 +30,7 @@ platform::PortBusResult prefixed(platform::PortBusResult result, const std::stri
   return result;
 }
 
-}  // namespace
-
-sim::SimConfig with_dac_offsets(sim::SimConfig config, const port::VoltageProfile& voltages) {
-  config.vop.base_code = voltages.vop_offset;
-  config.vhh.base_code = voltages.vhh_offset;
-  config.vcc.base_code = voltages.vcc_offset;
-  return config;
-}
-
-platform::PortBusResult open_port_bus(const platform::EnvLookup& env, const BackendOptions& options) {
+platform::PortBusResult open_backend(const platform::EnvLookup& env, const BackendOptions& options) {
   const std::string setting = env(kEnvPort).value_or("");
   const std::size_t colon = setting.find(':');
   const std::string kind = setting.substr(0, colon);
@@ -62,6 +54,25 @@ platform::PortBusResult open_port_bus(const platform::EnvLookup& env, const Back
   }
   return platform::PortBusResult::refused(std::string(kEnvPort) + "=" + setting +
                                           ": unknown backend; use sim, ioport[:BASE] or ppdev[:DEVICE]");
+}
+
+}  // namespace
+
+sim::SimConfig with_dac_offsets(sim::SimConfig config, const port::VoltageProfile& voltages) {
+  config.vop.base_code = voltages.vop_offset;
+  config.vhh.base_code = voltages.vhh_offset;
+  config.vcc.base_code = voltages.vcc_offset;
+  return config;
+}
+
+platform::PortBusResult open_port_bus(const platform::EnvLookup& env, const BackendOptions& options) {
+  platform::PortBusResult opened = open_backend(env, options);
+  const std::string trace = env(kEnvPortTrace).value_or("");
+  if (!opened || trace.empty()) return opened;
+  std::string error;
+  std::unique_ptr<platform::TraceFileBus> traced = platform::TraceFileBus::open(trace, std::move(opened.bus), error);
+  if (!traced) return platform::PortBusResult::refused(std::string(kEnvPortTrace) + "=" + error);
+  return {std::move(traced), {}};
 }
 
 shell::OpenedPort open_program_port(const platform::EnvLookup& env, const shell::PortRequest& request) {

@@ -1,6 +1,7 @@
 #include "console/xmodem.hpp"
 
 #include <array>
+#include <algorithm>
 #include <chrono>
 #include <optional>
 #include <vector>
@@ -35,9 +36,21 @@ struct Waiting {
     const std::array<std::uint8_t, 8> cans{CAN, CAN, CAN, CAN, CAN, CAN, CAN, CAN};
     link.line.write(cans);
   }
-  // Reads what is still arriving until the line is quiet.
-  void purge() {
-    while (link.line.read_byte(link.timing.byte_ms / 4)) {
+  // Reads what is still arriving until the line is quiet; false when it did not go
+  // quiet within an answer time (a stream that never stops) or the user broke it.
+  bool purge() {
+    const int quiet_ms = std::max(1, link.timing.byte_ms / 4);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(link.timing.answer_ms);
+    for (;;) {
+      if (link.broken && link.broken()) {
+        broken = true;
+        return false;
+      }
+      if (std::chrono::steady_clock::now() >= until) return false;
+      if (!link.line.read_byte(std::min(quiet_ms, kSlice))) {
+        // quiet for a slice: quiet for the whole quiet time?
+        if (quiet_ms <= kSlice || !link.line.read_byte(quiet_ms - kSlice)) return true;
+      }
     }
   }
 };
@@ -102,7 +115,11 @@ Outcome receive(Link& link, std::string& file) {
              crc16(block.data() + 2, size) == std::uint16_t(block[size + 2] << 8 | block[size + 3]);
     }
     if (!good) {
-      w.purge();
+      if (!w.purge()) {
+        if (w.broken) continue;
+        w.cancel();
+        return Outcome::BadBlocks;  // noise that never stops
+      }
       if (++errors > t.retries) {
         w.cancel();
         return Outcome::BadBlocks;

@@ -1,5 +1,11 @@
 #include "platform/port_trace.hpp"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
 #include <cstdio>
 #include <optional>
 
@@ -63,6 +69,51 @@ std::string to_string(const LatchAccess& a) {
     case LatchAccess::Kind::Direct: std::snprintf(text, sizeof text, "direct %02X", a.value); break;
   }
   return text;
+}
+
+}  // namespace platform
+
+namespace platform {
+
+std::unique_ptr<TraceFileBus> TraceFileBus::open(const std::filesystem::path& file, std::unique_ptr<PortBus> inner,
+                                                 std::string& error) {
+  const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOCTTY | O_NONBLOCK | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    error = file.string() + ": " + std::strerror(errno);
+    return nullptr;
+  }
+  const int flags = ::fcntl(fd, F_GETFL);
+  std::FILE* stream = flags >= 0 && ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == 0 ? ::fdopen(fd, "w") : nullptr;
+  if (!stream) {
+    error = file.string() + ": " + std::strerror(errno);
+    ::close(fd);
+    return nullptr;
+  }
+  return std::unique_ptr<TraceFileBus>(new TraceFileBus(stream, std::move(inner)));
+}
+
+TraceFileBus::~TraceFileBus() { std::fclose(file_); }
+
+void TraceFileBus::write(TransferKind kind, std::uint16_t port, std::uint8_t value, std::uint64_t time_ns) {
+  const std::string line = to_string(PortTransfer{kind, port, value, time_ns}) + "\n";
+  std::fwrite(line.data(), 1, line.size(), file_);
+}
+
+void TraceFileBus::out(std::uint16_t port, std::uint8_t value) {
+  write(TransferKind::Out, port, value, inner_->clock().peek_ns());
+  inner_->out(port, value);
+}
+
+std::uint8_t TraceFileBus::in(std::uint16_t port) {
+  const std::uint64_t time = inner_->clock().peek_ns();
+  const std::uint8_t value = inner_->in(port);
+  write(TransferKind::In, port, value, time);
+  return value;
+}
+
+void TraceFileBus::out_direct(std::uint16_t port, std::uint8_t value) {
+  write(TransferKind::OutDirect, port, value, inner_->clock().peek_ns());
+  inner_->out_direct(port, value);
 }
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #include "platform/scratch_files.hpp"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -88,8 +89,17 @@ class PosixScratchDirectory final : public ScratchDirectory {
     if (auto error = open_directory()) return ScratchCreation{nullptr, error};
     const std::string file(name);
     const std::string path = path_ + "/" + file;
-    const int fd = ::openat(fd_, file.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    int fd = ::openat(fd_, file.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0 && errno == EEXIST && remove_stale(file))
+      fd = ::openat(fd_, file.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0) return ScratchCreation{nullptr, error_for(path, errno)};
+    // Held while this run lives: the next run knows the file is in use.
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+      const int number = errno;
+      ::unlinkat(fd_, file.c_str(), 0);
+      ::close(fd);
+      return ScratchCreation{nullptr, error_for(path, number)};
+    }
     const int directory = ::fcntl(fd_, F_DUPFD_CLOEXEC, 0);
     if (directory < 0) {
       const int number = errno;
@@ -101,6 +111,24 @@ class PosixScratchDirectory final : public ScratchDirectory {
   }
 
  private:
+  // A file of that name that a run of this user left when it was killed: a regular file
+  // of one link, this user's, mode 0600, that no live run holds locked. Removed, so that
+  // it can be made again; anything else is left alone (errno EEXIST).
+  bool remove_stale(const std::string& file) {
+    const int fd = ::openat(fd_, file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    bool removed = false;
+    struct stat st {};
+    if (fd >= 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink == 1 && st.st_uid == ::geteuid() &&
+        (st.st_mode & 07777) == 0600 && ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+      struct stat named {};
+      removed = ::fstatat(fd_, file.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 && same_file(st, named) &&
+                ::unlinkat(fd_, file.c_str(), 0) == 0;
+    }
+    if (fd >= 0) ::close(fd);
+    errno = EEXIST;
+    return removed;
+  }
+
   // Made on first use; checked every time it is opened.
   std::optional<FileError> open_directory() {
     if (fd_ >= 0) return std::nullopt;

@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
 #include <sstream>
+#include <vector>
 #include <string>
 
 #include "sim/programmer.hpp"
@@ -33,6 +38,37 @@ TEST(PortBackend, SimulatorSettingsComeFromTheEnvironment) {
   EXPECT_TRUE(programmer.programmer_present(0x300));
   EXPECT_EQ(programmer.config().model, sim::Model::Earlier);
   EXPECT_EQ(programmer.button().pending(), 1u);
+}
+
+// DEVPROG_PORT_TRACE writes every transfer with its time beside the backend; a file that
+// cannot be made refuses the backend.
+TEST(PortBackend, TraceVariableWritesEveryTransferToItsFile) {
+  std::string dir_pattern = (std::filesystem::temp_directory_path() / "trace-XXXXXX").string();
+  ASSERT_NE(::mkdtemp(dir_pattern.data()), nullptr);
+  const std::filesystem::path dir = dir_pattern;
+  const std::filesystem::path file = dir / "run.trace";
+  {
+    auto result = port::open_port_bus(environment_from({{"DEVPROG_PORT_TRACE", file.string()}}));
+    ASSERT_TRUE(result) << result.error;
+    result.bus->out(0x2E0, 0xE7);
+    result.bus->out(0x2E2, 0x91);
+    result.bus->out_direct(0x2E2, 0x00);
+    (void)result.bus->in(0x2E2);
+  }
+  std::ifstream in(file);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_TRUE(lines[0].starts_with("out 2E0 E7 @")) << lines[0];
+  EXPECT_TRUE(lines[1].starts_with("out 2E2 91 @")) << lines[1];
+  EXPECT_TRUE(lines[2].starts_with("direct 2E2 00 @")) << lines[2];
+  EXPECT_TRUE(lines[3].starts_with("in 2E2 ")) << lines[3];
+  EXPECT_NE(lines[0].substr(lines[0].find('@')), lines[1].substr(lines[1].find('@')));  // time goes on
+
+  auto refused = port::open_port_bus(environment_from({{"DEVPROG_PORT_TRACE", (dir / "no" / "t").string()}}));
+  EXPECT_FALSE(refused);
+  EXPECT_NE(refused.error.find("DEVPROG_PORT_TRACE="), std::string::npos) << refused.error;
+  std::filesystem::remove_all(dir);
 }
 
 class NamedChip final : public sim::ChipModel {

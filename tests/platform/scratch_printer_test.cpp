@@ -75,6 +75,33 @@ TEST(ScratchFiles, ANameThatNoLongerNamesTheFileIsNotDeleted) {
   EXPECT_EQ(s.read(path), "someone else's");
 }
 
+// A killed run leaves its file unlocked: the next run makes it again. A file a live run
+// holds, or one this suite did not make, is left alone.
+TEST(ScratchFiles, AFileAKilledRunLeftIsMadeAgain) {
+  Scratch s;
+  auto directory = platform::user_scratch_directory(s.env());
+  ASSERT_FALSE(directory->free_space().error);
+  const fs::path dir = s.root / "devprog";
+  struct Case {
+    const char* name;
+    mode_t mode;
+    bool made;
+  } cases[] = {{"KILLED.TMP", 0600, true}, {"OTHER.TMP", 0644, false}};
+  for (const Case& c : cases) {
+    std::ofstream(dir / c.name) << "left behind";
+    ASSERT_EQ(::chmod((dir / c.name).c_str(), c.mode), 0);
+    platform::ScratchCreation made = directory->create(c.name);
+    EXPECT_EQ(bool(made.file), c.made) << c.name;
+    if (made.file) {
+      EXPECT_EQ(fs::file_size(dir / c.name), 0u);
+      EXPECT_FALSE(made.file->remove());
+    } else {
+      EXPECT_EQ(made.error->number, EEXIST);
+      EXPECT_EQ(s.read(dir / c.name), "left behind");
+    }
+  }
+}
+
 TEST(ScratchFiles, ADirectoryOfAnotherUserOrOpenToOthersIsRefused) {
   Scratch s;
   fs::create_directory(s.root / "devprog");

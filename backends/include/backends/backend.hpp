@@ -25,6 +25,7 @@ namespace backends {
 inline constexpr const char* kEnvPort = "DEVPROG_PORT";
 inline constexpr const char* kEnvSimChip = "DEVPROG_SIM_CHIP";
 inline constexpr const char* kSimChipNone = "none";  // DEVPROG_SIM_CHIP=none: an empty socket
+inline constexpr const char* kEnvPortTrace = "DEVPROG_PORT_TRACE";
 inline constexpr const char* kDefaultParport = "/dev/parport0";
 
 struct BackendOptions {
@@ -42,6 +43,8 @@ struct BackendOptions {
 // the same volts as every other program's.
 sim::SimConfig with_dac_offsets(sim::SimConfig config, const port::VoltageProfile& voltages);
 
+// The backend DEVPROG_PORT names; with DEVPROG_PORT_TRACE set, wrapped in a bus that
+// writes every transfer with its time to that file.
 platform::PortBusResult open_port_bus(const platform::EnvLookup& env, const BackendOptions& options = {});
 
 // For a program's start: on success stores the bus and returns 0; otherwise writes

@@ -2,6 +2,9 @@
 // A bus that records every transfer and passes it on to the bus it wraps.
 
 #include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -49,6 +52,34 @@ class TracingPortBus final : public PortBus {
   PortBus& inner_;
   std::vector<PortTransfer> transfers_;
   bool recording_ = true;
+};
+
+// A bus that writes every transfer, one to_string line each, to a file and passes it on
+// to the bus it owns: what a run did to the latches, for the user to read.
+class TraceFileBus final : public PortBus {
+ public:
+  // The file is created or truncated; a FIFO or a device is written into (opened
+  // without blocking: a FIFO with no reader is refused). nullptr and error set when it
+  // does not open.
+  static std::unique_ptr<TraceFileBus> open(const std::filesystem::path& file, std::unique_ptr<PortBus> inner,
+                                            std::string& error);
+  ~TraceFileBus() override;
+  TraceFileBus(const TraceFileBus&) = delete;
+  TraceFileBus& operator=(const TraceFileBus&) = delete;
+
+  void out(std::uint16_t port, std::uint8_t value) override;
+  std::uint8_t in(std::uint16_t port) override;
+  void out_direct(std::uint16_t port, std::uint8_t value) override;
+  bool programmer_present(std::uint16_t base) override { return inner_->programmer_present(base); }
+  Clock& clock() override { return inner_->clock(); }
+  PortBus& inner() { return *inner_; }
+
+ private:
+  TraceFileBus(std::FILE* file, std::unique_ptr<PortBus> inner) : file_(file), inner_(std::move(inner)) {}
+  void write(TransferKind kind, std::uint16_t port, std::uint8_t value, std::uint64_t time_ns);
+
+  std::FILE* file_;
+  std::unique_ptr<PortBus> inner_;
 };
 
 // The latch writes and index reads of a trace at `base` (select at base, each data

@@ -31,6 +31,10 @@ struct ScratchCreation {
   std::optional<FileError> error;  // EEXIST: a file of that name is there and is left alone
 };
 
+// create: a file is locked (flock) while its run lives. A file of that name that a
+// killed run of this user left (regular, mode 0600, unlocked) is removed and made again;
+// any other is left alone.
+
 struct FreeSpace {
   std::uint64_t bytes = 0;
   std::optional<FileError> error;  // the directory cannot be had
