@@ -37,7 +37,9 @@ function(suite_test_executable target sources deps room alone)
   add_executable(${target} ${sources})
   target_link_libraries(${target} PRIVATE ${deps} GTest::gtest GTest::gmock GTest::gtest_main)
   target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/support ${CMAKE_CURRENT_SOURCE_DIR}/${room})
-  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60
+  # Parameterized tests are named by their index or their name generator, never by
+  # the printed bytes of their parameter.
+  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
     PROPERTIES RUN_SERIAL ${alone}
                ENVIRONMENT "SUITE_SOURCE_DIR=${PROJECT_SOURCE_DIR};SUITE_BINARY_DIR=${PROJECT_BINARY_DIR}")
 endfunction()

@@ -4,5 +4,7 @@ set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=${SUITE_BUILD_DIR:-$top/build}
 "$top/scripts/ensure-packages.sh"
-cmake -S "$top" -B "$build" -G Ninja >/dev/null
+# SUITE_CONFIGURE: further cmake options (scripts/test.sh --sanitize).
+# shellcheck disable=SC2086
+cmake -S "$top" -B "$build" -G Ninja ${SUITE_CONFIGURE:-} >/dev/null
 cmake --build "$build" -j "$(nproc)" "$@"

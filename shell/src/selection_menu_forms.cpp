@@ -447,7 +447,7 @@ std::vector<MenusRow> menus_rows() {
        .make = [] {
          SelectionMenuForm type = right_window(10, " TYPE SELECT : ", 45);
          type.format = row_format(RowLabel::Decimal, 1, ' ', ". ");
-         type.format.before = " ";
+         type.format.before = std::string(1, ' ');
          type.line_capacity = 2;
          return menus(one_column_maker_form(), type);
        }},

@@ -1,6 +1,11 @@
 // The DOS shell and the editor's command line, with real child programs.
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
+#include <stdexcept>
+#include <system_error>
+
 #include <filesystem>
 #include <fstream>
 
@@ -17,11 +22,23 @@ console::DosShell shell_of(Rig& rig, std::string_view deliverable,
   return console::DosShell(rig.con, *console::dos_shell_options_for(deliverable), platform::environment_from(env));
 }
 
-std::filesystem::path scratch(const std::string& name) {
-  auto dir = std::filesystem::temp_directory_path() / ("dos-shell-test-" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dir);
-  return dir / name;
-}
+// A directory of the test's own, removed with what it holds when the test ends.
+class Scratch {
+ public:
+  Scratch() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "dos-shell-test-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
+    dir_ = pattern;
+  }
+  ~Scratch() {
+    std::error_code ignored;
+    std::filesystem::remove_all(dir_, ignored);
+  }
+  std::filesystem::path operator/(const std::string& name) const { return dir_ / name; }
+
+ private:
+  std::filesystem::path dir_;
+};
 
 TEST(DosShellForms, EveryDeliverableHasOneAndEveryRowNamesADeliverable) {
   for (std::string_view name : catalog::deliverable_names()) EXPECT_TRUE(console::dos_shell_options_for(name)) << name;
@@ -90,8 +107,8 @@ TEST(CommandLine, AnEmptyLineIsAnUnknownCommandAndRunsNothing) {
 TEST(CommandLine, TheInterpreterFormRunsShellSyntaxAndClearsTheScreen) {
   Rig rig("tms370-mcu");
   rig.detected();
-  const auto out = scratch("interpreter.txt");
-  std::filesystem::remove(out);
+  const Scratch scratch;
+  const auto out = scratch / "interpreter.txt";
   rig.con.vid_display(3, 3, "old");
   shell_of(rig, "tms370-mcu").shell(" echo made > " + out.string());
   EXPECT_TRUE(std::filesystem::exists(out));
@@ -105,8 +122,8 @@ TEST(CommandLine, TheInterpreterFormRunsShellSyntaxAndClearsTheScreen) {
 TEST(CommandLine, TheDirectFormStartsTheNamedProgramWithItsWordsAndNoShell) {
   Rig rig("eprom-32pin");
   rig.detected();
-  const auto out = scratch("direct.txt");
-  std::filesystem::remove(out);
+  const Scratch scratch;
+  const auto out = scratch / "direct.txt";
   shell_of(rig, "eprom-32pin").shell(" /usr/bin/touch " + out.string());
   EXPECT_TRUE(std::filesystem::exists(out));
 

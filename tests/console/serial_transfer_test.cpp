@@ -1,5 +1,10 @@
 // JEDEC transfer over a pseudo-terminal pair (socat) against lrzsz's sx and rx.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 
 #include <chrono>
 #include <cstdlib>
@@ -45,18 +50,24 @@ class SerialPair : public ::testing::Test {
     dir_ = fs::temp_directory_path() / ("serial-test-" + std::to_string(::getpid()) + "-" +
                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::create_directories(dir_);
-    const std::string command = "socat pty,raw,echo=0,link=" + (dir_ / "a").string() + " pty,raw,echo=0,link=" +
-                                (dir_ / "b").string() + " >/dev/null 2>&1 & echo $! > " + (dir_ / "socat.pid").string();
-    ASSERT_EQ(std::system(command.c_str()), 0);
-    for (int i = 0; i < 100 && !(fs::exists(dir_ / "a") && fs::exists(dir_ / "b")); ++i)
+    // socat is this test's child, so that it is waited for before its directory goes.
+    const std::string a = "pty,raw,echo=0,link=" + (dir_ / "a").string();
+    const std::string b = "pty,raw,echo=0,link=" + (dir_ / "b").string();
+    const char* argv[] = {"socat", a.c_str(), b.c_str(), nullptr};
+    ASSERT_EQ(::posix_spawnp(&socat_, "socat", nullptr, nullptr, const_cast<char* const*>(argv), environ), 0)
+        << "socat (Debian's socat) is needed";
+    // Both ends appear once socat runs; a loaded machine may take a while.
+    for (int i = 0; i < 400 && !(fs::exists(dir_ / "a") && fs::exists(dir_ / "b")); ++i)
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    ASSERT_TRUE(fs::exists(dir_ / "b")) << "socat (Debian's socat) is needed";
+    ASSERT_TRUE(fs::exists(dir_ / "a") && fs::exists(dir_ / "b")) << "socat made no pair";
   }
   void TearDown() override {
     if (peer_.joinable()) peer_.join();
-    std::ifstream pid_file(dir_ / "socat.pid");
-    long pid = 0;
-    if (pid_file >> pid && pid > 0) ::kill(pid_t(pid), SIGTERM);
+    if (socat_ > 0) {
+      ::kill(socat_, SIGTERM);
+      int status = 0;
+      ::waitpid(socat_, &status, 0);
+    }
     std::error_code ec;
     fs::remove_all(dir_, ec);
   }
@@ -86,6 +97,7 @@ class SerialPair : public ::testing::Test {
   void write(const fs::path& p, const std::string& text) const { std::ofstream(p, std::ios::binary) << text; }
 
   fs::path dir_;
+  pid_t socat_ = -1;
   std::thread peer_;
   int peer_status_ = -1;
 };

@@ -155,7 +155,9 @@ struct Bench {
   // The supplies, levels and switches as initio leaves them.
   void expect_latches_idle() const {
     for (int code = 0xE5; code <= 0xF6; ++code)
-      if (code != 0xEF) EXPECT_EQ(programmer.latch(std::uint8_t(code)), 0x00) << std::hex << code;
+      if (code != 0xEF) {
+        EXPECT_EQ(programmer.latch(std::uint8_t(code)), 0x00) << std::hex << code;
+      }
   }
   // Latch writes since the trace was last cleared, the LED latch left out.
   std::vector<platform::LatchAccess> writes_but_led() const {

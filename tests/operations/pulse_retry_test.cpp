@@ -78,7 +78,8 @@ struct Pulse {
 std::vector<Pulse> pulses_on(const std::vector<platform::PortTransfer>& trace) {
   std::vector<Pulse> out;
   std::uint8_t selected = 0, e3 = 0, e4 = 0;
-  std::optional<std::uint64_t> started;
+  constexpr std::uint64_t kNone = ~std::uint64_t(0);
+  std::uint64_t started = kNone;  // time of the falling edge
   for (const auto& t : trace) {
     if (t.kind != platform::TransferKind::Out) continue;
     if (t.port == 0x2E0) {
@@ -89,10 +90,10 @@ std::vector<Pulse> pulses_on(const std::vector<platform::PortTransfer>& trace) {
     if (selected == 0xE4) e4 = t.value;
     if (selected != 0xE2) continue;
     const bool low = !(t.value & 0x80);
-    if (low && !started) started = t.time_ns;
-    if (!low && started) {
-      out.push_back({std::uint32_t(e3 | e4 << 8), t.time_ns - *started});
-      started.reset();
+    if (low && started == kNone) started = t.time_ns;
+    if (!low && started != kNone) {
+      out.push_back({std::uint32_t(e3 | e4 << 8), t.time_ns - started});
+      started = kNone;
     }
   }
   return out;

@@ -56,7 +56,9 @@ TEST(PartChoiceResults, MessageLineTextsAndCodesWithoutText) {
     const std::string shown = r.text(15, 41, 30);
     EXPECT_EQ(shown, c.text + std::string(30 - c.text.size(), ' ')) << c.code;
     const bool ok = c.text == "OK !";
-    if (!c.text.empty()) EXPECT_EQ(r.attr(15, 41), ok ? 0x3F : 0x4F) << c.code;
+    if (!c.text.empty()) {
+      EXPECT_EQ(r.attr(15, 41), ok ? 0x3F : 0x4F) << c.code;
+    }
     // An OK lights the LED with one BEL; an error text sounds errbeep; the rest is silent.
     // Only 0 goes on to the verify and its OK: every other code ends the sequence.
     EXPECT_EQ(r.keys.bells(), ok ? (c.code == 0 ? 2 : 1) : c.text.empty() ? 0 : 3) << c.code;

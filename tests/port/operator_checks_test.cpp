@@ -307,11 +307,14 @@ TEST(Waitbutton, RestoresOtherEnablesOnTheEarlierModel) {
   d.port->io.is_tm300 = 1;
   d.port->io.set_shadow(0xEF, 0x40);
   EXPECT_EQ(d.checks().waitbutton(), 'y');
+  // The last write is followed by the 100 ms wait; taken before take() empties the trace.
+  ASSERT_FALSE(d.trace.transfers().empty());
+  const std::uint64_t last_write_ns = d.trace.transfers().back().time_ns;
   const auto a = d.take();
+  ASSERT_GE(a.size(), 2u);
   EXPECT_EQ(a.front(), W(0xEF, 0x01));
   EXPECT_EQ(Accesses(a.end() - 2, a.end()), (Accesses{W(0xF7, 0x00), W(0xEF, 0x40)}));
-  const auto& t = d.trace.transfers();
-  EXPECT_GE(d.now() - t.back().time_ns, 100'000'000u);
+  EXPECT_GE(d.now() - last_write_ns, 100'000'000u);
 }
 
 // ---- adaptor check and abort poll

@@ -78,7 +78,7 @@ TEST(BufferTools, Tms370DisplayListsEachAreaAndEscEndsOnlyTheAreaListed) {
   EXPECT_THROW(run.start(), platform::KeysExhausted);
   const shell::ZoneGlobals& z = run.program->zones();
   ASSERT_EQ(z.RomType, 2);
-  char eeprom[8], eprom[8];
+  char eeprom[16], eprom[16];
   std::snprintf(eeprom, sizeof eeprom, "%05X", z.bufstart_EE / 16 * 16);
   std::snprintf(eprom, sizeof eprom, "%05X", z.bufstart_E / 16 * 16);
   EXPECT_EQ(run.row_text(0, 0, 31), "Press <ESC> to terminate display");

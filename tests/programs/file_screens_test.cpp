@@ -88,8 +88,9 @@ TEST(LoadScreen, Tms370TellsMissingEmptyAndForeignFiles) {
   run.dir.write("empty.hex", "");
   run.dir.write("image.bin", image_of(4096));
   run.dir.write("sub/x.hex", ":00000001FF\n");
-  run.dir.write("nul.hex", std::string("\0\0:0100000011EE\n:00000001FF\n", 28));
-  run.dir.write("nul.s19", std::string("S1040000112A\n\0S9030000FC\n", 27));
+  using namespace std::string_literals;
+  run.dir.write("nul.hex", "\0\0:0100000011EE\n:00000001FF\n"s);
+  run.dir.write("nul.s19", "S1040000112A\n\0S9030000FC\n"s);
   run.dir.write("end.s19", "S9030000FC\n");
   ASSERT_EQ(::mkfifo((run.dir.path() / "fifo.hex").c_str(), 0600), 0);
   std::filesystem::create_symlink("/dev/zero", run.dir.path() / "zero.hex");

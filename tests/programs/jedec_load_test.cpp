@@ -48,7 +48,7 @@ TEST(JedecLoad, AFailedLoadKeepsTheFuseMap) {
   } cases[] = {
       {"empty.jed", "\x02comment only*\x03", " EMPTY FILE !"},
       {"cut.jed", "\x02*QF2194*F0*L0000 1111*L0004 11", " ERROR FILE !"},
-      {"nul.jed", std::string("\x02*QF2194*F0*L0000 1111*\x03", 25).insert(5, 1, '\0'), " ERROR FILE !"},
+      {"nul.jed", std::string("\x02*QF2194*F0*L0000 1111*\x03").insert(5, 1, '\0'), " ERROR FILE !"},
       {"bell.jed", "\x02*QF2194*F0*L0000 1111\x07*\x03", " ERROR FILE !"},
       {"big.jed", "\x02*QF2194*F0*L0000 1111*" + std::string(3 << 20, ' ') + "\x03", " ERROR FILE !"},
       {"fifo.jed", "", "FILE NOT FOUND !"},  // opened by the screen, refused by type

@@ -146,7 +146,9 @@ TEST(SaveKey, SavesAskBeforeReplacingAndKeepWhatTheyReplace) {
       } else {
         EXPECT_EQ(run.dir.read(saved).value_or("").size(), 16u) << kind;
       }
-      if (c.made == Made::LiveLink || c.made == Made::DanglingLink) EXPECT_TRUE(fs::is_symlink(dir / "t.bin"));
+      if (c.made == Made::LiveLink || c.made == Made::DanglingLink) {
+        EXPECT_TRUE(fs::is_symlink(dir / "t.bin"));
+      }
       if (c.made == Made::ReadOnly) {
         struct stat st{};
         ASSERT_EQ(::stat((dir / "t.bin").c_str(), &st), 0);

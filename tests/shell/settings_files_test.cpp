@@ -350,8 +350,12 @@ TEST(SettingsFiles, NamesThatAreNoSettingsFileAreRefusedAndLeftAlone) {
       EXPECT_EQ((std::string_view(name) == "prgcfg.dat" ? w.shared : w.program).outcome,
                 kind == Kind::Large ? FileOutcome::Written : FileOutcome::Failed)
           << name << int(kind);
-      if (kind == Kind::Fifo) EXPECT_TRUE(std::filesystem::is_fifo(path));
-      if (kind == Kind::DevZeroLink) EXPECT_TRUE(std::filesystem::is_symlink(path));
+      if (kind == Kind::Fifo) {
+        EXPECT_TRUE(std::filesystem::is_fifo(path));
+      }
+      if (kind == Kind::DevZeroLink) {
+        EXPECT_TRUE(std::filesystem::is_symlink(path));
+      }
     }
   }
 }
