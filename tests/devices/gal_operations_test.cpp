@@ -163,10 +163,14 @@ TEST(GalOperations, SignatureRefusalsAndStops) {
     }
     const bool all_refused = c.device_errors.size() == 4;
     EXPECT_EQ(result, std::string(c.row22).empty() && !all_refused ? 0 : 2);
-    if (result == 2)
-      for (int s = 0; s < 4; ++s)
-        if (rig.chip(s)) EXPECT_EQ(rig.chip(s)->pulses(), 0) << "stopped before any pulse";
-    if (result == 2) EXPECT_LE(rig.max_vop(), 120 + 6) << "and before any programming voltage";
+    if (result == 2) {
+      for (int s = 0; s < 4; ++s) {
+        if (rig.chip(s)) {
+          EXPECT_EQ(rig.chip(s)->pulses(), 0) << "stopped before any pulse";
+        }
+      }
+      EXPECT_LE(rig.max_vop(), 120 + 6) << "and before any programming voltage";
+    }
   }
 }
 
