@@ -48,7 +48,7 @@ TEST(PortBackend, TraceVariableWritesEveryTransferToItsFile) {
   const std::filesystem::path dir = dir_pattern;
   const std::filesystem::path file = dir / "run.trace";
   {
-    auto result = port::open_port_bus(environment_from({{"DEVPROG_PORT_TRACE", file.string()}}));
+    auto result = backends::open_port_bus(environment_from({{"DEVPROG_PORT_TRACE", file.string()}}));
     ASSERT_TRUE(result) << result.error;
     result.bus->out(0x2E0, 0xE7);
     result.bus->out(0x2E2, 0x91);
@@ -65,7 +65,7 @@ TEST(PortBackend, TraceVariableWritesEveryTransferToItsFile) {
   EXPECT_TRUE(lines[3].starts_with("in 2E2 ")) << lines[3];
   EXPECT_NE(lines[0].substr(lines[0].find('@')), lines[1].substr(lines[1].find('@')));  // time goes on
 
-  auto refused = port::open_port_bus(environment_from({{"DEVPROG_PORT_TRACE", (dir / "no" / "t").string()}}));
+  auto refused = backends::open_port_bus(environment_from({{"DEVPROG_PORT_TRACE", (dir / "no" / "t").string()}}));
   EXPECT_FALSE(refused);
   EXPECT_NE(refused.error.find("DEVPROG_PORT_TRACE="), std::string::npos) << refused.error;
   std::filesystem::remove_all(dir);
