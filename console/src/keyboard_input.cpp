@@ -129,4 +129,9 @@ void Console::errbeep() {
 
 void Console::waitms(int n) { machine_.pause_ms(n); }
 
+void Console::pace_ms(int n) {
+  for (int i = 0; i < n; ++i)
+    if (services_.dly1m) services_.dly1m();
+}
+
 }  // namespace console

@@ -48,7 +48,7 @@ int dump_lines(OperationScreen& screen, const DumpForm& form, std::uint32_t bufs
     for (std::uint8_t b : bytes) c.vid_printf("%c", b >= 32 && b <= 126 ? char(b) : '.');
     if (!form.new_line_first) c.vid_printf("\n");
     c.machine().present();
-    if (form.line_pause_ms) c.waitms(form.line_pause_ms);
+    if (form.line_pause_ms) c.pace_ms(form.line_pause_ms);
     if (form.esc_ends && esc_waiting(screen)) return 4;
   }
   return 0;
@@ -73,7 +73,7 @@ bool DifferenceList::add_formatted(const std::string& format, std::uint32_t devi
                static_cast<unsigned long>(buffer_address), buffer_value);
   if (++count_ % 3 == 0) {
     c.vid_printf("\n");
-    if (line_pause_ms_) c.waitms(line_pause_ms_);
+    if (line_pause_ms_) c.pace_ms(line_pause_ms_);
   }
   c.machine().present();
   return !esc_waiting(screen_);

@@ -107,7 +107,11 @@ class Console {
   void read_key(std::uint8_t& character, std::uint8_t& scan);
   std::uint8_t getkb();
   void errbeep();
+  // A wait for a person to read: real time on every backend.
   void waitms(int n);
+  // The pacing between the lines of a long listing: the programmer's delay, as the
+  // listing's own loop (instant on the simulator, so a dump does not crawl there).
+  void pace_ms(int n);
 
   // --- line input and conversions
   // At most min(maximum, buffer size) - 1 characters; returns the count (1 for the escapes).

@@ -44,6 +44,7 @@ struct ConsoleOptions {
 // Port-layer services the console calls; empty ones do nothing.
 struct ConsoleServices {
   std::function<void()> ledoff;  // programmer LED off
+  std::function<void()> dly1m;   // the calibrated 1 ms delay of the programmer's clock
 };
 
 }  // namespace console
