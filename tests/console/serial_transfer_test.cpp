@@ -1,5 +1,6 @@
 // JEDEC transfer over a pseudo-terminal pair (socat) against lrzsz's sx and rx.
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -11,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <thread>
+#include <vector>
 
 #include "console/jedec_fuse_image.hpp"
 #include "console/jedec_writer.hpp"
@@ -60,9 +62,18 @@ class SerialPair : public ::testing::Test {
     for (int i = 0; i < 400 && !(fs::exists(dir_ / "a") && fs::exists(dir_ / "b")); ++i)
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
     ASSERT_TRUE(fs::exists(dir_ / "a") && fs::exists(dir_ / "b")) << "socat made no pair";
+    // socat ends the pair when it reads a side that nobody holds open, as it would while
+    // the program writes its temporary file on a busy disk: both sides are held for the
+    // test's length (never read here, so every byte still reaches its reader).
+    for (const char* side : {"a", "b"}) {
+      const int fd = ::open((dir_ / side).c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+      ASSERT_GE(fd, 0) << side;
+      held_.push_back(fd);
+    }
   }
   void TearDown() override {
     if (peer_.joinable()) peer_.join();
+    for (int fd : held_) ::close(fd);
     if (socat_ > 0) {
       ::kill(socat_, SIGTERM);
       int status = 0;
@@ -98,6 +109,7 @@ class SerialPair : public ::testing::Test {
 
   fs::path dir_;
   pid_t socat_ = -1;
+  std::vector<int> held_;
   std::thread peer_;
   int peer_status_ = -1;
 };
