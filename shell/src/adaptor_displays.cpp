@@ -206,8 +206,9 @@ std::vector<DisplayRow> display_rows() {
        }},
       {.names = "82hs-prom", .make = [] { return reminder("    Please use Adaptor -82HS           \n"); }},
       {.names = "peel22cv10", .make = [] { return reminder("    Please use Adaptor -PEEL22CV10     "); }},
-      {.names = "mapl-pld lsi2000-cpld lsi1000-cpld dram-simm-test",
+      {.names = "mapl-pld lsi2000-cpld lsi1000-cpld",
        .make = [] { return reminder("    Please use Adaptor -{name}     "); }},
+      {.names = "dram-simm-test", .make = [] { return reminder("    Please use Adaptor -{name}        "); }},
       {.names = "lsi3000-cpld pal16l8d-pal",
        .make = [] { return reminder("    Please use Adaptor -{name}     ", 0xCF, 0xF0); }},
   };

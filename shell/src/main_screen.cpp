@@ -29,7 +29,7 @@ void MainScreen::menu_lines(const MainScreenValues& values) {
     if (line.attribute)
       console_.attrib(line.row, 0, text, line.mono_attribute, line.attribute);
     else
-      console_.vid_display(line.row, 0, "%s", text.c_str());
+      console_.display_text(line.row, 0, text);
   }
 }
 

@@ -380,10 +380,23 @@ bool Program::command(std::uint16_t key) {
     case MenuAction::QuitKeepSettings:
       quit(false);
       return false;
+    case MenuAction::DeviceCommand:
+      device_command(key);
+      return true;
     default:
       run_menu(action);
       return true;
   }
+}
+
+// A device command may select another type (a module's own type menu): the new type is
+// set up and gets its simulated part.
+void Program::device_command(std::uint16_t key) {
+  const std::pair<int, int> before{selection_.mfgno, selection_.typno};
+  if (device_) device_->device_command(key);
+  if (std::pair<int, int>{selection_.mfgno, selection_.typno} == before) return;
+  device_selection_.type_setup();
+  replug_simulated_part();
 }
 
 void Program::machine_to_rest() {

@@ -32,6 +32,7 @@ std::string_view rule_text(Rule rule) {
     case Rule::PulseTooLong: return "pulse longer than the part allows";
     case Rule::PulseLevelLow: return "pulse below its programming level";
     case Rule::PulseLevelHigh: return "pulse above its programming level";
+    case Rule::UnknownSequence: return "a sequence the adaptor does not know";
   }
   return "rule";
 }

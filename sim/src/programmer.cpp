@@ -84,7 +84,7 @@ std::uint8_t SimulatedProgrammer::read_pins(int group) {
   const std::size_t seen = breaches_.entries().size();
   if (chip_) chip_->before_read(socket_, group);
   stop_at_breach(seen);
-  return latches_[latch::kTtl + group] & socket_.pull_byte(group);
+  return socket_.read_byte(group);
 }
 
 std::uint8_t SimulatedProgrammer::read_index(std::uint8_t index) {

@@ -113,6 +113,7 @@ class Program {
   void key_loop();
   bool command(std::uint16_t key);  // false: the run ends
   void run_menu(MenuAction action);
+  void device_command(std::uint16_t key);
   bool x_prefix(std::uint16_t second);  // true: dispatch the key as if typed alone
   void service_sequence();
   [[noreturn]] void ctrl_c_exit();

@@ -26,6 +26,7 @@ enum class Rule : std::uint8_t {
   PulseTooLong,
   PulseLevelLow,               // the pulse's pin below the operation's level
   PulseLevelHigh,
+  UnknownSequence,             // an adaptor with logic of its own saw a sequence it does not know
 };
 
 // What the rule says, for messages: "programming level while the supply is off".

@@ -31,9 +31,19 @@ class Socket {
   // What the programmer drives: its TTL output latch for pin 1..40 (1 = high).
   bool programmer_high(int pin) const { return programmer_levels() & latch::pin_bit(pin); }
   std::uint64_t programmer_levels() const;  // bit n-1 = pin n
-  // The level on the pin: the programmer's latch AND what the part drives.
+  // The level on the pin: the programmer's latch AND what the part drives, except where
+  // the part overdrives the latch.
   bool level(int pin) const { return levels() & latch::pin_bit(pin); }
-  std::uint64_t levels() const { return programmer_levels() & pull_; }
+  std::uint64_t levels() const {
+    return ((programmer_levels() & ~forced_) | (forced_levels_ & forced_)) & pull_;
+  }
+  // The pins of group 0..4 as the programmer reads them back.
+  std::uint8_t read_byte(int group) const {
+    const int shift = 8 * group;
+    const auto forced = std::uint8_t(forced_ >> shift);
+    const std::uint8_t held = latches_[latch::kTtl + group];
+    return std::uint8_t(((held & ~forced) | (std::uint8_t(forced_levels_ >> shift) & forced)) & (pull_ >> shift));
+  }
 
   PinVoltage voltage(int pin) const;
   // The highest level on the pin: a supply switched onto it, or the TTL high level.
@@ -60,7 +70,18 @@ class Socket {
     driven_ &= ~mask;
     update();
   }
-  void release_all() { release(latch::kAllPins); }
+  void release_all() {
+    release(latch::kAllPins);
+    overdrive(latch::kAllPins, 0, 0);
+  }
+  // A push-pull output stronger than the programmer's latch (a module's data output
+  // through an adaptor's buffer): the pins in `mask` take `levels` whatever the latch
+  // holds; `on` selects which of them the part drives now, the others follow the latch.
+  // A pin the part also pulls low (drive) stays low.
+  void overdrive(std::uint64_t mask, std::uint64_t on, std::uint64_t levels) {
+    forced_ = (forced_ & ~mask) | (on & mask);
+    forced_levels_ = (forced_levels_ & ~mask) | (levels & mask);
+  }
   std::uint64_t driven() const { return driven_; }
   // A driven-high pin reads as the latch does, like an undriven one: the read is
   // the latch AND the part; this is the part's side of that AND for group g.
@@ -78,6 +99,8 @@ class Socket {
   std::uint64_t driven_ = 0;
   std::uint64_t driven_levels_ = 0;
   std::uint64_t pull_ = latch::kAllPins;
+  std::uint64_t forced_ = 0;
+  std::uint64_t forced_levels_ = 0;
 };
 
 }  // namespace sim

@@ -1,0 +1,43 @@
+#include "shell/banner.hpp"
+#include "shell/menu_presets.hpp"
+#include "shell/program_profile.hpp"
+
+namespace programs::dram_simm_test {
+
+shell::ProgramProfile profile() {
+  using namespace shell;
+  ProgramProfile p;
+  p.name = "dram-simm-test";
+  p.frame = FrameBuild::Small;
+  // The model test leaves every latch idle; the type is loaded after it.
+  p.start_up = {StartStep::AllocateBuffer, StartStep::ScanBw,      StartStep::IoInit,   StartStep::VideoMode,
+                StartStep::SaveDirectory,  StartStep::ReadSettings, StartStep::PortAddress, StartStep::OpenPort,
+                StartStep::Calibrate,      StartStep::CheckModel,  StartStep::TypeSetup};
+
+  MainScreenLayout& s = p.screen;
+  s.banner = banner_for(p.name).value_or(BannerOptions{});
+  s.colours = main_screen_colours(4);
+  s.heading_row = 4;
+  s.buffer_lines = BufferLines::None;
+
+  p.selection = selection_profile(p.name, {});
+
+  MainMenu& m = p.menu;
+  m.lines = {
+      {5, "  1. DOS SHELL"},
+      {6, "  2. Change I/O base-addr. of hardware"},
+      {8, "  T. DRAM-Module Type select"},
+      {10, "  F. Function test"},
+      {11, "  L. Loop test"},
+      {13, "  Q. Quit"},
+  };
+  m.keys = {{'1', MenuAction::DosShell, {}},      {'2', MenuAction::IoBase, {}},
+            {'T', MenuAction::DeviceCommand, {}}, {'F', MenuAction::DeviceCommand, {}},
+            {'L', MenuAction::DeviceCommand, {}}, {'Q', MenuAction::Quit, {}}};
+  m.redraw_after = "1T";
+  m.echo = EchoRule::AllButCrLf;
+  m.prompt_form = PromptForm::RewriteRow;
+  return p;
+}
+
+}  // namespace programs::dram_simm_test
