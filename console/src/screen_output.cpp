@@ -83,14 +83,6 @@ void Console::vid_display(int row, int column, const char* format, ...) {
   print_buffer();
 }
 
-void Console::display_text(int row, int column, std::string_view text) {
-  if (profile_.display == DisplayForm::Raw) {
-    for (char c : text) put_char_cell(row, column++, std::uint8_t(c), true);
-    return;
-  }
-  vid_display(row, column, "%.*s", int(text.size()), text.data());
-}
-
 void Console::vid_putch(std::uint8_t character) {
   if (profile_.print == PrintForm::Page0) {
     echo_putch(character);

@@ -1,5 +1,7 @@
 #include "shell/main_screen.hpp"
 
+#include "shell/screen_text.hpp"
+
 namespace shell {
 
 void MainScreen::draw(const MainScreenValues& values) {
@@ -29,7 +31,7 @@ void MainScreen::menu_lines(const MainScreenValues& values) {
     if (line.attribute)
       console_.attrib(line.row, 0, text, line.mono_attribute, line.attribute);
     else
-      console_.display_text(line.row, 0, text);
+      write_text(console_, line.row, 0, text);
   }
 }
 
@@ -52,7 +54,7 @@ void MainScreen::buffer_lines(const MainScreenValues& values) {
 
 void MainScreen::first_prompt() {
   console_.clscrn(menu_.prompt_row, 0, menu_.prompt_row, 79);
-  console_.vid_display(menu_.prompt_row, 0, "%s", kPromptText);
+  write_text(console_, menu_.prompt_row, 0, kPromptText);
 }
 
 void MainScreen::prompt() {

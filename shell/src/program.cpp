@@ -389,11 +389,15 @@ bool Program::command(std::uint16_t key) {
   }
 }
 
-// A device command may select another type (a module's own type menu): the new type is
+// A device command: the handler a family installed for it, else the device module's own
+// command. It may select another type (a module's own type menu): the new type is then
 // set up and gets its simulated part.
 void Program::device_command(std::uint16_t key) {
   const std::pair<int, int> before{selection_.mfgno, selection_.typno};
-  if (device_) device_->device_command(key);
+  if (has_menu(MenuAction::DeviceCommand))
+    run_menu(MenuAction::DeviceCommand);
+  else if (device_)
+    device_->device_command(key);
   if (std::pair<int, int>{selection_.mfgno, selection_.typno} == before) return;
   device_selection_.type_setup();
   replug_simulated_part();

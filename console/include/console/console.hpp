@@ -55,8 +55,6 @@ class Console {
   void display_ch(int row, int column, std::uint8_t character);
   void display_ch_color(int row, int column, std::uint8_t character, std::uint8_t mono, std::uint8_t colour);
   [[gnu::format(printf, 4, 5)]] void vid_display(int row, int column, const char* format, ...);
-  // A fixed text at (row, column) as vid_display shows it, never taken as a format.
-  void display_text(int row, int column, std::string_view text);
   // Two attributes, in the order of the family (pair_order); or one attribute (word).
   void attrib(int row, int column, std::string_view text, std::uint8_t first, std::uint8_t second);
   void attrib(int row, int column, std::string_view text, std::uint16_t attribute);
