@@ -7,11 +7,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-#include <cstdio>
 #include <random>
 #include <vector>
 
+#include "simulated_time.hpp"
 #include "console/pof_file.hpp"
 #include "max7000e/engine.hpp"
 #include "max7000e/module.hpp"
@@ -20,13 +19,7 @@
 
 namespace {
 
-struct Outcome {
-  double wall_s = 0, simulated_ms = 0, prescribed_ms = 0, measured_ms = 0;
-  double other_waits_ms = 0, transfers_ms = 0, polling_ms = 0;
-  bool ok = false, ran = false;
-};
-
-Outcome program_verify() {
+bench_time::SimulatedTime program_verify() {
   sim::SimulatedProgrammer programmer;
   auto part = sim::chips::make_max7000e_chip("epm7256e");
   sim::chips::Max7000eChip& chip = *part;
@@ -47,44 +40,28 @@ Outcome program_verify() {
   const auto file =
       console::pof::file_image(console::pof::header({"EPM7256ERC208", 15, 7485, 59777}), fuse);
 
-  Outcome o;
   const bool loaded = module.load_pof(file).ok();
-  const std::uint64_t start_ns = programmer.clock().peek_ns();
-  const std::uint64_t start_waited = programmer.clock().waited_ns(), start_reads = programmer.clock().reads();
-  const std::uint64_t start_transfers = programmer.transfers();
-  const auto wall_start = std::chrono::steady_clock::now();
+  const bench_time::Measure measure(programmer);
   const int programmed = module.progop();
   const int verified = module.verifyop();
-  const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - wall_start;
-
-  o.wall_s = wall.count();
-  o.simulated_ms = double(programmer.clock().peek_ns() - start_ns) / 1e6;
-  o.prescribed_ms = double(chip.program_pulses()) * max7000e::tpg_ms(max7000e::Group::B2, module.codes().tpg);
-  o.measured_ms = double(chip.program_pulse_ns()) / 1e6;
-  o.other_waits_ms = double(programmer.clock().waited_ns() - start_waited) / 1e6 - o.measured_ms;
-  o.transfers_ms = double(programmer.transfers() - start_transfers) * double(programmer.config().transfer_ns) / 1e6;
-  o.polling_ms = double(programmer.clock().reads() - start_reads) * double(programmer.config().clock_read_ns) / 1e6;
+  const double measured_ms = double(chip.program_pulse_ns()) / 1e6;
+  bench_time::SimulatedTime o = measure.done(
+      double(chip.program_pulses()) * max7000e::tpg_ms(max7000e::Group::B2, module.codes().tpg), measured_ms,
+      measured_ms);
   o.ok = loaded && programmed == 0 && verified == 0 && programmer.breaches().empty();
-  o.ran = true;
   return o;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  Outcome out;
+  bench_time::SimulatedTime out;
   benchmark::RegisterBenchmark("epm7256e_program_verify", [&out](benchmark::State& state) {
     for (auto _ : state) {
       out = program_verify();
       state.SetIterationTime(out.wall_s);
     }
-    state.counters["simulated_ms"] = out.simulated_ms;
-    state.counters["prescribed_pulses_ms"] = out.prescribed_ms;
-    state.counters["measured_pulses_ms"] = out.measured_ms;
-    state.counters["other_waits_ms"] = out.other_waits_ms;
-    state.counters["transfers_ms"] = out.transfers_ms;
-    state.counters["polling_ms"] = out.polling_ms;
-    if (!out.ok) state.SkipWithError("program or verify failed");
+    bench_time::counters(state, out, "program or verify failed");
   })->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
   benchmark::Initialize(&argc, argv);
@@ -92,10 +69,6 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
 
-  const bool pass = out.ran && out.ok && out.wall_s < 1.0;
-  std::printf("%s epm7192e-7256e: simulated %.1f ms = pulses %.1f ms (Tpg sum %.1f ms) + other waits %.1f ms + "
-              "port transfers %.1f ms + polling %.1f ms; wall %.3f s\n",
-              pass ? "PASS" : "FAIL", out.simulated_ms, out.measured_ms, out.prescribed_ms, out.other_waits_ms,
-              out.transfers_ms, out.polling_ms, out.wall_s);
+  const bool pass = out.ran && bench_time::report("epm7192e-7256e", out);
   return pass ? 0 : 1;
 }
