@@ -18,9 +18,9 @@ bool shown_as_dot(std::uint8_t c) { return c < 0x20 || c > 0x7E; }
 
 }  // namespace
 
-// Eight words from `word`, low byte first, then their 16 bytes as characters; words
-// past the end of the buffer are blank.
-void BufferTools::word_row_text(std::uint32_t word, std::string& out) const {
+// Eight words from `word`, low byte first, the gap, then their 16 bytes as characters;
+// words past the end of the buffer are blank.
+void BufferTools::word_row_text(std::uint32_t word, std::string& out, std::string_view gap) const {
   const std::uint64_t words = buffer_.BufferLength() / 2;
   std::string chars;
   for (std::uint64_t w = word; w < std::uint64_t(word) + kWordsPerRow; ++w) {
@@ -35,6 +35,7 @@ void BufferTools::word_row_text(std::uint32_t word, std::string& out) const {
     chars += shown_as_dot(low) ? '.' : char(low);
     chars += shown_as_dot(high) ? '.' : char(high);
   }
+  out += gap;
   out += chars;
 }
 

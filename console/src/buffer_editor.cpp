@@ -64,10 +64,15 @@ std::vector<std::string> BufferTools::parser8(std::string_view text) {
   return args;
 }
 
-std::uint32_t BufferTools::last_address() const { return buffer_.BufferLength() - 1; }
+std::uint32_t BufferTools::units() const {
+  return options_.display.word_wide ? buffer_.BufferLength() / 2 : buffer_.BufferLength();
+}
 
+std::uint32_t BufferTools::last_address() const { return units() - 1; }
+
+// A typed address past the last one: in the word-wide form the last whole word.
 bool BufferTools::over_range(std::uint32_t address) const {
-  if (buffer_.BufferLength() != 0 && address <= last_address()) return false;
+  if (units() != 0 && address <= last_address()) return false;
   print(console_, options_.prompt.over_range);
   return true;
 }
@@ -171,6 +176,11 @@ void BufferTools::command(char letter, const Arguments& args) {
   const std::uint32_t start = console_.htoul(args.start);
   const std::uint32_t end = console_.htoul(args.end);
   const bool all_three = !args.start.empty() && !args.end.empty() && !args.third.empty();
+  // The bytes of a typed range: in the word-wide form words start..end are the bytes
+  // 2 x start .. 2 x end + 1 (both checked against the last word first).
+  const int shift = options_.display.word_wide ? 1 : 0;
+  const auto first_byte = [shift](std::uint32_t a) { return a << shift; };
+  const auto last_byte = [shift](std::uint32_t a) { return (a << shift) | ((1u << shift) - 1); };
   const auto needs_all = [&] {
     if (all_three) return true;
     print(console_, o.syntax);
@@ -184,7 +194,7 @@ void BufferTools::command(char letter, const Arguments& args) {
       if (!args.start.empty()) from = start;
       if (from > last_address()) from = 0;  // a continued dump past the end starts again at 0
       to = !args.end.empty() ? end : std::uint32_t(std::min<std::uint64_t>(std::uint64_t(from) + 0x7F, last_address()));
-      if (buffer_.BufferLength() == 0) return;
+      if (units() == 0) return;
       dump(from, to);
       next_ = to + 1;
       return;
@@ -200,14 +210,15 @@ void BufferTools::command(char letter, const Arguments& args) {
       if (end >= start && over_range(std::uint32_t(std::min<std::uint64_t>(
                               std::uint64_t(destination) + (end - start), 0xFFFFFFFFu))))
         return;
-      move(start, end, destination);
+      if (end >= start) move(first_byte(start), last_byte(end), first_byte(destination));
       return;
     }
     case 'F': {
       if (!needs_all()) return;
       if (over_range(start) || over_range(end)) return;
       const std::uint8_t value = std::uint8_t(console_.htou(args.third));
-      for (std::uint64_t a = start; a <= end; ++a) write(std::uint32_t(a), value);
+      if (end < start) return;
+      for (std::uint64_t a = first_byte(start); a <= last_byte(end); ++a) write(std::uint32_t(a), value);
       return;
     }
     case 'P':
@@ -217,11 +228,9 @@ void BufferTools::command(char letter, const Arguments& args) {
     case 'C': {
       if (over_range(start) || over_range(end)) return;
       std::uint32_t sum = 0;
-      if (hooks_.byte_sum) {
-        sum = hooks_.byte_sum(buffer_, start, end);
-      } else {
-        for (std::uint64_t a = start; a <= end; ++a) sum += buffer_.ReadBuffer(std::uint32_t(a));
-      }
+      if (end >= start && hooks_.byte_sum) sum = hooks_.byte_sum(buffer_, first_byte(start), last_byte(end));
+      if (end >= start && !hooks_.byte_sum)
+        for (std::uint64_t a = first_byte(start); a <= last_byte(end); ++a) sum += buffer_.ReadBuffer(std::uint32_t(a));
       print(console_, format(o.checksum_format.c_str(), std::uint16_t(sum)));
       return;
     }
@@ -229,7 +238,7 @@ void BufferTools::command(char letter, const Arguments& args) {
       if (!needs_all()) return;
       if (over_range(start) || over_range(end)) return;
       const std::vector<std::uint8_t> pattern(args.third.begin(), args.third.end());
-      searchmemo(start, end, pattern);
+      if (end >= start) searchmemo(first_byte(start), last_byte(end), pattern);
       return;
     }
     case 'B': {
@@ -240,7 +249,7 @@ void BufferTools::command(char letter, const Arguments& args) {
       }
       if (over_range(start) || over_range(end)) return;
       const std::vector<std::uint8_t> pattern = asctobin(args.third);
-      searchmemo(start, end, pattern);
+      if (end >= start) searchmemo(first_byte(start), last_byte(end), pattern);
       return;
     }
     case '?':

@@ -37,14 +37,28 @@ void BufferTools::delay(int ms) {
     console_.waitms(ms);
 }
 
+// A line of 16 words as two rows of eight, the rows apart by `between`.
+std::string BufferTools::word_line_text(std::uint32_t word, std::string_view gap, std::string_view between) const {
+  const int digits = options_.listing.line.address_digits;
+  std::string text = format("%0*lX  ", digits, static_cast<unsigned long>(word & tool_text::digit_mask(digits)));
+  word_row_text(word, text, gap);
+  text += between;
+  word_row_text(word + kLine / 2, text, gap);
+  return text;
+}
+
 void BufferTools::dump(std::uint32_t start, std::uint32_t end) {
   const bool line_first = options_.listing.dump == DumpForm::LineThenNewline;
+  const bool words = options_.display.word_wide;
   print(console_, line_first ? "\nPress <ESC> to terminate display\n\n" : "\nPress <ESC> to terminate display \n");
   const std::int64_t lines = line_count(start, end);
   std::uint32_t address = start / kLine * kLine;
-  for (std::int64_t i = 0; i < lines && address < buffer_.BufferLength(); ++i, address += kLine) {
+  for (std::int64_t i = 0; i < lines && address < units(); ++i, address += kLine) {
     if (!line_first) print(console_, "\n");
-    dspline(address);
+    if (words)
+      print(console_, word_line_text(address, {}, "\n        "));
+    else
+      dspline(address);
     if (line_first) print(console_, "\n");
     if (esc_waiting()) break;
   }
@@ -70,8 +84,12 @@ void BufferTools::dumpprint(std::uint32_t start, std::uint32_t end) {
   std::uint32_t address = start / kLine * kLine;
   std::string text;
   bool ok = true;
-  for (std::int64_t i = 0; ok && i < lines && address < buffer_.BufferLength(); ++i, address += kLine) {
-    line_text(address, text, o.line);
+  const bool words = options_.display.word_wide;
+  for (std::int64_t i = 0; ok && i < lines && address < units(); ++i, address += kLine) {
+    if (words)
+      text = word_line_text(address, "  ", o.line_end + "        ");
+    else
+      line_text(address, text, o.line);
     ok = printer_write(*printer, o.line_end) && printer_write(*printer, text);
     if (ok && esc_waiting()) break;
   }
@@ -109,8 +127,9 @@ void BufferTools::search(const Buffer& buffer, std::uint32_t start, std::uint32_
 
 void BufferTools::searchmemo(std::uint32_t start, std::uint32_t end, std::span<const std::uint8_t> pattern) {
   const std::uint32_t mask = tool_text::digit_mask(options_.listing.line.address_digits);
+  const int shift = options_.display.word_wide ? 1 : 0;  // a match in word w's bytes shows w
   search(buffer_, start, end, pattern, [&](std::uint32_t p) {
-    print(console_, format(options_.listing.search_format.c_str(), static_cast<unsigned long>(p & mask)));
+    print(console_, format(options_.listing.search_format.c_str(), static_cast<unsigned long>((p >> shift) & mask)));
   });
 }
 

@@ -22,14 +22,14 @@ constexpr catalog::Names kBuilt =
     "epm7128e-7160e epm7192e-7256e hc705b5-mcu xc7200-epld xc73108-epld hc705l-mcu hc705sr3-mcu hc711-mcu "
     "hc705k1-mcu psd3xx-periph 68hc811-mcu hc711g5-mcu cpld-xc9500";
 
-// The word-wide programs: the display and the swap of key 8, no editor on key 4 yet.
+// The word-wide programs: addresses count words in the editor, the display and the swap of key 8.
 constexpr catalog::Names kWordWide = "eprom16-40pin";
 
 constexpr catalog::Names kFull = "tms370-mcu-group";
 constexpr catalog::Names kSecond =
     "max5000-cpld eps464-pld epm7000-cpld epm7032-cpld upd75p-mcu upd78p-mcu tms320e-dsp x2212-novram "
     "cdp18u42-prom flash-28f400 eeprom-28c256 flash-29f1610";
-constexpr catalog::Names kScanKeys = "eprom-32pin eprom-27c512 27c512-gang";
+constexpr catalog::Names kScanKeys = "eprom-32pin eprom-27c512 27c512-gang eprom16-40pin";
 
 void fixed_size(BufferToolsOptions& o, std::string text) {
   o.prompt.size_line = HelpSizeLine::Fixed;
@@ -141,6 +141,9 @@ constexpr Row kRows[] = {
        o.display.end = "\nPress any key to continue";
        o.display.word_wide = true;
        o.word_swap = true;
+       o.prompt.form = ToolPromptForm::RangeChecked;
+       o.prompt.over_range = "\nOver range!";
+       o.prompt.size_line = HelpSizeLine::ComputedLast;
      }},
     {.names = "eprom-27c512", .apply = [](BufferToolsOptions& o) {
        o.display.header = "Press <ESC> to terminate display\n";

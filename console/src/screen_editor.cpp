@@ -11,20 +11,27 @@ namespace console {
 namespace {
 
 constexpr int kRows = 24, kBytes = 16, kHexPositions = 32, kPositions = 48;
-constexpr std::uint32_t kLine = 16, kPage = kRows * kLine, kPageStep = 20 * kLine;
-constexpr int kAsciiColumn = 57;
+constexpr std::uint32_t kRowBytes = 16, kPage = kRows * kRowBytes, kPageStep = 320;  // bytes
 
-// The cursor column of each position: two digits a byte, "--" after the eighth.
-constexpr std::array<int, kPositions> kColumns = [] {
-  std::array<int, kPositions> c{};
+// Where a form puts its bytes: a line of one row (bytes) or two rows (16 words).
+struct Geometry {
+  int rows_per_line;
+  int ascii_column;
+  std::array<int, kPositions> columns;  // the cursor column of each position
+};
+
+constexpr Geometry make_geometry(bool words) {
+  Geometry g{words ? 2 : 1, words ? 58 : 57, {}};
   for (int j = 0; j < kBytes; ++j) {
-    const int column = j < 8 ? 7 + 3 * j : 9 + 3 * j;
-    c[std::size_t(2 * j)] = column;
-    c[std::size_t(2 * j + 1)] = column + 1;
-    c[std::size_t(kHexPositions + j)] = kAsciiColumn + j;
+    // bytes: two digits a byte, "--" after the eighth; words: "%02hX-%02hX " a word
+    const int column = words ? 8 + 3 * j : j < 8 ? 7 + 3 * j : 9 + 3 * j;
+    g.columns[std::size_t(2 * j)] = column;
+    g.columns[std::size_t(2 * j + 1)] = column + 1;
+    g.columns[std::size_t(kHexPositions + j)] = g.ascii_column + j;
   }
-  return c;
-}();
+  return g;
+}
+constexpr Geometry kByteForm = make_geometry(false), kWordForm = make_geometry(true);
 
 constexpr std::uint16_t kEnter = 0x0D, kLineFeed = 0x0A, kEsc = 0x1B, kCtrlX = 0x18;
 
@@ -65,12 +72,27 @@ void BufferTools::dspline(std::uint32_t address) {
   tool_text::print(console_, text);
 }
 
+// One screen row of the editor: 16 bytes from `address`. In the word form a word line
+// is two rows: the first with the word address, the second indented to the words.
+void BufferTools::editor_row(std::uint32_t address) {
+  if (!options_.display.word_wide) {
+    dspline(address);
+    return;
+  }
+  if (address >= buffer_.BufferLength() / 2 * 2) return;
+  const std::uint32_t word = address / 2;
+  std::string text = word % 16 == 0 ? tool_text::format("%06lX  ", static_cast<unsigned long>(word & 0xFFFFFF))
+                                    : std::string(8, ' ');
+  word_row_text(word, text, "  ");
+  tool_text::print(console_, text);
+}
+
 void BufferTools::dspcurpage(std::uint32_t page_start) {
   console_.locate(0, 0);
   for (int r = 0; r < kRows; ++r) {
     console_.clscrn(r, 0, r, 79);
     console_.locate(r, 0);
-    dspline(page_start + std::uint32_t(r) * kLine);
+    editor_row(page_start + std::uint32_t(r) * kRowBytes);
   }
   console_.locate(kRows, 0);
   console_.cursor_on();
@@ -79,18 +101,23 @@ void BufferTools::dspcurpage(std::uint32_t page_start) {
 void BufferTools::scredit(std::uint32_t start) {
   const ScreenEditorOptions& o = options_.editor;
   const ConsoleOptions& keys = console_.options();
-  const std::uint32_t length = buffer_.BufferLength();
+  const bool words = options_.display.word_wide;
+  const Geometry& g = words ? kWordForm : kByteForm;
+  // The word form edits whole words only and takes a word address.
+  const std::uint32_t length = words ? buffer_.BufferLength() / 2 * 2 : buffer_.BufferLength();
   if (length == 0) return;
-  const std::uint32_t last_line = (length - 1) / kLine * kLine;
-  const std::uint32_t last_page = last_line >= kPage - kLine ? last_line - (kPage - kLine) : 0;
+  const std::uint32_t line = kRowBytes * std::uint32_t(g.rows_per_line);
+  const std::uint32_t last_line = (length - 1) / line * line;
+  const std::uint32_t last_page = last_line >= kPage - line ? last_line - (kPage - line) : 0;
+  const std::uint64_t opened_at = words ? 2 * std::uint64_t(start) : start;
 
   console_.clscrn(0, 0, 24, 79);
   console_.put_color(0, 0, 24, 79, 0x3F);
   if (console_.pc98()) console_.machine().stdout_write("\x1b[>1h");
-  std::uint32_t page = start / kLine * kLine;
+  std::uint32_t page = std::uint32_t(std::min<std::uint64_t>(opened_at / line * line, 0xFFFFFFFFu / line * line));
   int row = 0;
   if (page > last_page) {
-    row = int((page - last_page) / kLine);
+    row = int(std::min<std::uint64_t>((page - last_page) / line, kRows / g.rows_per_line - 1)) * g.rows_per_line;
     page = last_page;
   }
   dspcurpage(page);
@@ -99,22 +126,28 @@ void BufferTools::scredit(std::uint32_t start) {
   int position = 0;
   bool ascii = false;
 
-  const auto scroll_up = [&] {  // the page one line on, if there is more
+  const auto scroll_up = [&] {  // the page one line on, if there is more; the cursor on its first row
     if (page >= last_page) return false;
-    console_.scrollup(0, 0, kRows - 1, 79);
-    page += kLine;
-    console_.clscrn(kRows - 1, 0, kRows - 1, 79);
-    console_.locate(kRows - 1, 0);
-    dspline(page + kPage - kLine);
+    for (int r = 0; r < g.rows_per_line; ++r) console_.scrollup(0, 0, kRows - 1, 79);
+    page += line;
+    for (int r = kRows - g.rows_per_line; r < kRows; ++r) {
+      console_.clscrn(r, 0, r, 79);
+      console_.locate(r, 0);
+      editor_row(page + std::uint32_t(r) * kRowBytes);
+    }
+    row = kRows - g.rows_per_line;
     return true;
   };
   const auto scroll_down = [&] {
     if (page == 0) return false;
-    console_.scrolldn(0, 0, kRows - 1, 79);
-    page -= kLine;
-    console_.clscrn(0, 0, 0, 79);
-    console_.locate(0, 0);
-    dspline(page);
+    for (int r = 0; r < g.rows_per_line; ++r) console_.scrolldn(0, 0, kRows - 1, 79);
+    page -= line;
+    for (int r = 0; r < g.rows_per_line; ++r) {
+      console_.clscrn(r, 0, r, 79);
+      console_.locate(r, 0);
+      editor_row(page + std::uint32_t(r) * kRowBytes);
+    }
+    row = 0;
     return true;
   };
   const auto up = [&] { return row > 0 ? (--row, true) : scroll_down(); };
@@ -173,7 +206,7 @@ void BufferTools::scredit(std::uint32_t start) {
   };
 
   for (;;) {
-    console_.locate(row, kColumns[std::size_t(position)]);
+    console_.locate(row, g.columns[std::size_t(position)]);
     std::uint16_t character = 0;
     switch (read_key(character)) {
       case Key::Leave:
@@ -199,25 +232,25 @@ void BufferTools::scredit(std::uint32_t start) {
         break;
       case Key::Other: {
         const int byte = ascii ? position - kHexPositions : position / 2;
-        const std::uint64_t address = std::uint64_t(page) + std::uint64_t(row) * kLine + std::uint64_t(byte);
+        const std::uint64_t address = std::uint64_t(page) + std::uint64_t(row) * kRowBytes + std::uint64_t(byte);
         if (address >= length) break;  // nothing past the end of the buffer
         const std::uint8_t key = std::uint8_t(character);
         std::uint8_t value;
         if (ascii) {
           value = key;
           const bool dot = o.echo_dot_below_20_and_7f ? (key < 0x20 || key == 0x7F) : shown_as_dot(key);
-          console_.display_ch(row, kColumns[std::size_t(position)], dot ? '.' : key);
-          const int hex_column = kColumns[std::size_t(2 * byte)];
+          console_.display_ch(row, g.columns[std::size_t(position)], dot ? '.' : key);
+          const int hex_column = g.columns[std::size_t(2 * byte)];
           console_.display_ch(row, hex_column, std::uint8_t(hex_digit(value >> 4)));
           console_.display_ch(row, hex_column + 1, std::uint8_t(hex_digit(value)));
         } else {
           const int digit = std::toupper(key);
           if (!std::isxdigit(digit)) break;
           const int nibble = digit <= '9' ? digit - '0' : digit - 'A' + 10;
-          console_.display_ch(row, kColumns[std::size_t(position)], std::uint8_t(digit));
+          console_.display_ch(row, g.columns[std::size_t(position)], std::uint8_t(digit));
           const std::uint8_t old = std::uint8_t(buffer_.ReadBuffer(std::uint32_t(address)));
           value = position % 2 == 0 ? std::uint8_t((old & 0x0F) | nibble << 4) : std::uint8_t((old & 0xF0) | nibble);
-          console_.display_ch(row, kAsciiColumn + byte, shown_as_dot(value) ? '.' : value);
+          console_.display_ch(row, g.ascii_column + byte, shown_as_dot(value) ? '.' : value);
         }
         write(std::uint32_t(address), value);
         right();

@@ -83,10 +83,8 @@ void install_buffer_menus(Program& program) {
     return **tools;
   };
   program.set_menu(MenuAction::DisplayBuffer, [use](Program& p) { use(p).dspbuf_manu(); });
-  if (!options->display.word_wide) {
-    program.set_menu(MenuAction::Edit, [use](Program& p) { use(p).edit_manu(); });
-    program.set_menu(MenuAction::BufferEditor, [use](Program& p) { use(p).edit_manu(); });
-  }
+  program.set_menu(MenuAction::Edit, [use](Program& p) { use(p).edit_manu(); });
+  program.set_menu(MenuAction::BufferEditor, [use](Program& p) { use(p).edit_manu(); });
   if (options->word_swap) program.set_menu(MenuAction::WordSwap, [use](Program& p) { use(p).swap_manu(); });
 }
 

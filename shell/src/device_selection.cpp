@@ -147,6 +147,7 @@ void DeviceSelection::typ_manu() {
   };
   rows.note = [this, maker](int i) { return setup_->row_note(maker, i); };
   rows.apply = [this](int i) { apply_type(i); };
+  rows.none = setup_->no_types_text();
   rows.first_page = selection_.typno == 0 ? 0 : last_page_;
   last_page_ = SelectionMenu(console_, *profile_.type_menu).run(rows);
   if (adaptor_) adaptor_->leave(fields(), adaptor_key());

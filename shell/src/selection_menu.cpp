@@ -114,6 +114,8 @@ void SelectionMenu::open(const SelectionMenuRows& rows) {
 }
 
 void SelectionMenu::print_rows(const SelectionMenuRows& rows, int first, int last) {
+  if (rows.count == 0 && !rows.none.empty())
+    if (const auto at = row_position(form_.layout, 0)) write_text(console_, at->first, at->second, rows.none);
   for (int i = first; i < last; ++i) {
     const auto at = row_position(form_.layout, i - (form_.input == MenuInput::Paged ? first : 0));
     if (!at) continue;

@@ -138,3 +138,23 @@ TEST(Eprom16Program, Key8OpensTheSwap) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Eprom16Program, TypeMenuSaysTheTableIsNotSpecified) {
+  ProgramRun run("eprom16-40pin");
+  run.keys.text("T");
+  EXPECT_THROW(run.start(), platform::KeysExhausted);
+  EXPECT_EQ(run.row_text(10, 10, 26), "   TYPE SELECT : ");
+  EXPECT_EQ(run.row_text(11, 1, 26), "Type table not specified !");
+}
+
+TEST(Eprom16Program, Key4OpensTheWordWideEditorPrompt) {
+  Eprom16Run e;
+  e.run.keys.text("24E 10\r");
+  EXPECT_THROW(e.run.start(), platform::KeysExhausted);
+  EXPECT_EQ(e.run.row_text(0, 0, 7), "000010  ");
+  EXPECT_EQ(e.run.row_text(1, 0, 7), "        ");
+}
+
+}  // namespace

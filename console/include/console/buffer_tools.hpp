@@ -91,8 +91,9 @@ struct DisplayOptions {
   bool newline_first = false;  // "\n" then the line, instead of the line then "\n"
   std::string end = "\nPress any key to continue";
   bool two_areas = false;  // tms370-mcu: the EEPROM and the EPROM area, each its own listing
-  // The zone counts 16-bit words (word w in bytes 2w, 2w + 1); each line of 16 words is
-  // two rows of eight "%02hX-%02hX " (low byte first) with their 16 characters.
+  // The zone and the editor's addresses count 16-bit words (word w in bytes 2w, 2w + 1);
+  // each line of 16 words is two rows of eight "%02hX-%02hX " (low byte first) with
+  // their 16 characters.
   bool word_wide = false;
 };
 
@@ -106,7 +107,7 @@ struct BufferToolsOptions {
 
 // The forms of a deliverable's buffer tools; nullopt for the deliverables whose keys 4
 // and 7 open other screens (the fuse-map editors and displays) or whose buffer is two
-// memories. A word-wide form (display.word_wide) has no editor yet: key 4 stays unbound.
+// memories.
 std::optional<BufferToolsOptions> buffer_tools_for(std::string_view deliverable);
 
 struct AddressRange32 {
@@ -152,10 +153,10 @@ class BufferTools {
   // Up to 15 arguments split at blanks, tabs and commas.
   static std::vector<std::string> parser8(std::string_view text);
 
-  // --- the full-screen editor
+  // --- the full-screen editor (start: a word address in the word-wide form)
   void scredit(std::uint32_t start);
   void dspline(std::uint32_t address);
-  void dspcurpage(std::uint32_t page_start);
+  void dspcurpage(std::uint32_t page_start);  // page_start: a byte address
 
   // --- listings and search
   void dump(std::uint32_t start, std::uint32_t end);
@@ -173,13 +174,16 @@ class BufferTools {
   void swap_manu();
 
  private:
+  std::uint32_t units() const;  // bytes, or whole words in the word-wide form
   std::uint32_t last_address() const;
   bool over_range(std::uint32_t address) const;
   bool report_io_error();
   void command(char letter, const Arguments& args);
   void move(std::uint32_t start, std::uint32_t end, std::uint32_t destination);
   void line_text(std::uint32_t address, std::string& out, const LineFormat& format) const;
-  void word_row_text(std::uint32_t word, std::string& out) const;
+  void word_row_text(std::uint32_t word, std::string& out, std::string_view gap = {}) const;
+  void editor_row(std::uint32_t address);
+  std::string word_line_text(std::uint32_t word, std::string_view gap, std::string_view between) const;
   bool esc_waiting();
   void delay(int ms);
   void write(std::uint32_t address, std::uint8_t value);

@@ -101,6 +101,7 @@ struct SelectionMenuRows {
   std::function<std::string(int)> name;
   std::function<std::string(int)> note;  // the second text of a row (may be empty)
   std::function<void(int)> apply;        // a valid answer
+  std::string none;                      // shown in the first row's place when there are no rows
   int first_page = 0;                    // paged menus
 };
 

@@ -52,6 +52,8 @@ class TypeSetup {
   virtual int adaptor_key(const device::Selection& s) const { return s.typno; }
   // The second text of a type-list row (the programming-voltage name), if any.
   virtual std::string row_note(int maker, int type) const { return {}; }
+  // What the type menu says when the maker has no types (a table not known).
+  virtual std::string no_types_text() const { return {}; }
   // The main menu's conditions that follow the type.
   virtual void menu_state(MenuState& state) const {}
   // A maker was chosen in the maker menu (before the set-up runs).

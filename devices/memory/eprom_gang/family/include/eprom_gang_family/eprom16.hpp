@@ -41,6 +41,7 @@ class Feedstat16 final : public shell::TypeSetup {
   bool set_up(shell::TypeSetupContext& context) override;
   std::string field(std::string_view name) const override;
   std::string row_note(int maker, int type) const override;
+  std::string no_types_text() const override { return has_rows() ? "" : kNoTypeTable; }
   void status_drawn(console::Console& console) override;
 
   const Eprom16Variables& variables() const { return variables_; }
