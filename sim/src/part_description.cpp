@@ -95,4 +95,18 @@ std::optional<ModelDescription> parse_model_description(std::string_view text, s
   return d;
 }
 
+const PartDescription* blank_or_programmed(const ModelDescription& d, bool& programmed, std::string& error) {
+  if (d.sockets.size() != 1 || !d.sockets[0]) {
+    error = "one part description, blank or programmed";
+    return nullptr;
+  }
+  const PartDescription& p = *d.sockets[0];
+  programmed = p.kind == "programmed";
+  if (!programmed && p.kind != "blank") {
+    error = "a part is blank or programmed, not " + p.kind;
+    return nullptr;
+  }
+  return &p;
+}
+
 }  // namespace sim

@@ -55,6 +55,10 @@ std::optional<long> parse_number(std::string_view text, int radix);
 
 std::vector<std::string_view> split(std::string_view text, char separator);
 
+// The one part of a single-socket model given with ":": its description, whose kind is
+// "blank" or "programmed" (`programmed` says which); nullptr with `error` for anything else.
+const PartDescription* blank_or_programmed(const ModelDescription& d, bool& programmed, std::string& error);
+
 // A part with the shared faults of its description: the byte its identification shows
 // (nothing when it does not fit a byte), the stuck and slow cells, the pulse it needs,
 // its protection.

@@ -226,16 +226,9 @@ std::unique_ptr<Xc9500Chip> make_xc9500(std::string_view description, std::strin
     return nullptr;
   }
   if (!d->per_socket) return std::make_unique<Xc9500Chip>(part);
-  if (d->sockets.size() != 1 || !d->sockets[0]) {
-    error = "one part description, blank or programmed";
-    return nullptr;
-  }
-  const PartDescription& p = *d->sockets[0];
-  if (p.kind == "programmed") part.programmed = true;
-  else if (p.kind != "blank") {
-    error = "a part is blank or programmed, not " + p.kind;
-    return nullptr;
-  }
+  const PartDescription* described = blank_or_programmed(*d, part.programmed, error);
+  if (!described) return nullptr;
+  const PartDescription& p = *described;
   if (p.faults.id) {
     if (*p.faults.id > 0xFFFF) {
       error = "id= takes the 16 ID bits";

@@ -1,0 +1,82 @@
+#pragma once
+// The MACH socket lines and the routines over them: the four JTAG wirings and the
+// test-port clocking on the shared engine, Run-Test/Idle levels, the column-address and
+// mode routines, the program strobe, power-up with the identity check and power-down.
+
+#include <cstdint>
+#include <optional>
+
+#include "cpld_tap/tap_engine.hpp"
+#include "mach/types.hpp"
+#include "port/port.hpp"
+
+namespace mach {
+
+// TCK, TMS, TDI and TDO of a type's adaptor.
+cpld_tap::Wiring jtag_wiring(int type);
+// The MACH clocking: one TCK in Run-Test/Idle before each scan, TMS raised with the
+// last bit, Update then Run-Test/Idle on the way out; 5-bit instructions on series 0.
+cpld_tap::Profile jtag_profile(int ir_length);
+// The Run-Test/Idle levels of a type's lines (the latches written E1h, E2h, E4h).
+port::LineSet idle_lines(int type);
+
+inline constexpr port::LatchLine kStrobe = port::ttl_line(4, 0x10);
+inline constexpr port::LatchLine kResetLine = port::ttl_line(2, 0x10);
+inline constexpr port::LatchLine kPowerPins[] = {port::ttl_line(0, 0x40), port::ttl_line(1, 0x01)};
+inline constexpr std::uint8_t kVccEnable = 0xEE, kVccPins = 0x0C;
+inline constexpr int kVccNormal = 130, kVccLow = 83, kVccIdRead = 128, kVccRead = 133;
+
+class MachPort {
+ public:
+  MachPort(port::Port& port, int type);
+  void select(int type);
+  int type() const { return type_; }
+  const Geometry& geometry() const { return g_; }
+  cpld_tap::TapEngine& tap() { return tap_; }
+
+  void tap_idle();
+  void tap_reset();
+  void boundary_preload();
+  void tap_mode15();
+  void addr_ones();
+  void addr_zero();
+  void addr_first();
+  void addr_next();
+  void addr_select(int k);
+  void mode_read();
+  void mode_program();
+  void mode_erase();
+  void mode_secure();
+  void prog_pulse(int n);
+  void strobe_on();
+  void strobe_off();
+  // The data register given `count` bits of TDI low, the last with TMS (with `marker`:
+  // the last with TDI high too).
+  void dr_fill(std::uint32_t instruction, int count, bool marker);
+
+  // 32 bits from TDO under instruction 1, bit 0 first.
+  std::uint32_t read_idcode();
+  // 1 when the identity is wrong and the check is on (the part then powered off), else
+  // 0 with the part powered and the port ready.
+  int mach_powerup();
+  void mach_powerdown();
+  // Supply on at a level, power pins, Run-Test/Idle levels.
+  void supply_on(int level);
+
+  bool id_check = true;
+  std::optional<std::uint32_t> last_id;  // the IDCODE the last check read
+
+ private:
+  bool strobed() const;
+  bool strobe_active_high() const { return g_.series <= 0; }
+  void tail_a();
+  port::LatchLines& lines() { return port_.lines; }
+  port::Delays& delays() { return port_.delays; }
+
+  port::Port& port_;
+  int type_;
+  Geometry g_;
+  cpld_tap::TapEngine tap_;
+};
+
+}  // namespace mach

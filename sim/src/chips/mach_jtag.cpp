@@ -1,0 +1,237 @@
+#include "sim/chips/mach_jtag.hpp"
+
+#include <algorithm>
+#include <array>
+
+#include "sim/socket.hpp"
+
+namespace sim::chips {
+
+namespace {
+
+constexpr std::uint32_t kIdcode = 1, kPreload = 2, kColumns = 3, kData = 4, kErase = 5, kProgram = 6, kRead = 7,
+                        kSecure = 8, kMode = 15, kUsercode = 16;
+constexpr std::uint64_t kMs = 1'000'000;
+constexpr int kSupplyPins[] = {7, 9};
+
+std::vector<UserCell> series1_usercode(int b1, int b2, int b3) {
+  std::vector<UserCell> u(32);
+  for (int j = 0; j < 8; ++j) u[std::size_t(j)] = {b1, j + 1};
+  for (int j = 8; j < 16; ++j) u[std::size_t(j)] = {b2, 16 - j};
+  for (int j = 16; j < 24; ++j) u[std::size_t(j)] = {b3, j - 15};
+  for (int j = 24; j < 32; ++j) u[std::size_t(j)] = {0, 32 - j};
+  return u;
+}
+
+std::vector<UserCell> series2_usercode() {
+  std::vector<UserCell> u(32);
+  for (int i = 0; i < 32; ++i) u[std::size_t(i)] = {1, 2 + i};
+  return u;
+}
+
+MachJtagKind series1(const char* name, std::uint32_t idcode, bool low_voltage) {
+  return {name, 8, 99, 80, 66, 195, idcode, low_voltage, {{14, 98, 11, 4, 4}}, series1_usercode(3, 4, 7)};
+}
+
+MachJtagKind series2(const char* name, std::uint32_t idcode, bool low_voltage) {
+  return {name, 8, 216, 82, 68, 386, idcode, low_voltage, {{41, 119, 11, 9, 4}, {131, 209, 11, 0, 4}},
+          series2_usercode()};
+}
+
+// The published IDCODEs of each kind (its first one where it has two).
+const std::array<MachJtagKind, 7>& kinds() {
+  static const std::array<MachJtagKind, 7> k{
+      series1("mach445", 0x07568003, false),
+      MachJtagKind{"mach355", 6, 107, 80, 66, 291, 0x071B8003, false, {{14, 106, 12, 3, 4}}, series1_usercode(2, 3, 5)},
+      series2("mach465", 0x07608003, false),
+      series1("machlv446", 0x0756C003, true),
+      series1("mach446", 0x17568003, false),
+      series2("machlv466", 0x0760C003, true),
+      series2("mach466", 0x17608003, false),
+  };
+  return k;
+}
+
+}  // namespace
+
+const MachJtagKind* mach_jtag_kind(std::string_view name) {
+  for (const MachJtagKind& k : kinds())
+    if (name == k.name) return &k;
+  return nullptr;
+}
+
+PartRules mach_jtag_rules(const MachJtagKind& kind) {
+  PartRules r;
+  r.supply = kind.low_voltage ? SupplyRule{"VCC", 3000, 3600, 4600} : SupplyRule{"VCC", 4500, 5500, 7000};
+  r.pins = {{"logic", kind.low_voltage ? 4600 : 7000, 0}};
+  return r;
+}
+
+MachJtagChip::MachJtagChip(MachJtagPart part)
+    : part_(std::move(part)),
+      kind_(*part_.kind),
+      rules_(mach_jtag_rules(kind_)),
+      tap_({6, 0b01, kIdcode}),
+      cells_(std::size_t(kind_.columns * kind_.blocks * kind_.rows), !part_.programmed),
+      stuck_(cells_.size(), false),
+      column_register_(std::size_t(kind_.columns), false),
+      data_register_(std::size_t(kind_.blocks * kind_.rows), true),
+      secured_(part_.secured) {
+  for (const Cell& c : part_.stuck) stuck_[index(c.row / kind_.rows, c.row % kind_.rows, c.bit)] = true;
+  const std::uint32_t id = part_.idcode.value_or(kind_.idcode);
+  tap_.define(kIdcode, {"IDCODE", 32, [id] { return tap_bits(id, 32); }, nullptr});
+  tap_.define(kPreload, {"BOUNDARY", kind_.boundary_length, nullptr, nullptr});
+  tap_.define(kColumns, {"COLUMN", kind_.columns, [this] { return column_register_; },
+                         [this](const TapBits& b) { column_register_ = b; }});
+  tap_.define(kData, {"DATA", kind_.blocks * kind_.rows, [this] { return data_register_; },
+                      [this](const TapBits& b) { data_register_ = b; }});
+  tap_.define(kRead, {"READ", kind_.blocks * kind_.rows, [this] { return column_read(); }, nullptr});
+  tap_.define(kMode, {"MODE", 5, nullptr, nullptr});
+  tap_.define(kUsercode, {"USERCODE", 32, [this] { return usercode(); }, nullptr});
+}
+
+std::size_t MachJtagChip::index(int block, int row, int column) const {
+  return (std::size_t(column) * std::size_t(kind_.blocks) + std::size_t(block)) * std::size_t(kind_.rows) +
+         std::size_t(row);
+}
+
+bool MachJtagChip::cell(int block, int row, int column) const { return cells_[index(block, row, column)]; }
+void MachJtagChip::set_cell(int block, int row, int column, bool value) { cells_[index(block, row, column)] = value; }
+
+TapBits MachJtagChip::column_read() const {
+  TapBits bits(std::size_t(kind_.blocks * kind_.rows), true);
+  if (secured_) return bits;
+  // Position p of the register is column p; bit 0 is the highest position.
+  int column = -1;
+  for (int p = 0; p < kind_.columns && column < 0; ++p)
+    if (column_register_[std::size_t(kind_.columns - 1 - p)]) column = p;
+  if (column < 0) return bits;
+  const bool arch = column >= kind_.first_arch_column;
+  for (int n = 0; n < kind_.blocks; ++n) {
+    for (int r = 0; r < kind_.rows; ++r) {
+      int shown = r;
+      if (arch)
+        for (const RowSwap& s : kind_.read_swaps) {
+          if (r >= s.first && r <= s.last && r % s.modulus == s.residue) shown = r + s.shift;
+          else if (r - s.shift >= s.first && r - s.shift <= s.last && (r - s.shift) % s.modulus == s.residue)
+            shown = r - s.shift;
+        }
+      bits[std::size_t(n * kind_.rows + (kind_.rows - 1 - shown))] = cell(n, r, column);
+    }
+  }
+  return bits;
+}
+
+TapBits MachJtagChip::usercode() const {
+  TapBits bits(32, true);
+  if (secured_) return bits;
+  for (std::size_t i = 0; i < kind_.usercode.size() && i < 32; ++i)
+    bits[i] = cell(kind_.usercode[i].block, kind_.usercode[i].row, kind_.columns - 1);
+  return bits;
+}
+
+void MachJtagChip::strobe_ended(std::uint64_t now_ns, std::uint64_t width_ns) {
+  const std::uint32_t op = tap_.instruction();
+  const PulseRule program{"programming", kMachProgramMinNs, 200 * kMs, 0, 7000};
+  const PulseRule erase{"erase", kMachEraseMinNs, 500 * kMs, 0, 7000};
+  const PulseRule secure{"security", kMachProgramMinNs, 200 * kMs, 0, 7000};
+  const int rows = kind_.rows;
+  auto selected = [this](int c) { return bool(column_register_[std::size_t(kind_.columns - 1 - c)]); };
+  if (op == kErase) {
+    if (!rules_.pulse(now_ns, erase, 0, width_ns, 0, 0)) return;
+    ++erase_pulses_;
+    for (int c = 0; c < kind_.columns; ++c)
+      if (selected(c))
+        for (int k = 0; k < kind_.blocks * rows; ++k) cells_[index(0, k, c)] = true;
+    if (std::all_of(column_register_.begin(), column_register_.end(), [](bool b) { return b; })) secured_ = false;
+  } else if (op == kProgram) {
+    if (!rules_.pulse(now_ns, program, 0, width_ns, 0, 0)) return;
+    ++program_pulses_;
+    for (int c = 0; c < kind_.columns; ++c) {
+      if (!selected(c)) continue;
+      for (int k = 0; k < kind_.blocks * rows; ++k) {
+        if (data_register_[std::size_t(k)]) continue;
+        const std::size_t i = index(kind_.blocks - 1 - k / rows, k % rows, c);
+        if (!stuck_[i]) cells_[i] = false;
+      }
+    }
+  } else if (op == kSecure) {
+    if (rules_.pulse(now_ns, secure, 0, width_ns, 0, 0)) secured_ = true;
+  }
+}
+
+void MachJtagChip::forward(Socket& socket) {
+  for (; forwarded_ < rules_.breaches().size(); ++forwarded_) {
+    Breach b = rules_.breaches()[forwarded_];
+    if (b.pin == "VCC") b.pin += " (socket pins 7, 9)";
+    socket.record(std::move(b));
+  }
+}
+
+void MachJtagChip::latch_changed(Socket& socket, std::uint8_t) {
+  const std::uint64_t now = socket.now_ns();
+  int supply = 0;
+  for (int p : kSupplyPins) supply = std::max(supply, socket.voltage(p).vcc_mv);
+  int logic = 0;
+  for (int p = 1; p <= 40; ++p)
+    if (p != kSupplyPins[0] && p != kSupplyPins[1]) logic = std::max(logic, socket.level_mv(p));
+  const int levels[] = {logic};
+  rules_.check(now, supply, levels);
+  forward(socket);
+  powered_ = rules_.supply_in_window();
+  if (!powered_) {
+    tap_.reset();
+    strobe_low_ = false;
+    socket.release(latch::pin_bit(kMachTapPins.tdo));
+    return;
+  }
+  follow_pins(tap_, socket, kMachTapPins);
+  const bool strobe_low = !socket.programmer_high(kMachStrobePin);
+  if (strobe_low && !strobe_low_) strobe_since_ns_ = now;
+  if (!strobe_low && strobe_low_) {
+    strobe_ended(now, now - strobe_since_ns_);
+    forward(socket);
+  }
+  strobe_low_ = strobe_low;
+}
+
+std::unique_ptr<MachJtagChip> blank_mach_jtag(const MachJtagKind& kind) {
+  MachJtagPart part;
+  part.kind = &kind;
+  return std::make_unique<MachJtagChip>(part);
+}
+
+std::unique_ptr<MachJtagChip> make_mach_jtag(std::string_view description, std::string& error) {
+  const std::optional<ModelDescription> d = parse_model_description(description, error);
+  if (!d) return nullptr;
+  MachJtagPart part;
+  part.kind = mach_jtag_kind(d->model);
+  if (!part.kind) {
+    error = "no JTAG MACH model named " + d->model;
+    return nullptr;
+  }
+  if (!d->per_socket) return std::make_unique<MachJtagChip>(part);
+  const PartDescription* described = blank_or_programmed(*d, part.programmed, error);
+  if (!described) return nullptr;
+  const PartDescription& p = *described;
+  part.idcode = p.faults.id;
+  part.secured = p.faults.secured;
+  for (const Cell& c : p.faults.stuck) {
+    if (c.row < 0 || c.row >= part.kind->blocks * part.kind->rows || c.bit < 0 || c.bit >= part.kind->columns) {
+      error = "no cell " + std::to_string(c.row) + "." + std::to_string(c.bit);
+      return nullptr;
+    }
+    part.stuck.push_back(c);
+  }
+  if (!p.faults.slow.empty() || p.faults.pulse_ms) {
+    error = "a JTAG MACH part takes id=, stuck= and secured";
+    return nullptr;
+  }
+  if (!p.flags.empty()) {
+    error = "unknown flag " + p.flags.front().first;
+    return nullptr;
+  }
+  return std::make_unique<MachJtagChip>(part);
+}
+
+}  // namespace sim::chips
