@@ -74,6 +74,7 @@ MachJtagChip::MachJtagChip(MachJtagPart part)
       tap_({6, 0b01, kIdcode}),
       cells_(std::size_t(kind_.columns * kind_.blocks * kind_.rows), !part_.programmed),
       stuck_(cells_.size(), false),
+      electrical_cells_(std::size_t(kind_.blocks * kind_.rows), !part_.programmed),
       column_register_(std::size_t(kind_.columns), false),
       data_register_(std::size_t(kind_.blocks * kind_.rows), true),
       secured_(part_.secured) {
@@ -86,7 +87,10 @@ MachJtagChip::MachJtagChip(MachJtagPart part)
   tap_.define(kData, {"DATA", kind_.blocks * kind_.rows, [this] { return data_register_; },
                       [this](const TapBits& b) { data_register_ = b; }});
   tap_.define(kRead, {"READ", kind_.blocks * kind_.rows, [this] { return column_read(); }, nullptr});
-  tap_.define(kMode, {"MODE", 5, nullptr, nullptr});
+  tap_.define(kMode, {"MODE", 5, nullptr, [this](const TapBits& b) {
+                        if (tap_value(b) == 0b01001) electrical_ = true;
+                        else if (tap_value(b) == 0b01000) electrical_ = false;
+                      }});
   tap_.define(kUsercode, {"USERCODE", 32, [this] { return usercode(); }, nullptr});
 }
 
@@ -116,7 +120,8 @@ TapBits MachJtagChip::column_read() const {
           else if (r - s.shift >= s.first && r - s.shift <= s.last && (r - s.shift) % s.modulus == s.residue)
             shown = r - s.shift;
         }
-      bits[std::size_t(n * kind_.rows + (kind_.rows - 1 - shown))] = cell(n, r, column);
+      const bool electrical = electrical_ && column == kind_.columns - 1;
+      bits[std::size_t(n * kind_.rows + (kind_.rows - 1 - shown))] = electrical ? electrical_cell(n, r) : cell(n, r, column);
     }
   }
   return bits;
@@ -143,7 +148,10 @@ void MachJtagChip::strobe_ended(std::uint64_t now_ns, std::uint64_t width_ns) {
     for (int c = 0; c < kind_.columns; ++c)
       if (selected(c))
         for (int k = 0; k < kind_.blocks * rows; ++k) cells_[index(0, k, c)] = true;
-    if (std::all_of(column_register_.begin(), column_register_.end(), [](bool b) { return b; })) secured_ = false;
+    if (std::all_of(column_register_.begin(), column_register_.end(), [](bool b) { return b; })) {
+      secured_ = false;
+      std::fill(electrical_cells_.begin(), electrical_cells_.end(), true);
+    }
   } else if (op == kProgram) {
     if (!rules_.pulse(now_ns, program, 0, width_ns, 0, 0)) return;
     ++program_pulses_;
@@ -151,7 +159,12 @@ void MachJtagChip::strobe_ended(std::uint64_t now_ns, std::uint64_t width_ns) {
       if (!selected(c)) continue;
       for (int k = 0; k < kind_.blocks * rows; ++k) {
         if (data_register_[std::size_t(k)]) continue;
-        const std::size_t i = index(kind_.blocks - 1 - k / rows, k % rows, c);
+        const int block = kind_.blocks - 1 - k / rows;
+        if (electrical_ && c == kind_.columns - 1) {
+          electrical_cells_[std::size_t(block * rows + k % rows)] = false;
+          continue;
+        }
+        const std::size_t i = index(block, k % rows, c);
         if (!stuck_[i]) cells_[i] = false;
       }
     }

@@ -9,7 +9,8 @@
 // block's rows, then the block before), 5 erase, 6 program, 7 read (Capture-DR loads the
 // selected column for shifting out block 0 first, each block from its last row down;
 // in the architecture columns the second row of each pair shows 4 rows further on),
-// 8 secure, 15 a 5-bit mode register, 16 USERCODE. With the program strobe low for the
+// 8 secure, 15 a 5-bit mode register (01001b puts the electrical row in place of the
+// last column, 01000b takes it away), 16 USERCODE. With the program strobe low for the
 // pulse's time, instruction 5 erases the selected columns, 6 programs the 0 bits of the
 // data register into them, 8 secures the part, which then reads 1 in every cell.
 
@@ -82,6 +83,7 @@ class MachJtagChip final : public ChipModel {
   bool secured() const { return secured_; }
   // A cell as stored: block, product-term row, column.
   bool cell(int block, int row, int column) const;
+  bool electrical_cell(int block, int row) const { return electrical_cells_[std::size_t(block * kind_.rows + row)]; }
   void set_cell(int block, int row, int column, bool value);
   int program_pulses() const { return program_pulses_; }
   int erase_pulses() const { return erase_pulses_; }
@@ -100,6 +102,8 @@ class MachJtagChip final : public ChipModel {
   TapController tap_;
   std::vector<bool> cells_;   // column-major: column, block, row
   std::vector<bool> stuck_;
+  std::vector<bool> electrical_cells_;  // the electrical row: blocks x rows
+  bool electrical_ = false;
   TapBits column_register_, data_register_;
   bool powered_ = false, secured_ = false;
   bool strobe_low_ = false;

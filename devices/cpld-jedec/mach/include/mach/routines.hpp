@@ -62,6 +62,8 @@ class MachPort {
   void mach_powerdown();
   // Supply on at a level, power pins, Run-Test/Idle levels.
   void supply_on(int level);
+  void supply_level(int level) { port_.pins.setvcc(std::uint16_t(level)); }
+  void wait_ms(int ms) { port_.delays.waitms(std::uint16_t(ms)); }
 
   bool id_check = true;
   std::optional<std::uint32_t> last_id;  // the IDCODE the last check read

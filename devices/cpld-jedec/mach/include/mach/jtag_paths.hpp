@@ -1,0 +1,72 @@
+#pragma once
+// The program and read paths of the MACH types driven through the test port (the
+// MACH445 path of series 1 and the MACH465 path of series 2): which buffer fuse each
+// cell of a column's data register carries, the column loads in program order and the
+// column reads in read-back order.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "mach/routines.hpp"
+#include "mach/types.hpp"
+
+namespace mach {
+
+// The buffer packed a bit a fuse: fuse n is bit n mod 8 of byte n / 8.
+struct FuseBits {
+  std::span<std::uint8_t> bytes;
+  bool get(std::uint32_t n) const { return n / 8 < bytes.size() && (bytes[n / 8] >> (n % 8) & 1); }
+  void set(std::uint32_t n, bool v) {
+    if (n / 8 >= bytes.size()) return;
+    if (v) bytes[n / 8] = std::uint8_t(bytes[n / 8] | 1u << (n % 8));
+    else bytes[n / 8] = std::uint8_t(bytes[n / 8] & ~(1u << (n % 8)));
+  }
+};
+
+// The fuse a cell of block `block`, row `row` carries in one load; nothing: the cell
+// takes '1'.
+using Placement = std::function<std::optional<std::uint32_t>(int block, int row)>;
+
+enum class Direction : std::uint8_t { Program, ReadBack };
+
+Placement array_column(const Geometry& g, int column);
+// The architecture column's pairs; read back, the second row of a pair 4 rows later.
+Placement arch_column(const Geometry& g, int type, int column, Direction direction);
+Placement special_row(const Geometry& g, int special);
+Placement user_row(const Geometry& g, int type);
+Placement electrical_rows(const Geometry& g);  // MACH466
+// The special rows' columns with the special fuse each carries.
+struct SpecialAddress {
+  int column, special;
+};
+std::vector<SpecialAddress> special_addresses(const Geometry& g);
+int first_arch_column(const Geometry& g);
+
+// The data register in program order: blocks from the last down, rows ascending.
+std::vector<bool> column_load(const Geometry& g, const Placement& place, const FuseBits& buffer);
+// A column read in read-back order (block 0 first, rows from the last down) into the fuses.
+void column_store(const Geometry& g, const Placement& place, const std::vector<bool>& bits, FuseBits dest);
+
+// Whether the program and read paths of this room cover the type.
+bool jtag_path_built(int type);
+
+class JtagPaths {
+ public:
+  explicit JtagPaths(MachPort& port) : port_(port) {}
+  // 0, or 1 on identity failure.
+  int program(const FuseBits& buffer);
+  int read(FuseBits dest);
+
+ private:
+  void load(const Placement& place, const FuseBits& buffer);
+  void program_column(const Placement& place, const FuseBits& buffer);
+  std::vector<bool> read_column();
+  void pdata_release();
+
+  MachPort& port_;
+};
+
+}  // namespace mach

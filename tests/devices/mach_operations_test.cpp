@@ -1,0 +1,164 @@
+// The MACH operations of the JTAG groups against simulated parts: program, read and
+// verify close, each fuse lands in the part's own cell, a cell that will not program is
+// reported by block, product term and input line at its place on the screen, security
+// then blank check, erase, and the groups not built refused before any level is set.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <vector>
+
+#include "console/console.hpp"
+#include "console/screen_profile.hpp"
+#include "mach/operations.hpp"
+#include "mach_rig.hpp"
+#include "platform/headless.hpp"
+#include "platform/machine.hpp"
+
+namespace {
+
+using mach_test::MachRig;
+
+struct Fuses {
+  std::vector<std::uint8_t> bytes;
+  explicit Fuses(std::uint32_t count, std::uint8_t fill = 0xFF) : bytes((count + 7) / 8, fill) {}
+  mach::FuseBits bits() { return {bytes}; }
+};
+
+Fuses random_fuses(const mach::Geometry& g, unsigned seed) {
+  std::mt19937 random(seed);
+  Fuses f(g.buffer_fuses);
+  for (auto& b : f.bytes) b = std::uint8_t(random());
+  return f;
+}
+
+struct OpsRig : MachRig {
+  OpsRig(int type, const std::string& part) : MachRig(type, part), ops(*port, type), g(mach::geometry(type)) {}
+  mach::MachOperations ops;
+  mach::Geometry g;
+};
+
+TEST(MachOperations, ProgramReadAndVerifyCloseForEveryJtagGroupSeries) {
+  struct Case {
+    int type;
+    const char* part;
+  };
+  for (const Case& c : {Case{5, "mach445"}, Case{8, "mach355"}, Case{9, "mach465"}, Case{18, "mach466"}}) {
+    OpsRig rig(c.type, c.part);
+    SCOPED_TRACE(c.part);
+    Fuses want = random_fuses(rig.g, unsigned(c.type));
+    ASSERT_EQ(rig.ops.progop(want.bits()), 0);
+    EXPECT_FALSE(rig.chip->powered());
+    Fuses read(rig.g.buffer_fuses, 0x00);
+    ASSERT_EQ(rig.ops.readop(read.bits()), 0);
+    for (std::uint32_t f = 0; f < rig.g.buffer_fuses; ++f)
+      ASSERT_EQ(read.bits().get(f), want.bits().get(f)) << "fuse " << f;
+    Fuses compare(rig.g.buffer_fuses, 0x00);
+    EXPECT_EQ(rig.ops.verifyop(want.bits(), compare.bits()), mach::kOk);
+    // The fuses sit in the part's cells as the layout numbers them.
+    for (int n : {0, rig.g.blocks - 1})
+      for (int r : {0, 125, 200, rig.g.rows - 1})
+        for (int col : {0, rig.g.cols - 1})
+          if (r < rig.g.rows)
+            EXPECT_EQ(rig.chip->cell(n, r, col), want.bits().get(mach::array_fuse(rig.g, n, r, col)))
+                << n << " " << r << " " << col;
+  }
+}
+
+TEST(MachOperations, BlankPartPassesBlankCheckAndAProgrammedOneFailsAtItsFirstFuse) {
+  OpsRig blank(5, "mach445");
+  Fuses compare(blank.g.buffer_fuses, 0x00);
+  EXPECT_EQ(blank.ops.blankop(compare.bits(), false), mach::kOk);
+  OpsRig programmed(9, "mach465:programmed");
+  Fuses c2(programmed.g.buffer_fuses, 0x00);
+  EXPECT_EQ(programmed.ops.blankop(c2.bits(), false), mach::kArrayError);
+  EXPECT_EQ(programmed.ops.failure().block, 0);
+  EXPECT_EQ(programmed.ops.failure().row, 0);
+  EXPECT_EQ(programmed.ops.failure().column, 0);
+  EXPECT_EQ(programmed.ops.eraseop(), mach::kOk);
+  EXPECT_EQ(programmed.ops.blankop(c2.bits(), false), mach::kOk);
+}
+
+struct Screen {
+  platform::Machine machine;
+  platform::HeadlessFrontEnd keys;
+  console::Console console{machine, *console::screen_profile_for("mach-cpld")};
+  Screen() {
+    machine.attach(&keys);
+    console.get_video_mode();
+  }
+  ~Screen() { machine.attach(nullptr); }
+  std::string text(int row, int column, int count) const {
+    std::string s;
+    for (int c = column; c < column + count; ++c) s += char(machine.screen_cell(row, c).character);
+    return s;
+  }
+};
+
+TEST(MachOperations, AStuckCellIsReportedByBlockProductTermAndInputLine) {
+  // Block C (2), product term 200, input line 17 of a MACH465: row 2 x 216 + 200.
+  OpsRig rig(9, "mach465:blank+stuck=632.17");
+  Fuses want(rig.g.buffer_fuses);
+  want.bits().set(mach::array_fuse(rig.g, 2, 200, 17), false);
+  ASSERT_EQ(rig.ops.progop(want.bits()), 0);
+  Fuses compare(rig.g.buffer_fuses, 0x00);
+  ASSERT_EQ(rig.ops.verifyop(want.bits(), compare.bits()), mach::kArrayError);
+  Screen s;
+  mach::mach_result(s.console, 14, 43, mach::kArrayError, rig.ops.failure());
+  EXPECT_EQ(s.text(14, 43, 22), "Error at C block array");
+  EXPECT_EQ(s.text(15, 43, 18), "Product term : 200");
+  EXPECT_EQ(s.text(16, 43, 18), "Input   line : 017");
+  EXPECT_EQ(s.machine.screen_cell(14, 43).attribute, 0x4F);
+}
+
+TEST(MachOperations, ResultTextsOfTheOtherCodes) {
+  struct Case {
+    int code;
+    cpld_kit::FailurePosition at;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {mach::kOk, {}, {"  Ok"}},
+      {mach::kIdError, {}, {"ID Error !"}},
+      {mach::kSecurityFailed, {}, {"Failed !"}},
+      {mach::kArchError, {6810, 1, {}, {}, 6810, {}}, {"Error at :", "B block architecture Sx fuse", "error address= 0006810"}},
+      {mach::kElectricalError, {0, {}, {}, {}, {}, 0}, {"Error at :", "Electrical data bit:000"}},
+      {mach::kUserCodeError, {0, {}, {}, {}, {}, 31}, {"Error at :", "USER CODE data bit:031"}},
+  };
+  for (const Case& c : cases) {
+    Screen s;
+    mach::mach_result(s.console, 10, 43, c.code, c.at);
+    for (std::size_t i = 0; i < c.lines.size(); ++i)
+      EXPECT_EQ(s.text(10 + int(i), 43, int(c.lines[i].size())), c.lines[i]);
+    EXPECT_EQ(s.machine.screen_cell(10, 43).attribute, c.code == mach::kOk ? 0x3F : 0x4F);
+  }
+}
+
+TEST(MachOperations, ASecuredPartReadsBlankUntilErased) {
+  OpsRig rig(5, "mach445");
+  Fuses want = random_fuses(rig.g, 7);
+  ASSERT_EQ(rig.ops.progop(want.bits()), 0);
+  EXPECT_EQ(rig.ops.securityop(), mach::kOk);
+  EXPECT_TRUE(rig.chip->secured());
+  Fuses compare(rig.g.buffer_fuses, 0x00);
+  EXPECT_EQ(rig.ops.blankop(compare.bits(), true), mach::kOk);
+  EXPECT_NE(rig.ops.verifyop(want.bits(), compare.bits()), mach::kOk);
+  EXPECT_EQ(rig.ops.eraseop(), mach::kOk);
+  EXPECT_FALSE(rig.chip->secured());
+}
+
+TEST(MachOperations, AWrongIdcodeStopsEveryOperationAndTheUnbuiltGroupsAreRefusedUndriven) {
+  OpsRig rig(5, "mach465");
+  Fuses f(rig.g.buffer_fuses);
+  EXPECT_EQ(rig.ops.progop(f.bits()), mach::kIdError);
+  EXPECT_EQ(rig.chip->program_pulses() + rig.chip->erase_pulses(), 0);
+  EXPECT_EQ(rig.ops.eraseop(), mach::kIdError);
+  for (int type : {0, 1, 4, 11, 13, 15, 21}) {
+    rig.ops.select(type);
+    const std::uint64_t before = rig.programmer.clock().peek_ns();
+    EXPECT_EQ(rig.ops.progop(f.bits()), mach::kNotBuilt) << type;
+    EXPECT_EQ(rig.ops.readop(f.bits()), mach::kNotBuilt) << type;
+    EXPECT_EQ(rig.programmer.clock().peek_ns(), before) << "no transfer for type " << type;
+  }
+}
+
+}  // namespace
