@@ -145,6 +145,7 @@ void MachJtagChip::strobe_ended(std::uint64_t now_ns, std::uint64_t width_ns) {
   if (op == kErase) {
     if (!rules_.pulse(now_ns, erase, 0, width_ns, 0, 0)) return;
     ++erase_pulses_;
+    pulse_ns_ += width_ns;
     for (int c = 0; c < kind_.columns; ++c)
       if (selected(c))
         for (int k = 0; k < kind_.blocks * rows; ++k) cells_[index(0, k, c)] = true;
@@ -155,6 +156,7 @@ void MachJtagChip::strobe_ended(std::uint64_t now_ns, std::uint64_t width_ns) {
   } else if (op == kProgram) {
     if (!rules_.pulse(now_ns, program, 0, width_ns, 0, 0)) return;
     ++program_pulses_;
+    pulse_ns_ += width_ns;
     for (int c = 0; c < kind_.columns; ++c) {
       if (!selected(c)) continue;
       for (int k = 0; k < kind_.blocks * rows; ++k) {
@@ -169,7 +171,9 @@ void MachJtagChip::strobe_ended(std::uint64_t now_ns, std::uint64_t width_ns) {
       }
     }
   } else if (op == kSecure) {
-    if (rules_.pulse(now_ns, secure, 0, width_ns, 0, 0)) secured_ = true;
+    if (!rules_.pulse(now_ns, secure, 0, width_ns, 0, 0)) return;
+    pulse_ns_ += width_ns;
+    secured_ = true;
   }
 }
 
@@ -185,9 +189,11 @@ void MachJtagChip::latch_changed(Socket& socket, std::uint8_t) {
   const std::uint64_t now = socket.now_ns();
   int supply = 0;
   for (int p : kSupplyPins) supply = std::max(supply, socket.voltage(p).vcc_mv);
-  int logic = 0;
-  for (int p = 1; p <= 40; ++p)
-    if (p != kSupplyPins[0] && p != kSupplyPins[1]) logic = std::max(logic, socket.level_mv(p));
+  const std::uint64_t others = latch::kAllPins & ~(latch::pin_bit(kSupplyPins[0]) | latch::pin_bit(kSupplyPins[1]));
+  int logic = socket.programmer_levels() & others ? kTtlHighMv : 0;
+  if (socket.vcc_pins() & others) logic = std::max(logic, socket.vcc_mv());
+  if (socket.vop_pins() & others) logic = std::max(logic, socket.vop_mv());
+  if (socket.vhh_pins() & others) logic = std::max(logic, socket.vhh_mv());
   const int levels[] = {logic};
   rules_.check(now, supply, levels);
   forward(socket);

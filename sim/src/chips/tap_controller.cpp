@@ -81,6 +81,7 @@ void TapController::tck(bool level, bool tms, bool tdi, std::uint64_t now_ns) {
 }
 
 void TapController::rising(bool tms, bool tdi, std::uint64_t now_ns) {
+  ++rising_edges_;
   switch (state_) {
     case TapState::CaptureIr:
       {

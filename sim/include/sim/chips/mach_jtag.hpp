@@ -87,6 +87,8 @@ class MachJtagChip final : public ChipModel {
   void set_cell(int block, int row, int column, bool value);
   int program_pulses() const { return program_pulses_; }
   int erase_pulses() const { return erase_pulses_; }
+  // The length of the strobe pulses the part acted on.
+  std::uint64_t pulse_ns() const { return pulse_ns_; }
   const TapController& tap() const { return tap_; }
 
  private:
@@ -109,6 +111,7 @@ class MachJtagChip final : public ChipModel {
   bool strobe_low_ = false;
   std::uint64_t strobe_since_ns_ = 0;
   int program_pulses_ = 0, erase_pulses_ = 0;
+  std::uint64_t pulse_ns_ = 0;
   std::size_t forwarded_ = 0;
 };
 

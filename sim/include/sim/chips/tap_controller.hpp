@@ -86,6 +86,8 @@ class TapController {
   const TapShape& shape() const { return shape_; }
   // Time in Run-Test/Idle so far, when there.
   std::uint64_t idle_ns(std::uint64_t now_ns) const;
+  // TCK rising edges seen.
+  std::uint64_t rising_edges() const { return rising_edges_; }
 
  private:
   void rising(bool tms, bool tdi, std::uint64_t now_ns);
@@ -103,6 +105,7 @@ class TapController {
   bool tck_ = false;
   std::uint64_t idle_since_ns_ = 0;
   int idle_clocks_ = 0;
+  std::uint64_t rising_edges_ = 0;
 };
 
 // The test port on socket pins: the controller follows TCK with TMS and TDI as the
