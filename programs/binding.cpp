@@ -75,6 +75,7 @@ constexpr ScreenKey kScreenKeys[] = {
     {operations::Screen::Security, shell::MenuAction::Security},
     {operations::Screen::Display, shell::MenuAction::DisplayDevice},
     {operations::Screen::Compare, shell::MenuAction::Compare},
+    {operations::Screen::LoopVerify, shell::MenuAction::LoopVerify},
 };
 
 void bind_operation_screens(shell::Program& program, Family& family) {

@@ -246,6 +246,13 @@ const Row kRows[] = {
        f.result = kPlainResult;
        f.fuse_end_format = "%lX";
      }},
+    {"epm7032-cpld epm7000-cpld",
+     [](LoadScreenForm& f) {
+       fuse_map(f);
+       f.fuse_ok_row = 17;
+       f.fuse_end_format = "%05lX";
+       f.fuse_error_attribute = 0x07;
+     }},
     {"epm7128e-7160e epm7192e-7256e",
      [](LoadScreenForm& f) {
        fuse_map(f);

@@ -105,10 +105,16 @@ StepRun run_step(OperationScreen& screen, const Step& step, const StepText& text
 RunResult run_steps(OperationScreen& screen, const ScreenDesc& desc, const std::vector<Step>& steps,
                     std::uint16_t key) {
   RunResult result;
+  int previous = 0;
   for (std::size_t i = 0; i < steps.size(); ++i) {
     const Step& step = steps[i];
     if (step.only_type && *step.only_type != screen.desk().type()) continue;
+    if (step.only_after) {
+      if (previous < step.only_after->first || previous > step.only_after->second) continue;
+      screen.clear_rows(step.row, screen.window().bottom - 1);
+    }
     const StepRun run = run_step(screen, step, text_of(desc, steps, i, key), key);
+    previous = run.code;
     result.skip_panel = result.skip_panel || run.shown.skip_panel;
     if (run.shown.stop) {
       result.failed = true;

@@ -1,4 +1,4 @@
-// The POF set (epm7032-cpld): windows at rows 10-23, results through row_result_msg;
+// The POF set (epm7032-cpld, epm7000-cpld): windows at rows 10-23, results through row_result_msg;
 // and the program-screen versions of upd78p-mcu, x2212-novram and cdp18u42-prom.
 #include "desc_helpers.hpp"
 #include "catalog/names.hpp"
@@ -35,6 +35,10 @@ void add_pof_screens(ScreenSet& set) {
                               screen(kWindow, "   AUTO :", "Ready to start (Y/<CR>)? ",
                                      {blank, on_row(program, 14), on_row(verify, 16), security})));
 
+  set.screens.push_back(entry(Screen::Erase, Flow::Sequence,
+                              screen(kWindow, "   ERASE :", "Ready to erase (Y/<CR>)? ",
+                                     {step(12, {"Erase now... "}, Op::Erase, rr())})));
+
   ScreenDesc read = screen(kWindow, " READ to buffer : ", "Ready to read (Y/<CR>)? ",
                            {step(12, {"Reading array fuse now..."}, Op::Read, rr())});
   read.panel = Panel::OnSuccess;
@@ -64,6 +68,23 @@ void add_pof_screens(ScreenSet& set) {
   display.listing.pause_before_ms = 500;
   display.listing.form = DumpForm{"%05lX  ", "%02hX", "--", false, 0xFFFFF, 10, true};
   set.screens.push_back(display);
+}
+
+// epm7000-cpld: a part that is not blank is erased before it is programmed; an ID error
+// stops the auto.
+void add_erasing_auto(ScreenSet& set) {
+  Step blank = step(12, {"Blank checking array fuses now... "}, Op::Blank,
+                    outcomes({ok_text(" OK ! "), failure(1, 1, "ID code ERROR !"),
+                              with(failure(3, 3, "Blank check ERROR ! at %d"), &Outcome::stop, false),
+                              with(any_failure("ERROR at row %d !"), &Outcome::stop, false)}));
+  Step erase = step(12, {"Erase now... "}, Op::Erase, rr());
+  erase.only_after = std::pair<int, int>{2, INT_MAX};
+  const Step program = step(14, {"Programming array fuses now... "}, Op::Program, rr());
+  const Step verify = step(16, {"Verifying array fuses now... "}, Op::Verify, rr());
+  const Step security = step(18, {"Security fuse blow now ... "}, Op::Security,
+                             outcomes({ok_text(" OK !"), failure(1, 1, "ID code ERROR !"), any_failure("failed !")}));
+  for (ScreenEntry& e : set.screens)
+    if (e.screen == Screen::Auto) e.desc.steps = {blank, erase, program, verify, security};
 }
 
 void add_jumper_program(ScreenSet& set) {
@@ -99,7 +120,8 @@ using MemberRow = catalog::Change<ScreenSet>;
 
 // The screens of the set's members, in order.
 const MemberRow kMembers[] = {
-    {.names = "epm7032-cpld", .apply = add_pof_screens},
+    {.names = "epm7032-cpld epm7000-cpld", .apply = add_pof_screens},
+    {.names = "epm7000-cpld", .apply = add_erasing_auto},
     {.names = "upd78p-mcu", .apply = add_jumper_program},
     {.names = "x2212-novram cdp18u42-prom", .apply = add_even_odd_program},
     {.names = "cdp18u42-prom", .apply = add_prompted_display},

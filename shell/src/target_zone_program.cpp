@@ -20,6 +20,7 @@ void ProgramZone::follow(const device::Selection& selection, const ZoneGlobals& 
 }
 
 bool ProgramZone::target_zone(int argument, ZoneGlobals& zone, const console::Buffer& buffer) {
+  if (argument == 1 && before_checksum) before_checksum(zone);
   return panel_ && panel_->target_zone(argument, zone, limits_, buffer);
 }
 

@@ -77,6 +77,9 @@ struct Step {
   std::vector<device::Op> before, after;  // device copies around the operation
   std::optional<Chain> chain;
   std::optional<int> only_type;   // runs only while this type index is selected
+  // Runs only when the step before gave a result in this range (its rows cleared first);
+  // the steps after it follow its result.
+  std::optional<std::pair<int, int>> only_after;
   std::optional<int> part;        // sets the memory part (Choice) and its zone first
   int wait_before_ms = 0;
   int column = 41;

@@ -21,6 +21,7 @@ enum class MenuAction {
   DisplayBuffer,  // 7
   Auto, Blank, Compare, DisplayDevice, Erase, Program, Read, Verify,
   Maker, Type, TargetZone, Security,
+  LoopVerify,       // the loop verify of the POF programs' engineering mode
   BufferStructure,  // 9 "Modify buffer structure"
   WordSwap,         // 8
   DeviceCommand,    // handed to the device module
@@ -38,6 +39,7 @@ struct MenuState {
   bool MachineTypeFixed = false;  // MachineType 1
   bool buffer_available = true;   // buffer size other than 0
   bool service_flag = false;
+  bool device_switch = false;  // a switch of the device module the menu shows (epm7032-cpld: ID check off)
 };
 
 using MenuCondition = std::function<bool(const MenuState&)>;

@@ -29,6 +29,8 @@ class ProgramZone {
   // What the type set-up knows of the selected type beyond its maker, type and size
   // (nibble flag, word mode, fuse geometry, ...); called whenever the selection changes.
   std::function<void(ZoneLimits&)> type_facts;
+  // Run before every computed checksum (the POF programs lay their header and CRC).
+  std::function<void(ZoneGlobals&)> before_checksum;
   // Drawn when the word-form editor is left with a key (the ID and configuration box).
   std::function<void()> after_editor;
   // The limits of the selected type: maker and type from the selection, the size from

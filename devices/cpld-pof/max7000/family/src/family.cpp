@@ -1,0 +1,156 @@
+#include <filesystem>
+
+#include "max7000/module.hpp"
+#include "max7000_family/family.hpp"
+#include "max7000_family/service_menus.hpp"
+#include "platform/files.hpp"
+#include "programs/file_menus.hpp"
+#include "shell/type_setup.hpp"
+#include "sim/chips/max7000.hpp"
+
+namespace max7000_family {
+namespace {
+
+using max7000::Program;
+constexpr std::uint64_t kMaxPofBytes = 1 << 24;
+
+Program program_of(const std::string& deliverable) {
+  return deliverable == "epm7032-cpld" ? Program::Epm7032 : Program::Epm7000;
+}
+
+device::TypeTables<max7000::TypeRow> tables_of(Program p) {
+  const auto rows = max7000::type_rows(p);
+  return device::TypeTables<max7000::TypeRow>::single("ALTERA", rows, device::count_rows(rows));
+}
+
+// The part a fresh socket holds for the selected type.
+const char* blank_part(Program p, int typno) {
+  const max7000::TypeRow* row = max7000::type_row(p, typno);
+  if (!row) return "-";
+  switch (row->group) {
+    case max7000::Group::Epm7032: return typno == 1 ? "epm7032v" : "epm7032";
+    case max7000::Group::Epm7128: return "epm7128";
+    case max7000::Group::Epm7064: return "epm7064";
+    case max7000::Group::Epm7096: return "epm7096";
+  }
+  return "-";
+}
+
+// The switches the main menu shows and the module reads.
+struct Switches {
+  bool check_id_off = false;
+};
+
+// The type set-up: the selected row's POF image laid into the buffer, the zone over it.
+class PofImageSetup final : public shell::TypeSetup {
+ public:
+  PofImageSetup(Program p, const Switches& switches) : program_(p), tables_(tables_of(p)), switches_(switches) {}
+  const shell::MakerTypeTables& tables() const override { return tables_; }
+  bool set_up(shell::TypeSetupContext& c) override {
+    const max7000::TypeRow* row = tables_.row(c.selection.mfgno, c.selection.typno);
+    if (!row) return false;
+    typno_ = c.selection.typno;
+    if (c.buffer) {
+      max7000::lay_empty_image(program_, typno_, *c.buffer);
+      const auto sums = pof_image::pof_checksums(*c.buffer, max7000::image_form(program_), row->name);
+      c.zones.bufstart = c.zones.devstart = 0;
+      c.zones.bufend = c.zones.devend = sums.end;
+    }
+    return true;
+  }
+  std::string adaptor_name() const override {
+    const max7000::TypeRow* row = max7000::type_row(program_, typno_);
+    return row ? row->adaptor : "";
+  }
+  void menu_state(shell::MenuState& state) const override { state.device_switch = switches_.check_id_off; }
+
+ private:
+  Program program_;
+  device::TypeTables<max7000::TypeRow> tables_;
+  const Switches& switches_;
+  int typno_ = 0;
+};
+
+class Max7000Family final : public programs::Family {
+ public:
+  explicit Max7000Family(std::string deliverable)
+      : deliverable_(std::move(deliverable)), program_(program_of(deliverable_)) {}
+
+  shell::TypeSetupFactory type_setup() const override {
+    return [this] { return std::make_unique<PofImageSetup>(program_, switches_); };
+  }
+
+  std::unique_ptr<device::Module> make_module(shell::Program& p) override {
+    auto module = std::make_unique<max7000::Max7000Module>(*p.port(), program_, p.buffers().main, p.buffers().second);
+    module->select(p.selection().typno);
+    module->service_key = [this, &p](std::uint16_t key) { return service_key(p, key); };
+    module->show_retry = [&p](int attempt, int code) {
+      char text[40];
+      std::snprintf(text, sizeof text, "Retry : %02d      Row : %03d", attempt, code);
+      p.console().attrib(22, 41, text, 0x3F);
+    };
+    module_ = module.get();
+    return module;
+  }
+
+  std::unique_ptr<sim::ChipModel> simulated_part(const device::Selection& s, std::string_view description) override {
+    return sim::chips::make_max7000_chip(description.empty() ? blank_part(program_, s.typno) : description);
+  }
+
+  std::optional<operations::ScreenSet> operation_screens() const override {
+    return operations::screen_set_for(deliverable_);
+  }
+
+  void fit_desk(shell::Program& program, operations::Desk& desk) override {
+    desk.image_byte = [&program](std::uint32_t a) { return program.buffers().second.ReadBuffer(a); };
+  }
+
+  void bind_own_screens(shell::Program& program) override {
+    // The frame's checksum lays the header and the CRC first; the zone is the whole image.
+    program.target_zone().before_checksum = [this](shell::ZoneGlobals& zone) {
+      if (!module_) return;
+      const auto sums = module_->pof_checksums();
+      zone.bufstart = zone.devstart = 0;
+      zone.bufend = zone.devend = sums.end;
+    };
+    // The load reads the file raw into the buffer from offset 0 and checks it.
+    programs::bind_file_menus(program, [this, &program](const std::filesystem::path& file) -> console::FuseMapLoad {
+      console::Buffer& buffer = program.buffers().main;
+      const platform::FileContents contents = platform::read_whole_file(file, kMaxPofBytes);
+      if (!contents.ok() || !module_) return {false, "FILE NOT FOUND !"};
+      const std::uint32_t n = std::uint32_t(std::min<std::size_t>(contents.bytes.size(), buffer.BufferLength()));
+      for (std::uint32_t i = 0; i < n; ++i) buffer.WriteToBuffer(std::uint8_t(contents.bytes[i]), i);
+      if (n == 0 || module_->pof_check(n - 1) != 0) {
+        if (n == 0) module_->pof_check(0);
+        program.target_zone().target_zone(1, program.zones(), buffer);
+        return {false, "The FILE isn't POF format !"};
+      }
+      const auto sums = module_->pof_checksums();
+      return {true, {}, sums.end};
+    });
+  }
+
+ private:
+  bool service_key(shell::Program& p, std::uint16_t key) {
+    if (!module_) return false;
+    if (key == 'Y') {
+      switches_.check_id_off = !switches_.check_id_off;
+      module_->check_id_off = switches_.check_id_off;
+      return true;
+    }
+    return run_service_menu(p, *module_, key);
+  }
+
+  std::string deliverable_;
+  Program program_;
+  Switches switches_;
+  max7000::Max7000Module* module_ = nullptr;  // owned by the run, made by make_module
+};
+
+}  // namespace
+
+std::unique_ptr<programs::Family> max7000_family(const std::string& deliverable) {
+  return std::make_unique<Max7000Family>(deliverable);
+}
+
+}  // namespace max7000_family

@@ -1,0 +1,319 @@
+#include "max7000_family/service_menus.hpp"
+
+#include <cstdio>
+#include <string>
+
+namespace max7000_family {
+namespace {
+
+using max7000::Driver;
+using max7000::Group;
+
+constexpr std::uint8_t kPanel = 63, kTitle = 31, kError = 79, kBusy = 175, kCleared = 127;
+constexpr int kTop = 10, kLeft = 40, kBottom = 23, kRight = 79;
+constexpr std::uint16_t kEsc = 0x1B;
+constexpr const char* kWrongAdaptor = "The PAC inserted is not correct !";
+
+std::string format(const char* f, auto... args) {
+  char text[64];
+  std::snprintf(text, sizeof text, f, args...);
+  return text;
+}
+
+bool leaves(std::uint16_t key) { return key == '\r' || key == '\n' || key == kEsc; }
+
+// The window of the menus: rows 10 to 23, columns 40 to 79.
+class MenuWindow {
+ public:
+  MenuWindow(shell::Program& p, max7000::Max7000Module& m, std::string title) : c_(p.console()), m_(m) {
+    c_.clscrn(kTop, kLeft, kBottom, kRight);
+    c_.drawbox(kTop, kLeft, kBottom, kRight, 0);
+    c_.put_color(kTop, kLeft, kBottom, kRight, kPanel);
+    c_.attrib(kTop, 45, title, kTitle);
+  }
+  ~MenuWindow() {
+    c_.clscrn(kTop, kLeft, kBottom, kRight);
+    c_.put_color(kTop, kLeft, kBottom, kRight, kCleared);
+  }
+  MenuWindow(const MenuWindow&) = delete;
+  MenuWindow& operator=(const MenuWindow&) = delete;
+
+  // The prompt until a go key: the key, or nothing when the user leaves. A wrong adaptor
+  // is shown and the prompt comes back.
+  std::optional<std::uint16_t> prompt(const std::string& text, std::string_view go_keys) {
+    for (;;) {
+      c_.attrib(11, 41, text, kPanel);
+      const std::uint16_t key = m_.buttonhit();
+      if (leaves(key)) return std::nullopt;
+      if (m_.check_pac() == 2) {
+        c_.attrib(12, 41, kWrongAdaptor, kError);
+        c_.errbeep();
+        continue;
+      }
+      if (go_keys.find(char(key)) == std::string_view::npos) continue;
+      clear_work();
+      return key;
+    }
+  }
+  void clear_work() {
+    c_.clscrn(12, 41, 22, 78);
+    c_.put_color(11, 41, 22, 78, kPanel);
+  }
+  void busy(int row, const std::string& text) { c_.attrib(row, 41, text, kBusy); }
+  void done(int row, const std::string& text) { c_.attrib(row, 41, text, kPanel); }
+  void put(int row, int column, const std::string& text, std::uint8_t attribute = kPanel) {
+    c_.attrib(row, column, text, attribute);
+  }
+  void success(int row, const std::string& text) {
+    put(row, 41, text, kError);
+    m_.ledon();
+    c_.echo_putch(0x07);
+  }
+  void failure(int row, const std::string& text) {
+    put(row, 41, text, kError);
+    c_.errbeep();
+  }
+  console::Console& console() { return c_; }
+
+ private:
+  console::Console& c_;
+  max7000::Max7000Module& m_;
+};
+
+// READ ID. steps 1 to 3: the check in mode 1, the nine ID words with the raw bytes of
+// chains 0 and 1, the codes the last good check left.
+bool read_and_show_id(MenuWindow& w, max7000::Max7000Module& m) {
+  max7000::RowChainEngine& e = *m.engine();
+  w.busy(12, "Read ID. now...");
+  max7000::IdWords words{};
+  const bool match = e.power_up_check_id(1, words) == 0;
+  w.done(12, "Read ID. now...");
+  const Driver& d = e.driver();
+  for (int i = 0; i < 9; ++i) {
+    const unsigned word = words[std::size_t(i)];
+    const char shown = word >= 32 && word < 127 ? char(word) : ' ';
+    w.put(13 + i, 41,
+          format(" %02hX(%c)   %02hX  %02hX", std::uint16_t(word), shown, d.read[0][std::size_t(i)], d.read[1][std::size_t(i)]));
+  }
+  w.put(13, 57, format("Tbe = %2d ms", d.timing.tbe_ms));
+  w.put(14, 57, format("Tpg = %2d ms", d.timing.tpg_ms));
+  w.put(15, 57, format("Vpg = %s", max7000::kVpgNames[std::size_t(d.timing.vpg & 7)]));
+  return match;
+}
+
+void read_id_menu(shell::Program& p, max7000::Max7000Module& m) {
+  MenuWindow w(p, m, "   READ ID. :");
+  while (w.prompt("Ready to check (Y/<CR>)? ", "Yy")) {
+    if (read_and_show_id(w, m)) w.success(22, "  Ok !  ");
+    else w.failure(22, "ID code ERROR !");
+  }
+}
+
+void loop_read_id_menu(shell::Program& p, max7000::Max7000Module& m) {
+  MenuWindow w(p, m, "   LOOP READ ID. :");
+  console::Console& c = w.console();
+  while (w.prompt("Ready to check (Y/<CR>)? ", "Yy")) {
+    for (;;) {
+      if (!read_and_show_id(w, m)) {
+        w.put(22, 41, "  ID code ERROR !  ", kError);
+        if (c.getkey() == kEsc) break;
+      } else {
+        w.success(22, "  Ok !  ");
+      }
+      if (c.kb_hit() && c.getkey() == kEsc) break;
+    }
+  }
+}
+
+// Every TTL pin high but pin i + 1; the levels read back. True when another pin than
+// that one and the ground pin 20 reads low.
+bool pin_short_probe(port::Port& port, int i, std::array<bool, 40>& states) {
+  for (int g = 0; g < 5; ++g) port.io.set_shadow(std::uint8_t(0xE0 + g), 0xFF);
+  port.io.change_shadow(std::uint8_t(0xE0 + i / 8), std::uint8_t(~(1u << (i % 8))), 0);
+  for (int g = 0; g < 5; ++g) port.io.write_latch(std::uint8_t(0xE0 + g));
+  port.delays.dly10m();
+  bool shorted = false;
+  for (int g = 0; g < 5; ++g) {
+    const std::uint8_t levels = port.io.read_index(std::uint8_t(0xE0 + g));
+    port.io.set_shadow(std::uint8_t(0xE0 + g), levels);
+    for (int b = 0; b < 8; ++b) {
+      const int k = 8 * g + b;
+      states[std::size_t(k)] = levels >> b & 1;
+      if (!states[std::size_t(k)] && k != i && k != 19) shorted = true;
+    }
+  }
+  return shorted;
+}
+
+void short_test_menu(shell::Program& p, max7000::Max7000Module& m) {
+  MenuWindow w(p, m, "   SHORT TEST :");
+  console::Console& c = w.console();
+  port::Port& port = m.engine()->driver().port();
+  while (w.prompt("Ready to check (Y/<CR>)? ", "Yy")) {
+    port.pins.setvcc(40);
+    for (int r = 0; r < 5; ++r) {
+      const int n = 8 * r + 1;
+      w.put(13 + 2 * r, 55, format("%3d%3d%3d%3d%3d%3d%3d%3d", n, n + 1, n + 2, n + 3, n + 4, n + 5, n + 6, n + 7));
+    }
+    bool error = false, esc = false;
+    while (!error && !esc) {
+      w.busy(12, "Test now...");
+      std::array<bool, 40> states{};
+      for (int i = 0; i < 40 && !esc; ++i) {
+        const bool shorted = pin_short_probe(port, i, states);
+        for (int k = 0; k < 40; ++k)
+          w.put(14 + 2 * (k / 8), 57 + 3 * (k % 8), states[std::size_t(k)] ? "1" : "0", states[std::size_t(k)] ? kPanel : kError);
+        if (shorted) {
+          w.put(13, 41, " Test Error ! ", kError);
+          error = true;
+          if (c.getkey() == kEsc) esc = true;
+          else {
+            w.put(13, 41, "              ");
+            error = false;
+          }
+        } else {
+          w.put(13, 41, " Test Ok !     ");
+        }
+      }
+      w.done(12, "Test now...");
+      if (c.kb_hit()) esc = c.getkey() == kEsc || esc;
+      if (error) break;
+    }
+    port.pins.setvcc(0);
+    c.waitms(100);
+    // The probe leaves the pins as it found them at the last pin; the programmer idle.
+    port.pins.initio();
+  }
+}
+
+// The column test: the pattern shifted into both chains on pins 9 and 10 with the clock
+// on pin 29, then read back from the outputs on E1h bits 4 and 5.
+void chain_loop_test(port::Port& port, const std::array<std::uint8_t, 10>& pattern, max7000::ChainBits& read) {
+  read = {};
+  auto clock = [&] {
+    port.io.change_shadow(0xE3, 0xEF, 0x10), port.io.write_latch(0xE3), port.delays.dly01m();
+    port.io.change_shadow(0xE3, 0xEF, 0), port.io.write_latch(0xE3), port.delays.dly01m();
+  };
+  for (int i = 0; i < 80; ++i) {
+    const bool one = pattern[std::size_t(i / 8)] >> (i % 8) & 1;
+    port.io.change_shadow(0xE1, 0xFC, one ? 0x03 : 0);
+    port.io.write_latch(0xE1);
+    port.delays.dly01m();
+    clock();
+  }
+  for (int i = 0; i < 80; ++i) {
+    const std::uint8_t pins = port.io.read_index(0xE1);
+    if (pins & 0x10) max7000::set_bit(read, 0, i);
+    if (pins & 0x20) max7000::set_bit(read, 1, i);
+    clock();
+  }
+}
+
+// Answer 1: the clock count after which both chain outputs read 1, or nothing.
+std::optional<int> shift_register_length(Driver& d) {
+  port::Port& port = d.port();
+  auto write = [&](std::uint8_t code, std::uint8_t keep, std::uint8_t set) {
+    port.io.change_shadow(code, keep, set);
+    port.io.write_latch(code);
+    port.delays.dly01m();
+  };
+  if (d.group() == Group::Epm7032) {
+    write(0xE1, 0xFC, 0);
+    for (int i = 0; i < 200; ++i) d.shift_clock();
+    write(0xE1, 0xFC, 0x03);
+    for (int i = 0; i < 200; ++i) {
+      d.shift_clock();
+      if ((d.read_chain_pins() & 0x30) == 0x30) return i;
+      port.delays.dly01m();
+    }
+    return std::nullopt;
+  }
+  const bool nibble = d.group() == Group::Epm7064;
+  const std::uint8_t keep = nibble ? 0xF0 : 0x00;
+  write(0xE1, keep, nibble ? 0x0A : 0xAA);
+  for (int i = 0; i < 200; ++i) d.shift_clock();
+  write(0xE1, keep, nibble ? 0x0F : 0xFF);
+  write(0xE4, 0xDF, 0);
+  std::optional<int> length;
+  for (int i = 0; i < 200 && !length; ++i) {
+    write(0xE4, 0xDF, 0x20);
+    write(0xE1, keep, nibble ? 0x05 : 0x55);
+    d.shift_clock();
+    write(0xE1, keep, nibble ? 0x0F : 0xFF);
+    write(0xE4, 0xDF, 0);
+    const std::uint8_t pins = d.read_chain_pins();
+    if (nibble ? (pins >> 4) == 0x5 : pins == 0x55) length = i;
+  }
+  write(0xE4, 0xDF, 0x20);
+  return length;
+}
+
+void test_mode_menu(shell::Program& p, max7000::Max7000Module& m) {
+  MenuWindow w(p, m, "   TEST MODE :");
+  console::Console& c = w.console();
+  Driver& d = m.engine()->driver();
+  while (const auto key = w.prompt("Ready to test (1(bits)/2(col)/<CR>)? ", "12")) {
+    d.power_on_max7000();
+    c.waitms(200);
+    d.vhh_read_on(max7000::kReadVhh);
+    c.waitms(200);
+    if (*key == '1') {
+      w.busy(12, "Test now...");
+      const auto length = shift_register_length(d);
+      w.done(12, "Test now...");
+      if (!length) {
+        c.errbeep();
+      } else {
+        w.put(13, 41, format("Shift register %2d bit", *length));
+        m.ledon();
+        c.echo_putch(0x07);
+      }
+    } else {
+      constexpr std::array<std::uint8_t, 10> kPattern{0x21, 0x84, 0x10, 0x42, 0x08, 0x21, 0x84, 0x10, 0x42, 0x08};
+      max7000::ChainBits read{};
+      chain_loop_test(d.port(), kPattern, read);
+      bool differs = false;
+      for (std::size_t i = 0; i < 10; ++i) {
+        w.put(12 + int(i), 41, format("%02hX   %02hX  %02hX", std::uint16_t(kPattern[i]), std::uint16_t(read[0][i]), std::uint16_t(read[1][i])));
+        differs = differs || read[0][i] != kPattern[i] || read[1][i] != kPattern[i];
+      }
+      if (differs) w.put(22, 41, "Test Error !", kError);
+      else w.put(22, 41, "Test Ok !");
+    }
+    d.work_off();
+  }
+}
+
+void prog_id_menu(shell::Program& p, max7000::Max7000Module& m) {
+  MenuWindow w(p, m, "   PROG ID. :");
+  while (w.prompt("Ready to prog (Y/<CR>)? ", "Yy")) {
+    int result = max7000::kIdError;
+    if (read_and_show_id(w, m)) {
+      w.put(22, 41, "  Press any key to programming !  ");
+      m.buttonhit();
+      result = m.engine()->rewrite_id_row();
+      w.put(22, 41, std::string(38, ' '));
+    }
+    if (result == 0) w.success(22, "  Ok !  ");
+    else w.failure(22, "  ID code ERROR !  ");
+  }
+}
+
+}  // namespace
+
+bool run_service_menu(shell::Program& program, max7000::Max7000Module& module, std::uint16_t key) {
+  if (!module.engine()) return false;
+  switch (key) {
+    case 'I': read_id_menu(program, module); return true;
+    case 'L': loop_read_id_menu(program, module); return true;
+    case 'H': short_test_menu(program, module); return true;
+    case 'X': test_mode_menu(program, module); return true;
+    case 'J':
+      if (module.program() != max7000::Program::Epm7000) return false;
+      prog_id_menu(program, module);
+      return true;
+    default: return false;
+  }
+}
+
+}  // namespace max7000_family

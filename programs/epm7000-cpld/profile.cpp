@@ -1,0 +1,7 @@
+#include "max7000_family/family.hpp"
+
+namespace programs::epm7000_cpld {
+
+shell::ProgramProfile profile() { return max7000_family::max7000_profile("epm7000-cpld"); }
+
+}  // namespace programs::epm7000_cpld
