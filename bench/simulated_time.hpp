@@ -70,4 +70,23 @@ inline bool report(const char* name, const SimulatedTime& t) {
   return pass;
 }
 
+// The main of a benchmark of one run: `run` three times under Google Benchmark, then its
+// PASS or FAIL line; the exit code.
+template <class Run>
+int run_and_report(int argc, char** argv, const char* benchmark_name, const char* program, Run run) {
+  SimulatedTime out;
+  benchmark::RegisterBenchmark(benchmark_name, [&out, &run](benchmark::State& state) {
+    for (auto _ : state) {
+      out = run();
+      state.SetIterationTime(out.wall_s);
+    }
+    counters(state, out, "program or verify failed");
+  })->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return out.ran && report(program, out) ? 0 : 1;
+}
+
 }  // namespace bench_time

@@ -211,6 +211,7 @@ void Max7000Chip::drive(Socket& socket) {
     }
   }
   socket.overdrive(mask, on, levels);
+  socket.drive(pin(kGroundPin), 0);
   // The short: a pin the programmer drives low pulls the other one low.
   if (part_.short_pins) {
     const auto [a, b] = *part_.short_pins;

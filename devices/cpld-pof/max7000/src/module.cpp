@@ -36,12 +36,14 @@ void Max7000Module::select(int typno) {
 }
 
 int Max7000Module::pof_check(std::uint32_t end) {
+  follow_selection();
   const int result = pof_image::pof_check(buffer_, form_, end);
   if (result != 0) pof_image::build_data_packet(buffer_, form_, row() ? row()->size : 0);
   return result;
 }
 
 pof_image::PofChecksum Max7000Module::pof_checksums() {
+  follow_selection();
   return pof_image::pof_checksums(buffer_, form_, row() ? row()->name : "");
 }
 
@@ -52,6 +54,7 @@ void Max7000Module::clear_image() {
 }
 
 int Max7000Module::operate(device::Op op, const device::OpArgument& argument) {
+  follow_selection();
   // A selection outside the tables is refused before any voltage is set.
   if (!engine_) return device::kRefused;
   engine_->check_id_off = check_id_off;

@@ -82,6 +82,7 @@ class Max7000Family final : public programs::Family {
 
   std::unique_ptr<device::Module> make_module(shell::Program& p) override {
     auto module = std::make_unique<max7000::Max7000Module>(*p.port(), program_, p.buffers().main, p.buffers().second);
+    module->selected_type = [&p] { return int(p.selection().typno); };
     module->select(p.selection().typno);
     module->service_key = [this, &p](std::uint16_t key) { return service_key(p, key); };
     module->show_retry = [&p](int attempt, int code) {

@@ -31,20 +31,20 @@ class MenuWindow {
     c_.put_color(kTop, kLeft, kBottom, kRight, kPanel);
     c_.attrib(kTop, 45, title, kTitle);
   }
-  ~MenuWindow() {
-    c_.clscrn(kTop, kLeft, kBottom, kRight);
-    c_.put_color(kTop, kLeft, kBottom, kRight, kCleared);
-  }
   MenuWindow(const MenuWindow&) = delete;
   MenuWindow& operator=(const MenuWindow&) = delete;
 
-  // The prompt until a go key: the key, or nothing when the user leaves. A wrong adaptor
-  // is shown and the prompt comes back.
+  // The prompt until a go key: the key, or nothing when the user leaves (the window is
+  // then cleared). A wrong adaptor is shown and the prompt comes back.
   std::optional<std::uint16_t> prompt(const std::string& text, std::string_view go_keys) {
     for (;;) {
       c_.attrib(11, 41, text, kPanel);
       const std::uint16_t key = m_.buttonhit();
-      if (leaves(key)) return std::nullopt;
+      if (leaves(key)) {
+        c_.clscrn(kTop, kLeft, kBottom, kRight);
+        c_.put_color(kTop, kLeft, kBottom, kRight, kCleared);
+        return std::nullopt;
+      }
       if (m_.check_pac() == 2) {
         c_.attrib(12, 41, kWrongAdaptor, kError);
         c_.errbeep();
@@ -241,8 +241,10 @@ std::optional<int> shift_register_length(Driver& d) {
     d.shift_clock();
     write(0xE1, keep, nibble ? 0x0F : 0xFF);
     write(0xE4, 0xDF, 0);
+    // 55h on the outputs of the part's chains (the EPM7096 has six).
     const std::uint8_t pins = d.read_chain_pins();
-    if (nibble ? (pins >> 4) == 0x5 : pins == 0x55) length = i;
+    const auto chains = std::uint8_t((1u << d.chains()) - 1);
+    if (nibble ? (pins >> 4) == 0x5 : (pins & chains) == (0x55 & chains)) length = i;
   }
   write(0xE4, 0xDF, 0x20);
   return length;
@@ -302,6 +304,7 @@ void prog_id_menu(shell::Program& p, max7000::Max7000Module& m) {
 }  // namespace
 
 bool run_service_menu(shell::Program& program, max7000::Max7000Module& module, std::uint16_t key) {
+  module.follow_selection();
   if (!module.engine()) return false;
   switch (key) {
     case 'I': read_id_menu(program, module); return true;

@@ -32,6 +32,11 @@ class Max7000Module final : public device::PortControl {
   Program program() const { return program_; }
   void select(int typno);
   int typno() const { return typno_; }
+  // The selection the frame holds; every operation and menu follows it first.
+  std::function<int()> selected_type;
+  void follow_selection() {
+    if (selected_type && selected_type() != typno_) select(selected_type());
+  }
   const TypeRow* row() const { return type_row(program_, typno_); }
 
   int operate(device::Op op, const device::OpArgument& argument) override;
