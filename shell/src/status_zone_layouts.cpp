@@ -97,6 +97,15 @@ std::vector<LayoutRow> layout_rows() {
          z.lines[3].text = "(WORD WIDE)";
          return z;
        }},
+      {.names = "27c512-gang",
+       .make = [] {
+         return rows(2, {{0, 40, "*Mfr.:{maker}"},
+                         {0, 60, "  *BLANK BIT:{blank}"},
+                         {1, 40, "*TYPE:{type}"},
+                         {1, 62, "*PGMSPEED:{speed}"},
+                         {2, 40, "*VPP :{vpp}"},
+                         {2, 60, "  *VCP :{vcp}"}});
+       }},
       {.names = "27c800-eprom", .make = [] { return twenty_seven_c800("*TYPE: {type}"); }},
       {.names = "27c160-eprom", .make = [] { return twenty_seven_c800("*TYPE: {type} {readonly}"); }},
       {.names = "tmp47p-mcu",

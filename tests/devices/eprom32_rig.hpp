@@ -29,6 +29,14 @@ inline std::vector<std::uint8_t> random_bytes(std::size_t n, unsigned seed) {
   return v;
 }
 
+// Every TTL latch high, every switch, the Vop and VCC levels and the supply switches off.
+inline bool latches_idle(const sim::SimulatedProgrammer& programmer) {
+  for (int g = 0; g < 5; ++g)
+    if (programmer.latch(std::uint8_t(0xE0 + g)) != 0xFF || programmer.latch(std::uint8_t(0xE8 + g)) != 0) return false;
+  return programmer.latch(0xE5) == 0 && programmer.latch(0xE7) == 0 && programmer.latch(0xED) == 0 &&
+         programmer.latch(0xEE) == 0;
+}
+
 struct Eprom32Rig {
   // A type row's size, pin class, size class and speed code.
   Eprom32Rig(std::uint32_t size, int pintype, int ptype, int speed, const std::string& chips = "")
@@ -73,12 +81,7 @@ struct Eprom32Rig {
     return w;
   }
   std::size_t accesses() const { return platform::latch_accesses(trace.transfers(), kBase).size(); }
-  bool idle() const {
-    for (int g = 0; g < 5; ++g)
-      if (programmer.latch(std::uint8_t(0xE0 + g)) != 0xFF || programmer.latch(std::uint8_t(0xE8 + g)) != 0) return false;
-    return programmer.latch(0xE5) == 0 && programmer.latch(0xE7) == 0 && programmer.latch(0xED) == 0 &&
-           programmer.latch(0xEE) == 0;
-  }
+  bool idle() const { return latches_idle(programmer); }
 
   sim::SimulatedProgrammer programmer;
   breach_check::BreachCheck breaches_fail{programmer};

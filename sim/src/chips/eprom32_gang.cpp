@@ -107,15 +107,7 @@ void Eprom32Gang::latch_changed(Socket& socket, std::uint8_t code) {
     if (const auto d = update(l, now, s, *part)) out = std::uint16_t(out.value_or(0xFFFF) & *d);
     part->forward_breaches(socket, s);
   }
-  const std::uint64_t mask = data_mask_;
-  if (!out) {
-    socket.release(mask);
-    return;
-  }
-  std::uint64_t levels = 0;
-  for (std::size_t b = 0; b < wiring_.data.size(); ++b)
-    if (*out >> b & 1) levels |= latch::pin_bit(wiring_.data[b]);
-  socket.drive(mask, levels);
+  drive_data(socket, wiring_.data, data_mask_, out);
 }
 
 std::optional<EpromParts> eprom_parts(std::string_view model, const EpromPart& base, std::string_view description) {

@@ -38,26 +38,40 @@ bool levels_moved(std::optional<SocketLevels>& last, const Socket& socket, std::
   return true;
 }
 
-PartRules eprom_rules() {
+void drive_data(Socket& socket, std::span<const int> pins, std::uint64_t mask, std::optional<std::uint16_t> out) {
+  if (!out) {
+    socket.release(mask);
+    return;
+  }
+  std::uint64_t levels = 0;
+  for (std::size_t b = 0; b < pins.size(); ++b)
+    if (*out >> b & 1) levels |= latch::pin_bit(pins[b]);
+  socket.drive(mask, levels);
+}
+
+PartRules eprom_rules(int vpp_abs_max_mv) {
   PartRules r;
   r.supply = {"VCC", kEpromVccMinMv, kEpromVccMaxMv, 7000};
-  r.pins = {{"VPP", 14000, kEpromProgrammingMv}, {"logic", 7000, 0}};
+  r.pins = {{"VPP", vpp_abs_max_mv, kEpromProgrammingMv}, {"logic", 7000, 0}};
   r.order = {1'000'000, 1'000'000};
   return r;
 }
 
-EpromCells::EpromCells(EpromPart part) : part_(std::move(part)), cells_(part_.cells, blank()) {
+// The store holds 1 for an erased cell whatever the part shows: an erased-zero part
+// inverts its outputs and the data it programs.
+EpromCells::EpromCells(EpromPart part) : part_(std::move(part)), cells_(part_.cells, all_ones()) {
   for (std::uint32_t a : part_.not_blank)
     if (a < cells_.size()) cells_[a] = 0;
 }
 
 std::uint16_t EpromCells::read(std::uint32_t address) const {
-  return address < cells_.size() ? cells_[address] : blank();
+  return std::uint16_t((address < cells_.size() ? cells_[address] : all_ones()) ^ inverted());
 }
 
 PulseRule EpromCells::pulse_rule() const {
-  return {"program", part_.pulse_ns, kEpromPulseMaxFactor * part_.pulse_ns + 1'000'000, part_.vpp_min_mv,
-          part_.vpp_max_mv};
+  const std::uint64_t longest =
+      part_.longest_pulse_ns ? part_.longest_pulse_ns : kEpromPulseMaxFactor * part_.pulse_ns + 1'000'000;
+  return {"program", part_.pulse_ns, longest, part_.vpp_min_mv, part_.vpp_max_mv};
 }
 
 int EpromCells::needed(std::uint32_t address, int bit) const {
@@ -67,7 +81,8 @@ int EpromCells::needed(std::uint32_t address, int bit) const {
   return part_.pulses_per_cell + (slow ? 1 : 0);
 }
 
-void EpromCells::pulse(std::uint32_t address, std::uint16_t data, std::uint64_t width_ns) {
+void EpromCells::pulse(std::uint32_t address, std::uint16_t shown, std::uint64_t width_ns) {
+  const std::uint16_t data = std::uint16_t(shown ^ inverted());
   ++pulses_;
   pulse_ns_ += width_ns;
   if (address >= cells_.size()) return;

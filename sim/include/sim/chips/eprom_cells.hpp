@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -25,6 +26,9 @@ struct EpromPart {
   std::uint64_t pulse_ns = 100'000;  // the shortest program pulse that counts
   int pulses_per_cell = 1;        // k
   int vpp_min_mv = 11750, vpp_max_mv = 13750;  // the programming level during a pulse
+  int vpp_abs_max_mv = 14000;     // the most the Vpp pin may ever see
+  std::uint64_t longest_pulse_ns = 0;  // 0: kEpromPulseMaxFactor times the width, plus 1 ms
+  bool erased_zero = false;       // erased cells read 0 (a programmed bit reads 1)
   std::vector<Cell> stuck;        // (address, bit): never programs
   std::vector<Cell> slow;         // (address, bit): one pulse more than k
   std::vector<std::uint32_t> not_blank;  // addresses that hold 0 from the start
@@ -33,7 +37,7 @@ struct EpromPart {
 // The electrical rules every such part has: VCC 4.5-6.75 V (programming runs at up to
 // 6.5 V), 7.0 V absolute; Vpp at most 14.0 V, a programming level from 7.0 V on, only
 // 1 ms after the supply is up and gone 1 ms before it falls; every other pin at most 7.0 V.
-PartRules eprom_rules();
+PartRules eprom_rules(int vpp_abs_max_mv = 14000);
 inline constexpr int kEpromVppPin = 0, kEpromLogicPins = 1;
 inline constexpr int kEpromVccMinMv = 4500, kEpromVccMaxMv = 6750;
 inline constexpr int kEpromProgrammingMv = 7000;
@@ -57,6 +61,10 @@ std::uint64_t pin_mask(const int* pins, std::size_t count);
 // (a TTL latch moves only the TTL levels).
 bool levels_moved(std::optional<SocketLevels>& last, const Socket& socket, std::uint8_t code);
 
+// The parts' outputs on the data pins (bit i on pins[i]), or the pins released when
+// no part drives them.
+void drive_data(Socket& socket, std::span<const int> pins, std::uint64_t mask, std::optional<std::uint16_t> out);
+
 class EpromCells {
  public:
   explicit EpromCells(EpromPart part);
@@ -66,7 +74,7 @@ class EpromCells {
   void pulse(std::uint32_t address, std::uint16_t data, std::uint64_t width_ns);
 
   const EpromPart& part() const { return part_; }
-  std::uint16_t blank() const { return std::uint16_t((1u << part_.width) - 1); }
+  std::uint16_t blank() const { return part_.erased_zero ? 0 : all_ones(); }
   PulseRule pulse_rule() const;
   // Every pulse that counted, and their total length.
   int pulses() const { return pulses_; }
@@ -74,6 +82,8 @@ class EpromCells {
 
  private:
   int needed(std::uint32_t address, int bit) const;
+  std::uint16_t all_ones() const { return std::uint16_t((1u << part_.width) - 1); }
+  std::uint16_t inverted() const { return part_.erased_zero ? all_ones() : 0; }
 
   EpromPart part_;
   std::vector<std::uint16_t> cells_;
@@ -85,7 +95,7 @@ class EpromCells {
 // One part in a socket of an adaptor: its cells, its rules and the pulse under way.
 class SocketedEprom {
  public:
-  explicit SocketedEprom(const EpromPart& part) : cells(part), rules(eprom_rules()) {}
+  explicit SocketedEprom(const EpromPart& part) : cells(part), rules(eprom_rules(part.vpp_abs_max_mv)) {}
 
   // A pulse starts, goes on or ends with the part's program condition; one that kept
   // the rules programs the address and data it started with.

@@ -280,65 +280,27 @@ constexpr std::array<const char*, 11> kSpeedLines{
     "          6Vcc,13.0Vpp,NS CMOS", "  <CR> back to main menu."};
 
 void speed_manu(Desk& desk, Eprom32Menus& m) {
-  OperationScreen screen(desk, operations::upper_right(10, 23, 45));
-  console::Console& c = screen.console();
-  c.put_color(10, 40, 23, 79, 63);
-  c.window(10, 40, 23, 79);
-  screen.put(10, 45, " PGM SPEED,ALGO : ", operations::kTitleAttr);
-  for (std::size_t i = 0; i < kSpeedLines.size(); ++i) screen.put(11 + int(i), kFirstColumn, kSpeedLines[i], kFinished);
-  const int maker = m.program.selection().mfgno;
-  if (std::find(kFixedSpeedMakers.begin(), kFixedSpeedMakers.end(), maker) != kFixedSpeedMakers.end()) {
-    c.attrib(22, kFirstColumn, "  Program speed can not be changed  ", 175, 112);
-    c.cursor_off();
-    c.getkey();
-    c.cursor_on();
-    screen.close();
-    return;
-  }
-  for (;;) {
-    c.clscrn(22, kFirstColumn, 22, kLastColumn);
-    screen.put(22, kFirstColumn, "  SELECT NUMBER ?", kFinished);
-    c.locate(22, kFirstColumn + 18);
-    for (;;) {
-      const std::uint16_t key = c.getkey();
-      if (key == 0x0D || key == 0x0A || key == 0x1B) {
-        screen.close();
-        return;
-      }
-      if (key < '1' || key > '5') continue;
-      c.echo_putch(std::uint8_t(key));
-      m.choose_speed(key == '5' ? 7 : key - '0');
-      m.program.device_selection().stat_zone();
-      break;
-    }
-  }
+  const SpeedWindow form{kSpeedLines, kFixedSpeedMakers, "  Program speed can not be changed  ", "  SELECT NUMBER ?", "12345"};
+  speed_window(desk, form, m.program.selection().mfgno, [&m](std::uint16_t key) {
+    m.choose_speed(key == '5' ? 7 : key - '0');
+    m.program.device_selection().stat_zone();
+  });
 }
 
 }  // namespace
 
 operations::ScreenSet eprom32_screens(std::function<Eprom32Menus*()> menus) {
   using operations::Screen;
-  operations::ScreenSet set;
-  set.name = "four-socket EPROM";
-  auto entry = [&](Screen screen, void (*menu)(Desk&, Eprom32Menus&)) {
-    operations::ScreenEntry e;
-    e.screen = screen;
-    e.flow = operations::Flow::Own;
-    e.own = [menus, menu](Desk& d) {
-      if (Eprom32Menus* m = menus()) menu(d, *m);
-    };
-    set.screens.push_back(std::move(e));
-  };
-  entry(Screen::Program, prog_manu);
-  entry(Screen::Read, read_manu);
-  entry(Screen::Auto, auto_manu);
-  entry(Screen::Verify, verify_manu);
-  entry(Screen::Blank, blank_manu);
-  entry(Screen::Compare, compare_manu);
-  entry(Screen::Display, dspmas_manu);
   // Key S of this program: the speed menu.
-  entry(Screen::Security, speed_manu);
-  return set;
+  return own_screens<Eprom32Menus>("four-socket EPROM", std::move(menus),
+                              {{Screen::Program, prog_manu},
+                               {Screen::Read, read_manu},
+                               {Screen::Auto, auto_manu},
+                               {Screen::Verify, verify_manu},
+                               {Screen::Blank, blank_manu},
+                               {Screen::Compare, compare_manu},
+                               {Screen::Display, dspmas_manu},
+                               {Screen::Security, speed_manu}});
 }
 
 }  // namespace eprom_gang_family

@@ -1,5 +1,6 @@
 #include "eprom_gang_family/menu_frame.hpp"
 
+#include <algorithm>
 #include <cctype>
 
 namespace eprom_gang_family {
@@ -11,7 +12,7 @@ void clear_area(operations::OperationScreen& screen, int first_row, int first_co
 
 void prompt_loop(operations::Desk& desk, const PromptSpec& spec,
                  const std::function<bool(operations::OperationScreen&, std::uint16_t key)>& answer) {
-  operations::OperationScreen screen(desk, operations::upper_right(10, 23, 45, operations::TitleForm::ColouredWidth));
+  operations::OperationScreen screen(desk, spec.window);
   screen.open(spec.title);
   if (spec.labels) spec.labels(screen);
   operations::PromptRule rule;
@@ -29,14 +30,49 @@ void prompt_loop(operations::Desk& desk, const PromptSpec& spec,
       continue;
     }
     screen.ledoff();
-    clear_area(screen, kStatusRow, kFirstColumn);
+    const int first = spec.window.first_column();
+    clear_area(screen, kStatusRow, first);
     if (spec.labels) spec.labels(screen);
     if (spec.over_current && spec.over_current()) {
-      screen.put(kStatusRow, kFirstColumn, "Over current ! ", kOverCurrent);
+      screen.put(kStatusRow, first, "Over current ! ", kOverCurrent);
       screen.errbeep();
       continue;
     }
     if (answer(screen, std::uint16_t(std::toupper(screen.key() & 0xFF)))) return;
+  }
+}
+
+void speed_window(operations::Desk& desk, const SpeedWindow& form, int maker,
+                  const std::function<void(std::uint16_t key)>& choose) {
+  operations::OperationScreen screen(desk, operations::upper_right(10, 23, 45));
+  console::Console& c = screen.console();
+  c.put_color(10, 40, 23, 79, 63);
+  c.window(10, 40, 23, 79);
+  screen.put(10, 45, " PGM SPEED,ALGO : ", operations::kTitleAttr);
+  for (std::size_t i = 0; i < form.lines.size(); ++i) screen.put(11 + int(i), kFirstColumn, form.lines[i], kFinished);
+  if (std::find(form.fixed_makers.begin(), form.fixed_makers.end(), maker) != form.fixed_makers.end()) {
+    c.attrib(22, kFirstColumn, form.fixed.c_str(), 175, 112);
+    c.cursor_off();
+    c.getkey();
+    c.cursor_on();
+    screen.close();
+    return;
+  }
+  for (;;) {
+    c.clscrn(22, kFirstColumn, 22, kLastColumn);
+    screen.put(22, kFirstColumn, form.prompt, kFinished);
+    c.locate(22, kFirstColumn + int(form.prompt.size()) + (form.prompt.back() == ' ' ? 0 : 1));
+    for (;;) {
+      const std::uint16_t key = c.getkey();
+      if (key == 0x0D || key == 0x0A || key == 0x1B) {
+        screen.close();
+        return;
+      }
+      if (key > 0xFF || form.keys.find(char(key)) == std::string::npos) continue;
+      c.echo_putch(std::uint8_t(key));
+      choose(key);
+      break;
+    }
   }
 }
 
@@ -47,14 +83,15 @@ bool Differences::add(std::string_view entry) {
     c.clscrn(0, 0, 24, 79);
     c.put_color(0, 0, 24, 79, 63);
     c.locate(0, 0);
-    c.vid_puts("Error at :\n");
+    c.vid_puts(form_.heading);
     c.vid_puts("Press <ESC> to terminate display\n");
     c.vid_puts(std::string(32, '-') + "\n");
   }
   c.vid_puts(entry);
-  c.waitms(10);
+  if (form_.entry_wait_ms) c.waitms(form_.entry_wait_ms);
   if (++in_line_ == 3) {
     c.vid_puts("\n");
+    if (form_.line_wait_ms) c.waitms(form_.line_wait_ms);
     in_line_ = 0;
   }
   return !(desk_.keys.key_pending() && desk_.keys.read_key(0) == 0x1B);
@@ -69,8 +106,8 @@ bool Differences::finish() {
     c.put_color(0, 0, 24, 79, operations::kClosedAttr);
     return true;
   }
-  screen_.put(kStatusRow, kFirstColumn, "Comparing now... ", kFinished);
-  screen_.put(13, kFirstColumn, "Compare ok", kFinished);
+  screen_.put(kStatusRow, kFirstColumn, form_.status, kFinished);
+  screen_.put(13, kFirstColumn, form_.ok, kFinished);
   screen_.success();
   return false;
 }

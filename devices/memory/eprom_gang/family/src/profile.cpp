@@ -23,7 +23,7 @@ shell::ProgramProfile four_socket_profile(const std::string& deliverable, const 
   s.banner = banner_for(p.name).value_or(BannerOptions{});
   s.colours = main_screen_colours(3);
   s.heading_row = 3;
-  s.buffer_lines = BufferLines::SizeAndStructure;
+  s.buffer_lines = menu.buffer_structures ? BufferLines::SizeAndStructure : BufferLines::SizeAndAddress;
   s.buffer_lines_row = 21;
 
   p.selection = selection_profile(p.name, {});
@@ -36,12 +36,12 @@ shell::ProgramProfile four_socket_profile(const std::string& deliverable, const 
       {7, "4. Edit buffer     7. Display buffer"},
       {8, "5. Change I/O base address"},
       {9, "6. Display loaded file history"},
-      {10, "9. Modify buffer structure"},
       {11, "T. Type select     M. Mfr. select "},
       {12, "B. Blank check     D. Display"},
       {13, "P. Program         A. Auto(B&P&V)"},
       {14, "R. Read            V. Verify"},
   };
+  if (menu.buffer_structures) m.lines.push_back({10, "9. Modify buffer structure"});
   m.lines.insert(m.lines.end(), menu.lines.begin(), menu.lines.end());
   m.lines.push_back({18, "Q. Quit"});
   m.lines.push_back({19, kMenuRule});
@@ -49,7 +49,7 @@ shell::ProgramProfile four_socket_profile(const std::string& deliverable, const 
   m.redraw_after = menu.redraw_after;
   m.echo = EchoRule::AllButCrLfEsc;
   m.prompt_form = PromptForm::RewriteRow;
-  m.buffer_gate = BufferGate::Beep;
+  m.buffer_gate = menu.buffer_structures ? BufferGate::Beep : BufferGate::None;
   m.gate_allows = "9Q5";
   return p;
 }

@@ -13,6 +13,7 @@ struct FourSocketMenu {
   std::vector<shell::MenuLine> lines;  // after the lines both programs show (rows 4 to 14)
   std::string keys, redraw_after;
   bool ctrl_c_handler = false;  // eprom-32pin's own handler, with the reset hook and calibration
+  bool buffer_structures = true;  // key 9 and the structure line; else the buffer's address
 };
 
 shell::ProgramProfile four_socket_profile(const std::string& deliverable, const FourSocketMenu& menu);

@@ -1,0 +1,89 @@
+// feedstat and speedstat of 27c512-gang, its level tables and the status lines' fields.
+
+#include <array>
+
+#include "eprom_gang/gang27_levels.hpp"
+#include "eprom_gang_family/gang27.hpp"
+
+namespace eprom_gang_family {
+namespace {
+
+constexpr std::array<const char*, 7> kVppTab = {"", "25V", "21V", "12.5V", "12.75V", "13.0V", "13.5V"};
+constexpr std::array<const char*, 8> kVcpTab = {"4.75V", "5.0V", "5.25V", "6.0V", "6.25V", "6.0V", "6.5V", "5.6V"};
+constexpr std::array<const char*, 9> kSpeedTab = {"NORMAL", "INTL", "QUICK", "INTR", "FLASH", "", "", "NSCMOS", "WSI"};
+
+std::string name_at(std::span<const char* const> table, unsigned index) {
+  return index < table.size() && table[index] ? table[index] : "";
+}
+
+std::uint16_t vpp_for(std::uint16_t speed, std::uint16_t row_vpp) {
+  if (speed == 2) return 4;
+  if (speed == 3 || speed == 4) return 5;
+  return row_vpp;
+}
+
+}  // namespace
+
+Feedstat27::Feedstat27(Gang27Makers makers) : tables_(device::TypeTables<Gang27Row>::terminated(makers)) {}
+
+std::optional<Gang27Row> Feedstat27::row() const {
+  if (!selection_) return std::nullopt;
+  const Gang27Row* r = tables_.row(selection_->mfgno, selection_->typno);
+  if (!r) return std::nullopt;
+  Gang27Row copy = *r;
+  if (const auto it = chosen_speed_.find({selection_->mfgno, selection_->typno}); it != chosen_speed_.end())
+    copy.speed = it->second;
+  return copy;
+}
+
+bool Feedstat27::set_up(shell::TypeSetupContext& c) {
+  if (!tables_.row(c.selection.mfgno, c.selection.typno)) return false;
+  selection_ = c.selection;
+  const Gang27Row r = *row();
+  const int maker = c.selection.mfgno, type = c.selection.typno;
+  Gang27Variables& v = variables_;
+  v.pgmspeed = r.speed;
+  v.sizeclass = r.sizeclass;
+  v.vppno = vpp_for(r.speed, r.vpp);
+  if (maker == kGangWsi) {
+    v.vcpno = type == 9 || type == 10 ? 3 : type == 4 || type == 5 || type == 11 ? 4 : 7;
+  } else if (r.speed == 0 || r.speed == 5 || (maker == kGangNs && (type == 0 || type == 2))) {
+    v.vcpno = 1;
+  } else if (r.speed == 1 || r.speed == 3 || (maker == kGangTi && type == 8)) {
+    v.vcpno = 3;
+  } else {
+    v.vcpno = r.speed == 4 ? 6 : 4;
+  }
+  c.zones.bufstart = 0;
+  c.zones.devstart = 0;
+  c.zones.bufend = c.zones.devend = r.size - 1;
+  return true;
+}
+
+void Feedstat27::choose_speed(int code) {
+  if (!selection_ || !tables_.row(selection_->mfgno, selection_->typno)) return;
+  chosen_speed_[{selection_->mfgno, selection_->typno}] = std::uint16_t(code);
+  const Gang27Row r = *row();
+  variables_.pgmspeed = r.speed;
+  variables_.vppno = vpp_for(r.speed, r.vpp);
+  variables_.vcpno = r.speed == 0 ? 1 : r.speed == 1 || r.speed == 3 ? 3 : r.speed == 4 ? 6 : 4;
+}
+
+std::string Feedstat27::field(std::string_view name) const {
+  const int maker = selection_ ? selection_->mfgno : -1;
+  if (name == "speed") {
+    if (maker == kGangTi && variables_.pgmspeed == 4) return "SNAP";
+    return name_at(kSpeedTab, variables_.pgmspeed);
+  }
+  if (name == "vpp") return name_at(kVppTab, variables_.vppno);
+  if (name == "vcp") return name_at(kVcpTab, variables_.vcpno);
+  if (name == "blank") return maker == kGangCypress ? "0" : "1";
+  return {};
+}
+
+std::string Feedstat27::row_note(int maker, int type) const {
+  const Gang27Row* r = tables_.row(maker, type);
+  return r ? name_at(kVppTab, r->vpp) : "";
+}
+
+}  // namespace eprom_gang_family

@@ -1,0 +1,12 @@
+#include "eprom_gang_family/profile.hpp"
+
+namespace programs::_27c512_gang {
+
+shell::ProgramProfile profile() {
+  eprom_gang_family::FourSocketMenu menu{
+      {{15, "C. Compare         S. Program speed,algo"}, {16, "Z. Target zone"}}, "1234567TMBDPARVCSZQ", "124CD67ATM", true};
+  menu.buffer_structures = false;
+  return eprom_gang_family::four_socket_profile("27c512-gang", menu);
+}
+
+}  // namespace programs::_27c512_gang

@@ -1,0 +1,156 @@
+#include "sim/chips/eprom27_gang.hpp"
+
+#include <algorithm>
+#include <array>
+
+#include "sim/socket.hpp"
+
+namespace sim::chips {
+namespace {
+
+// A0 to A15 on the adaptor, D0 to D7, the chip enables of sockets 1 to 4, OE.
+constexpr std::array<int, 16> kAddressPins = {16, 15, 14, 13, 12, 11, 10, 9, 31, 30, 27, 29, 8, 32, 33, 7};
+constexpr std::array<int, 8> kDataPins = {17, 18, 19, 21, 22, 23, 24, 25};
+constexpr std::array<int, kEpromSockets> kChipEnables = {26, 1, 2, 3};
+constexpr int kOe = 28;
+constexpr std::uint32_t kPageBits = 14;
+
+constexpr std::array<Eprom27Kind, 13> kKinds = {{
+    {"2716", 0, 25000},      {"2732", 1, 25000},       {"2732a", 1, 21000},      {"2764", 2, 21000},
+    {"2764a", 2, 12500},     {"27128", 3, 21000},      {"27128a", 3, 12500},     {"27c256", 4, 12500},
+    {"27c512", 5, 12500},    {"at27c513", 6, 12500},   {"d87c64", 7, 12500},     {"d87c256", 8, 12500},
+    {"cy27c256", 4, 12500, true},
+}};
+
+std::uint32_t class_cells(int size_class) {
+  constexpr std::array<std::uint32_t, 9> kCells = {0x800, 0x1000, 0x2000, 0x4000, 0x8000, 0x10000, 0x10000, 0x2000, 0x8000};
+  return kCells[std::size_t(size_class)];
+}
+
+}  // namespace
+
+std::optional<Eprom27Pins> eprom27_pins(int size_class) {
+  Eprom27Pins p;
+  switch (size_class) {
+    case 0: p = {11, 29, 32, 0, false, true}; break;
+    case 1: p = {12, kOe, 32, 0, true}; break;
+    case 2: p = {13, 7, 34, 33}; break;
+    case 3: p = {14, 7, 34, 33}; break;
+    case 4: p = {15, 7, 34, 0}; break;
+    case 5: p = {16, kOe, 34, 0, true}; break;
+    case 6: p = {14, kOe, 34, 0, true, false, false, 33}; break;
+    case 7: p = {13, 7, 34, 33, false, false, true}; break;
+    case 8: p = {15, 7, 34, 0, false, false, true}; break;
+    default: return std::nullopt;
+  }
+  return p;
+}
+
+std::optional<Eprom27Kind> eprom27_kind(std::string_view name) {
+  for (const Eprom27Kind& k : kKinds)
+    if (k.name == name) return k;
+  return std::nullopt;
+}
+
+std::optional<EpromPart> eprom27_part(const Eprom27Type& type) {
+  if (!eprom27_pins(type.size_class)) return std::nullopt;
+  EpromPart part;
+  part.cells = class_cells(type.size_class);
+  part.pulse_ns = type.pulse_ns;
+  part.vpp_min_mv = type.vpp_mv - 1000;
+  part.vpp_max_mv = part.vpp_abs_max_mv = type.vpp_mv + 1500;
+  part.longest_pulse_ns = 205'000'000;
+  part.erased_zero = type.erased_zero;
+  return part;
+}
+
+Eprom27Gang::Eprom27Gang(Eprom27Pins pins, const EpromParts& parts) : pins_(pins) {
+  vpp_mask_ = latch::pin_bit(pins_.vpp);
+  data_mask_ = pin_mask(kDataPins.data(), kDataPins.size());
+  logic_mask_ = pin_mask(kAddressPins.data(), std::size_t(std::min(pins_.address_bits, 16))) | data_mask_ |
+                pin_mask(kChipEnables.data(), kChipEnables.size()) | latch::pin_bit(kOe);
+  if (pins_.pgm) logic_mask_ |= latch::pin_bit(pins_.pgm);
+  if (pins_.page_strobe) logic_mask_ |= latch::pin_bit(pins_.page_strobe);
+  logic_mask_ &= ~(vpp_mask_ | latch::pin_bit(pins_.vcc));
+  for (int s = 0; s < kEpromSockets; ++s)
+    if (parts[std::size_t(s)]) parts_[std::size_t(s)].emplace(*parts[std::size_t(s)]);
+}
+
+std::uint32_t Eprom27Gang::live_address(const SocketLevels& l) const {
+  std::uint32_t a = 0;
+  for (int b = 0; b < pins_.address_bits; ++b)
+    if (l.high(kAddressPins[std::size_t(b)])) a |= 1u << b;
+  return a;
+}
+
+std::uint16_t Eprom27Gang::data(const SocketLevels& l) const {
+  std::uint16_t d = 0;
+  for (std::size_t b = 0; b < kDataPins.size(); ++b)
+    if (l.high(kDataPins[b])) d |= std::uint16_t(1u << b);
+  return d;
+}
+
+std::optional<std::uint16_t> Eprom27Gang::update(const SocketLevels& l, std::uint64_t now, int s, Fitted& part) {
+  const int vcc_mv = l.vcc_on(pins_.vcc);
+  const int vpp_mv = l.max_mv(vpp_mask_);
+  part.check(now, vcc_mv, vpp_mv, l.max_mv(logic_mask_));
+
+  const bool powered = vcc_mv >= kEpromVccMinMv && vcc_mv <= kEpromVccMaxMv;
+  const bool ce_high = l.high(kChipEnables[std::size_t(s)]);
+  const bool at_vpp = vpp_mv >= kEpromProgrammingMv;
+  const bool oe_high = pins_.oe_is_vpp ? at_vpp : l.high(kOe);
+  if (pins_.latched_address && ce_high) part.latched = live_address(l);
+  if (pins_.page_strobe) {
+    const bool high = l.high(pins_.page_strobe);
+    if (high && !part.strobe_high && powered && !at_vpp) part.latched = data(l) & 0x03u;
+    part.strobe_high = high;
+  }
+  std::uint32_t address = pins_.latched_address ? part.latched : live_address(l);
+  if (pins_.page_strobe) address |= part.latched << kPageBits;
+  address &= part.cells.part().cells - 1;
+
+  const bool strobe = pins_.ce_high_programs ? ce_high : !ce_high && (!pins_.pgm || !l.high(pins_.pgm));
+  const bool programming = powered && at_vpp && oe_high && strobe;
+  const bool starts = programming && !part.pulsing();
+  part.program(now, programming, starts ? address : 0, starts ? data(l) : 0, vpp_mv);
+  if (powered && !ce_high && !oe_high && !programming) return part.cells.read(address);
+  return std::nullopt;
+}
+
+void Eprom27Gang::latch_changed(Socket& socket, std::uint8_t code) {
+  if (!levels_moved(levels_, socket, code)) return;
+  const SocketLevels& l = *levels_;
+  const std::uint64_t now = socket.now_ns();
+  std::optional<std::uint16_t> out;
+  for (int s = 0; s < kEpromSockets; ++s) {
+    auto& part = parts_[std::size_t(s)];
+    if (!part) continue;
+    if (const auto d = update(l, now, s, *part)) out = std::uint16_t(out.value_or(0xFFFF) & *d);
+    part->forward_breaches(socket, s);
+  }
+  drive_data(socket, kDataPins, data_mask_, out);
+}
+
+std::unique_ptr<Eprom27Gang> make_eprom27_gang(const Eprom27Type& type, std::string_view description) {
+  Eprom27Type t = type;
+  std::string_view model = "eprom27";
+  if (!description.empty()) {
+    const std::string_view name = description.substr(0, description.find(':'));
+    if (const std::optional<Eprom27Kind> kind = eprom27_kind(name)) {
+      t.size_class = kind->size_class;
+      t.vpp_mv = kind->vpp_mv;
+      t.erased_zero = kind->erased_zero;
+      model = kind->name;
+    } else if (name != model) {
+      return nullptr;
+    }
+  }
+  const std::optional<Eprom27Pins> pins = eprom27_pins(t.size_class);
+  const std::optional<EpromPart> base = eprom27_part(t);
+  if (!pins || !base) return nullptr;
+  const std::optional<EpromParts> parts = eprom_parts(model, *base, description);
+  if (!parts) return nullptr;
+  return std::make_unique<Eprom27Gang>(*pins, *parts);
+}
+
+}  // namespace sim::chips

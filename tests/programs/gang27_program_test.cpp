@@ -1,0 +1,83 @@
+// 27c512-gang whole on four simulated parts of the selected type: the program, verify,
+// blank-check, auto, read and compare menus with a line per socket, and the speed menu.
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "frame_fixture.hpp"
+
+namespace {
+
+using frame_test::ProgramRun;
+
+// Maker 0 (27/27C), type 9: x256, a 27256 at QUICK.
+constexpr const char* kSelect27256 = "T9\r\r";
+
+struct GangRun {
+  explicit GangRun(const std::string& chips = "", int byte = -1) : run("27c512-gang") {
+    run.opens_own_bus = true;
+    run.environment["DEVPROG_SIM_BREACH"] = "stop";  // a breach ends the run: no key script runs out
+    if (!chips.empty()) run.environment["DEVPROG_SIM_CHIP"] = chips;
+    run.before_run = [byte](shell::Program& p) {
+      p.set_menu(shell::MenuAction::Load, [byte](shell::Program& q) {
+        std::mt19937 random(11);
+        console::Buffer& b = q.buffers().main;
+        for (std::uint32_t a = 0; a < b.BufferLength(); ++a) b.WriteToBuffer(byte < 0 ? random() & 0xFF : byte, a);
+      });
+    };
+  }
+  std::string at(int row, int column, int width) const { return run.row_text(row, column, column + width - 1); }
+  ProgramRun run;
+};
+
+TEST(Gang27Program, ProgramAndVerifyFourParts) {
+  GangRun g;
+  g.run.keys.text(std::string(kSelect27256) + "2PY");
+  EXPECT_THROW(g.run.start(), platform::KeysExhausted);
+  EXPECT_EQ(g.at(1, 40, 12), "*TYPE:x256  ");
+  EXPECT_EQ(g.at(12, 41, 19), "Programming now... ");
+  EXPECT_EQ(g.at(13, 41, 5), " OK !");
+  EXPECT_EQ(g.at(14, 41, 13), "Verifying ...");
+  for (int s = 0; s < 4; ++s) EXPECT_EQ(g.at(16 + s, 41, 8), " # " + std::to_string(s + 1) + "  OK") << s;
+}
+
+TEST(Gang27Program, AStubbornCellFailsItsSocketWithItsAddress) {
+  GangRun g("27c256:eprom,eprom+stuck=16.3,eprom,eprom", 0x00);
+  g.run.keys.text(std::string(kSelect27256) + "2PY");
+  EXPECT_THROW(g.run.start(), platform::KeysExhausted);
+  EXPECT_EQ(g.at(13, 41, 5), " OK !");
+  EXPECT_EQ(g.at(17, 41, 20), " # 2  Error at 00010");
+  EXPECT_EQ(g.run.attribute(17, 41), 79);
+  for (int s : {0, 2, 3}) EXPECT_EQ(g.at(16 + s, 41, 8), " # " + std::to_string(s + 1) + "  OK") << s;
+}
+
+TEST(Gang27Program, ReadTakesTheSocketItIsGiven) {
+  GangRun g("27c256:eprom,eprom,eprom+notblank=20,eprom");
+  g.run.keys.text(std::string(kSelect27256) + "R3");
+  EXPECT_THROW(g.run.start(), platform::KeysExhausted);
+  EXPECT_EQ(g.at(13, 41, 6), " OK ! ");
+  EXPECT_EQ(g.run.program->buffers().main.ReadBuffer(0x20), 0x00);
+  EXPECT_EQ(g.run.program->buffers().main.ReadBuffer(0x21), 0xFF);
+}
+
+TEST(Gang27Program, SpeedMenuChoosesQuickWithItsLevels) {
+  GangRun g;
+  g.run.keys.text(std::string(kSelect27256) + "S0S2");
+  EXPECT_THROW(g.run.start(), platform::KeysExhausted);
+  EXPECT_EQ(g.at(10, 45, 18), " PGM SPEED,ALGO : ");
+  EXPECT_EQ(g.at(1, 62, 15), "*PGMSPEED:QUICK");
+  EXPECT_EQ(g.at(2, 40, 12), "*VPP :12.75V");
+  EXPECT_EQ(g.at(2, 60, 13), "  *VCP :6.25V");
+}
+
+TEST(Gang27Program, BlankCheckNamesEachFailingSocket) {
+  GangRun g("27c256:eprom+notblank=123,eprom,eprom+notblank=7FFF,eprom");
+  g.run.keys.text(std::string(kSelect27256) + "BY");
+  EXPECT_THROW(g.run.start(), platform::KeysExhausted);
+  EXPECT_EQ(g.at(14, 41, 19), " # 1  Error at 0123");
+  EXPECT_EQ(g.at(15, 41, 8), " # 2  OK");
+  EXPECT_EQ(g.at(16, 41, 19), " # 3  Error at 7FFF");
+}
+
+}  // namespace
