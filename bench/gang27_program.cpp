@@ -1,0 +1,79 @@
+// Program plus verify of four blank 27C512 on the simulated 27c512-gang adaptor, 64 KB
+// of random bytes, INTL (1 ms pulses, the over-program pulse 3 x the pulses applied).
+// Reports the simulated time by step: the pulses the parts carried out beside those the
+// speed code prescribes, the other waits (power-up, Vpp ramp, settling, power-down), the
+// port transfers and the clock reads; and checks that it takes less than one second of
+// wall time.
+
+#include <benchmark/benchmark.h>
+
+#include <random>
+#include <vector>
+
+#include "eprom_gang/engine27.hpp"
+#include "eprom_gang/gang27_levels.hpp"
+#include "simulated_time.hpp"
+#include "platform/headless.hpp"
+#include "platform/machine.hpp"
+#include "sim/chips/eprom27_gang.hpp"
+#include "sim/programmer.hpp"
+
+namespace {
+
+constexpr std::uint32_t kSize = 0x10000;
+constexpr int kIntl = 1, k27512 = 5;
+
+bench_time::SimulatedTime program_and_verify() {
+  sim::SimulatedProgrammer programmer;
+  sim::chips::Eprom27Type type;
+  type.size_class = k27512;
+  type.pulse_ns = port::nominal_ns(port::DelayId::dly1m);
+  auto gang = sim::chips::make_eprom27_gang(type, "27c512");
+  sim::chips::Eprom27Gang& parts = *gang;
+  programmer.plug(std::move(gang));
+  platform::Machine machine;
+  platform::HeadlessFrontEnd keys;
+  machine.attach(&keys);
+  console::Console console(machine, *console::screen_profile_for("27c512-gang"));
+  console.get_video_mode();
+  auto port = port::Port::create("27c512-gang", programmer);
+  port->io.set_base(0x2E0);
+  std::vector<std::uint8_t> bytes(kSize);
+  std::mt19937 random(1);
+  for (auto& b : bytes) b = std::uint8_t(random());
+  console::Buffer buffer(bytes, {0x2000, 0});
+  eprom_gang::Gang27Engine engine(*port, console, eprom_gang::gang27_levels(24, 14));
+  eprom_gang::Gang27Setting s;
+  s.pgmspeed = kIntl, s.vppno = 3, s.vcpno = 3, s.sizeclass = k27512, s.size = kSize;
+  const eprom_gang::GangZone zone{0, kSize - 1, 0, kSize};
+
+  const bench_time::Measure measure(programmer);
+  const int programmed = engine.progop(s, zone, buffer);
+  const int verified = engine.verifyop(s, zone, buffer);
+  const double prescribed_ms = double(engine.pulse_ns()) / 1e6;
+  bench_time::SimulatedTime o = measure.done(prescribed_ms, double(parts.cells(0)->pulse_ns()) / 1e6, prescribed_ms);
+  machine.attach(nullptr);
+  o.ok = programmed == 0 && verified == 0 && programmer.breaches().empty();
+  return o;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  bench_time::SimulatedTime out;
+  benchmark::RegisterBenchmark("gang27_program_verify_4_sockets_27c512_intl", [&out](benchmark::State& state) {
+    for (auto _ : state) {
+      out = program_and_verify();
+      state.SetIterationTime(out.wall_s);
+    }
+    bench_time::counters(state, out, "program and verify did not pass on every socket");
+  })->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  if (!out.ran) return 0;
+  const bool pass = bench_time::report("27c512-gang", out);
+  return pass ? 0 : 1;
+}
