@@ -90,30 +90,24 @@ std::uint16_t Eprom27Gang::data(const SocketLevels& l) const {
   return d;
 }
 
-std::optional<std::uint16_t> Eprom27Gang::update(const SocketLevels& l, std::uint64_t now, int s, Fitted& part) {
-  const int vcc_mv = l.vcc_on(pins_.vcc);
-  const int vpp_mv = l.max_mv(vpp_mask_);
-  part.check(now, vcc_mv, vpp_mv, l.max_mv(logic_mask_));
-
-  const bool powered = vcc_mv >= kEpromVccMinMv && vcc_mv <= kEpromVccMaxMv;
+std::optional<std::uint16_t> Eprom27Gang::update(const SocketLevels& l, const Shared& c, std::uint64_t now, int s,
+                                                 Fitted& part) {
+  part.check(now, c.vcc_mv, c.vpp_mv, c.logic_mv);
   const bool ce_high = l.high(kChipEnables[std::size_t(s)]);
-  const bool at_vpp = vpp_mv >= kEpromProgrammingMv;
-  const bool oe_high = pins_.oe_is_vpp ? at_vpp : l.high(kOe);
-  if (pins_.latched_address && ce_high) part.latched = live_address(l);
+  if (pins_.latched_address && ce_high) part.latched = c.address;
   if (pins_.page_strobe) {
-    const bool high = l.high(pins_.page_strobe);
-    if (high && !part.strobe_high && powered && !at_vpp) part.latched = data(l) & 0x03u;
-    part.strobe_high = high;
+    if (c.strobe_high && !part.strobe_high && c.powered && !c.at_vpp) part.latched = c.data & 0x03u;
+    part.strobe_high = c.strobe_high;
   }
-  std::uint32_t address = pins_.latched_address ? part.latched : live_address(l);
+  std::uint32_t address = pins_.latched_address ? part.latched : c.address;
   if (pins_.page_strobe) address |= part.latched << kPageBits;
   address &= part.cells.part().cells - 1;
 
-  const bool strobe = pins_.ce_high_programs ? ce_high : !ce_high && (!pins_.pgm || !l.high(pins_.pgm));
-  const bool programming = powered && at_vpp && oe_high && strobe;
+  const bool strobe = pins_.ce_high_programs ? ce_high : !ce_high && !c.pgm_high;
+  const bool programming = c.powered && c.at_vpp && c.oe_high && strobe;
   const bool starts = programming && !part.pulsing();
-  part.program(now, programming, starts ? address : 0, starts ? data(l) : 0, vpp_mv);
-  if (powered && !ce_high && !oe_high && !programming) return part.cells.read(address);
+  part.program(now, programming, starts ? address : 0, starts ? c.data : 0, c.vpp_mv);
+  if (c.powered && !ce_high && !c.oe_high && !programming) return part.cells.read(address);
   return std::nullopt;
 }
 
@@ -121,11 +115,23 @@ void Eprom27Gang::latch_changed(Socket& socket, std::uint8_t code) {
   if (!levels_moved(levels_, socket, code)) return;
   const SocketLevels& l = *levels_;
   const std::uint64_t now = socket.now_ns();
+  // What the four parts share: the common pins, taken once.
+  Shared c;
+  c.vcc_mv = l.vcc_on(pins_.vcc);
+  c.vpp_mv = l.max_mv(vpp_mask_);
+  c.logic_mv = l.max_mv(logic_mask_);
+  c.powered = c.vcc_mv >= kEpromVccMinMv && c.vcc_mv <= kEpromVccMaxMv;
+  c.at_vpp = c.vpp_mv >= kEpromProgrammingMv;
+  c.oe_high = pins_.oe_is_vpp ? c.at_vpp : l.high(kOe);
+  c.pgm_high = pins_.pgm && l.high(pins_.pgm);
+  c.strobe_high = pins_.page_strobe && l.high(pins_.page_strobe);
+  c.address = live_address(l);
+  c.data = data(l);
   std::optional<std::uint16_t> out;
   for (int s = 0; s < kEpromSockets; ++s) {
     auto& part = parts_[std::size_t(s)];
     if (!part) continue;
-    if (const auto d = update(l, now, s, *part)) out = std::uint16_t(out.value_or(0xFFFF) & *d);
+    if (const auto d = update(l, c, now, s, *part)) out = std::uint16_t(out.value_or(0xFFFF) & *d);
     part->forward_breaches(socket, s);
   }
   drive_data(socket, kDataPins, data_mask_, out);

@@ -121,7 +121,7 @@ void SocketedEprom::program(std::uint64_t now, bool programming, std::uint32_t a
 
 void SocketedEprom::check(std::uint64_t now, int vcc_mv, int vpp_mv, int logic_mv) {
   const std::array<int, 3> levels{vcc_mv, vpp_mv, logic_mv};
-  if (checked_ == levels) return;
+  if (checked_ && (*checked_)[0] == vcc_mv && (*checked_)[1] == vpp_mv && (*checked_)[2] == logic_mv) return;
   checked_ = levels;
   const int pins[] = {vpp_mv, logic_mv};
   rules.check(now, vcc_mv, pins);

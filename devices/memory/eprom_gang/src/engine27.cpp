@@ -37,7 +37,7 @@ std::optional<Gang27Engine::Rig> Gang27Engine::rig(const Gang27Setting& s) {
                                  [&](const auto& p) { return p.first == s.mfgno && p.second == s.typno; });
   t.ns_settle = s.mfgno == levels_.ns_maker;
   t.pgm_kept_high = s.mfgno == levels_.ns_maker && s.typno == 6;
-  return Rig{Bus27(port_.lines, port_.io, t), *vpp, *vcc, *policy};
+  return Rig{Bus27(port_.lines, port_.io, port_.delays, t), *vpp, *vcc, *policy};
 }
 
 void Gang27Engine::show_address(int row, int column, const char* format, std::uint32_t address) {

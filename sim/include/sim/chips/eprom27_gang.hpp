@@ -83,9 +83,15 @@ class Eprom27Gang final : public ChipModel {
     std::uint32_t latched = 0;  // the address held by the latch or the page bits
     bool strobe_high = true;
   };
+  struct Shared {
+    int vcc_mv = 0, vpp_mv = 0, logic_mv = 0;
+    bool powered = false, at_vpp = false, oe_high = false, pgm_high = false, strobe_high = false;
+    std::uint32_t address = 0;
+    std::uint16_t data = 0;
+  };
   std::uint32_t live_address(const SocketLevels& l) const;
   std::uint16_t data(const SocketLevels& l) const;
-  std::optional<std::uint16_t> update(const SocketLevels& l, std::uint64_t now, int s, Fitted& part);
+  std::optional<std::uint16_t> update(const SocketLevels& l, const Shared& c, std::uint64_t now, int s, Fitted& part);
 
   Eprom27Pins pins_;
   std::uint64_t vpp_mask_ = 0, logic_mask_ = 0, data_mask_ = 0;

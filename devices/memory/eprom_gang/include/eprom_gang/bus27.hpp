@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "port/delays.hpp"
 #include "port/latch_lines.hpp"
 
 namespace eprom_gang {
@@ -24,7 +25,8 @@ inline constexpr int kGang27Classes = 9;
 
 class Bus27 {
  public:
-  Bus27(port::LatchLines& lines, port::PortState& io, Gang27Type type) : lines_(lines), io_(io), type_(type) {}
+  Bus27(port::LatchLines& lines, port::PortState& io, port::Delays& delays, Gang27Type type)
+      : lines_(lines), io_(io), delays_(delays), type_(type) {}
 
   void ADRSET(std::uint32_t address);
   void DATASET(std::uint8_t b);
@@ -53,10 +55,12 @@ class Bus27 {
 
  private:
   void vpp_pulse(bool on);
+  // n I/O settling delays of 1 us each.
   void settle(int n = 2);
 
   port::LatchLines& lines_;
   port::PortState& io_;
+  port::Delays& delays_;
   Gang27Type type_;
 };
 
