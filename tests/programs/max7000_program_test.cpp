@@ -84,3 +84,24 @@ TEST(Max7000Program, ProgIdRewritesTheIdRowAfterOneErasePulse) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Max7000Program, EraseAndLoopVerifyScreens) {
+  Max7000Run erase("epm7032-cpld", "epm7032+notblank=3.3");
+  erase.run.keys.text("EY");
+  erase.go();
+  EXPECT_EQ(erase.at(10, 45, 10), "   ERASE :");
+  EXPECT_EQ(erase.at(12, 41, 13), "Erase now... ");
+  EXPECT_EQ(erase.at(13, 41, 6), " OK ! ");
+  EXPECT_TRUE(erase.view->cell(3, 0, 3));
+  EXPECT_EQ(erase.view->erase_pulses(), 1);
+
+  // O is the loop verify of the engineering mode only.
+  Max7000Run loop("epm7032-cpld", "epm7032");
+  loop.run.keys.text("OUIuO");
+  loop.go();
+  EXPECT_EQ(loop.at(10, 45, 15), " Loop VERIFY : ");
+}
+
+}  // namespace
