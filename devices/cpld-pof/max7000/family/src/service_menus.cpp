@@ -3,82 +3,17 @@
 #include <cstdio>
 #include <string>
 
+#include "id_menus/id_menus.hpp"
+
 namespace max7000_family {
 namespace {
 
 using max7000::Driver;
 using max7000::Group;
 
-constexpr std::uint8_t kPanel = 63, kTitle = 31, kError = 79, kBusy = 175, kCleared = 127;
-constexpr int kTop = 10, kLeft = 40, kBottom = 23, kRight = 79;
-constexpr std::uint16_t kEsc = 0x1B;
-constexpr const char* kWrongAdaptor = "The PAC inserted is not correct !";
-
-std::string format(const char* f, auto... args) {
-  char text[64];
-  std::snprintf(text, sizeof text, f, args...);
-  return text;
-}
-
-bool leaves(std::uint16_t key) { return key == '\r' || key == '\n' || key == kEsc; }
-
-// The window of the menus: rows 10 to 23, columns 40 to 79.
-class MenuWindow {
- public:
-  MenuWindow(shell::Program& p, max7000::Max7000Module& m, std::string title) : c_(p.console()), m_(m) {
-    c_.clscrn(kTop, kLeft, kBottom, kRight);
-    c_.drawbox(kTop, kLeft, kBottom, kRight, 0);
-    c_.put_color(kTop, kLeft, kBottom, kRight, kPanel);
-    c_.attrib(kTop, 45, title, kTitle);
-  }
-  MenuWindow(const MenuWindow&) = delete;
-  MenuWindow& operator=(const MenuWindow&) = delete;
-
-  // The prompt until a go key: the key, or nothing when the user leaves (the window is
-  // then cleared). A wrong adaptor is shown and the prompt comes back.
-  std::optional<std::uint16_t> prompt(const std::string& text, std::string_view go_keys) {
-    for (;;) {
-      c_.attrib(11, 41, text, kPanel);
-      const std::uint16_t key = m_.buttonhit();
-      if (leaves(key)) {
-        c_.clscrn(kTop, kLeft, kBottom, kRight);
-        c_.put_color(kTop, kLeft, kBottom, kRight, kCleared);
-        return std::nullopt;
-      }
-      if (m_.check_pac() == 2) {
-        c_.attrib(12, 41, kWrongAdaptor, kError);
-        c_.errbeep();
-        continue;
-      }
-      if (go_keys.find(char(key)) == std::string_view::npos) continue;
-      clear_work();
-      return key;
-    }
-  }
-  void clear_work() {
-    c_.clscrn(12, 41, 22, 78);
-    c_.put_color(11, 41, 22, 78, kPanel);
-  }
-  void busy(int row, const std::string& text) { c_.attrib(row, 41, text, kBusy); }
-  void done(int row, const std::string& text) { c_.attrib(row, 41, text, kPanel); }
-  void put(int row, int column, const std::string& text, std::uint8_t attribute = kPanel) {
-    c_.attrib(row, column, text, attribute);
-  }
-  void success(int row, const std::string& text) {
-    put(row, 41, text, kError);
-    m_.ledon();
-    c_.echo_putch(0x07);
-  }
-  void failure(int row, const std::string& text) {
-    put(row, 41, text, kError);
-    c_.errbeep();
-  }
-  console::Console& console() { return c_; }
-
- private:
-  console::Console& c_;
-  max7000::Max7000Module& m_;
-};
+using id_menus::format;
+using id_menus::kError;
+using id_menus::MenuWindow;
 
 // READ ID. steps 1 to 3: the check in mode 1, the nine ID words with the raw bytes of
 // chains 0 and 1, the codes the last good check left.
@@ -101,89 +36,8 @@ bool read_and_show_id(MenuWindow& w, max7000::Max7000Module& m) {
   return match;
 }
 
-void read_id_menu(shell::Program& p, max7000::Max7000Module& m) {
-  MenuWindow w(p, m, "   READ ID. :");
-  while (w.prompt("Ready to check (Y/<CR>)? ", "Yy")) {
-    if (read_and_show_id(w, m)) w.success(22, "  Ok !  ");
-    else w.failure(22, "ID code ERROR !");
-  }
-}
-
-void loop_read_id_menu(shell::Program& p, max7000::Max7000Module& m) {
-  MenuWindow w(p, m, "   LOOP READ ID. :");
-  console::Console& c = w.console();
-  while (w.prompt("Ready to check (Y/<CR>)? ", "Yy")) {
-    for (;;) {
-      if (!read_and_show_id(w, m)) {
-        w.put(22, 41, "  ID code ERROR !  ", kError);
-        if (c.getkey() == kEsc) break;
-      } else {
-        w.success(22, "  Ok !  ");
-      }
-      if (c.kb_hit() && c.getkey() == kEsc) break;
-    }
-  }
-}
-
-// Every TTL pin high but pin i + 1; the levels read back. True when another pin than
-// that one and the ground pin 20 reads low.
-bool pin_short_probe(port::Port& port, int i, std::array<bool, 40>& states) {
-  for (int g = 0; g < 5; ++g) port.io.set_shadow(std::uint8_t(0xE0 + g), 0xFF);
-  port.io.change_shadow(std::uint8_t(0xE0 + i / 8), std::uint8_t(~(1u << (i % 8))), 0);
-  for (int g = 0; g < 5; ++g) port.io.write_latch(std::uint8_t(0xE0 + g));
-  port.delays.dly10m();
-  bool shorted = false;
-  for (int g = 0; g < 5; ++g) {
-    const std::uint8_t levels = port.io.read_index(std::uint8_t(0xE0 + g));
-    port.io.set_shadow(std::uint8_t(0xE0 + g), levels);
-    for (int b = 0; b < 8; ++b) {
-      const int k = 8 * g + b;
-      states[std::size_t(k)] = levels >> b & 1;
-      if (!states[std::size_t(k)] && k != i && k != 19) shorted = true;
-    }
-  }
-  return shorted;
-}
-
-void short_test_menu(shell::Program& p, max7000::Max7000Module& m) {
-  MenuWindow w(p, m, "   SHORT TEST :");
-  console::Console& c = w.console();
-  port::Port& port = m.engine()->driver().port();
-  while (w.prompt("Ready to check (Y/<CR>)? ", "Yy")) {
-    port.pins.setvcc(40);
-    for (int r = 0; r < 5; ++r) {
-      const int n = 8 * r + 1;
-      w.put(13 + 2 * r, 55, format("%3d%3d%3d%3d%3d%3d%3d%3d", n, n + 1, n + 2, n + 3, n + 4, n + 5, n + 6, n + 7));
-    }
-    bool error = false, esc = false;
-    while (!error && !esc) {
-      w.busy(12, "Test now...");
-      std::array<bool, 40> states{};
-      for (int i = 0; i < 40 && !esc; ++i) {
-        const bool shorted = pin_short_probe(port, i, states);
-        for (int k = 0; k < 40; ++k)
-          w.put(14 + 2 * (k / 8), 57 + 3 * (k % 8), states[std::size_t(k)] ? "1" : "0", states[std::size_t(k)] ? kPanel : kError);
-        if (shorted) {
-          w.put(13, 41, " Test Error ! ", kError);
-          error = true;
-          if (c.getkey() == kEsc) esc = true;
-          else {
-            w.put(13, 41, "              ");
-            error = false;
-          }
-        } else {
-          w.put(13, 41, " Test Ok !     ");
-        }
-      }
-      w.done(12, "Test now...");
-      if (c.kb_hit()) esc = c.getkey() == kEsc || esc;
-      if (error) break;
-    }
-    port.pins.setvcc(0);
-    c.waitms(100);
-    // The probe leaves the pins as it found them at the last pin; the programmer idle.
-    port.pins.initio();
-  }
+id_menus::IdRead id_read(max7000::Max7000Module& m) {
+  return {[&m](MenuWindow& w) { return read_and_show_id(w, m); }};
 }
 
 // The column test: the pattern shifted into both chains on pins 9 and 10 with the clock
@@ -251,7 +105,7 @@ std::optional<int> shift_register_length(Driver& d) {
 }
 
 void test_mode_menu(shell::Program& p, max7000::Max7000Module& m) {
-  MenuWindow w(p, m, "   TEST MODE :");
+  MenuWindow w(p.console(), m, "   TEST MODE :");
   console::Console& c = w.console();
   Driver& d = m.engine()->driver();
   while (const auto key = w.prompt("Ready to test (1(bits)/2(col)/<CR>)? ", "12")) {
@@ -267,7 +121,7 @@ void test_mode_menu(shell::Program& p, max7000::Max7000Module& m) {
         c.errbeep();
       } else {
         w.put(13, 41, format("Shift register %2d bit", *length));
-        m.ledon();
+        w.module().ledon();
         c.echo_putch(0x07);
       }
     } else {
@@ -287,7 +141,7 @@ void test_mode_menu(shell::Program& p, max7000::Max7000Module& m) {
 }
 
 void prog_id_menu(shell::Program& p, max7000::Max7000Module& m) {
-  MenuWindow w(p, m, "   PROG ID. :");
+  MenuWindow w(p.console(), m, "   PROG ID. :");
   while (w.prompt("Ready to prog (Y/<CR>)? ", "Yy")) {
     int result = max7000::kIdError;
     if (read_and_show_id(w, m)) {
@@ -307,9 +161,9 @@ bool run_service_menu(shell::Program& program, max7000::Max7000Module& module, s
   module.follow_selection();
   if (!module.engine()) return false;
   switch (key) {
-    case 'I': read_id_menu(program, module); return true;
-    case 'L': loop_read_id_menu(program, module); return true;
-    case 'H': short_test_menu(program, module); return true;
+    case 'I': id_menus::read_id_menu(program.console(), module, id_read(module)); return true;
+    case 'L': id_menus::loop_read_id_menu(program.console(), module, id_read(module)); return true;
+    case 'H': id_menus::short_test_menu(program.console(), module, module.engine()->driver().port(), 40); return true;
     case 'X': test_mode_menu(program, module); return true;
     case 'J':
       if (module.program() != max7000::Program::Epm7000) return false;
