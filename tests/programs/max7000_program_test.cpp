@@ -105,3 +105,20 @@ TEST(Max7000Program, EraseAndLoopVerifyScreens) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Max7000Program, YTurnsTheIdCheckOffAndTheMenuSaysSo) {
+  Max7000Run m("epm7032-cpld", "epm7032+id=6");
+  m.run.keys.text("UIu");
+  m.run.keys.text("Y");
+  m.go();
+  EXPECT_EQ(m.at(19, 0, 24), "Y. Enable check ID. code");
+  Max7000Run on("epm7032-cpld", "epm7032");
+  on.run.keys.text("UIu");
+  on.go();
+  EXPECT_EQ(on.at(19, 0, 25), "Y. Disable check ID. code");
+  EXPECT_EQ(on.at(17, 0, 16), "I. Read ID. code");
+}
+
+}  // namespace

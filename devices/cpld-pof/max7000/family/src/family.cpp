@@ -44,7 +44,8 @@ struct Switches {
 // The type set-up: the selected row's POF image laid into the buffer, the zone over it.
 class PofImageSetup final : public shell::TypeSetup {
  public:
-  PofImageSetup(Program p, const Switches& switches) : program_(p), tables_(tables_of(p)), switches_(switches) {}
+  // Without switches (the registry's set-up) the menu shows the ID check on.
+  PofImageSetup(Program p, const Switches* switches) : program_(p), tables_(tables_of(p)), switches_(switches) {}
   const shell::MakerTypeTables& tables() const override { return tables_; }
   bool set_up(shell::TypeSetupContext& c) override {
     const max7000::TypeRow* row = tables_.row(c.selection.mfgno, c.selection.typno);
@@ -62,12 +63,14 @@ class PofImageSetup final : public shell::TypeSetup {
     const max7000::TypeRow* row = max7000::type_row(program_, typno_);
     return row ? row->adaptor : "";
   }
-  void menu_state(shell::MenuState& state) const override { state.device_switch = switches_.check_id_off; }
+  void menu_state(shell::MenuState& state) const override {
+    state.device_switch = switches_ && switches_->check_id_off;
+  }
 
  private:
   Program program_;
   device::TypeTables<max7000::TypeRow> tables_;
-  const Switches& switches_;
+  const Switches* switches_;
   int typno_ = 0;
 };
 
@@ -77,7 +80,11 @@ class Max7000Family final : public programs::Family {
       : deliverable_(std::move(deliverable)), program_(program_of(deliverable_)) {}
 
   shell::TypeSetupFactory type_setup() const override {
-    return [this] { return std::make_unique<PofImageSetup>(program_, switches_); };
+    return [p = program_] { return std::make_unique<PofImageSetup>(p, nullptr); };
+  }
+  // The run's set-up shows the switches this family keeps.
+  std::unique_ptr<shell::TypeSetup> make_type_setup() override {
+    return std::make_unique<PofImageSetup>(program_, &switches_);
   }
 
   std::unique_ptr<device::Module> make_module(shell::Program& p) override {
