@@ -38,9 +38,11 @@ constexpr std::array<const char*, 15> kAdaptorNames = {
 
 }  // namespace
 
-std::unique_ptr<shell::TypeSetup> tms370_type_setup() {
+std::unique_ptr<shell::VariablesInitial> tms370_variables_initial() {
   return std::make_unique<shell::VariablesInitial>(
       shell::Tms370Tables{kMakers, kMFGCounter, kVppda, kVcpda, kAdaptorNames});
 }
+
+std::unique_ptr<shell::TypeSetup> tms370_type_setup() { return tms370_variables_initial(); }
 
 }  // namespace programs

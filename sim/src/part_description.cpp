@@ -26,7 +26,8 @@ namespace {
 std::optional<Cell> parse_cell(std::string_view text) {
   const std::vector<std::string_view> at = split(text, '.');
   if (at.size() != 2) return std::nullopt;
-  auto row = parse_number(at[0], 10), bit = parse_number(at[1], 10);
+  const bool hex = at[0].starts_with("0x") || at[0].starts_with("0X");
+  auto row = parse_number(hex ? at[0].substr(2) : at[0], hex ? 16 : 10), bit = parse_number(at[1], 10);
   if (!row || !bit || *row < 0 || *bit < 0) return std::nullopt;
   return Cell{int(*row), int(*bit)};
 }

@@ -8,17 +8,17 @@ namespace {
 
 using frame_test::ProgramRun;
 
-// tms370-mcu has no device module: its screens run, and every operation is refused
-// without driving the part. The first type has an EEPROM and an EPROM part: CR at the
-// part choice keeps the EEPROM part that the type set-up chose.
-TEST(OperationScreens, Tms370ProgramIsRefusedAndEscReturnsToTheMenu) {
+// tms370-mcu with an empty socket: the part never answers, and the operation ends with
+// the device error. The first type has an EEPROM and an EPROM part: CR at the part
+// choice keeps the EEPROM part that the type set-up chose.
+TEST(OperationScreens, Tms370ProgramOfAnEmptySocketIsADeviceErrorAndEscReturnsToTheMenu) {
   ProgramRun run("tms370-mcu");
   run.keys.text("P").key(platform::keys::Enter).text("y");
   EXPECT_THROW(run.start(), platform::KeysExhausted);  // back at the program prompt
   EXPECT_EQ(run.row_text(12, 45, 56), "  PROGRAM : ");
   EXPECT_EQ(run.row_text(13, 41, 66), "Ready to program (Y/<CR>)?");
   EXPECT_EQ(run.row_text(14, 41, 59), "Programming now... ");
-  EXPECT_EQ(run.row_text(15, 41, 69), "not available in this program");
+  EXPECT_EQ(run.row_text(15, 41, 69), "Error while accessing Device!");
   EXPECT_EQ(run.attribute(15, 41), 0x4F);
   EXPECT_EQ(run.row_text(16, 41, 57), std::string(17, ' '));  // no verify after it
   EXPECT_FALSE(run.programmer.led_on());
@@ -39,12 +39,12 @@ bool screen_shows(const ProgramRun& run, const std::string& text) {
 }
 
 // With an empty socket no screen of the EPROM part tells success.
-TEST(OperationScreens, Tms370EpromPartProgramIsRefusedNeverOk) {
+TEST(OperationScreens, Tms370EpromPartProgramOfAnEmptySocketIsNeverOk) {
   ProgramRun run("tms370-mcu");
   run.keys.text("P2Y");
   EXPECT_THROW(run.start(), platform::KeysExhausted);
   EXPECT_EQ(run.row_text(14, 41, 59), "Programming now... ");
-  EXPECT_EQ(run.row_text(15, 41, 69), "not available in this program");
+  EXPECT_EQ(run.row_text(15, 41, 69), "Error while accessing Device!");
   EXPECT_FALSE(screen_shows(run, "OK !"));
   EXPECT_FALSE(screen_shows(run, "verifying"));
   EXPECT_EQ(run.program->zones().Choice, 1);

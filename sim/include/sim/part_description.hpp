@@ -7,7 +7,7 @@
 // A description is "-" (absent: the position is empty) or a kind followed by flags
 // joined with "+". The faults every chip model understands:
 //   id=HH              wrong id: the identification the part shows, hex
-//   stuck=ROW.BIT      a cell that never programs
+//   stuck=ROW.BIT      a cell that never programs (ROW decimal, or hex after 0x)
 //   slow=ROW.BIT       a cell that programs only on its second pulse
 //   pulse=MS           the part needs pulses of MS ms (the prescribed pulse is short for it)
 //   secured | locked   the part's protection is set

@@ -61,11 +61,16 @@ PartRules eprom_rules(int vpp_abs_max_mv) {
 // inverts its outputs and the data it programs.
 EpromCells::EpromCells(EpromPart part) : part_(std::move(part)), cells_(part_.cells, all_ones()) {
   for (std::uint32_t a : part_.not_blank)
-    if (a < cells_.size()) cells_[a] = 0;
+    if (holds(a)) cells_[a - part_.first] = 0;
 }
 
 std::uint16_t EpromCells::read(std::uint32_t address) const {
-  return std::uint16_t((address < cells_.size() ? cells_[address] : all_ones()) ^ inverted());
+  return std::uint16_t((holds(address) ? cells_[address - part_.first] : all_ones()) ^ inverted());
+}
+
+void EpromCells::erase() {
+  std::fill(cells_.begin(), cells_.end(), all_ones());
+  counts_.clear();
 }
 
 PulseRule EpromCells::pulse_rule() const {
@@ -85,8 +90,8 @@ void EpromCells::pulse(std::uint32_t address, std::uint16_t shown, std::uint64_t
   const std::uint16_t data = std::uint16_t(shown ^ inverted());
   ++pulses_;
   pulse_ns_ += width_ns;
-  if (address >= cells_.size()) return;
-  std::uint16_t& cell = cells_[address];
+  if (!holds(address)) return;
+  std::uint16_t& cell = cells_[address - part_.first];
   for (int bit = 0; bit < part_.width; ++bit) {
     const std::uint16_t m = std::uint16_t(1u << bit);
     if (!(cell & m) || (data & m)) continue;

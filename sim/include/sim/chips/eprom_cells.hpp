@@ -1,9 +1,10 @@
 #pragma once
-// The cell store of a UV EPROM, byte- or word-wide: erased, every cell reads 1. A cell
-// goes from 1 to 0 only through program pulses (the part's own pulse width, under the
-// programming voltage) while the data bit on its output pin is 0; a cell needs k such
-// pulses. Only ultraviolet light returns a cell to 1, so the store never sets a bit.
-// Adaptor models wire it into a socket; it knows nothing of pins.
+// The cell store of an EPROM array, byte- or word-wide: erased, every cell reads 1. A
+// cell goes from 1 to 0 only through program pulses (the part's own pulse width, under
+// the programming voltage) while the data bit on its output pin is 0; a cell needs k
+// such pulses. Only an erase (ultraviolet light, or an on-chip EEPROM's erase cycle)
+// returns cells to 1. Any chip model holds one per array, at the array's own addresses;
+// it knows nothing of pins.
 
 #include <array>
 #include <cstddef>
@@ -22,6 +23,7 @@ namespace sim::chips {
 // What a part's data sheet asks of a programmer, and how this one part behaves.
 struct EpromPart {
   std::uint32_t cells = 0x20000;  // bytes or words
+  std::uint32_t first = 0;        // the address of the first cell
   int width = 8;                  // data bits: 8 or 16
   std::uint64_t pulse_ns = 100'000;  // the shortest program pulse that counts
   int pulses_per_cell = 1;        // k
@@ -69,9 +71,13 @@ class EpromCells {
  public:
   explicit EpromCells(EpromPart part);
 
+  // Addresses outside the array read erased and never program.
   std::uint16_t read(std::uint32_t address) const;
+  bool holds(std::uint32_t address) const { return address - part_.first < cells_.size(); }
   // One program pulse that kept the part's rules, with `data` on the outputs.
   void pulse(std::uint32_t address, std::uint16_t data, std::uint64_t width_ns);
+  // Every cell back to erased (stuck cells too: they only refuse to program).
+  void erase();
 
   const EpromPart& part() const { return part_; }
   std::uint16_t blank() const { return part_.erased_zero ? 0 : all_ones(); }
