@@ -20,6 +20,15 @@ work=$(mktemp -d)
 pane=tms370
 . "$(dirname "${BASH_SOURCE[0]}")/tmux_pane.sh"
 keys() { tm send-keys -t "$pane" "$@"; }
+# Waits up to 240 s for a text: a whole-part operation runs long in a sanitizer build.
+wait_long() {
+  local i
+  for ((i = 0; i < 2400; i++)); do
+    screen | grep -qF -- "$1" && return 0
+    sleep 0.1
+  done
+  fail "\"$1\" never showed"
+}
 
 srec_cat -generate 0x2000 0xA000 -random -o "$work/img.hex" -intel
 srec_cat "$work/img.hex" -intel -offset -0x2000 -o "$work/img.bin" -binary
@@ -51,7 +60,7 @@ program_eprom() {
   keys 2
   wait_for "Ready to program (Y/<CR>)?"
   keys Y
-  wait_for "$1"
+  wait_long "$1"
   sleep 0.5
 }
 
@@ -72,7 +81,7 @@ keys Enter
 wait_for "Select function ?"
 load_hex img.hex
 program_eprom "High voltage verifying now"
-for ((i = 0; i < 100; i++)); do
+for ((i = 0; i < 2400; i++)); do
   [ "$(screen | grep -c 'OK !')" -ge 3 ] && break
   sleep 0.1
 done
@@ -85,7 +94,7 @@ load_hex zero.hex
 keys R
 wait_for "Ready to read (Y/<CR>)?"
 keys Y
-wait_for "OK !"
+wait_long "OK !"
 keys Escape
 wait_for "Select function ?"
 keys 3
