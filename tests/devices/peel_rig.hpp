@@ -1,0 +1,66 @@
+#pragma once
+// A PEEL gang driver on the simulated programmer with the four-socket adaptor in the
+// socket: the fuse map and work images, the selected type's layout.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "backends/backend.hpp"
+#include "breach_check.hpp"
+#include "peel/cv10_driver.hpp"
+#include "peel/layout.hpp"
+#include "sim/chips/peel22cv10.hpp"
+#include "sim/programmer.hpp"
+
+namespace peel_test {
+
+inline sim::SimConfig config(const char* deliverable) {
+  return backends::with_dac_offsets(sim::SimConfig{}, port::pin_driver_profile(deliverable)->voltages);
+}
+
+template <class Gang, class Driver>
+struct Rig {
+  Rig(const char* deliverable, std::unique_ptr<sim::ChipModel> chips, int maker, int type)
+      : programmer(config(deliverable)),
+        port(port::Port::create(deliverable, programmer)),
+        map(std::vector<std::uint8_t>(peel::kImageBytes, '1'), {0x2000, 0}),
+        work(std::vector<std::uint8_t>(peel::kImageBytes, '1'), {0x3000, 0}),
+        program(*peel::program_of(deliverable)),
+        layout(peel::layout_of(program, *peel::type_tables(program).row(maker, type), maker)),
+        driver(*port, map, work) {
+    port->io.set_base(0x2E0);
+    EXPECT_TRUE(chips);
+    gang = dynamic_cast<Gang*>(chips.get());
+    programmer.plug(std::move(chips));
+  }
+
+  void load(const std::vector<bool>& fuses) {
+    for (std::size_t i = 0; i < fuses.size(); ++i) map.WriteToBuffer(fuses[i] ? '1' : '0', std::uint32_t(i));
+  }
+  std::string image(const console::Buffer& b) const {
+    std::string text;
+    for (int n = 0; n < layout.fuse_count(); ++n) text += char(b.ReadBuffer(std::uint32_t(n)));
+    return text;
+  }
+  const peel::SocketRecord& record(int s) const { return driver.records()[std::size_t(s)]; }
+  std::vector<sim::Breach> take_breaches() { return programmer.breaches().take(); }
+
+  sim::SimulatedProgrammer programmer;
+  breach_check::BreachCheck breaches_fail{programmer};
+  std::unique_ptr<port::Port> port;
+  console::Buffer map, work;
+  peel::Program program;
+  peel::Layout layout;
+  Driver driver;
+  Gang* gang = nullptr;
+};
+
+struct Cv10Rig : Rig<sim::chips::Peel22cv10Gang, peel::Cv10Driver> {
+  Cv10Rig(const std::string& chips, int maker = 0, int type = 1)
+      : Rig("peel22cv10", sim::chips::make_peel22cv10_chip(chips), maker, type) {}
+};
+
+}  // namespace peel_test
