@@ -11,7 +11,9 @@
 #include "backends/backend.hpp"
 #include "breach_check.hpp"
 #include "peel/cv10_driver.hpp"
+#include "peel/cv8_driver.hpp"
 #include "peel/layout.hpp"
+#include "sim/chips/peel18cv8.hpp"
 #include "sim/chips/peel22cv10.hpp"
 #include "sim/programmer.hpp"
 
@@ -61,6 +63,11 @@ struct Rig {
 struct Cv10Rig : Rig<sim::chips::Peel22cv10Gang, peel::Cv10Driver> {
   Cv10Rig(const std::string& chips, int maker = 0, int type = 1)
       : Rig("peel22cv10", sim::chips::make_peel22cv10_chip(chips), maker, type) {}
+};
+
+struct Cv8Rig : Rig<sim::chips::Peel18cv8Gang, peel::Cv8Driver> {
+  explicit Cv8Rig(const std::string& chips, int maker = 0)
+      : Rig("peel18cv8", sim::chips::make_peel18cv8_chip(chips), maker, 0) {}
 };
 
 }  // namespace peel_test

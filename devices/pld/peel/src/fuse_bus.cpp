@@ -6,8 +6,7 @@ void FuseBus::stage(const port::LineBus& bus, unsigned value) {
   for (std::size_t i = 0; i < bus.lines.size(); ++i) port_.lines.stage(bus.lines[i], value >> i & 1);
 }
 
-std::uint8_t FuseBus::read_data() {
-  put_data(0xFF);
+std::uint8_t FuseBus::read_back() {
   std::array<std::uint8_t, 256> pins{};
   for (std::uint8_t code : pins_.data.writes) pins[code] = port_.lines.read_pins(code);
   std::uint8_t byte = 0;

@@ -41,8 +41,13 @@ class FuseBus {
   void stage_data(unsigned byte) { stage(pins_.data, byte); }
   void put_row(unsigned code) { port_.lines.put(pins_.row, code); }
   void put_data(unsigned byte) { port_.lines.put(pins_.data, byte); }
-  // Every data line released high, then the pins read back, latch by latch.
-  std::uint8_t read_data();
+  // Every data line released high, then the pins read back.
+  std::uint8_t read_data() {
+    put_data(0xFF);
+    return read_back();
+  }
+  // The data pins as the programmer reads them, latch by latch in the bus's order.
+  std::uint8_t read_back();
 
   // A failure of socket s (0-3): recorded unless the socket failed already.
   void fail(int s, FailKind kind, int position, int detail);
