@@ -47,8 +47,10 @@ void Grid::frame() {
   con_.window(2, 0, 22, 79);
   con_.put_color(3, 70, 21, 78, attribute(31));
   for (int i = 0; i < 10; ++i) detail::text_at(con_, 3 + i, 71, kPanel[i]);
-  detail::text_at(con_, 23, o_.address_line ? 20 : 0, "Symbol :  0=intact,     1=blow");
-  con_.put_color(23, o_.address_line ? 20 : 0, 23, (o_.address_line ? 20 : 0) + 29, attribute(31));
+  const int legend_column = o_.address_line ? 20 : 0;
+  const std::string_view legend = o_.legend;
+  detail::text_at(con_, 23, legend_column, legend);
+  con_.put_color(23, legend_column, 23, legend_column + int(legend.size()) - 1, attribute(31));
   detail::text_at(con_, 3, kFirstColumn, kTens);
   detail::text_at(con_, 4, kFirstColumn, kUnits);
   con_.put_color(3, kFirstColumn, 4, kFirstColumn + 63, attribute(63));

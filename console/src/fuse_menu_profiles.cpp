@@ -126,6 +126,20 @@ const MenuRow kMenus[] = {
        return simple({"1. edit logic term or product term fuses\n", "2. edit polarity fuses(XOR)\n"},
                      {entry('1', E::Device1, true), entry('2', E::Device2, false)}, "Select which function ? ");
      }},
+    {.names = "peel22cv10",
+     .make = [](const MenuState& s) -> MenuForm {
+       // The zero bit and the signature word: PEEL22CV10Z and PEEL22CV10A+ only.
+       const bool z = s.maker == 0 && (s.type == 1 || s.type == 4);
+       MenuForm f;
+       f.lines = {"1. edit array fuse\n", "2. edit architecture fuse\n"};
+       f.entries = {entry('1', E::Grid, true), entry('2', E::Architecture, false)};
+       if (z) {
+         f.lines.insert(f.lines.end(), {"3. edit zerobit fuse\n", "4. edit signature word fuse\n"});
+         f.entries.insert(f.entries.end(), {entry('3', E::Device1, false), entry('4', E::Device2, false)});
+       }
+       f.prompt = "Select which function ? ";
+       return f;
+     }},
     {.names = "peel18cv8",
      .make = [](const MenuState& s) -> MenuForm {
        MenuForm f;
@@ -182,6 +196,14 @@ const GridRow kGrids[] = {
            o.mono_attribute_7 = true;
          }},
     {.names = "ep1210-epld", .apply = [](GridOptions& o) { o.address_line = true; }},
+    {.names = "peel22cv10 peel18cv8",
+     .apply =
+         [](GridOptions& o) {
+           o.invert_command = false;
+           o.n_cells = false;
+           o.blank_spares_n = false;
+           o.legend = "Symbol :  n=no fuse,     1=intact,     0=blow";
+         }},
     {.names = "pal16l8d-pal",
      .apply =
          [](GridOptions& o) {

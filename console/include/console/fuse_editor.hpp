@@ -24,6 +24,7 @@ struct GridOptions {
   bool n_cells = true;              // "n" cells refuse changes
   bool address_line = false;        // ep1210-epld: "Address:%5d" on row 23
   bool mono_attribute_7 = false;    // panel, symbol line and column numbers in 07h on monochrome
+  const char* legend = "Symbol :  0=intact,     1=blow";  // row 23
 };
 
 // The array: rows of row_length cells from the first cell of the image.

@@ -35,7 +35,7 @@ struct ReaderOptions {
   bool k_field = false;                  // K: hexadecimal digits, four fuses each
   bool e_field = false;                  // E: right-aligned bits ending at fuse count - 1
   UserField u_field = UserField::None;
-  // peel22cv10, mapl-pld: the read ends with result 1 once an L field reaches the end of
+  // peel22cv10, peel18cv8, mapl-pld: the read ends with result 1 once an L field reaches the end of
   // the image.
   bool stop_at_extent = false;
   // The file's C field is checked against the fuses it loaded (first QF fuses).

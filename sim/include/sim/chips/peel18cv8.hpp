@@ -63,6 +63,7 @@ class Peel18cv8Chip {
   std::uint8_t cell_mask(int row, int column) const;
   const std::vector<Breach>& breaches() const { return rules_.breaches(); }
   int pulses() const { return pulse_.pulses(); }
+  std::uint64_t pulse_ns() const { return pulse_.pulse_ns(); }
 
  private:
   enum class Pulse : std::uint8_t { Program, Erase, Security };
