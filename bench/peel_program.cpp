@@ -21,11 +21,11 @@
 namespace {
 
 template <class Gang, class Driver>
-bench_time::SimulatedTime program_and_verify(const char* deliverable, std::unique_ptr<sim::ChipModel> chips,
-                                             int type, double prescribed_ms) {
+bench_time::SimulatedTime program_and_verify(const char* deliverable, std::unique_ptr<Gang> chips, int type,
+                                             double prescribed_ms) {
   sim::SimulatedProgrammer programmer(
       backends::with_dac_offsets(sim::SimConfig{}, port::pin_driver_profile(deliverable)->voltages));
-  auto& gang = dynamic_cast<Gang&>(*chips);
+  Gang& gang = *chips;
   programmer.plug(std::move(chips));
   auto port = port::Port::create(deliverable, programmer);
   port->io.set_base(0x2E0);
@@ -51,13 +51,13 @@ bench_time::SimulatedTime program_and_verify(const char* deliverable, std::uniqu
 bench_time::SimulatedTime peel22cv10() {
   // The erase, 17 groups x 44 columns, 10 macrocells, the zero bit and 3 signature bytes.
   return program_and_verify<sim::chips::Peel22cv10Gang, peel::Cv10Driver>(
-      "peel22cv10", sim::chips::make_peel22cv10_chip("peel22cv10:z,z,z,z"), 1, 100.0 + (17 * 44 + 10 + 1 + 3) * 10.0);
+      "peel22cv10", sim::chips::make_peel22cv10_gang("peel22:z,z,z,z"), 1, 100.0 + (17 * 44 + 10 + 1 + 3) * 10.0);
 }
 
 bench_time::SimulatedTime peel18cv8() {
   // 10 groups x 37 columns; its program screen erases on its own.
   return program_and_verify<sim::chips::Peel18cv8Gang, peel::Cv8Driver>(
-      "peel18cv8", sim::chips::make_peel18cv8_chip("peel18cv8:cv8,cv8,cv8,cv8"), 0, 10 * 37 * 10.0);
+      "peel18cv8", sim::chips::make_peel18cv8_gang("peel18:cv8,cv8,cv8,cv8"), 0, 10 * 37 * 10.0);
 }
 
 }  // namespace

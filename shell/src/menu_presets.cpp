@@ -1,5 +1,7 @@
 #include "shell/menu_presets.hpp"
 
+#include <string>
+
 namespace shell {
 
 MenuAction common_action(char key) {
@@ -34,6 +36,31 @@ std::vector<MenuKey> common_keys(std::string_view keys) {
   std::vector<MenuKey> table;
   for (char k : keys) table.push_back(MenuKey{std::uint16_t(k), common_action(k), {}});
   return table;
+}
+
+MainMenu pld_gang_menu(std::string_view auto_line) {
+  MainMenu m;
+  m.lines = {
+      {4, "1. DOS SHELL"},
+      {5, "2. Load JEDEC file to buffer"},
+      {6, "3. Save buffer to disk"},
+      {7, "4. Edit buffer     7. Display buffer"},
+      {8, "5. Change I/O base address"},
+      {10, "T. Type select     M. Mfr. select "},
+      {11, "B. Blank check     D. Display"},
+      {12, "P. Program         " + std::string(auto_line)},
+      {13, "R. Read            V. Verify"},
+      {14, "E. Erase"},
+      {15, "S. Security fuse blow"},
+      {17, "Q. Quit"},
+      {18, kMenuRule},
+  };
+  m.keys = common_keys("123457TMBDPARVESQ");
+  m.redraw_after = "1247DPRVBEAS";
+  m.echo = EchoRule::AllButCrLf;
+  m.prompt_form = PromptForm::RewriteRow;
+  m.ledoff_before_key = true;
+  return m;
 }
 
 bool rom_type_0_or_2(const MenuState& s) { return s.RomType == 0 || s.RomType == 2; }

@@ -13,7 +13,7 @@ using peel::FailKind;
 using peel_test::Cv8Rig;
 
 TEST(Peel18cv8, ProgramVerifyReadBackEraseOnFourSockets) {
-  Cv8Rig rig("peel18cv8:cv8,cv8,cv8,cv8");
+  Cv8Rig rig("peel18:cv8,cv8,cv8,cv8");
   rig.driver.blankop(rig.layout);
   for (int s = 0; s < 4; ++s) EXPECT_FALSE(rig.record(s).fail) << "new parts are blank";
   rig.load(random_fuses(2696, 5));
@@ -29,7 +29,7 @@ TEST(Peel18cv8, ProgramVerifyReadBackEraseOnFourSockets) {
 }
 
 TEST(Peel18cv8, BlankCheckReportsTheFirstNonBlankRowAndColumn) {
-  Cv8Rig rig("peel18cv8:cv8,-,cv8");
+  Cv8Rig rig("peel18:cv8,-,cv8");
   std::vector<bool> fuses(2696, true);
   fuses[5 * 36 + 20] = fuses[5 * 36 + 7] = fuses[40 * 36 + 1] = false;
   rig.load(fuses);
@@ -54,7 +54,7 @@ TEST(Peel18cv8, BlankCheckReportsTheFirstNonBlankRowAndColumn) {
 }
 
 TEST(Peel18cv8, TheSecurityBlowMakesEveryVerifyFailUntilErased) {
-  Cv8Rig rig("peel18cv8:cv8,cv8");
+  Cv8Rig rig("peel18:cv8,cv8");
   rig.load(random_fuses(2696, 9));
   rig.driver.progop(rig.layout);
   rig.driver.secureop(rig.layout);

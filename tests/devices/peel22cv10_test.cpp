@@ -16,9 +16,9 @@ TEST(Peel22cv10, ProgramVerifyAndReadBackOnFourSockets) {
   struct Case {
     const char* chips;
     int maker, type, fuses;
-  } cases[] = {{"peel22cv10:z,z,z,z", 0, 1, 5873},   {"peel22cv10:cv10,cv10,cv10,cv10", 0, 0, 5828},
-               {"peel22cv10:cg10,cg10,cg10,cg10", 0, 2, 4088}, {"peel22cv10:z,z,z,z", 0, 4, 5873},
-               {"peel22cv10:ns,ns,ns,ns", 2, 0, 5828}};
+  } cases[] = {{"peel22:z,z,z,z", 0, 1, 5873},   {"peel22:cv10,cv10,cv10,cv10", 0, 0, 5828},
+               {"peel22:cg10,cg10,cg10,cg10", 0, 2, 4088}, {"peel22:z,z,z,z", 0, 4, 5873},
+               {"peel22:ns,ns,ns,ns", 2, 0, 5828}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.chips);
     Cv10Rig rig(c.chips, c.maker, c.type);
@@ -44,7 +44,7 @@ TEST(Peel22cv10, ProgramVerifyAndReadBackOnFourSockets) {
 }
 
 TEST(Peel22cv10, ABlankPartReadsAllOnesWith55hOnTheMacrocellsAndFFhOnTheSignature) {
-  Cv10Rig rig("peel22cv10:z");
+  Cv10Rig rig("peel22:z");
   rig.driver.set_mode(peel::Cv10Driver::kRead);
   rig.map.fill('0');
   rig.driver.readop(rig.layout, 1);
@@ -55,7 +55,7 @@ TEST(Peel22cv10, ABlankPartReadsAllOnesWith55hOnTheMacrocellsAndFFhOnTheSignatur
 
 TEST(Peel22cv10, VerifyNamesTheFailingTermInputLineMacrocellAndSignatureBit) {
   // A stuck cell of product term 37 (group 4, bit 5), input line 12 in socket 4.
-  Cv10Rig rig("peel22cv10:z,z,z,z+stuck=37.12");
+  Cv10Rig rig("peel22:z,z,z,z+stuck=37.12");
   std::vector<bool> fuses(5873, true);
   fuses[37 * 44 + 12] = false;
   rig.load(fuses);
@@ -83,7 +83,7 @@ TEST(Peel22cv10, VerifyNamesTheFailingTermInputLineMacrocellAndSignatureBit) {
 
 TEST(Peel22cv10, AMismatchInA20cg10SixTermGroupNamesItsOwnTerm) {
   // Group 2 (row code 2) holds terms 16-21 on bits 2-7: the cell on bit 2 is term 16.
-  Cv10Rig rig("peel22cv10:cg10+stuck=18.5", 0, 2);
+  Cv10Rig rig("peel22:cg10+stuck=18.5", 0, 2);
   std::vector<bool> fuses(4088, true);
   fuses[704 + 5] = false;
   rig.load(fuses);
@@ -95,7 +95,7 @@ TEST(Peel22cv10, AMismatchInA20cg10SixTermGroupNamesItsOwnTerm) {
 }
 
 TEST(Peel22cv10, BlankCheckNamesTheTermAsVerifyDoesAndGoesOnWithTheOtherSockets) {
-  Cv10Rig rig("peel22cv10:z,z,z,z");
+  Cv10Rig rig("peel22:z,z,z,z");
   std::vector<bool> fuses(5873, true);
   fuses[13 * 44 + 2] = false;       // term 13: group 1, bit 5
   fuses[5848] = false;              // the zero bit
@@ -117,7 +117,7 @@ TEST(Peel22cv10, BlankCheckNamesTheTermAsVerifyDoesAndGoesOnWithTheOtherSockets)
 }
 
 TEST(Peel22cv10, SecurityLeavesThePartReadingBlankAndSkipsTheSignature) {
-  Cv10Rig rig("peel22cv10:z,z,-,z");
+  Cv10Rig rig("peel22:z,z,-,z");
   std::vector<bool> fuses = random_fuses(5873, 3);
   rig.load(fuses);
   rig.driver.progop(rig.layout);
@@ -143,7 +143,7 @@ TEST(Peel22cv10, SecurityLeavesThePartReadingBlankAndSkipsTheSignature) {
 }
 
 TEST(Peel22cv10, APartNeedingLongerPulsesBreaksItsRuleAndStaysUnprogrammed) {
-  Cv10Rig rig("peel22cv10:z+pulse=20");
+  Cv10Rig rig("peel22:z+pulse=20");
   rig.load(std::vector<bool>(5873, false));
   rig.driver.progop(rig.layout);
   const auto breaches = rig.take_breaches();
@@ -154,7 +154,7 @@ TEST(Peel22cv10, APartNeedingLongerPulsesBreaksItsRuleAndStaysUnprogrammed) {
 }
 
 TEST(Peel22cv10, DescriptionsTheModelRefuses) {
-  for (const char* bad : {"peel22cv10:q", "peel22cv10:z+id=12", "peel22cv10:z+algo=1", "peel22cv10:z,z,z,z,z"})
+  for (const char* bad : {"peel22:q", "peel22:z+id=12", "peel22:z+algo=1", "peel22:z,z,z,z,z"})
     EXPECT_FALSE(sim::chips::make_peel22cv10_chip(bad)) << bad;
 }
 

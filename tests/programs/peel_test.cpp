@@ -56,7 +56,7 @@ struct PeelRun {
 constexpr const char* kZ = "e\n0\n1\n";  // I/O card at 2E0h, PEEL22CV10Z
 
 std::unique_ptr<sim::ChipModel> z_parts(const char* socket4 = "z") {
-  return sim::chips::make_peel22cv10_chip(std::string("peel22cv10:z,z,z,") + socket4);
+  return sim::chips::make_peel22cv10_chip(std::string("peel22:z,z,z,") + socket4);
 }
 
 TEST(PeelProgram, ProgramAndVerifyShowOkUnderTheSocketHeader) {
@@ -97,8 +97,8 @@ TEST(PeelProgram, ReadBringsTheMapBackAndTheSavedFileGoesBackThroughJedutil) {
     const char* description;
     std::size_t fuses;
     const char* settings;
-  } cases[] = {{"peel22cv10", sim::chips::make_peel22cv10_chip, "peel22cv10", 5873, kZ},
-               {"peel18cv8", sim::chips::make_peel18cv8_chip, "peel18cv8", 2696, "e\n0\n0\n"}};
+  } cases[] = {{"peel22cv10", sim::chips::make_peel22cv10_chip, "peel22", 5873, kZ},
+               {"peel18cv8", sim::chips::make_peel18cv8_chip, "peel18", 2696, "e\n0\n0\n"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.deliverable);
     const std::vector<bool> fuses = jedutil_files::random_fuses(c.fuses, 9);

@@ -25,4 +25,8 @@ std::vector<ColourRegion> main_screen_colours(int menu_top_row);
 
 inline constexpr const char* kMenuRule = "--------------------------------------";
 
+// The main menu of the gang PLD programs (the V8 and PEEL programs): the file keys,
+// type and maker, the operation keys with the program's auto line, erase, security.
+MainMenu pld_gang_menu(std::string_view auto_line);
+
 }  // namespace shell

@@ -179,10 +179,10 @@ void Peel18cv8Gang::latch_changed(Socket& socket, std::uint8_t) {
   if (pins) socket.drive(pins, levels);
 }
 
-std::unique_ptr<ChipModel> make_peel18cv8_chip(std::string_view name) {
+std::unique_ptr<Peel18cv8Gang> make_peel18cv8_gang(std::string_view name) {
   std::string error;
   const std::optional<ModelDescription> d = parse_model_description(name, error);
-  if (!d || d->model != "peel18cv8") return nullptr;
+  if (!d || d->model != "peel18") return nullptr;
   auto make = [](const PartDescription& p) -> std::optional<Peel18cv8Part> {
     if (p.kind != "cv8" || !p.flags.empty() || p.faults.id) return std::nullopt;
     std::uint8_t unused = 0;
@@ -191,5 +191,7 @@ std::unique_ptr<ChipModel> make_peel18cv8_chip(std::string_view name) {
   const auto parts = socket_parts<Peel18cv8Part, 4>(*d, Peel18cv8Part{}, make);
   return parts ? std::make_unique<Peel18cv8Gang>(*parts) : nullptr;
 }
+
+std::unique_ptr<ChipModel> make_peel18cv8_chip(std::string_view name) { return make_peel18cv8_gang(name); }
 
 }  // namespace sim::chips

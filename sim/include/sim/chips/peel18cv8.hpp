@@ -108,9 +108,10 @@ class Peel18cv8Gang final : public ChipModel {
   std::array<std::size_t, 4> forwarded_{};
 };
 
-// Parts by name: peel18cv8 (four blank parts), peel18cv8:S1,S2,S3,S4 with the kind
+// Parts by name: peel18 (four blank parts), peel18:S1,S2,S3,S4 with the kind
 // cv8 and the shared faults stuck=LINE.COLUMN and slow=LINE.COLUMN (LINE = row code x
 // 8 + data bit, COLUMN the column code), pulse=MS, secured.
+std::unique_ptr<Peel18cv8Gang> make_peel18cv8_gang(std::string_view name);
 std::unique_ptr<ChipModel> make_peel18cv8_chip(std::string_view name);
 
 }  // namespace sim::chips

@@ -122,13 +122,14 @@ class Peel22cv10Gang final : public ChipModel {
 };
 
 // Parts by name (sim/part_description.hpp's grammar):
-//   peel22cv10                  four blank PEEL22CV10Z parts
-//   peel22cv10:S1,S2,S3,S4      one a socket, TEXTOOL 1 first
+//   peel22                  four blank PEEL22CV10Z parts
+//   peel22:S1,S2,S3,S4      one a socket, TEXTOOL 1 first
 // Kinds: cv10 (PEEL22CV10, 22CV10A, PL22V10: two architecture cells), z (PEEL22CV10Z,
 // 22CV10A+: four cells, zero bit, signature), cg10 (PEEL20CG10, 20CG10A: four cells),
 // ns (GAL22CV10: two cells, programmed at 14.7 V). The shared faults: stuck=LINE.COLUMN
 // and slow=LINE.COLUMN (LINE = row code x 8 + data bit: the product term of a 22CV10
 // array cell), pulse=MS, secured.
+std::unique_ptr<Peel22cv10Gang> make_peel22cv10_gang(std::string_view name);
 std::unique_ptr<ChipModel> make_peel22cv10_chip(std::string_view name);
 
 }  // namespace sim::chips

@@ -43,13 +43,13 @@ class PeelFamily final : public programs::Family, public programs::FuseMapProvid
   // selected type.
   std::unique_ptr<sim::ChipModel> simulated_part(const device::Selection& s, std::string_view description) override {
     if (kind_ == peel::Program::Cv8) {
-      return sim::chips::make_peel18cv8_chip(description.empty() ? std::string_view("peel18cv8") : description);
+      return sim::chips::make_peel18cv8_chip(description.empty() ? std::string_view("peel18") : description);
     }
     if (!description.empty()) return sim::chips::make_peel22cv10_chip(description);
     const std::optional<peel::Layout> l = peel::selected_layout(kind_, tables_, s);
     if (!l) return nullptr;
     const std::string part = cv10_kind(*l);
-    return sim::chips::make_peel22cv10_chip("peel22cv10:" + part + "," + part + "," + part + "," + part);
+    return sim::chips::make_peel22cv10_chip("peel22:" + part + "," + part + "," + part + "," + part);
   }
 
   std::optional<operations::ScreenSet> operation_screens() const override {
@@ -88,8 +88,14 @@ class PeelFamily final : public programs::Family, public programs::FuseMapProvid
     };
   }
 
-  // Key 7 lists the fuse map in the programs' own JEDEC form.
+  // Key 7 lists the fuse map in the programs' own JEDEC form. The checksum of the
+  // status zone counts columns x rows + the architecture, zero-bit and signature fuses.
   void bind_own_screens(shell::Program& program) override {
+    program.target_zone().type_facts = [this, &program](shell::ZoneLimits& limits) {
+      const std::optional<peel::Layout> l = peel::selected_layout(kind_, tables_, program.selection());
+      if (!l) return;
+      limits.geometry = {std::uint32_t(l->columns), std::uint32_t(l->rows), std::uint32_t(l->arch + l->zero + l->sig)};
+    };
     program.set_menu(shell::MenuAction::DisplayBuffer, [this](shell::Program&) {
       if (run_) dspfuse_manu(*run_);
     });
