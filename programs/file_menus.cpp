@@ -11,6 +11,7 @@
 #include "console/jedec_reader.hpp"
 #include "console/load_screen.hpp"
 #include "platform/files.hpp"
+#include "shell/save_menu.hpp"
 
 namespace programs {
 namespace {
@@ -123,6 +124,20 @@ void bind_file_menus(shell::Program& program, console::FuseMapReader fuse_map) {
       console::hist_manu(p.console(), screens->history, form, p.buffers().main.BufferLength());
     });
   }
+}
+
+void bind_module_jedec_files(shell::Program& program, ModuleJedecFiles files) {
+  namespace jedec = console::jedec;
+  bind_file_menus(program, [read = files.read](const std::filesystem::path& file) -> console::FuseMapLoad {
+    const platform::FileContents contents = platform::read_whole_file(file, jedec::kMaxFileBytes);
+    if (!contents.ok()) return {false, jedec::kLoadDamagedText};
+    const auto r = read(contents.bytes);
+    if (!r || r->first.binary) return {false, jedec::kLoadDamagedText};
+    return {true, {}, r->second};
+  });
+  shell::SaveBinding save;
+  save.file = [write = std::move(files.write)](shell::Program&) { return write(); };
+  shell::install_save_menu(program, save);
 }
 
 }  // namespace programs

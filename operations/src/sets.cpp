@@ -26,6 +26,7 @@ constexpr SetRow kSets[] = {
               "hd6475208-mcu tmp47p20x-mcu",
      .make = mcu_set},
     {.names = "cpld-xc9500", .make = xc9500_set},
+    {.names = "mach-cpld", .make = mach_set},
 };
 
 }  // namespace

@@ -61,6 +61,17 @@ std::vector<DisplayRow> display_rows() {
          o.prompt->mono_attribute = true;
          return o;
        }},
+      // ChangeAdaptorName: the name behind the banner's "ADAPTOR: ", and from the type menu
+      // the prompt, highlighted on row 3.
+      {.names = "mach-cpld",
+       .make = [] {
+         Options o;
+         o.line = line_text(2, 9, "{name}");
+         o.line_after_type = true;
+         o.prompt = prompt_text("  Please use ADPATOR {name}");
+         o.prompt_after_type = PromptLook::Steady;
+         return o;
+       }},
       {.names = "cpld-xc9500",
        .make = [] {
          Options o;

@@ -261,6 +261,8 @@ std::vector<BannerRow> banner_rows() {
       {.names = "mapl-pld lsi3000-cpld lsi2000-cpld lsi1000-cpld pal16l8d-pal eprom16-40pin",
        .make = [] { return fixed_banner("ADAPTOR: -{name}  {version}\n"); }},
       {.names = "cpld-mach5", .make = [] { return fixed_banner("ADAPTER: -{name}  {version}\n"); }},
+      // The adaptor names of mach-cpld carry their own leading "-".
+      {.names = "mach-cpld", .make = [] { return fixed_banner("ADAPTOR: {name}  {version}\n"); }},
       {.names = "atf22v10-pld",
        .make = [] {
          BannerOptions b;

@@ -1,6 +1,15 @@
 # Sourced by the terminal tests of the JEDEC programs, after tmux_pane.sh, with `keys`
 # defined: a fuse map jedutil makes, and the load and save screens' steps.
 
+# The program (`program`, started in `work`) in a fresh pane with the simulated part
+# DEVPROG_SIM_CHIP describes, up to its main menu.
+start_chip() {
+  tm kill-session -t "$pane" >/dev/null 2>&1 || true
+  tm new-session -d -s "$pane" -x 80 -y 25 \
+    "cd '$work' && LANG=C.UTF-8 DEVPROG_SIM_CHIP=$1 '$program'; echo exit=\$?; sleep 30"
+  wait_for "Select function ?"
+}
+
 # A random map of N fuses in jedutil's binary form (BIN) and its JEDEC file (JED).
 random_map() {
   local bin=$1 jed=$2 n=$3 seed=$4

@@ -2,6 +2,13 @@
 // The load screen (key 2) and the loaded-file history (key 6) of the deliverables whose
 // load screen reads binary, Intel HEX or S-record files.
 
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "console/jedec_reader.hpp"
 #include "console/load_screen.hpp"
 #include "shell/program.hpp"
 
@@ -9,5 +16,14 @@ namespace programs {
 
 // A fuse-map form's screens are bound only with the program's reader.
 void bind_file_menus(shell::Program& program, console::FuseMapReader fuse_map = {});
+
+// The load and save screens of a device module that reads and writes its JEDEC files
+// itself: `read` takes a file's text and gives what the reader met and the buffer's
+// last loaded address (nothing: no module yet); `write` gives the whole file.
+struct ModuleJedecFiles {
+  std::function<std::optional<std::pair<console::jedec::ReadResult, std::uint32_t>>(std::string_view)> read;
+  std::function<std::optional<std::string>()> write;
+};
+void bind_module_jedec_files(shell::Program& program, ModuleJedecFiles files);
 
 }  // namespace programs

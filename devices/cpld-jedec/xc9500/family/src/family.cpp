@@ -105,19 +105,16 @@ class Xc9500Family final : public programs::Family, public programs::FuseMapProv
       module_->fuse_edit();
       p.target_zone().target_zone(1, p.zones(), p.buffers().main);
     });
-    programs::bind_file_menus(program, [this, &program](const std::filesystem::path& file) -> console::FuseMapLoad {
-      const platform::FileContents contents = platform::read_whole_file(file, jedec::kMaxFileBytes);
-      if (!contents.ok() || !module_) return {false, jedec::kLoadDamagedText};
-      const jedec::ReadResult r = module_->load_jedec(contents.bytes);
-      if (r.binary) return {false, jedec::kLoadDamagedText};
-      return {true, {}, module_->image_size() - 1};
-    });
-    shell::SaveBinding save;
-    save.file = [this](shell::Program&) -> std::optional<std::string> {
+    programs::ModuleJedecFiles files;
+    files.read = [this](std::string_view text) -> std::optional<std::pair<jedec::ReadResult, std::uint32_t>> {
+      if (!module_) return std::nullopt;
+      return std::pair{module_->load_jedec(text), module_->image_size() - 1};
+    };
+    files.write = [this]() -> std::optional<std::string> {
       if (!module_) return std::nullopt;
       return module_->jedec_file();
     };
-    shell::install_save_menu(program, save);
+    programs::bind_module_jedec_files(program, std::move(files));
   }
 
  private:

@@ -1,0 +1,105 @@
+#include "mach/module.hpp"
+#include "mach_family/family.hpp"
+#include "programs/file_menus.hpp"
+#include "sim/chips/mach_jtag.hpp"
+
+namespace mach_family {
+namespace {
+
+namespace jedec = console::jedec;
+
+// The zone is the packed bytes of the type's fuses; the adaptor of its row. A hidden
+// type (13-16, 21, 22) is never set up, from the menu or from the settings file.
+class MachSetup final : public shell::TypeSetup {
+ public:
+  explicit MachSetup(std::function<void()> chosen) : tables_(mach::type_tables()), chosen_(std::move(chosen)) {}
+  const shell::MakerTypeTables& tables() const override { return tables_; }
+  bool set_up(shell::TypeSetupContext& c) override {
+    const int type = c.selection.typno;
+    if (!tables_.row(c.selection.mfgno, type) || mach::hidden_type(type)) return false;
+    type_ = type;
+    shell::zone_from_type(c.zones, (mach::geometry(type).buffer_fuses + 7) / 8);
+    return true;
+  }
+  std::string adaptor_name() const override { return mach::adaptor_name(type_); }
+  void type_chosen(shell::TypeSetupContext&, console::Console&) override {
+    if (chosen_) chosen_();
+  }
+
+ private:
+  device::TypeTables<mach::MachTypeRow> tables_;
+  std::function<void()> chosen_;
+  int type_ = 0;
+};
+
+// The JTAG models of the types that have one; nothing for the others.
+const char* model_of(int type) {
+  switch (type) {
+    case 5: return "mach445";
+    case 8: return "mach355";
+    case 9: return "mach465";
+    case 15: return "machlv446";
+    case 16: return "mach446";
+    case 17: return "machlv466";
+    case 18: return "mach466";
+    default: return nullptr;
+  }
+}
+
+class MachFamily final : public programs::Family {
+ public:
+  shell::TypeSetupFactory type_setup() const override {
+    return [this] { return std::make_unique<MachSetup>([this] {
+      if (module_) module_->type_selected();
+    }); };
+  }
+
+  std::unique_ptr<device::Module> make_module(shell::Program& p) override {
+    auto module = std::make_unique<mach::MachModule>(
+        mach::MachContext{*p.port(), p.console(), p.buffers().main, p.buffers().second, p.selection()});
+    module_ = module.get();
+    p.target_zone().limits().device_sum = [this] { return module_->checksum(); };
+    return module;
+  }
+
+  // A blank part of the selected type, or the part DEVPROG_SIM_CHIP describes.
+  std::unique_ptr<sim::ChipModel> simulated_part(const device::Selection& s, std::string_view description) override {
+    std::string error;
+    if (!description.empty()) return sim::chips::make_mach_jtag(description, error);
+    const char* model = model_of(s.typno);
+    if (!model) return nullptr;
+    return sim::chips::blank_mach_jtag(*sim::chips::mach_jtag_kind(model));
+  }
+
+  std::optional<operations::ScreenSet> operation_screens() const override {
+    return operations::screen_set_for("mach-cpld");
+  }
+
+  void fit_desk(shell::Program& program, operations::Desk& desk) override {
+    desk.target_zone = [&program](int flag) {
+      program.target_zone().target_zone(flag, program.zones(), program.buffers().main);
+    };
+  }
+
+  void bind_own_screens(shell::Program& program) override {
+    programs::ModuleJedecFiles files;
+    files.read = [this](std::string_view text) -> std::optional<std::pair<jedec::ReadResult, std::uint32_t>> {
+      if (!module_) return std::nullopt;
+      return std::pair{module_->load_jedec(text), (mach::geometry(module_->type()).buffer_fuses + 7) / 8 - 1};
+    };
+    files.write = [this]() -> std::optional<std::string> {
+      if (!module_) return std::nullopt;
+      return module_->jedec_file();
+    };
+    programs::bind_module_jedec_files(program, std::move(files));
+  }
+
+ private:
+  mach::MachModule* module_ = nullptr;  // owned by the run, made by make_module
+};
+
+}  // namespace
+
+std::unique_ptr<programs::Family> mach_family() { return std::make_unique<MachFamily>(); }
+
+}  // namespace mach_family

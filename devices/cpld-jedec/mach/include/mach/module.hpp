@@ -1,0 +1,59 @@
+#pragma once
+// The device module of mach-cpld: the operations the frame's screens call over the
+// packed fuse map in the buffer (the second buffer the compare buffer), their reporter,
+// the JEDEC file of the selected type and its reader, the TARGET ZONE checksum.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "console/buffer.hpp"
+#include "console/console.hpp"
+#include "console/jedec_reader.hpp"
+#include "device/port_control.hpp"
+#include "device/selection.hpp"
+#include "mach/operations.hpp"
+
+namespace mach {
+
+struct MachContext {
+  port::Port& port;
+  console::Console& console;
+  console::Buffer& buffer;   // the fuse map, a bit a fuse
+  console::Buffer& compare;  // the compare buffer
+  const device::Selection& selection;
+};
+
+// The file of the fuses: STX, the type name, the comment, QF, the rows of each block and
+// its architecture lines, the E field (a line end and a blank after every 12th fuse),
+// C, the U field, LF line ends; then ETX and the transmission checksum with CR LF.
+std::string jedec_text(int type, std::span<std::uint8_t> fuses);
+// Reads a JEDEC text into the fuse map: L, F1, E (binary or H hex) and U (binary, H hex
+// or A ASCII), E and U right-aligned; nothing is stored beyond the type's fuses.
+console::jedec::ReadResult read_jedec(int type, std::string_view text, std::span<std::uint8_t> fuses);
+// The 16-bit sum of the bytes holding fuses 0 to T - 1, the last counting its valid bits.
+std::uint16_t fuse_sum(int type, std::span<const std::uint8_t> fuses);
+
+class MachModule final : public device::PortControl {
+ public:
+  explicit MachModule(MachContext context);
+
+  int type() const { return c_.selection.typno; }
+  int operate(device::Op op, const device::OpArgument& argument) override;
+  void report_result(int row, int column, int code) override;
+
+  std::string jedec_file();
+  console::jedec::ReadResult load_jedec(std::string_view text);
+  std::uint16_t checksum();
+  // The Internal Use menu's flag: on at every type selection, never saved.
+  void type_selected() { ops_.port().id_check = true; }
+  MachOperations& operations() { return ops_; }
+
+ private:
+  std::span<std::uint8_t> fuses(console::Buffer& b);
+
+  MachContext c_;
+  MachOperations ops_;
+};
+
+}  // namespace mach

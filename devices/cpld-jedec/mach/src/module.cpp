@@ -1,0 +1,138 @@
+#include "mach/module.hpp"
+
+#include <cstdio>
+
+#include "console/jedec_profile.hpp"
+#include "console/jedec_writer.hpp"
+#include "cpld_kit/jedec_layout.hpp"
+
+namespace mach {
+
+namespace jedec = console::jedec;
+
+namespace {
+
+cpld_kit::Section rows(std::uint32_t first, int count, int per_line) {
+  return {first, std::uint64_t(count), false, {std::uint64_t(per_line), 5, 0, false}};
+}
+
+cpld_kit::JedecLayout layout(const Geometry& g) {
+  cpld_kit::JedecLayout l;
+  for (int n = 0; n < g.blocks; ++n) {
+    const std::uint32_t base = std::uint32_t(n) * g.block_size;
+    if (g.series == 2) {
+      l.sections.push_back(rows(base, 126 * g.cols, g.cols));
+      l.sections.push_back(rows(base + kSeries2FirstArch, 4, 4));
+      l.sections.push_back(rows(base + kSeries2FirstArch + 4, 224, 14));
+      l.sections.push_back(rows(base + kSeries2SecondRows, 90 * g.cols, g.cols));
+      l.sections.push_back(rows(base + kSeries2SecondArch, 4, 4));
+      l.sections.push_back(rows(base + kSeries2SecondArch + 4, 224, 14));
+    } else {
+      l.sections.push_back(rows(base, g.rows * g.cols, g.cols));
+      l.sections.push_back(rows(base + g.array_fuses, g.archfuses, g.archfuses / 4));
+    }
+  }
+  l.extra = [g](std::string& out, const jedec::FuseImage& image, const jedec::FuseGeometry&) {
+    if (g.efuses <= 0) return;
+    out += 'E';
+    for (int i = 0; i < g.efuses; ++i) {
+      if (i > 0 && i % 12 == 0) out += "\n ";
+      out += image.fuse(g.qf + std::uint64_t(i)) ? '1' : '0';
+    }
+    out += "*\n";
+  };
+  return l;
+}
+
+}  // namespace
+
+std::uint16_t fuse_sum(int type, std::span<const std::uint8_t> fuses) {
+  const Geometry g = geometry(type);
+  std::uint32_t sum = 0;
+  for (std::uint32_t byte = 0; byte * 8 < g.total && byte < fuses.size(); ++byte) {
+    const std::uint32_t bits = std::min<std::uint32_t>(8, g.total - byte * 8);
+    sum += fuses[byte] & ((1u << bits) - 1);
+  }
+  return std::uint16_t(sum);
+}
+
+std::string jedec_text(int type, std::span<std::uint8_t> fuses) {
+  const Geometry g = geometry(type);
+  jedec::FuseImage image = jedec::FuseImage::packed(fuses, g.buffer_fuses);
+  jedec::FuseGeometry fg;
+  fg.type_name = type_row(type).name;
+  fg.fuse_count = g.qf;
+  fg.fuse_checksum = fuse_sum(type, fuses);
+  std::string text = jedec::savejed(image, fg, cpld_kit::body_writer(layout(g)));
+  if (g.ucbits > 0) {
+    text += 'U';
+    for (int i = 0; i < g.ucbits; ++i) text += image.fuse(g.total + std::uint64_t(i)) ? '1' : '0';
+    text += "*\n";
+  }
+  char trailer[16];
+  std::snprintf(trailer, sizeof trailer, "%c%04X\r\n", jedec::kEtx, unsigned(jedec::jedsum(text)));
+  return text + trailer;
+}
+
+jedec::ReadResult read_jedec(int type, std::string_view text, std::span<std::uint8_t> fuses) {
+  const Geometry g = geometry(type);
+  jedec::FuseImage image = jedec::FuseImage::packed(fuses, g.buffer_fuses);
+  const jedec::JedecProfile profile = *jedec::jedec_profile_for("mach-cpld");
+  jedec::ReaderGeometry rg;
+  rg.fuse_count = g.total;
+  rg.e_size = std::uint64_t(g.efuses);
+  rg.u_size = std::uint64_t(g.ucbits);
+  return jedec::loadjed(text, image, profile.reader, rg);
+}
+
+MachModule::MachModule(MachContext context)
+    : device::PortControl(context.port), c_(context), ops_(context.port, context.selection.typno) {}
+
+std::span<std::uint8_t> MachModule::fuses(console::Buffer& b) {
+  const std::uint32_t bytes = (geometry(type()).buffer_fuses + 7) / 8;
+  return b.bytes(0, std::min<std::uint32_t>(bytes, b.BufferLength()));
+}
+
+std::string MachModule::jedec_file() { return jedec_text(type(), fuses(c_.buffer)); }
+
+jedec::ReadResult MachModule::load_jedec(std::string_view text) { return read_jedec(type(), text, fuses(c_.buffer)); }
+
+std::uint16_t MachModule::checksum() { return fuse_sum(type(), fuses(c_.buffer)); }
+
+int MachModule::operate(device::Op op, const device::OpArgument&) {
+  ops_.select(type());
+  const FuseBits buffer{fuses(c_.buffer)};
+  const FuseBits compare{fuses(c_.compare)};
+  int code = device::kNoOperation;
+  switch (op) {
+    case device::Op::Program: code = ops_.progop(buffer); break;
+    case device::Op::Verify: code = ops_.verifyop(buffer, compare); break;
+    case device::Op::Read: code = ops_.readop(buffer); break;
+    case device::Op::Blank: code = ops_.blankop(compare, false); break;
+    case device::Op::Erase: code = ops_.eraseop(); break;
+    case device::Op::Security: {
+      code = ops_.securityop();
+      const int t = type();
+      if (code == kOk && (t < 4 || t == 10)) {
+        code = ops_.blankop(compare, true);
+        if (code > 3) code = kSecurityFailed;
+      }
+      break;
+    }
+    default: return device::kNoOperation;
+  }
+  return code == kNotBuilt ? device::kRefused : code;
+}
+
+void MachModule::report_result(int row, int column, int code) {
+  if (code == device::kRefused) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%s: not built", type_row(type()).name);
+    c_.console.attrib(row, column, text, 0x4F);
+    c_.console.errbeep();
+    return;
+  }
+  mach_result(c_.console, row, column, code, ops_.failure());
+}
+
+}  // namespace mach

@@ -1,0 +1,53 @@
+// The operation screens of mach-cpld: boxed windows (rows 10-23, the title centred on the
+// frame), the step texts on row 12 (the verify of the program screen on row 14), every
+// result, 0 included, through the device module's reporter on the row below; a failing
+// step ends the sequence.
+#include "desc_helpers.hpp"
+
+namespace operations {
+
+using namespace desc;
+
+namespace {
+
+const WindowDesc kBox = upper_right(10, 23, 45, TitleForm::Box);
+
+Report device_reporter() {
+  Outcome failed = with(any_failure(""), &Outcome::device_report);
+  failed.beep = false;
+  return outcomes({with(go_on(0, 0), &Outcome::device_report), failed});
+}
+
+ScreenDesc boxed(std::string title, int op, std::vector<Step> steps) {
+  ScreenDesc s = screen(kBox, std::move(title), "", std::move(steps));
+  s.prompt_op = op;
+  return s;
+}
+
+}  // namespace
+
+ScreenSet mach_set(std::string_view) {
+  ScreenSet set;
+  set.name = "MACH";
+  set.rule.recalibrate = true;
+  const Report device = device_reporter();
+  const Step program = step(12, {"Programming array fuses now..."}, Op::Program, device);
+  const Step verify = step(14, {"Verifying array fuses now..."}, Op::Verify, device);
+  set.screens.push_back(entry(Screen::Program, Flow::Sequence, boxed(" PROGRAM: ", 0, {program, verify})));
+  set.screens.push_back(entry(Screen::Verify, Flow::Sequence,
+                              boxed(" VERIFY with buffer: ", 3,
+                                    {step(12, {"Verifying array fuses now ..."}, Op::Verify, device)})));
+  ScreenDesc read = boxed(" READ to buffer: ", 1, {step(12, {"Reading array fuses now ..."}, Op::Read, device)});
+  read.panel = Panel::OnSuccess;
+  set.screens.push_back(entry(Screen::Read, Flow::Sequence, read));
+  set.screens.push_back(entry(Screen::Blank, Flow::Sequence,
+                              boxed(" BLANK CHECK device: ", 4,
+                                    {step(12, {"Blank checking array fuses now ..."}, Op::Blank, device)})));
+  set.screens.push_back(entry(Screen::Security, Flow::Sequence,
+                              boxed(" SECURITY fuse blow: ", 5,
+                                    {step(12, {"Security fuse blow now ..."}, Op::Security, device)})));
+  for (ScreenEntry& e : set.screens) e.desc.rule = set.rule;
+  return set;
+}
+
+}  // namespace operations

@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# mach-cpld in a tmux pane: with a simulated MACH445 (IDCODE 07568003h) type 5 is chosen,
+# a JEDEC file jedutil made from a random 54096-fuse binary is loaded, the TARGET ZONE
+# shows the file's C value, program and verify say "  Ok", a read and a save bring back
+# fuses jedutil converts back equal; a part answering another IDCODE is "ID Error !",
+# and a type whose path the program does not build is refused.
+#   mach_cpld.sh PATH-TO-mach-cpld
+set -euo pipefail
+
+program=${1:?usage: mach_cpld.sh PATH-TO-mach-cpld}
+for tool in tmux jedutil python3; do
+  if ! command -v "$tool" >/dev/null 2>&1; then
+    echo "$tool is not installed: skipped"
+    exit 77
+  fi
+done
+
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+socket="mach-cpld-$$"
+work=$(mktemp -d)
+pane=mach
+. "$here/tmux_pane.sh"
+keys() { tm send-keys -t "$pane" "$@"; }
+. "$here/jedec_steps.sh"
+# A screen's key, its go key and the text that ends it, then back to the menu.
+run_screen() {
+  keys "$1"
+  wait_for "$2"
+  keys Y
+  wait_for "$3"
+  keys Enter
+  wait_for "Select function ?"
+}
+choose_type() {
+  keys T
+  wait_for "SELECT NUMBER ?"
+  keys "$1" Enter
+  sleep 0.3
+  keys Enter
+  wait_for "Select function ?"
+}
+
+random_map "$work/map.bin" "$work/map.jed" 54096 5
+checksum=$(grep -ao '^C[0-9A-F]*' "$work/map.jed" | cut -c2-)
+
+start_chip ""
+choose_type 5
+screen | grep -qF "* TYPE: MACH445/Q" || fail "type 5 is the MACH445/Q"
+screen | grep -qF "ADAPTOR: -MACH445" || fail "the MACH445 adaptor is named"
+load_jedec map.jed
+screen | grep -qF "Check Sum : $checksum" || fail "the TARGET ZONE shows the file's C value $checksum"
+
+keys P
+wait_for "Ready to program (Y/<CR>)?"
+keys Y
+wait_for "Verifying array fuses now..."
+wait_for "  Ok"
+[ "$(screen | grep -c '  Ok')" -ge 2 ] || fail "  Ok after programming and after verifying"
+keys Enter
+wait_for "Select function ?"
+run_screen R "Ready to read (Y/<CR>)?" "  Ok"
+save_jedec out.jed
+wait_for "Select function ?"
+keys Q
+wait_for "exit=0"
+same_fuses "$work/map.bin" "$work/out.jed"
+
+start_chip mach445:blank+id=0756C003
+run_screen P "Ready to program (Y/<CR>)?" "ID Error !"
+choose_type 0
+run_screen P "Ready to program (Y/<CR>)?" "not available in this program"
+keys Q
+wait_for "exit=0"
+echo "PASS: mach-cpld chooses, loads, programs, verifies, reads and saves a MACH445 and refuses another IDCODE in a terminal"
