@@ -3,7 +3,8 @@
 # a JEDEC file jedutil made from a random 54096-fuse binary is loaded, the TARGET ZONE
 # shows the file's C value, program and verify say "  Ok", a read and a save bring back
 # fuses jedutil converts back equal; a part answering another IDCODE is "ID Error !",
-# and a type whose path the program does not build is refused.
+# X then z, 2 shows its 32 ID bits, and a type whose path the program does not build is
+# refused.
 #   mach_cpld.sh PATH-TO-mach-cpld
 set -euo pipefail
 
@@ -67,6 +68,16 @@ same_fuses "$work/map.bin" "$work/out.jed"
 
 start_chip mach445:blank+id=0756C003
 run_screen P "Ready to program (Y/<CR>)?" "ID Error !"
+# X then z: the Internal Use menu; 2 shows the part's 32 ID bits, most significant first.
+keys X z
+wait_for "SELECT NUMBER <1,2>?"
+screen | grep -qF "<1> ID check:  Enable" || fail "the ID check is on"
+keys 2
+wait_for "3. 1100 0000"
+screen | grep -qF "1. 0000 0111" && screen | grep -qF "2. 0101 0110" && screen | grep -qF "4. 0000 0011" ||
+  fail "the ID bits of 0756C003h"
+keys Enter
+wait_for "Select function ?"
 choose_type 0
 run_screen P "Ready to program (Y/<CR>)?" "not available in this program"
 keys Q

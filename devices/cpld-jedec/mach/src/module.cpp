@@ -124,6 +124,58 @@ int MachModule::operate(device::Op op, const device::OpArgument&) {
   return code == kNotBuilt ? device::kRefused : code;
 }
 
+void MachModule::internal_manu() {
+  console::Console& con = c_.console;
+  auto flag = [&] {
+    const bool on = ops_.port().id_check;
+    con.attrib(12, 55, on ? " Enable" : "Disable", on ? 0x3F : 0x4F);
+  };
+  con.window(11, 40, 23, 79);
+  con.drawbox(11, 40, 23, 79, 0, " Internal Use: ");
+  con.put_color(12, 41, 22, 78, 0x3F);
+  con.attrib(12, 41, "<1> ID check: ", 0x3F);
+  con.attrib(13, 41, "<2> Display MACH445,355,465 ID", 0x3F);
+  flag();
+  for (;;) {
+    con.clear_area(22, 41, 22, 78);
+    con.attrib(22, 41, "SELECT NUMBER <1,2>? ", 0x3F);
+    con.locate(22, 62);
+    const std::uint16_t key = std::uint16_t(con.getkey() & 0xFF);
+    if (key == '\r' || key == '\n' || key == 0x1B || key == 'q' || key == 'Q') break;
+    if (key == '1') {
+      ops_.port().id_check = !ops_.port().id_check;
+      flag();
+    } else if (key == '2') {
+      con.clear_area(15, 41, 21, 78);
+      display_id();
+    }
+  }
+  con.clscrn(11, 40, 23, 79);
+}
+
+void MachModule::display_id() {
+  ops_.select(type());
+  console::Console& con = c_.console;
+  if (!operations_built(type())) {
+    report_result(16, 41, device::kRefused);
+    return;
+  }
+  MachPort& port = ops_.port();
+  port.supply_on(port.geometry().low_voltage ? kVccLow : kVccIdRead);
+  port.tap_reset();
+  const std::uint32_t id = port.read_idcode();
+  port.mach_powerdown();
+  con.attrib(16, 41, " ID :", 0x3F);
+  for (int line = 0; line < 4; ++line) {
+    std::string text = std::to_string(line + 1) + ". ";
+    for (int i = 0; i < 8; ++i) {
+      text += ((id >> (31 - 8 * line - i)) & 1) ? '1' : '0';
+      if (i % 4 == 3) text += ' ';
+    }
+    con.attrib(17 + line, 42, text, 0x3F);
+  }
+}
+
 void MachModule::report_result(int row, int column, int code) {
   if (code == device::kRefused) {
     char text[64];

@@ -82,6 +82,9 @@ class MachFamily final : public programs::Family {
   }
 
   void bind_own_screens(shell::Program& program) override {
+    program.set_menu(shell::MenuAction::InternalMenu, [this](shell::Program&) {
+      if (module_) module_->internal_manu();
+    });
     programs::ModuleJedecFiles files;
     files.read = [this](std::string_view text) -> std::optional<std::pair<jedec::ReadResult, std::uint32_t>> {
       if (!module_) return std::nullopt;

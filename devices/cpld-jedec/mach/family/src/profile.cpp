@@ -26,6 +26,7 @@ shell::ProgramProfile mach_profile() {
   m.echo = EchoRule::AllButCrLf;
   m.prompt_form = PromptForm::RewriteRow;
   m.ledoff_before_key = true;
+  m.x_prefix = XPrefix::InternalMenu;
   return p;
 }
 

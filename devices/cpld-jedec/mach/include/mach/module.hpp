@@ -47,6 +47,13 @@ class MachModule final : public device::PortControl {
   std::uint16_t checksum();
   // The Internal Use menu's flag: on at every type selection, never saved.
   void type_selected() { ops_.port().id_check = true; }
+  // X then z: "<1> ID check: " toggles the flag, "<2> Display MACH445,355,465 ID" reads
+  // the IDCODE of a JTAG type and shows its 32 bits.
+  void internal_manu();
+  // read_idcode: the part powered, the IDCODE read, " ID :" and the bits most
+  // significant first on rows 17-20 from column 44, a blank after each group of 4;
+  // refused without a level set for a type whose path is not built.
+  void display_id();
   MachOperations& operations() { return ops_; }
 
  private:
