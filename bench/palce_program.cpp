@@ -73,25 +73,6 @@ int main(int argc, char** argv) {
   const Case cases[] = {{"palce16v8_program_verify_4_sockets", "palce16v8-pld", "palce16v8:h,h,h,h", 0},
                         {"palce16v8z_program_verify_4_sockets", "palce16v8-pld", "palce16v8:z,z,z,z", 1},
                         {"palce20v8_program_verify_4_sockets", "palce20v8-pld", "palce20v8:h,h,h,h", 0}};
-  std::vector<bench_time::SimulatedTime> outcomes(std::size(cases));
-  for (std::size_t i = 0; i < std::size(cases); ++i) {
-    benchmark::RegisterBenchmark(cases[i].name, [&c = cases[i], &out = outcomes[i]](benchmark::State& state) {
-      for (auto _ : state) {
-        out = program_and_verify(c);
-        state.SetIterationTime(out.wall_s);
-      }
-      bench_time::counters(state, out, "program and verify did not pass on every socket");
-    })->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
-  }
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-
-  bool all = true;
-  for (std::size_t i = 0; i < std::size(cases); ++i)
-    if (outcomes[i].ran) all = bench_time::report(cases[i].name, outcomes[i]) && all;
-  std::printf("%s: one program plus verify of four parts %s\n", all ? "PASS" : "FAIL",
-              all ? "passes every socket in under one second of wall time" : "failed or took a second or more");
-  return all ? 0 : 1;
+  return bench_time::run_cases<Case>(argc, argv, cases, program_and_verify,
+                                     "program and verify did not pass on every socket", "one program plus verify of four parts");
 }

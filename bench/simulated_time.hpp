@@ -8,6 +8,8 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <span>
+#include <vector>
 
 #include "sim/programmer.hpp"
 
@@ -87,6 +89,34 @@ int run_and_report(int argc, char** argv, const char* benchmark_name, const char
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   return out.ran && report(program, out) ? 0 : 1;
+}
+
+// Registers one benchmark a case (three iterations of `run`, which returns the case's
+// breakdown), runs them, prints each case's line and the closing PASS or FAIL line, and
+// returns main's exit code. Case needs a `name`.
+template <class Case, class Run>
+int run_cases(int argc, char** argv, std::span<const Case> cases, Run run, const char* failure, const char* what) {
+  std::vector<SimulatedTime> outcomes(cases.size());
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    benchmark::RegisterBenchmark(cases[i].name, [&c = cases[i], &out = outcomes[i], &run, failure](benchmark::State& state) {
+      for (auto _ : state) {
+        out = run(c);
+        state.SetIterationTime(out.wall_s);
+      }
+      counters(state, out, failure);
+    })->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+  }
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+
+  bool all = true;
+  for (std::size_t i = 0; i < cases.size(); ++i)
+    if (outcomes[i].ran) all = report(cases[i].name, outcomes[i]) && all;
+  std::printf("%s: %s %s\n", all ? "PASS" : "FAIL", what,
+              all ? "passes every socket in under one second of wall time" : "failed or took a second or more");
+  return all ? 0 : 1;
 }
 
 }  // namespace bench_time

@@ -70,7 +70,8 @@ void auto_7000e(Desk& desk, const ScreenEntry& entry) {
   });
 }
 
-// Steps: 0 blank, 1 erase, 2 program, 3 verify, 4 security.
+// Steps: 0 blank, 1 erase, 2 program, 3 verify, 4 security (5 security after a verify
+// result of 1, where the set has it).
 void gang_auto(Desk& desk, const ScreenEntry& entry) {
   const ScreenDesc& desc = entry.desc;
   screen_loop(desk, desc, [&](OperationScreen& screen) {
@@ -81,8 +82,12 @@ void gang_auto(Desk& desk, const ScreenEntry& entry) {
       if (run(screen, step_at(entry, 1)).shown.stop) return true;
     }
     run(screen, step_at(entry, 2));
-    if (run(screen, step_at(entry, 3)).shown.stop) return true;
-    run(screen, step_at(entry, 4));
+    const StepRun verify = run(screen, step_at(entry, 3));
+    if (verify.shown.stop) return true;
+    // A set with a sixth step runs it in place of the security step after a verify
+    // that some socket failed (below that socket's error box).
+    const bool below_box = verify.code == 1 && entry.desc.steps.size() > 5;
+    run(screen, step_at(entry, below_box ? 5 : 4));
     return true;
   });
 }

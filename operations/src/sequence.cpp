@@ -48,7 +48,10 @@ device::OpArgument argument_of(const Step& step, std::uint16_t key) {
 // The gang adaptor's headings: the algorithm line and the socket of each column.
 void socket_headers(OperationScreen& screen, Headers headers) {
   if (headers == Headers::None) return;
-  GangReport(screen.console(), 0).headings(headers == Headers::AllSockets ? GangLayout{}.sockets : 1);
+  const Desk& desk = screen.desk();
+  const int sockets = headers == Headers::AllSockets ? GangLayout{}.sockets : 1;
+  if (desk.socket_label) GangReport(screen.console(), 0).headings(sockets, desk.socket_label());
+  else GangReport(screen.console(), 0).headings(sockets);
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ ScreenDesc gang_screen(std::string title, int op, std::vector<Step> steps, Heade
 
 }  // namespace
 
-ScreenSet gang_set() {
+ScreenSet gang_set(GangAuto form) {
   ScreenSet set;
   set.name = "gang";
 
@@ -61,6 +61,7 @@ ScreenSet gang_set() {
                                   copied(socket_step(15, "Program: ", Op::Program, outcomes({go_on()})), true, false),
                                   copied(socket_step(16, "Verify: ", Op::Verify, verify), false, true),
                                   socket_step(17, "Security: ", Op::Security, security)});
+  if (form == GangAuto::SecurityBelowBox) autos.steps.push_back(socket_step(19, "Security: ", Op::Security, security));
   autos.success_signal = false;
   set.screens.push_back(entry(Screen::Auto, Flow::GangAuto, autos));
 

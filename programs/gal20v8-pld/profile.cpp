@@ -1,11 +1,11 @@
-#include "gal_v8_family/family.hpp"
+#include "pld_gang/profile.hpp"
 #include "shell/banner.hpp"
 
 namespace programs::gal20v8_pld {
 
 // The frame of gal16v8-pld with the GAL20V8 adaptor.
 shell::ProgramProfile profile() {
-  shell::ProgramProfile p = gal_v8_family::v8_profile("gal20v8-pld");
+  shell::ProgramProfile p = pld_gang::gang_profile("gal20v8-pld");
   p.screen.banner = shell::banner_for(p.name).value_or(shell::fixed_banner("ADAPTOR: -GAL20V8  V3.37\n"));
   return p;
 }

@@ -1,7 +1,7 @@
-#include "gal_v8_family/family.hpp"
+#include "pld_gang/profile.hpp"
 
 namespace programs::palce16v8_pld {
 
-shell::ProgramProfile profile() { return gal_v8_family::v8_profile("palce16v8-pld"); }
+shell::ProgramProfile profile() { return pld_gang::gang_profile("palce16v8-pld"); }
 
 }  // namespace programs::palce16v8_pld

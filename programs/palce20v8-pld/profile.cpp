@@ -1,7 +1,7 @@
-#include "gal_v8_family/family.hpp"
+#include "pld_gang/profile.hpp"
 
 namespace programs::palce20v8_pld {
 
-shell::ProgramProfile profile() { return gal_v8_family::v8_profile("palce20v8-pld"); }
+shell::ProgramProfile profile() { return pld_gang::gang_profile("palce20v8-pld"); }
 
 }  // namespace programs::palce20v8_pld

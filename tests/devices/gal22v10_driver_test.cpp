@@ -135,7 +135,7 @@ TEST(Gal22v10Driver, SecurityHidesTheArrayAndEraseClearsIt) {
   Rig rig("gal22v10:ns,ns", gal22v10::kNs);
   put_image0(rig.work, random_map(4));
   EXPECT_EQ(rig.program(), 0);
-  EXPECT_EQ(rig.run(14, [&](device::SocketResults& r) { return rig.driver->secure(r); }), 0);
+  EXPECT_EQ(rig.run(14, [&](device::SocketResults& r) { return rig.driver->secure(r, {}); }), 0);
   EXPECT_EQ(rig.read(), 0);
   for (int s = 0; s < 2; ++s) {
     EXPECT_TRUE(rig.gang->chip(s)->secured());

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "console/console.hpp"
@@ -88,6 +89,7 @@ struct Desk {
   std::function<void()> chkclk;                 // recalibrates the delay set
   std::function<void(std::uint32_t)> set_device_end;  // the zone's device end address
   std::function<FuseMapView()> fuse_map;
+  std::function<std::string_view()> socket_label;   // over the gang headings; none: "Algorithm: "
   std::function<std::uint16_t(std::uint32_t)> image_byte;  // the device image a read filled
   std::function<std::uint8_t()> compare_mask;         // the bits of a byte a compare checks
   std::function<std::optional<ControlWord>()> control_word;

@@ -120,7 +120,10 @@ void run_screen(Desk& desk, const ScreenEntry& entry);
 ScreenSet part_choice_set();
 ScreenSet pof_set(std::string_view deliverable);
 ScreenSet max7000e_set(std::string_view deliverable);
-ScreenSet gang_set();
+// The gang auto's security step after a verify result of 1 (some socket failed): as
+// after 0, on row 17 (the model screen), or on row 19, below the failing socket's box.
+enum class GangAuto : std::uint8_t { Model, SecurityBelowBox };
+ScreenSet gang_set(GangAuto form);
 ScreenSet fuse_map_set(std::string_view deliverable);
 ScreenSet mcu_set(std::string_view deliverable);
 ScreenSet xc9500_set(std::string_view deliverable);

@@ -1,64 +1,14 @@
 // The architecture-fuse and product-term-disable editors, on image 0 of the work buffer:
 // a window, the fuses on one row and a line of input whose '0' and '1' characters set
 // the fuse of their place.
-#include <array>
-#include <string>
-
+#include "pld_gang/line_editor.hpp"
 #include "gal16v8/v8_gang_module.hpp"
-#include "gal16v8/screen_text.hpp"
 
 namespace gal16v8 {
 
-namespace {
-
-struct Text {
-  int row, column;
-  const char* text;
-  TextAttr attr = kWindow;
-};
-
-struct LineEditor {
-  int top, left, bottom, right;
-  Text title;
-  std::vector<Text> once;   // written when the window opens
-  std::vector<Text> every;  // written before every line
-  int fuses_row, fuses_column;
-  int input_row, input_column, limit;
-};
-
-// One line of input after ":" at (row, column); empty for an empty line or ESC.
-std::string line_after_colon(console::Console& c, int row, int column, int limit) {
-  c.clscrn(row, column, row, 78);
-  put_text(c, row, column, ":", kWindow);
-  c.locate(row, column + 1);
-  std::array<char, 80> text{};
-  c.getline(text, limit);
-  if (text[0] == 0x1B) return {};
-  return std::string(text.data());
-}
-
-void run_editor(console::Console& c, console::Buffer& work, const LineEditor& e, const std::vector<int>& fuses) {
-  c.clscrn(e.top, e.left, e.bottom, e.right);
-  c.window(e.top, e.left, e.bottom, e.right);
-  c.put_color(e.top, e.left, e.bottom, e.right, kWindow.colour);
-  auto write = [&c](const Text& t) { put_text(c, t.row, t.column, t.text, t.attr); };
-  write(e.title);
-  for (const Text& t : e.once) write(t);
-  for (;;) {
-    for (const Text& t : e.every) write(t);
-    std::string current;
-    for (int f : fuses) current += char(work.ReadBuffer(std::uint32_t(f)));
-    put_text(c, e.fuses_row, e.fuses_column, current, kWindow);
-    const std::string line = line_after_colon(c, e.input_row, e.input_column, e.limit);
-    if (line.empty()) break;
-    for (std::size_t i = 0; i < line.size() && i < fuses.size(); ++i)
-      if (line[i] == '0' || line[i] == '1') work.WriteToBuffer(std::uint8_t(line[i]), std::uint32_t(fuses[i]));
-  }
-  c.clscrn(e.top, e.left, e.bottom, e.right);
-  c.put_color(e.top, e.left, e.bottom, e.right, kWindow.colour);
-}
-
-}  // namespace
+using pld_gang::kTitle;
+using pld_gang::LineEditor;
+using pld_gang::run_line_editor;
 
 void V8GangModule::edit_arch() {
   const FuseLayout f = layout();
@@ -80,7 +30,7 @@ void V8GangModule::edit_arch() {
                       {22, 41, "Press <CR> key to update."}},
                      15, 42,
                      16, 41, 19};
-  run_editor(c_.console, c_.work, e, fuses);
+  run_line_editor(c_.console, c_.work, e, fuses);
 }
 
 void V8GangModule::edit_ptd() {
@@ -96,7 +46,7 @@ void V8GangModule::edit_ptd() {
                       {20, 2, "Symbol :  0=disable,     1=enable", kTitle}},
                      11, 2,
                      12, 1, 65};
-  run_editor(c_.console, c_.work, e, fuses);
+  run_line_editor(c_.console, c_.work, e, fuses);
 }
 
 }  // namespace gal16v8

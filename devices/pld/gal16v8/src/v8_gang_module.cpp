@@ -31,7 +31,7 @@ device::ErrorBox error_box(const std::array<BoxText, 7>& boxes, const FuseElemen
 
 V8GangModule::V8GangModule(GangContext context, GangProtocol& protocol, std::array<BoxText, 7> boxes,
                            device::TypeTables<V8TypeRow> tables)
-    : device::PortControl(context.port),
+    : pld_gang::GangEntryPoints(context.port),
       c_(context),
       protocol_(protocol),
       boxes_(boxes),
@@ -91,61 +91,20 @@ int V8GangModule::blankop(device::SocketResults& results) {
   return compare_sockets(f, results, [](int) { return std::uint16_t('1'); });
 }
 
-int V8GangModule::all_ones(const FuseLayout& f, int count, device::SocketResults& results) {
-  bool any_passed = false;
-  for (int s = 0; s < kSockets; ++s) {
-    if (protocol_.sockstat[std::size_t(s)] != kUsable) continue;
-    const std::uint32_t image = std::uint32_t(s * f.fusecount);
-    bool ones = true;
-    for (int n = 0; n < count && ones; ++n) ones = c_.work.ReadBuffer(image + std::uint32_t(n)) == '1';
-    if (ones) {
-      results.ok(s);
-      any_passed = true;
-    } else {
-      results.failed(s);
-    }
-  }
-  return any_passed ? 0 : 2;
-}
-
 int V8GangModule::eraseop(device::SocketResults& results) {
   const FuseLayout f = layout();
   if (protocol_.erase(results) == 2 || protocol_.read(f, kSockets - 1, results) == 2) return 2;
-  return all_ones(f, f.fusecount, results);
+  return pld_gang::read_back_ones(c_.work, protocol_.sockstat, f.fusecount, f.fusecount, {}, results);
 }
 
 int V8GangModule::securityop(device::SocketResults& results) {
   const FuseLayout f = layout();
   if (protocol_.secure(results) == 2 || protocol_.read(f, kSockets - 1, results) == 2) return 2;
-  return all_ones(f, f.array_fuses(), results);
+  return pld_gang::read_back_ones(c_.work, protocol_.sockstat, f.fusecount, f.array_fuses(), {}, results);
 }
 
-void V8GangModule::extrow_get() {
-  const std::uint32_t n = std::uint32_t(kSockets * layout().fusecount);
-  for (std::uint32_t i = 0; i < n; ++i) c_.work.WriteToBuffer(c_.buffer.ReadBuffer(i), i);
-}
+void V8GangModule::extrow_get() { pld_gang::copy_images(c_.buffer, c_.work, std::uint32_t(kSockets * layout().fusecount)); }
 
-void V8GangModule::extrow_put() {
-  const std::uint32_t n = std::uint32_t(kSockets * layout().fusecount);
-  for (std::uint32_t i = 0; i < n; ++i) c_.buffer.WriteToBuffer(c_.work.ReadBuffer(i), i);
-}
-
-int V8GangModule::operate(device::Op op, const device::OpArgument& argument) {
-  using device::Op;
-  device::UnshownResults unshown;
-  const device::SocketRow* row = std::get_if<device::SocketRow>(&argument);
-  device::SocketResults& results = row && row->results ? *row->results : unshown;
-  switch (op) {
-    case Op::Program: return progop(results);
-    case Op::Verify: return verifyop(results);
-    case Op::Blank: return blankop(results);
-    case Op::Erase: return eraseop(results);
-    case Op::Security: return securityop(results);
-    case Op::Read: return readop(0, results);
-    case Op::ToWork: extrow_get(); return 0;
-    case Op::FromWork: extrow_put(); return 0;
-    default: return device::kNoOperation;
-  }
-}
+void V8GangModule::extrow_put() { pld_gang::copy_images(c_.work, c_.buffer, std::uint32_t(kSockets * layout().fusecount)); }
 
 }  // namespace gal16v8

@@ -330,11 +330,18 @@ int GalDriver::read(int last, device::SocketResults& results) {
   return 0;
 }
 
-int GalDriver::secure(device::SocketResults& results) {
+int GalDriver::secure(device::SocketResults& results, const SocketMask& spared) {
   if (sigcheck(kSockets - 1, results) == 2) return 2;
   vop_ramp(voltage.vop);
   arch_select(false);
-  for (int s = 0; s < kSockets; ++s) shift_addr(s, kSecurityRow);
+  for (int s = 0; s < kSockets; ++s) {
+    if (!spared[std::size_t(s)]) {
+      shift_addr(s, kSecurityRow);
+      continue;
+    }
+    for (int t = 0; t < g_.term_count; ++t) shift_bit(s, '1');
+    shift_addr(s, 0);
+  }
   prog_pulse(voltage.pulse_ms);
   power_off();
   return 0;

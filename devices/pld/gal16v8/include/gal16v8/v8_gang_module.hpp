@@ -16,9 +16,9 @@
 
 #include "console/buffer.hpp"
 #include "console/console.hpp"
-#include "device/port_control.hpp"
 #include "device/selection.hpp"
 #include "device/socket_results.hpp"
+#include "pld_gang/entry_points.hpp"
 #include "gal16v8/gang_protocol.hpp"
 #include "gal16v8/types.hpp"
 #include "gal16v8/variant.hpp"
@@ -47,7 +47,7 @@ device::ErrorBox error_box(const std::array<BoxText, 7>& boxes, const FuseElemen
 
 // The generic pin driver and operator checks come from the port layer as in every
 // module; the operations run over the protocol.
-class V8GangModule : public device::PortControl {
+class V8GangModule : public pld_gang::GangEntryPoints {
  public:
   V8GangModule(GangContext context, GangProtocol& protocol, std::array<BoxText, 7> boxes,
                device::TypeTables<V8TypeRow> tables);
@@ -56,33 +56,23 @@ class V8GangModule : public device::PortControl {
   FuseLayout layout() const;
   const device::TypeTables<V8TypeRow>& tables() const { return tables_; }
 
-  // The operations; each socket's result goes to `results`.
-  int progop(device::SocketResults& results);
-  int verifyop(device::SocketResults& results);
-  int blankop(device::SocketResults& results);
-  int eraseop(device::SocketResults& results);
-  int securityop(device::SocketResults& results);
-  // TEXTOOL 1 alone (last 0) or every socket through the signature check.
-  int readop(int last, device::SocketResults& results);
-  void extrow_get();
-  void extrow_put();
+  int progop(device::SocketResults& results) override;
+  int verifyop(device::SocketResults& results) override;
+  int blankop(device::SocketResults& results) override;
+  int eraseop(device::SocketResults& results) override;
+  int securityop(device::SocketResults& results) override;
+  int readop(int last, device::SocketResults& results) override;
+  void extrow_get() override;
+  void extrow_put() override;
 
   // The editors on image 0 of the work buffer.
   void edit_arch();
   void edit_ptd();
 
-  // The gang steps pass their row's socket results (none: nothing is shown). A read
-  // checks TEXTOOL 1 alone; the display's read (row below 0) shows no socket lines.
-  int operate(device::Op op, const device::OpArgument& argument) override;
-  int read_begin(int) override { return device::kNoAnswer; }
-  int read_byte(std::uint32_t) override { return device::kNoAnswer; }
-
  private:
   // Compares each usable socket's image with want(fuse); 0, or 3 when a socket differs.
   template <class Want>
   int compare_sockets(const FuseLayout& f, device::SocketResults& results, Want want);
-  // Every fuse below `count` of each usable socket's image must read '1'.
-  int all_ones(const FuseLayout& f, int count, device::SocketResults& results);
   void bell();
 
   GangContext c_;

@@ -14,14 +14,15 @@
 
 #include "console/buffer.hpp"
 #include "device/socket_results.hpp"
+#include "gal22v10/gang_driver.hpp"
 #include "gal22v10/geometry.hpp"
+#include "gal22v10/types.hpp"
 #include "port/port.hpp"
 
 namespace gal22v10 {
 
 inline constexpr int kUesRow = 44, kPtRow = 45, kSignatureRow = 58, kSecurityRow = 61;
 inline constexpr std::uint8_t kLatticeCode = 0xA1, kNsCode = 0x8F;
-inline constexpr int kLattice = 0, kNs = 1;  // maker index
 
 using Signature = std::array<std::uint8_t, 16>;
 
@@ -33,7 +34,7 @@ struct VoltageClass {
 // The class of an algorithm code; nothing for a code outside the table.
 std::optional<VoltageClass> voltage_class(int algorithm);
 
-class GalDriver {
+class GalDriver final : public GangDriver {
  public:
   GalDriver(port::Port& port, int maker, console::Buffer& work);
 
@@ -67,12 +68,12 @@ class GalDriver {
   // stay powered at 12.0 V.
   int sigcheck(int last, device::SocketResults& results);
   // Each: 2 when the signature check stopped it, else 0 (the parts powered down).
-  int program(device::SocketResults& results);
-  int read(int last, device::SocketResults& results);  // sockets 0 to last into images 0 to last
-  int secure(device::SocketResults& results);
-  int erase(device::SocketResults& results);
+  int program(device::SocketResults& results) override;
+  int read(int last, device::SocketResults& results) override;  // sockets 0 to last into images 0 to last
+  // A spared socket is shifted a row of ones for array row 0, which the pulse leaves as it is.
+  int secure(device::SocketResults& results, const SocketMask& spared) override;
+  int erase(device::SocketResults& results) override;
 
-  std::array<int, kSockets> sockstat{kRefused, kRefused, kRefused, kRefused};
   std::array<Signature, kSockets> sigbytes{};
   VoltageClass voltage;  // of the last accepted check
 

@@ -16,9 +16,6 @@
 
 namespace gal_v8_family {
 
-// The frame the V8 programs share, with the program's banner and selection by its name.
-shell::ProgramProfile v8_profile(std::string deliverable);
-
 // What a V8 program brings of its own: its module, and the parts of its simulated
 // gang adaptor (DEVPROG_SIM_CHIP's description, or blank parts of the selected type
 // when it is empty).

@@ -1,6 +1,6 @@
-#include "gal16v8/screen_text.hpp"
+#include "pld_gang/screen_text.hpp"
 
-namespace gal16v8 {
+namespace pld_gang {
 
 void put_text(console::Console& c, int row, int column, std::string_view text, TextAttr attr) {
   if (c.profile().pair_order == console::PairOrder::MonoColour)
@@ -9,4 +9,4 @@ void put_text(console::Console& c, int row, int column, std::string_view text, T
     c.attrib(row, column, text, attr.colour, attr.mono);
 }
 
-}  // namespace gal16v8
+}  // namespace pld_gang

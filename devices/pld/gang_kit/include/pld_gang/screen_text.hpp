@@ -7,7 +7,7 @@
 
 #include "console/console.hpp"
 
-namespace gal16v8 {
+namespace pld_gang {
 
 struct TextAttr {
   std::uint8_t colour, mono;
@@ -17,4 +17,4 @@ inline constexpr TextAttr kTitle{0x1F, 0x07};
 
 void put_text(console::Console& console, int row, int column, std::string_view text, TextAttr attr);
 
-}  // namespace gal16v8
+}  // namespace pld_gang

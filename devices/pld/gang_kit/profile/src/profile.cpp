@@ -1,10 +1,10 @@
-#include "gal_v8_family/family.hpp"
+#include "pld_gang/profile.hpp"
 #include "shell/banner.hpp"
 #include "shell/menu_presets.hpp"
 
-namespace gal_v8_family {
+namespace pld_gang {
 
-shell::ProgramProfile v8_profile(std::string deliverable) {
+shell::ProgramProfile gang_profile(std::string deliverable) {
   using namespace shell;
   ProgramProfile p = small_jedec_profile(std::move(deliverable));
 
@@ -12,4 +12,4 @@ shell::ProgramProfile v8_profile(std::string deliverable) {
   return p;
 }
 
-}  // namespace gal_v8_family
+}  // namespace pld_gang

@@ -1,0 +1,83 @@
+// One gang program plus verify of four GAL22V10 parts of each maker on the simulated
+// gang adaptor through the gal22v10-pld module. Reports the simulated time by step
+// beside the pulses the driver prescribes (the bulk erase, then one pulse of the
+// algorithm's width for each of the 44 array rows, the UES row, the architecture row and,
+// for device code 49h, the product-term row), and checks that each takes less than one
+// second of wall time.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "simulated_time.hpp"
+
+#include "gal22v10/module.hpp"
+#include "operations/gang_report.hpp"
+#include "platform/headless.hpp"
+#include "platform/machine.hpp"
+#include "sim/chips/gal22v10.hpp"
+#include "sim/programmer.hpp"
+
+namespace {
+
+struct Case {
+  const char* name;
+  const char* chips;
+  int maker;
+  double prescribed_ms;
+};
+
+bench_time::SimulatedTime program_and_verify(const Case& c) {
+  sim::SimulatedProgrammer programmer;
+  auto gang = sim::chips::make_gal22v10_gang(c.chips);
+  sim::chips::Gal22v10Gang& parts = *gang;
+  programmer.plug(std::move(gang));
+  platform::Machine machine;
+  platform::HeadlessFrontEnd keys;
+  machine.attach(&keys);
+  console::Console console(machine, *console::screen_profile_for("gal22v10-pld"));
+  console.get_video_mode();
+  auto port = port::Port::create("gal22v10-pld", programmer);
+  port->io.set_base(0x2E0);
+  console::Buffer buffer(std::vector<std::uint8_t>(25600, '0'), {0x2000, 0});
+  console::Buffer work(std::vector<std::uint8_t>(25600, '0'), {0x3000, 0});
+  device::Selection selection;
+  selection.mfgno = std::int16_t(c.maker);
+  gal22v10::Module module({*port, console, buffer, work, selection});
+  std::mt19937 random(1);
+  for (int n = 0; n < module.geometry().fuse_count(); ++n)
+    buffer.WriteToBuffer(random() & 1 ? '1' : '0', std::uint32_t(n));
+
+  const bench_time::Measure measure(programmer);
+  auto step = [&](device::Op op, int row) {
+    operations::GangReport report(console, row);
+    module.extrow_get();
+    return module.operate(op, device::SocketRow{row, &report});
+  };
+  const int programmed = step(device::Op::Program, 14);
+  const int verified = step(device::Op::Verify, 15);
+  machine.attach(nullptr);
+
+  const double pulses_ms = double(parts.chip(0)->pulse_ns()) / 1e6;
+  bench_time::SimulatedTime t = measure.done(c.prescribed_ms, pulses_ms, pulses_ms);
+  t.ok = programmed == 0 && verified == 0 && programmer.breaches().empty();
+  return t;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // LATTICE: erase 100 ms and 46 pulses of 10 ms (algorithm 0); device 49h adds the
+  // product-term row. NS algorithm 3: erase 50 ms and 46 pulses of 80 ms.
+  const Case cases[] = {
+      {"gal22v10_lattice_program_verify_4_sockets", "gal22v10", gal22v10::kLattice, 100.0 + 46 * 10.0},
+      {"gal22v10_lattice49_program_verify_4_sockets", "gal22v10:lattice+id=49,lattice+id=49,lattice+id=49,lattice+id=49",
+       gal22v10::kLattice, 100.0 + 47 * 10.0},
+      {"gal22v10_ns_program_verify_4_sockets", "gal22v10:ns+algo=3,ns+algo=3,ns+algo=3,ns+algo=3", gal22v10::kNs,
+       50.0 + 46 * 80.0}};
+  return bench_time::run_cases<Case>(argc, argv, cases, program_and_verify,
+                                     "program and verify did not pass on every socket", "one program plus verify of four parts");
+}

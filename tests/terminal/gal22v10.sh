@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# gal22v10-pld in a tmux pane on four simulated GAL22V10 parts of maker LATTICE: a JEDEC
+# file jedutil made from 5892 random fuses is programmed ("Algo=0" and " OK " under each
+# TEXTOOL heading), socket 1 is read back and the saved file holds the same fuses
+# (jedutil converts it back).
+#   gal22v10.sh PATH-TO-gal22v10-pld
+set -euo pipefail
+
+program=${1:?usage: gal22v10.sh PATH-TO-gal22v10-pld}
+for tool in tmux jedutil python3; do
+  if ! command -v "$tool" >/dev/null 2>&1; then
+    echo "$tool is not installed: skipped"
+    exit 77
+  fi
+done
+
+socket="gal22v10-$$"
+work=$(mktemp -d)
+pane=gal22v10
+. "$(dirname "${BASH_SOURCE[0]}")/tmux_pane.sh"
+keys() { tm send-keys -t "$pane" "$@"; }
+. "$(dirname "${BASH_SOURCE[0]}")/jedec_steps.sh"
+
+# P, then the read and save of one maker's run: the heading, the text under each
+# TEXTOOL and the fuses of the saved file.
+program_read_save() {
+  local signature=$1 saved=$2 line
+  keys P
+  wait_for "Ready to program (Y/<CR>)?"
+  keys Y
+  wait_for "Verify:"
+  sleep 0.5
+  for k in 1 2 3 4; do
+    screen | grep -qF "TEXTOOL $k" || fail "no TEXTOOL $k heading"
+  done
+  [ "$(screen | grep -oF "$signature" | wc -l)" -eq 4 ] || fail "$signature under each TEXTOOL"
+  for row in Program: Verify:; do
+    line=$(screen | grep -F "$row" || true)
+    [ "$(grep -o ' OK ' <<<"$line" | wc -l)" -eq 4 ] || fail "four OK on the $row row"
+  done
+  keys Enter
+  wait_for "Select function ?"
+
+  keys R
+  wait_for "Ready to read (Y/<CR>)?"
+  keys Y
+  wait_for "Read:"
+  sleep 0.5
+  line=$(screen | grep -F "Read:" || true)
+  [ "$(grep -o ' OK ' <<<"$line" | wc -l)" -eq 1 ] || fail "one OK on the Read: row"
+  keys Enter
+  wait_for "Select function ?"
+  save_jedec "$saved"
+}
+
+random_map "$work/gal.bin" "$work/gal.jed" 5892 11
+
+tm new-session -d -s "$pane" -x 80 -y 25 \
+  "cd '$work' && LANG=C.UTF-8 DEVPROG_SIM_BREACH=stop '$program'; echo exit=\$?; sleep 30"
+wait_for "Select function ?"
+screen | grep -qF "LATTICE" || fail "maker LATTICE at start"
+
+load_jedec gal.jed
+program_read_save "Algo=0" gal-out.jed
+keys Q
+wait_for "exit=0"
+
+same_fuses "$work/gal.bin" "$work/gal-out.jed"
+echo "PASS: program, read and save of four LATTICE GAL22V10 parts in gal22v10-pld in a terminal"
