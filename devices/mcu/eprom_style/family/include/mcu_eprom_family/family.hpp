@@ -1,0 +1,81 @@
+#pragma once
+// What the EPROM-style MCU programs offer a run: the type set-up over their tables (the
+// row's voltage indices looked up in the program's level tables), the module made with
+// the selected type's setting and the zone, a blank part of the selected type in the
+// simulated socket unless DEVPROG_SIM_CHIP names one, the program's operation screens
+// and the TARGET ZONE panel of the desk.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+
+#include "console/buffer.hpp"
+#include "console/console.hpp"
+#include "device/module.hpp"
+#include "mcu_eprom/engine.hpp"
+#include "port/port.hpp"
+#include "programs/family.hpp"
+#include "shell/type_setup.hpp"
+
+namespace mcu_eprom_family {
+
+// A type row: name, size, the voltage indices, the pulse limit and the adaptor name
+// (nullptr: the Part names none, the adaptor line stays blank).
+struct McuRow {
+  const char* name;
+  std::uint32_t size;
+  std::uint16_t vpp;
+  std::uint16_t vcc;
+  std::uint16_t pulse_limit;
+  const char* adaptor;
+};
+
+struct LevelTable {
+  std::span<const char* const> names;
+  std::span<const std::uint16_t> codes;
+};
+
+struct McuTables {
+  std::span<const device::MakerEntry<McuRow>> makers;
+  int maker_count = 1;
+  LevelTable vpp, vcc;
+  const char* blank_bit = "";  // the maker's blank-bit value as the status zone shows it
+  // The Vcc index the type set-up takes when the row's Vpp index is this one (-1: the
+  // row's own Vcc index).
+  int vcc_index_for_vpp = -1;
+  int vcc_index = 0;
+};
+
+class McuSetup final : public shell::TypeSetup {
+ public:
+  explicit McuSetup(const McuTables& tables);
+  const device::MakerTypeTables& tables() const override { return tables_; }
+  bool set_up(shell::TypeSetupContext& context) override;
+  std::string field(std::string_view name) const override;
+  std::string adaptor_name() const override;
+  mcu_eprom::TypeSetting setting() const { return setting_; }
+  const McuRow* row(int maker, int type) const { return tables_.row(maker, type); }
+
+ private:
+  McuTables data_;
+  device::TypeTables<McuRow> tables_;
+  mcu_eprom::TypeSetting setting_;
+  const char* adaptor_ = nullptr;
+};
+
+// What a program's module is made from.
+struct ModuleInputs {
+  port::Port& port;
+  console::Console& console;
+  std::function<mcu_eprom::TypeSetting()> setting;
+  std::function<mcu_eprom::Zone()> zone;
+  console::Buffer& buffer;
+};
+using ModuleMaker = std::function<std::unique_ptr<device::Module>(const ModuleInputs&)>;
+
+std::unique_ptr<programs::Family> eprom_style_family(std::string deliverable, const McuTables& tables,
+                                                     ModuleMaker make);
+
+}  // namespace mcu_eprom_family

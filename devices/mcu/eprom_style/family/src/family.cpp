@@ -1,0 +1,102 @@
+#include "mcu_eprom_family/family.hpp"
+
+#include <optional>
+
+#include "sim/chips/byte_eprom_mcu.hpp"
+
+namespace mcu_eprom_family {
+namespace {
+
+std::string name_at(std::span<const char* const> names, int index) {
+  const auto name = device::table_entry(names, unsigned(index));
+  return name && *name ? *name : "";
+}
+
+class EpromStyleFamily final : public programs::Family {
+ public:
+  EpromStyleFamily(std::string deliverable, const McuTables& tables, ModuleMaker make)
+      : deliverable_(std::move(deliverable)), tables_(tables), make_(std::move(make)) {}
+
+  shell::TypeSetupFactory type_setup() const override {
+    return [tables = tables_] { return std::make_unique<McuSetup>(tables); };
+  }
+  std::unique_ptr<shell::TypeSetup> make_type_setup() override {
+    auto setup = std::make_unique<McuSetup>(tables_);
+    setup_ = setup.get();
+    return setup;
+  }
+
+  std::unique_ptr<device::Module> make_module(shell::Program& p) override {
+    if (!p.port()) return nullptr;
+    ModuleInputs inputs{*p.port(), p.console(),
+                        [this] { return setup_ ? setup_->setting() : mcu_eprom::TypeSetting{}; },
+                        [&p] {
+                          const shell::ZoneGlobals& z = p.zones();
+                          return mcu_eprom::Zone{z.bufstart, z.bufend, z.devstart, z.devend + 1};
+                        },
+                        p.buffers().main};
+    return make_(inputs);
+  }
+
+  // A blank part of the selected type unless DEVPROG_SIM_CHIP names one.
+  std::unique_ptr<sim::ChipModel> simulated_part(const device::Selection& s, std::string_view description) override {
+    if (!description.empty()) return sim::chips::make_byte_eprom_mcu(description);
+    const McuRow* row = setup_ ? setup_->row(s.mfgno, s.typno) : nullptr;
+    return row ? sim::chips::make_byte_eprom_mcu(mcu_eprom::model_name(row->name)) : nullptr;
+  }
+
+  std::optional<operations::ScreenSet> operation_screens() const override {
+    return operations::screen_set_for(deliverable_);
+  }
+
+  void fit_desk(shell::Program& program, operations::Desk& desk) override {
+    desk.target_zone = [&program](int flag) {
+      program.target_zone().target_zone(flag, program.zones(), program.buffers().main);
+    };
+  }
+
+ private:
+  std::string deliverable_;
+  McuTables tables_;
+  ModuleMaker make_;
+  McuSetup* setup_ = nullptr;  // the run's, made when the family is bound
+};
+
+}  // namespace
+
+McuSetup::McuSetup(const McuTables& tables)
+    : data_(tables), tables_(device::TypeTables<McuRow>::counted(tables.makers, tables.maker_count)) {}
+
+bool McuSetup::set_up(shell::TypeSetupContext& c) {
+  const McuRow* row = tables_.row(c.selection.mfgno, c.selection.typno);
+  if (!row) return false;
+  mcu_eprom::TypeSetting& s = setting_;
+  s.typno = c.selection.typno;
+  s.vpp_index = row->vpp;
+  if (data_.vcc_index_for_vpp < 0)
+    s.vcc_index = row->vcc;
+  else if (row->vpp == data_.vcc_index_for_vpp)
+    s.vcc_index = data_.vcc_index;
+  s.vpp_code = device::table_entry(data_.vpp.codes, unsigned(s.vpp_index));
+  s.vcc_code = device::table_entry(data_.vcc.codes, unsigned(s.vcc_index));
+  s.pulse_limit = row->pulse_limit;
+  adaptor_ = row->adaptor;
+  shell::zone_from_type(c.zones, row->size);
+  return true;
+}
+
+std::string McuSetup::field(std::string_view name) const {
+  if (name == "vpp") return name_at(data_.vpp.names, setting_.vpp_index);
+  if (name == "vcp") return name_at(data_.vcc.names, setting_.vcc_index);
+  if (name == "blank") return data_.blank_bit;
+  return {};
+}
+
+std::string McuSetup::adaptor_name() const { return adaptor_ ? adaptor_ : ""; }
+
+std::unique_ptr<programs::Family> eprom_style_family(std::string deliverable, const McuTables& tables,
+                                                     ModuleMaker make) {
+  return std::make_unique<EpromStyleFamily>(std::move(deliverable), tables, std::move(make));
+}
+
+}  // namespace mcu_eprom_family

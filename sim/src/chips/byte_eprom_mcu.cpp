@@ -1,0 +1,277 @@
+#include "sim/chips/byte_eprom_mcu.hpp"
+
+#include <algorithm>
+#include <array>
+
+#include "sim/part_description.hpp"
+#include "sim/socket.hpp"
+
+namespace sim::chips {
+namespace {
+
+constexpr int kProgrammingMv = 7000;  // a level from here on is a programming level
+constexpr int kVppIndex = 0, kModeVppIndex = 1, kLogicIndex = 2;
+constexpr std::uint64_t kMs = 1'000'000;
+
+std::vector<int> pins_from(int first, int count) {
+  std::vector<int> pins;
+  for (int i = 0; i < count; ++i) pins.push_back(first + i);
+  return pins;
+}
+
+// The uPD78P adaptors: D0-D7 on pins 1-8, A0-A7 on 9-16, A8-A15 on 33-40; OE pin 25,
+// CE pin 26 (the program pulse of the first generation), PGM pin 27 (the second
+// generation's), Vpp pin 30, the mode pin at a high level pin 31, VCC pin 32; PROM mode
+// with pin 17 and the adaptor's power pins low.
+ByteEpromNetlist upd78p_netlist(bool pgm_strobe, std::vector<int> power_low, int jumper) {
+  ByteEpromNetlist n;
+  n.data = pins_from(1, 8);
+  n.address = pins_from(9, 8);
+  for (int p : pins_from(33, 8)) n.address.push_back(p);
+  n.oe = 25;
+  n.ce = 26;
+  n.pgm = pgm_strobe ? 27 : 0;
+  n.strobes = pgm_strobe ? StrobeKind::PgmStrobe : StrobeKind::CePulse;
+  n.vpp = 30;
+  n.mode_vpp = 31;
+  n.vcc = {32};
+  n.mode_low = {17};
+  for (int p : power_low) n.mode_low.push_back(p);
+  n.jumper = jumper;
+  return n;
+}
+
+// The uPD71P301 adaptor: D0-D7 on pins 9-16, A0-A7 on 25-32, A8-A13 on 33-38, pin 40
+// high; CE (and program pulse) pin 24, OE pin 23, Vpp pin 7, VCC pin 5.
+ByteEpromNetlist upd71p301_netlist() {
+  ByteEpromNetlist n;
+  n.data = pins_from(9, 8);
+  n.address = pins_from(25, 14);
+  n.ce = 24;
+  n.oe = 23;
+  n.vpp = 7;
+  n.vcc = {5};
+  n.mode_high = {40};
+  return n;
+}
+
+struct Generation {
+  std::uint64_t pulse_ns, longest_ns;
+  int vcc_min_mv, vcc_max_mv;
+};
+// First generation: 1 ms pulses at VCC 6.0 V +- 0.25 V, over-program pulses up to
+// 3 x 25 ms; second: 0.1 ms at 6.5 V +- 0.25 V, no over-program pulse. Vpp 12.5 V +- 0.3 V.
+constexpr Generation kFirst{1 * kMs, 80 * kMs, 5750, 6250};
+constexpr Generation kSecond{100'000, 1 * kMs, 6250, 6750};
+// The uPD71P301: 1 ms pulses at 6.0 V, over-program pulses up to 4 x 25 ms.
+constexpr Generation kUpd71p301{1 * kMs, 105 * kMs, 5750, 6250};
+
+ByteEpromMcuPart part_of(std::string name, std::uint32_t size, const Generation& g, ByteEpromNetlist netlist) {
+  ByteEpromMcuPart p;
+  p.name = std::move(name);
+  p.netlist = std::move(netlist);
+  p.cells.cells = size;
+  p.cells.pulse_ns = g.pulse_ns;
+  p.cells.vpp_min_mv = 12200;
+  p.cells.vpp_max_mv = 12800;
+  p.vcc_min_mv = g.vcc_min_mv;
+  p.vcc_max_mv = g.vcc_max_mv;
+  p.longest_pulse_ns = g.longest_ns;
+  return p;
+}
+
+std::vector<ByteEpromMcuPart> catalog() {
+  const std::vector<int> e2_b4{21}, e2_b56{22, 23};
+  return {
+      part_of("upd78p312a", 0x2000, kFirst, upd78p_netlist(false, e2_b4, 0)),
+      part_of("upd78p014", 0x8000, kFirst, upd78p_netlist(false, e2_b4, 0)),
+      part_of("upd78p214", 0x4000, kFirst, upd78p_netlist(false, e2_b4, 0)),
+      part_of("upd78p328", 0x4000, kFirst, upd78p_netlist(false, e2_b56, 0)),
+      part_of("upd78cp14", 0x4000, kFirst, upd78p_netlist(false, e2_b56, 0)),
+      part_of("upd78p064", 0x8000, kSecond, upd78p_netlist(true, e2_b4, 0)),
+      part_of("upd78p054", 0x8000, kSecond, upd78p_netlist(true, e2_b4, 0)),
+      part_of("upd78p218a", 0x8000, kFirst, upd78p_netlist(false, e2_b4, 0)),
+      part_of("upd78p0308", 0xF000, kSecond, upd78p_netlist(true, e2_b4, 22)),
+      part_of("upd78p083", 0x6000, kSecond, upd78p_netlist(true, e2_b4, 0)),
+      part_of("upd78p018fy", 0xF000, kSecond, upd78p_netlist(true, e2_b4, 0)),
+      part_of("upd71p301ka", 0x4000, kUpd71p301, upd71p301_netlist()),
+      part_of("upd71p301l", 0x4000, kUpd71p301, upd71p301_netlist()),
+  };
+}
+
+PartRules rules_of(const ByteEpromMcuPart& p) {
+  PartRules r;
+  r.supply = {"VCC", 4500, 6750, 7000};
+  r.pins = {{"VPP", 13500, kProgrammingMv}, {"mode", 13500, kProgrammingMv}, {"logic", 7000, 0}};
+  // Vpp after the supply has settled, and off no later than the supply.
+  r.order = {1 * kMs, 0};
+  return r;
+}
+
+// The adaptor with nothing in its socket.
+class EmptyAdaptor final : public ChipModel {
+ public:
+  void latch_changed(Socket&, std::uint8_t) override {}
+};
+
+std::optional<ByteEpromMcuPart> with_flags(ByteEpromMcuPart p, const PartDescription& d) {
+  if (d.kind != "blank" || d.faults.id || d.faults.secured) return std::nullopt;
+  p.cells.stuck = d.faults.stuck;
+  p.cells.slow = d.faults.slow;
+  if (d.faults.pulse_ms) p.cells.pulse_ns = std::uint64_t(*d.faults.pulse_ms) * kMs;
+  for (const auto& [key, value] : d.flags) {
+    if (key == "pulses") {
+      const auto k = parse_number(value, 10);
+      if (!k || *k < 1 || *k > 100) return std::nullopt;
+      p.cells.pulses_per_cell = int(*k);
+    } else if (key == "notblank") {
+      const auto a = parse_number(value, 16);
+      if (!a || *a < 0 || std::uint64_t(*a) >= p.cells.cells) return std::nullopt;
+      p.cells.not_blank.push_back(std::uint32_t(*a));
+    } else if (key == "nojumper" && value.empty() && p.netlist.jumper) {
+      p.jumper_fitted = false;
+    } else {
+      return std::nullopt;
+    }
+  }
+  return p;
+}
+
+}  // namespace
+
+ByteEpromMcu::ByteEpromMcu(ByteEpromMcuPart part)
+    : part_(std::move(part)), cells_(part_.cells), rules_(rules_of(part_)) {
+  const ByteEpromNetlist& n = part_.netlist;
+  vpp_mask_ = latch::pin_bit(n.vpp);
+  if (n.mode_vpp) mode_vpp_mask_ = latch::pin_bit(n.mode_vpp);
+  data_mask_ = pin_mask(n.data.data(), n.data.size());
+  logic_mask_ = pin_mask(n.address.data(), n.address.size()) | data_mask_ |
+                pin_mask(n.mode_low.data(), n.mode_low.size()) | pin_mask(n.mode_high.data(), n.mode_high.size());
+  for (int pin : {n.oe, n.ce, n.pgm})
+    if (pin) logic_mask_ |= latch::pin_bit(pin);
+}
+
+bool ByteEpromMcu::active(const SocketLevels& l, int pin) const {
+  return pin != 0 && l.high(pin) != part_.netlist.active_low;
+}
+
+std::uint32_t ByteEpromMcu::address(const SocketLevels& l) const {
+  std::uint32_t a = 0;
+  for (std::size_t b = 0; b < part_.netlist.address.size(); ++b)
+    if (l.high(part_.netlist.address[b])) a |= 1u << b;
+  return a;
+}
+
+std::uint8_t ByteEpromMcu::data(const SocketLevels& l) const {
+  std::uint8_t d = 0;
+  for (std::size_t b = 0; b < part_.netlist.data.size(); ++b)
+    if (l.high(part_.netlist.data[b])) d |= std::uint8_t(1u << b);
+  return d;
+}
+
+std::vector<SeenPulse> ByteEpromMcu::pulses_at(std::uint32_t address) const {
+  std::vector<SeenPulse> at;
+  for (const SeenPulse& p : pulses_)
+    if (p.address == address) at.push_back(p);
+  return at;
+}
+
+void ByteEpromMcu::end_pulse(std::uint64_t now) {
+  const Pulse p = *pulse_;
+  pulse_.reset();
+  const std::uint64_t width = now - p.start_ns;
+  const PulseRule rule{"program", 0, part_.longest_pulse_ns, part_.cells.vpp_min_mv, part_.cells.vpp_max_mv};
+  const bool kept = rules_.pulse(now, rule, kVppIndex, width, p.vpp_min_mv, p.vpp_max_mv);
+  const bool counted = kept && width >= part_.cells.pulse_ns && p.vcc_min_mv >= part_.vcc_min_mv &&
+                       p.vcc_max_mv <= part_.vcc_max_mv;
+  if (counted) cells_.pulse(p.address, p.data, width);
+  pulses_.push_back({p.address, width, counted});
+}
+
+void ByteEpromMcu::forward_breaches(Socket& socket) {
+  for (; forwarded_ < rules_.breaches().size(); ++forwarded_) {
+    Breach b = rules_.breaches()[forwarded_];
+    b.part = part_.name;
+    socket.record(std::move(b));
+  }
+}
+
+void ByteEpromMcu::latch_changed(Socket& socket, std::uint8_t code) {
+  if (!levels_moved(levels_, socket, code)) return;
+  const SocketLevels& l = *levels_;
+  const ByteEpromNetlist& n = part_.netlist;
+  const std::uint64_t now = socket.now_ns();
+
+  int vcc_mv = 0;
+  for (int pin : n.vcc) vcc_mv = std::max(vcc_mv, l.vcc_on(pin));
+  const int vpp_mv = l.max_mv(vpp_mask_);
+  const int mode_mv = mode_vpp_mask_ ? l.max_mv(mode_vpp_mask_) : 0;
+  const std::array<int, 3> pins{vpp_mv, mode_mv, l.max_mv(logic_mask_ & ~vpp_mask_ & ~mode_vpp_mask_)};
+  rules_.check(now, vcc_mv, pins);
+
+  const bool powered = vcc_mv >= 4500 && vcc_mv <= 6750;
+  bool in_mode = powered && (!n.mode_vpp || mode_mv >= kProgrammingMv);
+  for (int pin : n.mode_low) in_mode = in_mode && !l.high(pin);
+  for (int pin : n.mode_high) in_mode = in_mode && l.high(pin);
+  const bool at_vpp = vpp_mv >= kProgrammingMv;
+  const bool ce = active(l, n.ce), oe = active(l, n.oe), pgm = active(l, n.pgm);
+  bool programming = false, outputs = false;
+  if (n.strobes == StrobeKind::CePulse) {
+    programming = in_mode && ce && !oe && at_vpp;
+    outputs = in_mode && oe && (ce || at_vpp) && !programming;
+  } else {
+    programming = in_mode && ce && pgm && !oe && at_vpp;
+    outputs = in_mode && ce && oe && !pgm;
+  }
+
+  if (programming && !pulse_) {
+    pulse_ = Pulse{now, address(l), data(l), vpp_mv, vpp_mv, vcc_mv, vcc_mv};
+  } else if (programming) {
+    pulse_->vpp_min_mv = std::min(pulse_->vpp_min_mv, vpp_mv);
+    pulse_->vpp_max_mv = std::max(pulse_->vpp_max_mv, vpp_mv);
+    pulse_->vcc_min_mv = std::min(pulse_->vcc_min_mv, vcc_mv);
+    pulse_->vcc_max_mv = std::max(pulse_->vcc_max_mv, vcc_mv);
+  } else if (pulse_) {
+    end_pulse(now);
+  }
+  forward_breaches(socket);
+
+  std::uint64_t mask = data_mask_, levels = data_mask_;
+  if (outputs) {
+    const std::uint8_t byte = std::uint8_t(cells_.read(address(l)));
+    levels = 0;
+    for (std::size_t b = 0; b < n.data.size(); ++b)
+      if (byte >> b & 1) levels |= latch::pin_bit(n.data[b]);
+  }
+  if (n.jumper) {
+    mask |= latch::pin_bit(n.jumper);
+    if (part_.jumper_fitted) levels |= latch::pin_bit(n.jumper);
+  }
+  socket.drive(mask, levels);
+}
+
+std::unique_ptr<ChipModel> make_byte_eprom_mcu(std::string_view description) {
+  std::string text(description);
+  const std::size_t plus = text.find('+');
+  if (text.find(':') == std::string::npos && plus != std::string::npos) text.insert(plus, ":blank");
+  std::string error;
+  const std::optional<ModelDescription> d = parse_model_description(text, error);
+  if (!d) return nullptr;
+  const std::vector<ByteEpromMcuPart> parts = catalog();
+  const auto part = std::find_if(parts.begin(), parts.end(), [&](const ByteEpromMcuPart& p) { return p.name == d->model; });
+  if (part == parts.end()) return nullptr;
+  if (!d->per_socket) return std::make_unique<ByteEpromMcu>(*part);
+  if (d->sockets.size() != 1) return nullptr;
+  if (!d->sockets[0]) return std::make_unique<EmptyAdaptor>();
+  std::optional<ByteEpromMcuPart> faulty = with_flags(*part, *d->sockets[0]);
+  if (!faulty) return nullptr;
+  return std::make_unique<ByteEpromMcu>(std::move(*faulty));
+}
+
+std::vector<std::string> byte_eprom_mcu_names() {
+  std::vector<std::string> names;
+  for (const ByteEpromMcuPart& p : catalog()) names.push_back(p.name);
+  return names;
+}
+
+}  // namespace sim::chips
