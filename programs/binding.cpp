@@ -75,6 +75,7 @@ constexpr ScreenKey kScreenKeys[] = {
     {operations::Screen::Security, shell::MenuAction::Security},
     {operations::Screen::Display, shell::MenuAction::DisplayDevice},
     {operations::Screen::Compare, shell::MenuAction::Compare},
+    {operations::Screen::LoopRead, shell::MenuAction::LoopRead},
     {operations::Screen::LoopVerify, shell::MenuAction::LoopVerify},
 };
 

@@ -118,7 +118,13 @@ void device_listing(Desk& desk, const ScreenEntry& entry) {
       const int size = desk.device.operate(device::Op::SizeRead, {});
       if (size > 0 && desk.set_device_end) desk.set_device_end(std::uint32_t(size) - 1);
     }
-    if (list_device(screen, listing, 0) == device::kRefused) show_refusal(screen, 1, 0);
+    const int code = list_device(screen, listing, 0);
+    if (code == device::kRefused) show_refusal(screen, 1, 0);
+    for (const auto& [value, text] : listing.code_texts)
+      if (code == value) {
+        screen.error_text(1, 0, text);
+        screen.errbeep();
+      }
   }
   press_any_key(screen, listing.end_text);
   if (listing.panels_after) redraw_panels(desk);

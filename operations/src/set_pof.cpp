@@ -1,5 +1,5 @@
 // The POF set (epm7032-cpld, epm7000-cpld): windows at rows 10-23, results through row_result_msg;
-// and the program-screen versions of upd78p-mcu, x2212-novram and cdp18u42-prom.
+// the screens of upd78p-mcu, and the program-screen versions of x2212-novram and cdp18u42-prom.
 #include "desc_helpers.hpp"
 #include "catalog/names.hpp"
 
@@ -13,9 +13,12 @@ const WindowDesc kWindow = upper_right(10, 23);
 
 Report rr() { return named(Reporter::RowResult); }
 
+// A type whose settings lie outside the program's tables, refused before any voltage.
+Outcome out_of_table() { return failure(-3, -3, "Type setting out of its table !"); }
+
 // The program screen of the versions: " OK ! " or "Program error ! at %04lX " below each step.
 Report program_version_result() {
-  return outcomes({ok_text(" OK ! "), any_failure("Program error ! at %04lX ")});
+  return outcomes({ok_text(" OK ! "), out_of_table(), any_failure("Program error ! at %04lX ")});
 }
 
 void add_pof_screens(ScreenSet& set) {
@@ -87,14 +90,72 @@ void add_erasing_auto(ScreenSet& set) {
     if (e.screen == Screen::Auto) e.desc.steps = {blank, erase, program, verify, security};
 }
 
-void add_jumper_program(ScreenSet& set) {
-  Step jumper = step(12, {"Programming now... "}, Op::JumperCheck, outcomes({failure(-2, -2, "Jumper error !"), go_on()}));
+// upd78p-mcu: each screen but the loop read runs the jumper test of type 8 first, under
+// the text of its first step.
+Step jumper_first(int row, StepText text) {
+  Step jumper = step(row, std::move(text), Op::JumperCheck, outcomes({failure(-2, -2, "Jumper error !"), go_on()}));
   jumper.only_type = 8;
+  return jumper;
+}
+
+Report ok_or(std::string ok, std::string error) {
+  return outcomes({ok_text(std::move(ok)), out_of_table(), any_failure(std::move(error))});
+}
+
+void add_upd78p_screens(ScreenSet& set) {
   set.screens.push_back(entry(
       Screen::Program, Flow::Sequence,
       screen(kWindow, "   PROGRAM :", "Ready to program (Y/<CR>)? ",
-             {jumper, step(12, {"Programming now... "}, Op::Program, program_version_result()),
+             {jumper_first(12, {"Programming now... "}), step(12, {"Programming now... "}, Op::Program, program_version_result()),
               step(14, {"Verifying now... "}, Op::Verify, program_version_result())})));
+
+  // A read ESC stopped, or one the buffer cannot hold, is told, never shown as done.
+  ScreenDesc read = screen(kWindow, "   READ to buffer :", "Ready to read (Y/<CR>)? ",
+                           {jumper_first(12, {"Reading now... "}),
+                            step(12, {"Reading now... "}, Op::Read,
+                                 outcomes({ok_text(" OK ! "), out_of_table(), failure(-4, -4, "Warning ! Buffer does not enough ! "),
+                                           any_failure("Read stopped at %04lX ")}))});
+  read.panel = Panel::OnSuccess;
+  set.screens.push_back(entry(Screen::Read, Flow::Sequence, read));
+
+  set.screens.push_back(entry(
+      Screen::Auto, Flow::Sequence,
+      screen(kWindow, "   AUTO :", "Ready to start (Y/<CR>)? ",
+             {jumper_first(12, {"Blank checking now... "}),
+              step(12, {"Blank checking now... "}, Op::Blank, ok_or(" OK ! ", "Blank check error at %04lX ")),
+              step(14, {"Programming now... "}, Op::Program, ok_or(" OK ! ", "Program error at %04lX ")),
+              step(16, {"Verifying now... "}, Op::Verify, ok_or(" OK ! ", "Verify error at %04lX "))})));
+  set.screens.push_back(entry(Screen::Verify, Flow::Sequence,
+                              screen(kWindow, "   VERIFY with buffer :", "Ready to verify (Y/<CR>)? ",
+                                     {jumper_first(12, {"Verifing now... "}),
+                                      step(12, {"Verifying now..."}, Op::Verify, ok_or(" OK !", "Verify error at %04lX"))})));
+  set.screens.push_back(entry(Screen::Blank, Flow::Sequence,
+                              screen(kWindow, "   BLANK CHECK device:", "Ready to check (Y/<CR>)? ",
+                                     {jumper_first(12, {"Blank checking now..."}),
+                                      step(12, {"Blank checking now..."}, Op::Blank,
+                                           ok_or(" OK !", "Blank check error at %04lX"))})));
+
+  ScreenDesc loop_read = screen(kWindow, " Loop READ : ", "Ready to read (Y/<CR>)? ",
+                                {step(12, {"Verifying now... "}, Op::Read, ok_or(" OK !", "Read stopped at %04lX "))});
+  loop_read.clear_first = 12;
+  loop_read.clear_last = 20;
+  set.screens.push_back(entry(Screen::LoopRead, Flow::LoopVerify, loop_read));
+  ScreenDesc loop_verify = screen(kWindow, " Loop VERIFY : ", "Ready to verify (Y/<CR>)? ",
+                                  {jumper_first(12, {"Verifying now... "}),
+                                   step(12, {"Verifying now... "}, Op::Verify, ok_or(" OK !", "Verify error at %04lX"))});
+  loop_verify.clear_first = 12;
+  loop_verify.clear_last = 20;
+  set.screens.push_back(entry(Screen::LoopVerify, Flow::LoopVerify, loop_verify));
+
+  ScreenEntry compare = entry(Screen::Compare, Flow::Compare, screen(kWindow, "   COMPARE :", "Ready to compare (Y/<CR>)? "));
+  compare.compare.running = {"Comparing now... "};
+  compare.compare.poll_every_256 = true;
+  compare.compare.failures = outcomes({failure(-2, -2, "Jumper error !")});
+  set.screens.push_back(compare);
+
+  ScreenEntry display = entry(Screen::Display, Flow::DeviceListing, screen(kWindow, "", ""));
+  display.listing.code_texts = {{-2, "Jumper error !"}};
+  set.screens.push_back(display);
 }
 
 // The whole zone, its even or its odd buffer bytes.
@@ -122,7 +183,7 @@ using MemberRow = catalog::Change<ScreenSet>;
 const MemberRow kMembers[] = {
     {.names = "epm7032-cpld epm7000-cpld", .apply = add_pof_screens},
     {.names = "epm7000-cpld", .apply = add_erasing_auto},
-    {.names = "upd78p-mcu", .apply = add_jumper_program},
+    {.names = "upd78p-mcu", .apply = add_upd78p_screens},
     {.names = "x2212-novram cdp18u42-prom", .apply = add_even_odd_program},
     {.names = "cdp18u42-prom", .apply = add_prompted_display},
 };

@@ -17,9 +17,9 @@ using frame_test::ProgramRun;
 // bytes when negative).
 struct Upd71Run {
   explicit Upd71Run(const std::string& chip = "upd71p301ka", int byte = -1) : run("upd71p301-mcu") {
-    auto model = sim::chips::make_byte_eprom_mcu(chip);
+    auto model = sim::chips::make_byte_eprom_mcu_part(chip);
     EXPECT_TRUE(model) << chip;
-    part = dynamic_cast<sim::chips::ByteEpromMcu*>(model.get());
+    part = model.get();
     run.programmer.plug(std::move(model));
     run.before_run = [byte](shell::Program& p) {
       p.set_menu(shell::MenuAction::Load, [byte](shell::Program& q) {
@@ -129,6 +129,22 @@ TEST(Upd71p301Program, TheLastAddressGoesOutAsE3FFAndE4BF) {
         all[i].code == 0xE4 && all[i].value == 0xBF)
       seen = true;
   EXPECT_TRUE(seen);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Upd71p301Program, AnEmptySocketFailsAtTheFirstAddress) {
+  ProgramRun run("upd71p301-mcu");
+  run.programmer.plug(sim::chips::make_byte_eprom_mcu("upd71p301ka:-"));
+  run.before_run = [](shell::Program& p) {
+    p.set_menu(shell::MenuAction::Load, [](shell::Program& q) { q.buffers().main.WriteToBuffer(0x00, 0); });
+  };
+  run.keys.text("2PY");
+  EXPECT_THROW(run.start(), platform::KeysExhausted);
+  EXPECT_EQ(run.row_text(13, 41, 64), "Program error ! at 0000 ");
+  run.expect_latches_idle();
 }
 
 }  // namespace

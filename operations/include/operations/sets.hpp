@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "operations/desk.hpp"
@@ -16,7 +17,7 @@
 namespace operations {
 
 enum class Screen : std::uint8_t {
-  Program, Verify, Auto, Read, Blank, Erase, Security, LockBit, LoopVerify, Display, Compare, BufferListing,
+  Program, Verify, Auto, Read, Blank, Erase, Security, LockBit, LoopVerify, LoopRead, Display, Compare, BufferListing,
 };
 
 // The logic a screen runs over its data; most screens are a plain sequence.
@@ -55,6 +56,9 @@ struct ListingDesc {
   std::string read_error = "Device error & can't display device content !";
   std::string wrong_adaptor = kWrongAdaptor;
   bool read_ok_when_nonzero = false;  // the device read gives non-zero when it succeeded
+  // What a device listing shows, at the top left with errbeep, for the codes the part's
+  // read set-up gives (a jumper test).
+  std::vector<std::pair<int, std::string>> code_texts;
 };
 
 struct CompareDesc {

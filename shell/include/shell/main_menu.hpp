@@ -20,6 +20,7 @@ enum class MenuAction {
   History,        // 6
   DisplayBuffer,  // 7
   Auto, Blank, Compare, DisplayDevice, Erase, Program, Read, Verify,
+  LoopRead,         // the loop read of upd78p-mcu's service mode
   Maker, Type, TargetZone, Security,
   LoopVerify,       // the loop verify of the POF programs' engineering mode
   BufferStructure,  // 9 "Modify buffer structure"

@@ -250,7 +250,11 @@ void ByteEpromMcu::latch_changed(Socket& socket, std::uint8_t code) {
   socket.drive(mask, levels);
 }
 
-std::unique_ptr<ChipModel> make_byte_eprom_mcu(std::string_view description) {
+namespace {
+
+// The part of a description; `empty` set for an empty socket.
+std::unique_ptr<ByteEpromMcu> part_of_description(std::string_view description, bool& empty) {
+  empty = false;
   std::string text(description);
   const std::size_t plus = text.find('+');
   if (text.find(':') == std::string::npos && plus != std::string::npos) text.insert(plus, ":blank");
@@ -262,10 +266,27 @@ std::unique_ptr<ChipModel> make_byte_eprom_mcu(std::string_view description) {
   if (part == parts.end()) return nullptr;
   if (!d->per_socket) return std::make_unique<ByteEpromMcu>(*part);
   if (d->sockets.size() != 1) return nullptr;
-  if (!d->sockets[0]) return std::make_unique<EmptyAdaptor>();
+  if (!d->sockets[0]) {
+    empty = true;
+    return nullptr;
+  }
   std::optional<ByteEpromMcuPart> faulty = with_flags(*part, *d->sockets[0]);
   if (!faulty) return nullptr;
   return std::make_unique<ByteEpromMcu>(std::move(*faulty));
+}
+
+}  // namespace
+
+std::unique_ptr<ChipModel> make_byte_eprom_mcu(std::string_view description) {
+  bool empty = false;
+  std::unique_ptr<ByteEpromMcu> part = part_of_description(description, empty);
+  if (empty) return std::make_unique<EmptyAdaptor>();
+  return part;
+}
+
+std::unique_ptr<ByteEpromMcu> make_byte_eprom_mcu_part(std::string_view description) {
+  bool empty = false;
+  return part_of_description(description, empty);
 }
 
 std::vector<std::string> byte_eprom_mcu_names() {

@@ -79,6 +79,9 @@ int Engine::program_byte(const ByteSocket& socket, const PulseLoop& loop, std::u
   return 0;
 }
 
+// A zone outside the buffer or the device: no voltage is set, and nothing is told as done.
+WalkEnd Engine::nothing_to_walk(const Zone& zone) { return {kFailed, false, zone.devstart}; }
+
 std::uint8_t Engine::read_cycle(const ByteSocket& socket, const PinScript& cycle) {
   // The data pins are read where the script has its Read step.
   std::uint8_t byte = 0xFF;
@@ -128,6 +131,7 @@ WalkEnd Engine::walk(const Zone& zone, std::uint32_t buffer_length, const WalkRu
 WalkEnd Engine::program(const ByteSocket& socket, const PulseLoop& loop, const PinScript& up, const PinScript& after,
                         const PinScript& down, const Zone& zone, const console::Buffer& buffer,
                         const WalkRule& rule) {
+  if (!walk_end(zone, buffer.BufferLength())) return nothing_to_walk(zone);
   run(up);
   const WalkEnd end = walk(zone, buffer.BufferLength(), rule, [&](std::uint32_t counter, std::uint32_t b) {
     set_address(socket, counter);
@@ -150,6 +154,7 @@ WalkEnd Engine::program(const ByteSocket& socket, const PulseLoop& loop, const P
 WalkEnd Engine::read_walk(const ByteSocket& socket, const PinScript& cycle, const PinScript& up,
                           const PinScript& down, const Zone& zone, std::uint32_t buffer_length,
                           const WalkRule& rule, const ByteCheck& each) {
+  if (!walk_end(zone, buffer_length)) return nothing_to_walk(zone);
   run(up);
   const WalkEnd end = walk(zone, buffer_length, rule, [&](std::uint32_t counter, std::uint32_t b) {
     set_address(socket, counter);

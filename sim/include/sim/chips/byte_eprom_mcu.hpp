@@ -108,6 +108,8 @@ class ByteEpromMcu final : public ChipModel {
 // Nothing for a name it does not know or a description it cannot read; an empty
 // socket is an adaptor without a part (a model that answers nothing).
 std::unique_ptr<ChipModel> make_byte_eprom_mcu(std::string_view description);
+// A part of a description that holds one (not an empty socket), typed; else nothing.
+std::unique_ptr<ByteEpromMcu> make_byte_eprom_mcu_part(std::string_view description);
 
 // The chip-model names this family knows, in table order.
 std::vector<std::string> byte_eprom_mcu_names();

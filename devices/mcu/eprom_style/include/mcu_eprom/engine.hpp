@@ -155,7 +155,8 @@ class Engine {
   WalkEnd walk(const Zone& zone, std::uint32_t buffer_length, const WalkRule& rule,
                const std::function<bool(std::uint32_t, std::uint32_t)>& each);
 
-  // Power-up, the pulse loop over the zone, `after` (strobes back), power-down.
+  // Power-up, the pulse loop over the zone, `after` (strobes back), power-down. A zone
+  // that reaches no byte of the buffer or the device fails before any voltage is set.
   WalkEnd program(const ByteSocket& socket, const PulseLoop& loop, const PinScript& up, const PinScript& after,
                   const PinScript& down, const Zone& zone, const console::Buffer& buffer, const WalkRule& rule);
 
@@ -169,6 +170,8 @@ class Engine {
   port::Port& port() { return port_; }
 
  private:
+  static WalkEnd nothing_to_walk(const Zone& zone);
+
   port::Port& port_;
   console::Console& console_;
 };

@@ -1,0 +1,54 @@
+#include "shell/banner.hpp"
+#include "shell/menu_presets.hpp"
+#include "shell/program_profile.hpp"
+
+namespace programs::upd78p_mcu {
+
+shell::ProgramProfile profile() {
+  using namespace shell;
+  ProgramProfile p;
+  p.name = "upd78p-mcu";
+  p.frame = FrameBuild::Large;
+  p.start_up = large_frame_start_up();
+  p.reset_printer_at_quit = true;
+
+  MainScreenLayout& s = p.screen;
+  s.banner = banner_for(p.name).value_or(BannerOptions{});
+  s.colours = main_screen_colours(4);
+  s.heading_row = 4;
+  s.buffer_lines = BufferLines::SizeAndAddress;
+  s.buffer_lines_row = 20;
+
+  p.selection = selection_profile(p.name, {});
+
+  MainMenu& m = p.menu;
+  m.lines = {
+      {5, "1. DOS SHELL"},
+      {6, "2. Load BIN file to buffer"},
+      {7, "3. Save buffer to disk"},
+      {8, "4. Edit buffer     7. Display buffer"},
+      {9, "5. Change I/O base address"},
+      {10, "6. Display loaded file history"},
+      {12, "T. Type select     M. Mfr. select "},
+      {13, "B. Blank check     D. Display"},
+      {14, "P. Program         A. Auto(B&P&V)"},
+      {15, "R. Read            V. Verify"},
+      {16, "C. Compare         Z. Target zone"},
+      {18, "Q. Quit"},
+      {19, kMenuRule},
+  };
+  m.keys = common_keys("1234567ABCDMPRTVZQ");
+  // Loop read and loop verify act only while the service flag is set (U, I, u).
+  const MenuCondition service = [](const MenuState& st) { return st.service_flag; };
+  m.keys.push_back({'L', MenuAction::LoopRead, service});
+  m.keys.push_back({'O', MenuAction::LoopVerify, service});
+  m.keys.push_back({kCtrlQ, MenuAction::QuitKeepSettings, {}});
+  m.redraw_after = "124C6DT7U";
+  m.echo = EchoRule::AllButCrLfEsc;
+  m.prompt_form = PromptForm::RewriteRow;
+  m.ctrl_q_quits = true;
+  m.service_sequence = true;
+  return p;
+}
+
+}  // namespace programs::upd78p_mcu
