@@ -22,6 +22,7 @@ void power_on(std::array<std::uint8_t, 256>& latches, std::array<bool, 256>& wri
 
 SimulatedProgrammer::SimulatedProgrammer(SimConfig config)
     : config_(std::move(config)), clock_(config_.clock_read_ns), socket_(latches_, clock_, config_, breaches_),
+      data_port_(std::uint16_t(config_.base + 2)),
       overcurrent_(config_.overcurrent) {
   power_on(latches_, writable_, config_.model);
   button_.add(config_.button);
@@ -42,28 +43,19 @@ bool SimulatedProgrammer::model_test_set_up() const {
   return latches_[latch::kVccDac] == 0x91 && (latches_[latch::kVhhEnableC + 1] & 0x7F) == 0x0F;
 }
 
-void SimulatedProgrammer::out(std::uint16_t port, std::uint8_t value) {
-  count_transfer();
-  if (!config_.present) return;
-  if (port == config_.base) index_ = value;
-  else if (port == std::uint16_t(config_.base + 2)) write_latch(index_, value);
-}
-
 void SimulatedProgrammer::out_direct(std::uint16_t port, std::uint8_t value) {
   direct_writes_.push_back({port, value, clock_.peek_ns()});
   if (port == std::uint16_t(config_.base + 2)) count_transfer();
   else out(port, value);
 }
 
-std::uint8_t SimulatedProgrammer::in(std::uint16_t port) {
-  count_transfer();
-  if (!config_.present || port != std::uint16_t(config_.base + 2)) return 0xFF;
-  return read_index(index_);
-}
-
-void SimulatedProgrammer::count_transfer() {
-  ++transfers_;
-  clock_.advance_ns(config_.transfer_ns);
+void SimulatedProgrammer::write_latch(std::uint8_t code, std::uint8_t value) {
+  if (!writable_[code] || latches_[code] == value) return;
+  latches_[code] = value;
+  if (!chip_) return;
+  const std::size_t seen = breaches_.entries().size();
+  chip_->latch_changed(socket_, code);
+  if (breaches_.entries().size() > seen) stop_at_breach(seen);
 }
 
 void SimulatedProgrammer::stop_at_breach(std::size_t seen) {
@@ -72,18 +64,10 @@ void SimulatedProgrammer::stop_at_breach(std::size_t seen) {
   throw BreachStop(breaches_.entries()[seen]);
 }
 
-void SimulatedProgrammer::write_latch(std::uint8_t code, std::uint8_t value) {
-  if (!writable_[code] || latches_[code] == value) return;
-  latches_[code] = value;
-  const std::size_t seen = breaches_.entries().size();
-  if (chip_) chip_->latch_changed(socket_, code);
-  stop_at_breach(seen);
-}
-
 std::uint8_t SimulatedProgrammer::read_pins(int group) {
   const std::size_t seen = breaches_.entries().size();
   if (chip_) chip_->before_read(socket_, group);
-  stop_at_breach(seen);
+  if (breaches_.entries().size() > seen) stop_at_breach(seen);
   return socket_.read_byte(group);
 }
 

@@ -5,11 +5,13 @@
 
 #include <cstring>
 #include <set>
+#include <sstream>
 #include <string>
 
 #include "dram_simm/module.hpp"
 #include "dram_simm/module_types.hpp"
 #include "frame_fixture.hpp"
+#include "programs/registry.hpp"
 #include "sim/chips/simm.hpp"
 #include "sim/socket.hpp"
 
@@ -334,6 +336,65 @@ TEST(DramSimmProgram, NoModuleFailsThePinTest) {
   EXPECT_EQ(d.at(8, 41, 26), "Module's pins may be bad. ");
   EXPECT_EQ(d.at(10, 41, 3), "No.");
   d.expect_idle();
+}
+
+// The program's own family on a printer-port programmer: the edition word of that kind
+// (PROGRAMMER 2, the programmer with the adaptor register) set once the port is open.
+class OnPrinterPortProgrammer final : public programs::Family {
+ public:
+  OnPrinterPortProgrammer() : inner_(programs::family_for("dram-simm-test")) {}
+  shell::TypeSetupFactory type_setup() const override { return inner_->type_setup(); }
+  std::unique_ptr<shell::TypeSetup> make_type_setup() override { return inner_->make_type_setup(); }
+  std::unique_ptr<device::Module> make_module(shell::Program& p) override {
+    p.port()->edition.PROGRAMMER = 2;
+    return inner_->make_module(p);
+  }
+  std::unique_ptr<sim::ChipModel> simulated_part(const device::Selection& selection,
+                                                 std::string_view description) override {
+    return inner_->simulated_part(selection, description);
+  }
+
+ private:
+  std::unique_ptr<programs::Family> inner_;
+};
+
+// The adaptor identity comes from the simulator the program opens itself, as a user's
+// run does; any breach of the module's rules ends that run.
+TEST(DramSimmProgram, WrongAdaptorOnAPrinterPortProgrammerIsRefusedBeforeTheModuleIsPowered) {
+  struct Case {
+    const char* adaptor;
+    const char* row6;
+    const char* row7;
+  };
+  const Case cases[] = {{"7", "The PAC inserted is not correct !", "      "},
+                        {"absent", "The PAC inserted is not correct !", "      "},
+                        {"1", "Function testing now...          ", " OK ! "}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.adaptor);
+    frame_test::ProgramRun run("dram-simm-test");
+    run.dir.write("dram-simm-test.dat", "E\n0\n");
+    run.family = [] { return std::make_unique<OnPrinterPortProgrammer>(); };
+    run.opens_own_bus = true;
+    const std::string trace = (run.dir.path() / "trace.txt").string();
+    const bool refused = std::string(c.adaptor) != "1";
+    run.environment = {{"DEVPROG_SIM_ADAPTOR", c.adaptor}, {"DEVPROG_SIM_BREACH", "stop"}};
+    if (refused) run.environment["DEVPROG_PORT_TRACE"] = trace;
+    run.keys.text("FY");
+    EXPECT_THROW(run.start(), platform::KeysExhausted);
+    EXPECT_EQ(run.row_text(6, 41, 73), c.row6);
+    EXPECT_EQ(run.row_text(7, 41, 46), c.row7);
+    if (!refused) continue;
+    // The module's VCC level (E7h = 8Ch) never set.
+    const std::optional<std::string> lines = run.dir.read("trace.txt");
+    ASSERT_TRUE(lines);
+    bool powered = false, vcc_selected = false;
+    std::istringstream in(*lines);
+    for (std::string line; std::getline(in, line);) {
+      if (vcc_selected && line.rfind("out 2E2 8C ", 0) == 0) powered = true;
+      if (line.rfind("out 2E0 ", 0) == 0) vcc_selected = line.rfind("out 2E0 E7 ", 0) == 0;
+    }
+    EXPECT_FALSE(powered);
+  }
 }
 
 }  // namespace

@@ -55,6 +55,43 @@ struct LineBus {
 template <std::size_t Sockets>
 using SocketLines = std::array<LatchLine, Sockets>;
 
+// A latch sequence of whole bytes, as a routine that writes values to latches directly
+// does it: each value goes to its latch as it is, its shadow untouched unless the step
+// names the shadow; a latch is selected once for consecutive transfers to it. Inline:
+// a DRAM module pass makes hundreds of millions of these transfers.
+class LatchSequence {
+ public:
+  explicit LatchSequence(PortState& io) : io_(io) {}
+
+  // A new sequence: its first transfer selects its latch.
+  void start() { selected_ = -1; }
+  void out(std::uint8_t code, std::uint8_t value) {
+    select(code);
+    io_.DATA__WR(value);
+  }
+  // The shadow changed (AND keep, OR set), then the latch written from it.
+  void out_shadow(std::uint8_t code, std::uint8_t keep, std::uint8_t set) {
+    io_.change_shadow(code, keep, set);
+    out(code, shadow(code));
+  }
+  // The latch's pins as the programmer reads them back.
+  std::uint8_t in(std::uint8_t code) {
+    select(code);
+    return io_.DATA__RD();
+  }
+  std::uint8_t shadow(std::uint8_t code) const { return io_.shadow(code).value_or(0xFF); }
+
+ private:
+  void select(std::uint8_t code) {
+    if (selected_ == code) return;
+    io_.ID__WR(code);
+    selected_ = code;
+  }
+
+  PortState& io_;
+  int selected_ = -1;
+};
+
 class LatchLines {
  public:
   explicit LatchLines(PortState& io) : io_(io) {}

@@ -40,8 +40,18 @@ class SimulatedProgrammer final : public platform::PortBus {
   SimulatedProgrammer(const SimulatedProgrammer&) = delete;
   SimulatedProgrammer& operator=(const SimulatedProgrammer&) = delete;
 
-  void out(std::uint16_t port, std::uint8_t value) override;
-  std::uint8_t in(std::uint16_t port) override;
+  // Inline: a DRAM pass makes hundreds of millions of transfers.
+  void out(std::uint16_t port, std::uint8_t value) override {
+    count_transfer();
+    if (!config_.present) return;
+    if (port == config_.base) index_ = value;
+    else if (port == data_port_) write_latch(index_, value);
+  }
+  std::uint8_t in(std::uint16_t port) override {
+    count_transfer();
+    if (!config_.present || port != data_port_) return 0xFF;
+    return read_index(index_);
+  }
   // Recorded; a direct write to base + 2 loads no latch. Elsewhere it acts as out().
   void out_direct(std::uint16_t port, std::uint8_t value) override;
   bool programmer_present(std::uint16_t base) override { return config_.present && base == config_.base; }
@@ -77,7 +87,10 @@ class SimulatedProgrammer final : public platform::PortBus {
   void write_latch(std::uint8_t code, std::uint8_t value);
   // Ends the run at the first breach recorded since `seen` entries, when told to.
   void stop_at_breach(std::size_t seen);
-  void count_transfer();
+  void count_transfer() {
+    ++transfers_;
+    clock_.advance_ns(config_.transfer_ns);
+  }
 
   SimConfig config_;
   VirtualClock clock_;
@@ -88,6 +101,7 @@ class SimulatedProgrammer final : public platform::PortBus {
   std::unique_ptr<ChipModel> chip_;
   StartButton button_;
   std::vector<DirectWrite> direct_writes_;
+  std::uint16_t data_port_;  // base + 2
   std::uint8_t index_ = 0;
   bool overcurrent_ = false;
   std::uint64_t transfers_ = 0;

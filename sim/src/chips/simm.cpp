@@ -62,7 +62,7 @@ class SimmModel : public ChipModel {
   }
 
   // Supply and pin levels after every change of a supply, level or switch latch.
-  void check_rules(Socket& socket) {
+  [[gnu::noinline]] void check_rules(Socket& socket) {
     int supply = 0;
     for (int pin : supply_pins_) supply = std::max(supply, socket.voltage(pin).vcc_mv);
     int highest = 0;
@@ -72,7 +72,8 @@ class SimmModel : public ChipModel {
     forward(socket);
   }
 
-  void unknown(Socket& socket, const char* line, const char* what) {
+  // Out of line and cold: the per-transfer handlers stay small.
+  [[gnu::noinline, gnu::cold]] void unknown(Socket& socket, const char* line, const char* what) {
     if (!reported_.insert(what).second) return;
     socket.record(Breach{Rule::UnknownSequence, line, 0, socket.now_ns(), what, part_});
   }
@@ -163,7 +164,8 @@ class Rm1b final : public SimmModel {
 
   Mux mux() const { return Mux(e1_ >> 4 & 3); }
 
-  void e2_changed(Socket& socket) {
+  // Each handler out of line, so a transfer pays only for its own latch's.
+  [[gnu::noinline]] void e2_changed(Socket& socket) {
     const std::uint8_t now = socket.read_byte(2);
     const std::uint8_t fell = e2_ & ~now;
     if ((e2_ ^ now) & 0xFC) unknown(socket, "E2h", "E2h lines other than the counter resets moved");
@@ -172,33 +174,48 @@ class Rm1b final : public SimmModel {
     if (fell & 0x02) column_counter_ = 0;
   }
 
-  void e0_changed(Socket& socket) {
+  [[gnu::noinline]] void e0_changed(Socket& socket) {
     const std::uint8_t now = socket.read_byte(0);
-    const std::uint8_t changed = e0_ ^ now, fell = e0_ & ~now;
+    const std::uint8_t changed = e0_ ^ now;
     e0_ = now;
-    if (changed & 0x99) unknown(socket, "E0h", "E0h lines other than the group and bank-2 lines moved");
-    if (fell & kRas2) ras_fell(socket, 1);
-    if (changed & now & kRas2) ras_[1] = false;
+    if (changed & 0x99) [[unlikely]]
+      unknown(socket, "E0h", "E0h lines other than the group and bank-2 lines moved");
+    if (changed & kRas2) {
+      if (now & kRas2) ras_[1] = false;
+      else ras_fell(socket, 1);
+    }
     if (changed & (kGroup1 | kGroup2)) drive_output(socket);
   }
 
-  void e1_changed(Socket& socket) {
+  [[gnu::noinline]] void e1_changed(Socket& socket) {
     const std::uint8_t now = socket.read_byte(1);
-    const std::uint8_t changed = e1_ ^ now, fell = e1_ & ~now, rose = now & ~e1_;
+    const std::uint8_t changed = e1_ ^ now, fell = changed & e1_, rose = changed & now;
     e1_ = now;
+    if ((changed & 0x01) || mux() == kNoAddress || ((changed & kWe) && cas_low_)) [[unlikely]]
+      e1_unknown(socket, changed);
+    if (fell & (kNextRow | kNextColumn)) {
+      if (fell & kNextRow) row_counter_ = (row_counter_ + 1) & kCounterMask;
+      if (fell & kNextColumn) column_counter_ = (column_counter_ + 1) & kCounterMask;
+    }
+    if (rose & (kCas | kRas1)) {
+      if (rose & kCas) {
+        cas_low_ = false;
+        output_ = false;
+        drive_output(socket);
+      }
+      if (rose & kRas1) ras_[0] = false;
+    }
+    if (fell & (kRas1 | kCas)) {
+      if (fell & kRas1) ras_fell(socket, 0);
+      if (fell & kCas) cas_fell(socket);
+    }
+  }
+
+  // The E1h changes no sequence makes, in the order they are told.
+  [[gnu::noinline, gnu::cold]] void e1_unknown(Socket& socket, std::uint8_t changed) {
     if (changed & 0x01) unknown(socket, "E1h", "E1h bit 0 moved");
     if (mux() == kNoAddress) unknown(socket, "E1h", "row and column counters on the address at once");
-    if (fell & kNextRow) row_counter_ = (row_counter_ + 1) & kCounterMask;
-    if (fell & kNextColumn) column_counter_ = (column_counter_ + 1) & kCounterMask;
     if ((changed & kWe) && cas_low_) unknown(socket, "E1h", "WE moved while CAS was low");
-    if (rose & kCas) {
-      cas_low_ = false;
-      output_ = false;
-      drive_output(socket);
-    }
-    if (rose & kRas1) ras_[0] = false;
-    if (fell & kRas1) ras_fell(socket, 0);
-    if (fell & kCas) cas_fell(socket);
   }
 
   void ras_fell(Socket& socket, int bank) {

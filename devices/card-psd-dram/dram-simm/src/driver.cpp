@@ -24,29 +24,6 @@ int data_bit_number(std::uint8_t read, std::uint8_t expected) {
   return diff ? std::bit_width(unsigned(diff)) : 0;
 }
 
-void ModuleDriver::select(std::uint8_t code) {
-  if (selected_ == code) return;
-  io_.ID__WR(code);
-  selected_ = code;
-}
-
-void ModuleDriver::put(std::uint8_t code, std::uint8_t value) {
-  select(code);
-  io_.DATA__WR(value);
-}
-
-std::uint8_t ModuleDriver::get(std::uint8_t code) {
-  select(code);
-  return io_.DATA__RD();
-}
-
-std::uint8_t ModuleDriver::shadow(std::uint8_t code) const { return io_.shadow(code).value_or(0xFF); }
-
-void ModuleDriver::put_shadow(std::uint8_t code, std::uint8_t keep, std::uint8_t set) {
-  io_.change_shadow(code, keep, set);
-  put(code, shadow(code));
-}
-
 void ModuleDriver::pulse(std::uint8_t code, std::uint8_t bit) {
   put_shadow(code, 0xFF, bit);
   put_shadow(code, std::uint8_t(~bit), 0);

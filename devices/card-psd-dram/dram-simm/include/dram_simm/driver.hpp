@@ -6,14 +6,16 @@
 // E1h carries its strobes, E0h selects the read group and the second bank, E3h/E4h are
 // the low and high byte of a 16-bit data word.
 //
-// The routines are byte sequences on the latches, written back to back without delays:
-// a latch is selected once for consecutive transfers to it, and a value is written to
-// the latch without going through its shadow unless the sequence names the shadow.
+// The routines are byte sequences on the latches (port::LatchSequence), written back to
+// back without delays: a latch is selected once for consecutive transfers to it, and a
+// value is written to the latch without going through its shadow unless the sequence
+// names the shadow.
 
 #include <cstdint>
 #include <span>
 
 #include "dram_simm/module_types.hpp"
+#include "port/latch_lines.hpp"
 #include "port/port.hpp"
 
 namespace dram_simm {
@@ -22,7 +24,7 @@ namespace dram_simm {
 // parity bit. RM1B: (s << 8) | g, s the byte (0 low, 1 high), g the read group (1, 2).
 class ModuleDriver {
  public:
-  explicit ModuleDriver(port::Port& port) : port_(port), io_(port.io) {}
+  explicit ModuleDriver(port::Port& port) : port_(port), seq_(port.io) {}
 
   void module_power_on(const LoadedType& type);
   int module_pins_check();
@@ -51,13 +53,12 @@ class ModuleDriver {
 
  private:
   // A transfer sequence starts by selecting its first latch.
-  void begin() { selected_ = -1; }
-  void select(std::uint8_t code);
-  void put(std::uint8_t code, std::uint8_t value);
-  std::uint8_t get(std::uint8_t code);
+  void begin() { seq_.start(); }
+  void put(std::uint8_t code, std::uint8_t value) { seq_.out(code, value); }
+  std::uint8_t get(std::uint8_t code) { return seq_.in(code); }
   // The shadow changed, then the latch written from it.
-  void put_shadow(std::uint8_t code, std::uint8_t keep, std::uint8_t set);
-  std::uint8_t shadow(std::uint8_t code) const;
+  void put_shadow(std::uint8_t code, std::uint8_t keep, std::uint8_t set) { seq_.out_shadow(code, keep, set); }
+  std::uint8_t shadow(std::uint8_t code) const { return seq_.shadow(code); }
   void pulse(std::uint8_t code, std::uint8_t bit);
   void address(std::uint16_t a);
 
@@ -72,8 +73,7 @@ class ModuleDriver {
   int rm1a_pin(bool parity, std::uint16_t n, std::span<const std::uint8_t> P);
 
   port::Port& port_;
-  port::PortState& io_;
-  int selected_ = -1;
+  port::LatchSequence seq_;
 };
 
 // 1 + the highest bit in which the two bytes differ; 0 when they are equal.
