@@ -8,10 +8,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdio>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "gal16v8/module.hpp"
@@ -20,18 +20,12 @@
 #include "platform/machine.hpp"
 #include "sim/chips/gal_catalog.hpp"
 #include "sim/programmer.hpp"
+#include "simulated_time.hpp"
 
 namespace {
 
-struct Outcome {
-  const char* name = "";
-  double wall_s = 0, simulated_ms = 0, prescribed_ms = 0, measured_ms = 0;
-  double other_waits_ms = 0, transfers_ms = 0, polling_ms = 0;
-  bool ok = false, ran = false;
-};
-
 // One run from fresh parts; the blank check finds them blank, so no erase step.
-Outcome auto_run(const std::string& deliverable, const std::string& chips) {
+bench_time::SimulatedTime auto_run(const std::string& deliverable, const std::string& chips) {
   sim::SimulatedProgrammer programmer;
   auto gang = sim::chips::make_gal_gang(chips);
   sim::chips::GalGang& parts = *gang;
@@ -52,11 +46,7 @@ Outcome auto_run(const std::string& deliverable, const std::string& chips) {
   std::mt19937 random(1);
   for (int n = 0; n < f.fusecount; ++n) buffer.WriteToBuffer(random() & 1 ? '1' : '0', std::uint32_t(n));
 
-  Outcome o;
-  const std::uint64_t start_ns = programmer.clock().peek_ns();
-  const std::uint64_t start_waited = programmer.clock().waited_ns(), start_reads = programmer.clock().reads();
-  const std::uint64_t start_transfers = programmer.transfers();
-  const auto wall_start = std::chrono::steady_clock::now();
+  const bench_time::Measure measure(programmer);
   auto step = [&](device::Op op, int row) {
     operations::GangReport report(console, row);
     return module->operate(op, device::SocketRow{row, &report});
@@ -68,43 +58,29 @@ Outcome auto_run(const std::string& deliverable, const std::string& chips) {
   const int programmed = step(device::Op::Program, 15);
   const int verified = step(device::Op::Verify, 16);
   const int secured = step(device::Op::Security, 17);
-  const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - wall_start;
-  machine.attach(nullptr);
-
   const gal16v8::AlgorithmClass c = module->driver().algo_class;
-  o.wall_s = wall.count();
-  o.simulated_ms = double(programmer.clock().peek_ns() - start_ns) / 1e6;
   // The program step's erase, the rows, the UES and the architecture row, the security pulse.
-  o.prescribed_ms = double(c.erase_ms + (f.cols + 2) * c.pulse_ms + c.pulse_ms);
-  o.measured_ms = double(parts.chip(0)->pulse_ns()) / 1e6;
-  o.other_waits_ms = double(programmer.clock().waited_ns() - start_waited) / 1e6 - o.measured_ms;
-  o.transfers_ms = double(programmer.transfers() - start_transfers) * double(programmer.config().transfer_ns) / 1e6;
-  o.polling_ms = double(programmer.clock().reads() - start_reads) * double(programmer.config().clock_read_ns) / 1e6;
+  const double prescribed_ms = double(c.erase_ms + (f.cols + 2) * c.pulse_ms + c.pulse_ms);
+  const double measured_ms = double(parts.chip(0)->pulse_ns()) / 1e6;
+  bench_time::SimulatedTime o = measure.done(prescribed_ms, measured_ms, measured_ms);
+  machine.attach(nullptr);
   o.ok = blank == 0 && programmed == 0 && verified == 0 && secured == 0 && programmer.breaches().empty();
-  o.ran = true;
   return o;
 }
 
-void run(benchmark::State& state, const std::string& deliverable, const std::string& chips, Outcome& out) {
+void run(benchmark::State& state, const std::string& deliverable, const std::string& chips,
+         bench_time::SimulatedTime& out) {
   for (auto _ : state) {
-    const char* name = out.name;
     out = auto_run(deliverable, chips);
-    out.name = name;
     state.SetIterationTime(out.wall_s);
   }
-  state.counters["simulated_ms"] = out.simulated_ms;
-  state.counters["prescribed_pulses_ms"] = out.prescribed_ms;
-  state.counters["measured_pulses_ms"] = out.measured_ms;
-  state.counters["other_waits_ms"] = out.other_waits_ms;
-  state.counters["transfers_ms"] = out.transfers_ms;
-  state.counters["polling_ms"] = out.polling_ms;
-  if (!out.ok) state.SkipWithError("the auto run did not pass on every socket");
+  bench_time::counters(state, out, "the auto run did not pass on every socket");
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  Outcome v16{"gal16v8-pld"}, v20{"gal20v8-pld"};
+  bench_time::SimulatedTime v16, v20;
   benchmark::RegisterBenchmark("gal16v8_auto_4_sockets", [&v16](benchmark::State& s) {
     run(s, "gal16v8-pld", "gal16v8:a,a,a,a", v16);
   })->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -118,14 +94,9 @@ int main(int argc, char** argv) {
   benchmark::Shutdown();
 
   bool all = true;
-  for (const Outcome* o : {&v16, &v20}) {
+  for (const auto& [name, o] : {std::pair{"gal16v8-pld", &v16}, {"gal20v8-pld", &v20}}) {
     if (!o->ran) continue;
-    const bool pass = o->ok && o->wall_s < 1.0;
-    all = all && pass;
-    std::printf("%s %s: simulated %.1f ms = pulses %.1f ms (prescribed %.1f ms) + other waits %.1f ms + "
-                "port transfers %.1f ms + polling %.1f ms; wall %.3f s\n",
-                pass ? "PASS" : "FAIL", o->name, o->simulated_ms, o->measured_ms, o->prescribed_ms, o->other_waits_ms,
-                o->transfers_ms, o->polling_ms, o->wall_s);
+    all = bench_time::report(name, *o) && all;
   }
   std::printf("%s: one auto run of four parts %s\n", all ? "PASS" : "FAIL",
               all ? "passes every socket in under one second of wall time" : "failed or took a second or more");

@@ -8,26 +8,12 @@
 set -euo pipefail
 
 program=${1:?usage: cpld_xc9500.sh PATH-TO-cpld-xc9500}
-for tool in tmux jedutil python3; do
-  if ! command -v "$tool" >/dev/null 2>&1; then
-    echo "$tool is not installed: skipped"
-    exit 77
-  fi
-done
-
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-socket="cpld-xc9500-$$"
-work=$(mktemp -d)
-pane=xc9500
 . "$here/tmux_pane.sh"
-keys() { tm send-keys -t "$pane" "$@"; }
 . "$here/jedec_steps.sh"
-start() {
-  tm kill-session -t "$pane" >/dev/null 2>&1 || true
-  tm new-session -d -s "$pane" -x 80 -y 25 \
-    "cd '$work' && LANG=C.UTF-8 DEVPROG_SIM_CHIP=$1 '$program'; echo exit=\$?; sleep 30"
-  wait_for "Select function ?"
-}
+needs tmux jedutil python3
+pane_setup xc9500
+start() { start_program "$program" "DEVPROG_SIM_CHIP=$1"; }
 # Each screen's key, its go key, the text that ends it, then back to the menu.
 run_screen() {
   keys "$1"

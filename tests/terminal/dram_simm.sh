@@ -7,23 +7,11 @@
 set -euo pipefail
 
 program=${1:?usage: dram_simm.sh PATH-TO-dram-simm-test}
-if ! command -v tmux >/dev/null 2>&1; then
-  echo "tmux is not installed: skipped"
-  exit 77
-fi
-
-socket="dram-simm-$$"
-work=$(mktemp -d)
-pane=dram
 . "$(dirname "${BASH_SOURCE[0]}")/tmux_pane.sh"
-keys() { tm send-keys -t "$pane" "$@"; }
+needs tmux
+pane_setup dram
 shows() { screen | grep -qF -- "$1" || fail "\"$1\" is not on the screen"; }
-start() {
-  tm kill-server >/dev/null 2>&1 || true
-  tm new-session -d -s "$pane" -x 80 -y 25 \
-    "cd '$work' && LANG=C.UTF-8 DEVPROG_SIM_CHIP='$1' '$program'; echo exit=\$?; sleep 30"
-  wait_for "Select function ?"
-}
+start() { start_program "$program" "DEVPROG_SIM_CHIP='$1'"; }
 # A type chosen in the type menu, back at the main menu.
 select_type() {
   keys T

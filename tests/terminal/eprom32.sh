@@ -8,29 +8,16 @@
 set -euo pipefail
 
 program=${1:?usage: eprom32.sh PATH-TO-eprom-32pin}
-for tool in tmux srec_cat python3 cmp; do
-  if ! command -v "$tool" >/dev/null 2>&1; then
-    echo "$tool is not installed: skipped"
-    exit 77
-  fi
-done
-
-socket="eprom32-$$"
-work=$(mktemp -d)
-pane=eprom
 . "$(dirname "${BASH_SOURCE[0]}")/tmux_pane.sh"
-keys() { tm send-keys -t "$pane" "$@"; }
+needs tmux srec_cat python3 cmp
+pane_setup eprom
 
 srec_cat -generate 0 0x20000 -random -o "$work/img.bin" -binary
 srec_cat "$work/img.bin" -binary -o "$work/img.hex" -intel -address-length=3
 python3 -c "import sys; open(sys.argv[1], 'wb').write(bytes(0x20000))" "$work/zero.bin"
 sum=$(python3 -c "import sys; print('%04X' % (sum(open(sys.argv[1], 'rb').read()) & 0xFFFF))" "$work/img.bin")
 
-start() {
-  tm new-session -d -s "$pane" -x 80 -y 25 \
-    "cd '$work' && LANG=C.UTF-8 DEVPROG_SIM_CHIP='$1' '$program'; echo exit=\$?; sleep 30"
-  wait_for "Select function ?"
-}
+start() { start_program "$program" "DEVPROG_SIM_CHIP='$1'"; }
 load() {
   keys 2
   wait_for "File name:"

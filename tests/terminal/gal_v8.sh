@@ -6,26 +6,14 @@
 set -euo pipefail
 
 program=${1:?usage: gal_v8.sh PATH-TO-gal16v8-pld}
-for tool in tmux jedutil python3; do
-  if ! command -v "$tool" >/dev/null 2>&1; then
-    echo "$tool is not installed: skipped"
-    exit 77
-  fi
-done
-
-socket="gal-v8-$$"
-work=$(mktemp -d)
-pane=gal
 . "$(dirname "${BASH_SOURCE[0]}")/tmux_pane.sh"
-keys() { tm send-keys -t "$pane" "$@"; }
 . "$(dirname "${BASH_SOURCE[0]}")/jedec_steps.sh"
+needs tmux jedutil python3
+pane_setup gal
 
 # A random GAL16V8 fuse map in jedutil's binary form, and its JEDEC file.
 random_map "$work/map.bin" "$work/map.jed" 2194 3
-
-tm new-session -d -s "$pane" -x 80 -y 25 \
-  "cd '$work' && LANG=C.UTF-8 DEVPROG_SIM_CHIP=gal16v8 '$program'; echo exit=\$?; sleep 30"
-wait_for "Select function ?"
+start_program "$program" DEVPROG_SIM_CHIP=gal16v8
 
 load_jedec map.jed
 

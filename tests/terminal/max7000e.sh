@@ -12,22 +12,14 @@ set -euo pipefail
 
 first=${1:?usage: max7000e.sh PATH-TO-epm7128e-7160e PATH-TO-epm7192e-7256e}
 second=${2:?usage: max7000e.sh PATH-TO-epm7128e-7160e PATH-TO-epm7192e-7256e}
-for tool in tmux /usr/bin/python3 cmp; do
-  if ! command -v "$tool" >/dev/null 2>&1; then
-    echo "$tool is not installed: skipped"
-    exit 77
-  fi
-done
+. "$(dirname "${BASH_SOURCE[0]}")/tmux_pane.sh"
+needs tmux /usr/bin/python3 cmp
 if ! /usr/bin/python3 -c "import crcmod" 2>/dev/null; then
   echo "python3-crcmod is not installed: skipped"
   exit 77
 fi
 
-socket="max7000e-$$"
-work=$(mktemp -d)
-pane=max
-. "$(dirname "${BASH_SOURCE[0]}")/tmux_pane.sh"
-keys() { tm send-keys -t "$pane" "$@"; }
+pane_setup max
 make_pof="$(dirname "${BASH_SOURCE[0]}")/make_pof.py"
 
 /usr/bin/python3 "$make_pof" EPM7128ELC84 "$work/E128.POF"
@@ -36,9 +28,7 @@ make_pof="$(dirname "${BASH_SOURCE[0]}")/make_pof.py"
 
 start() {
   rm -f "$work"/*.dat
-  tm new-session -d -s "$pane" -x 80 -y 25 \
-    "cd '$work' && LANG=C.UTF-8 DEVPROG_SIM_CHIP='$2' '$1'; echo exit=\$?; sleep 30"
-  wait_for "Select function ?"
+  start_program "$1" "DEVPROG_SIM_CHIP='$2'"
 }
 load() {
   keys 2

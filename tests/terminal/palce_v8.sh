@@ -7,25 +7,13 @@
 set -euo pipefail
 
 program=${1:?usage: palce_v8.sh PATH-TO-palce16v8-pld}
-for tool in tmux jedutil python3; do
-  if ! command -v "$tool" >/dev/null 2>&1; then
-    echo "$tool is not installed: skipped"
-    exit 77
-  fi
-done
-
-socket="palce-v8-$$"
-work=$(mktemp -d)
-pane=palce
 . "$(dirname "${BASH_SOURCE[0]}")/tmux_pane.sh"
-keys() { tm send-keys -t "$pane" "$@"; }
 . "$(dirname "${BASH_SOURCE[0]}")/jedec_steps.sh"
+needs tmux jedutil python3
+pane_setup palce
 
 random_map "$work/map.bin" "$work/map.jed" 2194 5
-
-tm new-session -d -s "$pane" -x 80 -y 25 \
-  "cd '$work' && LANG=C.UTF-8 DEVPROG_SIM_BREACH=stop DEVPROG_SIM_CHIP=palce16v8:h,h+algo=2 '$program'; echo exit=\$?; sleep 30"
-wait_for "Select function ?"
+start_program "$program" DEVPROG_SIM_BREACH=stop DEVPROG_SIM_CHIP=palce16v8:h,h+algo=2
 
 load_jedec map.jed
 

@@ -1,5 +1,7 @@
 # Sourced by the terminal tests: a private tmux server and one pane on it.
-# Set `socket`, `work` (a scratch directory, removed on exit) and `pane` first.
+#   . tmux_pane.sh; needs tmux TOOL...; pane_setup NAME
+# (or set `socket`, `work` (a scratch directory, removed on exit) and `pane` before
+# sourcing it, as the older scripts do).
 tm() { tmux -L "$socket" -f /dev/null "$@"; }
 cleanup() {
   tm kill-server >/dev/null 2>&1 || true
@@ -7,7 +9,28 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# Skipped (exit 77) unless every tool named is installed.
+needs() {
+  local tool
+  for tool in "$@"; do
+    if ! command -v "$tool" >/dev/null 2>&1; then
+      echo "$tool is not installed: skipped"
+      exit 77
+    fi
+  done
+}
+
+# The server named after NAME and this shell, kept up between sessions (a restart never
+# meets a server on its way out); a scratch directory; the pane NAME.
+pane_setup() {
+  socket="$1-$$"
+  work=$(mktemp -d)
+  pane=$1
+  tm start-server \; set-option -g exit-empty off
+}
+
 screen() { tm capture-pane -p -t "$pane"; }
+keys() { tm send-keys -t "$pane" "$@"; }
 fail() {
   echo "FAIL: $*"
   echo "--- pane:"
@@ -22,4 +45,16 @@ wait_for() {
     sleep 0.1
   done
   fail "\"$1\" never showed"
+}
+
+# PROGRAM started afresh in the pane, in the scratch directory with the environment
+# words given (NAME=VALUE, quoted for the shell), the pane kept 30 s after it ends;
+# returns at its main menu.
+start_program() {
+  local program=$1
+  shift
+  tm kill-session -t "$pane" >/dev/null 2>&1 || true
+  tm new-session -d -s "$pane" -x 80 -y 25 \
+    "cd '$work' && LANG=C.UTF-8 $* '$program'; echo exit=\$?; sleep 30"
+  wait_for "Select function ?"
 }
