@@ -80,6 +80,8 @@ struct ProgramRun {
   shell::RunResult start(std::vector<std::string_view> args = {},
                          shell::BlockAllocator* allocator = nullptr) {
     if (args.empty()) args.push_back(profile->name);
+    // A program that opens its own simulator is checked by it: any breach ends the run.
+    if (opens_own_bus) environment.try_emplace("DEVPROG_SIM_BREACH", "stop");
     shell::ProgramEnvironment env;
     env.env = platform::environment_from(environment);
     env.settings_directory = dir.path();

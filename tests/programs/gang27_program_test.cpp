@@ -17,7 +17,6 @@ constexpr const char* kSelect27256 = "T9\r\r";
 struct GangRun {
   explicit GangRun(const std::string& chips = "", int byte = -1) : run("27c512-gang") {
     run.opens_own_bus = true;
-    run.environment["DEVPROG_SIM_BREACH"] = "stop";  // a breach ends the run: no key script runs out
     if (!chips.empty()) run.environment["DEVPROG_SIM_CHIP"] = chips;
     run.before_run = [byte](shell::Program& p) {
       p.set_menu(shell::MenuAction::Load, [byte](shell::Program& q) {
