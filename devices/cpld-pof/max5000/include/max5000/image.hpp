@@ -1,0 +1,57 @@
+#pragma once
+// The MAX 5000 POF image in the buffer: the 46-byte header, one tag-7 packet per block
+// entry from offset 46 (the entry's six words, then the cells column after column), the
+// tag-8 terminator with the CRC. Every walk stays inside the buffer and its packets.
+
+#include <cstdint>
+#include <functional>
+#include <string_view>
+
+#include "console/buffer.hpp"
+#include "max5000/types.hpp"
+#include "pof_image/pof_image.hpp"
+
+namespace max5000 {
+
+inline constexpr std::uint32_t kBufferLength = 55296;
+inline constexpr std::uint16_t kCellTag = 7;
+
+pof_image::ImageForm image_form();
+
+// Clears the buffer and lays the type's packets and header (the image of a type selection).
+void lay_empty_image(const DeviceTypeEntry& type, std::string_view name, console::Buffer& buffer);
+// The packet skeleton from offset 46: headers only, the cell bytes keep their values.
+void build_pof_packets(const DeviceTypeEntry& type, console::Buffer& buffer);
+
+// One cell of the walk: its place in the array and in the buffer (from the image base).
+struct Cell {
+  std::uint16_t column = 0, row = 0, mask = 0;
+  std::uint32_t offset = 0;
+  bool wide = false;
+};
+// Walks the tag-7 packets from 46 while the tag is 7 and the packet lies in the buffer;
+// a packet whose cells do not fit its length ends the walk. The visitor returns false
+// to stop; the result is false when it stopped the walk.
+bool walk_cells(const console::Buffer& image, const std::function<bool(const Cell&)>& visit);
+std::uint16_t cell_value(const console::Buffer& image, const Cell& cell);  // AND the mask
+void store_cell(console::Buffer& image, const Cell& cell, std::uint16_t value);
+// The buffer offset a failing cell is reported at: its first byte, also for 16-bit cells.
+std::uint32_t err_addr(const Cell& cell);
+
+// The device data checksum: every cell AND its mask, plus the type's offset.
+std::uint16_t data_checksum(const console::Buffer& image, const DeviceTypeEntry& type);
+
+// True when the packets from 46 are exactly the type's layout (entries, lengths).
+bool fits_layout(const console::Buffer& image, const DeviceTypeEntry& type);
+
+}  // namespace max5000
+
+namespace max5000 {
+
+// A raw load of the bytes 0..end checked and moved into place: Loaded; NotPof (the
+// packet skeleton of the type is laid again); OtherLayout when the packets are not the
+// selected type's (refused: the type's empty image is laid again).
+enum class LoadResult : std::uint8_t { Loaded, NotPof, OtherLayout };
+LoadResult load_image(const DeviceTypeEntry& type, std::string_view name, console::Buffer& buffer, std::uint32_t end);
+
+}  // namespace max5000

@@ -1,0 +1,128 @@
+#include "max5000/image.hpp"
+
+namespace max5000 {
+namespace {
+
+constexpr std::uint32_t kPacketHead = 6, kEntryWords = 12;
+
+std::uint32_t little(const console::Buffer& b, std::uint64_t at, int bytes) {
+  std::uint32_t v = 0;
+  for (int i = bytes - 1; i >= 0; --i) {
+    const std::uint64_t a = at + std::uint64_t(i);
+    v = (v << 8) | (a < b.BufferLength() ? b.ReadBuffer(std::uint32_t(a)) : 0);
+  }
+  return v;
+}
+
+void put(console::Buffer& b, std::uint32_t at, std::uint32_t value, int bytes) {
+  for (int i = 0; i < bytes; ++i) b.WriteToBuffer((value >> (8 * i)) & 0xFF, at + std::uint32_t(i));
+}
+
+// A tag-7 packet at `at` that lies wholly in the buffer: its entry, or nothing.
+std::optional<BlockEntry> packet_entry(const console::Buffer& b, std::uint64_t at, std::uint32_t& length) {
+  if (at + kPacketHead + kEntryWords > b.BufferLength() || little(b, at, 2) != kCellTag) return std::nullopt;
+  length = little(b, at + 2, 4);
+  if (at + kPacketHead + std::uint64_t(length) > b.BufferLength() || length < kEntryWords) return std::nullopt;
+  auto word = [&](int k) { return std::uint16_t(little(b, at + kPacketHead + 2 * std::uint64_t(k), 2)); };
+  return BlockEntry{word(0), word(1), word(2), word(3), word(4), word(5)};
+}
+
+std::uint32_t cell_bytes(const BlockEntry& e, bool wide) {
+  return std::uint32_t(e.columns) * e.rows * (wide ? 2 : 1);
+}
+
+}  // namespace
+
+pof_image::ImageForm image_form() {
+  auto form = pof_image::exact_tags_form();
+  form.data_tag = kCellTag;
+  return form;
+}
+
+void build_pof_packets(const DeviceTypeEntry& type, console::Buffer& buffer) {
+  const bool wide = wide_cells(type.blocks);
+  std::uint32_t p = pof_image::kHeaderBytes;
+  for (const BlockEntry& e : block_table(type.blocks)) {
+    const std::uint32_t cells = cell_bytes(e, wide);
+    put(buffer, p, kCellTag, 2);
+    put(buffer, p + 2, cells + kEntryWords, 4);
+    const std::uint16_t words[] = {e.first_column, e.first_row, e.columns, e.rows, e.mask, e.flags};
+    for (std::uint32_t k = 0; k < 6; ++k) put(buffer, p + kPacketHead + 2 * k, words[k], 2);
+    p += kPacketHead + kEntryWords + cells;
+  }
+}
+
+void lay_empty_image(const DeviceTypeEntry& type, std::string_view name, console::Buffer& buffer) {
+  pof_image::zero_image(buffer);
+  build_pof_packets(type, buffer);
+  pof_image::pof_header(buffer, image_form(), name);
+}
+
+bool walk_cells(const console::Buffer& image, const std::function<bool(const Cell&)>& visit) {
+  std::uint64_t at = pof_image::kHeaderBytes;
+  std::uint32_t length = 0;
+  while (const auto e = packet_entry(image, at, length)) {
+    const bool wide = (e->flags & 1) != 0;
+    if (cell_bytes(*e, wide) > length - kEntryWords) return true;  // cells past the packet
+    auto offset = std::uint32_t(at + kPacketHead + kEntryWords);
+    for (std::uint32_t c = 0; c < e->columns; ++c)
+      for (std::uint32_t r = 0; r < e->rows; ++r) {
+        if (!visit(Cell{std::uint16_t(e->first_column + c), std::uint16_t(e->first_row + r), e->mask, offset, wide}))
+          return false;
+        offset += wide ? 2 : 1;
+      }
+    at += kPacketHead + length;
+  }
+  return true;
+}
+
+std::uint16_t cell_value(const console::Buffer& image, const Cell& cell) {
+  const auto v = std::uint16_t(little(image, cell.offset, cell.wide ? 2 : 1));
+  return std::uint16_t(v & (cell.wide ? cell.mask : cell.mask & 0xFF));
+}
+
+void store_cell(console::Buffer& image, const Cell& cell, std::uint16_t value) {
+  put(image, cell.offset, value, cell.wide ? 2 : 1);
+}
+
+std::uint32_t err_addr(const Cell& cell) { return cell.offset; }
+
+std::uint16_t data_checksum(const console::Buffer& image, const DeviceTypeEntry& type) {
+  auto sum = std::uint16_t(type.checksum_offset);
+  walk_cells(image, [&](const Cell& c) {
+    sum = std::uint16_t(sum + cell_value(image, c));
+    return true;
+  });
+  return sum;
+}
+
+bool fits_layout(const console::Buffer& image, const DeviceTypeEntry& type) {
+  const bool wide = wide_cells(type.blocks);
+  std::uint64_t at = pof_image::kHeaderBytes;
+  for (const BlockEntry& want : block_table(type.blocks)) {
+    std::uint32_t length = 0;
+    const auto e = packet_entry(image, at, length);
+    if (!e || !(*e == want) || length != cell_bytes(want, wide) + kEntryWords) return false;
+    at += kPacketHead + length;
+  }
+  std::uint32_t after = 0;
+  return !packet_entry(image, at, after);
+}
+
+}  // namespace max5000
+
+namespace max5000 {
+
+LoadResult load_image(const DeviceTypeEntry& type, std::string_view name, console::Buffer& buffer, std::uint32_t end) {
+  if (pof_image::pof_check(buffer, image_form(), end) != 0) {
+    build_pof_packets(type, buffer);
+    return LoadResult::NotPof;
+  }
+  if (!fits_layout(buffer, type)) {
+    lay_empty_image(type, name, buffer);
+    return LoadResult::OtherLayout;
+  }
+  return LoadResult::Loaded;
+}
+
+}  // namespace max5000
