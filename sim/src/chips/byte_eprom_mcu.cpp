@@ -10,7 +10,7 @@ namespace sim::chips {
 namespace {
 
 constexpr int kProgrammingMv = 7000;  // a level from here on is a programming level
-constexpr int kVppIndex = 0, kModeVppIndex = 1, kLogicIndex = 2;
+constexpr int kVppIndex = 0;  // the pin rules list Vpp first, then the mode pin's Vpp, then the logic pins
 constexpr std::uint64_t kMs = 1'000'000;
 
 std::vector<int> pins_from(int first, int count) {

@@ -13,7 +13,7 @@ namespace {
 constexpr std::uint64_t kMs = 1'000'000;
 constexpr int kVppToleranceMv = 250, kEditOverMv = 1000, kLogicMaxMv = 7000, kProgrammingMv = 7000;
 constexpr int kPulseMaxFactor = 4;
-constexpr int kEditPin = 0, kDataPin = 1, kLogicPins = 2;
+constexpr int kEditPin = 0;  // the pin rules list the edit pin first, then the data pin, then the logic pins
 
 PartRules palce_rules(const PalceV8Part& part) {
   PartRules r;
