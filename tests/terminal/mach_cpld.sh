@@ -55,8 +55,7 @@ keys P
 wait_for "Ready to program (Y/<CR>)?"
 keys Y
 wait_for "Verifying array fuses now..."
-wait_for "  Ok"
-[ "$(screen | grep -c '  Ok')" -ge 2 ] || fail "  Ok after programming and after verifying"
+wait_rows "  Ok" 2
 keys Enter
 wait_for "Select function ?"
 run_screen R "Ready to read (Y/<CR>)?" "  Ok"

@@ -79,7 +79,7 @@ walk() {  # program, type key, file, end address, type name
   row 1 | grep -qF "*TYPE: $5" || fail "the type is not $5"
   load "$3" "Ok !   END ADDR. : $4"
   run_screen P "Ready to program" "Verifying array fuses now... "
-  wait_for "Select function ?"
+  wait_rows " OK ! " 2
   [ "$(row 13 | cut -c41-80 | grep -c ' OK ! ')" = 1 ] || fail "program did not pass"
   [ "$(row 15 | cut -c41-80 | grep -c ' OK ! ')" = 1 ] || fail "verify did not pass"
   leave

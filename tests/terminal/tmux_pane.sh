@@ -47,6 +47,17 @@ wait_for() {
   fail "\"$1\" never showed"
 }
 
+# Waits (up to 120 s: a sanitizer build runs whole-part operations slowly) until at least
+# COUNT rows show TEXT; for results shown while the prompt stays on screen.
+wait_rows() {
+  local i
+  for ((i = 0; i < 1200; i++)); do
+    [ "$(screen | grep -cF -- "$1")" -ge "$2" ] && return 0
+    sleep 0.1
+  done
+  fail "\"$1\" never showed on $2 rows"
+}
+
 # PROGRAM started afresh in the pane, in the scratch directory with the environment
 # words given (NAME=VALUE, quoted for the shell), the pane kept 30 s after it ends;
 # returns at its main menu.
