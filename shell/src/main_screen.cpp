@@ -11,11 +11,12 @@ void MainScreen::draw(const MainScreenValues& values) {
   for (const ColourRegion& r : layout_.colours)
     console_.put_color(r.top, r.left, r.bottom, r.right, r.attribute);
   if (values.after_colours) values.after_colours();
-  console_.attrib(layout_.heading_row, 0, layout_.heading,
-                  console_.profile().pair_order == console::PairOrder::MonoColour ? layout_.heading_mono
-                                                                                   : layout_.heading_colour,
-                  console_.profile().pair_order == console::PairOrder::MonoColour ? layout_.heading_colour
-                                                                                   : layout_.heading_mono);
+  const std::uint8_t colour = values.menu_state.service_flag && layout_.heading_colour_in_service
+                                  ? *layout_.heading_colour_in_service
+                                  : layout_.heading_colour;
+  const bool mono_first = console_.profile().pair_order == console::PairOrder::MonoColour;
+  console_.attrib(layout_.heading_row, 0, layout_.heading, mono_first ? layout_.heading_mono : colour,
+                  mono_first ? colour : layout_.heading_mono);
   menu_lines(values);
   buffer_lines(values);
   if (menu_.prompt_form == PromptForm::TwoCells) first_prompt();

@@ -121,4 +121,18 @@ TEST(Max7000Program, YTurnsTheIdCheckOffAndTheMenuSaysSo) {
   EXPECT_EQ(on.at(17, 0, 16), "I. Read ID. code");
 }
 
+TEST(Max7000Program, Epm7032HeadingTakesItsEngineeringColourOnlyInThatMode) {
+  Max7000Run plain("epm7032-cpld", "epm7032");
+  plain.go();
+  EXPECT_EQ(plain.run.attribute(4, 0), 0x3F);
+  Max7000Run service("epm7032-cpld", "epm7032");
+  service.run.keys.text("UIu");
+  service.go();
+  EXPECT_EQ(service.run.attribute(4, 0), 0x4F);
+  Max7000Run other("epm7000-cpld", "epm7128");
+  other.run.keys.text("UIu");
+  other.go();
+  EXPECT_EQ(other.run.attribute(4, 0), 0x3F);
+}
+
 }  // namespace

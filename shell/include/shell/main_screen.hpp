@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,7 @@ struct MainScreenLayout {
   int heading_row = 4;
   std::string heading = "------------  Main Menu  -------------";
   std::uint8_t heading_mono = 0x07, heading_colour = 0x3F;
+  std::optional<std::uint8_t> heading_colour_in_service;  // the colour while the service flag is set
   BufferLines buffer_lines = BufferLines::SizeAndAddress;
   int buffer_lines_row = 20;
 };

@@ -23,7 +23,7 @@ constexpr std::array<std::uint16_t, 10> kVppCodes{50, 250, 210, 125, 128, 130, 1
 constexpr std::array<const char*, 8> kVccNames{"4.75V", "5.0V", "5.25V", "6.0V", "6.25V", "6.0V", "5.5V", "6.5V"};
 constexpr std::array<std::uint16_t, 8> kVccCodes{119, 125, 132, 150, 156, 107, 137, 163};
 
-constexpr std::uint8_t kE1 = 0xE1, kE2 = 0xE2, kE3 = 0xE3, kE4 = 0xE4, kE8 = 0xE8, kEE = 0xEE;
+constexpr std::uint8_t kE1 = 0xE1, kE3 = 0xE3, kE4 = 0xE4, kE8 = 0xE8, kEE = 0xEE;
 constexpr std::uint16_t kReadVcc = 125;
 // E2h bit 7 (pin 24): chip enable and program pulse; bit 6 (pin 23): output enable.
 const Signal kCe{ttl_line(2, 0x80)}, kOe{ttl_line(2, 0x40)};

@@ -17,6 +17,7 @@ shell::ProgramProfile max7000_profile(const std::string& deliverable) {
   s.colours = main_screen_colours(4);
   s.heading_row = 4;
   s.buffer_lines = BufferLines::None;
+  if (deliverable == "epm7032-cpld") s.heading_colour_in_service = 0x4F;
   p.selection = selection_profile(p.name, {});
 
   auto service = [](const MenuState& st) { return st.service_flag; };

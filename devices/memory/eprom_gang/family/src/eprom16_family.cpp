@@ -160,7 +160,6 @@ std::string printable(std::uint8_t b) { return std::string(1, b < 0x20 || b > 0x
 void compare_manu(Desk& desk, Menus16& m) {
   PromptSpec spec{"   COMPARE :", "Ready to compare (Y/Even/Odd/<CR>)?", "YyEeOo"};
   prompt_loop(desk, spec, [&m, &desk](OperationScreen& screen, std::uint16_t key) {
-    console::Console& c = screen.console();
     screen.running(kStatusRow, kFirstColumn, StepText{"Comparing now... "});
     const std::optional<eprom_gang::Eprom16Setting> s = m.setting();
     if (!s || m.engine.read_begin(*s) == kOutOfTable) {
