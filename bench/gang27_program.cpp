@@ -60,20 +60,5 @@ bench_time::SimulatedTime program_and_verify() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  bench_time::SimulatedTime out;
-  benchmark::RegisterBenchmark("gang27_program_verify_4_sockets_27c512_intl", [&out](benchmark::State& state) {
-    for (auto _ : state) {
-      out = program_and_verify();
-      state.SetIterationTime(out.wall_s);
-    }
-    bench_time::counters(state, out, "program and verify did not pass on every socket");
-  })->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
-
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  if (!out.ran) return 0;
-  const bool pass = bench_time::report("27c512-gang", out);
-  return pass ? 0 : 1;
+  return bench_time::run_and_report(argc, argv, "gang27_program_verify_4_sockets_27c512_intl", "27c512-gang", program_and_verify);
 }
