@@ -9,6 +9,7 @@ set -euo pipefail
 
 program=${1:?usage: eprom32.sh PATH-TO-eprom-32pin}
 . "$(dirname "${BASH_SOURCE[0]}")/tmux_pane.sh"
+. "$(dirname "${BASH_SOURCE[0]}")/image_steps.sh"
 needs tmux srec_cat python3 cmp
 pane_setup eprom
 
@@ -18,26 +19,6 @@ python3 -c "import sys; open(sys.argv[1], 'wb').write(bytes(0x20000))" "$work/ze
 sum=$(python3 -c "import sys; print('%04X' % (sum(open(sys.argv[1], 'rb').read()) & 0xFFFF))" "$work/img.bin")
 
 start() { start_program "$program" "DEVPROG_SIM_CHIP='$1'"; }
-load() {
-  keys 2
-  wait_for "File name:"
-  keys -l "$1"
-  keys Enter
-  wait_for "<B>in,<I>ntel HEX"
-  keys "$2"
-  if [ "$2" = I ]; then
-    wait_for "File start seg."
-    keys Enter
-    wait_for "Don't care"
-    keys 3
-  else
-    wait_for "Load address"
-    keys Enter
-  fi
-  wait_for "Ok !"
-  keys Enter
-  wait_for "Select function ?"
-}
 program() {
   keys P
   wait_for "Ready to program (Y/<CR>)?"

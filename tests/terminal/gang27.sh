@@ -9,18 +9,10 @@
 set -euo pipefail
 
 program=${1:?usage: gang27.sh PATH-TO-27c512-gang}
-for tool in tmux srec_cat python3 cmp; do
-  if ! command -v "$tool" >/dev/null 2>&1; then
-    echo "$tool is not installed: skipped"
-    exit 77
-  fi
-done
-
-socket="gang27-$$"
-work=$(mktemp -d)
-pane=gang
 . "$(dirname "${BASH_SOURCE[0]}")/tmux_pane.sh"
-keys() { tm send-keys -t "$pane" "$@"; }
+. "$(dirname "${BASH_SOURCE[0]}")/image_steps.sh"
+needs tmux srec_cat python3 cmp
+pane_setup gang
 
 srec_cat -generate 0 0x8000 -random -o "$work/img.bin" -binary
 srec_cat "$work/img.bin" -binary -o "$work/img.hex" -intel
@@ -28,33 +20,11 @@ python3 -c "import sys; open(sys.argv[1], 'wb').write(bytes(0x8000))" "$work/zer
 sum=$(python3 -c "import sys; print('%04X' % (sum(open(sys.argv[1], 'rb').read()) & 0xFFFF))" "$work/img.bin")
 
 start() {
-  tm new-session -d -s "$pane" -x 80 -y 25 \
-    "cd '$work' && LANG=C.UTF-8 DEVPROG_SIM_BREACH=stop DEVPROG_SIM_CHIP='$1' '$program'; echo exit=\$?; sleep 30"
-  wait_for "Select function ?"
+  start_program "$program" DEVPROG_SIM_BREACH=stop "DEVPROG_SIM_CHIP='$1'"
   keys T
   wait_for "TYPE SELECT"
   keys 9 Enter
   wait_for "*TYPE:x256"
-  keys Enter
-  wait_for "Select function ?"
-}
-load() {
-  keys 2
-  wait_for "File name:"
-  keys -l "$1"
-  keys Enter
-  wait_for "<B>in,<I>ntel HEX"
-  keys "$2"
-  if [ "$2" = I ]; then
-    wait_for "File start seg."
-    keys Enter
-    wait_for "Don't care"
-    keys 3
-  else
-    wait_for "Load address"
-    keys Enter
-  fi
-  wait_for "Ok !"
   keys Enter
   wait_for "Select function ?"
 }

@@ -9,18 +9,12 @@ set -euo pipefail
 
 upd78p=${1:?usage: upd_mcu.sh PATH-TO-upd78p-mcu PATH-TO-upd71p301-mcu}
 upd71p301=${2:?usage: upd_mcu.sh PATH-TO-upd78p-mcu PATH-TO-upd71p301-mcu}
-for tool in tmux srec_cat srec_cmp cmp; do
-  if ! command -v "$tool" >/dev/null 2>&1; then
-    echo "$tool is not installed: skipped"
-    exit 77
-  fi
-done
-
 socket="upd-mcu-$$"
 work=$(mktemp -d)
 pane=upd
 . "$(dirname "${BASH_SOURCE[0]}")/tmux_pane.sh"
-keys() { tm send-keys -t "$pane" "$@"; }
+. "$(dirname "${BASH_SOURCE[0]}")/image_steps.sh"
+needs tmux srec_cat srec_cmp cmp
 
 srec_cat -generate 0 0x8000 -random -o "$work/img.bin" -binary
 srec_cat -generate 0 0x4000 -random -o "$work/img.hex" -intel -address-length=2
@@ -41,26 +35,6 @@ select_type() {
   wait_for "SELECT NUMBER ?"
   keys "$1"
   wait_for "*TYPE: $2"
-  keys Enter
-  wait_for "Select function ?"
-}
-load() {
-  keys 2
-  wait_for "File name:"
-  keys -l "$1"
-  keys Enter
-  wait_for "<B>in,<I>ntel HEX"
-  keys "$2"
-  if [ "$2" = I ]; then
-    wait_for "File start seg."
-    keys Enter
-    wait_for "Don't care"
-    keys 2
-  else
-    wait_for "Load address"
-    keys Enter
-  fi
-  wait_for "Ok !"
   keys Enter
   wait_for "Select function ?"
 }
@@ -111,7 +85,7 @@ cmp "$work/out.bin" "$work/img.bin" || fail "the saved binary is the loaded one"
 
 start "$upd71p301" ""
 select_type 0 uPD71P301KA
-load img.hex I
+load img.hex I 2
 program
 read_part
 save out71.bin
