@@ -2,6 +2,11 @@
 
 namespace programs::epm7000_cpld {
 
-shell::ProgramProfile profile() { return max7000_family::max7000_profile("epm7000-cpld"); }
+// J (PROG ID.) joins the engineering-mode keys.
+shell::ProgramProfile profile() {
+  shell::ProgramProfile p = max7000_family::max7000_profile("epm7000-cpld");
+  p.menu.keys.push_back({'J', shell::MenuAction::DeviceCommand, [](const shell::MenuState& st) { return st.service_flag; }});
+  return p;
+}
 
 }  // namespace programs::epm7000_cpld

@@ -2,6 +2,11 @@
 
 namespace programs::epm7032_cpld {
 
-shell::ProgramProfile profile() { return max7000_family::max7000_profile("epm7032-cpld"); }
+// The heading turns 4Fh while the engineering mode is on.
+shell::ProgramProfile profile() {
+  shell::ProgramProfile p = max7000_family::max7000_profile("epm7032-cpld");
+  p.screen.heading_colour_in_service = 0x4F;
+  return p;
+}
 
 }  // namespace programs::epm7032_cpld

@@ -2,6 +2,8 @@
 #include "shell/banner.hpp"
 #include "shell/menu_presets.hpp"
 
+#include <string_view>
+
 namespace max7000_family {
 
 // The main menu of both programs; the engineering mode (U, I, u) shows the ID and test
@@ -17,7 +19,6 @@ shell::ProgramProfile max7000_profile(const std::string& deliverable) {
   s.colours = main_screen_colours(4);
   s.heading_row = 4;
   s.buffer_lines = BufferLines::None;
-  if (deliverable == "epm7032-cpld") s.heading_colour_in_service = 0x4F;
   p.selection = selection_profile(p.name, {});
 
   auto service = [](const MenuState& st) { return st.service_flag; };
@@ -43,8 +44,7 @@ shell::ProgramProfile max7000_profile(const std::string& deliverable) {
       {22, kMenuRule},
   };
   m.keys = common_keys("12345ABDEPRSTVQ");
-  const std::string service_keys = deliverable == "epm7000-cpld" ? "HIJLXY" : "HILXY";
-  for (char k : service_keys) m.keys.push_back({std::uint16_t(k), MenuAction::DeviceCommand, service});
+  for (char k : std::string_view("HILXY")) m.keys.push_back({std::uint16_t(k), MenuAction::DeviceCommand, service});
   m.keys.push_back({'7', MenuAction::DisplayBuffer, {}});
   m.keys.push_back({'Z', MenuAction::TargetZone, service});
   m.keys.push_back({'O', MenuAction::LoopVerify, service});
