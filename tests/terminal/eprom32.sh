@@ -23,13 +23,14 @@ program() {
   keys P
   wait_for "Ready to program (Y/<CR>)?"
   keys Y
-  wait_for "#4 "
-  sleep 0.3
-  for ((i = 0; i < 100; i++)); do
-    [ "$(screen | grep -c '#4 ')" -ge 1 ] && screen | grep -qF "Verifying now" && break
+  # Socket 4's result in the verify column is the last thing drawn (up to 120 s: a loaded
+  # machine or a sanitizer build programs 128 KB slowly).
+  local i
+  for ((i = 0; i < 1200; i++)); do
+    [ "$(screen | grep -o '#4 ' | wc -l)" -ge 2 ] && return 0
     sleep 0.1
   done
-  sleep 1
+  fail "socket 4's verify result never showed"
 }
 
 start ""
