@@ -18,7 +18,7 @@ pane=shell
 source "$(dirname "$0")/tmux_pane.sh"
 wait_gone() {
   local i
-  for ((i = 0; i < 100; i++)); do
+  for ((i = 0; i < 1200; i++)); do
     screen | grep -qF -- "$1" || return 0
     sleep 0.1
   done

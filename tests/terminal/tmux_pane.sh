@@ -37,10 +37,10 @@ fail() {
   screen || true
   exit 1
 }
-# Waits up to 10 s for a fixed text on the pane.
+# Waits (up to 120 s, for a loaded machine or a sanitizer build) for a fixed text on the pane.
 wait_for() {
   local i
-  for ((i = 0; i < 100; i++)); do
+  for ((i = 0; i < 1200; i++)); do
     screen | grep -qF -- "$1" && return 0
     sleep 0.1
   done

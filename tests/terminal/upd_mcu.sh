@@ -44,10 +44,7 @@ program() {
   wait_for "Ready to program (Y/<CR>)?"
   keys Y
   wait_for "Verifying now..."
-  for ((i = 0; i < 100; i++)); do
-    [ "$(screen | grep -c '│ OK ! ')" -ge 2 ] && break
-    sleep 0.1
-  done
+  wait_rows "│ OK ! " 2
   [ "$(screen | grep -c '│ OK ! ')" -eq 2 ] || fail "\" OK ! \" after programming and after verifying"
   keys Enter
 }
