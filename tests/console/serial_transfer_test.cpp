@@ -1,4 +1,6 @@
-// JEDEC transfer over a pseudo-terminal pair (socat) against lrzsz's sx and rx.
+// JEDEC transfer over a pseudo-terminal pair (socat) against lrzsz's sx and Debian's
+// python3-xmodem receiver (lrzsz's rx can miss its own read timeout on a loaded machine
+// and then never answers the closing EOT).
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -40,6 +42,25 @@ std::string jedec_file(bool damaged = false) {
   std::snprintf(tail, sizeof tail, "\x03%04X\r\n", console::jedec::jedsum(body));
   return body + tail;
 }
+
+// The far end of a transmit: receives one XMODEM-CRC file on its standard streams.
+constexpr const char* kXmodemReceiver = R"(import os, select, sys
+from xmodem import XMODEM
+
+def getc(size, timeout=1):
+    data = b''
+    while len(data) < size:
+        if not select.select([0], [], [], timeout)[0]:
+            return None
+        data += os.read(0, size - len(data))
+    return data
+
+def putc(data, timeout=1):
+    return os.write(1, data)
+
+with open(sys.argv[1], 'wb') as out:
+    sys.exit(0 if XMODEM(getc, putc).recv(out, crc_mode=1, quiet=1) is not None else 1)
+)";
 
 std::string stripped(std::string text) {
   while (!text.empty() && text.back() == 0x1A) text.pop_back();
@@ -135,7 +156,8 @@ TEST_F(SerialPair, TransmittedMapArrivesWhole) {
   Rig rig("plsi-cpld");
   rig.detected();
   const std::string map = jedec_file();
-  peer("rx -c -q got.jed");  // rx takes no path: a name in the peer's directory
+  write(dir_ / "receive.py", kXmodemReceiver);
+  peer("/usr/bin/python3 receive.py got.jed");
   serial::TransferScreens screens(rig.con, service(), {[&] { return map; }, {}, {}}, 0);
   rig.keys.text("y");
   EXPECT_THROW(screens.transmit(serial::kStartBaud), platform::KeysExhausted);  // at the closing prompt
