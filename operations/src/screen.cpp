@@ -97,7 +97,7 @@ void OperationScreen::recolour_rows(int first, int last) {
 }
 
 bool OperationScreen::adaptor_ok(int row, std::string_view message, AdaptorRule rule, int column) {
-  if (rule == AdaptorRule::Programmer2 && desk_.PROGRAMMER != 2) return true;
+  if (rule == AdaptorRule::Never || (rule == AdaptorRule::Programmer2 && desk_.PROGRAMMER != 2)) return true;
   if (desk_.device.check_pac() == 0) return true;
   error_text(row, column < 0 ? window_.first_column() : column, message);
   errbeep();

@@ -50,31 +50,92 @@ void add_upd71p301(ScreenSet& set) {
   set.screens.push_back(compare);
 }
 
+// The z86e40-mcu screens: rows 11-23; a go clears rows 13-22 and recolours rows 12-23.
+ScreenDesc z86e40_screen(std::string title, std::string prompt, std::vector<Step> steps) {
+  ScreenDesc s = screen(upper_right(11, 23), std::move(title), std::move(prompt), std::move(steps));
+  s.clear_first = 13;
+  s.clear_last = 22;
+  s.recolour_first = 12;
+  s.recolour_last = 23;
+  return s;
+}
+
+// An option step gives no result worth testing: its pass text whatever the code.
+Report option_done(std::string text) {
+  Outcome ok = ok_text(std::move(text));
+  ok.lo = INT_MIN;
+  ok.hi = INT_MAX;
+  return outcomes({ok});
+}
+
 void add_z86e40(ScreenSet& set) {
-  const WindowDesc w = upper_right(11, 23);
-  ScreenDesc read = screen(w, "   READ to buffer: ", "Ready to read (Y/<CR>)?",
-                           {step(13, {"Reading now..."}, Op::Read, pass_or("Read ok", "Read error ", 51))});
+  auto programming = [] {
+    return step(13, {"Programming now..."}, Op::Program, pass_or("Program ok", "Program error ! at %04hX", 64));
+  };
+  ScreenDesc program =
+      z86e40_screen("   PROGRAM : ", "Ready to program (Y/<CR>)?",
+                    {programming(), step(15, {"Verifying now..."}, Op::Verify, pass_or("Verify ok", "Verify error at %04hX", 61))});
+  program.adaptor = AdaptorRule::Never;
+  set.screens.push_back(entry(Screen::Program, Flow::Sequence, program));
+
+  set.screens.push_back(entry(Screen::Verify, Flow::Sequence,
+                              z86e40_screen("   VERIFY with buffer: ", "Ready to verify (Y/<CR>)?",
+                                            {step(13, {"Verifying now..."}, Op::Verify,
+                                                  pass_or("Verify ok", "Verify error at %04hX", 61))})));
+  set.screens.push_back(entry(Screen::Blank, Flow::Sequence,
+                              z86e40_screen("   BLANK CHECK device: ", "Ready to check (Y/<CR>)?",
+                                            {step(13, {"Blank checking now..."}, Op::Blank,
+                                                  pass_or("Blank check ok", "Blank check error at %04hX", 66))})));
+
+  // The auto run ends with the lock bit, whose result is not examined.
+  Report verified = pass_or("Verify ok", "Verify error at %04hX", 61);
+  verified.outcomes[0].signal = true;
+  ScreenDesc autos = z86e40_screen(
+      "   AUTO : ", "Ready to start (Y/<CR>)?",
+      {step(13, {"Blank checking now..."}, Op::Blank, pass_or("Blank check ok", "Blank check error at %04hX", 66)),
+       step(15, {"Programming now..."}, Op::Program, pass_or("Program ok", "Program error at %04hX", 64)),
+       step(17, {"Verifying now..."}, Op::Verify, verified),
+       step(19, {"Programming lock bit now..."}, Op::Security, option_done("program ok"), device::Selector{1})});
+  autos.adaptor = AdaptorRule::Never;
+  set.screens.push_back(entry(Screen::Auto, Flow::Sequence, autos));
+
+  ScreenDesc read = z86e40_screen("   READ to buffer: ", "Ready to read (Y/<CR>)?",
+                                  {step(13, {"Reading now..."}, Op::Read, pass_or("Read ok", "Read error ", 51))});
+  read.clear_first = read.recolour_first = 0;
   read.panel = Panel::AfterSteps;
   set.screens.push_back(entry(Screen::Read, Flow::Sequence, read));
 
-  ScreenEntry compare = entry(Screen::Compare, Flow::Compare, screen(w, "   COMPARE : ", "Ready to compare (Y/<CR>)?"));
+  ScreenEntry display = entry(Screen::Display, Flow::DeviceListing, screen(upper_right(11, 23), "", ""));
+  display.listing.header = "Press <ESC> to stop displaying\n";
+  display.listing.pause_before_ms = 2000;
+  display.listing.form.line_pause_ms = 10;
+  set.screens.push_back(display);
+
+  ScreenEntry compare =
+      entry(Screen::Compare, Flow::Compare, screen(upper_right(11, 23), "   COMPARE : ", "Ready to compare (Y/<CR>)?"));
   compare.compare.running_row = 13;
   compare.compare.ok_text = "Compare ok";
   compare.compare.after_differences = "\n\nPress any key to back to main menu";
   set.screens.push_back(compare);
 
-  // The lock-bit routine gives no result: the screen has nothing to tell but "ok".
-  Outcome ok = ok_text("ok");
-  ok.lo = INT_MIN;
-  ok.hi = INT_MAX;
-  ScreenDesc lock = screen(w, "   program Lock bit: ", "Ready to program (Y/<CR>)?",
-                           {step(13, {"Programming now..."}, Op::Security, outcomes({ok}), device::Selector{1})});
-  lock.clear_first = 13;
-  lock.clear_last = 16;
-  lock.recolour_first = 12;
-  lock.recolour_last = 23;
-  lock.wrong_adaptor = "The PAC inserted is not correct ! ";
-  set.screens.push_back(entry(Screen::LockBit, Flow::Sequence, lock));
+  // The option bits: L the lock bit (selector 1), O the RC oscillator select (2), S the
+  // RAM protect (0); a go clears rows 13-16.
+  struct OptionScreen {
+    Screen screen;
+    const char* title;
+    const char* done;
+    int selector;
+  };
+  for (const OptionScreen& o : {OptionScreen{Screen::LockBit, "   program Lock bit: ", "ok", 1},
+                                OptionScreen{Screen::RcOscillator, "  RC oscillator select : ", "program ok", 2},
+                                OptionScreen{Screen::RamProtect, "  RAM protect : ", "program ok", 0}}) {
+    ScreenDesc option = z86e40_screen(o.title, "Ready to program (Y/<CR>)?",
+                                      {step(13, {"Programming now..."}, Op::Security, option_done(o.done),
+                                            device::Selector{o.selector})});
+    option.clear_last = 16;
+    option.wrong_adaptor = "The PAC inserted is not correct ! ";
+    set.screens.push_back(entry(o.screen, Flow::Sequence, option));
+  }
 }
 
 ScreenDesc cop87l_screen(std::string title, std::string prompt, std::vector<Step> steps) {

@@ -38,6 +38,18 @@ std::vector<MenuKey> common_keys(std::string_view keys) {
   return table;
 }
 
+std::vector<MenuLine> file_command_lines(int first_row, std::string_view load_line) {
+  const std::string texts[] = {"1. DOS SHELL",
+                               std::string(load_line),
+                               "3. Save buffer to disk",
+                               "4. Edit buffer     7. Display buffer",
+                               "5. Change I/O base address",
+                               "6. Display loaded file history"};
+  std::vector<MenuLine> lines;
+  for (const std::string& text : texts) lines.push_back({first_row + int(lines.size()), text});
+  return lines;
+}
+
 MainMenu pld_gang_menu(std::string_view auto_line) {
   MainMenu m;
   m.lines = {

@@ -27,4 +27,21 @@ ProgramProfile small_jedec_profile(std::string name) {
   return p;
 }
 
+ProgramProfile small_mcu_profile(std::string name) {
+  ProgramProfile p;
+  p.name = std::move(name);
+  p.frame = FrameBuild::Small;
+  p.start_up = large_frame_start_up();
+  MainScreenLayout& s = p.screen;
+  s.banner = banner_for(p.name).value_or(BannerOptions{});
+  s.colours = main_screen_colours(3);
+  s.heading_row = 3;
+  s.buffer_lines = BufferLines::SizeAndAddress;
+  s.buffer_lines_row = 20;
+  p.selection = selection_profile(p.name, {});
+  p.menu.echo = EchoRule::AllButCrLfEsc;
+  p.menu.prompt_form = PromptForm::RewriteRow;
+  return p;
+}
+
 }  // namespace shell

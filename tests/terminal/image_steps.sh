@@ -1,6 +1,6 @@
 # Sourced after tmux_pane.sh by the memory programs' terminal tests: key 2's load of a
 # binary (B, at the default load address) or an Intel HEX file (I, default start segment,
-# then the address-form answer given, 3 unless told).
+# then the address-form answer given, 3 unless told) and key 3's save of the zone.
 load() {
   keys 2
   wait_for "File name:"
@@ -18,6 +18,21 @@ load() {
     keys Enter
   fi
   wait_for "Ok !"
+  keys Enter
+  wait_for "Select function ?"
+}
+# Key 3's save of the whole zone to NAME, at the proposed start and end addresses, back
+# at the main menu (the closing text: "Press any key to continue" unless told).
+save_zone() {
+  keys 3
+  wait_for "File name:"
+  keys -l "$1"
+  keys Enter
+  wait_for "Start address"
+  keys Enter
+  wait_for "End address"
+  keys Enter
+  wait_for "${2:-Press any key to continue}"
   keys Enter
   wait_for "Select function ?"
 }

@@ -56,26 +56,13 @@ read_part() {
   wait_for "│ OK ! "
   keys Enter
 }
-save() {
-  keys 3
-  wait_for "File name:"
-  keys -l "$1"
-  keys Enter
-  wait_for "Start address"
-  keys Enter
-  wait_for "End address"
-  keys Enter
-  wait_for "Press any key to continue"
-  keys Enter
-  wait_for "Select function ?"
-}
 
 start "$upd78p" upd78p014
 select_type 1 uPD78P014
 load img.bin B
 program
 read_part
-save out.bin
+save_zone out.bin
 keys Q
 wait_for "exit=0"
 cmp "$work/out.bin" "$work/img.bin" || fail "the saved binary is the loaded one"
@@ -85,7 +72,7 @@ select_type 0 uPD71P301KA
 load img.hex I 2
 program
 read_part
-save out71.bin
+save_zone out71.bin
 keys Q
 wait_for "exit=0"
 srec_cmp "$work/img.hex" -intel "$work/out71.bin" -binary || fail "the saved file holds the HEX file's bytes"

@@ -51,6 +51,7 @@ struct PromptRule {
 enum class AdaptorRule : std::uint8_t {
   Always,
   Programmer2,  // only with programmer kind 2
+  Never,
 };
 
 inline constexpr const char* kWrongAdaptor = "The PAC inserted is not correct !";

@@ -18,6 +18,7 @@ namespace operations {
 
 enum class Screen : std::uint8_t {
   Program, Verify, Auto, Read, Blank, Erase, Security, LockBit, LoopVerify, LoopRead, Display, Compare, BufferListing,
+  RcOscillator, RamProtect,  // z86e40-mcu's option bits
 };
 
 // The logic a screen runs over its data; most screens are a plain sequence.

@@ -22,6 +22,7 @@ enum class MenuAction {
   Auto, Blank, Compare, DisplayDevice, Erase, Program, Read, Verify,
   LoopRead,         // the loop read of upd78p-mcu's service mode
   Maker, Type, TargetZone, Security,
+  LockBit, RcOscillator, RamProtect,  // option-bit screens (z86e40-mcu: L, O, S)
   LoopVerify,       // the loop verify of the POF programs' engineering mode
   BufferStructure,  // 9 "Modify buffer structure"
   WordSwap,         // 8

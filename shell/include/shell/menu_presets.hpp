@@ -15,6 +15,10 @@ MenuAction common_action(char key);
 // One table row per key of the text, each with its common action.
 std::vector<MenuKey> common_keys(std::string_view keys);
 
+// The lines of keys 1 to 7 ("1. DOS SHELL" to "6. Display loaded file history", key 7
+// beside key 4), one a row from first_row.
+std::vector<MenuLine> file_command_lines(int first_row, std::string_view load_line = "2. Load BIN or HEX file to buffer");
+
 // Conditions.
 bool rom_type_0_or_2(const MenuState& s);
 bool card_address_free(const MenuState& s);  // MachineType is not 1

@@ -52,4 +52,9 @@ std::vector<StartStep> large_frame_start_up();
 // name, the menu from row 3 and no buffer lines; the menu is the program's.
 ProgramProfile small_jedec_profile(std::string name);
 
+// The frame of the small MCU programs: the large frame's start-up, the banner of the
+// name, the menu from row 3 and the buffer lines from row 20; the menu lines and keys
+// are the program's.
+ProgramProfile small_mcu_profile(std::string name);
+
 }  // namespace shell

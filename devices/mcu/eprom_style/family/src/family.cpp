@@ -14,8 +14,8 @@ std::string name_at(std::span<const char* const> names, int index) {
 
 class EpromStyleFamily final : public programs::Family {
  public:
-  EpromStyleFamily(std::string deliverable, const McuTables& tables, ModuleMaker make)
-      : deliverable_(std::move(deliverable)), tables_(tables), make_(std::move(make)) {}
+  EpromStyleFamily(std::string deliverable, const McuTables& tables, ModuleMaker make, PartMaker part)
+      : deliverable_(std::move(deliverable)), tables_(tables), make_(std::move(make)), part_(std::move(part)) {}
 
   shell::TypeSetupFactory type_setup() const override {
     return [tables = tables_] { return std::make_unique<McuSetup>(tables); };
@@ -40,8 +40,9 @@ class EpromStyleFamily final : public programs::Family {
 
   // A blank part of the selected type unless DEVPROG_SIM_CHIP names one.
   std::unique_ptr<sim::ChipModel> simulated_part(const device::Selection& s, std::string_view description) override {
-    if (!description.empty()) return sim::chips::make_byte_eprom_mcu(description);
     const McuRow* row = setup_ ? setup_->row(s.mfgno, s.typno) : nullptr;
+    if (part_) return part_(description, row);
+    if (!description.empty()) return sim::chips::make_byte_eprom_mcu(description);
     return row ? sim::chips::make_byte_eprom_mcu(mcu_eprom::model_name(row->name)) : nullptr;
   }
 
@@ -59,6 +60,7 @@ class EpromStyleFamily final : public programs::Family {
   std::string deliverable_;
   McuTables tables_;
   ModuleMaker make_;
+  PartMaker part_;
   McuSetup* setup_ = nullptr;  // the run's, made when the family is bound
 };
 
@@ -95,8 +97,8 @@ std::string McuSetup::field(std::string_view name) const {
 std::string McuSetup::adaptor_name() const { return adaptor_ ? adaptor_ : ""; }
 
 std::unique_ptr<programs::Family> eprom_style_family(std::string deliverable, const McuTables& tables,
-                                                     ModuleMaker make) {
-  return std::make_unique<EpromStyleFamily>(std::move(deliverable), tables, std::move(make));
+                                                     ModuleMaker make, PartMaker part) {
+  return std::make_unique<EpromStyleFamily>(std::move(deliverable), tables, std::move(make), std::move(part));
 }
 
 }  // namespace mcu_eprom_family

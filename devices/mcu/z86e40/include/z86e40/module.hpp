@@ -6,10 +6,12 @@
 // Esc during the walk).
 
 #include <functional>
+#include <memory>
 
 #include "console/buffer.hpp"
 #include "console/console.hpp"
 #include "device/port_control.hpp"
+#include "mcu_eprom_family/family.hpp"
 
 namespace z86e40 {
 
@@ -35,9 +37,6 @@ class Z86e40Module final : public device::PortControl {
   int read_begin(int part) override;
   int read_byte(std::uint32_t address) override;
   void read_end() override;
-  // Keys L, O and S: the option screens the family installed.
-  bool device_command(std::uint16_t key) override { return option_screen && option_screen(key); }
-  std::function<bool(std::uint16_t key)> option_screen;
 
   int progop_z86e40();
   int readop_z86e40() { return read_walk(Walk::Read); }
@@ -66,5 +65,10 @@ class Z86e40Module final : public device::PortControl {
   std::uint32_t fail_address_ = 0;
   bool reading_ = false;
 };
+
+// Zilog with its one type, the Vpp and Vcc tables.
+mcu_eprom_family::McuTables tables();
+
+std::unique_ptr<device::Module> make_module(const mcu_eprom_family::ModuleInputs& inputs);
 
 }  // namespace z86e40

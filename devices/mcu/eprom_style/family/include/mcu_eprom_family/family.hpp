@@ -18,6 +18,7 @@
 #include "port/port.hpp"
 #include "programs/family.hpp"
 #include "shell/type_setup.hpp"
+#include "sim/chip_model.hpp"
 
 namespace mcu_eprom_family {
 
@@ -74,8 +75,11 @@ struct ModuleInputs {
   console::Buffer& buffer;
 };
 using ModuleMaker = std::function<std::unique_ptr<device::Module>(const ModuleInputs&)>;
+// The simulated part of a DEVPROG_SIM_CHIP text, or (empty text) a blank part of the selected
+// row (null: none); by default the byte-EPROM MCU parts.
+using PartMaker = std::function<std::unique_ptr<sim::ChipModel>(std::string_view description, const McuRow* row)>;
 
 std::unique_ptr<programs::Family> eprom_style_family(std::string deliverable, const McuTables& tables,
-                                                     ModuleMaker make);
+                                                     ModuleMaker make, PartMaker part = {});
 
 }  // namespace mcu_eprom_family

@@ -1,0 +1,31 @@
+#include "shell/menu_presets.hpp"
+#include "shell/program_profile.hpp"
+
+namespace programs::z86e40_mcu {
+
+shell::ProgramProfile profile() {
+  using namespace shell;
+  ProgramProfile p = small_mcu_profile("z86e40-mcu");
+
+  MainMenu& m = p.menu;
+  m.lines = file_command_lines(4);
+  m.lines.insert(m.lines.end(), {
+      {11, "T. Type select     Z. Target zone"},
+      {12, "B. Blank check     D. Display"},
+      {13, "P. Program         A. Auto(B&P&V&L)"},
+      {14, "R. Read            V. Verify"},
+      {15, "C. Compare         S. RAM protect"},
+      {16, "O. RC oscillator select"},
+      {17, "L. Program lock bit (EPROM protect)"},
+      {18, "Q. Quit"},
+      {19, kMenuRule},
+  });
+  m.keys = common_keys("1234567ABCDPRTVZQ");
+  m.keys.push_back({'S', MenuAction::RamProtect, {}});
+  m.keys.push_back({'O', MenuAction::RcOscillator, {}});
+  m.keys.push_back({'L', MenuAction::LockBit, {}});
+  m.redraw_after = "14C6D72";
+  return p;
+}
+
+}  // namespace programs::z86e40_mcu
