@@ -85,16 +85,20 @@ class FileScreens {
   std::optional<console::LoadScreen> screen_;
 };
 
-// The JEDEC reader of the program's fuse image, as the fuse-map load screens call it.
-console::FuseMapReader jedec_reader(shell::Program& program, bool checked) {
+// The JEDEC reader of the program's fuse image, as the fuse-map load screens call it; a
+// bound keeps every fuse at or past it out of the buffer.
+console::FuseMapReader jedec_reader(shell::Program& program, bool checked,
+                                    std::function<std::uint64_t()> bound = {}) {
   namespace jedec = console::jedec;
   auto profile = jedec::jedec_profile_for(program.profile().name);
   if (!profile) return {};
-  return [&program, checked, profile = *profile](const std::filesystem::path& file) -> console::FuseMapLoad {
+  return [&program, checked, profile = *profile, bound = std::move(bound)](
+             const std::filesystem::path& file) -> console::FuseMapLoad {
     const platform::FileContents contents = platform::read_whole_file(file, jedec::kMaxFileBytes);
     if (!contents.ok()) return {false, jedec::kLoadDamagedText};
     console::Buffer& buffer = program.buffers().main;
-    const std::uint32_t cells = std::uint32_t(std::min<std::uint64_t>(profile.extent, buffer.BufferLength()));
+    const std::uint32_t cells = std::uint32_t(
+        std::min({profile.extent, std::uint64_t(buffer.BufferLength()), bound ? bound() : profile.extent}));
     // Read into a copy of the map; the buffer takes it only when the file was good.
     const std::span<std::uint8_t> map = buffer.bytes(0, cells);
     std::vector<std::uint8_t> scratch(map.begin(), map.end());
@@ -124,6 +128,11 @@ void bind_file_menus(shell::Program& program, console::FuseMapReader fuse_map) {
       console::hist_manu(p.console(), screens->history, form, p.buffers().main.BufferLength());
     });
   }
+}
+
+void bind_bounded_jedec_files(shell::Program& program, std::function<std::uint64_t()> fuse_count) {
+  const auto form = console::load_screen_form_for(program.profile().name);
+  bind_file_menus(program, jedec_reader(program, form && form->fuse_checked, std::move(fuse_count)));
 }
 
 void bind_module_jedec_files(shell::Program& program, ModuleJedecFiles files) {

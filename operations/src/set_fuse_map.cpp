@@ -1,5 +1,5 @@
 // The fuse-map set: lsi1000-cpld (with lsi2000-cpld, lsi3000-cpld and gal26cv12-pld's
-// read, auto and blank check), pml2852-pld, cy7c330-pld, ticpal16l8, ep324-epld.
+// read, auto and blank check), pml2852-pld, cy7c330-pld, ticpal16l8.
 #include "desc_helpers.hpp"
 #include "catalog/names.hpp"
 
@@ -114,16 +114,6 @@ void add_cy7c330(ScreenSet& set) {
       ready(" SECURITY fuse blow: ", 5, {step(12, {"Security fuse blow now ..."}, Op::Security, device)}, box)));
 }
 
-void add_ep324(ScreenSet& set) {
-  ScreenEntry display = entry(Screen::Display, Flow::JedecDisplay, screen(kWindow, "", "", {step(0, {}, Op::Read, {}, device::SocketRow{-1})}));
-  display.listing.fuse_line = "L%05u ";
-  display.listing.wrap_after = 60;
-  display.listing.read_ok_when_nonzero = true;
-  display.listing.read_error = " Device error & can't display device content ! ";
-  display.listing.wrong_adaptor = " The PAC inserted is not correct ! ";
-  set.screens.push_back(display);
-}
-
 using MemberRow = catalog::Change<ScreenSet>;
 
 // The screens and prompt rules of the set's members (ticpal16l8's screens are versions of
@@ -140,7 +130,6 @@ const MemberRow kMembers[] = {
            set.rule.lf_leaves = false;
            set.rule.recalibrate = true;
          }},
-    {.names = "ep324-epld", .apply = add_ep324},
     {.names = "ticpal16l8",
      .apply =
          [](ScreenSet& set) {

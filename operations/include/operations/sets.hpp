@@ -133,5 +133,6 @@ ScreenSet fuse_map_set(std::string_view deliverable);
 ScreenSet mcu_set(std::string_view deliverable);
 ScreenSet xc9500_set(std::string_view deliverable);
 ScreenSet mach_set(std::string_view deliverable);
+ScreenSet epld_set(std::string_view deliverable);
 
 }  // namespace operations

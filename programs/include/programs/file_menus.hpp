@@ -17,6 +17,9 @@ namespace programs {
 // A fuse-map form's screens are bound only with the program's reader.
 void bind_file_menus(shell::Program& program, console::FuseMapReader fuse_map = {});
 
+// The frame's JEDEC load of a character fuse map, storing no fuse at or past the count.
+void bind_bounded_jedec_files(shell::Program& program, std::function<std::uint64_t()> fuse_count);
+
 // The load and save screens of a device module that reads and writes its JEDEC files
 // itself: `read` takes a file's text and gives what the reader met and the buffer's
 // last loaded address (nothing: no module yet); `write` gives the whole file.

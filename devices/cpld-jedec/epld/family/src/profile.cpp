@@ -1,0 +1,23 @@
+#include <algorithm>
+
+#include "epld_family/family.hpp"
+#include "shell/menu_presets.hpp"
+
+namespace epld_family {
+
+// The PLD programs' menu without its erase line.
+shell::ProgramProfile epld_profile(std::string deliverable) {
+  using namespace shell;
+  ProgramProfile p = small_jedec_profile(std::move(deliverable));
+  MainMenu& m = p.menu;
+  m = pld_gang_menu("A. Auto(B&P&V&S)");
+  const auto erase = std::find_if(m.lines.begin(), m.lines.end(), [](const auto& l) { return l.text == "E. Erase"; });
+  if (erase != m.lines.end()) {
+    for (auto l = m.lines.erase(erase); l != m.lines.end(); ++l) --l->row;
+  }
+  m.keys = common_keys("123457TMBDPARVSQ");
+  m.redraw_after = "1247D";
+  return p;
+}
+
+}  // namespace epld_family
