@@ -2,80 +2,27 @@
 // saved back; the passes and over-programming of each silicon class; the failure reports.
 #include <gtest/gtest.h>
 
-#include "file_tools.hpp"
-#include "frame_fixture.hpp"
-#include "jedutil_files.hpp"
+#include "epld_fixture.hpp"
 #include "sim/chips/ep1810.hpp"
 
 namespace {
 
-using frame_test::InDirectory;
-using frame_test::ProgramRun;
 namespace keys = platform::keys;
 
 constexpr std::size_t kTotal = 42490;
 
-std::string jedutil(const file_tools::Scratch& dir, const std::string& from, const std::string& to) {
-  const auto run = file_tools::run_tool("jedutil -convert " + file_tools::quoted(dir / from) + " " +
-                                        file_tools::quoted(dir / to));
-  return run.status == 0 ? "" : run.output + " (install mame-tools, scripts/packages.txt)";
-}
-
-struct Ep1810Run {
-  // The part a description names; none: the blank part of the selected type.
-  explicit Ep1810Run(const char* part = nullptr) : here(run.dir.path()) {
-    if (!part) return;
-    std::string error;
-    auto chip = sim::chips::make_ep1810(part, error);
-    EXPECT_TRUE(chip) << error;
-    run.programmer.plug(std::move(chip));
-  }
-  // M and the maker, T and the type.
-  void select(char maker, char type) {
-    run.keys.text(std::string("M") + maker + "\rT" + type + "\r\r");
-  }
-  // The keys, then the screen as they left it.
-  void until_keys_run_out(std::string_view text) {
-    run.keys.text(text);
-    EXPECT_THROW(run.start(), platform::KeysExhausted);
-  }
-  // The buffer filled before the keys run (the DOS shell key does it).
-  void fill_with(std::function<char(std::size_t)> fuse) {
-    run.before_run = [fuse](shell::Program& p) {
-      p.set_menu(shell::MenuAction::DosShell, [fuse](shell::Program& q) {
-        for (std::size_t i = 0; i < kTotal; ++i) q.buffers().main.WriteToBuffer(std::uint8_t(fuse(i)), std::uint32_t(i));
-      });
-    };
-    run.keys.text("1");
-  }
-  std::string at(int row, int column, std::size_t length) const {
-    return run.row_text(row, column, column + int(length) - 1);
-  }
-  sim::chips::Ep1810Chip& chip() { return *dynamic_cast<sim::chips::Ep1810Chip*>(run.programmer.chip()); }
-
-  ProgramRun run{"ep1810-epld"};
-  InDirectory here;
+struct Ep1810Run : epld_test::EpldRun<sim::chips::Ep1810Chip> {
+  explicit Ep1810Run(const char* part = nullptr) : EpldRun("ep1810-epld", kTotal, sim::chips::make_ep1810, part) {}
 };
 
+TEST(Ep1810Program, TheTargetZoneShowsTheChecksumOfTheLoadedFile) {
+  Ep1810Run e("ep1810:blank+class=none");
+  epld_test::target_zone_shows_the_files_checksum(e, 7);
+}
+
 TEST(Ep1810Program, AJedutilFileIsProgrammedVerifiedReadAndSavedBackEqual) {
-  const std::vector<bool> fuses = jedutil_files::random_fuses(kTotal, 3);
-  file_tools::Scratch made;
-  made.write("in.bin", jedutil_files::fuse_binary(fuses));
-  ASSERT_EQ(jedutil(made, "in.bin", "in.jed"), "");
   Ep1810Run e("ep1810:blank+class=none");  // TI's first type: the default class
-  e.run.dir.write("in.jed", made.read("in.jed"));
-  e.run.keys.text("2in.jed\r").key(keys::Esc).text("PY").key(keys::Esc);
-  e.fill_with([](std::size_t) { return '0'; });  // the read alone brings the map back
-  e.run.keys.text("RY").key(keys::Esc).text("3out.jed\r\rQ");
-  e.run.start();
-  const std::optional<std::string> saved = e.run.dir.read("out.jed");
-  ASSERT_TRUE(saved);
-  EXPECT_EQ(saved->substr(0, 3), "\x02\r\n");
-  file_tools::Scratch back;
-  back.write("out.jed", *saved);
-  ASSERT_EQ(jedutil(back, "out.jed", "out.bin"), "") << "jedutil checks both checksums";
-  EXPECT_EQ(jedutil_files::fuses_of_binary(back.read("out.bin")), fuses);
-  e.run.expect_latches_idle();
+  epld_test::jedutil_round_trip(e, 3);
 }
 
 // Default class: one program pass, each of the 5314 words a pulse and its over-pulse.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "epld/ep1210.hpp"
 #include "epld/reports.hpp"
 
 namespace epld {
@@ -35,7 +36,10 @@ void EpldModule::report_result(int row, int column, int code) {
   switch (form_) {
     case ReportForm::ShowErrorAt: report(c_.console, show_error_at_lines(), row, column, code, f); return;
     case ReportForm::OpResult: op_result(c_.console, row, column, code, f); return;
-    case ReportForm::OpErrorMsg: report(c_.console, op_error_msg_lines(), row, column, code, f); return;
+    case ReportForm::OpErrorMsg:
+      if (code == kEp1210NothingChecked) nothing_checked(c_.console, row, column);
+      else if (code == 1 || code == 2) report(c_.console, op_error_msg_lines(), row, column, code, f);
+      return;
   }
 }
 

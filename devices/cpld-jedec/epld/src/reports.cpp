@@ -74,6 +74,12 @@ bool report(console::Console& console, std::span<const ReportLine> table, int ro
   return any;
 }
 
+void nothing_checked(console::Console& console, int row, int column) {
+  console.attrib(row, column, "  Nothing programmed: no fuse", kError);
+  console.attrib(row + 1, column, "  is 1, the part is not checked", kWindow);
+  console.put_color(row, column, row + 1, column + 31, kError);
+}
+
 void op_result(console::Console& console, int row, int column, int code, const Failure& failure) {
   if (code == 4) {
     console.attrib(row, column, "  OK", kWindow);

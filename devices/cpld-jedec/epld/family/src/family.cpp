@@ -2,12 +2,14 @@
 
 #include "cpld_kit/jedec_layout.hpp"
 #include "epld/editors.hpp"
+#include "epld/ep1210.hpp"
 #include "epld/ep1810.hpp"
 #include "epld/module.hpp"
 #include "epld/reports.hpp"
 #include "epld/types.hpp"
 #include "epld_family/family.hpp"
 #include "programs/file_menus.hpp"
+#include "sim/chips/ep1210.hpp"
 #include "sim/chips/ep1810.hpp"
 
 namespace epld_family {
@@ -156,6 +158,21 @@ std::unique_ptr<programs::Family> ep1810_family() {
     hooks[Editor::Architecture] = [&m] { epld::arch_edit_ep1810(m.console(), m.work()); };
     hooks[Editor::Device2] = [&m] { epld::line_edit(m.console(), m.work(), epld::miser_form_ep1810()); };
     hooks[Editor::Device3] = [&m] { epld::line_edit(m.console(), m.work(), epld::turbo_form_ep1810()); };
+  };
+  return std::make_unique<EpldFamily>(std::move(p));
+}
+
+std::unique_ptr<programs::Family> ep1210_family() {
+  EpldProgram p{"ep1210-epld", epld::ep1210_tables(), epld::ep1210_geometry(), epld::ReportForm::OpErrorMsg};
+  p.driver = [](port::Port& port, const device::Selection&) { return std::make_unique<epld::Ep1210Driver>(port); };
+  p.part = [](const device::Selection&, std::string_view description) -> std::unique_ptr<sim::ChipModel> {
+    std::string error;
+    return sim::chips::make_ep1210(description.empty() ? "ep1210" : description, error);
+  };
+  p.editors = [](epld::EpldModule& m, console::fuse::EditorHooks& hooks) {
+    using console::fuse::Editor;
+    hooks[Editor::Architecture] = [&m] { epld::line_edit(m.console(), m.work(), epld::arch_form_ep1210()); };
+    hooks[Editor::Device1] = [&m] { epld::line_edit(m.console(), m.work(), epld::turbo_form_ep1210()); };
   };
   return std::make_unique<EpldFamily>(std::move(p));
 }

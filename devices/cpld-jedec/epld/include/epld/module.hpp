@@ -27,7 +27,7 @@ struct EpldContext {
 enum class ReportForm : std::uint8_t {
   ShowErrorAt,  // ep1810-epld
   OpResult,     // ep324-epld: every result, 4 is success
-  OpErrorMsg,   // ep1210-epld
+  OpErrorMsg,   // ep1210-epld, with its nothing-checked result
 };
 
 class EpldModule final : public device::PortControl {

@@ -32,6 +32,10 @@ std::span<const ReportLine> op_error_msg_lines();
 bool report(console::Console& console, std::span<const ReportLine> table, int row, int column, int code,
             const Failure& failure);
 
+// An EP1210 program with no fuse "1" in the map: nothing was programmed, and a part
+// without a signature was not checked at all.
+void nothing_checked(console::Console& console, int row, int column);
+
 // op_result of ep324-epld: 4 "  OK"; any other code op_error_msg and the error beep.
 void op_result(console::Console& console, int row, int column, int code, const Failure& failure);
 
