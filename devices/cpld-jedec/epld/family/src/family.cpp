@@ -4,6 +4,7 @@
 #include "epld/editors.hpp"
 #include "epld/ep1210.hpp"
 #include "epld/ep1810.hpp"
+#include "epld/ep324.hpp"
 #include "epld/module.hpp"
 #include "epld/reports.hpp"
 #include "epld/types.hpp"
@@ -11,6 +12,7 @@
 #include "programs/file_menus.hpp"
 #include "sim/chips/ep1210.hpp"
 #include "sim/chips/ep1810.hpp"
+#include "sim/chips/ep324.hpp"
 
 namespace epld_family {
 namespace {
@@ -159,6 +161,23 @@ std::unique_ptr<programs::Family> ep1810_family() {
     hooks[Editor::Device2] = [&m] { epld::line_edit(m.console(), m.work(), epld::miser_form_ep1810()); };
     hooks[Editor::Device3] = [&m] { epld::line_edit(m.console(), m.work(), epld::turbo_form_ep1810()); };
   };
+  return std::make_unique<EpldFamily>(std::move(p));
+}
+
+std::unique_ptr<programs::Family> ep324_family() {
+  EpldProgram p{"ep324-epld", epld::ep324_tables(), epld::ep324_geometry(), epld::ReportForm::OpResult};
+  p.driver = [](port::Port& port, const device::Selection&) { return std::make_unique<epld::Ep324Driver>(port); };
+  p.part = [](const device::Selection&, std::string_view description) -> std::unique_ptr<sim::ChipModel> {
+    std::string error;
+    return sim::chips::make_ep324(description.empty() ? "ep324" : description, error);
+  };
+  p.editors = [](epld::EpldModule& m, console::fuse::EditorHooks& hooks) {
+    using console::fuse::Editor;
+    hooks[Editor::Device1] = [&m] { epld::array_edit(m.console(), m.work(), {394, 120}); };
+    hooks[Editor::Architecture] = [&m] { epld::line_edit(m.console(), m.work(), epld::arch_form_ep324()); };
+    hooks[Editor::Device2] = [&m] { epld::line_edit(m.console(), m.work(), epld::turbo_form_ep324()); };
+  };
+  p.security = false;
   return std::make_unique<EpldFamily>(std::move(p));
 }
 
