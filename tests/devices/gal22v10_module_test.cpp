@@ -15,15 +15,17 @@
 #include "platform/headless.hpp"
 #include "platform/machine.hpp"
 #include "sim/chips/gal22v10.hpp"
+#include "sim/chips/palce22v10.hpp"
 #include "sim/programmer.hpp"
 
 namespace {
 
 using gal22v10::kGalGeometry;
+using gal22v10::kPalceGeometry;
 using device::Op;
 
 struct Rig {
-  Rig(const std::string& chips, int maker)
+  Rig(const std::string& chips, int maker, int type = 0)
       : console(machine, *console::screen_profile_for("gal22v10-pld")),
         port(port::Port::create("gal22v10-pld", programmer)),
         buffer(std::vector<std::uint8_t>(25600, '0'), {0x2000, 0}),
@@ -32,7 +34,13 @@ struct Rig {
     console.get_video_mode();
     port->io.set_base(0x2E0);
     selection.mfgno = std::int16_t(maker);
-    if (!chips.empty()) {
+    selection.typno = std::int16_t(type);
+    if (chips.rfind("palce22v10", 0) == 0) {
+      auto parts = sim::chips::make_palce22v10_gang(chips);
+      EXPECT_TRUE(parts);
+      palce = parts.get();
+      programmer.plug(std::move(parts));
+    } else if (!chips.empty()) {
       auto parts = sim::chips::make_gal22v10_gang(chips);
       EXPECT_TRUE(parts);
       gang = parts.get();
@@ -71,6 +79,7 @@ struct Rig {
   console::Buffer buffer, work;
   device::Selection selection;
   sim::chips::Gal22v10Gang* gang = nullptr;
+  sim::chips::Palce22v10Gang* palce = nullptr;
   std::unique_ptr<gal22v10::Module> module;
 };
 
@@ -95,10 +104,40 @@ TEST(Gal22v10Module, ProgramVerifyAndBlankCheckOfTheGang) {
   }
 }
 
-TEST(Gal22v10Module, AnAmdTypeIsRefusedWithoutADriverForIt) {
-  Rig rig("", gal22v10::kAmd);
-  for (Op op : {Op::Program, Op::Verify, Op::Blank, Op::Erase, Op::Security, Op::Read})
-    EXPECT_EQ(rig.step(op, 14), device::kRefused);
+TEST(Gal22v10Module, TheAmdTypesRunOnThePalceDriver) {
+  Rig rig("palce22v10:h4,h4,h4,h4", gal22v10::kAmd, int(gal22v10::AmdType::H4));
+  const std::string fuses = random_map(3, kPalceGeometry.fuse_count());
+  EXPECT_EQ(rig.step(Op::Blank, 14), 0);
+  EXPECT_EQ(rig.ok_row(14), " OK | OK | OK | OK |");
+  rig.load(fuses);
+  EXPECT_EQ(rig.step(Op::Program, 15), 0);
+  EXPECT_EQ(rig.step(Op::Verify, 16), 0);
+  EXPECT_EQ(rig.ok_row(16), " OK | OK | OK | OK |");
+  EXPECT_EQ(rig.step(Op::Security, 17), 0);
+  EXPECT_EQ(rig.ok_row(17), " OK | OK | OK | OK |");
+  EXPECT_EQ(rig.step(Op::Verify, 18), 2) << "four secured parts fail";
+  EXPECT_EQ(rig.step(Op::Erase, 14), 0);
+  EXPECT_EQ(rig.ok_row(14), " OK | OK | OK | OK |");
+  EXPECT_FALSE(rig.palce->chip(3)->secured());
+  Rig outside("", gal22v10::kAmd, 5);
+  EXPECT_EQ(outside.step(Op::Program, 14), device::kRefused) << "a type outside the table";
+}
+
+TEST(Gal22v10Module, AnAmdBlankCheckNamesTheMacrocellOfAnSFuseAndAStuckCellItsTerm) {
+  Rig rig("palce22v10:hq,hq,hq+stuck=7.105,hq", gal22v10::kAmd);
+  std::string fuses(std::size_t(kPalceGeometry.fuse_count()), '1');
+  fuses[5811] = '0';
+  rig.load(fuses);
+  EXPECT_EQ(rig.step(Op::Program, 15), 0);
+  EXPECT_EQ(rig.step(Op::Blank, 14), 1);
+  EXPECT_EQ(rig.row_text(16, 64, 79), "MACRO CELL NO.2 ");
+  fuses[5811] = '1';
+  fuses[105 * 44 + 7] = '0';
+  rig.load(fuses);
+  EXPECT_EQ(rig.step(Op::Program, 15), 0);
+  EXPECT_EQ(rig.step(Op::Verify, 16), 1);
+  EXPECT_EQ(rig.row_text(17, 28, 44), " Product term:105");
+  EXPECT_EQ(rig.row_text(18, 28, 44), " Input   line:07 ");
 }
 
 TEST(Gal22v10Module, AFailingFuseDrawsItsBoxUnderTheSocket) {

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "gal22v10/gal_driver.hpp"
+#include "gal22v10/palce_driver.hpp"
 
 namespace gal22v10 {
 
@@ -41,6 +42,9 @@ Module::Module(ModuleContext context) : pld_gang::GangEntryPoints(context.port),
 
 std::unique_ptr<GangDriver> Module::driver() const {
   if (maker() == kLattice || maker() == kNs) return std::make_unique<GalDriver>(c_.port, maker(), c_.work);
+  const int type = c_.selection.typno;
+  if (maker() == kAmd && type >= 0 && type <= int(AmdType::HQ5))
+    return std::make_unique<PalceDriver>(c_.port, AmdType(type), c_.work);
   return nullptr;
 }
 

@@ -1,8 +1,11 @@
 #include "gal22v10_family/family.hpp"
 
+#include <array>
+
 #include "gal22v10/module.hpp"
 #include "gal22v10/types.hpp"
 #include "sim/chips/gal22v10.hpp"
+#include "sim/chips/palce22v10.hpp"
 
 namespace gal22v10_family {
 namespace {
@@ -23,13 +26,21 @@ class Gal22v10Family final : public programs::Family, public programs::FuseMapPr
     return module;
   }
 
-  // The gang adaptor DEVPROG_SIM_CHIP describes; without one, four blank parts of the
-  // selected maker.
+  // The gang adaptor DEVPROG_SIM_CHIP describes (GAL22V10 or PALCE22V10 parts); without
+  // one, four blank parts of the selected maker and type.
   std::unique_ptr<sim::ChipModel> simulated_part(const device::Selection& selection,
                                                  std::string_view description) override {
-    if (!description.empty()) return sim::chips::make_gal22v10_chip(description);
+    if (!description.empty()) {
+      if (auto gal = sim::chips::make_gal22v10_chip(description)) return gal;
+      return sim::chips::make_palce22v10_chip(description);
+    }
     if (selection.mfgno == gal22v10::kLattice) return sim::chips::make_gal22v10_chip("gal22v10");
     if (selection.mfgno == gal22v10::kNs) return sim::chips::make_gal22v10_chip("gal22v10:ns,ns,ns,ns");
+    static constexpr std::array<const char*, 5> kAmdParts{
+        "palce22v10:hq,hq,hq,hq", "palce22v10:z,z,z,z", "palce22v10:h4,h4,h4,h4", "palce22v10:q4,q4,q4,q4",
+        "palce22v10:hq5,hq5,hq5,hq5"};
+    if (selection.mfgno == gal22v10::kAmd && selection.typno >= 0 && selection.typno < int(kAmdParts.size()))
+      return sim::chips::make_palce22v10_chip(kAmdParts[std::size_t(selection.typno)]);
     return nullptr;
   }
 

@@ -1,0 +1,130 @@
+#pragma once
+// An electrically erasable PALCE22V10 part as its programming mode behaves. With the
+// supply on and both program-enable pins at Vop, the part takes a shift clock, serial
+// data, two mode pins (address high: the clock shifts the 6-bit row address in, least
+// significant bit first; data high: the clock shifts the 132-bit data register, the
+// bit shifted in entering at product term 0 and moving one term a clock), a select
+// pin and a strobe. Selected (select high), the part takes the clocks and the strobe:
+// a strobe with Vhh on the Vhh pin writes the register's zero bits into the addressed
+// row (a program pulse), with aux A high erases the S0 and S1 rows, with aux B high the
+// array, the product-term row and the security cell. Not selected in data mode, it
+// drives its ten macrocell outputs: on an array row, output m is high when a register
+// bit of a product term of its group is 1 and that term's cell is 1 (erased); on the
+// ID row 58 outputs 0-3 show the 4-bit ID code (output 0 its bit 3); on the S0 and S1
+// rows output m shows macrocell m's cell at the clock of its column since the read
+// began, high otherwise. Rows: the array (44 rows, cell t = product term t), 57 the
+// product-term row of the Z part, 59 security (a programmed cell hides the array: it
+// reads as erased), 60 S0 and 61 S1 (macrocell m's cell at its product term).
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "sim/chip_model.hpp"
+#include "sim/chips/eprom_cells.hpp"
+#include "sim/chips/gang_parts.hpp"
+#include "sim/electrical_rules.hpp"
+
+namespace sim::chips {
+
+inline constexpr int kP22RowCells = 132, kP22Outputs = 10, kP22ArrayRows = 44;
+inline constexpr int kP22PtRow = 57, kP22IdRow = 58, kP22SecurityRow = 59, kP22S0Row = 60, kP22S1Row = 61;
+
+struct Palce22v10Part {
+  std::uint8_t id_code = 15;  // the code the ID row shows
+  int enable_max_mv = 11000;  // the most the program-enable pins take once the ID was read
+  int vhh_mv = 13200;         // the level of program and erase pulses
+  int program_ms = 50, erase_a_ms = 250, erase_b_ms = 100;
+  bool product_term_row = false;  // the Z part's row 57
+  bool secured = false;
+  std::vector<std::pair<int, int>> stuck, slow;  // (row, cell)
+};
+
+// The data sheets' values: H/Q (code 15), Z (8), H/4 (2), Q/4 (3), H/Q/5 (12).
+enum class Palce22v10Kind : std::uint8_t { HQ, Z, H4, Q4, HQ5 };
+Palce22v10Part palce22v10_part(Palce22v10Kind kind);
+
+struct Palce22v10Lines {
+  int vcc_mv = 0;
+  int enable_mv = 0, enable_low_mv = 0;  // the higher and the lower program-enable pin
+  int vhh_mv = 0, logic_mv = 0;
+  bool selected = false, sclk = false, sdata = false, mode_address = false, mode_data = false;
+  bool stb = false, aux_a = false, aux_b = false;
+};
+
+class Palce22v10Chip {
+ public:
+  explicit Palce22v10Chip(Palce22v10Part part);
+
+  // The pins at now_ns; the outputs it drives (bit m: output m), or nothing.
+  std::optional<std::uint16_t> update(const Palce22v10Lines& lines, std::uint64_t now_ns);
+
+  const Palce22v10Part& part() const { return part_; }
+  bool secured() const { return secured_; }
+  bool cell(int row, int c) const;  // erased: true
+  const std::vector<Breach>& breaches() const { return rules_.breaches(); }
+  int pulses() const { return pulse_.pulses(); }
+  std::uint64_t pulse_ns() const { return pulse_.pulse_ns(); }
+
+ private:
+  enum class PulseKind : std::uint8_t { Program, EraseA, EraseB };
+  bool has_row(int row) const;
+  void clock(const Palce22v10Lines& l);
+  void pulse_ended(std::uint64_t now_ns);
+  std::uint16_t outputs();
+
+  Palce22v10Part part_;
+  std::vector<std::vector<bool>> rows_;    // by row address; empty where none
+  std::vector<std::vector<bool>> pulsed_;  // slow cells that had their first pulse
+  std::array<bool, kP22RowCells> data_{};
+  int address_ = 0, read_step_ = 0;
+  bool secured_;
+  bool powered_ = false, edit_ = false, sclk_ = false, stb_ = false, identified_ = false;
+  RulesChecker rules_;
+  PulseWatch<PulseKind> pulse_;
+};
+
+// Programmer pins of the PALCE22V10 gang adaptor: supply, program-enable pins, Vhh
+// pin, clock, data, mode pins, strobe and aux lines go to all four parts, and outputs
+// 0-8 come back on shared pins; each part has its own select pin and output 9 pin.
+struct Palce22v10Wiring {
+  int vcc = 32;
+  std::array<int, 2> enable{7, 11};
+  int vhh = 12, sclk = 9, sdata = 10, mode_address = 14, mode_data = 13, stb = 17, aux_a = 19, aux_b = 15;
+  std::array<int, 4> select{18, 4, 5, 6};
+  std::array<int, 9> shared_out{31, 30, 29, 28, 27, 26, 25, 24, 23};  // outputs 0 to 8
+  std::array<int, 4> last_out{22, 1, 2, 3};                          // output 9 of each socket
+};
+
+class Palce22v10Gang final : public ChipModel {
+ public:
+  Palce22v10Gang(Palce22v10Wiring wiring, const std::array<std::optional<Palce22v10Part>, 4>& parts);
+
+  void plugged(Socket& socket) override { latch_changed(socket, 0); }
+  void latch_changed(Socket& socket, std::uint8_t code) override;
+  Palce22v10Chip* chip(int s) { return chips_[std::size_t(s)].get(); }
+  const Palce22v10Chip* chip(int s) const { return chips_[std::size_t(s)].get(); }
+
+ private:
+  Palce22v10Lines lines(const SocketLevels& levels, int s) const;
+
+  Palce22v10Wiring wiring_;
+  std::uint64_t shared_logic_ = 0;  // the logic pins every part has on the adaptor
+  std::optional<SocketLevels> levels_;
+  std::array<std::unique_ptr<Palce22v10Chip>, 4> chips_;
+  std::array<std::size_t, 4> forwarded_{};
+};
+
+// Parts by name (sim/part_description.hpp's grammar):
+//   palce22v10                 four blank PALCE22V10H/Q parts
+//   palce22v10:S1,S2,S3,S4     one a socket, TEXTOOL 1 first
+// Kinds: hq, z, h4, q4, hq5. The shared faults: id=H (another ID code, 0-F, the part's
+// levels kept), stuck=ROW.CELL, slow=ROW.CELL, pulse=MS, secured.
+std::unique_ptr<Palce22v10Gang> make_palce22v10_gang(std::string_view name);
+std::unique_ptr<ChipModel> make_palce22v10_chip(std::string_view name);
+
+}  // namespace sim::chips
