@@ -124,6 +124,9 @@ TEST(Palce22v10Driver, TheIdJudgeOfTheGangAndOfTextool1) {
       {"palce22v10:hq+id=9", AmdType::HQ, 3, 2, {{0, "  ID error "}}, "ID Code different ! Can't continue."},
       {"palce22v10:z", AmdType::H4, 0, 2, {{0, "  ID error "}}, ""},
       {"palce22v10:q4", AmdType::Q4, 0, 4, {{0, "ID=1"}}, ""},
+      // TEXTOOL 1 alone, at the levels of its ID: every other part must take them.
+      {"palce22v10:hq,-,hq,hq", AmdType::HQ, 0, 3, {{0, "ID=0"}}, ""},
+      {"palce22v10:hq,-,h4", AmdType::HQ, 0, 2, {{0, "ID=0"}}, "ID Code different ! Can't continue."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.chips);

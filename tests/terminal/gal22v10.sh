@@ -2,7 +2,8 @@
 # gal22v10-pld in a tmux pane on four simulated GAL22V10 parts of maker LATTICE: a JEDEC
 # file jedutil made from 5892 random fuses is programmed ("Algo=0" and " OK " under each
 # TEXTOOL heading), socket 1 is read back and the saved file holds the same fuses
-# (jedutil converts it back).
+# (jedutil converts it back); then the same with maker AMD, four PALCE22V10H/Q parts
+# and 5828 fuses ("ID=0").
 #   gal22v10.sh PATH-TO-gal22v10-pld
 set -euo pipefail
 
@@ -62,8 +63,19 @@ screen | grep -qF "LATTICE" || fail "maker LATTICE at start"
 
 load_jedec gal.jed
 program_read_save "Algo=0" gal-out.jed
+
+random_map "$work/amd.bin" "$work/amd.jed" 5828 12
+keys M
+wait_for "SELECT NUMBER ?"
+keys 2
+wait_for "TYPE: PALCE22V10H/Q"
+keys Enter
+wait_for "Select function ?"
+load_jedec amd.jed
+program_read_save "ID=0" amd-out.jed
 keys Q
 wait_for "exit=0"
 
 same_fuses "$work/gal.bin" "$work/gal-out.jed"
-echo "PASS: program, read and save of four LATTICE GAL22V10 parts in gal22v10-pld in a terminal"
+same_fuses "$work/amd.bin" "$work/amd-out.jed"
+echo "PASS: program, read and save of four LATTICE GAL22V10 and four AMD PALCE22V10H/Q parts in gal22v10-pld in a terminal"

@@ -264,10 +264,14 @@ int PalceDriver::idcheck(int last, device::SocketResults& results) {
   port_.delays.dly1m();
 
   const int want = palce_type_id(type_);
-  for (int s = 0; s <= last; ++s) {
+  // Every socket's ID is read: the program-enable pins are shared, so every part in the
+  // gang takes the levels of the operation, whichever sockets it checks.
+  for (int s = 0; s < kSockets; ++s) {
     shift_addr(s, kPalceIdRow);
     sock_id[std::size_t(s)] = read_id(s);
     present[std::size_t(s)] = holds_part(s);
+  }
+  for (int s = 0; s <= last; ++s) {
     const std::optional<int> id = sock_id[std::size_t(s)];
     if (!id || (last == 0 && *id != want)) {
       results.refused(s, "  ID error ");
@@ -283,6 +287,9 @@ int PalceDriver::idcheck(int last, device::SocketResults& results) {
       if (sockstat[0] == kUsable) results.refused(0, "  ID error ");
       return stop(results, nullptr);
     }
+    for (int s = 1; s < kSockets; ++s)
+      if (present[std::size_t(s)] && sock_id[std::size_t(s)] != sock_id[0])
+        return stop(results, "ID Code different ! Can't continue.");
   } else {
     // The gang: every socket the type's ID, or (not for H/Q) the last sockets showing
     // ID 0, which is what an empty socket shows; those are left out.
