@@ -4,79 +4,26 @@
 
 #include <gtest/gtest.h>
 
-#include <random>
-
-#include "breach_check.hpp"
-#include "console/screen_profile.hpp"
 #include "gal22v10/palce_driver.hpp"
-#include "operations/gang_report.hpp"
-#include "platform/headless.hpp"
-#include "platform/machine.hpp"
+#include "gang22v10_rig.hpp"
 #include "sim/chips/palce22v10.hpp"
-#include "sim/programmer.hpp"
 
 namespace {
 
 using gal22v10::AmdType;
 using gal22v10::kPalceGeometry;
 
-struct Rig {
+struct Rig : gang22v10_rig::DriverRig<sim::chips::Palce22v10Gang, gal22v10::PalceDriver> {
   Rig(const std::string& chips, AmdType type)
-      : console(machine, *console::screen_profile_for("gal22v10-pld")),
-        port(port::Port::create("gal22v10-pld", programmer)),
-        work(std::vector<std::uint8_t>(25600, '0'), {0x3000, 0}) {
-    machine.attach(&keys);
-    console.get_video_mode();
-    port->io.set_base(0x2E0);
-    auto parts = sim::chips::make_palce22v10_gang(chips);
-    EXPECT_TRUE(parts);
-    gang = parts.get();
-    programmer.plug(std::move(parts));
-    driver = std::make_unique<gal22v10::PalceDriver>(*port, type, work);
-  }
-  ~Rig() { machine.attach(nullptr); }
-
-  template <class Op>
-  int run(int row, Op op) {
-    operations::GangReport report(console, row);
-    return op(report);
-  }
-  int program() { return run(14, [this](device::SocketResults& r) { return driver->program(r); }); }
-  int read(int last = 3) { return run(15, [&](device::SocketResults& r) { return driver->read(last, r); }); }
-  std::string image(int s) const {
-    std::string text;
-    const int n = kPalceGeometry.fuse_count();
-    for (int i = 0; i < n; ++i) text += char(work.ReadBuffer(std::uint32_t(s * n + i)));
-    return text;
-  }
-  std::string row_text(int row, int first, int length) const {
-    std::string s;
-    for (int c = first; c < first + length; ++c) s += char(machine.screen_cell(row, c).character);
-    return s;
-  }
+      : DriverRig(
+            sim::chips::make_palce22v10_gang(chips),
+            [type](port::Port& p, console::Buffer& w) { return std::make_unique<gal22v10::PalceDriver>(p, type, w); },
+            kPalceGeometry) {}
+  std::string text(int row, int first, int length) const { return row_text(row, first, first + length - 1); }
   int pulses(int s) const { return gang->chip(s) ? gang->chip(s)->pulses() : 0; }
-
-  sim::SimulatedProgrammer programmer;
-  breach_check::BreachCheck breaches_fail{programmer};
-  platform::Machine machine;
-  platform::HeadlessFrontEnd keys;
-  console::Console console;
-  std::unique_ptr<port::Port> port;
-  console::Buffer work;
-  sim::chips::Palce22v10Gang* gang = nullptr;
-  std::unique_ptr<gal22v10::PalceDriver> driver;
 };
 
-std::string random_map(unsigned seed) {
-  std::mt19937 random(seed);
-  std::string fuses;
-  for (int n = 0; n < kPalceGeometry.fuse_count(); ++n) fuses += random() & 1 ? '1' : '0';
-  return fuses;
-}
-
-void put_image0(console::Buffer& work, const std::string& fuses) {
-  for (std::size_t n = 0; n < fuses.size(); ++n) work.WriteToBuffer(std::uint8_t(fuses[n]), std::uint32_t(n));
-}
+std::string random_map(unsigned seed) { return gang22v10_rig::random_fuses(seed, kPalceGeometry.fuse_count()); }
 
 TEST(Palce22v10Driver, ProgramsEachTypeAndReadsEverySocketBack) {
   struct Case {
@@ -90,9 +37,9 @@ TEST(Palce22v10Driver, ProgramsEachTypeAndReadsEverySocketBack) {
     const std::string k = c.kind;
     Rig rig("palce22v10:" + k + "," + k + "," + k + "," + k, c.type);
     const std::string fuses = random_map(7);
-    put_image0(rig.work, fuses);
+    rig.put_image0(fuses);
     EXPECT_EQ(rig.program(), 0);
-    for (int s = 0; s < 4; ++s) EXPECT_EQ(rig.row_text(13, 66 - 17 * s, 4), c.id) << s;
+    for (int s = 0; s < 4; ++s) EXPECT_EQ(rig.text(13, 66 - 17 * s, 4), c.id) << s;
     EXPECT_EQ(rig.read(), 0);
     for (int s = 0; s < 4; ++s) EXPECT_EQ(rig.image(s), fuses) << "socket " << s;
   }
@@ -102,7 +49,7 @@ TEST(Palce22v10Driver, TheZPartGetsItsProductTermRow) {
   Rig rig("palce22v10:z", AmdType::Z);
   std::string fuses(std::size_t(kPalceGeometry.fuse_count()), '0');
   fuses[105 * 44 + 7] = '1';
-  put_image0(rig.work, fuses);
+  rig.put_image0(fuses);
   EXPECT_EQ(rig.program(), 0);
   for (int t = 0; t < 132; ++t) EXPECT_EQ(rig.gang->chip(0)->cell(57, t), t == 105) << t;
 }
@@ -136,18 +83,18 @@ TEST(Palce22v10Driver, TheIdJudgeOfTheGangAndOfTextool1) {
       EXPECT_EQ(rig.driver->voltage.number, c.result);
     }
     for (const auto& [s, text] : c.under)
-      EXPECT_EQ(rig.row_text(13, (text.rfind("ID=", 0) == 0 ? 66 : 64) - 17 * s, int(text.size())), text) << s;
-    EXPECT_EQ(rig.row_text(22, 1, int(c.stop.size())), c.stop);
+      EXPECT_EQ(rig.text(13, (text.rfind("ID=", 0) == 0 ? 66 : 64) - 17 * s, int(text.size())), text) << s;
+    EXPECT_EQ(rig.text(22, 1, int(c.stop.size())), c.stop);
     for (int s = 0; s < 4; ++s) EXPECT_EQ(rig.pulses(s), 0);
   }
 }
 
 TEST(Palce22v10Driver, AnEmptySocketShowingCode15IsLeftOut) {
   Rig rig("palce22v10:hq,-,hq,-", AmdType::HQ);
-  put_image0(rig.work, random_map(9));
+  rig.put_image0(random_map(9));
   EXPECT_EQ(rig.program(), 0);
   EXPECT_EQ(rig.driver->sockstat, (std::array<int, 4>{0, 2, 0, 2}));
-  EXPECT_EQ(rig.row_text(13, 64 - 17, 11), "  ID error ");
+  EXPECT_EQ(rig.text(13, 64 - 17, 11), "  ID error ");
   EXPECT_EQ(rig.read(), 0);
   EXPECT_EQ(rig.image(2), rig.image(0));
   Rig empty("palce22v10:-,-,-,-", AmdType::HQ);
@@ -168,7 +115,7 @@ TEST(Palce22v10Driver, TheEraseSeriesFollowsTheIdsOfThisOperation) {
 
 TEST(Palce22v10Driver, SecurityHidesTheArrayOfTheSocketsNotSparedAndEraseClearsIt) {
   Rig rig("palce22v10:h4,h4,h4", AmdType::H4);
-  put_image0(rig.work, random_map(4));
+  rig.put_image0(random_map(4));
   EXPECT_EQ(rig.program(), 0);
   EXPECT_EQ(rig.run(14, [&](device::SocketResults& r) { return rig.driver->secure(r, {false, true, false, false}); }),
             0);

@@ -6,12 +6,6 @@ namespace sim::chips {
 
 namespace {
 
-constexpr std::uint64_t kMs = 1'000'000;
-
-PulseRule pulse_rule(const char* operation, int need_ms, int vpp_mv) {
-  return {operation, std::uint64_t(need_ms) * kMs, std::uint64_t(kGalPulseMaxFactor * need_ms + 1) * kMs,
-          vpp_mv - kGalVppToleranceMv, vpp_mv + kGalVppToleranceMv};
-}
 
 // The JEDEC sections of a family with `cols` input lines.
 struct Sections {
@@ -58,7 +52,9 @@ std::optional<int> gal_cell_fuse(const GalPart& part, int row, int bit) {
   return std::nullopt;
 }
 
-GalChip::GalChip(GalPart part) : part_(std::move(part)), secured_(part_.secured), rules_(gal_rules(part_)) {
+GalChip::GalChip(GalPart part)
+    : part_(std::move(part)), secured_(part_.secured), rules_(gal_rules(part_)),
+      supply_(kGalEditPin, kGalEditLevelMv, "before the signature row was read", kGalVccMinMv, kGalVccMaxMv) {
   rows_.resize(64);
   for (int r = 0; r <= part_.input_lines; ++r) rows_[std::size_t(r)].assign(kGalRowBits, true);
   rows_[kGalArchRow].assign(kGalArchBits, true);
@@ -67,7 +63,7 @@ GalChip::GalChip(GalPart part) : part_(std::move(part)), secured_(part_.secured)
   for (int b = 0; b < kGalRowBits; ++b) signature[std::size_t(b)] = part_.signature[std::size_t(b / 8)] >> (b % 8) & 1;
   pulsed_.resize(rows_.size());
   for (std::size_t r = 0; r < rows_.size(); ++r) pulsed_[r].assign(rows_[r].size(), false);
-  rules_.limit(kGalEditPin, kGalEditLevelMv, "before the signature row was read");
+  supply_.arm(rules_);
 }
 
 int GalChip::row_bits(int row) const {
@@ -89,13 +85,7 @@ bool GalChip::is_slow(int row, int bit) const {
 std::optional<bool> GalChip::update(const GalLines& lines, std::uint64_t now_ns) {
   const int levels[] = {lines.edit_mv, lines.logic_mv};
   rules_.check(now_ns, lines.vcc_mv, levels);
-  const bool was_powered = powered_;
-  powered_ = lines.vcc_mv >= kGalVccMinMv && lines.vcc_mv <= kGalVccMaxMv;
-  if (was_powered && !powered_) {
-    identified_ = false;
-    rules_.limit(kGalEditPin, kGalEditLevelMv, "before the signature row was read");
-  }
-  const bool edit = powered_ && lines.edit_mv >= kGalEditMinMv;
+  const bool edit = supply_.powered(rules_, lines.vcc_mv) && lines.edit_mv >= kGalEditMinMv;
   if (!edit) {
     // Leaving edit mode ends a pulse unfinished and loses the shift register.
     edit_ = false;
@@ -132,8 +122,8 @@ void GalChip::strobe_rose(std::uint64_t now_ns) {
   pulse_.reset();
   const std::uint64_t width = now_ns - p.start_ns;
   const bool erase_row = p.row == kGalEraseRow;
-  const PulseRule rule = erase_row ? pulse_rule("erase", part_.erase_ms, part_.vpp_mv)
-                                   : pulse_rule("programming", part_.program_ms, part_.vpp_mv);
+  const PulseRule rule = erase_row ? gang_pulse_rule("erase", part_.erase_ms, part_.vpp_mv)
+                                   : gang_pulse_rule("programming", part_.program_ms, part_.vpp_mv);
   if (!rules_.pulse(now_ns, rule, kGalEditPin, width, p.min_mv, p.max_mv)) return;
   ++pulses_;
   pulse_ns_ += width;
@@ -147,10 +137,7 @@ void GalChip::load(int row) {
   const int n = row_bits(row);
   const bool hidden = secured_ && row < part_.input_lines;
   for (int b = 0; b < n; ++b) shift_[std::size_t(b)] = hidden || rows_[std::size_t(row)][std::size_t(b)];
-  if (row == kGalSignatureRow && !identified_) {
-    identified_ = true;
-    rules_.limit(kGalEditPin, rules_.rules().pins[kGalEditPin].max_mv, "");
-  }
+  if (row == kGalSignatureRow) supply_.shown(rules_);
 }
 
 void GalChip::shift(bool sdin, int row) {

@@ -10,10 +10,8 @@ namespace sim::chips {
 
 namespace {
 
-constexpr std::uint64_t kMs = 1'000'000;
 constexpr int kEditPin = 0;
 constexpr int kEditMinMv = 9000, kEditLevelMv = 12500, kEditOverMv = 1000, kLogicMaxMv = 7000;
-constexpr int kToleranceMv = 250, kPulseMaxFactor = 4;
 
 PartRules rules_of(const Gal22v10Part& part) {
   PartRules r;
@@ -21,15 +19,6 @@ PartRules rules_of(const Gal22v10Part& part) {
   r.pins = {{"edit", std::max(part.vpp_mv + kEditOverMv, kEditLevelMv), 7000}, {"logic", kLogicMaxMv, 0}};
   r.order = {10'000'000, 10'000'000};
   return r;
-}
-
-PulseRule pulse_rule(const char* operation, int need_ms, int vpp_mv) {
-  return {operation, std::uint64_t(need_ms) * kMs, std::uint64_t(kPulseMaxFactor * need_ms + 1) * kMs,
-          vpp_mv - kToleranceMv, vpp_mv + kToleranceMv};
-}
-
-bool listed(const std::vector<std::pair<int, int>>& cells, int row, int c) {
-  return std::find(cells.begin(), cells.end(), std::pair{row, c}) != cells.end();
 }
 
 }  // namespace
@@ -52,7 +41,7 @@ Gal22v10Part gal22v10_part(std::uint8_t maker, int algorithm, std::uint8_t devic
 
 Gal22v10Chip::Gal22v10Chip(Gal22v10Part part)
     : part_(std::move(part)), rows_(64), arch_cells_(k22v10ArchCells, true), secured_(part_.secured),
-      rules_(rules_of(part_)) {
+      rules_(rules_of(part_)), supply_(kEditPin, kEditLevelMv, "before the signature row was read") {
   for (int r = 0; r <= k22v10PtRow; ++r) rows_[std::size_t(r)].assign(k22v10RowCells, true);
   auto& signature = rows_[k22v10SignatureRow];
   signature.assign(k22v10RowCells, true);
@@ -60,7 +49,7 @@ Gal22v10Chip::Gal22v10Chip(Gal22v10Part part)
   pulsed_.resize(rows_.size() + 1);
   for (std::size_t r = 0; r < rows_.size(); ++r) pulsed_[r].assign(rows_[r].size(), false);
   pulsed_.back().assign(k22v10ArchCells, false);
-  rules_.limit(kEditPin, kEditLevelMv, "before the signature row was read");
+  supply_.arm(rules_);
 }
 
 bool Gal22v10Chip::cell(int row, int c) const {
@@ -72,13 +61,7 @@ bool Gal22v10Chip::cell(int row, int c) const {
 std::optional<bool> Gal22v10Chip::update(const Gal22v10Lines& l, std::uint64_t now_ns) {
   const int levels[] = {l.edit_mv, l.logic_mv};
   rules_.check(now_ns, l.vcc_mv, levels);
-  const bool was_powered = powered_;
-  powered_ = l.vcc_mv >= 4500 && l.vcc_mv <= 5500;
-  if (was_powered && !powered_) {
-    identified_ = false;
-    rules_.limit(kEditPin, kEditLevelMv, "before the signature row was read");
-  }
-  if (!powered_ || l.edit_mv < kEditMinMv) {
+  if (!supply_.powered(rules_, l.vcc_mv) || l.edit_mv < kEditMinMv) {
     edit_ = false;
     pulse_.reset();
     return std::nullopt;
@@ -124,16 +107,13 @@ void Gal22v10Chip::load(bool arch) {
   const std::vector<bool>& row = rows_[std::size_t(address_)];
   const bool hidden = secured_ && address_ < k22v10Inputs;
   for (std::size_t c = 0; c < row.size(); ++c) data_[c] = hidden || row[c];
-  if (address_ == k22v10SignatureRow && !identified_) {
-    identified_ = true;
-    rules_.limit(kEditPin, rules_.rules().pins[kEditPin].max_mv, "");
-  }
+  if (address_ == k22v10SignatureRow) supply_.shown(rules_);
 }
 
 void Gal22v10Chip::pulse_ended(std::uint64_t now_ns) {
   const auto kind = pulse_.end(rules_, kEditPin, now_ns, [this](PulseKind k) {
-    return k == PulseKind::Erase ? pulse_rule("erase", part_.erase_ms, part_.vpp_mv)
-                                 : pulse_rule("programming", part_.program_ms, part_.vpp_mv);
+    return k == PulseKind::Erase ? gang_pulse_rule("erase", part_.erase_ms, part_.vpp_mv)
+                                 : gang_pulse_rule("programming", part_.program_ms, part_.vpp_mv);
   });
   if (!kind) return;
   if (*kind == PulseKind::Erase) {
@@ -154,8 +134,8 @@ void Gal22v10Chip::pulse_ended(std::uint64_t now_ns) {
   std::vector<bool>& pulsed = row < 0 ? pulsed_.back() : pulsed_[std::size_t(row)];
   for (std::size_t c = 0; c < cells.size(); ++c) {
     const bool zero = row < 0 ? !arch_[c] : !data_[c];
-    if (!zero || listed(part_.stuck, row, int(c))) continue;
-    if (listed(part_.slow, row, int(c)) && !pulsed[c]) pulsed[c] = true;
+    if (!zero || listed_cell(part_.stuck, row, int(c))) continue;
+    if (listed_cell(part_.slow, row, int(c)) && !pulsed[c]) pulsed[c] = true;
     else cells[c] = false;
   }
 }

@@ -11,12 +11,10 @@ namespace sim::chips {
 
 namespace {
 
-constexpr std::uint64_t kMs = 1'000'000;
 constexpr int kEnablePin = 0, kVhhPin = 1;  // the pin rules: program-enable pins, Vhh pin, logic pins
 constexpr int kEnableMinMv = 8000;          // programming mode from this level on both pins
 constexpr int kEnableBeforeIdMv = 9500;     // the most before the ID row was read
-constexpr int kVhhOverMv = 800, kToleranceMv = 250, kLogicMaxMv = 7000, kProgrammingMv = 7000;
-constexpr int kPulseMaxFactor = 4;
+constexpr int kVhhOverMv = 800, kLogicMaxMv = 7000, kProgrammingMv = 7000;
 
 // The product terms of each output macrocell, and the end.
 constexpr std::array<int, 11> kGroupStart{0, 10, 21, 34, 49, 66, 83, 98, 111, 122, 132};
@@ -33,15 +31,6 @@ PartRules rules_of(const Palce22v10Part& part) {
             {"logic", kLogicMaxMv, 0}};
   r.order = {10'000'000, 10'000'000};
   return r;
-}
-
-PulseRule pulse_rule(const char* operation, int need_ms, int vhh_mv) {
-  return {operation, std::uint64_t(need_ms) * kMs, std::uint64_t(kPulseMaxFactor * need_ms + 1) * kMs,
-          vhh_mv - kToleranceMv, vhh_mv + kToleranceMv};
-}
-
-bool listed(const std::vector<std::pair<int, int>>& cells, int row, int c) {
-  return std::find(cells.begin(), cells.end(), std::pair{row, c}) != cells.end();
 }
 
 }  // namespace
@@ -64,13 +53,14 @@ Palce22v10Part palce22v10_part(Palce22v10Kind kind) {
 }
 
 Palce22v10Chip::Palce22v10Chip(Palce22v10Part part)
-    : part_(std::move(part)), rows_(64), pulsed_(64), secured_(part_.secured), rules_(rules_of(part_)) {
+    : part_(std::move(part)), rows_(64), pulsed_(64), secured_(part_.secured), rules_(rules_of(part_)),
+      supply_(kEnablePin, kEnableBeforeIdMv, "before the ID row was read") {
   for (int r = 0; r < 64; ++r)
     if (has_row(r)) {
       rows_[std::size_t(r)].assign(kP22RowCells, true);
       pulsed_[std::size_t(r)].assign(kP22RowCells, false);
     }
-  rules_.limit(kEnablePin, kEnableBeforeIdMv, "before the ID row was read");
+  supply_.arm(rules_);
 }
 
 bool Palce22v10Chip::has_row(int row) const {
@@ -85,13 +75,7 @@ bool Palce22v10Chip::cell(int row, int c) const {
 std::optional<std::uint16_t> Palce22v10Chip::update(const Palce22v10Lines& l, std::uint64_t now_ns) {
   const int levels[] = {l.enable_mv, l.vhh_mv, l.logic_mv};
   rules_.check(now_ns, l.vcc_mv, levels);
-  const bool was_powered = powered_;
-  powered_ = l.vcc_mv >= 4500 && l.vcc_mv <= 5500;
-  if (was_powered && !powered_) {
-    identified_ = false;
-    rules_.limit(kEnablePin, kEnableBeforeIdMv, "before the ID row was read");
-  }
-  if (!powered_ || l.enable_low_mv < kEnableMinMv) {
+  if (!supply_.powered(rules_, l.vcc_mv) || l.enable_low_mv < kEnableMinMv) {
     edit_ = false;
     pulse_.reset();
     return std::nullopt;
@@ -132,8 +116,7 @@ void Palce22v10Chip::clock(const Palce22v10Lines& l) {
 std::uint16_t Palce22v10Chip::outputs() {
   std::uint16_t word = 0;
   if (address_ == kP22IdRow) {
-    if (!identified_) rules_.limit(kEnablePin, part_.enable_max_mv, "");
-    identified_ = true;
+    supply_.shown(rules_);
     for (int m = 0; m < 4; ++m)
       if (part_.id_code >> (3 - m) & 1) word |= std::uint16_t(1 << m);
     return word;
@@ -156,9 +139,9 @@ std::uint16_t Palce22v10Chip::outputs() {
 void Palce22v10Chip::pulse_ended(std::uint64_t now_ns) {
   const auto kind = pulse_.end(rules_, kVhhPin, now_ns, [this](PulseKind k) {
     switch (k) {
-      case PulseKind::EraseA: return pulse_rule("erase (aux A)", part_.erase_a_ms, part_.vhh_mv);
-      case PulseKind::EraseB: return pulse_rule("erase (aux B)", part_.erase_b_ms, part_.vhh_mv);
-      default: return pulse_rule("programming", part_.program_ms, part_.vhh_mv);
+      case PulseKind::EraseA: return gang_pulse_rule("erase (aux A)", part_.erase_a_ms, part_.vhh_mv);
+      case PulseKind::EraseB: return gang_pulse_rule("erase (aux B)", part_.erase_b_ms, part_.vhh_mv);
+      default: return gang_pulse_rule("programming", part_.program_ms, part_.vhh_mv);
     }
   });
   if (!kind) return;
@@ -183,8 +166,8 @@ void Palce22v10Chip::pulse_ended(std::uint64_t now_ns) {
   if (!has_row(row)) return;
   for (int c = 0; c < kP22RowCells; ++c) {
     const std::size_t r = std::size_t(row), i = std::size_t(c);
-    if (data_[i] || listed(part_.stuck, row, c)) continue;
-    if (listed(part_.slow, row, c) && !pulsed_[r][i]) pulsed_[r][i] = true;
+    if (data_[i] || listed_cell(part_.stuck, row, c)) continue;
+    if (listed_cell(part_.slow, row, c) && !pulsed_[r][i]) pulsed_[r][i] = true;
     else rows_[r][i] = false;
   }
   const std::vector<bool>& security = rows_[kP22SecurityRow];

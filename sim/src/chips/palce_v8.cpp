@@ -10,9 +10,7 @@ namespace sim::chips {
 
 namespace {
 
-constexpr std::uint64_t kMs = 1'000'000;
-constexpr int kVppToleranceMv = 250, kEditOverMv = 1000, kLogicMaxMv = 7000, kProgrammingMv = 7000;
-constexpr int kPulseMaxFactor = 4;
+constexpr int kEditOverMv = 1000, kLogicMaxMv = 7000, kProgrammingMv = 7000;
 constexpr int kEditPin = 0;  // the pin rules list the edit pin first, then the data pin, then the logic pins
 
 PartRules palce_rules(const PalceV8Part& part) {
@@ -25,17 +23,13 @@ PartRules palce_rules(const PalceV8Part& part) {
   return r;
 }
 
-PulseRule pulse_rule(const char* operation, int need_ms, int vpp_mv) {
-  return {operation, std::uint64_t(need_ms) * kMs, std::uint64_t(kPulseMaxFactor * need_ms + 1) * kMs,
-          vpp_mv - kVppToleranceMv, vpp_mv + kVppToleranceMv};
-}
-
 }  // namespace
 
 PalceV8Chip::PalceV8Chip(PalceV8Part part)
-    : part_(std::move(part)), rows_(64), pulsed_(64), secured_(part_.secured), rules_(palce_rules(part_)) {
+    : part_(std::move(part)), rows_(64), pulsed_(64), secured_(part_.secured), rules_(palce_rules(part_)),
+      supply_(kEditPin, kPalceEditLevelMv, "before the algorithm byte was read") {
   for (auto& row : rows_) row.fill(true);
-  rules_.limit(kEditPin, kPalceEditLevelMv, "before the algorithm byte was read");
+  supply_.arm(rules_);
 }
 
 bool PalceV8Chip::has_row(int row) const {
@@ -47,29 +41,19 @@ bool PalceV8Chip::cell(int row, int c) const {
   return has_row(row) && c >= 0 && c < kPalceRowCells && rows_[std::size_t(row)][std::size_t(c)];
 }
 
-bool PalceV8Chip::listed(const std::vector<std::pair<int, int>>& cells, int row, int c) const {
-  return std::find(cells.begin(), cells.end(), std::pair{row, c}) != cells.end();
-}
-
 std::optional<std::uint8_t> PalceV8Chip::update(const PalceV8Lines& l, std::uint64_t now_ns) {
   const int levels[] = {l.edit_mv, l.data_mv, l.logic_mv};
   rules_.check(now_ns, l.vcc_mv, levels);
-  const bool was_powered = powered_;
-  powered_ = l.vcc_mv >= 4500 && l.vcc_mv <= 5500;
-  if (was_powered && !powered_) {
-    identified_ = false;
-    rules_.limit(kEditPin, kPalceEditLevelMv, "before the algorithm byte was read");
-  }
+  const bool powered = supply_.powered(rules_, l.vcc_mv);
   auto identify = [this] {
-    if (!identified_) rules_.limit(kEditPin, rules_.rules().pins[kEditPin].max_mv, "");
-    identified_ = true;
+    supply_.shown(rules_);
     return part_.algorithm;
   };
-  if (!powered_ || l.edit_mv < kPalceEditMinMv) {
+  if (!powered || l.edit_mv < kPalceEditMinMv) {
     // Leaving programming mode ends a pulse unfinished.
     edit_ = false;
     pulse_.reset();
-    if (powered_ && part_.signature_pin && l.selected && l.data_mv >= kPalceEditMinMv)
+    if (powered && part_.signature_pin && l.selected && l.data_mv >= kPalceEditMinMv)
       return identify();
     return std::nullopt;
   }
@@ -117,8 +101,8 @@ std::uint8_t PalceV8Chip::output() const {
 
 void PalceV8Chip::pulse_ended(std::uint64_t now_ns) {
   const auto erase = pulse_.end(rules_, kEditPin, now_ns, [this](bool erasing) {
-    return erasing ? pulse_rule("erase", part_.erase_ms, part_.vpp_mv)
-                   : pulse_rule("programming", part_.program_ms, part_.vpp_mv);
+    return erasing ? gang_pulse_rule("erase", part_.erase_ms, part_.vpp_mv)
+                   : gang_pulse_rule("programming", part_.program_ms, part_.vpp_mv);
   });
   if (!erase) return;
   if (*erase) {
@@ -132,8 +116,8 @@ void PalceV8Chip::pulse_ended(std::uint64_t now_ns) {
   if (!has_row(row) || row == kPalceSignatureRow) return;
   for (int c = 0; c < kPalceRowCells; ++c) {
     const std::size_t r = std::size_t(row), i = std::size_t(c);
-    if (data_[i] || listed(part_.stuck, row, c)) continue;
-    if (listed(part_.slow, row, c) && !pulsed_[r][i]) pulsed_[r][i] = true;
+    if (data_[i] || listed_cell(part_.stuck, row, c)) continue;
+    if (listed_cell(part_.slow, row, c) && !pulsed_[r][i]) pulsed_[r][i] = true;
     else rows_[r][i] = false;
   }
   if (row == kPalceSecurityRow && !rows_[kPalceSecurityRow][7]) secured_ = true;

@@ -10,11 +10,9 @@ namespace sim::chips {
 
 namespace {
 
-constexpr std::uint64_t kMs = 1'000'000;
 constexpr int kToleranceMv = 250, kOverMv = 1000, kLogicMaxMv = 7000, kProgrammingMv = 10000;
 constexpr int kVhhMaxMv = 13000, kVhhOnMv = 10000;
 constexpr int kReadLevelMv = 14000;  // Vpp from here on: a read drives the outputs
-constexpr int kPulseMaxFactor = 4;
 enum Pin { kVhhPin, kVppPin, kErasePin, kSecurityPin, kLogicPin };
 constexpr int kErase = 0, kRead = 1, kProgram = 3;
 
@@ -28,11 +26,6 @@ PartRules rules() {
             {"logic", kLogicMaxMv, 0}};
   r.order = {10'000'000, 0};
   return r;
-}
-
-PulseRule pulse_rule(const char* operation, int need_ms, int mv) {
-  return {operation, std::uint64_t(need_ms) * kMs, std::uint64_t(kPulseMaxFactor * need_ms + 1) * kMs,
-          mv - kToleranceMv, mv + kToleranceMv};
 }
 
 }  // namespace
@@ -51,10 +44,6 @@ std::uint8_t Peel18cv8Chip::cell_mask(int row, int column) const {
 bool Peel18cv8Chip::cell(int row, int column, int bit) const {
   if (!(cell_mask(row, column) >> bit & 1)) return true;
   return cells_[std::size_t(row)][std::size_t(column)] >> bit & 1;
-}
-
-bool Peel18cv8Chip::listed(const std::vector<std::pair<int, int>>& cells, int line, int column) const {
-  return std::find(cells.begin(), cells.end(), std::pair{line, column}) != cells.end();
 }
 
 std::optional<Peel18cv8Chip::Output> Peel18cv8Chip::update(const Peel18cv8Lines& l, std::uint64_t now_ns) {
@@ -96,11 +85,11 @@ void Peel18cv8Chip::pulse_ended(std::uint64_t now_ns) {
   const int pin = kind == Pulse::Erase ? kErasePin : kind == Pulse::Security ? kSecurityPin : kVppPin;
   const auto done = pulse_.end(rules_, pin, now_ns, [this](Pulse p) {
     switch (p) {
-      case Pulse::Erase: return pulse_rule("erase", part_.erase_ms, kPeel18EraseMv);
-      case Pulse::Security: return pulse_rule("security", part_.security_ms, kPeel18SecurityMv);
+      case Pulse::Erase: return gang_pulse_rule("erase", part_.erase_ms, kPeel18EraseMv);
+      case Pulse::Security: return gang_pulse_rule("security", part_.security_ms, kPeel18SecurityMv);
       case Pulse::Program: break;
     }
-    return pulse_rule("programming", part_.program_ms, kPeel18VppMv);
+    return gang_pulse_rule("programming", part_.program_ms, kPeel18VppMv);
   });
   if (!done) return;
   if (*done == Pulse::Erase) {
@@ -118,8 +107,8 @@ void Peel18cv8Chip::pulse_ended(std::uint64_t now_ns) {
   std::uint8_t& pulsed = pulsed_[std::size_t(row_)][std::size_t(column_)];
   for (int b = 0; b < 8; ++b) {
     const std::uint8_t bit = std::uint8_t(1 << b);
-    if (!(mask & bit) || !(data_ & bit) || listed(part_.stuck, row_ * 8 + b, column_)) continue;
-    if (listed(part_.slow, row_ * 8 + b, column_) && !(pulsed & bit)) pulsed |= bit;
+    if (!(mask & bit) || !(data_ & bit) || listed_cell(part_.stuck, row_ * 8 + b, column_)) continue;
+    if (listed_cell(part_.slow, row_ * 8 + b, column_) && !(pulsed & bit)) pulsed |= bit;
     else byte &= std::uint8_t(~bit);
   }
 }

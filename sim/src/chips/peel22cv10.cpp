@@ -10,9 +10,7 @@ namespace sim::chips {
 
 namespace {
 
-constexpr std::uint64_t kMs = 1'000'000;
-constexpr int kVppToleranceMv = 250, kVppOverMv = 1000, kLogicMaxMv = 7000, kProgrammingMv = 10000;
-constexpr int kPulseMaxFactor = 4;
+constexpr int kVppOverMv = 1000, kLogicMaxMv = 7000, kProgrammingMv = 10000;
 constexpr int kVppPin = 0;
 constexpr int kErase = 0, kRead = 1, kProgram = 3;
 
@@ -22,11 +20,6 @@ PartRules peel_rules(const Peel22cv10Part& part) {
   r.pins = {{"VPP", part.vpp_mv + kVppOverMv, kProgrammingMv}, {"logic", kLogicMaxMv, 0}};
   r.order = {10'000'000, 0};
   return r;
-}
-
-PulseRule pulse_rule(const char* operation, int need_ms, int vpp_mv) {
-  return {operation, std::uint64_t(need_ms) * kMs, std::uint64_t(kPulseMaxFactor * need_ms + 1) * kMs,
-          vpp_mv - kVppToleranceMv, vpp_mv + kVppToleranceMv};
 }
 
 }  // namespace
@@ -52,10 +45,6 @@ std::uint8_t Peel22cv10Chip::cell_mask(int row, int column) const {
 bool Peel22cv10Chip::cell(int row, int column, int bit) const {
   if (!(cell_mask(row, column) >> bit & 1)) return true;
   return cells_[std::size_t(row)][std::size_t(column)] >> bit & 1;
-}
-
-bool Peel22cv10Chip::listed(const std::vector<std::pair<int, int>>& cells, int line, int column) const {
-  return std::find(cells.begin(), cells.end(), std::pair{line, column}) != cells.end();
 }
 
 std::optional<Peel22cv10Chip::Output> Peel22cv10Chip::update(const Peel22cv10Lines& l, std::uint64_t now_ns) {
@@ -93,11 +82,11 @@ std::optional<Peel22cv10Chip::Output> Peel22cv10Chip::update(const Peel22cv10Lin
 void Peel22cv10Chip::pulse_ended(std::uint64_t now_ns) {
   const auto kind = pulse_.end(rules_, kVppPin, now_ns, [this](Pulse p) {
     switch (p) {
-      case Pulse::Erase: return pulse_rule("erase", part_.erase_ms, part_.vpp_mv);
-      case Pulse::Security: return pulse_rule("security", part_.security_ms, part_.vpp_mv);
+      case Pulse::Erase: return gang_pulse_rule("erase", part_.erase_ms, part_.vpp_mv);
+      case Pulse::Security: return gang_pulse_rule("security", part_.security_ms, part_.vpp_mv);
       case Pulse::Program: break;
     }
-    return pulse_rule("programming", part_.program_ms, part_.vpp_mv);
+    return gang_pulse_rule("programming", part_.program_ms, part_.vpp_mv);
   });
   if (!kind) return;
   if (*kind == Pulse::Erase) {
@@ -111,8 +100,8 @@ void Peel22cv10Chip::pulse_ended(std::uint64_t now_ns) {
   std::uint8_t& pulsed = pulsed_[std::size_t(row_)][std::size_t(column_)];
   for (int b = 0; b < 8; ++b) {
     const std::uint8_t bit = std::uint8_t(1 << b);
-    if (!(mask & bit) || (data_ & bit) || listed(part_.stuck, row_ * 8 + b, column_)) continue;
-    if (listed(part_.slow, row_ * 8 + b, column_) && !(pulsed & bit)) pulsed |= bit;
+    if (!(mask & bit) || (data_ & bit) || listed_cell(part_.stuck, row_ * 8 + b, column_)) continue;
+    if (listed_cell(part_.slow, row_ * 8 + b, column_) && !(pulsed & bit)) pulsed |= bit;
     else byte &= std::uint8_t(~bit);
   }
   if (*kind == Pulse::Security && !(byte & 1)) secured_ = true;

@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "sim/chips/gang_parts.hpp"
 #include "sim/electrical_rules.hpp"
 
 namespace sim::chips {
@@ -53,11 +54,9 @@ inline constexpr int kGalLogicMaxMv = 7000;   // on any pin but the edit pin
 inline constexpr int kGalProgrammingMv = 7000;  // on the edit pin, from here a programming level
 inline constexpr int kGalEditMinMv = 9000;    // edit mode from this level on the edit pin
 inline constexpr int kGalEditLevelMv = 12500;  // the most before the signature row has been read
-inline constexpr int kGalVppToleranceMv = 250;
 inline constexpr int kGalEditOverMv = 1000;   // above Vpp by more: stressed
 inline constexpr std::uint64_t kGalSettleNs = 10'000'000;  // supply up this long before the edit level
 inline constexpr std::uint64_t kGalClearNs = 10'000'000;   // edit level off this long before the supply goes
-inline constexpr int kGalPulseMaxFactor = 4;  // a pulse may last this many times its need, plus 1 ms
 
 // The electrical rules of the part: supply window, edit pin and logic pins, power order.
 sim::PartRules gal_rules(const GalPart& part);
@@ -87,7 +86,7 @@ class GalChip {
   std::optional<bool> update(const GalLines& lines, std::uint64_t now_ns);
 
   const GalPart& part() const { return part_; }
-  bool powered() const { return powered_; }
+  bool powered() const { return supply_.powered(); }
   bool in_edit_mode() const { return edit_; }
   bool secured() const { return secured_; }
   // The cell as stored (an erased cell is 1), whatever the security cell says.
@@ -114,11 +113,11 @@ class GalChip {
   std::vector<std::vector<bool>> rows_;  // by row address; empty for rows without cells
   std::array<bool, kGalArchBits> shift_{};
   bool secured_;
-  bool powered_ = false, edit_ = false;
+  bool edit_ = false;
   bool sclk_ = false, stb_ = true;
-  bool identified_ = false;  // the signature row has been read since the supply came up
   std::vector<std::vector<bool>> pulsed_;  // cells that have had one programming pulse
   RulesChecker rules_;
+  IdentityLimit supply_;  // the edit pin's limit until the signature row was read
 
   struct Pulse {
     int row;

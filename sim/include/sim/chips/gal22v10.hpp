@@ -77,8 +77,9 @@ class Gal22v10Chip {
   std::vector<std::vector<bool>> pulsed_;
   int address_ = 0;
   bool secured_;
-  bool powered_ = false, edit_ = false, sclk_ = false, stb_ = true, identified_ = false;
+  bool edit_ = false, sclk_ = false, stb_ = true;
   RulesChecker rules_;
+  IdentityLimit supply_;
   enum class PulseKind : std::uint8_t { Erase, Row, Arch };
   PulseWatch<PulseKind> pulse_;
 };

@@ -3,10 +3,12 @@
 // watched and judged, and the breaches of each socket's part handed to the socket's
 // log under its TEXTOOL name.
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "sim/electrical_rules.hpp"
@@ -51,6 +53,53 @@ class PulseWatch {
   std::optional<Pulse> pulse_;
   int pulses_ = 0;
   std::uint64_t pulse_ns_ = 0;
+};
+
+// A gang part's pulse: at least need_ms, at most four times that and 1 ms more, its pin
+// within 250 mV of level_mv all along.
+inline PulseRule gang_pulse_rule(const char* operation, int need_ms, int level_mv) {
+  constexpr std::uint64_t kMs = 1'000'000;
+  constexpr int kToleranceMv = 250, kMaxFactor = 4;
+  return {operation, std::uint64_t(need_ms) * kMs, std::uint64_t(kMaxFactor * need_ms + 1) * kMs,
+          level_mv - kToleranceMv, level_mv + kToleranceMv};
+}
+
+// Whether a fault list (stuck, slow) names the cell.
+inline bool listed_cell(const std::vector<std::pair<int, int>>& cells, int row, int c) {
+  return std::find(cells.begin(), cells.end(), std::pair{row, c}) != cells.end();
+}
+
+// A programming pin held under a lower limit until the part has shown its identity (its
+// signature, algorithm byte or ID); the limit comes back whenever the supply goes.
+class IdentityLimit {
+ public:
+  IdentityLimit(int pin, int limit_mv, const char* why, int vcc_min_mv = 4500, int vcc_max_mv = 5500)
+      : pin_(pin), limit_mv_(limit_mv), why_(why), vcc_min_mv_(vcc_min_mv), vcc_max_mv_(vcc_max_mv) {}
+  // The limit set, as it is before the supply first comes up.
+  void arm(RulesChecker& rules) const { rules.limit(pin_, limit_mv_, why_); }
+  // VCC now; false while outside its window. Falling out of it forgets the identity.
+  bool powered(RulesChecker& rules, int vcc_mv) {
+    const bool was = powered_;
+    powered_ = vcc_mv >= vcc_min_mv_ && vcc_mv <= vcc_max_mv_;
+    if (was && !powered_) {
+      shown_ = false;
+      arm(rules);
+    }
+    return powered_;
+  }
+  bool powered() const { return powered_; }
+  // The identity shown: the pin's own maximum from now on.
+  void shown(RulesChecker& rules) {
+    if (shown_) return;
+    shown_ = true;
+    rules.limit(pin_, rules.rules().pins[std::size_t(pin_)].max_mv, "");
+  }
+
+ private:
+  int pin_, limit_mv_;
+  const char* why_;
+  int vcc_min_mv_, vcc_max_mv_;
+  bool powered_ = false, shown_ = false;
 };
 
 // The breaches of socket s's part from `forwarded` on into the socket's log, the pin

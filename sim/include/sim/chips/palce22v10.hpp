@@ -83,8 +83,9 @@ class Palce22v10Chip {
   std::array<bool, kP22RowCells> data_{};
   int address_ = 0, read_step_ = 0;
   bool secured_;
-  bool powered_ = false, edit_ = false, sclk_ = false, stb_ = false, identified_ = false;
+  bool edit_ = false, sclk_ = false, stb_ = false;
   RulesChecker rules_;
+  IdentityLimit supply_;
   PulseWatch<PulseKind> pulse_;
 };
 

@@ -79,7 +79,6 @@ class PalceV8Chip {
   void clock(const PalceV8Lines& l, std::uint64_t now_ns);
   void pulse_ended(std::uint64_t now_ns);
   std::uint8_t output() const;
-  bool listed(const std::vector<std::pair<int, int>>& cells, int row, int c) const;
 
   PalceV8Part part_;
   std::vector<std::array<bool, kPalceRowCells>> rows_;
@@ -87,9 +86,10 @@ class PalceV8Chip {
   std::vector<std::array<bool, kPalceRowCells>> pulsed_;
   int address_ = 0;
   bool secured_;
-  bool powered_ = false, edit_ = false, sclk_ = false, pgm_ = false, identified_ = false;
+  bool edit_ = false, sclk_ = false, pgm_ = false;
   std::uint64_t recovered_ns_ = 0;  // the Z part takes no clock before this
   RulesChecker rules_;
+  IdentityLimit supply_;
   PulseWatch<bool> pulse_;  // true: the bulk erase
 };
 

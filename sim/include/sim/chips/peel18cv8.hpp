@@ -68,7 +68,6 @@ class Peel18cv8Chip {
  private:
   enum class Pulse : std::uint8_t { Program, Erase, Security };
   void pulse_ended(std::uint64_t now_ns);
-  bool listed(const std::vector<std::pair<int, int>>& cells, int line, int column) const;
 
   Peel18cv8Part part_;
   std::array<std::array<std::uint8_t, kPeel18ColumnCodes>, kPeel18RowCodes> cells_{};

@@ -80,7 +80,6 @@ class Peel22cv10Chip {
  private:
   enum class Pulse : std::uint8_t { Erase, Program, Security };
   void pulse_ended(std::uint64_t now_ns);
-  bool listed(const std::vector<std::pair<int, int>>& cells, int line, int column) const;
 
   Peel22cv10Part part_;
   std::array<std::array<std::uint8_t, kPeelColumns>, kPeelRowCodes> cells_{};
