@@ -167,7 +167,9 @@ FlashChip::FlashChip(const FlashType& type, Faults faults)
     : type_(type),
       faults_(std::move(faults)),
       cells_(type.bytes / (type.width / 8), std::uint16_t(type.width == 16 ? 0xFFFF : 0xFF)),
-      rules_(flash_rules(type, faults_.wiring)) {
+      rules_(flash_rules(type, faults_.wiring)),
+      hv_pins_(hv_pins(type, faults_.wiring)) {
+  for (int p : hv_pins_) logic_pins_ &= ~latch::pin_bit(p);
   std::uint32_t first = 0;
   for (std::uint32_t bytes : type_.sector_bytes) {
     sector_first_.push_back(first);
@@ -188,36 +190,36 @@ void FlashChip::check_rules(Socket& socket, const SocketLevels& l) {
   const bool supplied = jedec(type_) ? (socket.latch(kVccEnableB) & kDirectVcc) != 0
                                      : (socket.latch(kVccEnableA) & kCounterVccA) || (socket.latch(kVccEnableB) & kCounterVccB);
   const int supply = supplied ? l.vcc_mv : 0;
-  std::vector<int> mv;
-  std::uint64_t others = latch::kAllPins;
-  for (int p : hv_pins(type_, faults_.wiring)) {
+  std::array<int, kMaxRulePins> mv{};
+  std::size_t n = 0;
+  for (int p : hv_pins_) {
     int level = l.max_mv(latch::pin_bit(p));
     if (p == sr::kVpp && !jedec(type_) && faults_.no_vpp) level = 0;
-    mv.push_back(level);
-    others &= ~latch::pin_bit(p);
+    mv[n++] = level;
   }
   // The supply pins carry VCC; the others are logic.
-  mv.push_back(l.max_mv(others & ~l.vcc));
+  mv[n++] = l.max_mv(logic_pins_ & ~l.vcc);
   vcc_now_ = supply;
-  if (checked_ && *checked_ == mv && checked_supply_ == supply) return;
+  if (rules_seen_ && checked_ == mv && checked_supply_ == supply) return;
+  rules_seen_ = true;
   checked_ = mv;
   checked_supply_ = supply;
-  rules_.check(socket.now_ns(), supply, mv);
+  rules_.check(socket.now_ns(), supply, std::span<const int>(mv.data(), n));
   for (; forwarded_ < rules_.breaches().size(); ++forwarded_) socket.record(rules_.breaches()[forwarded_]);
 }
 
 bool FlashChip::vpp_ok(const SocketLevels& l) const {
-  const int vpp = faults_.no_vpp ? 0 : l.max_mv(latch::pin_bit(sr::kVpp));
+  const int vpp = faults_.no_vpp ? 0 : mv(l, sr::kVpp);
   return vpp >= type_.vpp_min_mv && vpp <= type_.vpp_max_mv;
 }
 
 bool FlashChip::sector_writable(int sector, const SocketLevels& l) const {
   if (sector < 0) return false;
   if (jedec(type_)) {
-    const bool reset_vid = type_.byte_addressed && l.max_mv(latch::pin_bit(jd::kReset)) >= kVidMv;
+    const bool reset_vid = type_.byte_addressed && mv(l, jd::kReset) >= kVidMv;
     return !protected_[std::size_t(sector)] || reset_vid;
   }
-  const bool rp_vhh = l.max_mv(latch::pin_bit(sr::kRp)) >= kRpVhhMv;
+  const bool rp_vhh = mv(l, sr::kRp) >= kRpVhhMv;
   if (global_locked_) return false;
   if (locked_[std::size_t(sector)] && !rp_vhh) return false;
   const std::uint32_t cell = sector_first_[std::size_t(sector)];
@@ -469,7 +471,7 @@ std::optional<std::uint16_t> FlashChip::output(const SocketLevels& l, std::uint6
     const std::uint16_t dq7 = erasing_ ? 0 : std::uint16_t(~busy_data_ & 0x80);
     return std::uint16_t(dq7 | (failed_busy_ ? 0x20 : 0) | (now / 1000 % 2 ? 0x40 : 0));
   }
-  if (mode_ == Mode::Autoselect || l.max_mv(latch::pin_bit(jd::kA9)) >= kVidMv) {
+  if (mode_ == Mode::Autoselect || mv(l, jd::kA9) >= kVidMv) {
     const std::uint8_t maker = faults_.maker.value_or(type_.maker);
     switch (a & 0x3) {
       case 0: return maker;
@@ -495,7 +497,7 @@ void FlashChip::drive(Socket& socket, const SocketLevels& l) {
   } else {
     const int w = faults_.wiring;
     const bool ce = !l.high(jd::ce(w, type_.byte_addressed));
-    const bool oe = !l.high(jd::oe(w, type_.byte_addressed)) && l.max_mv(latch::pin_bit(jd::oe(w, type_.byte_addressed))) < kVidMv;
+    const bool oe = !l.high(jd::oe(w, type_.byte_addressed)) && mv(l, jd::oe(w, type_.byte_addressed)) < kVidMv;
     reading = ce && oe && l.high(jd::kWe);
   }
   const auto out = reading ? output(l, socket.now_ns()) : std::nullopt;
@@ -511,7 +513,15 @@ void FlashChip::latch_changed(Socket& socket, std::uint8_t code) {
   if (supply_latch) levels_ = SocketLevels(socket);
   const SocketLevels& l = *levels_;
   const std::uint64_t now = socket.now_ns();
-  check_rules(socket, l);
+  if (code < latch::kTtl || code >= latch::kTtl + 5) {
+    // A switch or a level moved: the supplies on the pins, and the rules. A TTL latch
+    // moves pins between 0 and 5 V only, which no rule of these parts turns on.
+    for (int pin = 1; pin <= latch::kPins; ++pin) {
+      const std::uint64_t bit = latch::pin_bit(pin);
+      switched_mv_[std::size_t(pin)] = std::max({bit & l.vcc ? l.vcc_mv : 0, bit & l.vop ? l.vop_mv : 0, bit & l.vhh ? l.vhh_mv : 0});
+    }
+    check_rules(socket, l);
+  }
   const bool powered = vcc_now_ >= type_.vcc_min_mv && vcc_now_ <= type_.vcc_max_mv && !faults_.empty;
   if (!powered) {
     // Power gone: the state machine starts again at read array.
@@ -546,9 +556,9 @@ void FlashChip::latch_changed(Socket& socket, std::uint8_t code) {
     const int w = faults_.wiring;
     ce = !l.high(jd::ce(w, type_.byte_addressed));
     we = !l.high(jd::kWe);
-    const int a9 = l.max_mv(latch::pin_bit(jd::kA9));
-    const int oe = l.max_mv(latch::pin_bit(jd::oe(w, type_.byte_addressed)));
-    const int we_mv = l.max_mv(latch::pin_bit(jd::kWe));
+    const int a9 = mv(l, jd::kA9);
+    const int oe = mv(l, jd::oe(w, type_.byte_addressed));
+    const int we_mv = mv(l, jd::kWe);
     // The programmer's high-voltage pulses: WE# low with A9 and OE# at VID, or on the
     // byte-addressed parts CE# low with OE# and WE# at VID.
     const bool we_pulse = a9 >= kVidMv && oe >= kVidMv && ce && we;

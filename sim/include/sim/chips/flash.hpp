@@ -37,6 +37,8 @@
 // repeat), novpp (the Vpp line open), nojumper (the TSOP adaptor's jumper left out),
 // empty (no part in the adaptor).
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -118,6 +120,8 @@ class FlashChip final : public ChipModel {
   int group_of(std::uint32_t cell) const { return sector_of(cell) / type_.group; }
   bool sector_writable(int sector, const SocketLevels& l) const;
   bool vpp_ok(const SocketLevels& l) const;
+  // The level on a pin: a supply switched onto it, or its TTL level.
+  int mv(const SocketLevels& l, int pin) const { return std::max(switched_mv_[std::size_t(pin)], l.high(pin) ? 5000 : 0); }
   std::uint16_t all_ones() const { return std::uint16_t(type_.width == 16 ? 0xFFFF : 0xFF); }
 
   FlashType type_;
@@ -128,8 +132,13 @@ class FlashChip final : public ChipModel {
   RulesChecker rules_;
   std::size_t forwarded_ = 0;
   std::optional<SocketLevels> levels_;
-  std::optional<std::vector<int>> checked_;
+  static constexpr std::size_t kMaxRulePins = 6;
+  std::vector<int> hv_pins_;                   // the pins of the rules, in their order
+  std::uint64_t logic_pins_ = (std::uint64_t(1) << 40) - 1;
+  bool rules_seen_ = false;
+  std::array<int, kMaxRulePins> checked_{};
   int checked_supply_ = 0;
+  std::array<int, 41> switched_mv_{};  // by pin: the highest supply switched onto it
   int vcc_now_ = 0;  // the supply the part sees
 
   Mode mode_ = Mode::Array;

@@ -305,7 +305,7 @@ std::uint16_t choose_blocks(OperationScreen& screen, flash::FlashState& s, std::
       const std::string& label = s.labels[std::size_t(row)];
       operations::put_text(c, 12 + i, kFirstColumn, label, row == current ? operations::Attr{kMarked, 0x70} : kFinished);
     }
-    const std::uint16_t key = c.getkey();
+    const std::uint16_t key = c.read_key();  // the BIOS word: the cursor keys come as their scan code x 256
     if (key == kCursorUp) current = current == 0 ? rows - 1 : current - 1;
     if (key == kCursorDown) current = current + 1 == rows ? 0 : current + 1;
     if (key == ' ') {

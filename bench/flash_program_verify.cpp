@@ -1,0 +1,103 @@
+// Program plus verify of whole blank flash parts on the simulated adaptors, random data:
+// the 512 KB word-wide Am29F400B (JEDEC set, DQ7 polling) and 28F400BX-B (status
+// register, BOOT block through RP#), and the 4 MB DD28F032SA of two dies. Reports the
+// simulated time by step: the parts' own program times (cells x the program time
+// their data sheets give) beside the waits and polls the engine made, the port
+// transfers and the clock reads; and checks the wall time: under one second for the
+// 512 KB parts, under eight for the DD28F032SA.
+
+#include <benchmark/benchmark.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "backends/backend.hpp"
+#include "flash/engine.hpp"
+#include "platform/headless.hpp"
+#include "platform/machine.hpp"
+#include "sim/chips/flash.hpp"
+#include "sim/programmer.hpp"
+#include "simulated_time.hpp"
+
+namespace {
+
+struct Case {
+  const char* name;
+  const char* chip;
+  int maker, type;
+  double wall_limit_s;
+};
+
+const Case kCases[] = {
+    {"am29f400b", "am29f400b", 1, 5, 1.0},
+    {"tb28f400bx_b", "i28f400b", 0, 2, 1.0},
+    {"dd28f032sa", "dd28f032sa", 0, 15, 8.0},
+};
+
+bench_time::SimulatedTime program_and_verify(const Case& c) {
+  sim::SimConfig config;
+  if (auto pins = port::pin_driver_profile("flash-28f400")) config = backends::with_dac_offsets(config, pins->voltages);
+  sim::SimulatedProgrammer programmer(config);
+  auto model = sim::chips::make_flash_chip(c.chip);
+  const sim::chips::FlashChip& part = *model;
+  programmer.plug(std::move(model));
+  platform::Machine machine;
+  platform::HeadlessFrontEnd keys;
+  machine.attach(&keys);
+  console::Console console(machine, *console::screen_profile_for("flash-28f400"));
+  console.get_video_mode();
+  auto port = port::Port::create("flash-28f400", programmer);
+  port->io.set_base(0x2E0);
+  std::string why;
+  flash::FlashState state = *flash::flash_type_setup(c.maker, c.type, nullptr, why);
+  std::vector<std::uint8_t> bytes(state.type.size);
+  std::mt19937 random(1);
+  for (auto& b : bytes) b = std::uint8_t(random());
+  console::Buffer buffer(bytes, {0x2000, 0});
+  const flash::FlashZone zone{0, state.type.size - 1, 0, state.type.size - 1};
+  flash::FlashEngine engine(*port, console, buffer, [zone] { return zone; }, [&state] { return &state; });
+
+  const bench_time::Measure measure(programmer);
+  const int checked = engine.checks(true);
+  const int programmed = engine.progop('Y');
+  const int verified = engine.verifyop('Y');
+  const double busy_ms = double(part.cells()) * double(part.type().program_ns) / 1e6;
+  bench_time::SimulatedTime o = measure.done(busy_ms, busy_ms, 0);
+  machine.attach(nullptr);
+  o.ok = checked == 0 && programmed == 0 && verified == 0 && programmer.breaches().empty();
+  return o;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<bench_time::SimulatedTime> out(std::size(kCases));
+  for (std::size_t i = 0; i < std::size(kCases); ++i)
+    benchmark::RegisterBenchmark((std::string("program_verify_") + kCases[i].name).c_str(),
+                                 [&out, i](benchmark::State& state) {
+                                   for (auto _ : state) {
+                                     out[i] = program_and_verify(kCases[i]);
+                                     state.SetIterationTime(out[i].wall_s);
+                                   }
+                                   bench_time::counters(state, out[i], "program and verify did not pass");
+                                 })
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  bool pass = true;
+  for (std::size_t i = 0; i < std::size(kCases); ++i) {
+    if (!out[i].ran) continue;
+    const bool ok = out[i].ok && out[i].wall_s < kCases[i].wall_limit_s;
+    std::printf("%s %s: simulated %.1f ms = parts' program times %.1f ms + engine waits and polls %.1f ms + "
+                "port transfers %.1f ms + clock reads %.1f ms; wall %.3f s (limit %.0f s)\n",
+                ok ? "PASS" : "FAIL", kCases[i].name, out[i].simulated_ms, out[i].measured_ms, out[i].other_waits_ms,
+                out[i].transfers_ms, out[i].polling_ms, out[i].wall_s, kCases[i].wall_limit_s);
+    pass = ok && pass;
+  }
+  return pass ? 0 : 1;
+}
