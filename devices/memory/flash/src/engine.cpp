@@ -583,7 +583,7 @@ int FlashEngine::eraseop(bool all) {
     bool unlock_on = false, unlock_off = false;
     for (int i = 0; i + 1 < st.block_count() && result == 0; ++i) {
       const BlockEntry& row = st.blocks->rows[std::size_t(i)];
-      show(st.many_blocks ? 23 : 21, st.many_blocks ? 2 : 42, "Block : %d ", unsigned(i + 1));
+      show(st.many_blocks ? 23 : 21, st.many_blocks ? 2 : 42, "Block : %lu ", unsigned(i + 1));
       if (st.low_boot_reset) {
         if (i == 0)
           rp_vop_on();

@@ -507,7 +507,7 @@ void readprot_manu(Desk& desk, FlashMenus& m) {
     run.m.engine.readprotop();
     run.done(12, "Read protection now... ");
     for (int i = 0; i < 8; ++i)
-      run.screen.put(13 + i, kFirstColumn, formatted("Sector %1ld : ", i) + formatted("%1ld", run.s.protect_marks[std::size_t(i)]),
+      run.screen.put(13 + i, kFirstColumn, formatted("Sector %1lu : ", i) + formatted("%1lu", run.s.protect_marks[std::size_t(i)]),
                      kFinished);
     desk.refresh_panel();
   });
