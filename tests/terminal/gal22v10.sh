@@ -22,6 +22,17 @@ pane=gal22v10
 keys() { tm send-keys -t "$pane" "$@"; }
 . "$(dirname "${BASH_SOURCE[0]}")/jedec_steps.sh"
 
+# Waits (up to 120 s) until the row headed HEAD shows COUNT " OK ".
+wait_oks() {
+  local i line
+  for ((i = 0; i < 1200; i++)); do
+    line=$(screen | grep -F "$1" || true)
+    [ "$(grep -o ' OK ' <<<"$line" | wc -l)" -ge "$2" ] && return 0
+    sleep 0.1
+  done
+  fail "$2 OK never showed on the $1 row"
+}
+
 # P, then the read and save of one maker's run: the heading, the text under each
 # TEXTOOL and the fuses of the saved file.
 program_read_save() {
@@ -29,8 +40,7 @@ program_read_save() {
   keys P
   wait_for "Ready to program (Y/<CR>)?"
   keys Y
-  wait_for "Verify:"
-  sleep 0.5
+  wait_oks Verify: 4
   for k in 1 2 3 4; do
     screen | grep -qF "TEXTOOL $k" || fail "no TEXTOOL $k heading"
   done
@@ -45,8 +55,7 @@ program_read_save() {
   keys R
   wait_for "Ready to read (Y/<CR>)?"
   keys Y
-  wait_for "Read:"
-  sleep 0.5
+  wait_oks Read: 1
   line=$(screen | grep -F "Read:" || true)
   [ "$(grep -o ' OK ' <<<"$line" | wc -l)" -eq 1 ] || fail "one OK on the Read: row"
   keys Enter
