@@ -141,14 +141,11 @@ void Gal22v10Chip::pulse_ended(std::uint64_t now_ns) {
 }
 
 Gal22v10Gang::Gal22v10Gang(Gal22v10Wiring wiring, const std::array<std::optional<Gal22v10Part>, 4>& parts)
-    : wiring_(wiring) {
-  for (std::size_t s = 0; s < 4; ++s)
-    if (parts[s]) chips_[s] = std::make_unique<Gal22v10Chip>(*parts[s]);
-}
+    : GangAdaptor(parts), wiring_(wiring) {}
 
 void Gal22v10Gang::latch_changed(Socket& socket, std::uint8_t) {
   for (int s = 0; s < 4; ++s) {
-    Gal22v10Chip* chip = chips_[std::size_t(s)].get();
+    Gal22v10Chip* chip = this->chip(s);
     const int sdout = wiring_.sdout[std::size_t(s)], sclk = wiring_.sclk[std::size_t(s)];
     if (!chip) {
       socket.release(latch::pin_bit(sdout));
@@ -168,7 +165,7 @@ void Gal22v10Gang::latch_changed(Socket& socket, std::uint8_t) {
     const std::optional<bool> out = chip->update(l, socket.now_ns());
     if (out) socket.drive_pin(sdout, *out);
     else socket.release(latch::pin_bit(sdout));
-    forward_breaches(socket, s, chip->breaches(), forwarded_[std::size_t(s)], [this](const std::string& pin) {
+    forward(socket, s, [this](const std::string& pin) {
       return pin == "edit" ? wiring_.edit : pin == "VCC" ? wiring_.vcc : 0;
     });
   }

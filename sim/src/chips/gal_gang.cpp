@@ -11,10 +11,8 @@ namespace sim::chips {
 GalWiring gal16v8_gang_wiring() { return {30, 12, {28, 13, 14, 15, 16, 17}, 18, 19, 21, 29, {22, 1, 2, 3}}; }
 GalWiring gal20v8_gang_wiring() { return {32, 10, {29, 11, 12, 13, 16, 17}, 18, 19, 21, 30, {23, 1, 2, 3}}; }
 
-GalGang::GalGang(GalWiring wiring, const GangParts& parts) : wiring_(wiring), logic_pins_(logic_pins()) {
-  for (int s = 0; s < kGangSockets; ++s)
-    if (parts[std::size_t(s)]) chips_[std::size_t(s)] = std::make_unique<GalChip>(*parts[std::size_t(s)]);
-}
+GalGang::GalGang(GalWiring wiring, const GangParts& parts)
+    : GangAdaptor(parts), wiring_(wiring), logic_pins_(logic_pins()) {}
 
 GalLines GalGang::lines(const Socket& socket) const {
   GalLines l;
@@ -38,32 +36,24 @@ std::vector<int> GalGang::logic_pins() const {
   return pins;
 }
 
-std::string GalGang::pin_text(const std::string& name, const Socket& socket) const {
+int GalGang::pin_of(const std::string& name, const Socket& socket) const {
+  if (name == "edit") return wiring_.edit;
+  if (name == "VCC") return wiring_.vcc;
   int pin = 0;
-  if (name == "edit") pin = wiring_.edit;
-  else if (name == "VCC") pin = wiring_.vcc;
-  else
-    for (int p : logic_pins_)
-      if (pin == 0 || socket.level_mv(p) > socket.level_mv(pin)) pin = p;
-  return name + " (socket pin " + std::to_string(pin) + ")";
+  for (int p : logic_pins_)
+    if (pin == 0 || socket.level_mv(p) > socket.level_mv(pin)) pin = p;
+  return pin;
 }
 
 void GalGang::latch_changed(Socket& socket, std::uint8_t) {
   const GalLines l = lines(socket);
   for (int s = 0; s < kGangSockets; ++s) {
-    GalChip* chip = chips_[std::size_t(s)].get();
+    GalChip* chip = this->chip(s);
     const int pin = wiring_.sdout[std::size_t(s)];
     const std::optional<bool> out = chip ? chip->update(l, socket.now_ns()) : std::nullopt;
     if (out) socket.drive_pin(pin, *out);
     else socket.release(latch::pin_bit(pin));
-    if (!chip) continue;
-    std::size_t& forwarded = forwarded_[std::size_t(s)];
-    for (; forwarded < chip->breaches().size(); ++forwarded) {
-      Breach b = chip->breaches()[forwarded];
-      b.part = "TEXTOOL " + std::to_string(s + 1);
-      b.pin = pin_text(b.pin, socket);
-      socket.record(std::move(b));
-    }
+    if (chip) forward(socket, s, [&](const std::string& name) { return pin_of(name, socket); });
   }
 }
 

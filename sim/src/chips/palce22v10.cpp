@@ -175,9 +175,7 @@ void Palce22v10Chip::pulse_ended(std::uint64_t now_ns) {
 }
 
 Palce22v10Gang::Palce22v10Gang(Palce22v10Wiring wiring, const std::array<std::optional<Palce22v10Part>, 4>& parts)
-    : wiring_(wiring) {
-  for (std::size_t s = 0; s < 4; ++s)
-    if (parts[s]) chips_[s] = std::make_unique<Palce22v10Chip>(*parts[s]);
+    : GangAdaptor(parts), wiring_(wiring) {
   const int shared[] = {wiring_.sclk, wiring_.sdata, wiring_.mode_address, wiring_.mode_data,
                         wiring_.stb,  wiring_.aux_a, wiring_.aux_b};
   shared_logic_ = pin_mask(shared, std::size(shared)) | pin_mask(wiring_.shared_out.data(), wiring_.shared_out.size());
@@ -211,7 +209,7 @@ void Palce22v10Gang::latch_changed(Socket& socket, std::uint8_t code) {
   for (int s = 0; s < 4; ++s) {
     const std::uint64_t last = latch::pin_bit(wiring_.last_out[std::size_t(s)]);
     outputs |= last;
-    Palce22v10Chip* chip = chips_[std::size_t(s)].get();
+    Palce22v10Chip* chip = this->chip(s);
     if (!chip) continue;
     const std::optional<std::uint16_t> out = chip->update(lines(*levels_, s), socket.now_ns());
     if (out) {
@@ -219,7 +217,7 @@ void Palce22v10Gang::latch_changed(Socket& socket, std::uint8_t code) {
       driven |= last;
       if (*out >> 9 & 1) levels |= last;
     }
-    forward_breaches(socket, s, chip->breaches(), forwarded_[std::size_t(s)], [this](const std::string& pin) {
+    forward(socket, s, [this](const std::string& pin) {
       return pin == "enable" ? wiring_.enable[1] : pin == "vhh" ? wiring_.vhh : pin == "VCC" ? wiring_.vcc : 0;
     });
   }

@@ -124,10 +124,7 @@ void PalceV8Chip::pulse_ended(std::uint64_t now_ns) {
 }
 
 PalceV8Gang::PalceV8Gang(PalceV8Wiring wiring, const std::array<std::optional<PalceV8Part>, 4>& parts)
-    : wiring_(wiring) {
-  for (std::size_t s = 0; s < 4; ++s)
-    if (parts[s]) chips_[s] = std::make_unique<PalceV8Chip>(*parts[s]);
-}
+    : GangAdaptor(parts), wiring_(wiring) {}
 
 PalceV8Lines PalceV8Gang::lines(const Socket& socket, int s) const {
   PalceV8Lines l;
@@ -153,10 +150,10 @@ void PalceV8Gang::latch_changed(Socket& socket, std::uint8_t) {
   // The outputs are shared: a pin reads low when any part that drives it drives it low.
   std::optional<std::uint8_t> outputs;
   for (int s = 0; s < 4; ++s) {
-    PalceV8Chip* chip = chips_[std::size_t(s)].get();
+    PalceV8Chip* chip = this->chip(s);
     if (!chip) continue;
     if (const auto out = chip->update(lines(socket, s), socket.now_ns())) outputs = outputs.value_or(0xFF) & *out;
-    forward_breaches(socket, s, chip->breaches(), forwarded_[std::size_t(s)], [this, s](const std::string& pin) {
+    forward(socket, s, [this, s](const std::string& pin) {
       return pin == "edit" ? wiring_.edit[std::size_t(s)] : pin == "data" ? wiring_.sdin : pin == "VCC" ? wiring_.vcc : 0;
     });
   }

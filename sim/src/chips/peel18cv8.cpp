@@ -114,10 +114,7 @@ void Peel18cv8Chip::pulse_ended(std::uint64_t now_ns) {
 }
 
 Peel18cv8Gang::Peel18cv8Gang(const std::array<std::optional<Peel18cv8Part>, 4>& parts, Peel18cv8Wiring wiring)
-    : wiring_(wiring) {
-  for (std::size_t s = 0; s < 4; ++s)
-    if (parts[s]) chips_[s] = std::make_unique<Peel18cv8Chip>(*parts[s]);
-}
+    : GangAdaptor(parts), wiring_(wiring) {}
 
 Peel18cv8Lines Peel18cv8Gang::lines(const Socket& socket, int s) const {
   Peel18cv8Lines l;
@@ -143,13 +140,13 @@ Peel18cv8Lines Peel18cv8Gang::lines(const Socket& socket, int s) const {
 void Peel18cv8Gang::latch_changed(Socket& socket, std::uint8_t) {
   std::uint8_t mask = 0, low = 0;
   for (int s = 0; s < 4; ++s) {
-    Peel18cv8Chip* chip = chips_[std::size_t(s)].get();
+    Peel18cv8Chip* chip = this->chip(s);
     if (!chip) continue;
     if (const auto out = chip->update(lines(socket, s), socket.now_ns())) {
       mask |= out->mask;
       low |= std::uint8_t(out->mask & ~out->levels);
     }
-    forward_breaches(socket, s, chip->breaches(), forwarded_[std::size_t(s)], [this, s](const std::string& pin) {
+    forward(socket, s, [this, s](const std::string& pin) {
       if (pin == "VPP") return wiring_.vpp[std::size_t(s)];
       if (pin == "VHH") return wiring_.vhh;
       if (pin == "ERASE") return wiring_.clock;

@@ -108,10 +108,7 @@ void Peel22cv10Chip::pulse_ended(std::uint64_t now_ns) {
 }
 
 Peel22cv10Gang::Peel22cv10Gang(const std::array<std::optional<Peel22cv10Part>, 4>& parts, Peel22cv10Wiring wiring)
-    : wiring_(wiring) {
-  for (std::size_t s = 0; s < 4; ++s)
-    if (parts[s]) chips_[s] = std::make_unique<Peel22cv10Chip>(*parts[s]);
-}
+    : GangAdaptor(parts), wiring_(wiring) {}
 
 Peel22cv10Lines Peel22cv10Gang::lines(const Socket& socket, int s) const {
   Peel22cv10Lines l;
@@ -139,13 +136,13 @@ void Peel22cv10Gang::latch_changed(Socket& socket, std::uint8_t) {
   // The data pins are shared: a pin reads low when any part that drives it drives it low.
   std::uint8_t mask = 0, low = 0;
   for (int s = 0; s < 4; ++s) {
-    Peel22cv10Chip* chip = chips_[std::size_t(s)].get();
+    Peel22cv10Chip* chip = this->chip(s);
     if (!chip) continue;
     if (const auto out = chip->update(lines(socket, s), socket.now_ns())) {
       mask |= out->mask;
       low |= std::uint8_t(out->mask & ~out->levels);
     }
-    forward_breaches(socket, s, chip->breaches(), forwarded_[std::size_t(s)], [this](const std::string& pin) {
+    forward(socket, s, [this](const std::string& pin) {
       return pin == "VPP" ? wiring_.vpp : pin == "VCC" ? wiring_.vcc[0] : 0;
     });
   }

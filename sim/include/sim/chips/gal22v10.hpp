@@ -93,19 +93,14 @@ struct Gal22v10Wiring {
   std::array<int, 4> sdout{22, 1, 2, 3};
 };
 
-class Gal22v10Gang final : public ChipModel {
+class Gal22v10Gang final : public GangAdaptor<Gal22v10Chip> {
  public:
   Gal22v10Gang(Gal22v10Wiring wiring, const std::array<std::optional<Gal22v10Part>, 4>& parts);
 
-  void plugged(Socket& socket) override { latch_changed(socket, 0); }
   void latch_changed(Socket& socket, std::uint8_t code) override;
-  Gal22v10Chip* chip(int s) { return chips_[std::size_t(s)].get(); }
-  const Gal22v10Chip* chip(int s) const { return chips_[std::size_t(s)].get(); }
 
  private:
   Gal22v10Wiring wiring_;
-  std::array<std::unique_ptr<Gal22v10Chip>, 4> chips_;
-  std::array<std::size_t, 4> forwarded_{};
 };
 
 // Parts by name (sim/part_description.hpp's grammar):

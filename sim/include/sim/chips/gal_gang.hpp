@@ -12,6 +12,7 @@
 
 #include "sim/chip_model.hpp"
 #include "sim/chips/gal.hpp"
+#include "sim/chips/gang_parts.hpp"
 
 namespace sim::chips {
 
@@ -31,29 +32,23 @@ GalWiring gal20v8_gang_wiring();
 
 using GangParts = std::array<std::optional<GalPart>, kGangSockets>;
 
-class GalGang final : public ChipModel {
+class GalGang final : public GangAdaptor<GalChip> {
  public:
   GalGang(GalWiring wiring, const GangParts& parts);
 
-  void plugged(Socket& socket) override { latch_changed(socket, 0); }
   void latch_changed(Socket& socket, std::uint8_t code) override;
 
-  // The part in TEXTOOL s + 1; nullptr for an empty socket.
-  GalChip* chip(int s) { return chips_[std::size_t(s)].get(); }
-  const GalChip* chip(int s) const { return chips_[std::size_t(s)].get(); }
   const GalWiring& wiring() const { return wiring_; }
   // The lines as the parts see them now.
   GalLines lines(const Socket& socket) const;
 
  private:
   std::vector<int> logic_pins() const;
-  // A breach's pin with the socket pin it is on.
-  std::string pin_text(const std::string& name, const Socket& socket) const;
+  // The socket pin of a breach's pin.
+  int pin_of(const std::string& name, const Socket& socket) const;
 
   GalWiring wiring_;
-  std::array<std::unique_ptr<GalChip>, kGangSockets> chips_;
   std::vector<int> logic_pins_;  // every pin of the part but supply and edit pin
-  std::array<std::size_t, kGangSockets> forwarded_{};  // breaches already in the socket's log
 };
 
 }  // namespace sim::chips

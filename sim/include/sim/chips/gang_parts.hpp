@@ -1,16 +1,19 @@
 #pragma once
 // What the chip models of the gang adaptors share: a part's programming pulse as it is
 // watched and judged, and the breaches of each socket's part handed to the socket's
-// log under its TEXTOOL name.
+// log under its TEXTOOL name; the four-socket adaptor frame they are built on.
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "sim/chip_model.hpp"
 #include "sim/electrical_rules.hpp"
 #include "sim/socket.hpp"
 
@@ -113,5 +116,33 @@ inline void forward_breaches(Socket& socket, int s, const std::vector<Breach>& b
     socket.record(std::move(b));
   }
 }
+
+// A four-socket gang adaptor of one kind of part: the parts (an empty socket holds
+// none), each part's breaches handed on to the socket's log, a first look at the lines
+// when it is plugged in. The adaptor's latch_changed says what its lines do.
+template <class Chip>
+class GangAdaptor : public ChipModel {
+ public:
+  template <class Part>
+  explicit GangAdaptor(const std::array<std::optional<Part>, 4>& parts) {
+    for (std::size_t s = 0; s < 4; ++s)
+      if (parts[s]) chips_[s] = std::make_unique<Chip>(*parts[s]);
+  }
+
+  void plugged(Socket& socket) override { latch_changed(socket, 0); }
+  // The part in TEXTOOL s + 1; nullptr for an empty socket.
+  Chip* chip(int s) { return chips_[std::size_t(s)].get(); }
+  const Chip* chip(int s) const { return chips_[std::size_t(s)].get(); }
+
+ protected:
+  // Socket s's part's new breaches into the socket's log, each pin with its socket pin.
+  void forward(Socket& socket, int s, const std::function<int(const std::string&)>& pin_of) {
+    forward_breaches(socket, s, chips_[std::size_t(s)]->breaches(), forwarded_[std::size_t(s)], pin_of);
+  }
+
+ private:
+  std::array<std::unique_ptr<Chip>, 4> chips_;
+  std::array<std::size_t, 4> forwarded_{};  // breaches already in the socket's log
+};
 
 }  // namespace sim::chips

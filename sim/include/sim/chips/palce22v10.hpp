@@ -101,14 +101,11 @@ struct Palce22v10Wiring {
   std::array<int, 4> last_out{22, 1, 2, 3};                          // output 9 of each socket
 };
 
-class Palce22v10Gang final : public ChipModel {
+class Palce22v10Gang final : public GangAdaptor<Palce22v10Chip> {
  public:
   Palce22v10Gang(Palce22v10Wiring wiring, const std::array<std::optional<Palce22v10Part>, 4>& parts);
 
-  void plugged(Socket& socket) override { latch_changed(socket, 0); }
   void latch_changed(Socket& socket, std::uint8_t code) override;
-  Palce22v10Chip* chip(int s) { return chips_[std::size_t(s)].get(); }
-  const Palce22v10Chip* chip(int s) const { return chips_[std::size_t(s)].get(); }
 
  private:
   Palce22v10Lines lines(const SocketLevels& levels, int s) const;
@@ -116,8 +113,6 @@ class Palce22v10Gang final : public ChipModel {
   Palce22v10Wiring wiring_;
   std::uint64_t shared_logic_ = 0;  // the logic pins every part has on the adaptor
   std::optional<SocketLevels> levels_;
-  std::array<std::unique_ptr<Palce22v10Chip>, 4> chips_;
-  std::array<std::size_t, 4> forwarded_{};
 };
 
 // Parts by name (sim/part_description.hpp's grammar):

@@ -106,21 +106,16 @@ struct PalceV8Wiring {
   std::array<int, 8> out{29, 28, 27, 26, 25, 24, 23, 22};  // output bit 0 to 7
 };
 
-class PalceV8Gang final : public ChipModel {
+class PalceV8Gang final : public GangAdaptor<PalceV8Chip> {
  public:
   PalceV8Gang(PalceV8Wiring wiring, const std::array<std::optional<PalceV8Part>, 4>& parts);
 
-  void plugged(Socket& socket) override { latch_changed(socket, 0); }
   void latch_changed(Socket& socket, std::uint8_t code) override;
-  PalceV8Chip* chip(int s) { return chips_[std::size_t(s)].get(); }
-  const PalceV8Chip* chip(int s) const { return chips_[std::size_t(s)].get(); }
 
  private:
   PalceV8Lines lines(const Socket& socket, int s) const;
 
   PalceV8Wiring wiring_;
-  std::array<std::unique_ptr<PalceV8Chip>, 4> chips_;
-  std::array<std::size_t, 4> forwarded_{};
 };
 
 // Parts by name (sim/part_description.hpp's grammar):

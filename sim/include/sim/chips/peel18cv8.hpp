@@ -91,20 +91,16 @@ struct Peel18cv8Wiring {
   std::array<int, 8> data{22, 23, 24, 25, 26, 27, 28, 29};
 };
 
-class Peel18cv8Gang final : public ChipModel {
+class Peel18cv8Gang final : public GangAdaptor<Peel18cv8Chip> {
  public:
   explicit Peel18cv8Gang(const std::array<std::optional<Peel18cv8Part>, 4>& parts, Peel18cv8Wiring wiring = {});
 
-  void plugged(Socket& socket) override { latch_changed(socket, 0); }
   void latch_changed(Socket& socket, std::uint8_t code) override;
-  Peel18cv8Chip* chip(int s) { return chips_[std::size_t(s)].get(); }
 
  private:
   Peel18cv8Lines lines(const Socket& socket, int s) const;
 
   Peel18cv8Wiring wiring_;
-  std::array<std::unique_ptr<Peel18cv8Chip>, 4> chips_;
-  std::array<std::size_t, 4> forwarded_{};
 };
 
 // Parts by name: peel18 (four blank parts), peel18:S1,S2,S3,S4 with the kind

@@ -103,21 +103,16 @@ struct Peel22cv10Wiring {
   std::array<int, 8> data{24, 25, 26, 27, 28, 29, 30, 31};
 };
 
-class Peel22cv10Gang final : public ChipModel {
+class Peel22cv10Gang final : public GangAdaptor<Peel22cv10Chip> {
  public:
   explicit Peel22cv10Gang(const std::array<std::optional<Peel22cv10Part>, 4>& parts, Peel22cv10Wiring wiring = {});
 
-  void plugged(Socket& socket) override { latch_changed(socket, 0); }
   void latch_changed(Socket& socket, std::uint8_t code) override;
-  Peel22cv10Chip* chip(int s) { return chips_[std::size_t(s)].get(); }
-  const Peel22cv10Chip* chip(int s) const { return chips_[std::size_t(s)].get(); }
 
  private:
   Peel22cv10Lines lines(const Socket& socket, int s) const;
 
   Peel22cv10Wiring wiring_;
-  std::array<std::unique_ptr<Peel22cv10Chip>, 4> chips_;
-  std::array<std::size_t, 4> forwarded_{};
 };
 
 // Parts by name (sim/part_description.hpp's grammar):
