@@ -10,6 +10,7 @@
 #include "console/jedec_profile.hpp"
 #include "console/jedec_reader.hpp"
 #include "console/load_screen.hpp"
+#include "console/pic_load_screen.hpp"
 #include "platform/files.hpp"
 #include "shell/save_menu.hpp"
 
@@ -133,6 +134,25 @@ void bind_file_menus(shell::Program& program, console::FuseMapReader fuse_map) {
 void bind_bounded_jedec_files(shell::Program& program, std::function<std::uint64_t()> fuse_count) {
   const auto form = console::load_screen_form_for(program.profile().name);
   bind_file_menus(program, jedec_reader(program, form && form->fuse_checked, std::move(fuse_count)));
+}
+
+void bind_pic_load_screen(shell::Program& program, std::function<void()> after_load) {
+  const std::string& name = program.profile().name;
+  const auto options = console::pic::load_screen_options_for(name);
+  if (!options) return;
+  auto history = std::make_shared<console::HistoryRing>();
+  program.set_menu(shell::MenuAction::Load, [history, options = *options, after_load](shell::Program& p) {
+    console::pic::LoadScreenHooks hooks;
+    hooks.history = history.get();
+    console::pic::LoadScreen screen(p.console(), p.buffers().main, options, std::move(hooks));
+    screen.load_manu();
+    if (after_load) after_load();
+  });
+  if (auto form = console::history_form_for(name)) {
+    program.set_menu(shell::MenuAction::History, [history, form = *form](shell::Program& p) {
+      console::hist_manu(p.console(), *history, form, p.buffers().main.BufferLength());
+    });
+  }
 }
 
 void bind_module_jedec_files(shell::Program& program, ModuleJedecFiles files) {

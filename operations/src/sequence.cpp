@@ -112,6 +112,8 @@ RunResult run_steps(OperationScreen& screen, const ScreenDesc& desc, const std::
   for (std::size_t i = 0; i < steps.size(); ++i) {
     const Step& step = steps[i];
     if (step.only_type && *step.only_type != screen.desk().type()) continue;
+    const Desk& desk = screen.desk();
+    if (step.ends_with_option && desk.device_option && desk.device_option() == *step.ends_with_option) break;
     if (step.only_after) {
       if (previous < step.only_after->first || previous > step.only_after->second) continue;
       screen.clear_rows(step.row, screen.window().bottom - 1);

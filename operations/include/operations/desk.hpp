@@ -93,6 +93,7 @@ struct Desk {
   std::function<std::uint16_t(std::uint32_t)> image_byte;  // the device image a read filled
   std::function<std::uint8_t()> compare_mask;         // the bits of a byte a compare checks
   std::function<std::optional<ControlWord>()> control_word;
+  std::function<int()> device_option;  // a setting steps may end at (pic12c5xx-mcu: the oscillator)
   TwoParts parts;
 
  private:

@@ -81,6 +81,8 @@ struct Step {
   // the steps after it follow its result.
   std::optional<std::pair<int, int>> only_after;
   std::optional<int> part;        // sets the memory part (Choice) and its zone first
+  // The sequence ends before this step while the desk's device option has this value.
+  std::optional<int> ends_with_option;
   int wait_before_ms = 0;
   int column = 41;
   Report report;

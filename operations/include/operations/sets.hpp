@@ -134,5 +134,7 @@ ScreenSet mcu_set(std::string_view deliverable);
 ScreenSet xc9500_set(std::string_view deliverable);
 ScreenSet mach_set(std::string_view deliverable);
 ScreenSet epld_set(std::string_view deliverable);
+// pic12c5xx-mcu: the part-choice screens with the configuration steps and its result texts.
+ScreenSet pic12_set();
 
 }  // namespace operations

@@ -29,4 +29,8 @@ struct ModuleJedecFiles {
 };
 void bind_module_jedec_files(shell::Program& program, ModuleJedecFiles files);
 
+// The PIC load screen (binary and the PIC hexadecimal formats) under key 2, its history
+// under key 6; `after_load` runs when the screen is left.
+void bind_pic_load_screen(shell::Program& program, std::function<void()> after_load);
+
 }  // namespace programs

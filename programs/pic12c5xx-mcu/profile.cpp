@@ -1,0 +1,54 @@
+#include "shell/banner.hpp"
+#include "shell/menu_presets.hpp"
+#include "shell/program_profile.hpp"
+
+namespace programs::pic12c5xx_mcu {
+
+shell::ProgramProfile profile() {
+  using namespace shell;
+  ProgramProfile p;
+  p.name = "pic12c5xx-mcu";
+  p.frame = FrameBuild::Large;
+  p.start_up = large_frame_start_up();
+  p.reset_printer_at_quit = true;
+
+  MainScreenLayout& s = p.screen;
+  s.banner = banner_for(p.name).value_or(BannerOptions{});
+  s.colours = main_screen_colours(4);
+  s.heading_row = 4;
+  s.buffer_lines = BufferLines::SizeAndAddress;
+  s.buffer_lines_row = 20;
+
+  p.selection = selection_profile(p.name, {});
+
+  MainMenu& m = p.menu;
+  m.lines = {
+      {5, "1. DOS SHELL"},
+      {6, "2. Load BIN or HEX file to buffer"},
+      {7, "3. Save buffer to disk"},
+      {8, "4. Edit buffer     7. Display buffer"},
+      {9, "5. Change I/O base address"},
+      {10, "6. Display loaded file history"},
+      {12, "T. Type select     M. Mfr. select "},
+      {13, "B. Blank check     D. Display"},
+      {14, "P. Program         A. Auto(B&P&V&E)"},
+      {15, "R. Read            V. Verify"},
+      {16, "C. Compare         E. Configuration & ID"},
+      {17, "Z. Target zone"},
+      {18, "Q. Quit"},
+      {19, kMenuRule},
+  };
+  m.keys = common_keys("123478ABCDMPRTVZQ");
+  m.keys.push_back({'5', MenuAction::IoBase, card_address_free});
+  m.keys.push_back({'6', MenuAction::History, card_address_free});
+  m.keys.push_back({'E', MenuAction::DeviceCommand, {}});
+  m.keys.push_back({kCtrlQ, MenuAction::QuitKeepSettings, {}});
+  m.keys.push_back({'*', MenuAction::RedrawOnly, {}});
+  m.redraw_after = "14C6TED72MU0+-*/N";
+  m.echo = EchoRule::AllButCrLfEsc;
+  m.prompt_form = PromptForm::RewriteRow;
+  m.ctrl_q_quits = true;
+  return p;
+}
+
+}  // namespace programs::pic12c5xx_mcu
