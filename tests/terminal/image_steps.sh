@@ -21,8 +21,10 @@ load() {
   keys Enter
   wait_for "Select function ?"
 }
-# Key 3's save of the whole zone to NAME, at the proposed start and end addresses, back
-# at the main menu (the closing text: "Press any key to continue" unless told).
+# Key 3's save of the whole zone to NAME, at the proposed start and end addresses (or
+# the END given), back at the main menu (the closing text: "Press any key to continue"
+# unless told).
+#   save_zone NAME [CLOSING] [END]
 save_zone() {
   keys 3
   wait_for "File name:"
@@ -31,6 +33,7 @@ save_zone() {
   wait_for "Start address"
   keys Enter
   wait_for "End address"
+  if [ -n "${3:-}" ]; then keys -l "$3"; fi
   keys Enter
   wait_for "${2:-Press any key to continue}"
   keys Enter
