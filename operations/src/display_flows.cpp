@@ -192,13 +192,14 @@ void jedec_display(Desk& desk, const ScreenEntry& entry) {
     screen_message(screen, 0, device::kRefusedText, 0, "\nPress any key to continue");
     return;
   }
-  const bool read_failed = listing.read_ok_when_nonzero ? code == 0 : code == 2;
-  if (read_failed) {
+  const int failed_code = listing.read_error_code >= 0 ? listing.read_error_code : listing.read_ok_when_nonzero ? 0 : 2;
+  if (code == failed_code) {
     screen_message(screen, 0, listing.read_error, 0, "\nPress any key to continue");
     return;
   }
   clear_full_screen(screen);
   c.vid_printf("Press <ESC> to terminate display\nDisplay device content by JEDEC format\n");
+  c.waitms(listing.pause_before_ms);
   const FuseMapView view = desk.fuse_map ? desk.fuse_map() : FuseMapView{};
   auto fuse_at = [&](std::uint32_t f) { return view.fuse ? view.fuse(f) : '0'; };
   auto line = [&](std::uint32_t first, std::uint32_t length) {
@@ -206,7 +207,8 @@ void jedec_display(Desk& desk, const ScreenEntry& entry) {
     for (std::uint32_t i = 0; i < length; ++i) {
       if (listing.wrap_after && i > 0 && i % std::uint32_t(listing.wrap_after) == 0) {
         c.vid_printf("\n");
-        c.vid_printf(listing.fuse_line.c_str(), int(first + i));
+        if (listing.continuation.empty()) c.vid_printf(listing.fuse_line.c_str(), int(first + i));
+        else c.vid_printf("%s", listing.continuation.c_str());
       }
       c.vid_printf("%c", fuse_at(first + i));
     }

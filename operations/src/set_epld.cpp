@@ -36,7 +36,6 @@ struct EpldForm {
   Report result = device_failures();       // a step's result below it
   Report read_result = device_failures();  // the read step's
   bool security = true;
-  bool display = true;                     // the device display (key D)
   ListingDesc listing;
 };
 
@@ -47,7 +46,12 @@ const FormRow kForms[] = {
      .apply =
          [](EpldForm& f) {
            f.read_result.outcomes[1].row = 15;
-           f.display = false;  // its listing form is not built
+           f.listing.fuse_line = "L%05u ";
+           f.listing.wrap_after = 70;
+           f.listing.continuation = "       ";
+           f.listing.read_error_code = 5;
+           f.listing.pause_before_ms = 1000;
+           f.listing.read_error = " Device error & can't display device content ! ";
          }},
     {.names = "ep1210-epld",
      .apply = [](EpldForm& f) { f.read_result = outcomes({Outcome{INT_MIN, INT_MAX, "  Ok"}}); }},
@@ -112,7 +116,7 @@ ScreenSet epld_set(std::string_view deliverable) {
   ScreenEntry display =
       entry(Screen::Display, Flow::JedecDisplay, screen(kWindow, "", "", {step(0, {}, Op::Read, {}, device::SocketRow{-1})}));
   display.listing = f.listing;
-  if (f.display) set.screens.push_back(display);
+  set.screens.push_back(display);
   for (ScreenEntry& e : set.screens) {
     e.desc.rule = set.rule;
     e.desc.adaptor = set.adaptor;

@@ -134,4 +134,25 @@ TEST(Ep1810Program, TheArrayEditorsTwoViewsChangeTheSameFuses) {
   EXPECT_EQ(b.ReadBuffer(71), '0');
 }
 
+// D lists the part: a product term of 88 fuses is 70 of them, then a line of seven blanks
+// with the other 18; the architecture region is broken the same way.
+TEST(Ep1810Program, TheDeviceDisplayBreaksARowAfter70Fuses) {
+  Ep1810Run e("ep1810:blank+class=none");
+  e.until_keys_run_out("D");
+  std::vector<std::string> rows;
+  for (int r = 0; r < 25; ++r) rows.push_back(e.run.row_text(r));
+  auto shown = [&](const std::string& text) {
+    return std::any_of(rows.begin(), rows.end(), [&](const std::string& r) { return r.starts_with(text); });
+  };
+  EXPECT_TRUE(shown("       " + std::string(18, '0') + "* "));
+  EXPECT_TRUE(shown("L42240 " + std::string(70, '0') + " "));
+  EXPECT_TRUE(shown("L42488 00*"));
+  EXPECT_TRUE(shown("Press any key to continue"));
+
+  Ep1810Run wrong("ep1810:blank+class=88+id=00");
+  wrong.select('1', '1');
+  wrong.until_keys_run_out("D");
+  EXPECT_EQ(wrong.at(0, 0, 47), " Device error & can't display device content ! ");
+}
+
 }  // namespace

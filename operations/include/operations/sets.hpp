@@ -54,6 +54,8 @@ struct ListingDesc {
   // JEDEC display
   std::string fuse_line = "L%05d ";
   int wrap_after = 0;          // a row longer than this many fuses continues on a new line
+  std::string continuation;    // that line's start (empty: fuse_line with its fuse number)
+  int read_error_code = -1;    // the device read's failure (-1: 2, or 0 with read_ok_when_nonzero)
   std::string read_error = "Device error & can't display device content !";
   std::string wrong_adaptor = kWrongAdaptor;
   bool read_ok_when_nonzero = false;  // the device read gives non-zero when it succeeded
