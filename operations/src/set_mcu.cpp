@@ -1,4 +1,4 @@
-// The MCU set: upd71p301-mcu (and the programs on its screens), z86e40-mcu, cop87l-mcu,
+// The MCU set: upd71p301-mcu (and the programs on its screens), z86e40-mcu, mc68701-mcu, cop87l-mcu,
 // mb7100-prom and cy7c27x-prom.
 #include "catalog/names.hpp"
 #include "desc_helpers.hpp"
@@ -209,6 +209,57 @@ void add_cop87l(ScreenSet& set) {
   set.screens.push_back(listing);
 }
 
+// The mc68701-mcu screens: the cop87l-mcu frame, no blanking, size step or panel redraw
+// unless told. Code 2 is the part's "Device error", which the module has written.
+ScreenDesc mc68701_screen(std::string title, std::string prompt, std::vector<Step> steps) {
+  ScreenDesc s = screen(upper_right(11, 23, 45, TitleForm::Box), std::move(title), std::move(prompt), std::move(steps));
+  s.adaptor = AdaptorRule::Programmer2;
+  s.clear_first = 13;
+  s.clear_last = 22;
+  return s;
+}
+
+Report or_device_error(std::string ok, std::string error, int colour_to) {
+  return outcomes({ok_text(std::move(ok)), failure(2, 2, ""), any_failure(std::move(error), colour_to)});
+}
+
+void add_mc68701(ScreenSet& set) {
+  set.screens.push_back(entry(
+      Screen::Program, Flow::Sequence,
+      mc68701_screen(" PROGRAM: ", "Ready to program (Y/<CR>)?",
+                     {step(13, {"Programming now..."}, Op::Program, or_device_error("Program ok   ", "Program error ! at %04hX", 63)),
+                      step(15, {"Verifying now..."}, Op::Verify, or_device_error("Verify ok", "Verify error at %04hX", 63))})));
+  set.screens.push_back(entry(Screen::Verify, Flow::Sequence,
+                              mc68701_screen(" VERIFY with buffer:", "Ready to verify (Y/<CR>)?",
+                                             {step(13, {"Verifying now..."}, Op::Verify,
+                                                   or_device_error("Verify ok", "Verify error at %04hX", 60))})));
+  set.screens.push_back(entry(Screen::Blank, Flow::Sequence,
+                              mc68701_screen(" BLANK CHECK device:", "Ready to check (Y/<CR>)?",
+                                             {step(13, {"Blank checking now..."}, Op::Blank,
+                                                   or_device_error("Blank check ok", "Blank check error at %04hX", 65))})));
+  set.screens.push_back(entry(
+      Screen::Auto, Flow::Sequence,
+      mc68701_screen(" AUTO :", "Ready to start (Y/<CR>)?",
+                     {step(13, {"Blank checking now..."}, Op::Blank, or_device_error("Blank check ok", "Blank check error at %04hX", 66)),
+                      step(15, {"Programming now..."}, Op::Program, or_device_error("Program ok", "Program error at %04hX", 66)),
+                      step(17, {"Verifying now..."}, Op::Verify, or_device_error("Verify ok", "Verify error at %04hX", 62))})));
+  ScreenDesc read = mc68701_screen(" READ to buffer:", "Ready to read (Y/<CR>)?",
+                                   {step(13, {"Reading now..."}, Op::Read, or_device_error("Read ok", "Read error  ", 51))});
+  read.clear_last = 16;
+  read.panel = Panel::AfterSteps;
+  read.panel_with_status = true;
+  set.screens.push_back(entry(Screen::Read, Flow::Sequence, read));
+
+  ScreenEntry display = entry(Screen::Display, Flow::DeviceListing, mc68701_screen("", "", {}));
+  display.listing.form.line_pause_ms = 10;
+  set.screens.push_back(display);
+
+  ScreenEntry compare = entry(Screen::Compare, Flow::Compare, mc68701_screen(" COMPARE :", "Ready to compare (Y/<CR>)?", {}));
+  compare.compare.running_row = 13;
+  compare.compare.ok_text = "Compare ok";
+  set.screens.push_back(compare);
+}
+
 ScreenEntry boxed_compare(std::string title, std::string prompt) {
   ScreenEntry e = entry(Screen::Compare, Flow::Compare, screen(upper_right(10, 23, 45, TitleForm::Box), std::move(title),
                                                                std::move(prompt)));
@@ -242,6 +293,7 @@ struct ScreensRow {
 constexpr ScreensRow kScreens[] = {
     {.names = "upd71p301-mcu hd4074-mcu hd4074418-mcu hd6475208-mcu tmp47p20x-mcu", .add = add_upd71p301},
     {.names = "z86e40-mcu", .add = add_z86e40},
+    {.names = "mc68701-mcu", .add = add_mc68701},
     {.names = "cop87l-mcu", .add = add_cop87l},
     {.names = "mb7100-prom", .add = add_mb7100},
     {.names = "cy7c27x-prom", .add = add_cy7c27x},

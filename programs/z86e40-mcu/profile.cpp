@@ -9,12 +9,9 @@ shell::ProgramProfile profile() {
 
   MainMenu& m = p.menu;
   m.lines = file_command_lines(4);
+  for (MenuLine& line : zone_operation_lines(11, "A. Auto(B&P&V&L)", "C. Compare         S. RAM protect"))
+    m.lines.push_back(std::move(line));
   m.lines.insert(m.lines.end(), {
-      {11, "T. Type select     Z. Target zone"},
-      {12, "B. Blank check     D. Display"},
-      {13, "P. Program         A. Auto(B&P&V&L)"},
-      {14, "R. Read            V. Verify"},
-      {15, "C. Compare         S. RAM protect"},
       {16, "O. RC oscillator select"},
       {17, "L. Program lock bit (EPROM protect)"},
       {18, "Q. Quit"},

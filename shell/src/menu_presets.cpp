@@ -50,6 +50,15 @@ std::vector<MenuLine> file_command_lines(int first_row, std::string_view load_li
   return lines;
 }
 
+std::vector<MenuLine> zone_operation_lines(int first_row, std::string_view auto_line, std::string_view compare_line) {
+  const std::string texts[] = {"T. Type select     Z. Target zone", "B. Blank check     D. Display",
+                               "P. Program         " + std::string(auto_line), "R. Read            V. Verify",
+                               std::string(compare_line)};
+  std::vector<MenuLine> lines;
+  for (const std::string& text : texts) lines.push_back({first_row + int(lines.size()), text});
+  return lines;
+}
+
 MainMenu pld_gang_menu(std::string_view auto_line) {
   MainMenu m;
   m.lines = {

@@ -262,6 +262,8 @@ std::vector<LayoutRow> layout_rows() {
        .make = [] {
          return rows(1, {{2, 10, "{adaptor}"}, {3, 0, "{prompt}"}, {0, 40, "* Mfr.: {maker}"}, {1, 40, "* TYPE: {type}"}});
        }},
+      {.names = "mc68701-mcu",
+       .make = [] { return rows(1, {{0, 40, "* Mfr.: {maker}"}, {0, 59, "* TYPE: {type}"}, {1, 40, "* PROGRAM SPEED: {speed}"}}); }},
       {.names = "z86e40-mcu",
        .make = [] { return rows(2, {{0, 40, "* Mfr.: Zilog"}, {0, 60, "* BLANK BIT: 1"}, {1, 40, "* TYPE: Z86E40"}}); }},
       {.names = "cy7c361-pld",

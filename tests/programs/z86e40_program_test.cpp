@@ -8,43 +8,17 @@
 #include <random>
 #include <vector>
 
-#include "frame_fixture.hpp"
+#include "part_run.hpp"
 #include "sim/chips/z86e40.hpp"
 
 namespace {
 
-using frame_test::ProgramRun;
-
-// A run with the part `chip` describes in the socket (none: an empty socket); key 2 fills
-// the buffer with `byte` (random bytes when negative).
-struct Z86Run {
-  explicit Z86Run(const std::string& chip = "z86e40", int byte = -1) : run("z86e40-mcu") {
-    run.keys.set_idle_polls(10'000'000);
-    if (chip != "none") {
-      auto model = sim::chips::make_z86e40_chip(chip);
-      EXPECT_TRUE(model) << chip;
-      part = model.get();
-      run.programmer.plug(std::move(model));
-    }
-    run.before_run = [byte](shell::Program& p) {
-      p.set_menu(shell::MenuAction::Load, [byte](shell::Program& q) {
-        std::mt19937 random(3);
-        console::Buffer& b = q.buffers().main;
-        for (std::uint32_t a = 0; a < b.BufferLength(); ++a) b.WriteToBuffer(byte < 0 ? random() & 0xFF : byte, a);
-      });
-    };
+// A run with the part `chip` describes in the socket (none: an empty socket).
+struct Z86Run : frame_test::PartRun<sim::chips::Z86e40Chip> {
+  explicit Z86Run(const std::string& chip = "z86e40", int byte = -1)
+      : PartRun("z86e40-mcu", chip == "none" ? nullptr : sim::chips::make_z86e40_chip(chip), byte, 3) {
+    EXPECT_TRUE(chip == "none" || part) << chip;
   }
-  std::string at(int row, int column, int width) const { return run.row_text(row, column, column + width - 1); }
-  void run_keys(const std::string& keys) {
-    run.keys.text(keys);
-    EXPECT_THROW(run.start(), platform::KeysExhausted);
-  }
-  void expect_unpowered() const {
-    for (int code = 0xE0; code <= 0xE4; ++code) EXPECT_EQ(run.programmer.latch(std::uint8_t(code)), 0xFF) << code;
-    for (int code = 0xE5; code <= 0xF5; ++code) EXPECT_EQ(run.programmer.latch(std::uint8_t(code)), 0x00) << code;
-  }
-  ProgramRun run;
-  sim::chips::Z86e40Chip* part = nullptr;
 };
 
 TEST(Z86e40Program, ProgramsAndVerifiesTheWholePart) {

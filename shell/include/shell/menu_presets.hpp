@@ -19,6 +19,10 @@ std::vector<MenuKey> common_keys(std::string_view keys);
 // beside key 4), one a row from first_row.
 std::vector<MenuLine> file_command_lines(int first_row, std::string_view load_line = "2. Load BIN or HEX file to buffer");
 
+// The operation lines of the small MCU programs from first_row: T and Z, B and D, P and
+// the auto line, R and V, then the compare line.
+std::vector<MenuLine> zone_operation_lines(int first_row, std::string_view auto_line, std::string_view compare_line);
+
 // Conditions.
 bool rom_type_0_or_2(const MenuState& s);
 bool card_address_free(const MenuState& s);  // MachineType is not 1

@@ -76,6 +76,8 @@ class Program {
   // without one do nothing.
   using MenuHandler = std::function<void(Program&)>;
   void set_menu(MenuAction action, MenuHandler handler);
+  // The settings beside the selection (line 4: a speed, algorithm or device option).
+  SettingsExtras& settings_extras() { return extras_; }
   bool has_menu(MenuAction action) const { return menus_.count(action) != 0; }
   // The device family of the run, installed by the program's binding before the run.
   void adopt_family(std::unique_ptr<DeviceFamily> family) { family_ = std::move(family); }
