@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# z86e40-mcu in a tmux pane. With an empty socket P, Y gives the program error at 0000
-# and no "Program ok". On a simulated blank Z86E40 an Intel HEX file srec_cat made for
+# z86e40-mcu in a tmux pane. With an empty socket and a buffer of zeros P, Y gives the
+# program error at 0000 and no "Program ok". On a simulated blank Z86E40 an Intel HEX file srec_cat made for
 # 0-FFFh is programmed (P, Y: "Program ok", "Verify ok"), the buffer is loaded with
 # zeros, R reads the part back, key 3 saves a binary equal to srec_cat's binary of the
 # file; L then sets the lock bit.
@@ -23,8 +23,9 @@ go() {
   keys Y
 }
 
+# Zeros: an empty socket reads FFh, so a random first byte of FFh would program "fine".
 start_program "$program" DEVPROG_SIM_CHIP=none
-load img.hex I 2
+load zero.hex I 2
 go P "Ready to program (Y/<CR>)?"
 wait_for "Program error ! at 0000"
 screen | grep -qF "Program ok" && fail "no \"Program ok\" on an empty socket"
