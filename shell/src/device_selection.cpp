@@ -52,6 +52,10 @@ std::string DeviceSelection::adaptor_name() const { return setup_ ? setup_->adap
 
 int DeviceSelection::adaptor_key() const { return setup_ ? setup_->adaptor_key(selection_) : selection_.typno; }
 
+void DeviceSelection::first_selection() {
+  if (setup_) setup_->first_selection(selection_);
+}
+
 void DeviceSelection::menu_state(MenuState& state) const {
   if (setup_) setup_->menu_state(state);
 }

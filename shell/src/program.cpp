@@ -147,6 +147,7 @@ void Program::step(StartStep s, std::span<const std::string_view> args) {
       break;
     case StartStep::IoInit:
       IOPortInitialize(io_, selection_, device_selection_.type_counts());
+      device_selection_.first_selection();
       console_.ExtendCode = io_.ExtendCode();
       console_.set_boxchar();
       {

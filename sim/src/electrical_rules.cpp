@@ -33,6 +33,7 @@ std::string_view rule_text(Rule rule) {
     case Rule::PulseLevelLow: return "pulse below its programming level";
     case Rule::PulseLevelHigh: return "pulse above its programming level";
     case Rule::UnknownSequence: return "a sequence the adaptor does not know";
+    case Rule::OutputContention: return "driven against the part's output";
   }
   return "rule";
 }

@@ -61,6 +61,8 @@ class DeviceSelection {
 
   // The type set-up of the current selection; false when the selection names no row.
   bool type_setup();
+  // The type set-up's starting selection, before the settings are read.
+  void first_selection();
   void stat_zone();
   // The texts of the selection's fields ({maker}, {type}, {name}, {version}, ...).
   std::string field(std::string_view name) const;

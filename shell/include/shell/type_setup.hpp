@@ -56,6 +56,8 @@ class TypeSetup {
   virtual std::string no_types_text() const { return {}; }
   // The main menu's conditions that follow the type.
   virtual void menu_state(MenuState& state) const {}
+  // The selection before the settings are read (the types each maker starts with).
+  virtual void first_selection(device::Selection& selection) const {}
   // A maker was chosen in the maker menu (before the set-up runs).
   virtual void maker_chosen(int maker) {}
   // After stat_zone has drawn its lines: what the program draws or sets up beside them

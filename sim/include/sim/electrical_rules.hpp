@@ -27,6 +27,7 @@ enum class Rule : std::uint8_t {
   PulseLevelLow,               // the pulse's pin below the operation's level
   PulseLevelHigh,
   UnknownSequence,             // an adaptor with logic of its own saw a sequence it does not know
+  OutputContention,            // the programmer drove a pin low against a part's output
 };
 
 // What the rule says, for messages: "programming level while the supply is off".

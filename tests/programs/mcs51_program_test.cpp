@@ -1,0 +1,144 @@
+// 87c51-mcu whole on four simulated MCS-51 parts of the selected type: the gang screens
+// with a line per socket, AUTO with its key table and lock bits, the encryption-code
+// editor and files, the status zone's key box, the signature screen and the menu lines.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <random>
+#include <unistd.h>
+
+#include "frame_fixture.hpp"
+
+namespace {
+
+using frame_test::ProgramRun;
+
+constexpr const char* kIntel87c51fa = "M1\rT7\r";
+constexpr const char* kPhilips87c528 = "M2\rT2\r";
+
+struct Mcs51Run {
+  explicit Mcs51Run(const std::string& chips = "", int fill = -1, std::uint32_t length = 0x2000) : run("87c51-mcu") {
+    run.opens_own_bus = true;
+    if (!chips.empty()) run.environment["DEVPROG_SIM_CHIP"] = chips;
+    run.before_run = [fill, length](shell::Program& p) {
+      p.set_menu(shell::MenuAction::Load, [fill, length](shell::Program& q) {
+        std::mt19937 random(5);
+        console::Buffer& b = q.buffers().main;
+        for (std::uint32_t a = 0; a < b.BufferLength(); ++a)
+          b.WriteToBuffer(a >= length ? 0xFF : fill < 0 ? random() & 0xFF : fill, a);
+      });
+    };
+  }
+  std::string at(int row, int column, int width) const { return run.row_text(row, column, column + width - 1); }
+  ProgramRun run;
+};
+
+TEST(Mcs51Program, ProgramAndVerifyFourSockets) {
+  Mcs51Run g;
+  g.run.keys.text(std::string(kIntel87c51fa) + "2PY\rVY");
+  EXPECT_THROW(g.run.start(), platform::KeysExhausted);
+  EXPECT_EQ(g.at(0, 59, 15), "* Type: 87C51FA");
+  EXPECT_EQ(g.at(13, 41, 16), "Verify complete.");
+  for (int s = 0; s < 4; ++s) {
+    EXPECT_EQ(g.at(14 + s, 42, 5), std::to_string(s + 1) + " -- ");
+    EXPECT_EQ(g.at(14 + s, 47, 9), "Verify ok") << s;
+  }
+}
+
+TEST(Mcs51Program, EmptySocketFailsAtTheFirstByteThatIsNotFF) {
+  Mcs51Run g("intel87c51fa:blank,blank,-,blank", 0xFF);
+  g.run.before_run = [](shell::Program& p) {
+    p.set_menu(shell::MenuAction::Load, [](shell::Program& q) {
+      console::Buffer& b = q.buffers().main;
+      for (std::uint32_t a = 0; a < b.BufferLength(); ++a) b.WriteToBuffer(0xFF, a);
+      b.WriteToBuffer(0x12, 0x0123);
+    });
+  };
+  g.run.keys.text(std::string(kIntel87c51fa) + "2PY");
+  EXPECT_THROW(g.run.start(), platform::KeysExhausted);
+  EXPECT_EQ(g.at(13, 41, 17), "Program complete.");
+  EXPECT_EQ(g.at(16, 47, 21), "Program error at 0123");
+  EXPECT_EQ(g.run.attribute(16, 47), 0x4F);
+  for (int s : {0, 1, 3}) EXPECT_EQ(g.at(14 + s, 47, 10), "Program ok") << s;
+}
+
+// The status zone's key box and the menu lines follow the type.
+TEST(Mcs51Program, KeyBoxAndMenuLinesByType) {
+  Mcs51Run g;
+  g.run.keys.text("M4\r");
+  EXPECT_THROW(g.run.start(), platform::KeysExhausted);
+  EXPECT_EQ(g.at(16, 0, 33), "L. Program lockbit  O.Option Reg.");
+  EXPECT_EQ(g.at(17, 0, 26), "E. Program encryption code");
+  EXPECT_EQ(g.at(8, 41, 10), "00-0F:FFFF");
+  Mcs51Run atmel;
+  atmel.run.keys.text("M3\r");
+  EXPECT_THROW(atmel.run.start(), platform::KeysExhausted);
+  EXPECT_EQ(atmel.at(17, 0, 8), "E. Erase");
+  EXPECT_EQ(atmel.run.attribute(8, 41), 0x7F) << "no key box";
+}
+
+// AUTO on four Philips 87C528 with a 64-byte key file: all lock bits, read back. Without
+// the lock bits (lock bit 2 stops the verify), a compare decodes the plain code and
+// blank check fails at the first key byte that is not FFh.
+TEST(Mcs51Program, AutoWithKeyFileAndLockBitsOnPhilips) {
+  // The name field takes 24 characters.
+  const std::filesystem::path key = "/tmp/k" + std::to_string(::getpid()) + ".bin";
+  {
+    std::string bytes(64, '\xFF');
+    bytes[5] = '\x3C';
+    std::ofstream(key, std::ios::binary) << bytes;
+  }
+  const std::string load_key = std::string(kPhilips87c528) + "E3" + key.string() + "\r\r";
+  {
+    Mcs51Run g("", -1, 0x100);
+    g.run.keys.text(load_key + "2AY");
+    EXPECT_THROW(g.run.start(), platform::KeysExhausted);
+    EXPECT_EQ(g.at(8, 47, 12), "FFFFFFFFFF3C");
+    EXPECT_EQ(g.at(18, 47, 9), "Verify ok");
+    EXPECT_EQ(g.at(20, 41, 29), "Program all lockbit complete.");
+    for (int s = 0; s < 4; ++s) EXPECT_EQ(g.at(21, 68 - 9 * s, 4), std::to_string(s + 1) + ".ok") << s;
+  }
+  {
+    Mcs51Run g;
+    g.run.before_run = [](shell::Program& p) {
+      p.set_menu(shell::MenuAction::Load, [](shell::Program& q) {
+        console::Buffer& b = q.buffers().main;
+        for (std::uint32_t a = 0; a < b.BufferLength(); ++a) b.WriteToBuffer(a >= 0x100 && a < 0x200 ? a * 7 : 0xFF, a);
+      });
+    };
+    g.run.keys.text(load_key + "2A0\x1b" "CY\x1b" "BY");
+    EXPECT_THROW(g.run.start(), platform::KeysExhausted);
+    EXPECT_EQ(g.at(14, 47, 25), "Blank check error at 0005");
+  }
+  {
+    Mcs51Run g;
+    g.run.keys.text(load_key + "2A0\x1b" "CY");
+    EXPECT_THROW(g.run.start(), platform::KeysExhausted);
+    EXPECT_EQ(g.at(14, 41, 10), "Compare ok");
+  }
+  std::filesystem::remove(key);
+}
+
+TEST(Mcs51Program, SignatureScreenThreeLinesForIntelTwoForPhilips) {
+  Mcs51Run intel;
+  intel.run.keys.text(std::string(kIntel87c51fa) + "XyY");
+  EXPECT_THROW(intel.run.start(), platform::KeysExhausted);
+  EXPECT_EQ(intel.at(17, 41, 22), "Signature code(030H)= ");
+  EXPECT_EQ(intel.at(17, 75, 3), "89H");
+  EXPECT_EQ(intel.at(19, 41, 20), "Signature code(060H)");
+  Mcs51Run philips;
+  philips.run.keys.text(std::string(kPhilips87c528) + "XyY");
+  EXPECT_THROW(philips.run.start(), platform::KeysExhausted);
+  EXPECT_EQ(philips.at(18, 41, 20), "Signature code(031H)");
+  EXPECT_EQ(philips.at(19, 41, 20), std::string(20, ' '));
+}
+
+TEST(Mcs51Program, EncryptionEditorLineKeepsTheHighNibbleOfG) {
+  Mcs51Run g;
+  g.run.keys.text(std::string(kIntel87c51fa) + "E1G5\r\r");
+  EXPECT_THROW(g.run.start(), platform::KeysExhausted);
+  EXPECT_EQ(g.at(8, 47, 4), "F5FF");
+}
+
+}  // namespace
