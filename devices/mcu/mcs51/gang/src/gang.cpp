@@ -170,8 +170,12 @@ Power Gang::check_5v() {
 void Gang::program_down() {
   vpp(false);
   port_.delays.waitms(200);
+  supply_down(200);
+}
+
+void Gang::supply_down(std::uint16_t fall_ms) {
   port_.pins.disvcc();
-  port_.delays.waitms(200);
+  if (fall_ms) port_.delays.waitms(fall_ms);
   port_.pins.setvop(0);
   port_.pins.setvcc(0);
   port_.delays.waitms(500);
@@ -345,11 +349,7 @@ void Gang::lock_power_up(std::uint16_t vpp_code) {
 void Gang::lock_power_down() {
   vpp(false);
   port_.delays.waitms(200);
-  port_.pins.disvcc();
-  port_.pins.setvcc(0);
-  port_.pins.setvop(0);
-  port_.delays.waitms(500);
-  port_.pins.initio();
+  supply_down(0);
 }
 
 Power Gang::lockbit(const Selected& t, int n) {
@@ -420,12 +420,7 @@ void Gang::encryptop(const Selected& t, const mcs51_encryption::KeyTable& key) {
     vpp(false);
   }
   port_.delays.waitms(200);
-  port_.pins.disvcc();
-  port_.delays.waitms(200);
-  port_.pins.setvop(0);
-  port_.pins.setvcc(0);
-  port_.delays.waitms(500);
-  port_.pins.initio();
+  supply_down(200);
 }
 
 Power Gang::eraseop() {
@@ -447,11 +442,7 @@ Power Gang::eraseop() {
     port_.delays.waitms(100);
   }
   vpp(false);
-  port_.pins.disvcc();
-  port_.pins.setvop(0);
-  port_.pins.setvcc(0);
-  port_.delays.waitms(500);
-  port_.pins.initio();
+  supply_down(0);
   return power;
 }
 
@@ -468,11 +459,7 @@ std::uint8_t Gang::option_read() {
   enable(0);
   const std::uint8_t value = rddata();
   disable(0);
-  port_.pins.disvcc();
-  port_.pins.setvop(0);
-  port_.pins.setvcc(0);
-  port_.delays.waitms(500);
-  port_.pins.initio();
+  supply_down(0);
   return value;
 }
 
@@ -500,11 +487,7 @@ void Gang::option_prog(std::uint8_t value) {
     if (rddata() != value) results_.fail(s, kOptionAddress);
     disable(s);
   }
-  port_.pins.disvcc();
-  port_.pins.setvop(0);
-  port_.pins.setvcc(0);
-  port_.delays.waitms(500);
-  port_.pins.initio();
+  supply_down(0);
 }
 
 Signatures Gang::sigread(const Selected& t) {
@@ -530,11 +513,7 @@ Signatures Gang::sigread(const Selected& t) {
     }
     sig.bytes.push_back(row);
   }
-  port_.pins.disvcc();
-  port_.pins.setvop(0);
-  port_.pins.setvcc(0);
-  port_.delays.waitms(500);
-  port_.pins.initio();
+  supply_down(0);
   return sig;
 }
 

@@ -109,6 +109,8 @@ class Gang {
   Power check_5v();
   std::uint8_t read_socket(int s, bool fx);
   void program_down();
+  // The supply off, its time to fall, the levels to 0, initio.
+  void supply_down(std::uint16_t fall_ms);
   void read_down();
   bool program_address(const Selected& t, std::uint32_t a, std::uint8_t d, const mcs51_encryption::KeyTable& key);
   void lock_power_up(std::uint16_t vpp_code);
