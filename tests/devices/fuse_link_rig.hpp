@@ -1,0 +1,67 @@
+#pragma once
+// A fuse-link part on the simulated programmer with a program's port layer: the buffer
+// and the work image, the part in the socket.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "backends/backend.hpp"
+#include "breach_check.hpp"
+#include "console/buffer.hpp"
+#include "port/port.hpp"
+#include "sim/chips/fuse_link.hpp"
+#include "sim/programmer.hpp"
+
+namespace fuse_link_test {
+
+inline sim::SimConfig config(const char* deliverable) {
+  return backends::with_dac_offsets(sim::SimConfig{}, port::pin_driver_profile(deliverable)->voltages);
+}
+
+struct Rig {
+  Rig(const char* deliverable, const std::string& part, std::uint32_t bytes = 16384)
+      : programmer(config(deliverable)),
+        port(port::Port::create(deliverable, programmer)),
+        buffer(std::vector<std::uint8_t>(bytes, '0'), {0x2000, 0}),
+        work(std::vector<std::uint8_t>(bytes, '0'), {0x3000, 0}) {
+    port->io.set_base(0x2E0);
+    std::string error;
+    auto made = sim::chips::make_fuse_link_part(part, error);
+    EXPECT_TRUE(made) << error;
+    chip = made.get();
+    programmer.plug(std::move(made));
+  }
+  // Every fuse of the first `count` set from the text ('0'/'1'), into the buffer and work image.
+  void load(const std::string& fuses) {
+    for (std::size_t i = 0; i < fuses.size(); ++i) {
+      buffer.WriteToBuffer(std::uint8_t(fuses[i]), std::uint32_t(i));
+      work.WriteToBuffer(std::uint8_t(fuses[i]), std::uint32_t(i));
+    }
+  }
+  std::string image(const console::Buffer& b, std::uint32_t count) const {
+    std::string text;
+    for (std::uint32_t n = 0; n < count; ++n) text += char(b.ReadBuffer(n));
+    return text;
+  }
+  double ms() { return double(programmer.clock().peek_ns()) / 1e6; }
+
+  sim::SimulatedProgrammer programmer;
+  breach_check::BreachCheck breaches_fail{programmer};
+  std::unique_ptr<port::Port> port;
+  console::Buffer buffer, work;
+  sim::chips::FuseLinkPart* chip = nullptr;
+};
+
+// Fuses from a seed: about half of them "1".
+inline std::string half_blown(std::uint32_t count, unsigned seed = 7) {
+  std::string s;
+  for (std::uint32_t i = 0; i < count; ++i) {
+    seed = seed * 1103515245u + 12345u;
+    s += (seed >> 16) & 1 ? '1' : '0';
+  }
+  return s;
+}
+
+}  // namespace fuse_link_test
