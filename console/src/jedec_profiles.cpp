@@ -76,7 +76,7 @@ constexpr CharacterRow kCharacterPrograms[] = {
     {.names = "cy7c361-pld", .extent = 7168},
     {.names = "phd48n22-pld", .extent = 8192},
     {.names = "gal16v8-pld gal20v8-pld gal26cv12-pld palce16v8-pld palce20v8-pld peel22cv10 peel18cv8 ep1210-epld "
-              "pal16l8d-pal pls105-fpls pls100-fpla plhs473-pla",
+              "pal16l8d-pal ticpal16l8 pls105-fpls pls100-fpla plhs473-pla",
      .extent = 16384},
     {.names = "cy7c330-pld", .extent = 17408},
     {.names = "mapl-pld", .extent = 22528},

@@ -92,6 +92,7 @@ StepRun run_step(OperationScreen& screen, const Step& step, const StepText& text
   }
   if (step.wait_before_ms) screen.console().waitms(step.wait_before_ms);
   screen.running(step.row, step.column, text);
+  if (!step.caption.empty()) screen.put(step.row + 1, step.column, step.caption, kWindowAttr);
   for (device::Op op : step.before) desk.device.operate(op, {});
   StepRun run;
   std::optional<GangReport> report;

@@ -1,5 +1,6 @@
 // The fuse-map set: lsi1000-cpld (with lsi2000-cpld, lsi3000-cpld and gal26cv12-pld's
-// read, auto and blank check), pml2852-pld, cy7c330-pld, ticpal16l8.
+// read, auto and blank check), pml2852-pld, cy7c330-pld, ticpal16l8, phd48n22-pld,
+// pal16l8d-pal.
 #include "desc_helpers.hpp"
 #include "catalog/names.hpp"
 
@@ -114,6 +115,132 @@ void add_cy7c330(ScreenSet& set) {
       ready(" SECURITY fuse blow: ", 5, {step(12, {"Security fuse blow now ..."}, Op::Security, device)}, box)));
 }
 
+// phd48n22-pld: prompt frames with the titles coloured over their width, the module's
+// error_at_pterm for a failing step, "  Ok" for a passing one; the read is not examined.
+void add_phd48n22(ScreenSet& set) {
+  const auto w = upper_right(10, 23, 45, TitleForm::ColouredWidth);
+  const Report own = outcomes({ok_text("  Ok"), with(any_failure(""), &Outcome::device_report)});
+  const Step program = to_work(step(12, spaced_mono("Programming array fuses now... "), Op::Program, own));
+  const Step verify = to_work(step(14, spaced_mono("Verifying array fuses now... "), Op::Verify, own));
+  Step blank = to_work(step(12, spaced_mono("Blank checking array fuses now... "), Op::Blank, own));
+  const auto security = [](int row, std::string failed, int colour_to) {
+    return step(row, spaced_mono("Security fuse blow now... "), Op::Security,
+                outcomes({ok_text("  Ok"), any_failure(std::move(failed), colour_to)}));
+  };
+  set.screens.push_back(entry(Screen::Program, Flow::Sequence, ready(" PROGRAM : ", 0, {program, verify}, w)));
+  set.screens.push_back(entry(Screen::Verify, Flow::Sequence, ready(" VERIFY with buffer : ", 3, {on_row(verify, 12)}, w)));
+  Step read = to_work(step(12, spaced_mono("Reading array fuses now..."), Op::Read, outcomes({ok_text("  Ok"), go_on()})));
+  read.after = {Op::FromWork};
+  ScreenDesc read_screen = ready(" READ to buffer : ", 1, {read}, w);
+  read_screen.panel = Panel::OnSuccess;
+  set.screens.push_back(entry(Screen::Read, Flow::Sequence, read_screen));
+  set.screens.push_back(entry(Screen::Blank, Flow::Sequence, ready(" BLANK CHECK device : ", 4, {blank}, w)));
+  set.screens.push_back(
+      entry(Screen::Security, Flow::Sequence, ready(" SECURITY fuse blow : ", 5, {security(12, " failed ! ", 50)}, w)));
+  blank.after = {Op::ToWork};
+  set.screens.push_back(entry(Screen::Auto, Flow::Sequence,
+                              ready(" AUTO : ", 2,
+                                    {blank, on_row(program, 14), on_row(verify, 16), security(18, "failed !", 48)},
+                                    w)));
+}
+
+// The security step of the fuse-link PALs: the security fuse, then a verify that must
+// fail (the verify's code decides: 0 the part still matches the buffer).
+Step security_by_failing_verify(int row, device::OpArgument verify_level, Outcome failed, Outcome ok) {
+  Step s = step(row, {"Security fuse blow now..."}, Op::Security, outcomes({std::move(ok), std::move(failed)}));
+  s.chain = Chain{Op::Verify, verify_level, 0, 0};
+  return s;
+}
+Outcome passed_when_nonzero(int row = 0, int column = 41) {
+  Outcome o{1, INT_MAX, "  Ok", row, column};
+  return o;
+}
+
+// pal16l8d-pal: prompt frames with the titles coloured over their width; the module's
+// show_error for a failing step.
+void add_pal16l8d(ScreenSet& set) {
+  const auto w = upper_right(10, 23, 45, TitleForm::ColouredWidth);
+  const auto own = [](int failure_row) {
+    return outcomes({ok_text("  Ok"), at_row(with(any_failure(""), &Outcome::device_report), failure_row)});
+  };
+  const Step program = to_work(step(12, {"Programming array fuses now..."}, Op::Program, own(13)));
+  const Step verify = to_work(step(14, {"Verifying array fuses now..."}, Op::Verify, own(16)));
+  Step blank = to_work(step(12, {"Blank checking array fuses now..."}, Op::Blank, own(13)));
+  set.screens.push_back(entry(Screen::Program, Flow::Sequence, ready(" PROGRAM : ", 0, {program, verify}, w)));
+  Step verify_alone = on_row(verify, 12);
+  verify_alone.report = own(13);
+  set.screens.push_back(entry(Screen::Verify, Flow::Sequence, ready(" VERIFY with buffer : ", 3, {verify_alone}, w)));
+  Step read = to_work(step(12, {"Reading array fuses now..."}, Op::Read, outcomes({ok_text("  Ok"), go_on()})));
+  read.after = {Op::FromWork};
+  ScreenDesc read_screen = ready(" READ to buffer : ", 1, {read}, w);
+  read_screen.panel = Panel::OnSuccess;
+  set.screens.push_back(entry(Screen::Read, Flow::Sequence, read_screen));
+  set.screens.push_back(entry(Screen::Blank, Flow::Sequence, ready(" BLANK CHECK device : ", 4, {blank}, w)));
+  set.screens.push_back(entry(
+      Screen::Security, Flow::Sequence,
+      ready(" SECURITY fuse blow : ", 5,
+            {to_work(security_by_failing_verify(12, {}, failure(0, 0, "failed !", 48), passed_when_nonzero()))}, w)));
+  blank.after = {Op::ToWork};
+  Step auto_program = on_row(program, 14), auto_verify = on_row(verify, 16);
+  auto_verify.report = own(13);
+  set.screens.push_back(entry(
+      Screen::Auto, Flow::Sequence,
+      ready(" AUTO : ", 2,
+            {blank, auto_program, auto_verify,
+             security_by_failing_verify(18, {}, failure(0, 0, "failed !", 48), passed_when_nonzero())},
+            w)));
+}
+
+// ticpal16l8: the two verify passes (VHH 125, then 75), each under "PASS  " and its
+// number, each passing one signalled; security by a verify at the base level that
+// must fail.
+void add_ticpal16l8(ScreenSet& set) {
+  const WindowDesc w = kWindow;
+  const auto own = [](int failure_row) {
+    return outcomes({ok_text("  Ok"), at_row(with(any_failure(""), &Outcome::device_report), failure_row)});
+  };
+  // Pass i from `first_row`: its text, "PASS  i", "  Ok", the report.
+  const auto pass = [](int i, int first_row) {
+    Outcome ok = at_row(ok_text("  Ok"), first_row + 2);
+    ok.signal = true;
+    Step s = step(first_row, {"Verifying array fuses now..."}, Op::Verify,
+                  outcomes({ok, at_row(with(any_failure(""), &Outcome::device_report), first_row + 3)}),
+                  device::Level{i});
+    s.caption = "PASS  " + std::to_string(i);
+    return s;
+  };
+  const Step program = to_work(step(12, {"Programming array fuses now..."}, Op::Program, own(13)));
+  ScreenDesc prog = ready(" PROGRAM :", 0, {program, pass(1, 14), pass(2, 17)}, w);
+  prog.success_signal = false;
+  set.screens.push_back(entry(Screen::Program, Flow::Sequence, prog));
+  Step first = to_work(pass(1, 12));
+  ScreenDesc verify = ready(" VERIFY with buffer:", 3, {first, pass(2, 15)}, w);
+  verify.success_signal = false;
+  set.screens.push_back(entry(Screen::Verify, Flow::Sequence, verify));
+  Step read = to_work(step(12, {"Reading array fuses now..."}, Op::Read, outcomes({ok_text("  Ok"), go_on()})));
+  read.after = {Op::FromWork};
+  ScreenDesc read_screen = ready(" READ to buffer:", 1, {read}, w);
+  read_screen.panel = Panel::OnSuccess;
+  set.screens.push_back(entry(Screen::Read, Flow::Sequence, read_screen));
+  const Step blank = to_work(step(12, {"Blank checking array fuses now..."}, Op::Blank, own(13)));
+  set.screens.push_back(entry(Screen::Blank, Flow::Sequence, ready(" BLANK CHECK device:", 4, {blank}, w)));
+  set.screens.push_back(entry(
+      Screen::Security, Flow::Sequence,
+      ready(" SECURITY fuse blow : ", 5,
+            {security_by_failing_verify(12, device::Level{0}, failure(0, 0, "failed !"), passed_when_nonzero())},
+            upper_right(10, 23, 45, TitleForm::Box))));
+  Step auto_program = on_row(program, 14);
+  auto_program.report = own(15);
+  Outcome failed_at_68 = at_row(failure(0, 0, "failed !"), 22);
+  failed_at_68.column = 68;
+  set.screens.push_back(entry(
+      Screen::Auto, Flow::Sequence,
+      ready(" AUTO :", 2,
+            {blank, auto_program, pass(1, 16), pass(2, 19),
+             security_by_failing_verify(22, device::Level{0}, failed_at_68, passed_when_nonzero(22, 68))},
+            w)));
+}
+
 using MemberRow = catalog::Change<ScreenSet>;
 
 // The screens and prompt rules of the set's members (ticpal16l8's screens are versions of
@@ -130,9 +257,12 @@ const MemberRow kMembers[] = {
            set.rule.lf_leaves = false;
            set.rule.recalibrate = true;
          }},
+    {.names = "phd48n22-pld", .apply = add_phd48n22},
+    {.names = "pal16l8d-pal", .apply = add_pal16l8d},
     {.names = "ticpal16l8",
      .apply =
          [](ScreenSet& set) {
+           add_ticpal16l8(set);
            set.rule.lf_leaves = false;
            set.adaptor = AdaptorRule::Programmer2;
          }},

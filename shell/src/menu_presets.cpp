@@ -84,6 +84,14 @@ MainMenu pld_gang_menu(std::string_view auto_line) {
   return m;
 }
 
+MainMenu fuse_link_menu(bool redraw_after_type) {
+  MainMenu m = pld_gang_menu("A. Auto(B&P&V&S)");
+  std::erase_if(m.lines, [](const MenuLine& l) { return l.text == "E. Erase"; });
+  m.keys = common_keys("123457TMBDPARVSQ");
+  m.redraw_after = redraw_after_type ? "1247DT" : "1247D";
+  return m;
+}
+
 bool rom_type_0_or_2(const MenuState& s) { return s.RomType == 0 || s.RomType == 2; }
 bool card_address_free(const MenuState& s) { return !s.MachineTypeFixed; }
 

@@ -85,6 +85,7 @@ struct Step {
   std::optional<int> ends_with_option;
   int wait_before_ms = 0;
   int column = 41;
+  std::string caption;  // a line on the row below the text, written before the operation
   Report report;
 };
 

@@ -36,5 +36,8 @@ inline constexpr const char* kMenuRule = "--------------------------------------
 // The main menu of the gang PLD programs (the V8 and PEEL programs): the file keys,
 // type and maker, the operation keys with the program's auto line, erase, security.
 MainMenu pld_gang_menu(std::string_view auto_line);
+// The main menu of the bipolar fuse-link programs: the gang menu without erase; the
+// whole screen drawn again after 1, 2, 4, 7 and D, and T where `redraw_after_type`.
+MainMenu fuse_link_menu(bool redraw_after_type = false);
 
 }  // namespace shell

@@ -19,6 +19,7 @@
 #include "console/buffer.hpp"
 #include "device/type_tables.hpp"
 #include "fuselink/engine.hpp"
+#include "fuselink/types.hpp"
 #include "port/port.hpp"
 
 namespace ns_pal {
@@ -27,10 +28,7 @@ inline constexpr int kRows = 64;
 inline constexpr int kAttempts = 4;
 inline constexpr int kSecurityRow = 65;
 
-struct NsTypeRow {
-  const char* name;
-  int columns, rows;
-};
+using NsTypeRow = fuselink::LinkTypeRow;
 inline constexpr std::array<NsTypeRow, 8> kTypes{{{"16L8D/-7/-5", 32, 64},
                                                   {"16R8D/-7/-5", 32, 64},
                                                   {"16R6D/-7/-5", 32, 64},

@@ -1,0 +1,98 @@
+// Program plus verify of a half-blown map on each fuse-link program's simulated part
+// (PHD48N22-7, NS 16L8D, TICPAL16L8-55 with its two verify passes). Reports the
+// simulated time by step beside the sum of the pulses the algorithms prescribe for the
+// map (one pulse a link: 10 us on the PHD48N22, 1.0 ms on the NS PAL, 1.0 ms and the
+// extra 1.0 ms on the TICPAL), and checks that each takes less than one second of wall
+// time.
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "simulated_time.hpp"
+
+#include "backends/backend.hpp"
+#include "ns_pal/links.hpp"
+#include "phd48n22/links.hpp"
+#include "sim/chips/fuse_link.hpp"
+#include "ticpal/links.hpp"
+
+namespace {
+
+struct Rig {
+  Rig(const char* deliverable, const char* part, std::uint32_t fuses)
+      : programmer(backends::with_dac_offsets(sim::SimConfig{}, port::pin_driver_profile(deliverable)->voltages)),
+        port(port::Port::create(deliverable, programmer)),
+        buffer(std::vector<std::uint8_t>(16384, '0'), {0x2000, 0}),
+        work(std::vector<std::uint8_t>(16384, '0'), {0x3000, 0}) {
+    port->io.set_base(0x2E0);
+    auto made = sim::chips::blank_fuse_link_part(part);
+    chip = made.get();
+    programmer.plug(std::move(made));
+    std::mt19937 random(1);
+    for (std::uint32_t n = 0; n < fuses; ++n) {
+      const std::uint8_t c = random() & 1 ? '1' : '0';
+      blown += c == '1';
+      buffer.WriteToBuffer(c, n);
+      work.WriteToBuffer(c, n);
+    }
+  }
+  double pulses_ms() const {
+    double ms = 0;
+    for (const auto& p : chip->pulse_log()) ms += double(p.width_ns) / 1e6;
+    return ms;
+  }
+  bench_time::SimulatedTime done(const bench_time::Measure& m, double per_link_ms, bool passed) const {
+    bench_time::SimulatedTime t = m.done(blown * per_link_ms, pulses_ms(), pulses_ms());
+    t.ok = passed && programmer.breaches().empty();
+    return t;
+  }
+
+  sim::SimulatedProgrammer programmer;
+  std::unique_ptr<port::Port> port;
+  console::Buffer buffer, work;
+  sim::chips::FuseLinkPart* chip = nullptr;
+  int blown = 0;
+};
+
+bench_time::SimulatedTime phd48n22() {
+  Rig r("phd48n22-pld", "phd48n22", phd48n22::kFuses);
+  phd48n22::PhdLinks links(*r.port, r.buffer, r.work);
+  const bench_time::Measure m(r.programmer);
+  const bool passed = links.progop() == 0 && links.verifyop() == 0;
+  return r.done(m, 0.010, passed);
+}
+
+bench_time::SimulatedTime pal16l8d() {
+  Rig r("pal16l8d-pal", "pal16l8d", 2048);
+  ns_pal::NsPalLinks links(*r.port, r.buffer, r.work, ns_pal::kTypes[0]);
+  const bench_time::Measure m(r.programmer);
+  const bool passed = links.progop() == 0 && links.verifyop() == 0;
+  return r.done(m, 1.0, passed);
+}
+
+bench_time::SimulatedTime ticpal16l8() {
+  Rig r("ticpal16l8", "ticpal16l8", ticpal::kFuses);
+  ticpal::TicpalLinks links(*r.port, r.buffer, r.work);
+  const bench_time::Measure m(r.programmer);
+  const bool passed = links.progop() == 0 && links.verifyop(1) == 0 && links.verifyop(2) == 0;
+  return r.done(m, 2.0, passed);
+}
+
+struct Case {
+  const char* name;
+  bench_time::SimulatedTime (*run)();
+};
+constexpr Case kCases[] = {{"phd48n22_program_verify", phd48n22},
+                           {"pal16l8d_program_verify", pal16l8d},
+                           {"ticpal16l8_program_two_verify_passes", ticpal16l8}};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return bench_time::run_cases<Case>(argc, argv, kCases, [](const Case& c) { return c.run(); },
+                                     "program or verify failed", "the fuse-link programs");
+}

@@ -1,0 +1,194 @@
+#include "fuselink_family/family.hpp"
+
+#include <cstdio>
+
+#include "console/fuse_display.hpp"
+#include "console/fuse_editor.hpp"
+#include "operations/screen.hpp"
+#include "sim/chips/fuse_link.hpp"
+
+namespace fuselink_family {
+namespace {
+
+namespace jedec = console::jedec;
+namespace fuse = console::fuse;
+
+constexpr int kBreakAfter = 70;
+constexpr const char* kWrongAdaptor = "The PAC inserted is not correct !";
+constexpr std::uint8_t kErrorColour = 0x4F, kMono = 0x07;
+
+void clear_screen(console::Console& c) {
+  c.clscrn(0, 0, 24, 79);
+  c.put_color(0, 0, 24, 79, c.vid_mod ? 0x3F : kMono);
+}
+
+class LinkFamily final : public programs::Family, public programs::FuseMapProvider {
+ public:
+  explicit LinkFamily(LinkProgram program) : program_(std::move(program)) {}
+
+  shell::TypeSetupFactory type_setup() const override {
+    return [tables = program_.tables] {
+      return std::make_unique<shell::NamesOnlySetup<fuselink::LinkTypeRow>>(tables);
+    };
+  }
+
+  std::unique_ptr<device::Module> make_module(shell::Program& p) override {
+    if (!p.port()) return nullptr;
+    auto module = program_.make_module(p, [this, &p] { return selected(p); });
+    module_ = module.get();
+    return module;
+  }
+
+  // A blank part of the selected type, or the part DEVPROG_SIM_CHIP describes.
+  std::unique_ptr<sim::ChipModel> simulated_part(const device::Selection& s, std::string_view description) override {
+    std::string error;
+    if (!description.empty()) return sim::chips::make_fuse_link_part(description, error);
+    const fuselink::LinkTypeRow* row = program_.tables.row(s.mfgno, s.typno);
+    return row ? sim::chips::blank_fuse_link_part(program_.part_model(*row)) : nullptr;
+  }
+
+  std::optional<operations::ScreenSet> operation_screens() const override {
+    std::optional<operations::ScreenSet> set = operations::screen_set_for(program_.deliverable);
+    if (!set) return set;
+    operations::ScreenEntry display;
+    display.screen = operations::Screen::Display;
+    display.flow = operations::Flow::Own;
+    display.own = [this](operations::Desk& desk) { display_device(desk); };
+    set->screens.push_back(std::move(display));
+    return set;
+  }
+
+  programs::FuseMapProvider* fuse_map() override { return this; }
+
+  void fit_desk(shell::Program& program, operations::Desk& desk) override {
+    desk.target_zone = [&program](int flag) {
+      program.target_zone().target_zone(flag, program.zones(), program.buffers().main);
+    };
+  }
+
+  jedec::FuseGeometry geometry(shell::Program& program) const override {
+    jedec::FuseGeometry g;
+    const fuselink::LinkTypeRow* row = selected(program);
+    if (!row) return g;
+    g.type_name = program_.jedec_prefix + row->name;
+    g.fuse_count = row->fuses();
+    g.row_length = std::uint64_t(row->columns);
+    g.row_count = std::uint64_t(row->rows);
+    return g;
+  }
+  jedec::BodyWriter body_writer() override { return jedec::gal_v8_body; }
+
+  void add_editors(shell::Program&, fuse::EditorHooks& hooks) override {
+    if (program_.array_editor_is_device1) hooks[fuse::Editor::Device1] = hooks[fuse::Editor::Grid];
+  }
+
+  // The status zone's checksum counts the selected type's fuses; key 7 lists the buffer.
+  void bind_own_screens(shell::Program& program) override {
+    program.target_zone().type_facts = [this, &program](shell::ZoneLimits& limits) {
+      const fuselink::LinkTypeRow* row = selected(program);
+      if (!row) return;
+      limits.fuse_count = row->fuses();
+      limits.geometry = {std::uint32_t(row->columns), std::uint32_t(row->rows), 0};
+    };
+    program.set_menu(shell::MenuAction::DisplayBuffer, [this](shell::Program& p) { display_buffer(p); });
+  }
+
+ private:
+  const fuselink::LinkTypeRow* selected(shell::Program& p) const {
+    return program_.tables.row(p.selection().mfgno, p.selection().typno);
+  }
+
+  // UnderHeader: true when the adaptor fits, else "Press <ESC> to terminate display"
+  // and the wrong adaptor's message.
+  static bool adaptor_under_header(console::Console& c, device::Module& device) {
+    if (device.check_pac() == 0) return true;
+    clear_screen(c);
+    const auto plain = std::uint16_t(c.vid_mod ? 0x3F : kMono);
+    c.attrib(0, 0, "Press <ESC> to terminate display", plain);
+    c.attrib(1, 0, kWrongAdaptor, std::uint16_t(c.vid_mod ? kErrorColour : kMono));
+    c.errbeep();
+    c.attrib(2, 0, "Press any key to continue", plain);
+    c.getkey();
+    return false;
+  }
+
+  void display_buffer(shell::Program& p) const {
+    const fuselink::LinkTypeRow* row = selected(p);
+    if (!row) return;
+    if (program_.display == DisplayForm::UnderHeader && (!p.device() || !adaptor_under_header(p.console(), *p.device())))
+      return;
+    list(p.console(), listing_lines(p.buffers().main, *row, program_.listing), {});
+  }
+
+  void display_device(operations::Desk& desk) const {
+    console::Console& c = desk.console;
+    if (!module_) return;
+    const fuselink::LinkTypeRow* row = type_of_module();
+    if (!row) return;
+    fuse::DisplayOptions options;
+    options.heading = "\nDisplay device content by JEDEC format\n";
+    options.wait_ms = program_.device_listing_wait_ms;
+    switch (program_.display) {
+      case DisplayForm::FullScreenMessage:
+        if (desk.device.check_pac() != 0) {
+          clear_screen(c);
+          c.attrib(0, 0, std::string(" ") + kWrongAdaptor + " ", std::uint16_t(c.vid_mod ? kErrorColour : kMono));
+          c.vid_printf("\nPress any key to continue...");
+          c.errbeep();
+          c.getkey();
+          return;
+        }
+        break;
+      case DisplayForm::TwoRows:
+        if (desk.device.check_pac() != 0) {
+          clear_screen(c);
+          c.attrib(0, 0, kWrongAdaptor, std::uint16_t(c.vid_mod ? kErrorColour : kMono));
+          c.attrib(1, 0, "Press any key to continue...", std::uint16_t(c.vid_mod ? 0x3F : kMono));
+          c.getkey();
+          return;
+        }
+        break;
+      case DisplayForm::UnderHeader:
+        if (!adaptor_under_header(c, desk.device)) return;
+        break;
+    }
+    module_->read_for_listing();
+    list(c, listing_lines(module_->work(), *row, program_.listing), options);
+  }
+
+  static void list(console::Console& c, std::vector<std::string> lines, const fuse::DisplayOptions& options) {
+    fuse::Listing listing;
+    listing.array_lines = std::move(lines);
+    fuse::dspfuse_manu(c, listing, options);
+  }
+
+  const fuselink::LinkTypeRow* type_of_module() const { return module_ ? module_->type() : nullptr; }
+
+  LinkProgram program_;
+  LinkModule* module_ = nullptr;  // owned by the run, made by make_module
+};
+
+}  // namespace
+
+std::vector<std::string> listing_lines(const console::Buffer& image, const fuselink::LinkTypeRow& type, ListingForm form) {
+  std::vector<std::string> lines;
+  for (int r = 0; r < type.rows; ++r) {
+    const auto first = std::uint32_t(r * type.columns);
+    char head[16];
+    std::snprintf(head, sizeof head, "L%05u ", unsigned(first));
+    std::string line = head;
+    for (int c = 0; c < type.columns; ++c) {
+      if (form == ListingForm::Starred70 && c == kBreakAfter) line += "\n       ";
+      line += char(image.ReadBuffer(first + std::uint32_t(c)));
+    }
+    if (form == ListingForm::Starred70) line += "*";
+    lines.push_back(std::move(line));
+  }
+  return lines;
+}
+
+std::unique_ptr<programs::Family> link_family(LinkProgram program) {
+  return std::make_unique<LinkFamily>(std::move(program));
+}
+
+}  // namespace fuselink_family
