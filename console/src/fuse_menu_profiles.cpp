@@ -209,6 +209,12 @@ const GridRow kGrids[] = {
          [](GridOptions& o) {
            o.n_cells = false;
            o.blank_spares_n = false;
+         }},    // The PEEL grid with "n" cells kept; "B" leaves every link intact, as a new part is.
+    {.names = "ticpal16l8 phd48n22-pld",
+     .apply =
+         [](GridOptions& o) {
+           o.invert_command = false;
+           o.blank_value = '0';
          }},
 };
 
