@@ -1,5 +1,7 @@
 #include "shell/main_screen.hpp"
 
+#include <cstdio>
+
 #include "shell/screen_text.hpp"
 
 namespace shell {
@@ -37,20 +39,23 @@ void MainScreen::menu_lines(const MainScreenValues& values) {
 }
 
 void MainScreen::buffer_lines(const MainScreenValues& values) {
+  // Formatted here: a screen layer whose vid_display writes its format raw still shows the values.
   const int row = layout_.buffer_lines_row;
+  char size[48], second[80];
+  std::snprintf(size, sizeof size, "Buffer size      : %3dK bytes", int(values.BufferLength / 1024));
   switch (layout_.buffer_lines) {
     case BufferLines::None:
-      break;
+      return;
     case BufferLines::SizeAndAddress:
-      console_.vid_display(row, 0, "Buffer size      : %3dK bytes", int(values.BufferLength / 1024));
-      console_.vid_display(row + 1, 0, "Starting address at %04X:%04X", values.MemoryBuffer.segment,
-                           values.MemoryBuffer.offset);
+      std::snprintf(second, sizeof second, "Starting address at %04X:%04X", unsigned(values.MemoryBuffer.segment),
+                    unsigned(values.MemoryBuffer.offset));
       break;
     case BufferLines::SizeAndStructure:
-      console_.vid_display(row, 0, "Buffer size      : %3dK bytes", int(values.BufferLength / 1024));
-      console_.vid_display(row + 1, 0, "Buffer structure : %s", values.buffer_structure.c_str());
+      std::snprintf(second, sizeof second, "Buffer structure : %s", values.buffer_structure.c_str());
       break;
   }
+  write_text(console_, row, 0, size);
+  write_text(console_, row + 1, 0, second);
 }
 
 void MainScreen::first_prompt() {

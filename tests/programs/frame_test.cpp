@@ -31,6 +31,22 @@ TEST(Frame, Tms370MainScreenAtItsRowsAndColours) {
   EXPECT_EQ(shown.attribute(24, 50), 0x7F);
 }
 
+// The box-table screen layer writes vid_display's format raw: the buffer lines still show values.
+TEST(Frame, BufferLinesShowTheirValuesOnEveryScreenLayer) {
+  for (const char* program : {"mc68701-mcu", "87c51-mcu", "tms370-mcu"}) {
+    ProgramRun shown(program);
+    EXPECT_THROW(shown.start(), platform::KeysExhausted);
+    int size_row = -1;
+    for (int row = 0; row < 25; ++row) {
+      EXPECT_EQ(shown.row_text(row).find('%'), std::string::npos) << program << " row " << row;
+      if (shown.row_text(row, 0, 17) == "Buffer size      :") size_row = row;
+    }
+    ASSERT_GE(size_row, 0) << program;
+    EXPECT_EQ(shown.row_text(size_row, 19, 28), " 64K bytes") << program;
+    EXPECT_EQ(shown.row_text(size_row + 1, 0, 18), "Starting address at") << program;
+  }
+}
+
 TEST(Frame, QuitWithoutSettingsFilesWritesDefaultsAndNoSharedFile) {
   ProgramRun run("tms370-mcu");
   run.keys.text("q");  // lower case acts as upper case
