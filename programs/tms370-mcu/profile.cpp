@@ -1,25 +1,11 @@
 #include "shell/program_profile.hpp"
-#include "shell/banner.hpp"
 #include "shell/menu_presets.hpp"
 
 namespace programs::tms370_mcu {
 
 shell::ProgramProfile profile() {
   using namespace shell;
-  ProgramProfile p;
-  p.name = "tms370-mcu";
-  p.frame = FrameBuild::Large;
-  p.start_up = large_frame_start_up();
-  p.reset_printer_at_quit = true;
-
-  MainScreenLayout& s = p.screen;
-  s.banner = banner_for(p.name).value_or(BannerOptions{});
-  s.colours = main_screen_colours(4);
-  s.heading_row = 4;
-  s.buffer_lines = BufferLines::SizeAndAddress;
-  s.buffer_lines_row = 20;
-
-  p.selection = selection_profile(p.name, {});
+  ProgramProfile p = large_mcu_profile("tms370-mcu");
 
   MainMenu& m = p.menu;
   m.lines = {

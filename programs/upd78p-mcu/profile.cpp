@@ -1,4 +1,3 @@
-#include "shell/banner.hpp"
 #include "shell/menu_presets.hpp"
 #include "shell/program_profile.hpp"
 
@@ -6,20 +5,7 @@ namespace programs::upd78p_mcu {
 
 shell::ProgramProfile profile() {
   using namespace shell;
-  ProgramProfile p;
-  p.name = "upd78p-mcu";
-  p.frame = FrameBuild::Large;
-  p.start_up = large_frame_start_up();
-  p.reset_printer_at_quit = true;
-
-  MainScreenLayout& s = p.screen;
-  s.banner = banner_for(p.name).value_or(BannerOptions{});
-  s.colours = main_screen_colours(4);
-  s.heading_row = 4;
-  s.buffer_lines = BufferLines::SizeAndAddress;
-  s.buffer_lines_row = 20;
-
-  p.selection = selection_profile(p.name, {});
+  ProgramProfile p = large_mcu_profile("upd78p-mcu");
 
   MainMenu& m = p.menu;
   m.lines = {

@@ -57,4 +57,9 @@ ProgramProfile small_jedec_profile(std::string name);
 // are the program's.
 ProgramProfile small_mcu_profile(std::string name);
 
+// The frame of the large MCU programs: the large frame and its start-up, the printer reset at
+// quit, the banner of the name, the menu from row 4 and the buffer lines from row 20; the
+// menu lines and keys are the program's.
+ProgramProfile large_mcu_profile(std::string name);
+
 }  // namespace shell
