@@ -10,21 +10,14 @@
 #include <span>
 #include <vector>
 
+#include "cpld_kit/fuse_bits.hpp"
 #include "mach/routines.hpp"
 #include "mach/types.hpp"
 
 namespace mach {
 
-// The buffer packed a bit a fuse: fuse n is bit n mod 8 of byte n / 8.
-struct FuseBits {
-  std::span<std::uint8_t> bytes;
-  bool get(std::uint32_t n) const { return n / 8 < bytes.size() && (bytes[n / 8] >> (n % 8) & 1); }
-  void set(std::uint32_t n, bool v) {
-    if (n / 8 >= bytes.size()) return;
-    if (v) bytes[n / 8] = std::uint8_t(bytes[n / 8] | 1u << (n % 8));
-    else bytes[n / 8] = std::uint8_t(bytes[n / 8] & ~(1u << (n % 8)));
-  }
-};
+// The buffer packed a bit a fuse.
+using FuseBits = cpld_kit::FuseBits;
 
 // The fuse a cell of block `block`, row `row` carries in one load; nothing: the cell
 // takes '1'.

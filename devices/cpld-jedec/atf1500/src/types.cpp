@@ -1,0 +1,95 @@
+#include "atf1500/types.hpp"
+
+#include <algorithm>
+#include <optional>
+
+namespace atf1500 {
+
+namespace {
+
+constexpr std::array<std::uint16_t, 9> kRowW{160, 152, 16, 32, 0, 160, 1, 0, 0};
+constexpr std::array<std::uint16_t, 9> kRowWA{160, 152, 16, 32, 0, 160, 1, 1, 0};
+constexpr std::array<std::uint16_t, 9> kPortW{640, 96, 320, 12, 326, 27, 32, 4, 16};
+
+constexpr std::array<AtfTypeRow, kTypeCount + 1> kTypes{{
+    {"ATF1500/L", 125, 110, kRowW, kClass1500, "ATF1500-PL/Q"},
+    {"ATF1500A", 125, 110, kRowWA, kClass1500A, "ATF1500-PL/Q"},
+    {"ATF1508J84", 125, 110, kPortW, kClass1508, "ATF1508-PL84"},
+    {"ATF1508Q100", 125, 110, kPortW, kClass1508, "ATF1508-Q100"},
+    {"ATF1508J68", 125, 110, kPortW, kClass1508, "ATF1508-PL68"},
+    {"ATF1508V100", 125, 110, kPortW, kClass1508, "ATF1508-V100"},
+    {"ATF1508Q160", 125, 110, kPortW, kClass1508, "ATF1508-Q160"},
+    {nullptr, 0, 0, {}, 0, nullptr},
+}};
+
+constexpr Signature kSignatures1500[] = {
+    {0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF},
+    {0x3030, 0x3146, 0x3135, 0x3030, 0x3030, 0x3033},
+    {0x3030, 0x3146, 0x3135, 0x3030, 0x3030, 0x5330},
+    {0x3030, 0x3146, 0x3135, 0x3030, 0x3030, 0x3030},
+};
+constexpr Signature kSignatures1500A[] = {
+    {0x3030, 0x3146, 0x3135, 0x3030, 0x3030, 0x3030},
+    {0x3030, 0x3146, 0x3135, 0x3030, 0x4130, 0x3030},
+    {0x3030, 0x3146, 0x3135, 0x3030, 0x3030, 0x3033},
+};
+
+constexpr device::MakerEntry<AtfTypeRow> kMakers[] = {{"ATMEL", kTypes}};
+
+}  // namespace
+
+device::TypeTables<AtfTypeRow> type_tables() { return device::TypeTables<AtfTypeRow>::counted(kMakers, 1); }
+
+const AtfTypeRow& type_row(int type) { return kTypes[std::size_t(std::clamp(type, 0, kTypeCount - 1))]; }
+
+int device_class(int type) { return type_row(type).device_class; }
+
+Geometry geometry(int type) {
+  const AtfTypeRow& r = type_row(type);
+  const auto w = [&](int n) { return int(r.w[std::size_t(n - 3)]); };
+  Geometry g;
+  g.device_class = r.device_class;
+  g.array = {0, w(3), w(4)};
+  const std::uint32_t config_base = g.array.size();
+  if (g.device_class == kClass1508) {
+    g.config = {config_base, w(5), w(6)};           // 320 lines of 12
+    g.uim = {config_base + g.config.size(), w(7), w(8)};  // 326 lines of 27
+    g.dev_config = {kDevConfigFuse, 9, 4};
+    g.ues = kUes1508Fuse;
+    g.ues_fuses = w(11);
+    g.fuses = g.ues + std::uint32_t(g.ues_fuses);
+    g.file_fuses = g.fuses + 2;
+    return g;
+  }
+  g.config = {config_base, w(5), w(6)};  // 16 lines of 32
+  g.ues = config_base + g.config.size();
+  g.ues_fuses = w(8);
+  g.sleep = g.ues + std::uint32_t(g.ues_fuses);
+  g.sleep_fuses = w(9);
+  g.keeper = g.sleep + std::uint32_t(g.sleep_fuses);
+  g.keeper_fuses = w(10);
+  g.fuses = g.keeper + std::uint32_t(g.keeper_fuses);
+  g.file_fuses = g.fuses;
+  return g;
+}
+
+std::span<const Signature> signatures(int type) {
+  switch (device_class(type)) {
+    case kClass1500: return kSignatures1500;
+    case kClass1500A: return kSignatures1500A;
+    default: return {};
+  }
+}
+
+std::optional<int> signature_entry(int type, const Signature& words) {
+  const std::span<const Signature> table = signatures(type);
+  for (std::size_t e = 0; e < table.size(); ++e)
+    if (table[e] == words) return int(e);
+  return std::nullopt;
+}
+
+bool idcode_accepted(std::uint32_t id) {
+  return std::find(std::begin(kAtf1508Ids), std::end(kAtf1508Ids), id) != std::end(kAtf1508Ids);
+}
+
+}  // namespace atf1500
