@@ -1,5 +1,5 @@
-// The fuse-map set: lsi1000-cpld (with lsi2000-cpld, lsi3000-cpld and gal26cv12-pld's
-// read, auto and blank check), pml2852-pld, cy7c330-pld, ticpal16l8, phd48n22-pld,
+// The fuse-map set: lsi1000-cpld (with lsi2000-cpld, lsi3000-cpld and gal26cv12-pld),
+// pml2852-pld, cy7c330-pld, ticpal16l8, phd48n22-pld,
 // pal16l8d-pal.
 #include "desc_helpers.hpp"
 #include "catalog/names.hpp"
@@ -33,7 +33,7 @@ ScreenDesc ready(std::string title, int op, std::vector<Step> steps, WindowDesc 
   return s;
 }
 
-void add_lsi(ScreenSet& set, bool all_screens) {
+void add_lsi(ScreenSet& set) {
   const Report opr = named(Reporter::OpResult);
   const Step blank = to_work(step(12, spaced_mono("Blank checking array fuses now... "), Op::Blank, opr));
   ScreenEntry autos = entry(
@@ -51,11 +51,30 @@ void add_lsi(ScreenSet& set, bool all_screens) {
   read_screen.panel = Panel::OnSuccess;
   set.screens.push_back(entry(Screen::Read, Flow::Sequence, read_screen));
   set.screens.push_back(entry(Screen::Blank, Flow::Sequence, ready(" BLANK CHECK device : ", 4, {blank})));
-  if (!all_screens) return;
 
   Step erase = step(12, spaced_mono("Erasing now ..."), Op::Erase, opr);
   erase.chain = Chain{Op::Blank, {}, 1, 1, true};
   set.screens.push_back(entry(Screen::Erase, Flow::Sequence, ready(" ERASE : ", 6, {erase})));
+}
+
+// gal26cv12-pld: the lsi screens with a program and a verify screen through
+// op_result_msg, and security proven by a verify that must fail.
+void add_gal26cv12(ScreenSet& set) {
+  add_lsi(set);
+  const Report opr = named(Reporter::OpResult);
+  const Step program = to_work(step(12, {"Programming array fuses now..."}, Op::Program, opr));
+  const Step verify = to_work(step(14, {"Verifying array fuses now..."}, Op::Verify, opr));
+  set.screens.push_back(entry(Screen::Program, Flow::Sequence, ready(" PROGRAM : ", 0, {program, verify})));
+  set.screens.push_back(entry(Screen::Verify, Flow::Sequence,
+                              ready(" VERIFY with buffer : ", 3,
+                                    {to_work(step(12, spaced_mono("Verifying array fuses now... "), Op::Verify, opr))})));
+  // The blow's 1: a beep alone; the verify's 0 (still matching): "failed !"; its 1 to 3
+  // (the read failed): nothing more; its difference codes: the part is secured.
+  const Report secured = outcomes({failure(0, 0, "failed !"), failure(1, 1, ""), with(go_on(2, 3), &Outcome::stop),
+                                   Outcome{4, INT_MAX, "  Ok"}});
+  Step security = to_work(step(12, spaced_mono("Security fuse blow now... "), Op::Security, secured));
+  security.chain = Chain{Op::Verify, {}, 0, 0};
+  set.screens.push_back(entry(Screen::Security, Flow::Sequence, ready(" SECURITY fuse blow : ", 5, {security})));
 }
 
 void add_pml(ScreenSet& set) {
@@ -246,8 +265,8 @@ using MemberRow = catalog::Change<ScreenSet>;
 // The screens and prompt rules of the set's members (ticpal16l8's screens are versions of
 // its own).
 const MemberRow kMembers[] = {
-    {.names = "lsi1000-cpld lsi2000-cpld lsi3000-cpld", .apply = [](ScreenSet& set) { add_lsi(set, true); }},
-    {.names = "gal26cv12-pld", .apply = [](ScreenSet& set) { add_lsi(set, false); }},
+    {.names = "lsi1000-cpld lsi2000-cpld lsi3000-cpld", .apply = add_lsi},
+    {.names = "gal26cv12-pld", .apply = add_gal26cv12},
     {.names = "pml2852-pld", .apply = add_pml},
     {.names = "cy7c330-pld",
      .apply =

@@ -40,20 +40,25 @@ Gal22v10Part gal22v10_part(std::uint8_t maker, int algorithm, std::uint8_t devic
 }
 
 Gal22v10Chip::Gal22v10Chip(Gal22v10Part part)
-    : part_(std::move(part)), rows_(64), arch_cells_(k22v10ArchCells, true), secured_(part_.secured),
+    : part_(std::move(part)), rows_(64), arch_cells_(std::size_t(part_.rows.arch_cells), true),
+      data_(std::size_t(part_.rows.row_cells)), arch_(std::size_t(part_.rows.arch_cells)), secured_(part_.secured),
       rules_(rules_of(part_)), supply_(kEditPin, kEditLevelMv, "before the signature row was read") {
-  for (int r = 0; r <= k22v10PtRow; ++r) rows_[std::size_t(r)].assign(k22v10RowCells, true);
+  const GalRows& g = part_.rows;
+  for (int r = 0; r < g.array_rows; ++r) rows_[std::size_t(r)].assign(std::size_t(g.row_cells), true);
+  rows_[std::size_t(g.ues_row)].assign(std::size_t(g.row_cells), true);
+  rows_[std::size_t(g.pt_row)].assign(std::size_t(g.row_cells), true);
   auto& signature = rows_[k22v10SignatureRow];
-  signature.assign(k22v10RowCells, true);
-  for (int b = 0; b < 128; ++b) signature[std::size_t(b)] = part_.signature[std::size_t(b / 8)] >> (b % 8) & 1;
+  signature.assign(std::size_t(g.row_cells), true);
+  for (int b = 0; b < std::min(g.signature_bits, g.row_cells); ++b)
+    signature[std::size_t(b)] = part_.signature[std::size_t(b / 8)] >> (b % 8) & 1;
   pulsed_.resize(rows_.size() + 1);
   for (std::size_t r = 0; r < rows_.size(); ++r) pulsed_[r].assign(rows_[r].size(), false);
-  pulsed_.back().assign(k22v10ArchCells, false);
+  pulsed_.back().assign(std::size_t(g.arch_cells), false);
   supply_.arm(rules_);
 }
 
 bool Gal22v10Chip::cell(int row, int c) const {
-  if (row == -1) return c >= 0 && c < k22v10ArchCells && arch_cells_[std::size_t(c)];
+  if (row == -1) return c >= 0 && c < part_.rows.arch_cells && arch_cells_[std::size_t(c)];
   return row >= 0 && row < int(rows_.size()) && c >= 0 && c < int(rows_[std::size_t(row)].size()) &&
          rows_[std::size_t(row)][std::size_t(c)];
 }
@@ -103,9 +108,9 @@ void Gal22v10Chip::load(bool arch) {
     std::copy(arch_cells_.begin(), arch_cells_.end(), arch_.begin());
     return;
   }
-  data_.fill(true);
+  std::fill(data_.begin(), data_.end(), true);
   const std::vector<bool>& row = rows_[std::size_t(address_)];
-  const bool hidden = secured_ && address_ < k22v10Inputs;
+  const bool hidden = secured_ && address_ < part_.rows.array_rows;
   for (std::size_t c = 0; c < row.size(); ++c) data_[c] = hidden || row[c];
   if (address_ == k22v10SignatureRow) supply_.shown(rules_);
 }

@@ -164,12 +164,7 @@ void Palce22v10Chip::pulse_ended(std::uint64_t now_ns) {
   }
   const int row = address_;
   if (!has_row(row)) return;
-  for (int c = 0; c < kP22RowCells; ++c) {
-    const std::size_t r = std::size_t(row), i = std::size_t(c);
-    if (data_[i] || listed_cell(part_.stuck, row, c)) continue;
-    if (listed_cell(part_.slow, row, c) && !pulsed_[r][i]) pulsed_[r][i] = true;
-    else rows_[r][i] = false;
-  }
+  program_cells(rows_[std::size_t(row)], pulsed_[std::size_t(row)], data_, row, part_.stuck, part_.slow);
   const std::vector<bool>& security = rows_[kP22SecurityRow];
   if (row == kP22SecurityRow && std::find(security.begin(), security.end(), false) != security.end()) secured_ = true;
 }

@@ -11,7 +11,9 @@
 // the erase line high as well it erases every cell. Rows: the array (44 rows, one per
 // input line, cell t = product term t), the UES row 44 (64 cells), the product-term
 // row 45, the electronic signature 58 (128 bits, read only: algorithm, device and
-// maker codes in bytes 1 to 3), the security row 61.
+// maker codes in bytes 1 to 3), the security row 61. The GAL26CV12 works the same way
+// with its own rows (GalRows): 52 array rows of 122 cells, 24 architecture cells, UES
+// row 52, product-term row 53 and a 64-bit signature.
 
 #include <array>
 #include <cstdint>
@@ -30,7 +32,15 @@ namespace sim::chips {
 inline constexpr int k22v10RowCells = 132, k22v10ArchCells = 20, k22v10Inputs = 44;
 inline constexpr int k22v10UesRow = 44, k22v10PtRow = 45, k22v10SignatureRow = 58, k22v10SecurityRow = 61;
 
+// The rows of a row-serial GAL part.
+struct GalRows {
+  int row_cells = k22v10RowCells, arch_cells = k22v10ArchCells, array_rows = k22v10Inputs;
+  int ues_row = k22v10UesRow, pt_row = k22v10PtRow, signature_bits = 128;
+};
+inline constexpr GalRows kGal26cv12Rows{122, 24, 52, 52, 53, 64};
+
 struct Gal22v10Part {
+  GalRows rows;
   std::array<std::uint8_t, 16> signature{};  // bit j of byte k is the (8k + j)-th bit out
   int vpp_mv = 16400, program_ms = 10, erase_ms = 100;
   bool secured = false;
@@ -72,8 +82,7 @@ class Gal22v10Chip {
   Gal22v10Part part_;
   std::vector<std::vector<bool>> rows_;  // by row address; empty where no cells
   std::vector<bool> arch_cells_;
-  std::array<bool, k22v10RowCells> data_{};
-  std::array<bool, k22v10ArchCells> arch_{};
+  std::vector<bool> data_, arch_;
   std::vector<std::vector<bool>> pulsed_;
   int address_ = 0;
   bool secured_;

@@ -72,6 +72,25 @@ inline bool listed_cell(const std::vector<std::pair<int, int>>& cells, int row, 
   return std::find(cells.begin(), cells.end(), std::pair{row, c}) != cells.end();
 }
 
+// A program pulse on one row of cells: every cell whose register bit is 0 programs,
+// but a stuck cell never and a slow one only on its second pulse (pulsed keeps which
+// slow cells had their first).
+template <class Register>
+void program_cells(std::vector<bool>& cells, std::vector<bool>& pulsed, const Register& data, int row,
+                   const std::vector<std::pair<int, int>>& stuck, const std::vector<std::pair<int, int>>& slow) {
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    if (data[i] || listed_cell(stuck, row, int(i))) continue;
+    if (listed_cell(slow, row, int(i)) && !pulsed[i]) pulsed[i] = true;
+    else cells[i] = false;
+  }
+}
+
+// Every cell of the rows erased and no slow cell pulsed.
+inline void erase_cells(std::vector<std::vector<bool>>& rows, std::vector<std::vector<bool>>& pulsed) {
+  for (auto& row : rows) std::fill(row.begin(), row.end(), true);
+  for (auto& row : pulsed) std::fill(row.begin(), row.end(), false);
+}
+
 // A programming pin held under a lower limit until the part has shown its identity (its
 // signature, algorithm byte or ID); the limit comes back whenever the supply goes.
 class IdentityLimit {
