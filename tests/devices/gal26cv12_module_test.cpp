@@ -276,3 +276,28 @@ TEST(Gal26cv12Module, AnUnservedTypeIsRefusedBeforeAnyLevelIsSet) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Gal26cv12Editors, ThePtdBitEditorWalksFromTheFirstRowIntoTheSecond) {
+  Rig rig("", 1, 2);
+  for (int i = 0; i < 40; ++i) rig.keys.key({0, 0x4D});  // Right: fuse 39, then 40
+  rig.keys.text("1").key({0, 0x4B}).key({0, 0x4B}).text("1").key({0x1B, 0x01});  // Left twice: fuse 39
+  rig.module->operate(Op::ToWork, {});
+  rig.module->edit_ues_ptd(1);
+  EXPECT_EQ(rig.work.ReadBuffer(3942 + 40), '1');
+  EXPECT_EQ(rig.work.ReadBuffer(3942 + 39), '1');
+  EXPECT_EQ(rig.work.ReadBuffer(3942 + 41), '0');
+}
+
+TEST(Gal26cv12Editors, TheSlEditorStoresTheDigitsOfItsLineInPlace) {
+  Rig rig("", 1, 2);
+  rig.keys.text("1x1\r\r");
+  rig.module->operate(Op::ToWork, {});
+  rig.module->edit_sl();
+  EXPECT_EQ(rig.work.ReadBuffer(3840), '1');
+  EXPECT_EQ(rig.work.ReadBuffer(3841), '0') << "another character leaves the fuse";
+  EXPECT_EQ(rig.work.ReadBuffer(3842), '1');
+}
+
+}  // namespace

@@ -132,7 +132,8 @@ void Module::edit_ues_ptd(int which) {
     put_text(c, 14, 16, formatted("%5d", first + at), kWindow);
     const int row = at < half ? 14 : 21, column = 24 + at % half;
     c.locate(row, column);
-    const std::uint16_t key = c.getkey();
+    const std::uint16_t word = c.read_key();
+    const std::uint16_t key = word & 0xFF ? word & 0xFF : word & 0xFF00;
     if (key == kCr || key == kEsc) break;
     if (key == '0' || key == '1') {
       c_.work.WriteToBuffer(std::uint8_t(key), std::uint32_t(first + at));
