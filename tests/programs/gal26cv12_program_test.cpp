@@ -135,3 +135,29 @@ TEST(Gal26cv12Program, AWrongPartFailsEveryScreenWithoutAnOk) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Gal26cv12Program, TheDeviceDisplayListsThePartsMapWithItsArchitectureUesAndPtdLines) {
+  std::vector<bool> fuses(4022, false);
+  fuses[3840 + 21] = true;  // SG1
+  Gal26Run g(fuses, kTypes[1].settings, kTypes[1].part());
+  g.run.keys.text("2PY\rD");
+  EXPECT_THROW(g.run.start(), platform::KeysExhausted);
+  // The listing ends with the architecture, UES and PTD lines, scrolled to the bottom.
+  EXPECT_EQ(g.run.row_text(20, 0, 7), "L03792 0");
+  EXPECT_EQ(g.run.row_text(21, 0, 29), "L03840 " + std::string(21, '0') + "1*");
+  EXPECT_EQ(g.run.row_text(22, 0, 7), "L03862 0");
+  EXPECT_EQ(g.run.row_text(23, 0, 7), "L03942 0");
+  EXPECT_EQ(g.run.row_text(24, 0, 24), "Press any key to continue");
+}
+
+TEST(Gal26cv12Program, TheDeviceDisplayOfARefusedPartSaysSoAndListsNothing) {
+  Gal26Run g(std::vector<bool>(4022, false), kTypes[1].settings, sim::chips::make_palce24v10_chip("palce24v10:-"));
+  g.run.keys.text("D");
+  EXPECT_THROW(g.run.start(), platform::KeysExhausted);
+  EXPECT_EQ(g.run.row_text(0, 0, 44), "Device error & can't display device content !");
+  EXPECT_EQ(g.run.row_text(22, 41, 53), "             ") << "the check's text stays off the screen";
+}
+
+}  // namespace
