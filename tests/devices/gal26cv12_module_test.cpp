@@ -96,6 +96,8 @@ struct Part {
 const Part kParts[] = {{"gal26cv12", 0, 0, 6432},
                        {"gal26cv12:lattice+algo=3", 0, 0, 6432},
                        {"gal26cv12:lattice+algo=5+pes=6c0005", 0, 0, 6432},
+                       // The last entry of each PES table: erase 800 ms, pulse 200 ms, Vop 20.0 V.
+                       {"gal26cv12:lattice+algo=5+pes=b88107", 0, 0, 6432},
                        {"palce24v10", 1, 2, 4022},
                        {"palce26v12", 1, 0, 7848},
                        {"palce26v12:h4", 1, 1, 7848}};
