@@ -1,0 +1,155 @@
+// eeprom-28c256's family: the type set-up over the maker tables, the engine as the
+// module, four parts of the selected type on the simulated adaptor, the gang screens.
+
+#include "eeprom_gang_family/family.hpp"
+
+#include "device/port_control.hpp"
+#include "eeprom_gang_family/menus.hpp"
+#include "sim/chips/eeprom_gang.hpp"
+
+namespace eeprom_gang_family {
+namespace {
+
+using eeprom_gang::TypeChoice;
+
+class GangTables final : public device::MakerTypeTables {
+ public:
+  device::MakerTableForm form() const override { return device::MakerTableForm::Counted; }
+  int maker_count() const override { return int(eeprom_gang::makers().size()); }
+  const char* maker_name(int maker) const override {
+    const auto m = eeprom_gang::makers();
+    return maker >= 0 && maker < int(m.size()) ? m[std::size_t(maker)].name : nullptr;
+  }
+  int type_count(int maker) const override {
+    const auto m = eeprom_gang::makers();
+    return maker >= 0 && maker < int(m.size()) ? int(m[std::size_t(maker)].types.size()) : 0;
+  }
+
+ protected:
+  const char* row_name(int maker, int type) const override {
+    const eeprom_gang::TypeEntry* e = eeprom_gang::type_entry(maker, type);
+    return e ? e->name : nullptr;
+  }
+};
+
+// feedstat_ops: the selected row, the zone of the whole device. A name without data is
+// accepted as a selection and left without a row: every operation refuses it.
+class GangSetup final : public shell::TypeSetup {
+ public:
+  const device::MakerTypeTables& tables() const override { return tables_; }
+  bool set_up(shell::TypeSetupContext& c) override {
+    const eeprom_gang::TypeEntry* e = eeprom_gang::type_entry(c.selection.mfgno, c.selection.typno);
+    if (!e) {
+      choice_.reset();
+      name_ = "";
+      return false;
+    }
+    name_ = e->name;
+    choice_ = eeprom_gang::type_choice(c.selection.mfgno, c.selection.typno);
+    if (choice_) shell::zone_from_type(c.zones, eeprom_gang::type_size(choice_->row));
+    return true;
+  }
+  std::string field(std::string_view name) const override {
+    if (name == "vpp") return choice_ ? eeprom_gang::kVppTab[std::size_t(choice_->row.vpp_index)] : "";
+    return {};
+  }
+  std::string row_note(int maker, int type) const override {
+    const eeprom_gang::TypeEntry* e = eeprom_gang::type_entry(maker, type);
+    return e && e->row ? eeprom_gang::kVppTab[std::size_t(e->row->vpp_index)] : "";
+  }
+  const std::optional<TypeChoice>& choice() const { return choice_; }
+  const char* name() const { return name_; }
+
+ private:
+  GangTables tables_;
+  std::optional<TypeChoice> choice_;
+  const char* name_ = "";
+};
+
+// The module: the programmer control; the screens drive the engine themselves.
+class GangModule final : public device::PortControl {
+ public:
+  GangModule(port::Port& port, console::Console& console) : PortControl(port), engine_(port, console) {}
+  int operate(device::Op, const device::OpArgument&) override { return device::kRefused; }
+  int read_begin(int) override { return device::kRefused; }
+  eeprom_gang::GangEngine& engine() { return engine_; }
+
+ private:
+  eeprom_gang::GangEngine engine_;
+};
+
+class GangFamily final : public programs::Family {
+ public:
+  shell::TypeSetupFactory type_setup() const override {
+    return [] { return std::make_unique<GangSetup>(); };
+  }
+  std::unique_ptr<shell::TypeSetup> make_type_setup() override {
+    auto setup = std::make_unique<GangSetup>();
+    setup_ = setup.get();
+    return setup;
+  }
+
+  std::optional<shell::BufferPlan> buffer_plan() override {
+    shell::BufferPlan p;
+    p.main_size = 512 * 1024;  // the largest type
+    p.main_fill = shell::BlankFill::Erased;
+    return p;
+  }
+
+  std::unique_ptr<device::Module> make_module(shell::Program& p) override {
+    if (!p.port()) return nullptr;
+    auto module = std::make_unique<GangModule>(*p.port(), p.console());
+    module->engine().type = [this] { return choice(); };
+    menus_.emplace(GangMenus{p, module->engine(), [this] { return choice(); },
+                             [this] { return setup_ ? setup_->name() : ""; }, {}});
+    return module;
+  }
+
+  std::unique_ptr<sim::ChipModel> simulated_part(const device::Selection& s, std::string_view description) override {
+    if (!description.empty()) return sim::chips::make_eeprom_gang(description);
+    const std::optional<TypeChoice> t = eeprom_gang::type_choice(s.mfgno, s.typno);
+    if (!t) return nullptr;
+    const std::optional<std::string_view> model = model_of(*t);
+    return model ? sim::chips::make_eeprom_gang(*model) : nullptr;
+  }
+
+  std::optional<operations::ScreenSet> operation_screens() const override {
+    return gang_screens([this] { return menus_ ? &*menus_ : nullptr; });
+  }
+
+  void fit_desk(shell::Program& program, operations::Desk& desk) override {
+    desk.target_zone = [&program](int flag) {
+      program.target_zone().target_zone(flag, program.zones(), program.buffers().main);
+    };
+  }
+
+ private:
+  std::optional<TypeChoice> choice() const { return setup_ ? setup_->choice() : std::nullopt; }
+
+  GangSetup* setup_ = nullptr;
+  mutable std::optional<GangMenus> menus_;
+};
+
+}  // namespace
+
+std::optional<std::string_view> model_of(const TypeChoice& type) {
+  struct Model {
+    const char* maker;
+    const char* name;
+    const char* model;
+  };
+  static constexpr Model kModels[] = {
+      {"ATMEL", "AT28C256/HC256/L", "at28c256"}, {"ATMEL", "AT28C64/X/HC64/L/PC64", "at28c64"},
+      {"ATMEL", "AT28C16/HC16/L", "at28c16"},    {"ATMEL", "AT29C040", "at29c040"},
+      {"AMD", "28F256", "28f256"},               {"AMD", "28F010", "28f010"},
+      {"AMD", "29F010", "29f010"},               {"DALLAS", "DS1630Y/AB", "ds1630y"},
+      {"XICOR", "X2004/I/M/X20C04", "x2004"},
+  };
+  for (const Model& m : kModels)
+    if (std::string_view(type.maker_name) == m.maker && std::string_view(type.name) == m.name) return m.model;
+  return std::nullopt;
+}
+
+std::unique_ptr<programs::Family> eeprom_gang_family() { return std::make_unique<GangFamily>(); }
+
+}  // namespace eeprom_gang_family

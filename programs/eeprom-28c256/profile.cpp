@@ -1,0 +1,33 @@
+#include <algorithm>
+
+#include "shell/menu_presets.hpp"
+#include "shell/program_profile.hpp"
+
+namespace programs::eeprom_28c256 {
+
+shell::ProgramProfile profile() {
+  using namespace shell;
+  ProgramProfile p = small_mcu_profile("eeprom-28c256");
+  p.frame = FrameBuild::Large;
+  p.start_up.insert(std::find(p.start_up.begin(), p.start_up.end(), StartStep::InitIo), StartStep::CheckPac);
+  p.screen.buffer_lines_row = 21;
+
+  MainMenu& m = p.menu;
+  m.lines = file_command_lines(4, "2. Load BIN or HEX file to buffer");
+  m.lines.insert(m.lines.end(), {{11, "T. Type select     M. Mfr. select "},
+                                 {12, "B. Blank check     D. Display"},
+                                 {13, "P. Program         A. Auto(B&P&V)"},
+                                 {14, "R. Read            V. Verify"},
+                                 {15, "C. Compare & display error"},
+                                 {16, "E. Erase           S. Data protection"},
+                                 {17, "Z. Target zone     Q. Quit"},
+                                 {18, kMenuRule}});
+  m.keys = common_keys("1234567TMBDPARVCESZQ");
+  m.keys.push_back({kCtrlQ, MenuAction::QuitKeepSettings, {}});
+  m.ctrl_q_quits = true;
+  m.service_sequence = true;  // U, I, u: DEBUG_MODE, the page write's counters
+  m.redraw_after = "124C6D7MTPAU";
+  return p;
+}
+
+}  // namespace programs::eeprom_28c256

@@ -1,0 +1,221 @@
+// The gang EEPROM engine through the simulator: each write path programs four parts and
+// reads back; partial pages keep each socket's neighbours; a dead byte fails its socket
+// alone; software data protection; the NOVRAM's store and recall; the flash erases; ESC;
+// types without data and the wrong adaptor drive nothing.
+
+#include <gtest/gtest.h>
+
+#include "eeprom_gang_rig.hpp"
+
+namespace {
+
+using eeprom_gang::GangZone;
+using eeprom_gang::kAllSockets;
+using eeprom_gang_test::Rig;
+using eprom32_test::random_bytes;
+using eprom32_test::ScriptKeys;
+
+TEST(EepromGangEngine, EveryWritePathProgramsVerifiesAndReadsBackAllFourSockets) {
+  struct Case {
+    const char* maker;
+    const char* name;
+    const char* chips;
+    std::uint32_t first, count;
+    int cycles;  // the write cycles each part carried out: one a page, or one a byte taken at once
+  } cases[] = {
+      {"ATMEL", "AT28C256/HC256/L", "at28c256", 0x40, 0x80, 2},        // page write
+      {"ATMEL", "AT29C040", "at29c040", 0x7FE00, 0x200, 1},             // 512-byte pages: A8 from the counter
+      {"ATMEL", "AT28C64/X/HC64/L/PC64", "at28c64", 0x1F80, 0x80, 0x80}, // pulse-and-verify byte write
+      {"DALLAS", "DS1630Y/AB", "ds1630y", 0x7F00, 0x100, 0x100},         // NV SRAM
+      {"AMD", "29F010", "29f010", 0x1FF00, 0x100, 0x100},                // embedded flash byte write
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Rig rig(c.maker, c.name, c.chips);
+    const auto bytes = random_bytes(c.count, c.first);
+    rig.load(bytes, c.first);
+    const GangZone z{c.first, c.first + c.count - 1, c.first};
+    ASSERT_EQ(rig.engine.progop(z, rig.buffer), 0);
+    EXPECT_FALSE(rig.record().any_failed());
+    EXPECT_TRUE(rig.idle());
+    EXPECT_EQ(rig.engine.verifyop(z, rig.buffer, kAllSockets), 0);
+    EXPECT_FALSE(rig.record().any_failed());
+    for (int s = 0; s < 4; ++s) {
+      EXPECT_EQ(rig.chip(s).write_cycles(), c.cycles) << s;
+      EXPECT_EQ(rig.cell(s, c.first), bytes.front()) << s;
+      EXPECT_EQ(rig.cell(s, c.first + c.count - 1), bytes.back()) << s;
+    }
+    for (std::uint32_t i = 0; i < c.count; ++i) rig.buffer.WriteToBuffer(0, c.first + i);
+    EXPECT_EQ(rig.engine.readop(z, rig.buffer, 2), 0);
+    EXPECT_EQ(rig.buffer.ReadBuffer(c.first + c.count - 1), bytes.back());
+    EXPECT_TRUE(rig.idle());
+  }
+}
+
+TEST(EepromGangEngine, PartialPagesKeepEachSocketsOwnNeighbourBytes) {
+  Rig rig("ATMEL", "AT28C256/HC256/L", "at28c256");
+  for (int s = 0; s < 4; ++s)
+    for (std::uint32_t a = 0x100; a < 0x200; ++a) rig.chip(s).preload(a, std::uint8_t(0x10 * s + (a & 0x0F)));
+  rig.load(std::vector<std::uint8_t>(0x80, 0xA5), 0x110);
+  // From inside the first page to inside the third.
+  const GangZone z{0x110, 0x18F, 0x110};
+  ASSERT_EQ(rig.engine.progop(z, rig.buffer), 0);
+  for (int s = 0; s < 4; ++s) {
+    SCOPED_TRACE(s);
+    EXPECT_EQ(rig.cell(s, 0x10F), 0x10 * s + 0x0F);
+    EXPECT_EQ(rig.cell(s, 0x110), 0xA5);
+    EXPECT_EQ(rig.cell(s, 0x18F), 0xA5);
+    EXPECT_EQ(rig.cell(s, 0x190), 0x10 * s + 0x00);
+    EXPECT_EQ(rig.cell(s, 0x1BF), 0x10 * s + 0x0F);
+  }
+  EXPECT_FALSE(rig.record().any_failed());
+}
+
+TEST(EepromGangEngine, ADeadByteFailsItsSocketAtItsAddressWhileTheOthersGoOn) {
+  Rig rig("ATMEL", "AT28C256/HC256/L", "at28c256:blank,blank,blank+dead=0123,blank");
+  rig.load(std::vector<std::uint8_t>(0x200, 0x3C));
+  const GangZone z{0, 0x1FF, 0};
+  EXPECT_EQ(rig.engine.progop(z, rig.buffer), 0);
+  EXPECT_TRUE(rig.record().sockfail[2]);
+  EXPECT_EQ(rig.record().failadr[2], 0x123u);
+  for (int s : {0, 1, 3}) {
+    EXPECT_FALSE(rig.record().sockfail[std::size_t(s)]) << s;
+    EXPECT_EQ(rig.cell(s, 0x1FF), 0x3C) << s;
+  }
+  EXPECT_EQ(rig.cell(2, 0x1FF), 0xFF) << "left alone after its failure";
+  rig.record().clear();
+  EXPECT_EQ(rig.engine.verifyop(z, rig.buffer, 2), 1);
+  EXPECT_EQ(rig.record().failadr[2], 0x123u);
+}
+
+TEST(EepromGangEngine, DataProtectionRefusesPlainWritesUntilItIsReset) {
+  Rig rig("ATMEL", "AT28C256/HC256/L", "at28c256:blank+sdp,blank+sdp,blank+sdp,blank+sdp");
+  rig.load(std::vector<std::uint8_t>(0x40, 0x00));
+  const GangZone z{0, 0x3F, 0};
+  EXPECT_EQ(rig.engine.progop(z, rig.buffer), 1);
+  for (int s = 0; s < 4; ++s) {
+    EXPECT_EQ(rig.record().failadr[std::size_t(s)], 0u);
+    EXPECT_GT(rig.chip(s).refused_writes(), 0);
+  }
+  rig.record().clear();
+  EXPECT_EQ(rig.engine.protectop('R'), 0);
+  for (int s = 0; s < 4; ++s) EXPECT_FALSE(rig.chip(s).sdp_on()) << s;
+  EXPECT_EQ(rig.engine.progop(z, rig.buffer), 0);
+  EXPECT_EQ(rig.cell(3, 0x3F), 0x00);
+  EXPECT_EQ(rig.engine.protectop('P'), 0);
+  for (int s = 0; s < 4; ++s) EXPECT_TRUE(rig.chip(s).sdp_on()) << s;
+  EXPECT_EQ(rig.engine.verifyop(z, rig.buffer, kAllSockets), 0) << "the page rewritten under protection kept its bytes";
+  rig.load(std::vector<std::uint8_t>(0x40, 0x77));
+  EXPECT_EQ(rig.engine.progop(z, rig.buffer), 1);
+  EXPECT_EQ(rig.cell(0, 0), 0x00);
+}
+
+TEST(EepromGangEngine, TheProtectionRewritesEachSocketsOwnPage) {
+  Rig rig("ATMEL", "AT28C256/HC256/L", "at28c256");
+  for (int s = 0; s < 4; ++s)
+    for (std::uint32_t a = 0; a < 0x8000; ++a) rig.chip(s).preload(a, std::uint8_t(s * 0x40 + (a % 61)));
+  EXPECT_EQ(rig.engine.protectop('P'), 0);
+  for (int s = 0; s < 4; ++s) {
+    EXPECT_TRUE(rig.chip(s).sdp_on()) << s;
+    EXPECT_EQ(rig.chip(s).write_cycles(), 1) << s;
+    for (std::uint32_t a = 0; a < 0x8000; a += 0x3F) ASSERT_EQ(rig.cell(s, a), s * 0x40 + (a % 61)) << s << " " << a;
+  }
+}
+
+TEST(EepromGangEngine, TheNovramStoresAfterProgrammingAndRecallsBeforeReading) {
+  Rig rig("XICOR", "X2004/I/M/X20C04", "x2004");
+  const auto bytes = random_bytes(0x200, 7);
+  rig.load(bytes);
+  const GangZone z{0, 0x1FF, 0};
+  ASSERT_EQ(rig.engine.progop(z, rig.buffer), 0);
+  for (int s = 0; s < 4; ++s) {
+    EXPECT_EQ(rig.chip(s).stores(), 1) << s;
+    EXPECT_EQ(rig.chip(s).stored(0x1FF), bytes.back()) << s;
+  }
+  EXPECT_EQ(rig.engine.verifyop(z, rig.buffer, kAllSockets), 0);
+  for (int s = 0; s < 4; ++s) EXPECT_EQ(rig.chip(s).recalls(), 1) << s;
+  EXPECT_EQ(rig.engine.readop(z, rig.buffer, 1), 0);
+  EXPECT_EQ(rig.chip(1).recalls(), 2);
+}
+
+TEST(EepromGangEngine, AQuickPulseFlashPreProgramsErasesByPulsesAndPrograms) {
+  Rig rig("AMD", "28F256", "28f256");
+  for (int s = 0; s < 4; ++s) rig.chip(s).preload(0x1234, 0x5A);
+  eeprom_gang::EraseChoice all;
+  EXPECT_EQ(rig.engine.eraseop(kAllSockets, all), 0);
+  for (int s = 0; s < 4; ++s) {
+    EXPECT_EQ(rig.chip(s).erases(), 1) << s;
+    EXPECT_EQ(rig.cell(s, 0x1234), 0xFF) << s;
+  }
+  EXPECT_TRUE(rig.idle());
+  const auto bytes = random_bytes(0x100, 9);
+  rig.load(bytes, 0x7F00);
+  const GangZone z{0x7F00, 0x7FFF, 0x7F00};
+  ASSERT_EQ(rig.engine.progop(z, rig.buffer), 0);
+  EXPECT_EQ(rig.engine.verifyop(z, rig.buffer, kAllSockets), 0);
+  EXPECT_EQ(rig.cell(3, 0x7FFF), bytes.back());
+}
+
+TEST(EepromGangEngine, AJedecFlashChipErasesByItsCommandSequence) {
+  Rig rig("AMD", "29F010", "29f010");
+  for (int s = 0; s < 4; ++s) rig.chip(s).preload(0x1FFFF, 0x00);
+  eeprom_gang::EraseChoice all;
+  EXPECT_EQ(rig.engine.eraseop(kAllSockets, all), 0);
+  for (int s = 0; s < 4; ++s) {
+    EXPECT_EQ(rig.chip(s).erases(), 1) << s;
+    EXPECT_EQ(rig.cell(s, 0x1FFFF), 0xFF) << s;
+  }
+  rig.record().clear();
+  EXPECT_EQ(rig.engine.blankop({0x1FF00, 0x1FFFF, 0x1FF00}, kAllSockets), 0);
+}
+
+TEST(EepromGangEngine, EscMarksTheRemainingSocketsAtTheCurrentAddress) {
+  Rig rig("ATMEL", "AT28C64/X/HC64/L/PC64", "at28c64:blank,blank+dead=0000,blank,blank");
+  ScriptKeys keys;
+  rig.port->checks.set_keys(&keys);
+  rig.load(std::vector<std::uint8_t>(0x300, 0x5A));
+  const GangZone z{0, 0x2FF, 0};
+  keys.keys = {0x1B};
+  // The first progress check (address 0) finds ESC before anything is written.
+  EXPECT_EQ(rig.engine.progop(z, rig.buffer), 1);
+  for (int s = 0; s < 4; ++s) EXPECT_EQ(rig.record().failadr[std::size_t(s)], 0u) << s;
+  EXPECT_TRUE(rig.idle());
+  rig.record().clear();
+  keys.keys = {0x1B};
+  EXPECT_EQ(rig.engine.verifyop(z, rig.buffer, kAllSockets), 1);
+  for (int s = 0; s < 4; ++s) EXPECT_TRUE(rig.record().sockfail[std::size_t(s)]) << s;
+}
+
+TEST(EepromGangEngine, ATypeWithoutDataAndAWrongAdaptorDriveNothing) {
+  Rig rig("ATMEL", "AT28C256/HC256/L", "at28c256");
+  const auto [m, t] = eeprom_gang_test::find_type("ATMEL", "AT28C17");
+  EXPECT_FALSE(eeprom_gang::type_choice(m, t));
+  rig.engine.type = [] { return std::optional<eeprom_gang::TypeChoice>{}; };
+  const std::size_t before = rig.accesses();
+  const GangZone z{0, 0xFF, 0};
+  EXPECT_EQ(rig.engine.progop(z, rig.buffer), eeprom_gang::kNoData);
+  EXPECT_EQ(rig.engine.verifyop(z, rig.buffer, kAllSockets), eeprom_gang::kNoData);
+  EXPECT_EQ(rig.engine.eraseop(kAllSockets, {}), eeprom_gang::kNoData);
+  EXPECT_EQ(rig.engine.protectop('P'), eeprom_gang::kNoData);
+  EXPECT_EQ(rig.accesses(), before);
+
+  rig.engine.type = [&rig] { return rig.choice; };
+  rig.engine.wrong_adaptor = true;
+  EXPECT_EQ(rig.engine.progop(z, rig.buffer), 1);
+  for (int s = 0; s < 4; ++s) EXPECT_EQ(rig.record().failadr[std::size_t(s)], 0u);
+  EXPECT_EQ(rig.accesses(), before);
+}
+
+TEST(EepromGangEngine, TheTablesHoldEveryNameAndTheRowsTheyGive) {
+  int names = 0, rows = 0;
+  for (const eeprom_gang::Maker& m : eeprom_gang::makers())
+    for (const eeprom_gang::TypeEntry& e : m.types) {
+      ++names;
+      rows += e.row ? 1 : 0;
+    }
+  EXPECT_EQ(eeprom_gang::makers().size(), 30u);
+  EXPECT_EQ(names, 227);
+  EXPECT_EQ(rows, 62) << "the 61 rows given and NS's 2816, the same part as INTEL's";
+}
+
+}  // namespace

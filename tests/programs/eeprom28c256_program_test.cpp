@@ -1,0 +1,104 @@
+// eeprom-28c256 whole on four simulated parts of the selected type: the program and auto
+// screens with a result column per socket, the per-socket lines of verify and blank
+// check, read of a chosen socket, data protection, and a type without data refused on
+// every screen.
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "frame_fixture.hpp"
+
+namespace {
+
+using frame_test::ProgramRun;
+
+// Keys that select maker m and type t in the two menus.
+std::string select(int maker, int type) {
+  char text[16];
+  std::snprintf(text, sizeof text, "M%02d\r\rT%02d\r\r", maker, type);
+  return text;
+}
+// ATMEL (maker 1): AT28C256/HC256/L is type 3, AT28C17 type 1 (no data).
+const std::string kAt28c256 = select(1, 3), kAt28c17 = select(1, 1);
+
+struct GangRun {
+  explicit GangRun(const std::string& chips = "") : run("eeprom-28c256") {
+    run.opens_own_bus = true;
+    run.keys.set_idle_polls(10'000'000);
+    if (!chips.empty()) run.environment["DEVPROG_SIM_CHIP"] = chips;
+    run.before_run = [](shell::Program& p) {
+      p.set_menu(shell::MenuAction::Load, [](shell::Program& q) {
+        std::mt19937 random(11);
+        console::Buffer& b = q.buffers().main;
+        for (std::uint32_t a = 0; a < b.BufferLength(); ++a) b.WriteToBuffer(random() & 0xFF, a);
+        q.zones().bufend = 0x3FF;  // a short zone keeps the runs quick
+      });
+    };
+  }
+  std::string at(int row, int column, int width) const { return run.row_text(row, column, column + width - 1); }
+  void finish() { EXPECT_THROW(run.start(), platform::KeysExhausted); }
+  ProgramRun run;
+};
+
+constexpr int kColumns[] = {62, 45, 28, 11};  // TEXTOOL #1 to #4
+
+TEST(Eeprom28c256Program, AutoRunsResetBlankProgramProtectAndVerifyOnFourSockets) {
+  GangRun g;
+  g.run.keys.text(kAt28c256 + "2AY");
+  g.finish();
+  EXPECT_EQ(g.at(1, 40, 23), "*TYPE: AT28C256/HC256/L");
+  EXPECT_EQ(g.at(16, 11, 64), "   TEXTOOL #4       TEXTOOL #3       TEXTOOL #2       TEXTOOL #1");
+  EXPECT_EQ(g.at(17, 1, 71), "Reset   :         Ok               Ok               Ok               Ok");
+  const char* names[] = {"Blank   :", "Program :", "Protect :", "Verify  :"};
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(g.at(18 + i, 1, 9), names[i]) << i;
+  for (int row : {18, 19, 21})
+    for (int s = 0; s < 4; ++s) EXPECT_EQ(g.at(row, kColumns[s], 17), "        OK       ") << row << " " << s;
+}
+
+TEST(Eeprom28c256Program, ADeadByteInSocketThreeShowsItsAddressInItsColumn) {
+  GangRun g("at28c256:blank,blank,blank+dead=0123,blank");
+  g.run.keys.text(kAt28c256 + "2PY");
+  g.finish();
+  EXPECT_EQ(g.at(18, 1, 9), "Program :");
+  EXPECT_EQ(g.at(18, kColumns[2], 15), " Error at 00123");
+  EXPECT_EQ(g.run.attribute(18, kColumns[2]), 79);
+  for (int s : {0, 1, 3}) EXPECT_EQ(g.at(18, kColumns[s], 17), "        OK       ") << s;
+  EXPECT_EQ(g.at(19, kColumns[2], 15), " Error at 00123") << "verify leaves the failed socket alone";
+}
+
+TEST(Eeprom28c256Program, VerifyOfOneSocketPrintsItsLineAlone) {
+  GangRun g("at28c256:blank,blank,blank,blank+dead=0010");
+  g.run.keys.text(kAt28c256 + "2PY\x1bV3V4");
+  g.finish();
+  EXPECT_EQ(g.at(12, 41, 28), "Verifying with device #4 ...");
+  EXPECT_EQ(g.at(14, 41, 17), "#4 Error at 00010");
+  EXPECT_EQ(g.at(15, 41, 12), "            ");
+}
+
+TEST(Eeprom28c256Program, DataProtectionTurnsOffAndOn) {
+  GangRun g("at28c256:blank+sdp,blank+sdp,blank+sdp,blank+sdp");
+  g.run.keys.text(kAt28c256 + "2PY");
+  g.finish();
+  EXPECT_EQ(g.at(18, kColumns[0], 15), " Error at 00000") << "protection on refuses the plain writes";
+  GangRun after("at28c256:blank+sdp,blank+sdp,blank+sdp,blank+sdp");
+  after.run.keys.text(kAt28c256 + "2SR\x1bPY");
+  after.finish();
+  for (int s = 0; s < 4; ++s) EXPECT_EQ(after.at(18, kColumns[s], 17), "        OK       ") << "programmed once protection was off";
+}
+
+TEST(Eeprom28c256Program, ATypeWithoutDataIsRefusedOnEveryScreen) {
+  for (const char* key : {"PY", "AY", "VY", "BY", "R1", "C1", "D1"}) {
+    SCOPED_TRACE(key);
+    GangRun g;
+    g.run.keys.text(kAt28c17 + key);
+    g.finish();
+    const bool wide = key[0] == 'P' || key[0] == 'A';
+    const int row = wide ? (key[0] == 'P' ? 16 : 15) : 12, column = wide ? 1 : 41;
+    EXPECT_EQ(g.at(row, column, 23), "No programming data for");
+    EXPECT_EQ(g.at(row + 1, column, 8), "AT28C17:");
+    EXPECT_EQ(g.run.programmer.latch(0xED), 0) << "no supply was switched on";
+  }
+}
+
+}  // namespace
