@@ -8,11 +8,9 @@
 #include <vector>
 
 #include "console/console.hpp"
-#include "console/screen_profile.hpp"
+#include "text_screen.hpp"
 #include "mach/operations.hpp"
 #include "mach_rig.hpp"
-#include "platform/headless.hpp"
-#include "platform/machine.hpp"
 
 namespace {
 
@@ -78,10 +76,9 @@ TEST(MachOperations, BlankPartPassesBlankCheckAndAProgrammedOneFailsAtItsFirstFu
   EXPECT_EQ(programmed.ops.blankop(c2.bits(), false), mach::kOk);
 }
 
-struct Screen {
-  platform::Machine machine;
-  platform::HeadlessFrontEnd keys;
-  console::Console console{machine, *console::screen_profile_for("mach-cpld")};
+struct Screen : device_test::TextScreen {
+  Screen() : TextScreen("mach-cpld") {}
+};
   Screen() {
     machine.attach(&keys);
     console.get_video_mode();

@@ -101,7 +101,7 @@ void TapController::rising(bool tms, bool tdi, std::uint64_t now_ns) {
         const TapBits bits = r.capture();
         dr_shift_.assign(bits.begin(), bits.end());
       }
-      dr_shift_.resize(std::size_t(r.length));
+      dr_shift_.resize(std::size_t(r.length_now ? r.length_now() : r.length));
       break;
     }
     case TapState::ShiftDr:

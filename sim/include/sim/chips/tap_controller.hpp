@@ -56,6 +56,8 @@ struct DataRegister {
   std::function<TapBits()> capture;
   // What the part does with the bits at Update-DR.
   std::function<void(const TapBits&)> update;
+  // The length at Capture-DR where the part switches its scan path (nothing: `length`).
+  std::function<int()> length_now;
 };
 
 struct TapShape {

@@ -1,0 +1,16 @@
+#include "epx_family/family.hpp"
+#include "shell/menu_presets.hpp"
+
+namespace epx_family {
+
+// The PLD programs' menu with its erase line; X then z opens the Internal Use menu.
+shell::ProgramProfile epx_profile() {
+  using namespace shell;
+  ProgramProfile p = small_jedec_profile("epx780-cpld");
+  p.menu = pld_gang_menu("A. Auto(B&P&V&S)");
+  p.menu.redraw_after = "1247DE";
+  p.menu.x_prefix = XPrefix::InternalMenu;
+  return p;
+}
+
+}  // namespace epx_family

@@ -1,0 +1,15 @@
+#pragma once
+// The JEDEC body of epx780-cpld: per CFB one "L%05u " line a product term (48 fuses),
+// then the 75-fuse line, the 200 macro-cell architecture fuses, the 11 CFB
+// architecture fuses and the 2-fuse line, each one field ended by "*\n" and continued
+// after every 70 fuses with "\n       "; then the USE region in the same form.
+
+#include "console/jedec_writer.hpp"
+#include "epx/types.hpp"
+
+namespace epx {
+
+console::jedec::FuseGeometry fuse_geometry(const Geometry& g);
+console::jedec::BodyWriter body_writer();
+
+}  // namespace epx
