@@ -9,51 +9,15 @@
 #include <string>
 #include <vector>
 
-#include "backends/backend.hpp"
-#include "breach_check.hpp"
 #include "console/console.hpp"
 #include "text_screen.hpp"
 #include "epx/driver.hpp"
 #include "epx/reports.hpp"
-#include "port/port.hpp"
-#include "sim/chips/epx.hpp"
-#include "sim/programmer.hpp"
+#include "epx_rig.hpp"
 
 namespace {
 
-struct EpxRig {
-  EpxRig(int type, const std::string& description)
-      : programmer(backends::with_dac_offsets(sim::SimConfig{}, port::pin_driver_profile("epx780-cpld")->voltages)),
-        port(port::Port::create("epx780-cpld", programmer)) {
-    selection.mfgno = epx::kAltera;
-    selection.typno = std::int16_t(type);
-    port->io.set_base(0x2E0);
-    if (!description.empty()) {
-      std::string error;
-      auto part = sim::chips::make_epx(description, error);
-      EXPECT_TRUE(part) << error;
-      chip = part.get();
-      programmer.plug(std::move(part));
-    }
-    driver = std::make_unique<epx::EpxDriver>(*port, selection);
-  }
-  std::vector<std::uint8_t> image(char fill = '0') const {
-    return std::vector<std::uint8_t>(driver->geometry().total(), std::uint8_t(fill));
-  }
-  std::vector<std::uint8_t> random_image(unsigned seed) const {
-    std::mt19937 random(seed);
-    std::vector<std::uint8_t> v = image();
-    for (auto& f : v) f = (random() & 1) ? '1' : '0';
-    return v;
-  }
-
-  sim::SimulatedProgrammer programmer;
-  breach_check::BreachCheck breaches_fail{programmer};
-  std::unique_ptr<port::Port> port;
-  device::Selection selection;
-  std::unique_ptr<epx::EpxDriver> driver;
-  sim::chips::EpxChip* chip = nullptr;
-};
+using epx_test::EpxRig;
 
 // Fuses that the part stores (not those carried in the file only).
 bool stored(const epx::Geometry& g, std::uint32_t f) {
@@ -64,17 +28,6 @@ bool stored(const epx::Geometry& g, std::uint32_t f) {
 
 struct Screen : device_test::TextScreen {
   Screen() : TextScreen("epx780-cpld") {}
-};
-  Screen() {
-    machine.attach(&keys);
-    console.get_video_mode();
-  }
-  ~Screen() { machine.attach(nullptr); }
-  std::string text(int row, int column, int count) const {
-    std::string s;
-    for (int c = column; c < column + count; ++c) s += char(machine.screen_cell(row, c).character);
-    return s;
-  }
 };
 
 TEST(EpxDriver, ProgramReadAndVerifyCloseForFourAndEightCfbClasses) {

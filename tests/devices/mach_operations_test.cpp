@@ -79,17 +79,6 @@ TEST(MachOperations, BlankPartPassesBlankCheckAndAProgrammedOneFailsAtItsFirstFu
 struct Screen : device_test::TextScreen {
   Screen() : TextScreen("mach-cpld") {}
 };
-  Screen() {
-    machine.attach(&keys);
-    console.get_video_mode();
-  }
-  ~Screen() { machine.attach(nullptr); }
-  std::string text(int row, int column, int count) const {
-    std::string s;
-    for (int c = column; c < column + count; ++c) s += char(machine.screen_cell(row, c).character);
-    return s;
-  }
-};
 
 TEST(MachOperations, AStuckCellIsReportedByBlockProductTermAndInputLine) {
   // Block C (2), product term 200, input line 17 of a MACH465: row 2 x 216 + 200.

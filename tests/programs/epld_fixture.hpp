@@ -62,9 +62,12 @@ struct EpldRun {
 // A random map of the type's total made into a file by jedutil, loaded with key 2,
 // programmed and verified with P, the buffer cleared, read back with R and saved with
 // key 3: jedutil takes the saved file back to the same fuses.
+// `stored`: the fuses the part keeps (the others, carried in the file only, are 0).
 template <class Chip>
-void jedutil_round_trip(EpldRun<Chip>& e, unsigned seed) {
-  const std::vector<bool> fuses = jedutil_files::random_fuses(e.total, seed);
+void jedutil_round_trip(EpldRun<Chip>& e, unsigned seed, std::function<bool(std::size_t)> stored = {}) {
+  std::vector<bool> fuses = jedutil_files::random_fuses(e.total, seed);
+  if (stored)
+    for (std::size_t i = 0; i < fuses.size(); ++i) fuses[i] = fuses[i] && stored(i);
   file_tools::Scratch made;
   made.write("in.bin", jedutil_files::fuse_binary(fuses));
   ASSERT_EQ(jedutil(made, "in.bin", "in.jed"), "");

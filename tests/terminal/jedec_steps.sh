@@ -52,3 +52,24 @@ same_fuses() {
   jedutil -convert "$2" "$2.bin" >/dev/null || fail "jedutil refused the saved file"
   cmp -s "$1" "$2.bin" || fail "the saved fuses differ from the loaded ones"
 }
+
+# KEY's screen: its PROMPT answered Y, then TEXT awaited and Enter back to the main menu.
+screen_step() {
+  keys "$1"
+  wait_for "$2"
+  keys Y
+  wait_for "$3"
+  keys Enter
+  wait_for "Select function ?"
+}
+
+# P: the program and verify steps each say "  Ok".
+program_and_verify() {
+  keys P
+  wait_for "Ready to program (Y/<CR>)?"
+  keys Y
+  wait_for "Verifying array fuses now..."
+  wait_rows "  Ok" 2
+  keys Enter
+  wait_for "Select function ?"
+}

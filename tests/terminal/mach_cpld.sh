@@ -51,13 +51,7 @@ screen | grep -qF "ADAPTOR: -MACH445" || fail "the MACH445 adaptor is named"
 load_jedec map.jed
 screen | grep -qF "Check Sum : $checksum" || fail "the TARGET ZONE shows the file's C value $checksum"
 
-keys P
-wait_for "Ready to program (Y/<CR>)?"
-keys Y
-wait_for "Verifying array fuses now..."
-wait_rows "  Ok" 2
-keys Enter
-wait_for "Select function ?"
+program_and_verify
 run_screen R "Ready to read (Y/<CR>)?" "  Ok"
 save_jedec out.jed
 wait_for "Select function ?"

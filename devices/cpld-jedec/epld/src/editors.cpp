@@ -34,7 +34,7 @@ char shown(std::span<const std::uint8_t> image, std::uint32_t fuse) {
 
 // --- array editor
 
-constexpr int kTermsAPage = 15, kFirstView = 70, kFirstTermRow = 6, kFuseColumn = 7;
+constexpr int kFirstView = 70, kFirstTermRow = 6, kFuseColumn = 7;
 
 class ArrayEditor {
  public:
@@ -45,8 +45,8 @@ class ArrayEditor {
  private:
   int view_first() const { return view_ == 0 ? 0 : kFirstView; }
   int view_width() const { return view_ == 0 ? std::min<int>(kFirstView, int(f_.inputs)) : int(f_.inputs) - kFirstView; }
-  int terms_on_page() const { return std::min<int>(kTermsAPage, int(f_.terms) - kTermsAPage * page_); }
-  std::uint32_t term() const { return std::uint32_t(kTermsAPage * page_ + line_); }
+  int terms_on_page() const { return std::min<int>(f_.terms_a_page, int(f_.terms) - f_.terms_a_page * page_); }
+  std::uint32_t term() const { return std::uint32_t(f_.terms_a_page * page_ + line_); }
   std::uint32_t fuse() const { return term() * f_.inputs + std::uint32_t(input_); }
   void frame();
   void draw();
@@ -70,20 +70,22 @@ void ArrayEditor::frame() {
   con_.clscrn(0, 0, 24, 79);
   con_.attrib(1, 0, "  Command: B:blank  PgUp  PgDn  Up  Down  Left  Right  Enter  Esc ", kPanel);
   con_.attrib(23, 20, f_.legend, kPanel);
+  if (!f_.title.empty()) con_.attrib(0, 0, f_.title, kPanel);
 }
 
 void ArrayEditor::draw() {
   con_.clscrn(2, 0, 21, 79);
   if (view_ == 0) {
-    con_.attrib(4, 5, "            11111111112222222222333333333344444444445555555555666" "6666666", kScreen);
-    con_.attrib(5, 5, "  012345678901234567890123456789012345678901234567890123456789012" "3456789", kScreen);
+    const auto width = std::size_t(2 + view_width());
+    con_.attrib(4, 5, std::string_view("            11111111112222222222333333333344444444445555555555666" "6666666").substr(0, width), kScreen);
+    con_.attrib(5, 5, std::string_view("  012345678901234567890123456789012345678901234567890123456789012" "3456789").substr(0, width), kScreen);
   } else {
     con_.attrib(3, 5, "                                11111111111111111111", kScreen);
     con_.attrib(4, 5, "  77777777778888888888999999999900000000001111111111", kScreen);
     con_.attrib(5, 5, "  01234567890123456789012345678901234567890123456789", kScreen);
   }
   for (int i = 0; i < terms_on_page(); ++i) {
-    const auto t = std::uint32_t(kTermsAPage * page_ + i);
+    const auto t = std::uint32_t(f_.terms_a_page * page_ + i);
     std::string row = formatted("%05u", t);
     row.resize(std::size_t(kFuseColumn), ' ');
     for (int k = 0; k < view_width(); ++k) row += shown(image_, t * f_.inputs + std::uint32_t(view_first() + k));
@@ -119,7 +121,7 @@ void ArrayEditor::run() {
   draw();
   const console::ConsoleOptions& k = con_.options();
   for (;;) {
-    con_.attrib(23, 0, formatted("Address:%5u", fuse()), kScreen);
+    con_.attrib(23, 0, formatted("Address:%5u", f_.first_fuse + fuse()), kScreen);
     con_.locate(kFirstTermRow + line_, kFuseColumn + input_ - view_first());
     const std::uint16_t key = read_key(con_);
     if (key == '0' || key == '1') {
@@ -139,7 +141,7 @@ void ArrayEditor::run() {
       down();
     } else if (key == k.EXT_PGDN || key == k.EXT_PGUP) {
       const int to = page_ + (key == k.EXT_PGDN ? 1 : -1);
-      if (to < 0 || to * kTermsAPage >= int(f_.terms)) {
+      if (to < 0 || to * f_.terms_a_page >= int(f_.terms)) {
         bell(con_);
         continue;
       }
@@ -150,6 +152,10 @@ void ArrayEditor::run() {
       std::fill_n(image_.begin(), std::min<std::size_t>(image_.size(), std::size_t(f_.terms) * f_.inputs), '0');
       page_ = line_ = input_ = 0;
       switch_view(0);
+    } else if (f_.invert && (key == 'R' || key == 'r')) {
+      for (std::size_t n = 0; n < image_.size() && n < std::size_t(f_.terms) * f_.inputs; ++n)
+        image_[n] = image_[n] == '1' ? '0' : '1';
+      draw();
     } else if (key == kEscape) {
       return;
     } else {

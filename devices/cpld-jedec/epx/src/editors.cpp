@@ -22,19 +22,45 @@ std::string text(const char* format, int value) {
   return out;
 }
 
-epld::LineEditorForm bits_form(std::string title, std::uint32_t first, std::uint32_t count, std::string line) {
+// The macro-cell architecture fuses of a CFB, 40 a row.
+epld::LineEditorForm macro_cell_form(int cfb, std::uint32_t first) {
   epld::LineEditorForm f;
-  f.top = 3, f.left = 10, f.bottom = 23, f.right = 69;
-  f.title = std::move(title);
-  f.title_column = 15;
-  f.texts = {{5, std::move(line)}, {21, " Symble : 0=intact,   1=blow "}};
-  f.first = first;
-  f.count = count;
-  f.first_row = 8;
-  f.first_column = 14;
-  f.per_row = 40;
+  f.top = 0, f.left = 0, f.bottom = 24, f.right = 79;
+  f.title = text(" EDIT CFB%d MACROCELL ARCHITECTURE FUSES ", cfb);
+  f.title_column = 20;
+  f.texts = {{2, " Symble : 0=intact,   1=blow "}};
+  f.first = first, f.count = kMacroFuses;
+  f.first_row = 6, f.first_column = 20, f.per_row = 40;
+  f.vertical = true;
+  f.address_format = " Address:%5u";
+  f.address_row = 4, f.address_column = 0;
+  f.address_of_first = true;
+  return f;
+}
+
+// cfbarch_edit_epx: the 11 fuses under their labels in a window at rows 19-24.
+epld::LineEditorForm cfb_architecture_form(int cfb, std::uint32_t first) {
+  epld::LineEditorForm f;
+  f.top = 19, f.left = 10, f.bottom = 24, f.right = 69;
+  f.title = text(" EDIT CFB%d ARCHITECTURE FUSES ", cfb);
+  f.title_column = 20;
+  f.texts = {{20, " Current 11 Architecture bits fuse here "}, {21, "                     123456789AB"},
+             {23, " Symble : 0=intact,   1=blow "}};
+  f.first = first, f.count = kCfbArchFuses;
+  f.first_row = 22, f.first_column = 32, f.per_row = 11;
   f.address_format = "Cursor Address %5u:";
-  f.address_row = 7;
+  f.address_row = 22, f.address_column = 11;
+  f.address_of_first = true;
+  return f;
+}
+
+// The USE editor: the 5AC324's architecture editor over the USE region.
+epld::LineEditorForm use_form(const Geometry& g) {
+  epld::LineEditorForm f = epld::arch_form_ep324();
+  f.bottom = 23;
+  f.title = " Edit USE  bits ";
+  f.texts.front().second = text("Here are the current %d use bits ", int(g.use_count()));
+  f.first = g.use_first(), f.count = g.use_count();
   return f;
 }
 
@@ -78,23 +104,19 @@ void fuse_menu(console::Console& con, std::span<std::uint8_t> work, const Geomet
     if (at == std::string::npos || key == 0) continue;
     const int n = int(at), cfbs = g.cfbs;
     if (n == 3 * cfbs) {
-      epld::line_edit(con, work,
-                      bits_form(" Edit USE  bits ", g.use_first(), g.use_count(),
-                                text("Here are the current %d use bits ", int(g.use_count()))));
+      epld::line_edit(con, work, use_form(g));
       continue;
     }
     const int cfb = n % cfbs;
     const std::uint32_t base = kCfbFuses * std::uint32_t(cfb);
     if (n < cfbs) {
-      epld::array_edit(con, work.subspan(base, kArrayFuses), {kTerms, kInputs, "Symble :   0=intact,     1=blow"});
+      epld::array_edit(con, work.subspan(base, kArrayFuses),
+                       {kTerms, kInputs, "Symble :   0=intact,     1=blow", 16,
+                        text(" Edit CFB%d Block array fuse ", cfb), true, base});
     } else if (n < 2 * cfbs) {
-      epld::line_edit(con, work,
-                      bits_form(text(" EDIT CFB%d MACROCELL ARCHITECTURE FUSES ", cfb), base + kMacroFirst, kMacroFuses,
-                                "  <no> ---> MACRO CELL number"));
+      epld::line_edit(con, work, macro_cell_form(cfb, base + kMacroFirst));
     } else {
-      epld::line_edit(con, work,
-                      bits_form(text(" EDIT CFB%d ARCHITECTURE FUSES ", cfb), base + kCfbArchFirst, kCfbArchFuses,
-                                " Current 11 Architecture bits fuse here "));
+      epld::line_edit(con, work, cfb_architecture_form(cfb, base + kCfbArchFirst));
     }
   }
 }

@@ -21,6 +21,20 @@ void field(std::string& out, const jedec::FuseImage& image, std::uint64_t first,
 
 }  // namespace
 
+std::vector<FuseLine> fuse_lines(const Geometry& g) {
+  std::vector<FuseLine> lines;
+  for (int c = 0; c < g.cfbs; ++c) {
+    const std::uint32_t base = kCfbFuses * std::uint32_t(c);
+    for (std::uint32_t t = 0; t < kTerms; ++t) lines.push_back({base + t * kInputs, kInputs});
+    lines.push_back({base + kArrayFuses, 75});
+    lines.push_back({base + kMacroFirst, kMacroFuses});
+    lines.push_back({base + kCfbArchFirst, kCfbArchFuses});
+    lines.push_back({base + kCfbArchFirst + kCfbArchFuses, 2});
+  }
+  lines.push_back({g.use_first(), g.use_count()});
+  return lines;
+}
+
 jedec::FuseGeometry fuse_geometry(const Geometry& g) {
   jedec::FuseGeometry f;
   f.fuse_count = g.total();
@@ -34,16 +48,9 @@ jedec::BodyWriter body_writer() {
     char qf[24];
     std::snprintf(qf, sizeof qf, "QF%llu*\n", static_cast<unsigned long long>(g.fuse_count));
     out += qf;
-    const std::uint64_t cfbs = g.fuse_count / (kCfbFuses + 75);
-    for (std::uint64_t c = 0; c < cfbs; ++c) {
-      const std::uint64_t base = kCfbFuses * c;
-      for (std::uint64_t t = 0; t < kTerms; ++t) field(out, image, base + t * kInputs, kInputs);
-      field(out, image, base + kArrayFuses, 75);
-      field(out, image, base + kMacroFirst, kMacroFuses);
-      field(out, image, base + kCfbArchFirst, kCfbArchFuses);
-      field(out, image, base + kCfbArchFirst + kCfbArchFuses, 2);
-    }
-    field(out, image, kCfbFuses * cfbs, 75 * cfbs);
+    // The 4-CFB classes by their total.
+    const Geometry layout = geometry(g.fuse_count == geometry(1).total() ? 1 : 0);
+    for (const FuseLine& l : fuse_lines(layout)) field(out, image, l.first, l.count);
   };
 }
 

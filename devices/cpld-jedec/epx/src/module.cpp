@@ -23,7 +23,7 @@ void EpxModule::type_selected() {
 void EpxModule::note_unchecked() {
   if (noted_ || checks_id(driver_.class_())) return;
   noted_ = true;
-  c_.console.attrib(11, 41, " ID of this type is not checked ", 0x3F);
+  c_.console.attrib(21, 41, " ID of this type is not checked ", 0x3F);
 }
 
 int EpxModule::operate(device::Op op, const device::OpArgument& argument) {
@@ -47,7 +47,12 @@ int EpxModule::operate(device::Op op, const device::OpArgument& argument) {
   }
 }
 
-void EpxModule::fuse_menu() { epx::fuse_menu(c_.console, work(), geometry()); }
+// The editors change the work buffer: the main buffer's map goes in first and back after.
+void EpxModule::fuse_menu() {
+  std::ranges::copy(buffer(), work().begin());
+  epx::fuse_menu(c_.console, work(), geometry());
+  std::ranges::copy(work(), buffer().begin());
+}
 
 void EpxModule::internal_menu() { epx::internal_menu(c_.console, driver_); }
 

@@ -13,11 +13,15 @@
 
 namespace epld {
 
-// array_edit (EP1810, 5AC324): 15 product terms a page, inputs 0-69 in the first view
-// and 70 to the last in the second.
+// array_edit (EP1810, 5AC324, each CFB of the EPX parts): product terms a page, inputs
+// 0-69 in the first view and 70 to the last in the second; "B" blanks the array.
 struct ArrayEditorForm {
   std::uint32_t terms = 0, inputs = 0;
   const char* legend = "Symbol :   0=intact,     1=blow";
+  int terms_a_page = 15;
+  std::string title;    // on row 0 (empty: none)
+  bool invert = false;  // "R" inverts every fuse of the array
+  std::uint32_t first_fuse = 0;  // the fuse number of the array's first fuse, for the address line
 };
 void array_edit(console::Console& console, std::span<std::uint8_t> image, const ArrayEditorForm& form);
 

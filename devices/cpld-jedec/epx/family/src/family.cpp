@@ -17,12 +17,24 @@ operations::ScreenSet screen_set() {
   using operations::Outcome;
   operations::ScreenSet set = operations::epld_set("epx780-cpld");
   set.name = "EPX";
+  // READ's failures from row 15; D lists the part as ep1810-epld does.
+  for (operations::ScreenEntry& e : set.screens) {
+    if (e.screen == operations::Screen::Read) e.desc.steps.front().report.outcomes.back().row = 15;
+    if (e.screen != operations::Screen::Display) continue;
+    e.listing.fuse_line = "L%05u ";
+    e.listing.wrap_after = 70;
+    e.listing.continuation = "       ";
+    e.listing.read_error_code = epx::kWrongDevice;
+    e.listing.pause_before_ms = 1000;
+    e.listing.read_error = " Device error & can't display device content ! ";
+  }
   for (operations::ScreenEntry& e : set.screens) {
     if (e.screen != operations::Screen::Program) continue;
     operations::ScreenEntry erase = e;
     erase.screen = operations::Screen::Erase;
     erase.desc.title = "  ERASE :  ";
-    erase.desc.prompt_op = 6;
+    erase.desc.prompt_op = -1;
+    erase.desc.prompt = "Ready to Erase (Y/<CR>)?";
     operations::Step wipe = e.desc.steps.front();
     wipe.text = {"Erase array fuses now... ", "Erase array fuses now..."};
     wipe.op = device::Op::Erase;
@@ -107,9 +119,19 @@ class EpxFamily final : public programs::Family, public programs::FuseMapProvide
 
   programs::FuseMapProvider* fuse_map() override { return this; }
 
+  // The TARGET ZONE panel, and the device display's view of the work buffer: each CFB's
+  // product terms and further lines, then the USE region.
   void fit_desk(shell::Program& program, operations::Desk& desk) override {
     desk.target_zone = [&program](int flag) {
       program.target_zone().target_zone(flag, program.zones(), program.buffers().main);
+    };
+    desk.fuse_map = [&program] {
+      const epx::Geometry g = epx::geometry(class_of(program));
+      operations::FuseMapView view;
+      for (const epx::FuseLine& l : epx::fuse_lines(g)) view.sections.push_back({l.first, l.count});
+      const console::Buffer& work = program.buffers().second;
+      view.fuse = [&work](std::uint32_t n) { return char(work.ReadBuffer(n)); };
+      return view;
     };
   }
 
@@ -122,6 +144,10 @@ class EpxFamily final : public programs::Family, public programs::FuseMapProvide
     program.target_zone().type_facts = [&program](shell::ZoneLimits& limits) {
       const epx::Geometry g = epx::geometry(class_of(program));
       limits.fuse_count = g.total();
+      // The type row's words: terms, inputs, the file-only line, macro-cell and CFB
+      // architecture fuses, USE fuses, the 2-fuse line, CFBs.
+      limits.geometry = {epx::kTerms, epx::kInputs, 75, epx::kMacroFuses, epx::kCfbArchFuses, g.use_count(), 2,
+                         std::uint32_t(g.cfbs)};
     };
     programs::bind_bounded_jedec_files(program, [&program] { return epx::geometry(class_of(program)).total(); });
     program.set_menu(shell::MenuAction::InternalMenu, [this](shell::Program&) {

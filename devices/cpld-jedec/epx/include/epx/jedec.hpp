@@ -4,10 +4,19 @@
 // architecture fuses and the 2-fuse line, each one field ended by "*\n" and continued
 // after every 70 fuses with "\n       "; then the USE region in the same form.
 
+#include <cstdint>
+#include <vector>
+
 #include "console/jedec_writer.hpp"
 #include "epx/types.hpp"
 
 namespace epx {
+
+// The file's fields in order: each CFB's product terms and further lines, then USE.
+struct FuseLine {
+  std::uint32_t first = 0, count = 0;
+};
+std::vector<FuseLine> fuse_lines(const Geometry& g);
 
 console::jedec::FuseGeometry fuse_geometry(const Geometry& g);
 console::jedec::BodyWriter body_writer();
