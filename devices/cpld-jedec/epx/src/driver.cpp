@@ -59,6 +59,7 @@ void EpxDriver::vcc_on() {
         shadow(kE2, 0xFF, 0x80);
         shadow(kE4, 0xFF, 0x02);
         port_.io.write_latch(kE2);
+        port_.io.write_latch(kE4);
       }
       break;
     case 1: ed = 0x38, ee = 0x40, shadow(kE3, 0xFF, 0xE1); break;
@@ -73,7 +74,7 @@ void EpxDriver::vcc_on() {
   shadow(kVccEd, 0xFF, ed);
   shadow(kVccEe, 0xFF, ee);
   port_.io.write_latch(kE3);
-  if (c == 3 || q132) port_.io.write_latch(kE4);
+  if (c == 3) port_.io.write_latch(kE4);
   port_.delays.dly01m();
   port_.io.write_latch(kVccEd);
   port_.io.write_latch(kVccEe);
