@@ -46,7 +46,11 @@ int compare_zone(const Walk& w, int part) {
         break;
       }
       const unsigned device_value = unsigned(value) & mask, buffer_value = desk.buffer_byte(b + std::uint32_t(i)) & mask;
-      if (device_value != buffer_value && !w.list.add(at, device_value, b + std::uint32_t(i), buffer_value)) code = -1;
+      const std::uint32_t buffer_address = b + std::uint32_t(i);
+      const bool listed = device_value == buffer_value ||
+                          (w.desc.buffer_first ? w.list.add(buffer_address, buffer_value, at, device_value)
+                                               : w.list.add(at, device_value, buffer_address, buffer_value));
+      if (!listed) code = -1;
     }
     if (w.desc.words && code == 0 && esc_waiting(w.screen)) code = -1;
   }
@@ -94,7 +98,7 @@ void compare_screen(Desk& desk, const ScreenEntry& entry) {
     const char key = char(std::toupper(screen.key() & 0xFF));
     const StepText& text = running_text(cmp, key);
     screen.running(cmp.running_row, 41, text);
-    DifferenceList list(screen, cmp.entry, cmp.line_pause_ms);
+    DifferenceList list(screen, cmp.entry, cmp.line_pause_ms, cmp.header);
     const Walk walk{screen, cmp, list, key};
     const int code = cmp.by_parts ? compare_parts(walk) : compare_zone(walk, 0);
     if (list.any()) {

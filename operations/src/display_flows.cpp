@@ -168,7 +168,7 @@ void display_7000e(Desk& desk, const ScreenEntry& entry) {
     screen_message(screen, 0, device::kRefusedText, 0, "\n Press any key to continue...");
     return;
   }
-  if (code == 2 || code == 3) {
+  if (listing.read_error_code >= 0 ? code == listing.read_error_code : code == 2 || code == 3) {
     screen_message(screen, 2, " Reading error !", 18, "\n Press any key to continue...");
     return;
   }

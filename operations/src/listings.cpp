@@ -57,7 +57,7 @@ int dump_lines(OperationScreen& screen, const DumpForm& form, std::uint32_t bufs
 void DifferenceList::start() {
   clear_full_screen(screen_);
   screen_.errbeep();
-  screen_.console().vid_printf("Error at :\nPress <ESC> to terminate display\n%s\n", std::string(32, '-').c_str());
+  screen_.console().vid_printf("%sPress <ESC> to terminate display\n%s\n", header_.c_str(), std::string(32, '-').c_str());
 }
 
 bool DifferenceList::add(std::uint32_t device_address, unsigned device_value, std::uint32_t buffer_address,

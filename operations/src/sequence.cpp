@@ -148,6 +148,7 @@ void screen_loop(Desk& desk, const ScreenDesc& desc, const std::function<bool(Op
       if (c == Confirm::Leave) break;
       if (c == Confirm::Again && desc.panel == Panel::AfterAnyKey) refresh_panel(screen, desc);
       if (c == Confirm::Go && !go(screen)) return;
+      if (c == Confirm::Go && desc.close_after_go) break;
     }
   }
   const WindowDesc& w = desc.window;

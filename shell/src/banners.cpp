@@ -263,6 +263,7 @@ std::vector<BannerRow> banner_rows() {
       {.names = "cpld-mach5", .make = [] { return fixed_banner("ADAPTER: -{name}  {version}\n"); }},
       // The adaptor names of mach-cpld carry their own leading "-".
       {.names = "mach-cpld", .make = [] { return fixed_banner("ADAPTOR: {name}  {version}\n"); }},
+      {.names = "hc711g5-mcu", .make = [] { return fixed_banner("ADAPTOR: {name}  {version}\n"); }},
       {.names = "atf22v10-pld",
        .make = [] {
          BannerOptions b;

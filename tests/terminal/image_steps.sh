@@ -39,3 +39,21 @@ save_zone() {
   keys Enter
   wait_for "Select function ?"
 }
+# Key 2's load of NAME through a Motorola program's question QUESTION: as a binary (B, at
+# the proposed load address) or an S-record file (M).
+#   load_bm NAME B|M QUESTION
+load_bm() {
+  keys 2
+  wait_for "File name:"
+  keys -l "$1"
+  keys Enter
+  wait_for "$3"
+  keys "$2"
+  if [ "$2" = B ]; then
+    wait_for "Load address"
+    keys Enter
+  fi
+  wait_for "Ok !"
+  keys Enter
+  wait_for "Select function ?"
+}

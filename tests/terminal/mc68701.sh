@@ -28,19 +28,7 @@ ASM
 (cd "$work" && dasm blink.asm -f3 -oimg.bin >/dev/null)
 head -c 2048 /dev/zero > "$work/zero.bin"
 
-load_binary() {
-  keys 2
-  wait_for "File name:"
-  keys -l "$1"
-  keys Enter
-  wait_for "<B>in, <M>otorola S HEX"
-  keys B
-  wait_for "Load address"
-  keys Enter
-  wait_for "Ok !"
-  keys Enter
-  wait_for "Select function ?"
-}
+load_binary() { load_bm "$1" B "<B>in, <M>otorola S HEX"; }
 go() {
   keys "$1"
   wait_for "$2"

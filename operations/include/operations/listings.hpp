@@ -38,8 +38,8 @@ int dump_lines(OperationScreen& screen, const DumpForm& form, std::uint32_t bufs
 // sounds and the header is written; three entries to a line.
 class DifferenceList {
  public:
-  DifferenceList(OperationScreen& screen, std::string entry, int line_pause_ms)
-      : screen_(screen), entry_(std::move(entry)), line_pause_ms_(line_pause_ms) {}
+  DifferenceList(OperationScreen& screen, std::string entry, int line_pause_ms, std::string header = "Error at :\n")
+      : screen_(screen), entry_(std::move(entry)), header_(std::move(header)), line_pause_ms_(line_pause_ms) {}
   // Lists one difference; false when a waiting ESC ends the list.
   bool add(std::uint32_t device_address, unsigned device_value, std::uint32_t buffer_address, unsigned buffer_value);
   // An entry in a form of its own (a control word).
@@ -51,7 +51,7 @@ class DifferenceList {
   void start();
 
   OperationScreen& screen_;
-  std::string entry_;
+  std::string entry_, header_;
   int line_pause_ms_;
   int count_ = 0;
 };

@@ -129,6 +129,7 @@ struct ScreenDesc {
   bool panel_with_status = false;  // the status panel is redrawn before the TARGET ZONE
   bool zone_end_before_panel = false;
   bool restore_choice = false;  // the memory part is restored after the steps
+  bool close_after_go = false;  // the screen closes after one run of its steps
   int close_top = -1, close_bottom = -1;  // rows cleared on leaving (-1: the window's)
 };
 

@@ -55,7 +55,8 @@ struct ListingDesc {
   std::string fuse_line = "L%05d ";
   int wrap_after = 0;          // a row longer than this many fuses continues on a new line
   std::string continuation;    // that line's start (empty: fuse_line with its fuse number)
-  int read_error_code = -1;    // the device read's failure (-1: 2, or 0 with read_ok_when_nonzero)
+  int read_error_code = -1;    // the device read's failure (-1: 2, or 0 with read_ok_when_nonzero; the
+                               // 7000E display: 2 and 3)
   std::string read_error = "Device error & can't display device content !";
   std::string wrong_adaptor = kWrongAdaptor;
   bool read_ok_when_nonzero = false;  // the device read gives non-zero when it succeeded
@@ -68,6 +69,8 @@ struct CompareDesc {
   StepText running{"Comparing now..."};
   int running_row = 12;
   std::string entry = "%04lX:%02hX - (%04lX:%02hX) , ";
+  std::string header = "Error at :\n";  // the list's first line
+  bool buffer_first = false;             // each entry the buffer's address and byte first
   std::string ok_text = " OK ! ";
   std::string after_differences = "\n\nPress any key to back to main menu\n";
   int line_pause_ms = 30;
@@ -138,5 +141,7 @@ ScreenSet mach_set(std::string_view deliverable);
 ScreenSet epld_set(std::string_view deliverable);
 // pic12c5xx-mcu: the part-choice screens with the configuration steps and its result texts.
 ScreenSet pic12_set();
+// hc711g5-mcu: the 7000E set's screens over the device image.
+ScreenSet hc711g5_set();
 
 }  // namespace operations

@@ -49,6 +49,15 @@ void drive_data(Socket& socket, std::span<const int> pins, std::uint64_t mask, s
   socket.drive(mask, levels);
 }
 
+bool only_pulses_flag(const PartDescription& description, EpromPart& part) {
+  for (const auto& [key, value] : description.flags) {
+    const auto n = parse_number(value, 10);
+    if (key != "pulses" || !n || *n < 1 || *n > 100) return false;
+    part.pulses_per_cell = int(*n);
+  }
+  return true;
+}
+
 PartRules eprom_rules(int vpp_abs_max_mv) {
   PartRules r;
   r.supply = {"VCC", kEpromVccMinMv, kEpromVccMaxMv, 7000};

@@ -112,13 +112,7 @@ std::unique_ptr<Z86e40Chip> make_z86e40_chip(std::string_view description) {
   part.vpp_min_mv = kVppMinMv;
   part.vpp_max_mv = kVppMaxMv;
   part.stuck = d.faults.stuck;
-  for (const auto& [key, value] : d.flags) {
-    const auto n = parse_number(value, 10);
-    if (key == "pulses" && n && *n >= 1 && *n <= 100)
-      part.pulses_per_cell = int(*n);
-    else
-      return nullptr;
-  }
+  if (!only_pulses_flag(d, part)) return nullptr;
   return std::make_unique<Z86e40Chip>(std::move(part));
 }
 

@@ -67,6 +67,10 @@ bool levels_moved(std::optional<SocketLevels>& last, const Socket& socket, std::
 // no part drives them.
 void drive_data(Socket& socket, std::span<const int> pins, std::uint64_t mask, std::optional<std::uint16_t> out);
 
+// The own flags of a part whose only one is pulses=K (every cell needs K pulses, 1 to
+// 100), into `part`; false for any other flag.
+bool only_pulses_flag(const PartDescription& description, EpromPart& part);
+
 class EpromCells {
  public:
   explicit EpromCells(EpromPart part);

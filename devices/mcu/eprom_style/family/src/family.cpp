@@ -34,7 +34,7 @@ class EpromStyleFamily final : public programs::Family {
                           const shell::ZoneGlobals& z = p.zones();
                           return mcu_eprom::Zone{z.bufstart, z.bufend, z.devstart, z.devend + 1};
                         },
-                        p.buffers().main};
+                        p.buffers().main, &p.buffers().second};
     return make_(inputs);
   }
 
@@ -54,6 +54,10 @@ class EpromStyleFamily final : public programs::Family {
     desk.target_zone = [&program](int flag) {
       program.target_zone().target_zone(flag, program.zones(), program.buffers().main);
     };
+    if (const std::optional<std::uint32_t> origin = tables_.image_origin)
+      desk.image_byte = [&image = program.buffers().second, origin = *origin](std::uint32_t a) -> std::uint16_t {
+        return a >= origin && a - origin < image.BufferLength() ? image.ReadBuffer(a - origin) : 0xFF;
+      };
   }
 
  private:
@@ -84,6 +88,7 @@ bool McuSetup::set_up(shell::TypeSetupContext& c) {
   s.pulse_limit = row->pulse_limit;
   adaptor_ = row->adaptor;
   shell::zone_from_type(c.zones, row->size);
+  c.zones.bufstart = c.zones.devstart = data_.zone_start;
   return true;
 }
 

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -47,6 +48,12 @@ struct McuTables {
   // row's own Vcc index).
   int vcc_index_for_vpp = -1;
   int vcc_index = 0;
+  // The zone's buffer and device start (the type set-up's zone runs from here to the
+  // row's size - 1).
+  std::uint32_t zone_start = 0;
+  // The device image (the second buffer block) holds the part from this address: the
+  // display screen lists it.
+  std::optional<std::uint32_t> image_origin;
 };
 
 class McuSetup final : public shell::TypeSetup {
@@ -73,6 +80,7 @@ struct ModuleInputs {
   std::function<mcu_eprom::TypeSetting()> setting;
   std::function<mcu_eprom::Zone()> zone;
   console::Buffer& buffer;
+  console::Buffer* image = nullptr;  // the second buffer block, where the program has one
 };
 using ModuleMaker = std::function<std::unique_ptr<device::Module>(const ModuleInputs&)>;
 // The simulated part of a DEVPROG_SIM_CHIP text, or (empty text) a blank part of the selected

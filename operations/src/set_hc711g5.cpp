@@ -1,0 +1,99 @@
+// hc711g5-mcu's screens: the 7000E set's window and rules (rows 11-23, the title coloured
+// over its width, the step at row 13), with results 0 pass, 1 the part failed and 2 a
+// failure at an address; verify, blank check, compare and display work on the device
+// image a read filled.
+#include "desc_helpers.hpp"
+
+namespace operations {
+
+using namespace desc;
+
+namespace {
+
+ScreenDesc screen_711g5(std::string title, std::string prompt, std::vector<Step> steps) {
+  ScreenDesc s = screen(upper_right(11, 23, 44, TitleForm::ColouredWidth), std::move(title), std::move(prompt),
+                        std::move(steps));
+  s.clear_first = 13;
+  s.clear_last = 22;
+  return s;
+}
+
+// 0 the pass text; 1 the text without an address; 2 with the failing address; any
+// other code goes on (`go_on`) or stops without a text.
+Report results(std::string ok, std::string failed, int failed_to, std::string at, int at_to, bool go_on_other = false) {
+  Report r = outcomes({ok_text(std::move(ok)), failure(1, 1, std::move(failed), failed_to),
+                       failure(2, 2, std::move(at), at_to)});
+  if (go_on_other) r.outcomes.push_back(go_on());
+  return r;
+}
+
+Report program_results(bool go_on_other) {
+  return results("Program ok !", "Program error !", 55, "Program error ! at %04lX ", 64, go_on_other);
+}
+Report verify_results() { return results("Verify ok !", "Verify error !", 55, "Verify error ! at %04hX", 63); }
+Report blank_results(bool go_on_other) {
+  return results("Blank check ok !", "Blank error !", 54, "Blank check error ! at %04hX", 68, go_on_other);
+}
+
+Step after_wait(Step s) {
+  s.wait_before_ms = 500;
+  return s;
+}
+
+}  // namespace
+
+ScreenSet hc711g5_set() {
+  ScreenSet set;
+  set.name = "7000E";
+  const StepText verifying = trimmed_mono("Verifying now... ");
+
+  set.screens.push_back(entry(
+      Screen::Program, Flow::Sequence,
+      screen_711g5(" PROGRAM : ", "Ready to program (Y/<CR>)?",
+                   {step(13, trimmed_mono("Programming now... "), Op::Program, program_results(true)),
+                    after_wait(step(15, verifying, Op::Verify, verify_results()))})));
+
+  Report program = program_results(true);
+  program.outcomes[2].text = "Program error ! at %04lX";
+  set.screens.push_back(entry(
+      Screen::Auto, Flow::Sequence,
+      screen_711g5(" AUTO : ", "Ready to start (Y/<CR>)?",
+                   {step(13, {"Blank checking now..."}, Op::Blank, blank_results(true)),
+                    after_wait(step(15, {"Programing now... "}, Op::Program, program)),
+                    after_wait(step(17, verifying, Op::Verify, verify_results()))})));
+
+  ScreenDesc read = screen_711g5(
+      " READ : ", "Ready to read (Y/<CR>)?",
+      {step(13, {"Reading now... "}, Op::Read, outcomes({ok_text("Read ok !"), any_failure("Read error !", 53)}),
+            device::Image{1})});
+  read.panel = Panel::AfterSteps;
+  read.close_after_go = true;
+  set.screens.push_back(entry(Screen::Read, Flow::Sequence, read));
+
+  set.screens.push_back(entry(Screen::Blank, Flow::Sequence,
+                              screen_711g5(" BLANK : ", "Ready to check (Y/<CR>)?",
+                                           {step(13, {"Blank checking now... "}, Op::Blank, blank_results(false))})));
+  set.screens.push_back(entry(Screen::Verify, Flow::Sequence,
+                              screen_711g5(" VERIFY : ", "Ready to verify (Y/<CR>)?",
+                                           {step(13, {"Verifying now... "}, Op::Verify, verify_results())})));
+
+  ScreenEntry compare = entry(Screen::Compare, Flow::Compare, screen_711g5(" COMPARE : ", "Ready to compare (Y/<CR>)?", {}));
+  compare.desc.clear_last = 16;
+  compare.compare.running = {"Comparing now..."};
+  compare.compare.running_row = 13;
+  compare.compare.header = "Error at :  Buff:data - (Dev:data)\n";
+  compare.compare.buffer_first = true;
+  compare.compare.ok_text = "Compare ok !";
+  compare.compare.failures = outcomes({failure(1, 1, "Read error !", 53)});
+  set.screens.push_back(compare);
+
+  ScreenEntry display = entry(Screen::Display, Flow::Display7000E,
+                              screen(upper_right(10, 23, 45, TitleForm::ColouredWidth), " Display buffer : ", "",
+                                     {step(0, {}, Op::Read, {}, device::Image{2})}));
+  display.listing.form = DumpForm{"%04lX  ", "%02hX ", "- ", true, 0xFFFF, 5, true};
+  display.listing.read_error_code = 1;
+  set.screens.push_back(display);
+  return set;
+}
+
+}  // namespace operations
