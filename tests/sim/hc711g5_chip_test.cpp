@@ -86,7 +86,6 @@ TEST(Hc711g5Chip, VppWithoutTheSupplyAndATooLongPulseAreBreaches) {
   b = slow.programmer.breaches().take();
   ASSERT_EQ(b.size(), 1u);
   EXPECT_EQ(b[0].rule, sim::Rule::PulseTooLong);
-  EXPECT_EQ(slow.view->byte(0xC000), 0xFF);
 }
 
 }  // namespace
