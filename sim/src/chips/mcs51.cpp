@@ -10,7 +10,6 @@ namespace sim::chips {
 namespace {
 
 constexpr std::uint64_t kUs = 1000, kMs = 1'000'000;
-constexpr std::uint64_t kEraseHoldNs = 10 * kMs;
 
 // Socket pins of the part's lines.
 constexpr std::array<int, 14> kAddressPins{1, 2, 3, 4, 5, 6, 7, 8, 21, 22, 23, 24, 25, 26};
@@ -22,7 +21,7 @@ constexpr std::array<int, 6> kModePins{kP26, kP36, kP37, kP33, kProg, 9};
 // The mode as 4 bits: P2.6, P2.7, P3.6, P3.7 from bit 3 down.
 constexpr int mode_of(bool p26, bool p27, bool p36, bool p37) { return p26 << 3 | p27 << 2 | p36 << 1 | int(p37); }
 constexpr int kProgramCode = 0b0111, kVerifyCode = 0b0011, kProgramKey = 0b0101, kReadSignature = 0b0000,
-              kLock1 = 0b1111, kLock2 = 0b1100, kLock3 = 0b1010, kErase = 0b1000, kProgramOption = 0b0100,
+              kLock1 = 0b1111, kLock2 = 0b1100, kLock3 = 0b1010, kProgramOption = 0b0100,
               kLockStatus = 0b0001;
 constexpr std::uint32_t kOptionAddress = 0xFC;
 
@@ -146,7 +145,7 @@ PartRules rules_of(const Mcs51Part& p) {
   r.supply = {"VCC", p.vcc_min_mv, p.vcc_max_mv, 7000};
   r.pins = {{"EA/VPP", p.code.vpp_abs_max_mv, p.vpp_on_mv >= kEpromProgrammingMv ? kEpromProgrammingMv : 0},
             {"logic", 7000, 0}};
-  r.order = {1 * kMs, 1 * kMs};
+  r.order = {p.vpp_order_ns, p.vpp_order_ns};
   return r;
 }
 
@@ -181,13 +180,13 @@ int Mcs51Core::code_pulses_at(std::uint32_t address) const {
 }
 
 std::optional<Mcs51Target> Mcs51Core::program_mode(int mode) const {
+  if (part_.flash && mode == part_.erase_mode) return Mcs51Target::Erase;
   switch (mode) {
     case kProgramCode: return Mcs51Target::Code;
     case kProgramKey: return part_.key_bytes ? std::optional(Mcs51Target::Key) : std::nullopt;
     case kLock1: return Mcs51Target::Lock1;
     case kLock2: return part_.lock_bits >= 2 ? std::optional(Mcs51Target::Lock2) : std::nullopt;
     case kLock3: return part_.lock_bits >= 3 ? std::optional(Mcs51Target::Lock3) : std::nullopt;
-    case kErase: return part_.flash ? std::optional(Mcs51Target::Erase) : std::nullopt;
     case kProgramOption: return part_.option_register ? std::optional(Mcs51Target::Option) : std::nullopt;
     default: return std::nullopt;
   }
@@ -202,8 +201,8 @@ std::optional<std::uint8_t> Mcs51Core::output(int mode, std::uint32_t a) const {
       return std::uint8_t(~(d ^ k));
     }
     case kReadSignature:
-      if (a == 0x30) return part_.signature[0];
-      if (a == 0x31) return part_.signature[1];
+      if (a == part_.signature_address) return part_.signature[0];
+      if (a == part_.signature_address + 1u) return part_.signature[1];
       if (part_.third_address && a == part_.third_address) return part_.third;
       if (part_.option_register && a == kOptionAddress) return option();
       return 0xFF;
@@ -266,23 +265,41 @@ void Mcs51Core::end_pulse(std::uint64_t now) {
 }
 
 std::optional<std::uint8_t> Mcs51Core::update(const SocketLevels& l, std::uint64_t now, int s) {
-  const int vcc_mv = l.vcc_on(kVcc);
-  const int vpp_mv = l.max_mv(latch::pin_bit(kVpp));
-  rules_.check(now, vcc_mv, std::array<int, 2>{vpp_mv, l.max_mv(logic_pins(kMcs51EnablePins[std::size_t(s)]))});
+  Mcs51Lines lines;
+  lines.vcc_mv = l.vcc_on(kVcc);
+  lines.vpp_mv = l.max_mv(latch::pin_bit(kVpp));
+  lines.logic_mv = l.max_mv(logic_pins(kMcs51EnablePins[std::size_t(s)]));
+  lines.p26 = l.high(kP26);
+  lines.p27 = l.high(kMcs51EnablePins[std::size_t(s)]);
+  lines.p36 = l.high(kP36);
+  lines.p37 = l.high(kP37);
+  lines.outputs_gated = part_.fx_core && l.high(kP33);
+  lines.prog_low = !l.high(kProg);
+  lines.address = address(l);
+  lines.data = 0;
+  for (std::size_t b = 0; b < kDataPins.size(); ++b)
+    if (l.high(kDataPins[b])) lines.data |= std::uint8_t(1u << b);
+  return step(lines, now);
+}
+
+std::optional<std::uint8_t> Mcs51Core::step(const Mcs51Lines& l, std::uint64_t now) {
+  const int vcc_mv = l.vcc_mv;
+  const int vpp_mv = l.vpp_mv;
+  rules_.check(now, vcc_mv, std::array<int, 2>{vpp_mv, l.logic_mv});
 
   const bool powered = vcc_mv >= part_.vcc_min_mv && vcc_mv <= part_.vcc_max_mv;
-  const int mode = mode_of(l.high(kP26), l.high(kMcs51EnablePins[std::size_t(s)]), l.high(kP36), l.high(kP37));
+  const int mode = mode_of(l.p26, l.p27, l.p36, l.p37);
   const bool at_vpp = vpp_mv >= part_.vpp_on_mv;
   // The program mode in force (kNone: none).
   constexpr int kNone = -1;
   int target = kNone;
   if (powered && at_vpp)
     if (const std::optional<Mcs51Target> t = program_mode(mode)) target = int(*t);
-  const bool prog_low = !l.high(kProg);
+  const bool prog_low = l.prog_low;
 
-  // A chip erase runs while its mode and Vpp stay 10 ms from its pulse's start.
+  // A chip erase runs while its mode and Vpp stay for the hold time from its pulse's start.
   if (erase_since_) {
-    if (now - *erase_since_ >= kEraseHoldNs) {
+    if (now - *erase_since_ >= part_.erase_hold_ns) {
       code_.erase(), key_.erase(), option_.erase();
       locks_ = {}, lock_pulses_ = {};
       ++erases_;
@@ -297,15 +314,10 @@ std::optional<std::uint8_t> Mcs51Core::update(const SocketLevels& l, std::uint64
     pulse_->max_mv = std::max(pulse_->max_mv, vpp_mv);
     if (!prog_low || target != int(pulse_->target)) end_pulse(now);
   }
-  if (!pulse_ && prog_low && target != kNone) {
-    std::uint8_t d = 0;
-    for (std::size_t b = 0; b < kDataPins.size(); ++b)
-      if (l.high(kDataPins[b])) d |= std::uint8_t(1u << b);
-    pulse_ = Pulse{Mcs51Target(target), now, address(l), d, vpp_mv, vpp_mv};
-  }
+  if (!pulse_ && prog_low && target != kNone) pulse_ = Pulse{Mcs51Target(target), now, l.address, l.data, vpp_mv, vpp_mv};
 
-  if (!powered || (mode & 0b0100) || (part_.fx_core && l.high(kP33))) return std::nullopt;
-  return output(mode, address(l));
+  if (!powered || (mode & 0b0100) || l.outputs_gated) return std::nullopt;
+  return output(mode, l.address);
 }
 
 void Mcs51Core::forward_breaches(Socket& socket, int s) {

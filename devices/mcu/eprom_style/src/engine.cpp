@@ -96,9 +96,11 @@ std::uint8_t Engine::read_cycle(const ByteSocket& socket, const PinScript& cycle
 }
 
 void Engine::show_counter(const WalkRule& rule, std::uint32_t counter) {
-  char digits[8];
-  std::snprintf(digits, sizeof digits, "%04lX", static_cast<unsigned long>(counter & 0xFFFF));
-  for (int i = 0; i < 4; ++i) console_.display_ch(rule.counter_row, rule.counter_column + i, std::uint8_t(digits[i]));
+  char digits[12];
+  const int n = rule.counter_digits == 5 ? 5 : 4;
+  std::snprintf(digits, sizeof digits, n == 5 ? "%05lX" : "%04lX",
+                static_cast<unsigned long>(counter & (n == 5 ? 0xFFFFFu : 0xFFFFu)));
+  for (int i = 0; i < n; ++i) console_.display_ch(rule.counter_row, rule.counter_column + i, std::uint8_t(digits[i]));
 }
 
 WalkEnd Engine::walk(const Zone& zone, std::uint32_t buffer_length, const WalkRule& rule,

@@ -56,7 +56,11 @@ struct Mcs51Part {
   bool flash = false;                 // chip erase
   bool option_register = false;       // at FCh
   bool lock_status = false;           // the lock-bit status read
-  std::array<std::uint8_t, 2> signature{0xFF, 0xFF};  // at 30h and 31h
+  std::array<std::uint8_t, 2> signature{0xFF, 0xFF};  // at signature_address and the next
+  std::uint16_t signature_address = 0x30;
+  std::uint64_t erase_hold_ns = 10'000'000;  // a chip erase: mode and Vpp held this long from the pulse
+  int erase_mode = 0b1000;                   // its mode as (P2.6, P2.7, P3.6, P3.7) from bit 3 down
+  std::uint64_t vpp_order_ns = 1'000'000;    // Vpp only this long after the supply is up, gone this long before it falls
   std::uint16_t third_address = 0;    // 60h or 32h (0: none)
   std::uint8_t third = 0xFF;
   bool locked = false;                // every lock bit programmed
@@ -70,9 +74,22 @@ struct Mcs51Pulses {
   int last_vpp_mv = 0;
 };
 
+// The part's lines as a front end decodes them from its adaptor's pins.
+struct Mcs51Lines {
+  int vcc_mv = 0, vpp_mv = 0, logic_mv = 0;  // the supply, EA/Vpp, the highest logic pin
+  bool p26 = false, p27 = false, p36 = false, p37 = false;
+  bool outputs_gated = false;  // the FX core's P3.3 is high: no outputs
+  bool prog_low = false;       // ALE/PROG
+  std::uint32_t address = 0;
+  std::uint8_t data = 0xFF;    // P0 as the programmer drives it
+};
+
 class Mcs51Core {
  public:
   explicit Mcs51Core(Mcs51Part part);
+
+  // The part's answer to its lines: its outputs when it drives P0.
+  std::optional<std::uint8_t> step(const Mcs51Lines& lines, std::uint64_t now);
 
   // The levels of the socket as socket s's part sees them; its outputs when it drives P0.
   std::optional<std::uint8_t> update(const SocketLevels& l, std::uint64_t now, int s);

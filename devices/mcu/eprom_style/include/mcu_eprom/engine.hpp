@@ -119,6 +119,7 @@ struct WalkRule {
   bool on_counter = false;         // the device counter's bits decide (else the buffer address's)
   bool show_counter = false;       // the counter in the COUNTER field at each poll and at the end
   int counter_row = 8, counter_column = 73;
+  int counter_digits = 4;
 };
 
 struct WalkEnd {
