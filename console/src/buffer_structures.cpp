@@ -287,6 +287,7 @@ const DiskBufferRow kDiskBuffers[] = {
            o.cannot_open_interactive = "  File can't oprn  ";
            o.ok = " OK !";
            o.size_label = "Buffer size: ";
+           o.line_row = 22;
          }},
     {.names = "27c800-eprom 27c160-eprom",
      .apply =

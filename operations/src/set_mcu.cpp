@@ -284,6 +284,48 @@ void add_cy7c27x(ScreenSet& set) {
   set.screens.push_back(compare);
 }
 
+// The mcu-87c552 screens: rows 11-23; a go colours and clears rows 13-22; failing
+// addresses in five digits.
+ScreenDesc mcu552_screen(std::string title, std::string prompt, std::vector<Step> steps) {
+  ScreenDesc s = screen(upper_right(11, 23), std::move(title), std::move(prompt), std::move(steps));
+  s.clear_first = s.recolour_first = 13;
+  s.clear_last = s.recolour_last = 22;
+  return s;
+}
+
+void add_mcu552(ScreenSet& set) {
+  set.screens.push_back(entry(
+      Screen::Program, Flow::Sequence,
+      mcu552_screen(" PROGRAM: ", "Ready to program (Y/<CR>)?",
+                    {step(13, {"Programming now..."}, Op::Program, pass_or("Program ok", "Program error ! at %05lX", 65)),
+                     step(15, {"Verifying now..."}, Op::Verify, pass_or("Verify ok", "Verify error at %05lX", 61))})));
+  set.screens.push_back(entry(Screen::Verify, Flow::Sequence,
+                              mcu552_screen(" VERIFY with buffer: ", "Ready to verify (Y/<CR>)?",
+                                            {step(13, {"Verifying now..."}, Op::Verify,
+                                                  pass_or("Verify ok", "Verify error at %05lX", 61))})));
+  set.screens.push_back(entry(Screen::Blank, Flow::Sequence,
+                              mcu552_screen(" BLANK CHECK device: ", "Ready to check (Y/<CR>)?",
+                                            {step(13, {"Blank checking now..."}, Op::Blank,
+                                                  pass_or("Blank check ok", "Blank check error at %05lX", 66))})));
+  ScreenDesc read = mcu552_screen(" READ to buffer: ", "Ready to read (Y/<CR>)?",
+                                  {step(13, {"Reading now..."}, Op::Read, pass_or("Read ok", "Read error", 51))});
+  read.panel = Panel::AfterSteps;
+  set.screens.push_back(entry(Screen::Read, Flow::Sequence, read));
+
+  ScreenEntry display = entry(Screen::Display, Flow::DeviceListing, screen(upper_right(11, 23), "", ""));
+  display.listing.form = DumpForm{"%05lX  ", "%02hX", "--", false, 0xFFFFF, 10, true};
+  display.listing.end_text = "\nPress any key to continue.    ";
+  set.screens.push_back(display);
+
+  ScreenEntry compare = entry(Screen::Compare, Flow::Compare, mcu552_screen(" COMPARE: ", "Ready to compare (Y/<CR>)?", {}));
+  compare.compare.running_row = 13;
+  compare.compare.entry = "%05lX:%02hX - (%05lX:%02hX) , ";
+  compare.compare.ok_text = "Compare ok";
+  compare.compare.poll_every_256 = true;
+  compare.compare.after_differences = "\n\nPress any key to back to main menu";
+  set.screens.push_back(compare);
+}
+
 // The screens each deliverable of the set adds.
 struct ScreensRow {
   catalog::Names names;
@@ -297,6 +339,7 @@ constexpr ScreensRow kScreens[] = {
     {.names = "cop87l-mcu", .add = add_cop87l},
     {.names = "mb7100-prom", .add = add_mb7100},
     {.names = "cy7c27x-prom", .add = add_cy7c27x},
+    {.names = "mcu-87c552", .add = add_mcu552},
 };
 
 }  // namespace

@@ -156,6 +156,12 @@ std::vector<BannerRow> banner_rows() {
          b.texts = {{2, 32, "{version} \n"}};
          return b;
        }},
+      {.names = "mcu-87c552",
+       .make = [] {
+         BannerOptions b = adaptor_banner({}, "ADAPTOR: {name}\n");
+         b.texts = {{2, 25, "{version}"}};
+         return b;
+       }},
       {.names = "nm95-eeprom", .make = [] { return adaptor_banner({}, "ADAPTOR: {prefix}-{name}"); }},
       {.names = "flash-28f400",
        .make = [] { return adaptor_banner(tesmark_fifth(), "ADAPTOR: {prefix}-{name:20} {version:8}\n"); }},

@@ -104,6 +104,7 @@ ChecksumOptions checksum_options_for(std::string_view name) {
       {.names = "flash-29f1610", .make = [] { return rule(R::WordAligned); }},
       {.names = "eprom16-40pin", .make = [] { return word_mode(true); }},
       {.names = "27c800-eprom", .make = [] { return word_mode(false); }},
+      {.names = "mcu-87c552", .make = [] { return word_mode(false); }},
       {.names = "27c160-eprom", .make = [] { return word_mode(false); }},
       {.names = "82hs-prom", .make = [] { return rule(R::Nibble); }},
       {.names = "mb7100-prom", .make = [] { return rule(R::Nibble); }},

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "device/port_control.hpp"
+#include "shell/buffer_plan.hpp"
 #include "shell/settings_layout.hpp"
 
 namespace shell {
@@ -323,12 +324,33 @@ void Program::key_loop() {
     const std::uint16_t folded = fold_key(key);
     if (!passes_buffer_gate(menu, folded, menu_state())) {
       if (menu.buffer_gate == BufferGate::Beep) console_.errbeep();
+      if (menu.buffer_gate == BufferGate::WarningBox) memory_warning();
       continue;
     }
     if (!command(folded)) return;
     if (menu.service_sequence && folded == 'U') service_sequence();
     if (redraws_after(menu, folded)) draw_main_screen();
   }
+}
+
+void Program::memory_warning() {
+  const std::optional<MemoryWarningBox> w = memory_warning_for(profile_.name);
+  if (!w) {
+    console_.errbeep();
+    return;
+  }
+  const ScreenRect& b = w->box;
+  console_.put_color(b.top, b.left, b.bottom, b.right, 0x4F);
+  console_.clscrn(b.top, b.left, b.bottom, b.right);
+  console_.drawbox(b.top, b.left, b.bottom, b.right, 0, "");
+  for (const WarningLine& line : w->lines) {
+    const int column = b.left + (b.right - b.left + 1 - int(line.text.size())) / 2;
+    console_.attrib(line.row, column, std::string(line.text).c_str(), 0x4F);
+  }
+  console_.errbeep();
+  console_.getkey();
+  console_.clscrn(b.top, b.left, b.bottom, b.right);
+  console_.put_color(b.top, b.left, b.bottom, b.right, 0x7F);
 }
 
 bool Program::x_prefix(std::uint16_t second) {

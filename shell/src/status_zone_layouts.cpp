@@ -291,6 +291,7 @@ std::vector<LayoutRow> layout_rows() {
       {.names = "cy7c27x-prom",
        .make = [] { return rows(2, {{0, 40, "* Mfr.: {maker}"}, {0, 60, "* BLANK BIT: {blank}"}, {1, 40, "* TYPE: {type}"}}); }},
       {.names = "87c51-mcu", .make = [] { return row0({{0, 40, "* Mfr.: {maker}"}, {0, 59, "* Type: {type}"}}); }},
+      {.names = "mcu-87c552", .make = [] { return row0({{0, 40, "*Mfr.:{maker}"}, {0, 58, "*TYPE:{type}"}}); }},
       {.names = "87c751-mcu", .make = [] { return row0({{0, 40, "* TYPE: {type}"}, {0, 60, "* BLANK BIT: 1"}}); }},
   };
 }

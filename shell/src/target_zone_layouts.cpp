@@ -308,6 +308,30 @@ PanelLayout layout_e(const EForm& e) {
       .done();
 }
 
+// mcu-87c552: rows 1-6, byte or word wide by type, five-digit addresses, the buffer
+// warning on the main screen's row 22.
+PanelLayout layout_mcu552() {
+  Layout l;
+  return l.clear(1, 40, 6, 79)
+      .colour(1, 40, 6, 79)
+      .frame(1, 40, 6, 79)
+      .text(1, 47, "TARGET ZONE ( WORD WIDE )", W::WordMode)
+      .text(1, 47, "TARGET ZONE ( BYTE WIDE )", W::ByteMode)
+      .field(2, 41, "Buffer start addr.: %05lX", F::Start)
+      .field(3, 41, "       end   addr.: %05lX", F::End)
+      .text(4, 41, "       Check Sum  : ")
+      .word_attr(4, 61, "WAIT...", 0x19F, W::Computing)
+      .compute()
+      .sum(4, 61, "%04hX   ")
+      .field(5, 41, "Device start addr.: %05lX", F::DevStart)
+      .counter(3, "%05lX")
+      .counter_format("%05lX")
+      .attr(22, 24, "Buff not enough", kWarnMono, kWarnColour, W::BufferShort)
+      .text(22, 24, "               ", W::BufferFits)
+      .short_test(ShortTest::LastUnit)
+      .done();
+}
+
 struct FForm {
   int top = 1, bottom = 7;
   std::string end_label = "       end   addr.: ";
@@ -566,6 +590,7 @@ std::vector<std::pair<std::string_view, Make>> layouts() {
         d.bottom = 8;
       }));
   add({"87c51-mcu", "87c751-mcu", "pic17c4x-mcu"}, edited<EForm>(layout_e));
+  add({"mcu-87c552"}, layout_mcu552);
   add({"87c196-mcu"}, edited<EForm>(layout_e, [](EForm& e) { e.top = 2; }));
   add({"st62t-mcu"}, edited<EForm>(layout_e, [](EForm& e) {
         e.top = 2;

@@ -57,6 +57,10 @@ bool TargetZonePanel::shown(const PanelStep& step, bool computing, const ZoneGlo
       case ShortTest::LastAddress: return buffer.BufferLength() == 0 || zone.devend > last;
       case ShortTest::LastEvenAddress:
         return buffer.BufferLength() == 0 || (limits.word_mode ? zone.devend & ~1u : zone.devend) > last;
+      case ShortTest::LastUnit: {
+        const std::uint32_t units = limits.word_mode ? buffer.BufferLength() / 2 : buffer.BufferLength();
+        return units <= 1 || zone.devend > units - 1;
+      }
     }
     return false;
   };

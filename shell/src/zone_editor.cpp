@@ -58,6 +58,7 @@ class Editor {
     switch (o_.limit) {
       case AddressLimit::BuffSize: return v <= z_.buff_size;
       case AddressLimit::BufferLast: return v < x_.BufferLength;
+      case AddressLimit::BufferUnits: return v < (x_.limits.word_mode ? x_.BufferLength / 2 : x_.BufferLength);
       case AddressLimit::Fixed: return v <= o_.fixed_last;
     }
     return false;

@@ -80,6 +80,12 @@ std::vector<std::pair<std::string_view, ZoneEditorOptions>> editors() {
   add({"mc68701-mcu"}, four_digit(false), [](ZoneEditorOptions& o) { o.top = 11; });
   add({"pic17c4x-mcu"}, looping(5, AddressLimit::BufferLast, false),
       [](ZoneEditorOptions& o) { o.device_start_checked = false; });
+  // mcu-87c552: entries bounded by the buffer held (words for a 16-bit type).
+  add({"mcu-87c552"}, looping(6, AddressLimit::BufferUnits, true), [](ZoneEditorOptions& o) {
+    o.top = 11;
+    o.title = " TARGET ZONE : ";
+    o.final_prompt = "or press <CR> to back to main menu.";
+  });
   add({"8748-mcu", "m34250-mcu", "z86e40-mcu"}, looping(5, AddressLimit::BufferLast, false));
   add({"pic12c5xx-mcu"}, below_buffer(6), [](ZoneEditorOptions& o) { o.form = ZoneEditorForm::Word; });
   add({"87c51-mcu", "87c751-mcu", "87c196-mcu", "82hs-prom", "cy7c27x-prom"}, single_pass(" TARGET ZONE: "));

@@ -118,6 +118,8 @@ class Program {
   void device_command(std::uint16_t key);
   bool x_prefix(std::uint16_t second);  // true: dispatch the key as if typed alone
   void service_sequence();
+  // The memory warning box of a key the buffer gate refuses (errbeep where there is none).
+  void memory_warning();
   [[noreturn]] void ctrl_c_exit();
   void draw_main_screen();
   BannerValues banner_values() const;

@@ -79,6 +79,7 @@ enum class ShortTest : std::uint8_t {
   BuffSize,        // devend > buff_size
   LastAddress,     // devend > the buffer's last address
   LastEvenAddress, // as LastAddress, devend rounded down to even for 16-bit types
+  LastUnit,        // devend > the buffer's last byte, or last word for 16-bit types
 };
 
 struct PanelLayout {

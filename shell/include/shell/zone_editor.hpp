@@ -27,6 +27,7 @@ enum class ZoneEditorForm : std::uint8_t {
 enum class AddressLimit : std::uint8_t {
   BuffSize,    // up to buff_size
   BufferLast,  // below the buffer's size
+  BufferUnits, // below the buffer's size in units: words for a 16-bit type
   Fixed,       // up to fixed_last
 };
 

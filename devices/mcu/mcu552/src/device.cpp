@@ -349,16 +349,22 @@ void Device::read_begin(const Selected& t) {
   if (!set_up(t)) return;
   power_read(t);
   steps_.counter_reset(0);
+  counter_at_ = 0;
 }
 
 std::uint16_t Device::read_next(std::uint32_t address, const mcs51_encryption::KeyTable& key) {
   const bool c164 = steps_.klass() == 6;
+  if (steps_.klass() == 4 && address != counter_at_) {
+    steps_.counter_reset(address);
+    counter_at_ = address;
+  }
   if (c164) steps_.p37(false);
   steps_.setaddr(address);
   const std::uint16_t raw = read_unit();
   if (c164) steps_.p37(true);
   if (steps_.word_wide()) return raw;
   steps_.clk_toggle();
+  ++counter_at_;
   if (philips_release_) steps_.wrdata(0);
   return key.decode(std::uint8_t(raw), address);
 }

@@ -1,6 +1,6 @@
 #include "setup.hpp"
 
-#include <cstdio>
+#include "mcs51_encryption/key_box.hpp"
 
 namespace mcs51_family {
 
@@ -30,22 +30,7 @@ void Mcs51Setup::status_drawn(console::Console& console) {
   if (const auto t = state_->selected()) draw_menu_lines(console, *t);
 }
 
-void draw_key_box(console::Console& console, const RunState& state) {
-  if (state.key.key_bytes() == 0) {
-    console.put_color(7, 40, 10, 79, 0x7F);
-    return;
-  }
-  console.put_color(7, 40, 10, 79, 0x1F);
-  console.clscrn(7, 40, 10, 79);
-  console.drawbox(7, 40, 10, 79, 0, " current Encryption code ");
-  console.attrib(8, 41, "00-0F:", 0x1F);
-  console.attrib(9, 41, "10-1F:", 0x1F);
-  for (int i = 0; i < 32; ++i) {
-    char text[4];
-    std::snprintf(text, sizeof text, "%02hX", static_cast<unsigned short>(state.key.at(i)));
-    console.attrib(8 + i / 16, 47 + 2 * (i % 16), text, 0x1F);
-  }
-}
+void draw_key_box(console::Console& console, const RunState& state) { mcs51_encryption::draw_key_box(console, state.key); }
 
 void draw_menu_lines(console::Console& console, const mcs51::Selected& t) {
   console.attrib(kLockRow, 0, t.maker == mcs51::kDallas ? "L. Program lockbit  O.Option Reg." : "L. Program lockbit               ",

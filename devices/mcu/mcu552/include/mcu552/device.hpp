@@ -56,7 +56,7 @@ class Device {
   std::vector<SignatureLine> sigread(const Selected& t);
 
   // The reads of compare and display: powered as readop, one decoded byte or word an
-  // address (the counter of class 4 steps with each), power-down.
+  // address (class 4: the counter is reset and stepped to the address), power-down.
   void read_begin(const Selected& t);
   std::uint16_t read_next(std::uint32_t address, const mcs51_encryption::KeyTable& key);
   void read_end();
@@ -79,6 +79,7 @@ class Device {
   mcu_eprom::Engine engine_;
   std::uint32_t resultadr_ = 0;
   bool philips_release_ = false;
+  std::uint32_t counter_at_ = 0;  // class 4: where the part's counter stands during read_next
 };
 
 // The buffer's byte or word i.

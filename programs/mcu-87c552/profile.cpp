@@ -1,0 +1,54 @@
+#include "shell/banner.hpp"
+#include "shell/menu_presets.hpp"
+#include "shell/program_profile.hpp"
+
+namespace programs::mcu_87c552 {
+
+// The small frame with the buffer structure on key 8; the lines of Z, P with A, L and E
+// follow the type and are written by the type set-up (rows 13, 15, 18 and 19).
+shell::ProgramProfile profile() {
+  using namespace shell;
+  ProgramProfile p;
+  p.name = "mcu-87c552";
+  p.frame = FrameBuild::Small;
+  p.start_up = {StartStep::ScanBw,      StartStep::IoInit,   StartStep::VideoMode,   StartStep::AllocateBuffer,
+                StartStep::ReadSettings, StartStep::TypeSetup, StartStep::PortAddress, StartStep::OpenPort,
+                StartStep::Calibrate,   StartStep::InitIo,   StartStep::CheckModel,  StartStep::SaveDirectory};
+
+  MainScreenLayout& s = p.screen;
+  s.banner = banner_for(p.name).value_or(BannerOptions{});
+  s.colours = main_screen_colours(3);
+  s.heading_row = 3;
+  s.heading = "-------------  Main Menu  -------------";
+  s.buffer_lines = BufferLines::None;
+  p.selection = selection_profile(p.name, {});
+
+  MainMenu& m = p.menu;
+  m.lines = {
+      {4, "1. DOS SHELL      7. Display buffer"},
+      {5, "2. Load BIN or HEX file to buffer"},
+      {6, "3. Save buffer to disk"},
+      {7, "4. Edit buffer    8. Modify buffer"},
+      {8, "5. Change I/O base address"},
+      {9, "6. Display loaded file history"},
+      {11, "T. Type select    M. Mfr. select"},
+      {12, "B. Blank check    D. Display"},
+      {14, "R. Read           V. Verify"},
+      {16, "C. Compare & display error"},
+      {17, "Q. Quit"},
+      {20, kMenuRule},
+  };
+  m.keys = common_keys("1234567TMBDPRVCZQ");
+  m.keys.push_back({'8', MenuAction::BufferStructure, {}});
+  for (const std::uint16_t key : {'A', 'L', 'E', 'O'}) m.keys.push_back({key, MenuAction::DeviceCommand, {}});
+  m.redraw_after = "12467DCE";
+  m.echo = EchoRule::PrintableOnly;
+  m.prompt_form = PromptForm::TwoCells;
+  m.prompt_row = 21;
+  m.x_prefix = XPrefix::SignatureRead;
+  m.buffer_gate = BufferGate::WarningBox;
+  m.gate_allows = "8Q5";
+  return p;
+}
+
+}  // namespace programs::mcu_87c552
