@@ -1,7 +1,7 @@
-// The operation screens of mach-cpld: boxed windows (rows 10-23, the title centred on the
-// frame), the step texts on row 12 (the verify of the program screen on row 14), every
-// result, 0 included, through the device module's reporter on the row below; a failing
-// step ends the sequence.
+// The boxed operation screens of mach-cpld and atf1500-cpld: boxed windows (rows 10-23,
+// the title centred on the frame), the step texts on row 12 (the verify of the program
+// screen on row 14), every result, 0 included, through the device module's reporter on
+// the row below; a failing step ends the sequence.
 #include "desc_helpers.hpp"
 
 namespace operations {
@@ -46,6 +46,28 @@ ScreenSet mach_set(std::string_view) {
   set.screens.push_back(entry(Screen::Security, Flow::Sequence,
                               boxed(" SECURITY fuse blow: ", 5,
                                     {step(12, {"Security fuse blow now ..."}, Op::Security, device)})));
+  for (ScreenEntry& e : set.screens) e.desc.rule = set.rule;
+  return set;
+}
+
+ScreenSet atf1500_set(std::string_view) {
+  ScreenSet set;
+  set.name = "ATF1500";
+  const Report device = device_reporter();
+  const auto one = [&](Screen which, const char* title, int op, const char* text, Op operation) {
+    set.screens.push_back(entry(which, Flow::Sequence, boxed(title, op, {step(12, {text}, operation, device)})));
+  };
+  set.screens.push_back(entry(Screen::Program, Flow::Sequence,
+                              boxed(" PROGRAM: ", 0,
+                                    {step(12, {"Programming now..."}, Op::Program, device),
+                                     step(14, {"Verifying now..."}, Op::Verify, device)})));
+  one(Screen::Verify, " VERIFY with buffer: ", 3, "Verifying now ...", Op::Verify);
+  ScreenDesc read = boxed(" READ to buffer: ", 1, {step(12, {"Reading now ..."}, Op::Read, device)});
+  read.panel = Panel::OnSuccess;
+  set.screens.push_back(entry(Screen::Read, Flow::Sequence, read));
+  one(Screen::Blank, " BLANK CHECK device: ", 4, "Blank checking now ...", Op::Blank);
+  one(Screen::Erase, " ERASE: ", 6, "Erasing now ...", Op::Erase);
+  one(Screen::Security, " SECURITY fuse blow: ", 5, "Security fuse blow now ...", Op::Security);
   for (ScreenEntry& e : set.screens) e.desc.rule = set.rule;
   return set;
 }

@@ -28,6 +28,24 @@ struct ModuleJedecFiles {
   std::function<std::optional<std::string>()> write;
 };
 void bind_module_jedec_files(shell::Program& program, ModuleJedecFiles files);
+// The same over a family's handle to its module (null until the run makes it), whose
+// load_jedec and jedec_file do the reading and writing; `last` gives the buffer's last
+// loaded address.
+template <class Module>
+void bind_module_jedec_files(shell::Program& program, Module* const& module,
+                             std::function<std::uint32_t(Module&)> last) {
+  ModuleJedecFiles files;
+  files.read = [&module, last](std::string_view text)
+      -> std::optional<std::pair<console::jedec::ReadResult, std::uint32_t>> {
+    if (!module) return std::nullopt;
+    return std::pair{module->load_jedec(text), last(*module)};
+  };
+  files.write = [&module]() -> std::optional<std::string> {
+    if (!module) return std::nullopt;
+    return module->jedec_file();
+  };
+  bind_module_jedec_files(program, std::move(files));
+}
 
 // The PIC load screen (binary and the PIC hexadecimal formats) under key 2, its history
 // under key 6; `after_load` runs when the screen is left.

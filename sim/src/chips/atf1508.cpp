@@ -91,18 +91,22 @@ void Atf1508Chip::idle(std::uint32_t instruction, std::uint64_t ns) {
   if (instruction == kFetch && ns >= 10 * kMs) {
     fetched_ = address_;
     fetched_bits_ = row(address_);
+    ++fetches_;
+    acted_ns_ += ns;
     define_registers();
   } else if (instruction == kErase) {
     erase_armed_ = true;
   } else if (instruction == kWrite && armed) {
     if (!rules_.pulse(now_ns_, kEraseTime, 0, ns, vop_mv_, vop_mv_)) return;
     ++erases_;
+    acted_ns_ += ns;
     for (auto& [a, cells] : rows_) std::fill(cells.begin(), cells.end(), true);
   } else if (instruction == kWrite) {
     if (!rules_.pulse(now_ns_, kWriteTime, 0, ns, vop_mv_, vop_mv_)) return;
     const auto reg = row_register(address_);
     if (!reg || reg->first != updated_instruction_) return;
     ++writes_;
+    acted_ns_ += ns;
     std::vector<bool>& cells = rows_[address_];
     const std::vector<bool>& stuck = stuck_[address_];
     for (std::size_t i = 0; i < cells.size() && i < updated_.size(); ++i)

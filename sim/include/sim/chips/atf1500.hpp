@@ -76,6 +76,7 @@ class Atf1500Chip final : public ChipModel {
   int program_pulses() const { return program_pulses_; }
   int erase_pulses() const { return erase_pulses_; }
   std::uint64_t pulse_ns() const { return pulse_ns_; }
+  std::uint64_t shifts() const { return chain_.shifts(); }
 
  private:
   std::vector<bool>* row_cells(int row);

@@ -56,6 +56,9 @@ class Atf1508Chip final : public ChipModel {
   const std::vector<bool>& row(int address) const;
   int writes() const { return writes_; }
   int erases() const { return erases_; }
+  int fetches() const { return fetches_; }
+  // The time in Run-Test/Idle of the writes, erases and fetches the part acted on.
+  std::uint64_t acted_ns() const { return acted_ns_; }
   const TapController& tap() const { return tap_; }
 
  private:
@@ -76,7 +79,8 @@ class Atf1508Chip final : public ChipModel {
   TapBits updated_;
   int vop_mv_ = 0;
   std::uint64_t now_ns_ = 0;
-  int writes_ = 0, erases_ = 0;
+  int writes_ = 0, erases_ = 0, fetches_ = 0;
+  std::uint64_t acted_ns_ = 0;
   std::size_t forwarded_ = 0;
 };
 

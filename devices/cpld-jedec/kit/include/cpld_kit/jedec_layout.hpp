@@ -25,6 +25,8 @@ struct LineForm {
   // ends with one more "*\n" after its last digit (a full last line is then followed
   // by a line holding only "*"); without it a short last line ends "*\n" too.
   bool closing = false;
+  // A line of more digits goes on in continuation lines of this many (0: never broken).
+  std::uint64_t break_every = 0;
 };
 
 struct Section {

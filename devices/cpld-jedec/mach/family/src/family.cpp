@@ -6,8 +6,6 @@
 namespace mach_family {
 namespace {
 
-namespace jedec = console::jedec;
-
 // The zone is the packed bytes of the type's fuses; the adaptor of its row. A hidden
 // type (13-16, 21, 22) is never set up, from the menu or from the settings file.
 class MachSetup final : public shell::TypeSetup {
@@ -85,16 +83,10 @@ class MachFamily final : public programs::Family {
     program.set_menu(shell::MenuAction::InternalMenu, [this](shell::Program&) {
       if (module_) module_->internal_manu();
     });
-    programs::ModuleJedecFiles files;
-    files.read = [this](std::string_view text) -> std::optional<std::pair<jedec::ReadResult, std::uint32_t>> {
-      if (!module_) return std::nullopt;
-      return std::pair{module_->load_jedec(text), (mach::geometry(module_->type()).buffer_fuses + 7) / 8 - 1};
-    };
-    files.write = [this]() -> std::optional<std::string> {
-      if (!module_) return std::nullopt;
-      return module_->jedec_file();
-    };
-    programs::bind_module_jedec_files(program, std::move(files));
+    programs::bind_module_jedec_files<mach::MachModule>(program, module_,
+                                              [](mach::MachModule& m) {
+                                                return (mach::geometry(m.type()).buffer_fuses + 7) / 8 - 1;
+                                              });
   }
 
  private:

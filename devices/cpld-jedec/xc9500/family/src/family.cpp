@@ -105,16 +105,10 @@ class Xc9500Family final : public programs::Family, public programs::FuseMapProv
       module_->fuse_edit();
       p.target_zone().target_zone(1, p.zones(), p.buffers().main);
     });
-    programs::ModuleJedecFiles files;
-    files.read = [this](std::string_view text) -> std::optional<std::pair<jedec::ReadResult, std::uint32_t>> {
-      if (!module_) return std::nullopt;
-      return std::pair{module_->load_jedec(text), module_->image_size() - 1};
-    };
-    files.write = [this]() -> std::optional<std::string> {
-      if (!module_) return std::nullopt;
-      return module_->jedec_file();
-    };
-    programs::bind_module_jedec_files(program, std::move(files));
+    programs::bind_module_jedec_files<xc9500::Xc9500Module>(program, module_,
+                                              [](xc9500::Xc9500Module& m) {
+                                                return m.image_size() - 1;
+                                              });
   }
 
  private:

@@ -1,0 +1,14 @@
+#pragma once
+// The family of atf1500-cpld.
+
+#include <memory>
+
+#include "programs/family.hpp"
+#include "shell/program_profile.hpp"
+
+namespace atf1500_family {
+
+shell::ProgramProfile atf1500_profile();
+std::unique_ptr<programs::Family> atf1500_family();
+
+}  // namespace atf1500_family

@@ -1,0 +1,107 @@
+#include "atf1500/module.hpp"
+#include "atf1500_family/family.hpp"
+#include "programs/file_menus.hpp"
+#include "sim/chips/atf1500.hpp"
+#include "sim/chips/atf1508.hpp"
+
+namespace atf1500_family {
+namespace {
+
+// The zone is the packed bytes of the type's fuses; the adaptor of its row; the menu's
+// switch says whether S may act (not on the ATF1500/L).
+class AtfSetup final : public shell::TypeSetup {
+ public:
+  explicit AtfSetup(std::function<void()> chosen) : tables_(atf1500::type_tables()), chosen_(std::move(chosen)) {}
+  const shell::MakerTypeTables& tables() const override { return tables_; }
+  bool set_up(shell::TypeSetupContext& c) override {
+    const int type = c.selection.typno;
+    if (!tables_.row(c.selection.mfgno, type)) return false;
+    type_ = type;
+    shell::zone_from_type(c.zones, (atf1500::geometry(type).fuses + 7) / 8);
+    return true;
+  }
+  std::string adaptor_name() const override { return atf1500::type_row(type_).adaptor; }
+  void menu_state(shell::MenuState& state) const override { state.device_switch = type_ != 0; }
+  void type_chosen(shell::TypeSetupContext&, console::Console&) override {
+    if (chosen_) chosen_();
+  }
+
+ private:
+  device::TypeTables<atf1500::AtfTypeRow> tables_;
+  std::function<void()> chosen_;
+  int type_ = 0;
+};
+
+// What the target zone's checksum needs of a type: its class and geometry words.
+void type_facts(shell::ZoneLimits& limits) {
+  const atf1500::AtfTypeRow& row = atf1500::type_row(limits.type);
+  limits.kind = row.device_class;
+  limits.geometry.assign(3, 0);
+  for (std::uint16_t w : row.w) limits.geometry.push_back(w);
+}
+
+class AtfFamily final : public programs::Family {
+ public:
+  shell::TypeSetupFactory type_setup() const override {
+    return [this] { return std::make_unique<AtfSetup>([this] {
+      if (module_) module_->type_selected();
+    }); };
+  }
+
+  std::unique_ptr<device::Module> make_module(shell::Program& p) override {
+    auto module = std::make_unique<atf1500::AtfModule>(
+        atf1500::AtfContext{*p.port(), p.console(), p.buffers().main, p.buffers().second, p.selection()});
+    module_ = module.get();
+    p.target_zone().type_facts = type_facts;
+    return module;
+  }
+
+  // A blank part of the selected type, or the part DEVPROG_SIM_CHIP describes.
+  std::unique_ptr<sim::ChipModel> simulated_part(const device::Selection& s, std::string_view description) override {
+    std::string error;
+    if (description.rfind("atf1508", 0) == 0) return sim::chips::make_atf1508(description, error);
+    if (!description.empty()) return sim::chips::make_atf1500(description, error);
+    switch (atf1500::device_class(s.typno)) {
+      case atf1500::kClass1500: return sim::chips::make_atf1500("atf1500", error);
+      case atf1500::kClass1500A: return sim::chips::make_atf1500("atf1500a", error);
+      default: return sim::chips::make_atf1508("atf1508", error);
+    }
+  }
+
+  std::optional<operations::ScreenSet> operation_screens() const override {
+    return operations::screen_set_for("atf1500-cpld");
+  }
+
+  void fit_desk(shell::Program& program, operations::Desk& desk) override {
+    desk.target_zone = [&program](int flag) {
+      program.target_zone().target_zone(flag, program.zones(), program.buffers().main);
+    };
+  }
+
+  void bind_own_screens(shell::Program& program) override {
+    program.set_menu(shell::MenuAction::InternalMenu, [this](shell::Program&) {
+      if (module_) module_->internal_manu();
+    });
+    program.set_menu(shell::MenuAction::Auto, [this](shell::Program&) {
+      if (module_) module_->auto_manu();
+    });
+    program.set_menu(shell::MenuAction::Edit, [this](shell::Program& p) {
+      if (!module_) return;
+      module_->fuse_manu();
+      p.target_zone().target_zone(1, p.zones(), p.buffers().main);
+    });
+    programs::bind_module_jedec_files<atf1500::AtfModule>(program, module_,
+                                              [](atf1500::AtfModule& m) {
+                                                return (atf1500::geometry(m.type()).fuses + 7) / 8 - 1;
+                                              });
+  }
+
+ private:
+  atf1500::AtfModule* module_ = nullptr;  // owned by the run, made by make_module
+};
+
+}  // namespace
+
+std::unique_ptr<programs::Family> atf1500_family() { return std::make_unique<AtfFamily>(); }
+
+}  // namespace atf1500_family
