@@ -11,6 +11,7 @@
 #include "breach_check.hpp"
 #include "console/buffer.hpp"
 #include "port/port.hpp"
+#include "sim/chips/addressed_fuse.hpp"
 #include "sim/chips/fuse_link.hpp"
 #include "sim/programmer.hpp"
 
@@ -20,15 +21,25 @@ inline sim::SimConfig config(const char* deliverable) {
   return backends::with_dac_offsets(sim::SimConfig{}, port::pin_driver_profile(deliverable)->voltages);
 }
 
-struct Rig {
-  Rig(const char* deliverable, const std::string& part, std::uint32_t bytes = 16384)
+inline std::unique_ptr<sim::chips::FuseLinkPart> make_part(const std::string& d, std::string& error,
+                                                           sim::chips::FuseLinkPart*) {
+  return sim::chips::make_fuse_link_part(d, error);
+}
+inline std::unique_ptr<sim::chips::AddressedFusePart> make_part(const std::string& d, std::string& error,
+                                                                sim::chips::AddressedFusePart*) {
+  return sim::chips::make_addressed_fuse_part(d, error);
+}
+
+template <class Part>
+struct BasicRig {
+  BasicRig(const char* deliverable, const std::string& part, std::uint32_t bytes = 16384)
       : programmer(config(deliverable)),
         port(port::Port::create(deliverable, programmer)),
         buffer(std::vector<std::uint8_t>(bytes, '0'), {0x2000, 0}),
         work(std::vector<std::uint8_t>(bytes, '0'), {0x3000, 0}) {
     port->io.set_base(0x2E0);
     std::string error;
-    auto made = sim::chips::make_fuse_link_part(part, error);
+    auto made = make_part(part, error, static_cast<Part*>(nullptr));
     EXPECT_TRUE(made) << error;
     chip = made.get();
     programmer.plug(std::move(made));
@@ -51,8 +62,11 @@ struct Rig {
   breach_check::BreachCheck breaches_fail{programmer};
   std::unique_ptr<port::Port> port;
   console::Buffer buffer, work;
-  sim::chips::FuseLinkPart* chip = nullptr;
+  Part* chip = nullptr;
 };
+
+using Rig = BasicRig<sim::chips::FuseLinkPart>;
+using AddressedRig = BasicRig<sim::chips::AddressedFusePart>;
 
 // Fuses from a seed: about half of them "1".
 inline std::string half_blown(std::uint32_t count, unsigned seed = 7) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "sim/chips/addressed_fuse.hpp"
 #include "sim/chips/fuse_link.hpp"
 
 namespace {
@@ -31,6 +32,35 @@ TEST(FuseLinkPart, RefusesWhatItCannotBe) {
     std::string error;
     EXPECT_FALSE(make_fuse_link_part(text, error)) << text;
     EXPECT_FALSE(error.empty()) << text;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+using sim::chips::make_addressed_fuse_part;
+using sim::chips::make_link_part;
+
+TEST(AddressedFusePart, DescriptionsMakeTheirFormsAndBothKindsComeFromOneFactory) {
+  std::string error;
+  const std::pair<const char*, int> forms[] = {{"pls105", 3553}, {"tib82s105", 3553}, {"plus105", 3553},
+                                               {"plus405", 5410}, {"plc415", 5751},   {"plhs473", 1499},
+                                               {"pls100", 1928}};
+  for (const auto& [name, fuses] : forms) {
+    auto part = make_addressed_fuse_part(name, error);
+    ASSERT_TRUE(part) << name << ": " << error;
+    EXPECT_EQ(part->fuse_count(), fuses) << name;
+  }
+  auto programmed = make_addressed_fuse_part("plc415:programmed+secured", error);
+  ASSERT_TRUE(programmed) << error;
+  EXPECT_TRUE(programmed->blown(5750));
+  EXPECT_TRUE(programmed->secured());
+  EXPECT_TRUE(make_link_part("plhs473:blank+stuck=24.10", error)) << error;
+  EXPECT_TRUE(make_link_part("phd48n22:blank", error)) << error;
+  for (const char* bad : {"plc415:blank+stuck=64.52", "pls100:blank+stuck=49.0", "plus405:erased", "pls105:blank+id=3"}) {
+    EXPECT_FALSE(make_link_part(bad, error)) << bad;
+    EXPECT_FALSE(error.empty()) << bad;
   }
 }
 

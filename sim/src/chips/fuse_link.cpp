@@ -317,25 +317,13 @@ std::unique_ptr<FuseLinkPart> blank_fuse_link_part(std::string_view model) {
   return form ? std::make_unique<FuseLinkPart>(*form, FuseLinkFaults{}) : nullptr;
 }
 
-std::unique_ptr<FuseLinkPart> make_fuse_link_part(std::string_view description, std::string& error) {
-  if (const FuseLinkForm* form = fuse_link_form(description)) return std::make_unique<FuseLinkPart>(*form, FuseLinkFaults{});
-  const auto model = parse_model_description(description, error);
-  if (!model) return nullptr;
-  const FuseLinkForm* form = fuse_link_form(model->model);
-  if (!form) {
-    error = "not a fuse-link part: " + model->model;
-    return nullptr;
-  }
+std::optional<FuseLinkFaults> link_faults(const ModelDescription& model, const LinkAt& fuse_of, std::string& error) {
   FuseLinkFaults faults;
-  const PartDescription* d = blank_or_programmed(*model, faults.programmed, error);
-  if (!d) return nullptr;
-  const auto fuse_of = [&](const Cell& c) -> std::optional<int> {
-    if (c.row < 0 || c.row >= form->terms || c.bit < 0 || c.bit >= form->lines) return std::nullopt;
-    return c.row * form->lines + c.bit;
-  };
+  const PartDescription* d = blank_or_programmed(model, faults.programmed, error);
+  if (!d) return std::nullopt;
   const auto add = [&](const std::vector<Cell>& cells, std::vector<int>& to) {
     for (const Cell& c : cells) {
-      const auto f = fuse_of(c);
+      const auto f = fuse_of(c.row, c.bit);
       if (!f) {
         error = "no link at term " + std::to_string(c.row) + ", line " + std::to_string(c.bit);
         return false;
@@ -346,9 +334,9 @@ std::unique_ptr<FuseLinkPart> make_fuse_link_part(std::string_view description, 
   };
   if (d->faults.id) {
     error = "a fuse-link part shows no identification";
-    return nullptr;
+    return std::nullopt;
   }
-  if (!add(d->faults.stuck, faults.stuck) || !add(d->faults.slow, faults.slow)) return nullptr;
+  if (!add(d->faults.stuck, faults.stuck) || !add(d->faults.slow, faults.slow)) return std::nullopt;
   if (d->faults.pulse_ms) faults.pulse_ns = std::uint64_t(*d->faults.pulse_ms) * 1'000'000;
   faults.secured = d->faults.secured;
   for (const auto& [key, value] : d->flags) {
@@ -358,21 +346,39 @@ std::unique_ptr<FuseLinkPart> make_fuse_link_part(std::string_view description, 
       const auto c = dot == std::string::npos ? std::nullopt : parse_number(value.substr(dot + 1), 10);
       if (!t || !c || !add({Cell{int(*t), int(*c)}}, faults.weak)) {
         if (error.empty()) error = "weak=TERM.LINE";
-        return nullptr;
+        return std::nullopt;
       }
     } else if (key == "pulses") {
       const auto n = parse_number(value, 10);
       if (!n || *n < 1 || *n > 100) {
         error = "pulses=K with K from 1 to 100";
-        return nullptr;
+        return std::nullopt;
       }
       faults.pulses = int(*n);
     } else {
       error = "unknown flag " + key;
-      return nullptr;
+      return std::nullopt;
     }
   }
-  return std::make_unique<FuseLinkPart>(*form, std::move(faults));
+  return faults;
+}
+
+std::unique_ptr<FuseLinkPart> make_fuse_link_part(std::string_view description, std::string& error) {
+  if (const FuseLinkForm* form = fuse_link_form(description)) return std::make_unique<FuseLinkPart>(*form, FuseLinkFaults{});
+  const auto model = parse_model_description(description, error);
+  if (!model) return nullptr;
+  const FuseLinkForm* form = fuse_link_form(model->model);
+  if (!form) {
+    error = "not a fuse-link part: " + model->model;
+    return nullptr;
+  }
+  const auto fuse_of = [form](int term, int line) -> std::optional<int> {
+    if (term < 0 || term >= form->terms || line < 0 || line >= form->lines) return std::nullopt;
+    return term * form->lines + line;
+  };
+  auto faults = link_faults(*model, fuse_of, error);
+  if (!faults) return nullptr;
+  return std::make_unique<FuseLinkPart>(*form, std::move(*faults));
 }
 
 }  // namespace sim::chips

@@ -33,6 +33,16 @@ void sense_links(FuseAccess& access, std::span<const FuseSite> order, console::B
   }
 }
 
+std::optional<FuseSite> first_mismatch(FuseAccess& access, std::span<const FuseSite> order,
+                                       const console::Buffer* expected) {
+  for (const FuseSite& site : order) {
+    access.address(site);
+    const bool want = expected && expected->ReadBuffer(site.fuse) == kBlown;
+    if (access.senses_blown() != want) return site;
+  }
+  return std::nullopt;
+}
+
 std::optional<std::uint32_t> first_difference(const console::Buffer& a, const console::Buffer& b, std::uint32_t count) {
   for (std::uint32_t i = 0; i < count; ++i)
     if (a.ReadBuffer(i) != b.ReadBuffer(i)) return i;

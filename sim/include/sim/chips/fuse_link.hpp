@@ -32,6 +32,7 @@
 // and pulses=K (every link needs K pulses).
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -41,6 +42,7 @@
 #include "sim/chip_model.hpp"
 #include "sim/chips/eprom_cells.hpp"
 #include "sim/electrical_rules.hpp"
+#include "sim/part_description.hpp"
 
 namespace sim::chips {
 
@@ -111,6 +113,12 @@ class FuseLinkPart final : public ChipModel {
   bool secured_ = false;
   long senses_ = 0;
 };
+
+// The link a fault's TERM.LINE names, nothing where the part has none.
+using LinkAt = std::function<std::optional<int>(int term, int line)>;
+// The faults of a single-socket fuse-link description (blank or programmed, the shared
+// faults, weak=TERM.LINE and pulses=K), or nothing with `error`.
+std::optional<FuseLinkFaults> link_faults(const ModelDescription& model, const LinkAt& fuse_of, std::string& error);
 
 // The part a DEVPROG_SIM_CHIP text describes, or null (`error` says why).
 std::unique_ptr<FuseLinkPart> make_fuse_link_part(std::string_view description, std::string& error);

@@ -5,7 +5,7 @@
 #include "console/fuse_display.hpp"
 #include "console/fuse_editor.hpp"
 #include "operations/screen.hpp"
-#include "sim/chips/fuse_link.hpp"
+#include "sim/chips/addressed_fuse.hpp"
 
 namespace fuselink_family {
 namespace {
@@ -42,9 +42,9 @@ class LinkFamily final : public programs::Family, public programs::FuseMapProvid
   // A blank part of the selected type, or the part DEVPROG_SIM_CHIP describes.
   std::unique_ptr<sim::ChipModel> simulated_part(const device::Selection& s, std::string_view description) override {
     std::string error;
-    if (!description.empty()) return sim::chips::make_fuse_link_part(description, error);
+    if (!description.empty()) return sim::chips::make_link_part(description, error);
     const fuselink::LinkTypeRow* row = program_.tables.row(s.mfgno, s.typno);
-    return row ? sim::chips::blank_fuse_link_part(program_.part_model(*row)) : nullptr;
+    return row ? sim::chips::blank_link_part(program_.part_model(*row)) : nullptr;
   }
 
   std::optional<operations::ScreenSet> operation_screens() const override {

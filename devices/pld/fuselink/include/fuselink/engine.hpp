@@ -23,6 +23,7 @@ struct FuseSite {
   int term = 0;            // product term (row)
   int line = 0;            // input line (column)
   int output = 0;          // the output whose data bit carries it, where the scheme has one
+  int code = 1;            // the result a failure at this link gives (1: an array link)
   friend bool operator==(const FuseSite&, const FuseSite&) = default;
 };
 
@@ -55,6 +56,10 @@ BlowResult blow_links(FuseAccess& access, std::span<const FuseSite> order, const
                       const BlowPolicy& policy);
 // Every link of `order` sensed into `image`.
 void sense_links(FuseAccess& access, std::span<const FuseSite> order, console::Buffer& image);
+// The first link of `order` that senses otherwise than `expected` marks it ('1' blown;
+// nullptr: every link intact).
+std::optional<FuseSite> first_mismatch(FuseAccess& access, std::span<const FuseSite> order,
+                                       const console::Buffer* expected);
 // The first of `count` positions where the two images differ.
 std::optional<std::uint32_t> first_difference(const console::Buffer& a, const console::Buffer& b, std::uint32_t count);
 // The first of `count` positions that does not hold `value`.

@@ -8,6 +8,7 @@
 #include "console/buffer.hpp"
 #include "console/console.hpp"
 #include "device/port_control.hpp"
+#include "port/port.hpp"
 #include "fuselink/engine.hpp"
 #include "fuselink/report.hpp"
 #include "fuselink/types.hpp"
@@ -22,6 +23,31 @@ struct ModuleImages {
   console::Buffer& buffer;
   console::Buffer& work;
 };
+
+// The closing steps of a bipolar operation: every level to 0, 500 ms, the idle latches.
+inline void close_operation(port::Port& port) {
+  port.pins.setvop(0);
+  port.pins.setvhh(0);
+  port.pins.setvcc(0);
+  port.delays.waitms(500);
+  port.pins.initio();
+}
+
+// Program, Read, Verify, Blank and, where the driver has it, Security on a driver with
+// progop, readop, verifyop, blankop (securityop); kNoOperation for anything else.
+template <class Links>
+int run_links(Links& links, device::Op op) {
+  switch (op) {
+    case device::Op::Program: return links.progop();
+    case device::Op::Read: links.readop(); return 0;
+    case device::Op::Verify: return links.verifyop();
+    case device::Op::Blank: return links.blankop();
+    case device::Op::Security:
+      if constexpr (requires { links.securityop(); }) return links.securityop();
+      return device::kNoOperation;
+    default: return device::kNoOperation;
+  }
+}
 
 class LinkModule : public device::PortControl {
  public:
@@ -41,6 +67,14 @@ class LinkModule : public device::PortControl {
 
  protected:
   // The copies between the buffer and the work image (buf_to_image, image_to_buf).
+  // The operation on the driver, its failing link kept for the report.
+  template <class Links>
+  int run(Links& links, device::Op op) {
+    const int result = run_links(links, op);
+    failed_term_ = links.err_term;
+    failed_line_ = links.err_fuse;
+    return result;
+  }
   int copy(device::Op op, std::uint32_t fuses) {
     if (op == device::Op::ToWork) copy_fuses(buffer_, work_, fuses);
     else copy_fuses(work_, buffer_, fuses);
