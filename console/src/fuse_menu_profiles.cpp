@@ -216,6 +216,15 @@ const GridRow kGrids[] = {
            o.invert_command = false;
            o.blank_value = '0';
          }},
+    // "B" blanks every cell but the "n" cells; "n" cells refuse changes.
+    {.names = "pls100-fpla plhs473-pla",
+     .apply =
+         [](GridOptions& o) {
+           o.invert_command = false;
+           o.blank_value = '0';
+           o.legend = "Symbol :  n=no fuse,     0=intact,     1=blow";
+         }},
+    {.names = "pls100-fpla", .apply = [](GridOptions& o) { o.legend = "Symble :  n=no fuse,     0=intact,     1=blow"; }},
 };
 
 }  // namespace

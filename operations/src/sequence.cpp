@@ -1,5 +1,6 @@
 #include "operations/sequence.hpp"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 
@@ -113,6 +114,9 @@ RunResult run_steps(OperationScreen& screen, const ScreenDesc& desc, const std::
   for (std::size_t i = 0; i < steps.size(); ++i) {
     const Step& step = steps[i];
     if (step.only_type && *step.only_type != screen.desk().type()) continue;
+    if (!step.only_types.empty() &&
+        std::find(step.only_types.begin(), step.only_types.end(), screen.desk().type()) == step.only_types.end())
+      continue;
     const Desk& desk = screen.desk();
     if (step.ends_with_option && desk.device_option && desk.device_option() == *step.ends_with_option) break;
     if (step.only_after) {

@@ -3,6 +3,9 @@
 // pal16l8d-pal.
 #include "desc_helpers.hpp"
 #include "catalog/names.hpp"
+#include "operations/sequence.hpp"
+
+#include <algorithm>
 
 namespace operations {
 
@@ -11,6 +14,8 @@ using namespace desc;
 namespace {
 
 const WindowDesc kWindow = upper_right(10, 23);
+// plhs473-pla's security result when the module cannot blow the fuse: its own report.
+constexpr int kSecurityCodeMissing = 0x100;
 
 // A step text whose monochrome form ends in " ..." for the trailing "... ".
 StepText spaced_mono(std::string text) {
@@ -260,6 +265,86 @@ void add_ticpal16l8(ScreenSet& set) {
             w)));
 }
 
+// The bipolar FPLS/FPLA programs (pls105-fpls, pls100-fpla, plhs473-pla): the PML2852
+// inline screens with "  Ok" and the module's error report.
+struct BipolarForm {
+  bool plain_mono = false;        // plhs473-pla: the texts' colour form in both modes
+  int pause_ms = 0;               // after the "  Ok" of a blank check or program that another step follows
+  std::vector<int> secured_types;  // the types with a security fuse
+  bool every_type_secured = false;
+  std::string press_key;           // after "There is no security fuse here"
+  std::string security_failed;     // the security screen's failure text
+  int security_failed_to = 48;
+  int refused_code = 0;            // a security result the module reports itself (0: none)
+};
+
+void no_security_fuse(Desk& desk, const ScreenDesc& desc, const std::string& press_key) {
+  OperationScreen screen(desk, desc.window);
+  screen.open(desc.title);
+  screen.put(11, 41, "There is no security fuse here", kWindowAttr);
+  screen.put(13, 41, press_key, kWindowAttr);
+  screen.wait_key();
+  screen.close();
+}
+
+void add_bipolar(ScreenSet& set, const BipolarForm& f) {
+  const WindowDesc w = upper_right(10, 23, 45, TitleForm::ColouredWidth);
+  const auto text = [&](std::string t) { return f.plain_mono ? StepText{t, t} : trimmed_mono(std::move(t)); };
+  const Report own = outcomes({ok_text("  Ok"), with(any_failure(""), &Outcome::device_report)});
+  const auto fuse_step = [&](int row, const char* t, Op op) { return to_work(step(row, text(t), op, own)); };
+  const Step blank = fuse_step(12, "Blank checking all fuses now... ", Op::Blank);
+  const Step program = fuse_step(12, "Programming all fuses now... ", Op::Program);
+  const Step verify = fuse_step(14, "Verifying all fuses now... ", Op::Verify);
+  Step verify_after_program = verify;
+  verify_after_program.wait_before_ms = f.pause_ms;
+  set.screens.push_back(entry(Screen::Program, Flow::Sequence,
+                              screen(w, " PROGRAM : ", "Ready to program (Y/<CR>)?", {program, verify_after_program})));
+  set.screens.push_back(entry(Screen::Verify, Flow::Sequence,
+                              screen(w, " VERIFY with buffer : ", "Ready to verify (Y/<CR>)?", {on_row(verify, 12)})));
+  Step read = to_work(step(12, text("Reading all fuses now..."), Op::Read, outcomes({ok_text("  Ok"), go_on()})));
+  read.after = {Op::FromWork};
+  ScreenDesc read_screen = screen(w, " READ to buffer : ", "Ready to read (Y/<CR>)?", {read});
+  read_screen.panel = Panel::OnSuccess;
+  read_screen.clear_first = 12;
+  read_screen.clear_last = 16;
+  set.screens.push_back(entry(Screen::Read, Flow::Sequence, read_screen));
+  set.screens.push_back(
+      entry(Screen::Blank, Flow::Sequence, screen(w, " BLANK CHECK device : ", "Ready to check (Y/<CR>)?", {blank})));
+
+  std::vector<Outcome> security_results{ok_text("  Ok")};
+  if (f.refused_code)
+    security_results.push_back(with(failure(f.refused_code, f.refused_code, ""), &Outcome::device_report));
+  const auto security = [&](int row, const char* t, std::string failed, int colour_to) {
+    std::vector<Outcome> results = security_results;
+    results.push_back(any_failure(std::move(failed), colour_to));
+    return step(row, text(t), Op::Security, outcomes(std::move(results)));
+  };
+  std::vector<Step> autos{blank, on_row(program, 14), on_row(verify, 16)};
+  autos[1].wait_before_ms = autos[2].wait_before_ms = f.pause_ms;
+  if (f.every_type_secured || !f.secured_types.empty()) {
+    Step blow = security(18, "Blowing security fuse now... ", "  Error ", 48);
+    blow.only_types = f.secured_types;
+    autos.push_back(blow);
+  }
+  set.screens.push_back(entry(Screen::Auto, Flow::Sequence, screen(w, " AUTO : ", "Ready to start (Y/<CR>)?", autos)));
+
+  ScreenDesc blow = screen(w, " SECURITY fuse blow : ", "Ready to blow (Y/<CR>)?",
+                           {security(12, f.plain_mono ? "Blowing security fuse now... " : "Blowing security fuse now...",
+                                     f.security_failed, f.security_failed_to)});
+  blow.clear_first = 12;
+  blow.clear_last = 16;
+  ScreenEntry security_entry = entry(Screen::Security, Flow::Own, blow);
+  security_entry.own = [blow, f](Desk& desk) {
+    const bool fused = f.every_type_secured || std::find(f.secured_types.begin(), f.secured_types.end(), desk.type()) !=
+                                                   f.secured_types.end();
+    if (fused)
+      sequence_manu(desk, blow);
+    else
+      no_security_fuse(desk, blow, f.press_key);
+  };
+  set.screens.push_back(std::move(security_entry));
+}
+
 using MemberRow = catalog::Change<ScreenSet>;
 
 // The screens and prompt rules of the set's members (ticpal16l8's screens are versions of
@@ -278,6 +363,16 @@ const MemberRow kMembers[] = {
          }},
     {.names = "phd48n22-pld", .apply = add_phd48n22},
     {.names = "pal16l8d-pal", .apply = add_pal16l8d},
+    // PLUS105, PLUS405 and PLC415 have the security fuse; the TI maker's one type is type 0.
+    {.names = "pls105-fpls",
+     .apply = [](ScreenSet& set) { add_bipolar(set, {false, 0, {1, 2, 3}, false, "Press any key to continue...", "  Error "}); }},
+    {.names = "pls100-fpla",
+     .apply = [](ScreenSet& set) { add_bipolar(set, {false, 600, {}, false, "Press any key to continue", "  Error "}); }},
+    {.names = "plhs473-pla",
+     .apply =
+         [](ScreenSet& set) {
+           add_bipolar(set, {true, 0, {}, true, "", " Error ", 47, kSecurityCodeMissing});
+         }},
     {.names = "ticpal16l8",
      .apply =
          [](ScreenSet& set) {

@@ -116,7 +116,8 @@ ChecksumOptions checksum_options_for(std::string_view name) {
       {.names = "cy7c330-pld", .make = [] { return characters(formula({{0, 1}, {2}, {3}})); }},
       {.names = "cy7c361-pld", .make = [] { return characters(formula({{0, 1}, {2}, {3}})); }},
       {.names = "peel18cv8", .make = [] { return characters(formula({{0, 1}, {2}})); }},
-      {.names = "pls105-fpls", .make = [] { return characters(formula({{0, 1}, {2}})); }},
+      // The type's fuses: the array and every option group (the PLC415's 5751).
+      {.names = "pls105-fpls", .make = characters_counted_by_set_up},
       {.names = "peel22cv10", .make = [] { return characters(formula({{0, 1}, {2}})); }},
       {.names = "ep1210-epld", .make = [] { return characters(formula({{0, 1}, {2}})); }},
       {.names = "pal16l8d-pal", .make = [] { return characters(formula({{0, 1}, {2}})); }},

@@ -77,6 +77,7 @@ struct Step {
   std::vector<device::Op> before, after;  // device copies around the operation
   std::optional<Chain> chain;
   std::optional<int> only_type;   // runs only while this type index is selected
+  std::vector<int> only_types;    // runs only while one of these type indices is selected (empty: any)
   // Runs only when the step before gave a result in this range (its rows cleared first);
   // the steps after it follow its result.
   std::optional<std::pair<int, int>> only_after;

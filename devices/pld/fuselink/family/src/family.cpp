@@ -13,7 +13,7 @@ namespace {
 namespace jedec = console::jedec;
 namespace fuse = console::fuse;
 
-constexpr int kBreakAfter = 70;
+constexpr std::uint32_t kBreakAfter = 70;
 constexpr const char* kWrongAdaptor = "The PAC inserted is not correct !";
 constexpr std::uint8_t kErrorColour = 0x4F, kMono = 0x07;
 
@@ -73,7 +73,11 @@ class LinkFamily final : public programs::Family, public programs::FuseMapProvid
     g.type_name = program_.jedec_prefix + row->name;
     g.fuse_count = row->fuses();
     g.row_length = std::uint64_t(row->columns);
-    g.row_count = std::uint64_t(row->rows);
+    g.row_count = std::uint64_t(row->rows - row->packed_rows);
+    // Packed rows and the option groups follow the full rows, each on its own line.
+    for (int r = row->rows - row->packed_rows; r < row->rows; ++r)
+      g.groups.push_back({row->row_start(r), std::uint64_t(row->row_width(r))});
+    for (const fuselink::FuseSection& s : row->groups) g.groups.push_back({s.start, s.size});
     return g;
   }
   jedec::BodyWriter body_writer() override { return jedec::gal_v8_body; }
@@ -171,17 +175,38 @@ class LinkFamily final : public programs::Family, public programs::FuseMapProvid
 }  // namespace
 
 std::vector<std::string> listing_lines(const console::Buffer& image, const fuselink::LinkTypeRow& type, ListingForm form) {
+  const auto head = [form](std::uint32_t first) {
+    char text[16];
+    std::snprintf(text, sizeof text, form == ListingForm::AndOrRows ? "L%05u :" : "L%05u ", unsigned(first));
+    return std::string(text);
+  };
+  const bool starred = form != ListingForm::Plain;
+  const auto fuses = [&image](std::string& line, std::uint32_t first, std::uint32_t count) {
+    for (std::uint32_t i = 0; i < count; ++i) line += char(image.ReadBuffer(first + i));
+  };
   std::vector<std::string> lines;
   for (int r = 0; r < type.rows; ++r) {
-    const auto first = std::uint32_t(r * type.columns);
-    char head[16];
-    std::snprintf(head, sizeof head, "L%05u ", unsigned(first));
-    std::string line = head;
-    for (int c = 0; c < type.columns; ++c) {
-      if (form == ListingForm::Starred70 && c == kBreakAfter) line += "\n       ";
-      line += char(image.ReadBuffer(first + std::uint32_t(c)));
+    const std::uint32_t first = type.row_start(r);
+    const auto width = std::uint32_t(type.row_width(r));
+    std::string line = head(first);
+    if (form == ListingForm::AndOrRows && type.and_width && int(width) == type.columns) {
+      fuses(line, first, std::uint32_t(type.and_width));
+      line += "\n        ";
+      fuses(line, first + std::uint32_t(type.and_width), width - std::uint32_t(type.and_width));
+    } else if (form == ListingForm::Starred70 && width > kBreakAfter) {
+      fuses(line, first, kBreakAfter);
+      line += "\n       ";
+      fuses(line, first + kBreakAfter, width - kBreakAfter);
+    } else {
+      fuses(line, first, width);
     }
-    if (form == ListingForm::Starred70) line += "*";
+    if (starred) line += "*";
+    lines.push_back(std::move(line));
+  }
+  for (const fuselink::FuseSection& g : type.groups) {
+    std::string line = head(g.start);
+    fuses(line, g.start, g.size);
+    if (starred) line += "*";
     lines.push_back(std::move(line));
   }
   return lines;

@@ -22,6 +22,8 @@ using fuselink::SelectedType;
 enum class ListingForm : std::uint8_t {
   Starred70,  // "L%05u ", 70 fuses, a new line of seven blanks, the rest and "*"
   Plain,      // "L%05d " and the row's fuses
+  StarredRows,  // "L%05d ", the row's fuses and "*"
+  AndOrRows,    // "L%05d :", the AND fuses, a new line of eight blanks, the OR fuses, "*"
 };
 
 // Where the device listing checks the adaptor and what a wrong one shows.
@@ -45,7 +47,7 @@ struct LinkProgram {
 
 std::unique_ptr<programs::Family> link_family(LinkProgram program);
 
-// The listing lines of an image in the form.
+// The listing lines of an image in the form: the rows, then a line for each option group.
 std::vector<std::string> listing_lines(const console::Buffer& image, const fuselink::LinkTypeRow& type, ListingForm form);
 
 }  // namespace fuselink_family

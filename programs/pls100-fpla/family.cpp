@@ -1,0 +1,19 @@
+#include "fuselink_family/family.hpp"
+#include "pls100/module.hpp"
+
+namespace programs::pls100_fpla {
+
+std::unique_ptr<Family> family() {
+  fuselink_family::LinkProgram p{.deliverable = "pls100-fpla", .tables = pls100::type_tables()};
+  p.make_module = [](shell::Program& run, fuselink_family::SelectedType) -> std::unique_ptr<fuselink::LinkModule> {
+    return std::make_unique<pls100::Pls100Module>(*run.port(), fuselink::ModuleImages{run.console(), run.buffers().main, run.buffers().second});
+  };
+  p.part_model = [](const fuselink::LinkTypeRow&) { return std::string("pls100"); };
+  p.listing = fuselink_family::ListingForm::StarredRows;
+  p.display = fuselink_family::DisplayForm::FullScreenMessage;
+  p.device_listing_wait_ms = 100;
+  p.array_editor_is_device1 = true;
+  return fuselink_family::link_family(std::move(p));
+}
+
+}  // namespace programs::pls100_fpla

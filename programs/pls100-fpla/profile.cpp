@@ -1,0 +1,12 @@
+#include "programs/family.hpp"
+#include "shell/menu_presets.hpp"
+
+namespace programs::pls100_fpla {
+
+shell::ProgramProfile profile() {
+  shell::ProgramProfile p = shell::small_jedec_profile("pls100-fpla");
+  p.menu = shell::fuse_link_menu();
+  return p;
+}
+
+}  // namespace programs::pls100_fpla

@@ -1,0 +1,22 @@
+#include "fuselink_family/family.hpp"
+#include "pls105/module.hpp"
+
+namespace programs::pls105_fpls {
+
+std::unique_ptr<Family> family() {
+  fuselink_family::LinkProgram p{.deliverable = "pls105-fpls", .tables = pls105::type_tables()};
+  p.make_module = [](shell::Program& run, fuselink_family::SelectedType type) -> std::unique_ptr<fuselink::LinkModule> {
+    return std::make_unique<pls105::FplsModule>(
+        *run.port(), fuselink::ModuleImages{run.console(), run.buffers().main, run.buffers().second}, std::move(type));
+  };
+  p.part_model = [](const fuselink::LinkTypeRow& row) {
+    static constexpr const char* kModels[] = {"pls105", "plus105", "plus405", "plc415", "tib82s105"};
+    return std::string(kModels[row.variant]);
+  };
+  p.listing = fuselink_family::ListingForm::AndOrRows;
+  p.display = fuselink_family::DisplayForm::FullScreenMessage;
+  p.device_listing_wait_ms = 1000;
+  return fuselink_family::link_family(std::move(p));
+}
+
+}  // namespace programs::pls105_fpls

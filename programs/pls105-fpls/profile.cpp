@@ -1,0 +1,12 @@
+#include "programs/family.hpp"
+#include "shell/menu_presets.hpp"
+
+namespace programs::pls105_fpls {
+
+shell::ProgramProfile profile() {
+  shell::ProgramProfile p = shell::small_jedec_profile("pls105-fpls");
+  p.menu = shell::fuse_link_menu();
+  return p;
+}
+
+}  // namespace programs::pls105_fpls
