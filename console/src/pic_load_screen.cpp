@@ -148,7 +148,9 @@ bool LoadScreen::load_pass(const std::string& name) {
   if (!format) {
     BufferSink sink(buffer_);
     const std::uint32_t last = options_.binary_end.value_or(buffer_.BufferLength() - 1);
-    end = start <= last ? loadbin(sink, file, start, last) : start - 1;
+    BinaryForm binary = options_.binary;
+    if (hooks_.bytes_per_word) binary.bytes_per_word = hooks_.bytes_per_word();
+    end = start <= std::uint64_t(last) + 1 ? loadbin(sink, file, start, last, binary) : start - 1;
   } else {
     ReadOptions read;
     read.fill = fill;
@@ -228,7 +230,9 @@ const OptionsRow kOptions[] = {
 }  // namespace
 
 std::optional<LoadScreenOptions> load_screen_options_for(std::string_view deliverable) {
-  return named_form<LoadScreenOptions>(kOptions, deliverable);
+  std::optional<LoadScreenOptions> options = named_form<LoadScreenOptions>(kOptions, deliverable);
+  if (options) options->binary = binary_form_for(deliverable).value_or(BinaryForm{});
+  return options;
 }
 
 }  // namespace console::pic

@@ -45,11 +45,16 @@ int compare_zone(const Walk& w, int part) {
         code = value;
         break;
       }
-      const unsigned device_value = unsigned(value) & mask, buffer_value = desk.buffer_byte(b + std::uint32_t(i)) & mask;
+      const unsigned byte_mask = w.desc.words && i == 1 ? mask & w.desc.high_byte_mask : mask;
       const std::uint32_t buffer_address = b + std::uint32_t(i);
-      const bool listed = device_value == buffer_value ||
-                          (w.desc.buffer_first ? w.list.add(buffer_address, buffer_value, at, device_value)
-                                               : w.list.add(at, device_value, buffer_address, buffer_value));
+      const unsigned device_value = unsigned(value) & byte_mask, buffer_value = desk.buffer_byte(buffer_address) & byte_mask;
+      if (device_value == buffer_value) continue;
+      const bool own_entry = std::size_t(i) < w.desc.word_entries.size();
+      const std::string& entry = own_entry ? w.desc.word_entries[std::size_t(i)] : w.desc.entry;
+      const std::uint32_t listed_at = own_entry ? device_address : at;
+      const bool listed = w.desc.buffer_first
+                              ? w.list.add_formatted(entry, buffer_address, buffer_value, listed_at, device_value)
+                              : w.list.add_formatted(entry, listed_at, device_value, buffer_address, buffer_value);
       if (!listed) code = -1;
     }
     if (w.desc.words && code == 0 && esc_waiting(w.screen)) code = -1;

@@ -31,7 +31,9 @@ int list_device(OperationScreen& screen, const ListingDesc& listing, int part) {
   int code = desk.device.read_begin(part);
   if (code == 0) {
     const Zone z = desk.zone();
-    code = dump_lines(screen, listing.form, z.bufstart, z.bufend, z.devstart,
+    DumpForm form = listing.form;
+    if (listing.words) form.address_shift = 1;
+    code = dump_lines(screen, form, z.bufstart, z.bufend, listing.words ? 2 * z.devstart : z.devstart,
                       [&](std::uint32_t a) { return desk.device.read_byte(a); });
   }
   desk.device.read_end();

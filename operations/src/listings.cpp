@@ -36,7 +36,7 @@ int dump_lines(OperationScreen& screen, const DumpForm& form, std::uint32_t bufs
   std::uint32_t address = first_address;
   for (std::uint32_t line = 0; line < lines; ++line) {
     if (form.new_line_first) c.vid_printf("\n");
-    c.vid_printf(form.address.c_str(), static_cast<unsigned long>(address & form.address_mask));
+    c.vid_printf(form.address.c_str(), static_cast<unsigned long>((address >> form.address_shift) & form.address_mask));
     std::uint8_t bytes[16];
     for (int i = 0; i < 16; ++i) {
       const int value = read(address++);

@@ -99,6 +99,27 @@ ScreenSet pic12_set() {
   read.panel = Panel::AfterSteps;
   read.panel_with_status = true;
   set.screens.push_back(entry(Screen::Read, Flow::Sequence, read));
+
+  // Display and compare read the words as byte pairs, low byte first.
+  const WindowDesc tall = upper_right(10, 23);
+  ScreenEntry display = entry(Screen::Display, Flow::PromptedListing,
+                              pic_screen(tall, "  DISPLAY : ", "Ready to display (Y/<CR>)? ", {}));
+  display.listing.words = true;
+  set.screens.push_back(display);
+
+  ScreenDesc compare_screen = pic_screen(tall, "  COMPARE : ", "Ready to compare (Y/<CR>)? ", {});
+  compare_screen.clear_first = 12;
+  compare_screen.clear_last = 16;
+  compare_screen.recolour_first = 11;
+  compare_screen.recolour_last = 23;
+  ScreenEntry compare = entry(Screen::Compare, Flow::Compare, compare_screen);
+  compare.compare.words = true;
+  // The entries of a word's first (even, low) and second (odd, high) buffer byte.
+  compare.compare.word_entries = {"(H)%05lX:%02hX - (%05lX:%02hX) , ", "(L)%05lX:%02hX - (%05lX:%02hX) , "};
+  compare.compare.high_byte_mask = 0x0F;  // 12-bit words
+  compare.compare.ok_text = " OK !";
+  compare.compare.poll_every_256 = true;
+  set.screens.push_back(compare);
   return set;
 }
 

@@ -106,9 +106,9 @@ class Pic12Family final : public Family {
       return pic12c5xx::pic12_checksum(program.buffers().main, w.id_start(), program.zones().bufend, image());
     };
     zone.after_editor = [this, &program] { show_id_config(program.console(), image()); };
-    bind_pic_load_screen(program, [this, &program] {
-      pic12c5xx::config_from_buf(program.buffers().main, working().id_start(), image());
-    });
+    bind_pic_load_screen(
+        program, [this, &program] { pic12c5xx::config_from_buf(program.buffers().main, working().id_start(), image()); },
+        [this] { return working().bytes_per_word(); });
     program.set_menu(shell::MenuAction::DeviceCommand, [this](shell::Program& p) { configuration_menu(p); });
   }
 

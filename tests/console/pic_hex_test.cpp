@@ -58,6 +58,7 @@ class PicFiles : public ::testing::Test {
     hooks.types.select_type = [&](int type) { selected.push_back(type); };
     hooks.types.config_mask = [] { return std::uint8_t(0x1F); };
     hooks.redraw = [&] { ++redraws; };
+    hooks.bytes_per_word = [&] { return bytes_per_word; };
     pic::LoadScreen(rig.con, buffer, *pic::load_screen_options_for(deliverable), hooks).load_manu();
   }
 
@@ -66,6 +67,7 @@ class PicFiles : public ::testing::Test {
   pic::IdConfig values;
   std::vector<int> selected;
   int redraws = 0;
+  std::uint8_t bytes_per_word = 1;  // the selected type's
 };
 
 console::Buffer buffer_of(std::uint32_t size, std::uint8_t fill = 0xAA) {
@@ -249,11 +251,40 @@ TEST_F(PicFiles, MissingFileAndAddressOutOfRange) {
   write("p.bin", "x");
   far.keys.text("0").text("800").key(keys::Enter).key(keys::Esc);  // the buffer's size is still inside
   load(far, "pic12c5xx-mcu", path("p.bin"), buffer);
-  EXPECT_EQ(far.text(19, 41, 24), "Ok !   END ADDR. :  7FF ");  // nothing loaded
+  EXPECT_EQ(far.text(19, 41, 24), "Ok !   END ADDR. :  7FF ");  // nothing loaded, by bytes
   far.keys.text("0").text("801").key(keys::Enter);
   load(far, "pic12c5xx-mcu", path("p.bin"), buffer);
   EXPECT_EQ(far.text(18, 41, 14), "Out of range !");
   EXPECT_EQ(history.HistoryFile[1].name, "");
+}
+
+// A binary load's end address counts words of the selected type in pic12c5xx-mcu and
+// nm95-eeprom: (load address + bytes read) / bytes per word - 1; the other programs count bytes.
+TEST_F(PicFiles, BinaryEndAddressCountsTheTypesWords) {
+  struct Case {
+    const char* deliverable;
+    std::uint8_t bytes_per_word;
+    const char* address;
+    std::size_t bytes;
+    const char* end;
+  };
+  const Case cases[] = {
+      {"pic12c5xx-mcu", 2, "", 1024, "1FF "},  {"pic12c5xx-mcu", 2, "10", 5, "9   "},
+      {"pic12c5xx-mcu", 2, "800", 0, "3FF "},  {"nm95-eeprom", 1, "", 256, "FF  "},
+      {"nm95-eeprom", 2, "", 256, "7F  "},     {"pic16-mcu", 2, "", 1024, "3FF "},
+  };
+  for (const Case& c : cases) {
+    Rig rig(c.deliverable);
+    rig.detected();
+    write("w.bin", std::string(c.bytes, '\x5A'));
+    console::Buffer buffer = buffer_of(0x800);
+    bytes_per_word = c.bytes_per_word;
+    rig.keys.text("0").text(c.address).key(keys::Enter).key(keys::Esc);
+    load(rig, c.deliverable, path("w.bin"), buffer);
+    EXPECT_EQ(rig.text(19, 41, 24), std::string("Ok !   END ADDR. :  ") + c.end) << c.deliverable << " " << c.address;
+    EXPECT_EQ(history.HistoryFile[0].end, std::uint32_t(std::strtoul(c.end, nullptr, 16))) << c.deliverable;
+    history = {};
+  }
 }
 
 }  // namespace

@@ -194,4 +194,55 @@ TEST(Pic12c5xxProgram, AutoBlankChecksFirst) {
   EXPECT_FALSE(used.shows("Programming now..."));
 }
 
+// C lists each differing byte of a word by the word's address, the even buffer byte
+// marked (H) and the odd one (L); D lists the part's words over the zone, low byte then
+// high byte, 8 words a line by word address.
+TEST(Pic12c5xxProgram, CompareAndDisplayReadTheWordsByteByByte) {
+  // The part keeps its calibration word: the buffer takes it for the compare to pass.
+  PicRun same("pic12c508");
+  same.load("t8.hex").run.keys.text("PY").key(kEsc);
+  same.run.before_run = [](shell::Program& p) {
+    p.set_menu(shell::MenuAction::Edit, [](shell::Program& q) {
+      q.buffers().main.WriteToBuffer(0x80, 0x3FE);
+      q.buffers().main.WriteToBuffer(0x0C, 0x3FF);
+    });
+  };
+  same.run.keys.text("4CY");
+  same.go();
+  EXPECT_EQ(same.run.row_text(10, 45, 56), "  COMPARE : ");
+  EXPECT_EQ(same.run.row_text(12, 41, 56), "Comparing now...");
+  EXPECT_EQ(same.run.row_text(13, 41, 45), " OK !");
+  expect_unpowered(same.run);
+
+  PicRun differs("pic12c508");
+  differs.load("t8.hex").run.keys.text("PY").key(kEsc);
+  differs.run.before_run = [](shell::Program& p) {
+    p.set_menu(shell::MenuAction::Edit, [](shell::Program& q) {
+      q.buffers().main.WriteToBuffer(0x54, 2);
+      q.buffers().main.WriteToBuffer(0x01, 5);
+    });
+  };
+  differs.run.keys.text("4CY");
+  differs.go();
+  EXPECT_TRUE(differs.shows("Error at :"));
+  EXPECT_TRUE(differs.shows("(H)00001:26 - (00002:54) , (L)00002:0A - (00005:01) , "));
+  expect_unpowered(differs.run);
+
+  PicRun display("pic12c508");
+  display.load("t8.hex").run.keys.text("PY").key(kEsc).text("DY");
+  display.go();
+  EXPECT_TRUE(display.shows("01F8  FF 0F FF 0F FF 0F FF 0F --FF 0F FF 0F 11 08 80 0C "));
+  EXPECT_TRUE(display.shows("Press any key to continue"));
+  expect_unpowered(display.run);
+}
+
+// A binary load reports its end as the last word address loaded.
+TEST(Pic12c5xxProgram, ABinaryLoadEndsAtItsLastWord) {
+  PicRun t("pic12c509");
+  t.run.dir.write("w.bin", std::string(2048, '\x0F'));
+  t.run.keys.text("2w.bin\r0\r");
+  t.go();
+  EXPECT_EQ(t.run.row_text(19, 41, 63), "Ok !   END ADDR. :  3FF");
+}
+
 }  // namespace

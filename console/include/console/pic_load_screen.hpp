@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "console/binary_file.hpp"
 #include "console/console.hpp"
 #include "console/file_history.hpp"
 #include "console/pic_hex.hpp"
@@ -36,6 +37,7 @@ struct LoadScreenOptions {
   std::optional<std::uint32_t> binary_limit = 0x10000;
   std::optional<std::uint32_t> binary_end = 0xFFFF;
   std::optional<std::uint32_t> fill_extent = 0x10000;  // nullopt: the whole buffer
+  BinaryForm binary;  // the deliverable's binary loader form
   ClassRule class_rule = ClassRule::None;
   bool companion = false;  // pic16-mcu's configuration file
   ImageValues values = ImageValues::None;
@@ -51,6 +53,8 @@ struct LoadScreenHooks {
   HistoryRing* history = nullptr;
   IdConfig* values = nullptr;
   TypeHooks types;
+  // The selected type's bytes per word, for a binary form that counts words (empty: 1).
+  std::function<std::uint8_t()> bytes_per_word;
   std::function<void()> redraw;  // status lines and target zone after a load
 };
 

@@ -25,6 +25,7 @@ struct DumpForm {
   std::uint32_t address_mask = 0xFFFFFFFF;
   int line_pause_ms = 0;
   bool esc_ends = true;             // a waiting ESC ends the listing; another key is dropped
+  int address_shift = 0;            // the line address printed is the read address >> this
 };
 
 // A dump of the zone: lines from bufstart rounded down to 16 up to the line that holds

@@ -50,6 +50,7 @@ struct ListingDesc {
   std::string end_text = "\nPress any key to continue";
   bool panels_after = false;  // status panel and TARGET ZONE redrawn after the key
   bool by_parts = false;      // each memory part of the type, the second while the first ran to its end
+  bool words = false;         // two bytes a device word: read from byte 2 x the device start, lines by word address
   int wrong_adaptor_row = 0;
   // JEDEC display
   std::string fuse_line = "L%05d ";
@@ -77,6 +78,10 @@ struct CompareDesc {
   bool poll_every_256 = false;   // the abort poll every 256 buffer addresses
   bool esc_after_difference = true;
   bool words = false;            // 16-bit device words against byte pairs of the buffer
+  // words: the entry of each byte of a word, with the word's address (empty: `entry` with
+  // the byte's address)
+  std::vector<std::string> word_entries;
+  unsigned high_byte_mask = 0xFF;  // words: the bits of the high byte the part stores
   bool panels_after_ok = false;
   bool by_parts = false;         // each memory part of the type in turn, while no difference
   std::vector<KeyTexts> key_texts;  // running texts by key (even and odd buffer bytes)

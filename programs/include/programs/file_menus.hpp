@@ -48,7 +48,9 @@ void bind_module_jedec_files(shell::Program& program, Module* const& module,
 }
 
 // The PIC load screen (binary and the PIC hexadecimal formats) under key 2, its history
-// under key 6; `after_load` runs when the screen is left.
-void bind_pic_load_screen(shell::Program& program, std::function<void()> after_load);
+// under key 6; `after_load` runs when the screen is left; `bytes_per_word` gives the
+// selected type's, for a binary load whose end address counts words.
+void bind_pic_load_screen(shell::Program& program, std::function<void()> after_load,
+                          std::function<std::uint8_t()> bytes_per_word = {});
 
 }  // namespace programs

@@ -338,18 +338,24 @@ int Pic12Module::read_begin(int) {
   vdd_on(Supply::Nominal);
   vpp_on();
   position_ = kPicEntry;
+  read_word_.reset();
   increment();
   return 0;
 }
 
 int Pic12Module::read_byte(std::uint32_t address) {
   if (!reading_) return device::kNoAnswer;
-  if (address < position_) {
-    read_end();
-    read_begin(0);
+  const std::uint32_t word = address / 2;
+  if (!read_word_ || read_word_->first != word) {
+    if (word < position_) {
+      read_end();
+      read_begin(0);
+    }
+    skip_to(word);
+    read_word_ = std::pair{word, engine_.read()};
   }
-  skip_to(address);
-  return engine_.read();
+  const std::uint16_t value = read_word_->second;
+  return address & 1 ? value >> 8 : value & 0xFF;
 }
 
 void Pic12Module::read_end() {

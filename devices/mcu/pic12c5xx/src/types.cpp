@@ -27,6 +27,7 @@ std::optional<Working> decode(const TypeRow& row) {
   w.word_space = row.word_space;
   w.pulse_wait = row.pulse_wait;
   w.adaptor = row.adaptor;
+  w.frame_bits = row.frame_bits;
   w.last_word = row.memory_kind == 1 ? 511 : 1023;
   return w;
 }

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <utility>
 
 #include "console/buffer.hpp"
 #include "console/console.hpp"
@@ -69,8 +71,9 @@ class Pic12Module final : public device::PortControl {
   // Selector.
   int operate(device::Op op, const device::OpArgument& argument) override;
   std::uint32_t resultadr() const override { return error_address_; }
-  // Display and compare: programming mode, one increment, then the 12-bit word at each
-  // word address asked for (an address behind the counter starts a new power cycle).
+  // Display and compare: programming mode, one increment, then the bytes of the words by
+  // byte address (even: the word's low byte, odd: its high byte at 4 bits); an address
+  // behind the counter starts a new power cycle.
   int read_begin(int part) override;
   int read_byte(std::uint32_t address) override;
   void read_end() override;
@@ -133,6 +136,7 @@ class Pic12Module final : public device::PortControl {
   std::uint32_t counter_ = 0;
   std::uint32_t error_address_ = 0;
   bool reading_ = false;
+  std::optional<std::pair<std::uint32_t, std::uint16_t>> read_word_;  // the word a display read last
 };
 
 }  // namespace pic12c5xx

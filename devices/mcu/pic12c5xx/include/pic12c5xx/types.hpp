@@ -41,8 +41,10 @@ struct Working {
   std::uint32_t word_space = 4096;
   std::uint8_t pulse_wait = 11;
   std::uint8_t adaptor = 0;
+  std::uint8_t frame_bits = 16;   // a data frame's bits; by 8, the buffer bytes of a word
   std::uint32_t last_word = 511;  // the last program word (the OSCCAL word)
   std::uint32_t id_start() const { return last_word + 1; }
+  std::uint8_t bytes_per_word() const { return std::uint8_t(frame_bits / 8); }
 };
 
 // The working values of a row; nothing for a row whose indexes leave the tables.
