@@ -30,6 +30,8 @@ ASM
   m68hc11-objcopy -O binary --gap-fill 0xFF blink.elf blink.bin &&
   m68hc11-objcopy -I binary -O srec --change-addresses 0xC000 blink.bin blink.s19)
 head -c 16384 /dev/zero > "$work/zero.bin"
+# The 16-bit byte sum the TARGET ZONE shows, in hex.
+checksum16() { od -An -v -tu1 "$1" | awk '{ for (i = 1; i <= NF; i++) s += $i } END { printf "%04X", s % 65536 }'; }
 
 load_file() { load_bm "$1" "$2" "<B>in ,<M>otorla S HEX <B/M>?"; }
 go() {
@@ -55,6 +57,9 @@ screen | grep -qF "Program ok !" || fail "\"Program ok !\" before the verify"
 keys Enter
 load_file zero.bin B
 go R "Ready to read (Y/<CR>)?"
+# The main menu's prompt stays on screen while the part is read: the read is done when
+# the TARGET ZONE shows the checksum of the part's contents.
+wait_for "Check  Sum : $(checksum16 "$work/blink.bin")"
 wait_for "Select function ?"
 save_zone out.bin
 keys Q
