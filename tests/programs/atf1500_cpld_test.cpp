@@ -6,6 +6,7 @@
 
 #include <functional>
 
+#include "atf1500/listing.hpp"
 #include "atf1500/report.hpp"
 #include "part_run.hpp"
 #include "sim/chips/atf1500.hpp"
@@ -123,3 +124,60 @@ TEST(Atf1500Program, TheGridsBlankAsksFirstAndThenSetsTheWholeMap) {
 }
 
 }  // namespace
+
+// The listings run upward from the bottom: the last line listed ends on row 22, the
+// prompt on row 24.
+TEST(Atf1500Program, KeySevenListsTheBufferUpToTheSleepAndKeeperLines) {
+  AtfRun r("atf1500a");
+  r.load([](console::Buffer& b) {
+    clear_fuse(b, 24832);
+    clear_fuse(b, 24992);
+  });
+  r.run_keys("T1\r27");
+  EXPECT_EQ(r.at(24, 0, 32), atf1500::kListingPrompt);
+  EXPECT_EQ(r.at(22, 0, 10), "L24993 1* ");
+  EXPECT_EQ(r.at(21, 0, 10), "L24992 0* ");
+  EXPECT_EQ(r.at(17, 0, 49), "L24832 0" + std::string(39, '1') + "* ");
+  EXPECT_EQ(r.at(16, 0, 8), std::string(8, ' '));
+  EXPECT_EQ(r.at(15, 0, 41), "L24800 " + std::string(32, '1') + "* ");
+}
+
+TEST(Atf1500Program, AKeyDuringTheArrayRowsPausesAndEscapeEndsTheListing) {
+  AtfRun paused("atf1500a");
+  paused.load({});
+  paused.run.keys.text("T1\r27").typed_ahead(keys::Enter).text("X");
+  paused.run_keys("");
+  EXPECT_EQ(paused.at(22, 0, 10), "L24993 1* ");
+  AtfRun stopped("atf1500a");
+  stopped.load({});
+  stopped.run.keys.text("T1\r27").typed_ahead(keys::Esc);
+  stopped.run_keys("");
+  EXPECT_EQ(stopped.at(24, 0, 32), atf1500::kListingPrompt);
+  EXPECT_EQ(stopped.run.row_text(22).find("L24993"), std::string::npos);
+}
+
+TEST(Atf1500Program, KeyDListsWhatThePartHolds) {
+  AtfRun r("atf1500a");
+  r.load([](console::Buffer& b) { clear_fuse(b, 24992); });
+  r.run_keys("T1\r2PY\rD");
+  EXPECT_EQ(r.at(21, 0, 10), "L24992 0* ");
+  EXPECT_EQ(r.at(22, 0, 10), "L24993 1* ");
+  EXPECT_EQ(r.at(24, 0, 32), atf1500::kListingPrompt);
+  r.expect_unpowered();
+  std::string error;
+  frame_test::PartRun<sim::chips::Atf1508Chip> port("atf1500-cpld", sim::chips::make_atf1508("atf1508", error), 0xFF, 0);
+  port.run_keys("T2\rD");
+  EXPECT_EQ(port.at(22, 0, 11), "L74134 00* ");
+  EXPECT_EQ(port.at(21, 0, 24), "L74118 " + std::string(16, '1') + "*");
+  EXPECT_EQ(port.at(20, 0, 8), std::string(8, ' '));
+  port.expect_unpowered();
+}
+
+TEST(Atf1500Program, KeyDOfAnUnknownSignatureListsNothing) {
+  AtfRun r("atf1500a:blank+sig=000000000000000000000000");
+  r.run_keys("T1\rD");
+  EXPECT_EQ(r.at(23, 0, 41), "ID error & can't display device content !");
+  EXPECT_EQ(r.at(24, 0, 32), atf1500::kListingPrompt);
+  EXPECT_EQ(r.run.row_text(22).find("L2"), std::string::npos);
+  r.expect_unpowered();
+}

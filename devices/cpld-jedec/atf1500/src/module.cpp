@@ -5,6 +5,7 @@
 
 #include "atf1500/editors.hpp"
 #include "atf1500/jedec.hpp"
+#include "atf1500/listing.hpp"
 #include "atf1500/report.hpp"
 
 namespace atf1500 {
@@ -159,5 +160,32 @@ void AtfModule::show_mfr_id() {
 }
 
 void AtfModule::fuse_manu() { atf1500::fuse_manu(c_.console, type(), map()); }
+
+void AtfModule::dspfuse_manu() {
+  listing_frame(c_.console, "Display buffer content by JEDEC format");
+  show_fuses(c_.console, fuse_listing(type(), fuses(c_.buffer)));
+}
+
+void AtfModule::dspdev_manu() {
+  console::Console& con = c_.console;
+  const auto refuse = [&](const char* text) {
+    con.attrib(23, 0, text, kFlag);
+    con.attrib(24, 0, kListingPrompt, kWindow);
+    con.errbeep();
+    con.machine().present();
+    con.getkey();
+  };
+  listing_frame(con, "Display device content by JEDEC format");
+  if (check_pac() != 0) return refuse("The PAC inserted is not correct !");
+  ops_.select(type());
+  const int code = ops_.readop(read_map());
+  // Only what the part gave is listed: a read that failed otherwise than by its
+  // identification shows no stale read buffer either.
+  if (code == kIdError) return refuse("ID error & can't display device content !");
+  if (code != kOk) return refuse("Device error & can't display device content !");
+  FuseListing listing = fuse_listing(type(), fuses(c_.read_buffer));
+  if (ops_.state().blank_signature) listing.later.emplace_back(kMaybeEmpty);
+  show_fuses(con, listing);
+}
 
 }  // namespace atf1500

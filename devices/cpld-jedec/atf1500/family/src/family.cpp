@@ -90,6 +90,12 @@ class AtfFamily final : public programs::Family {
       module_->fuse_manu();
       p.target_zone().target_zone(1, p.zones(), p.buffers().main);
     });
+    program.set_menu(shell::MenuAction::DisplayBuffer, [this](shell::Program&) {
+      if (module_) module_->dspfuse_manu();
+    });
+    program.set_menu(shell::MenuAction::DisplayDevice, [this](shell::Program&) {
+      if (module_) module_->dspdev_manu();
+    });
     programs::bind_module_jedec_files<atf1500::AtfModule>(program, module_,
                                               [](atf1500::AtfModule& m) {
                                                 return (atf1500::geometry(m.type()).fuses + 7) / 8 - 1;

@@ -24,9 +24,9 @@ shell::ProgramProfile atf1500_profile() {
       {16, "Q. Quit"},
       {17, kMenuRule},
   };
-  m.keys = common_keys("12345TBEPARVQ");
+  m.keys = common_keys("123457DTBEPARVQ");
   m.keys.push_back({'S', MenuAction::Security, securable});
-  m.redraw_after = "124T";
+  m.redraw_after = "1247DT";
   m.echo = EchoRule::AllButCrLf;
   m.prompt_form = PromptForm::RewriteRow;
   m.ledoff_before_key = true;

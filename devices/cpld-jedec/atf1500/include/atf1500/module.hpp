@@ -45,6 +45,9 @@ class AtfModule final : public device::PortControl {
   void show_mfr_id();
   // Key 4.
   void fuse_manu();
+  // Key 7: the buffer's map listed. Key D: the part read into the read buffer, then listed.
+  void dspfuse_manu();
+  void dspdev_manu();
 
   AtfOperations& operations() { return ops_; }
 
