@@ -69,3 +69,10 @@ start_program() {
     "cd '$work' && LANG=C.UTF-8 $* '$program'; echo exit=\$?; sleep 30"
   wait_for "Select function ?"
 }
+
+# An older script names its server before sourcing this file: keep that server up between
+# sessions too, so a new session never meets the server on its way out after the last one
+# ended ("server exited unexpectedly").
+if [ -n "${socket:-}" ] && command -v tmux >/dev/null 2>&1; then
+  tm start-server \; set-option -g exit-empty off || true
+fi
