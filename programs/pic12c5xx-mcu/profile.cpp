@@ -8,13 +8,8 @@ shell::ProgramProfile profile() {
   ProgramProfile p = large_mcu_profile("pic12c5xx-mcu");
 
   MainMenu& m = p.menu;
-  m.lines = {
-      {5, "1. DOS SHELL"},
-      {6, "2. Load BIN or HEX file to buffer"},
-      {7, "3. Save buffer to disk"},
-      {8, "4. Edit buffer     7. Display buffer"},
-      {9, "5. Change I/O base address"},
-      {10, "6. Display loaded file history"},
+  m.lines = file_command_lines(5);
+  m.lines.insert(m.lines.end(), {
       {12, "T. Type select     M. Mfr. select "},
       {13, "B. Blank check     D. Display"},
       {14, "P. Program         A. Auto(B&P&V&E)"},
@@ -23,7 +18,7 @@ shell::ProgramProfile profile() {
       {17, "Z. Target zone"},
       {18, "Q. Quit"},
       {19, kMenuRule},
-  };
+  });
   m.keys = common_keys("123478ABCDMPRTVZQ");
   m.keys.push_back({'5', MenuAction::IoBase, card_address_free});
   m.keys.push_back({'6', MenuAction::History, card_address_free});

@@ -8,13 +8,8 @@ shell::ProgramProfile profile() {
   ProgramProfile p = large_mcu_profile("upd78p-mcu");
 
   MainMenu& m = p.menu;
-  m.lines = {
-      {5, "1. DOS SHELL"},
-      {6, "2. Load BIN file to buffer"},
-      {7, "3. Save buffer to disk"},
-      {8, "4. Edit buffer     7. Display buffer"},
-      {9, "5. Change I/O base address"},
-      {10, "6. Display loaded file history"},
+  m.lines = file_command_lines(5, "2. Load BIN file to buffer");
+  m.lines.insert(m.lines.end(), {
       {12, "T. Type select     M. Mfr. select "},
       {13, "B. Blank check     D. Display"},
       {14, "P. Program         A. Auto(B&P&V)"},
@@ -22,7 +17,7 @@ shell::ProgramProfile profile() {
       {16, "C. Compare         Z. Target zone"},
       {18, "Q. Quit"},
       {19, kMenuRule},
-  };
+  });
   m.keys = common_keys("1234567ABCDMPRTVZQ");
   // Loop read and loop verify act only while the service flag is set (U, I, u).
   const MenuCondition service = [](const MenuState& st) { return st.service_flag; };
