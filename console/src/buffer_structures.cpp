@@ -176,7 +176,7 @@ void BufferStructures::put_buf_struc() {
 }
 
 void BufferStructures::draw_menu_row(int structure, bool marked) {
-  const int row = 12 + structure;
+  const int row = options_.menu_row + structure;
   if (marked) {
     text_at(console_, row, 50, format("> %d. %s <", structure, name(structure).c_str()));
     console_.put_color2(row, 50, row, 67, 0x4F, 0x70);
@@ -194,13 +194,14 @@ void BufferStructures::modify_struc(const std::function<void()>& after_change) {
   for (int s = 0; s <= last; ++s) draw_menu_row(s, false);
   int c = struc_typ_;
   draw_menu_row(c, true);
-  text_at(console_, 22, 48, "<ESC> Back to main menu.");
+  for (const DiskBufferOptions::MenuLine& line : options_.menu_footer) text_at(console_, line.row, line.column, line.text);
+  const int prompt = options_.prompt_row, marks = options_.menu_row;
   for (;;) {
-    text_at(console_, 21, 66, format("%d", c));
-    text_at(console_, 21, 51, "Select number: ");
-    console_.locate(21, 66);
+    text_at(console_, prompt, 66, format("%d", c));
+    text_at(console_, prompt, 51, "Select number: ");
+    console_.locate(prompt, 66);
     const std::uint8_t key = console_.getkb();
-    console_.put_color2(12 + c, 41, 12 + c, 78, 0x3F, 0x07);
+    console_.put_color2(marks + c, 41, marks + c, 78, 0x3F, 0x07);
     if (key == 0x48) {
       c = c == 0 ? last : c - 1;
     } else if (key == 0x50) {
@@ -233,8 +234,8 @@ void BufferStructures::modify_struc(const std::function<void()>& after_change) {
       return;
     }
     for (int s = 0; s <= last; ++s) {
-      console_.display_ch(12 + s, 50, ' ');
-      console_.display_ch(12 + s, 67, ' ');
+      console_.display_ch(marks + s, 50, ' ');
+      console_.display_ch(marks + s, 67, ' ');
     }
     draw_menu_row(c, true);
   }
@@ -288,6 +289,9 @@ const DiskBufferRow kDiskBuffers[] = {
            o.ok = " OK !";
            o.size_label = "Buffer size: ";
            o.line_row = 22;
+           o.menu_row = 13;
+           o.prompt_row = 20;
+           o.menu_footer = {{21, 42, "Press any key to continue "}, {22, 42, "or press <ESC> back to main menu. "}};
          }},
     {.names = "27c800-eprom 27c160-eprom",
      .apply =

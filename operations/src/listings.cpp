@@ -42,9 +42,11 @@ int dump_lines(OperationScreen& screen, const DumpForm& form, std::uint32_t bufs
       const int value = read(address++);
       if (value < 0 || value > 0xFF) return value;
       bytes[i] = std::uint8_t(value);
-      c.vid_printf(form.byte.c_str(), unsigned(bytes[i]));
+      const std::string& byte_form = i % 2 == 1 && !form.odd_byte.empty() ? form.odd_byte : form.byte;
+      c.vid_printf(byte_form.c_str(), unsigned(bytes[i]));
       if (i == 7) c.vid_printf("%s", form.separator.c_str());
     }
+    while (c.vid_y < form.chars_column) c.vid_printf(" ");
     for (std::uint8_t b : bytes) c.vid_printf("%c", b >= 32 && b <= 126 ? char(b) : '.');
     if (!form.new_line_first) c.vid_printf("\n");
     c.machine().present();

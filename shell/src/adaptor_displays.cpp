@@ -132,7 +132,14 @@ std::vector<DisplayRow> display_rows() {
          o.line_after_type = true;
          return o;
        }},
-      {.names = "mcu-87c552", .make = [] { return prompt_cleared_on_leave("Please use ADAPTOR {name}", 126); }},
+      // Row 2 follows the type: the name, then the version at column 25.
+      {.names = "mcu-87c552",
+       .make = [] {
+         Options o = prompt_cleared_on_leave("Please use ADAPTOR {name}", 126);
+         o.line = line_text(2, 0, "ADAPTOR: {name:16}{version}");
+         o.line_after_type = o.line_after_maker = true;
+         return o;
+       }},
       {.names = "87c751-mcu",
        .make = [] {
          Options o = prompt_cleared_on_leave("Please use ADAPTOR {name}", 127);

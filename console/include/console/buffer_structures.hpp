@@ -48,6 +48,14 @@ struct DiskBufferOptions {
   std::string cannot_open_startup = "  File can't open  ";
   std::string ok = " Ok !";
   std::string existed = "--- File existed ---";
+  // modify_struc: the structures' rows from menu_row, the prompt, the lines below it.
+  int menu_row = 12;
+  int prompt_row = 21;
+  struct MenuLine {
+    int row, column;
+    std::string text;
+  };
+  std::vector<MenuLine> menu_footer{{22, 48, "<ESC> Back to main menu."}};
   // put_buf_struc
   int line_row = 21;
   std::string size_label = "Buffer size : ";

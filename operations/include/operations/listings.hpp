@@ -26,6 +26,8 @@ struct DumpForm {
   int line_pause_ms = 0;
   bool esc_ends = true;             // a waiting ESC ends the listing; another key is dropped
   int address_shift = 0;            // the line address printed is the read address >> this
+  std::string odd_byte;             // the second byte of each pair, where its form differs
+  int chars_column = -1;            // the characters start at this column (-1: right after)
 };
 
 // A dump of the zone: lines from bufstart rounded down to 16 up to the line that holds

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "sim/chips/data_outputs.hpp"
 #include "sim/chips/gang_parts.hpp"
 #include "sim/part_description.hpp"
 #include "sim/socket.hpp"
@@ -21,33 +22,6 @@ std::uint64_t pins_of(std::initializer_list<int> pins) {
   for (const int p : pins) m |= latch::pin_bit(p);
   return m;
 }
-
-std::uint8_t byte_on(const SocketLevels& l, std::span<const int> pins) {
-  std::uint8_t d = 0;
-  for (std::size_t b = 0; b < pins.size(); ++b)
-    if (l.high(pins[b])) d |= std::uint8_t(1u << b);
-  return d;
-}
-
-// The part's outputs on P0; a pin the programmer holds low against a high output is a breach.
-class DataOutputs {
- public:
-  void drive(Socket& socket, const SocketLevels& l, std::span<const int> pins, std::optional<std::uint16_t> out,
-             const char* where) {
-    bool against = false;
-    if (out)
-      for (std::size_t b = 0; b < pins.size(); ++b)
-        if ((*out >> b & 1) && !l.high(pins[b])) against = true;
-    if (against && !contention_)
-      socket.record(Breach{Rule::OutputContention, where, kTtlHighMv, socket.now_ns(),
-                           "the part drives its outputs while the programmer holds a data pin low", "TEXTOOL 1"});
-    contention_ = against;
-    drive_data(socket, pins, pin_mask(pins.data(), pins.size()), out);
-  }
-
- private:
-  bool contention_ = false;
-};
 
 // The MCS-51 core behind an adaptor's pins: the front end gives the mode lines and the
 // address, the rest is common.

@@ -51,8 +51,9 @@ constexpr std::array<device::MakerEntry<TypeRow>, kMakerCount> kMakers{{
     {"SIEMENS", kSiemensTypes},
 }};
 
+// At most 15 characters: banner row 2 has the version at column 25.
 constexpr std::array<const char*, 16> kAdaptors{
-    "PLCC68-451", "PLCC68-552", "PLCC68-592", "PLCC68-558/560/598", "PLCC68-51GB", "PLCC44-530",
+    "PLCC68-451", "PLCC68-552", "PLCC68-592", "PLCC558/560/598", "PLCC68-51GB", "PLCC44-530",
     "PLCC68-51SL", "QFP-51SL",   "PLCC44-XA",  "DIP20-2051",         "PLCC44-505", "PQFP80-164",
     "PLCC44-505L", "PLCC68-515", "PQFP80-161", "PQFP144-167"};
 

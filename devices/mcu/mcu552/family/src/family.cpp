@@ -58,16 +58,16 @@ class Mcu552Family final : public programs::Family {
   shell::TypeSetupFactory type_setup() const override {
     return [] { return std::make_unique<Mcu552Setup>(nullptr); };
   }
-  std::unique_ptr<shell::TypeSetup> make_type_setup() override { return std::make_unique<Mcu552Setup>(&state_); }
+  std::unique_ptr<shell::TypeSetup> make_type_setup() override { return std::make_unique<Mcu552Setup>(state_.get()); }
 
   std::unique_ptr<device::Module> make_module(shell::Program& p) override {
     if (!p.port()) return nullptr;
-    state_.program = &p;
-    mcu552::RunInputs inputs{[this] { return state_.selected(); }, [this] { return state_.zone(); }, p.buffers().main,
-                             state_.key};
+    state_->program = &p;
+    mcu552::RunInputs inputs{[this] { return state_->selected(); }, [this] { return state_->zone(); }, p.buffers().main,
+                             state_->key};
     auto module = std::make_unique<mcu552::Module>(*p.port(), p.console(), std::move(inputs),
-                                                   [this](std::uint16_t key) { return device_command(state_, desk(), key); });
-    state_.device = &module->device();
+                                                   [this](std::uint16_t key) { return device_command(*state_, desk(), key); });
+    state_->device = &module->device();
     return module;
   }
 
@@ -81,7 +81,13 @@ class Mcu552Family final : public programs::Family {
   }
 
   std::optional<operations::ScreenSet> operation_screens() const override {
-    return operations::screen_set_for("mcu-87c552");
+    std::optional<operations::ScreenSet> set = operations::screen_set_for("mcu-87c552");
+    if (set)
+      use_word_forms(*set, [state = state_] {
+        const auto t = state->selected();
+        return t && t->row->word_wide != 0;
+      });
+    return set;
   }
 
   void fit_desk(shell::Program& program, operations::Desk& desk) override {
@@ -91,14 +97,14 @@ class Mcu552Family final : public programs::Family {
   }
 
   void bind_own_screens(shell::Program& program) override {
-    state_.program = &program;
-    program.set_menu(shell::MenuAction::SignatureRead, [this](shell::Program&) { signature_menu(state_, desk()); });
+    state_->program = &program;
+    program.set_menu(shell::MenuAction::SignatureRead, [this](shell::Program&) { signature_menu(*state_, desk()); });
   }
 
  private:
   operations::Desk& desk() {
     if (!desk_) {
-      shell::Program& p = *state_.program;
+      shell::Program& p = *state_->program;
       port::Port* port = p.port();
       desk_ = std::make_unique<operations::Desk>(p.console(), *p.device(), port ? &port->checks : nullptr);
       fit_desk(p, *desk_);
@@ -106,7 +112,7 @@ class Mcu552Family final : public programs::Family {
     return *desk_;
   }
 
-  RunState state_;
+  std::shared_ptr<RunState> state_ = std::make_shared<RunState>();
   std::unique_ptr<operations::Desk> desk_;
 };
 

@@ -3,12 +3,14 @@
 // the module's device, the selected type and the zone.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "mcs51_encryption/key_table.hpp"
 #include "mcu552/device.hpp"
 #include "mcu552/types.hpp"
 #include "operations/desk.hpp"
+#include "operations/sets.hpp"
 #include "shell/program.hpp"
 
 namespace mcu552_family {
@@ -36,5 +38,8 @@ void draw_key_box(console::Console& console, const RunState& state);
 // The main-menu commands L, E, O and A; false for a key the type has not.
 bool device_command(RunState& state, operations::Desk& desk, std::uint16_t key);
 void signature_menu(RunState& state, operations::Desk& desk);
+
+// Compare and display in words while word_type() holds, else the set's byte screens.
+void use_word_forms(operations::ScreenSet& set, std::function<bool()> word_type);
 
 }  // namespace mcu552_family

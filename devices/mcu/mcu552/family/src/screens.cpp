@@ -8,6 +8,7 @@
 #include <string>
 
 #include "mcs51_encryption/key_box.hpp"
+#include "mcs51_encryption/key_grid.hpp"
 #include "mcs51_encryption/key_table.hpp"
 #include "operations/screen.hpp"
 #include "run_state.hpp"
@@ -205,14 +206,7 @@ void encryption_menu(RunState& st, operations::Desk& desk) {
     c.clscrn(15, 1, 23, 78);
     const int size = t->row->encryption;
     if (key == '1') {
-      // The key bytes as lines of pairs, 32 bytes a line (the console's line editor).
-      for (int first = 0; first < size; first += 32) {
-        std::string shown;
-        for (int i = first; i < first + 32 && i < size; ++i) shown += hex2(st.key.at(i));
-        screen.put(16 + first / 32, 1, shown, kDone);
-        if (auto line = line_at(c, 18 + first / 32, 1, 64)) st.key.edit_line(*line, first);
-      }
-      draw_key_box(c, st);
+      if (mcs51_encryption::edit_key_grid(c, st.key, {.header_row = 15})) draw_key_box(c, st);
     } else if (key == '2') {
       if (screen.desk().device.check_pac() != 0) {
         screen.put(16, 1, kWrongAdaptor, kFail);

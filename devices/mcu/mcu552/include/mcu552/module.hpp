@@ -43,9 +43,19 @@ class Module final : public device::PortControl {
     const std::optional<Selected> t = inputs_.selected();
     if (!t) return device::kNoAnswer;
     device_.read_begin(*t);
+    words_ = t->row->word_wide != 0;
+    word_at_.reset();
     return 0;
   }
-  int read_byte(std::uint32_t address) override { return device_.read_next(address, inputs_.key) & 0xFF; }
+  // A 16-bit type's words by byte address: the low byte at 2 x the word address.
+  int read_byte(std::uint32_t address) override {
+    if (!words_) return device_.read_next(address, inputs_.key) & 0xFF;
+    if (word_at_ != address / 2) {
+      word_ = device_.read_next(address / 2, inputs_.key);
+      word_at_ = address / 2;
+    }
+    return (address % 2 ? word_ >> 8 : word_) & 0xFF;
+  }
   void read_end() override { device_.read_end(); }
   bool device_command(std::uint16_t key) override { return commands_ && commands_(key); }
 
@@ -53,6 +63,9 @@ class Module final : public device::PortControl {
 
  private:
   Device device_;
+  bool words_ = false;
+  std::optional<std::uint32_t> word_at_;
+  std::uint16_t word_ = 0;
   RunInputs inputs_;
   Commands commands_;
 };
