@@ -1,5 +1,5 @@
 // The MCU set: upd71p301-mcu (and the programs on its screens), z86e40-mcu, mc68701-mcu, cop87l-mcu,
-// mb7100-prom and cy7c27x-prom.
+// mb7100-prom, cy7c27x-prom, mcu-87c552 and 97c100-mcu.
 #include "catalog/names.hpp"
 #include "desc_helpers.hpp"
 
@@ -326,6 +326,59 @@ void add_mcu552(ScreenSet& set) {
   set.screens.push_back(compare);
 }
 
+// The 97c100-mcu screens: character-drawn frames at rows 11-23 with the title coloured
+// from column 45; a part whose signature is not the 97C100's is told on row 22.
+ScreenDesc c100_screen(std::string title, std::string prompt, std::vector<Step> steps) {
+  ScreenDesc s = screen(upper_right(11, 23, 45, TitleForm::ColouredWidth), std::move(title), std::move(prompt),
+                        std::move(steps));
+  s.clear_first = s.recolour_first = 13;
+  s.clear_last = s.recolour_last = 22;
+  return s;
+}
+
+Report c100_results(std::string ok, std::string error, int colour_to) {
+  return outcomes({ok_text(std::move(ok)), on_row_22(2, " incorrect Device ", 58), any_failure(std::move(error), colour_to)});
+}
+
+void add_c100(ScreenSet& set) {
+  const StepText verifying = trimmed_mono("Verifying now... ");
+  Step verify = step(15, verifying, Op::Verify, c100_results("Verify ok", "Verify error at %04hX", 60));
+  verify.wait_before_ms = 1000;
+  set.screens.push_back(entry(
+      Screen::Program, Flow::Sequence,
+      c100_screen(" PROGRAM : ", "Ready to program (Y/<CR>)?",
+                  {step(13, trimmed_mono("Programming now... "), Op::Program,
+                        c100_results("Program ok", "Program error ! at %04hX", 63)),
+                   verify})));
+  set.screens.push_back(entry(Screen::Verify, Flow::Sequence,
+                              c100_screen(" VERIFY : ", "Ready to verify (Y/<CR>)?", {on_row(verify, 13)})));
+  set.screens.back().desc.steps[0].wait_before_ms = 0;
+  set.screens.push_back(entry(Screen::Blank, Flow::Sequence,
+                              c100_screen(" BLANK CHECK : ", "Ready to check (Y/<CR>)?",
+                                          {step(13, trimmed_mono("Blank checking now... "), Op::Blank,
+                                                c100_results("Blank check ok", "Blank check error at %04hX", 65))})));
+  ScreenDesc read = c100_screen(" READ to buffer : ", "Ready to read (Y/<CR>)?",
+                                {step(13, trimmed_mono("Reading now... "), Op::Read,
+                                      c100_results("Read ok", "Read error ", 51))});
+  read.panel = Panel::AfterSteps;
+  set.screens.push_back(entry(Screen::Read, Flow::Sequence, read));
+
+  ScreenEntry compare = entry(Screen::Compare, Flow::Compare, c100_screen(" COMPARE : ", "Ready to compare (Y/<CR>)?", {}));
+  compare.compare.running = trimmed_mono("Comparing now... ");
+  compare.compare.running_row = 13;
+  compare.compare.ok_text = "Compare ok";
+  compare.compare.poll_every_256 = true;
+  compare.compare.failures = outcomes({on_row_22(2, " incorrect Device ", 58)});
+  set.screens.push_back(compare);
+
+  ScreenEntry display = entry(Screen::Display, Flow::DeviceListing, screen(upper_right(11, 23), "", ""));
+  display.listing.pause_before_ms = 2000;
+  display.listing.form = DumpForm{"%04lX  ", "%02hX ", "- ", true, 0xFFFF, 0, true};
+  display.listing.code_texts = {{2, " Device error & can't display device content ! "}};
+  display.listing.end_text = "\nPress any key to continue";
+  set.screens.push_back(display);
+}
+
 // The screens each deliverable of the set adds.
 struct ScreensRow {
   catalog::Names names;
@@ -340,6 +393,7 @@ constexpr ScreensRow kScreens[] = {
     {.names = "mb7100-prom", .add = add_mb7100},
     {.names = "cy7c27x-prom", .add = add_cy7c27x},
     {.names = "mcu-87c552", .add = add_mcu552},
+    {.names = "97c100-mcu", .add = add_c100},
 };
 
 }  // namespace

@@ -223,6 +223,7 @@ std::vector<DisplayRow> display_rows() {
          return o;
        }},
       {.names = "82hs-prom", .make = [] { return reminder("    Please use Adaptor -82HS           \n"); }},
+      {.names = "97c100-mcu", .make = [] { return reminder("    Please use Adaptor -97C100/-Q     "); }},
       {.names = "peel22cv10", .make = [] { return reminder("    Please use Adaptor -PEEL22CV10     "); }},
       {.names = "mapl-pld lsi2000-cpld lsi1000-cpld",
        .make = [] { return reminder("    Please use Adaptor -{name}     "); }},

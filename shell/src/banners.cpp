@@ -285,7 +285,7 @@ std::vector<BannerRow> banner_rows() {
                               {10, 10, "ADAPTOR: -EPM7128E-QA/-Q V3.11\n"}};
          return b;
        }},
-      {.names = "87c751-mcu", .make = [] { return fixed_banner({}); }},
+      {.names = "87c751-mcu 97c100-mcu", .make = [] { return fixed_banner({}); }},
       {.names = "pz5032-cpld",
        .make = [] {
          BannerOptions b;

@@ -80,6 +80,7 @@ constexpr Row kRows[] = {
     {"intel87l54", Maker::Intel, K16, 64, 3, &kQuick5, true, 0x54},
     {"intel87l58", Maker::Intel, K32, 64, 3, &kQuick5, true, 0x58},
     {"philips87c51", Maker::Philips, K4, 32, 2, &kPhilips, false, 0x51},
+    {"philips97c100", Maker::Philips, K32, 64, 2, &kQuick25, false, 0xA0},
     {"philips87c52", Maker::Philips, K8, 32, 2, &kPhilips, false, 0x52},
     {"philips87c528", Maker::Philips, K32, 64, 3, &kPhilips, false, 0x28},
     {"philips87c652", Maker::Philips, K8, 32, 2, &kPhilips, false, 0x65},
@@ -368,9 +369,7 @@ std::vector<std::string> mcs51_names() {
   return names;
 }
 
-namespace {
-
-std::optional<Mcs51Part> with_description(Mcs51Part p, const PartDescription& d) {
+std::optional<Mcs51Part> mcs51_described(Mcs51Part p, const PartDescription& d) {
   if (d.kind != "blank") return std::nullopt;
   const PartFaults& f = d.faults;
   if (f.id) {
@@ -399,8 +398,6 @@ std::optional<Mcs51Part> with_description(Mcs51Part p, const PartDescription& d)
   return p;
 }
 
-}  // namespace
-
 std::unique_ptr<Mcs51Gang> make_mcs51_gang(std::string_view description) {
   std::string error;
   const std::optional<ModelDescription> d = parse_model_description(description, error);
@@ -408,7 +405,7 @@ std::unique_ptr<Mcs51Gang> make_mcs51_gang(std::string_view description) {
   const std::optional<Mcs51Part> blank = mcs51_part(d->model);
   if (!blank) return nullptr;
   const auto parts = socket_parts<Mcs51Part, kMcs51Sockets>(
-      *d, *blank, [&blank](const PartDescription& p) { return with_description(*blank, p); });
+      *d, *blank, [&blank](const PartDescription& p) { return mcs51_described(*blank, p); });
   if (!parts) return nullptr;
   return std::make_unique<Mcs51Gang>(*parts);
 }

@@ -34,6 +34,7 @@
 
 #include "sim/chip_model.hpp"
 #include "sim/chips/eprom_cells.hpp"
+#include "sim/part_description.hpp"
 
 namespace sim::chips {
 
@@ -160,6 +161,9 @@ class Mcs51Gang final : public ChipModel {
 // Atmel part programmed at 5 V: 05h at 32h), notblank=HHHH (that address holds 00h).
 // Nothing for a name it does not know or a description it cannot read.
 std::unique_ptr<Mcs51Gang> make_mcs51_gang(std::string_view description);
+// A blank part with the faults and flags of one part's description (kind blank);
+// nothing for a description it cannot take.
+std::optional<Mcs51Part> mcs51_described(Mcs51Part blank, const PartDescription& d);
 // The blank part of a chip-model name, nothing for a name it does not know.
 std::optional<Mcs51Part> mcs51_part(std::string_view name);
 std::vector<std::string> mcs51_names();

@@ -1,6 +1,7 @@
 #include "mcs51_encryption/key_box.hpp"
 
 #include <cstdio>
+#include <string>
 
 namespace mcs51_encryption {
 
@@ -19,6 +20,23 @@ void draw_key_box(console::Console& console, const KeyTable& key) {
     std::snprintf(text, sizeof text, "%02hX", static_cast<unsigned short>(key.at(i)));
     console.attrib(8 + i / 16, 47 + 2 * (i % 16), text, 0x1F);
   }
+}
+
+void draw_key_block(console::Console& console, const KeyTable& key, int top, int first) {
+  std::string high, low, bytes;
+  for (int i = first; i < first + 32; ++i) {
+    char text[4];
+    std::snprintf(text, sizeof text, " %X", unsigned(i / 16 % 16));
+    high += text;
+    std::snprintf(text, sizeof text, " %X", unsigned(i % 16));
+    low += text;
+    std::snprintf(text, sizeof text, "%02hX", static_cast<unsigned short>(key.at(i)));
+    bytes += text;
+  }
+  console.attrib(top, 4, high, 0x1F);
+  console.attrib(top + 1, 4, low, 0x1F);
+  console.attrib(top + 2, 5, bytes, 0x3F);
+  console.attrib(top + 3, 4, ":", 0x3F);
 }
 
 }  // namespace mcs51_encryption

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "eprom_gang_family/menu_frame.hpp"
+#include "mcs51_encryption/key_box.hpp"
 #include "screens.hpp"
 
 namespace mcs51_family {
@@ -85,22 +86,6 @@ void one_lock_bit_menu(GangScreens& g, const mcs51::Selected& t) {
   }
 }
 
-// The editor's block of 32 bytes from `first`: its two header rows, the bytes, the input.
-void edit_block(console::Console& c, RunState& st, int top, int first, char high_digit_0, char high_digit_1) {
-  std::string high, low = " 0 1 2 3 4 5 6 7 8 9 A B C D E F 0 1 2 3 4 5 6 7 8 9 A B C D E F";
-  for (int i = 0; i < 32; ++i) high += std::string(" ") + (i < 16 ? high_digit_0 : high_digit_1);
-  c.attrib(top, 4, high, 0x1F);
-  c.attrib(top + 1, 4, low, 0x1F);
-  std::string bytes;
-  for (int i = 0; i < 32; ++i) {
-    char text[4];
-    std::snprintf(text, sizeof text, "%02hX", static_cast<unsigned short>(st.key.at(first + i)));
-    bytes += text;
-  }
-  c.attrib(top + 2, 5, bytes, 0x3F);
-  c.attrib(top + 3, 4, ":", 0x3F);
-}
-
 void encryption_menu(GangScreens& g, const mcs51::Selected& t) {
   RunState& st = g.state;
   const int k = t.row->encryption == 64 ? 4 : 0;
@@ -123,8 +108,8 @@ void encryption_menu(GangScreens& g, const mcs51::Selected& t) {
     }
     clear_work();
     if (*key == '1') {
-      edit_block(c, st, 19 - k, 0, '0', '1');
-      if (k) edit_block(c, st, 23 - k, 32, '2', '3');
+      mcs51_encryption::draw_key_block(c, st.key, 19 - k, 0);
+      if (k) mcs51_encryption::draw_key_block(c, st.key, 23 - k, 32);
       const std::optional<std::string> first = line_at(c, 22 - k, 5, 64);
       if (first) {
         st.key.edit_line(*first, 0);

@@ -9,24 +9,26 @@
 #include <string_view>
 
 #include "mcs51/gang.hpp"
+#include "mcs51_menu/menu_kit.hpp"
 #include "operations/screen.hpp"
 #include "operations/sets.hpp"
 #include "run_state.hpp"
 
 namespace mcs51_family {
 
-inline constexpr operations::Attr kDone{0x3F, 0x07};
+using mcs51_menu::kDone;
 inline constexpr operations::Attr kFail{0x4F, 0x07};
-inline constexpr operations::Attr kRun{0xAF, 0xF0};
+using mcs51_menu::kRun;
 inline constexpr int kColumn = 41, kResultColumn = 47, kLastColumn = 78;
 inline constexpr const char* kMixedVoltage = "5V and 12V parts mixed: no Vpp applied !";
 inline constexpr const char* kNotChecked = "Not read back: sockets not checked.";
 
 inline operations::WindowDesc gang_window() { return operations::upper_right(11, 23, 45); }
 
-// A step's text blinking while `work` runs, then plain.
-void step(operations::OperationScreen& screen, int row, int column, std::string_view text,
-          const std::function<void()>& work);
+using mcs51_menu::choice;
+using mcs51_menu::line_at;
+using mcs51_menu::step;
+
 // "%d -- " for the four sockets at column 42 from `first_row`.
 void socket_labels(operations::OperationScreen& screen, int first_row);
 // Per socket from `first_row`: the failure (with its address when the format takes
@@ -39,13 +41,6 @@ bool socket_row(operations::OperationScreen& screen, int row, int column_of_1, i
                 const mcs51::SocketResults& results, const char* good, const char* failed);
 // The bell when a socket is good, errbeep when all failed.
 void signal(operations::OperationScreen& screen, bool any_good);
-
-// A prompt at (row, column) answered by one of `keys` (folded to upper case) or the start
-// button ('Y'); nothing for CR, LF or ESC.
-std::optional<char> choice(operations::OperationScreen& screen, int row, int column, std::string_view prompt,
-                           std::string_view keys, bool button = true);
-// A line of at most `maximum` characters at (row, column); nothing for an empty line or ESC.
-std::optional<std::string> line_at(console::Console& console, int row, int column, int maximum);
 
 struct GangScreens {
   RunState& state;

@@ -10,4 +10,9 @@ namespace mcs51_encryption {
 
 void draw_key_box(console::Console& console, const KeyTable& key);
 
+// The line editor's block of 32 key bytes from `first` at row `top`: two header rows
+// (the index's high and low digit of each byte) from column 4 in 1Fh, the bytes as pairs
+// from column 5, and the ":" of the input line below them at column 4.
+void draw_key_block(console::Console& console, const KeyTable& key, int top, int first);
+
 }  // namespace mcs51_encryption

@@ -1,0 +1,50 @@
+#pragma once
+// The device module of 97c100-mcu: the frame's program, read, verify and blank check on
+// the zone and the key table; the decoded reads of compare and display; the main-menu
+// commands through the family's handler.
+
+#include <functional>
+
+#include "c100/device.hpp"
+#include "device/port_control.hpp"
+
+namespace c100 {
+
+struct RunInputs {
+  std::function<mcu_eprom::Zone()> zone;
+  console::Buffer& buffer;
+  const mcs51_encryption::KeyTable& key;
+};
+
+class Module final : public device::PortControl {
+ public:
+  using Commands = std::function<bool(std::uint16_t key)>;
+  Module(port::Port& port, console::Console& console, RunInputs inputs, Commands commands)
+      : PortControl(port), device_(port, console), inputs_(std::move(inputs)), commands_(std::move(commands)) {}
+
+  int operate(device::Op op, const device::OpArgument&) override {
+    const mcu_eprom::Zone zone = inputs_.zone();
+    switch (op) {
+      case device::Op::Program: return device_.progop(zone, inputs_.buffer, inputs_.key);
+      case device::Op::Read: return device_.readop(zone, inputs_.buffer, inputs_.key);
+      case device::Op::Verify: return device_.verifyop(zone, inputs_.buffer, inputs_.key);
+      case device::Op::Blank: return device_.blankop(zone, inputs_.buffer);
+      default: return device::kRefused;
+    }
+  }
+  std::uint32_t resultadr() const override { return device_.resultadr(); }
+
+  int read_begin(int) override { return device_.read_begin(); }
+  int read_byte(std::uint32_t address) override { return device_.read_next(address, inputs_.key); }
+  void read_end() override { device_.read_end(); }
+  bool device_command(std::uint16_t key) override { return commands_ && commands_(key); }
+
+  Device& device() { return device_; }
+
+ private:
+  Device device_;
+  RunInputs inputs_;
+  Commands commands_;
+};
+
+}  // namespace c100
