@@ -97,7 +97,7 @@ std::vector<LayoutRow> layout_rows() {
          z.lines[3].text = "(WORD WIDE)";
          return z;
        }},
-      {.names = "27c512-gang",
+      {.names = "27c512-gang eprom-27c512",
        .make = [] {
          return rows(2, {{0, 40, "*Mfr.:{maker}"},
                          {0, 60, "  *BLANK BIT:{blank}"},

@@ -556,6 +556,8 @@ std::vector<std::pair<std::string_view, Make>> layouts() {
         p.gap = "  ";
         p.counter = "%05lX";
       }));
+  // eprom-27c512: the panel of its mapping modes is the family's.
+  add({"eprom-27c512"}, [] { return Layout().hook().done(); });
   add({"82hs-prom"}, [] { return layout_p4(false, F::End); });
   add({"mb7100-prom"}, [] { return layout_p4(true, F::End); });
   add({"cy7c27x-prom"}, [] { return layout_p4(false, F::EndPlus2); });

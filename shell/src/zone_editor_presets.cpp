@@ -65,6 +65,7 @@ std::vector<std::pair<std::string_view, ZoneEditorOptions>> editors() {
     o.prompt_mono = 0x07;
     o.prompt_colour = 0x3F;
   });
+  add({"eprom-27c512"}, below_buffer(7));
   add({"27c512-gang"}, looping(5, AddressLimit::BufferLast, true), [](ZoneEditorOptions& o) { o.start_field_size = 6; });
   add({"flash-28f400"}, below_buffer(7), [](ZoneEditorOptions& o) { o.rounding = ZoneRounding::Even16Bit; });
   add({"flash-29f1610"}, below_buffer(7), [](ZoneEditorOptions& o) { o.rounding = ZoneRounding::Flash29f1610; });

@@ -9,10 +9,10 @@ namespace sim::chips {
 namespace {
 
 // A0 to A15 on the adaptor, D0 to D7, the chip enables of sockets 1 to 4, OE.
-constexpr std::array<int, 16> kAddressPins = {16, 15, 14, 13, 12, 11, 10, 9, 31, 30, 27, 29, 8, 32, 33, 7};
+constexpr const std::array<int, 16>& kAddressPins = kEprom27AddressPins;
 constexpr std::array<int, 8> kDataPins = {17, 18, 19, 21, 22, 23, 24, 25};
 constexpr std::array<int, kEpromSockets> kChipEnables = {26, 1, 2, 3};
-constexpr int kOe = 28;
+constexpr int kOe = kEprom27Oe;
 constexpr std::uint32_t kPageBits = 14;
 
 constexpr std::array<Eprom27Kind, 13> kKinds = {{
@@ -36,11 +36,11 @@ std::optional<Eprom27Pins> eprom27_pins(int size_class) {
     case 1: p = {12, kOe, 32, 0, true}; break;
     case 2: p = {13, 7, 34, 33}; break;
     case 3: p = {14, 7, 34, 33}; break;
-    case 4: p = {15, 7, 34, 0}; break;
+    case 4: p = {15, 7, 34, 0}; p.verify_ce_high = true; break;
     case 5: p = {16, kOe, 34, 0, true}; break;
     case 6: p = {14, kOe, 34, 0, true, false, false, 33}; break;
     case 7: p = {13, 7, 34, 33, false, false, true}; break;
-    case 8: p = {15, 7, 34, 0, false, false, true}; break;
+    case 8: p = {15, 7, 34, 0, false, false, true}; p.verify_ce_high = true; break;
     default: return std::nullopt;
   }
   return p;
@@ -76,38 +76,39 @@ Eprom27Gang::Eprom27Gang(Eprom27Pins pins, const EpromParts& parts) : pins_(pins
     if (parts[std::size_t(s)]) parts_[std::size_t(s)].emplace(*parts[std::size_t(s)]);
 }
 
-std::uint32_t Eprom27Gang::live_address(const SocketLevels& l) const {
-  std::uint32_t a = 0;
-  for (int b = 0; b < pins_.address_bits; ++b)
-    if (l.high(kAddressPins[std::size_t(b)])) a |= 1u << b;
-  return a;
+Eprom27Inputs eprom27_inputs(const Eprom27Pins& pins, const SocketLevels& l, std::uint64_t vpp_mask,
+                             std::uint64_t logic_mask) {
+  Eprom27Inputs c;
+  c.vcc_mv = l.vcc_on(pins.vcc);
+  c.vpp_mv = l.max_mv(vpp_mask);
+  c.logic_mv = l.max_mv(logic_mask);
+  c.powered = c.vcc_mv >= kEpromVccMinMv && c.vcc_mv <= kEpromVccMaxMv;
+  c.at_vpp = c.vpp_mv >= kEpromProgrammingMv;
+  c.oe_high = pins.oe_is_vpp ? c.at_vpp : l.high(kOe);
+  c.pgm_high = pins.pgm && l.high(pins.pgm);
+  c.strobe_high = pins.page_strobe && l.high(pins.page_strobe);
+  for (int b = 0; b < pins.address_bits; ++b)
+    if (l.high(kAddressPins[std::size_t(b)])) c.address |= 1u << b;
+  return c;
 }
 
-std::uint16_t Eprom27Gang::data(const SocketLevels& l) const {
-  std::uint16_t d = 0;
-  for (std::size_t b = 0; b < kDataPins.size(); ++b)
-    if (l.high(kDataPins[b])) d |= std::uint16_t(1u << b);
-  return d;
-}
-
-std::optional<std::uint16_t> Eprom27Gang::update(const SocketLevels& l, const Shared& c, std::uint64_t now, int s,
-                                                 Fitted& part) {
-  part.check(now, c.vcc_mv, c.vpp_mv, c.logic_mv);
-  const bool ce_high = l.high(kChipEnables[std::size_t(s)]);
-  if (pins_.latched_address && ce_high) part.latched = c.address;
-  if (pins_.page_strobe) {
-    if (c.strobe_high && !part.strobe_high && c.powered && !c.at_vpp) part.latched = c.data & 0x03u;
-    part.strobe_high = c.strobe_high;
+std::optional<std::uint16_t> Eprom27Part::step(const Eprom27Pins& pins, const Eprom27Inputs& c, std::uint64_t now) {
+  check(now, c.vcc_mv, c.vpp_mv, c.logic_mv);
+  if (pins.latched_address && c.ce_high) latched_ = c.address;
+  if (pins.page_strobe) {
+    if (c.strobe_high && !strobe_high_ && c.powered && !c.at_vpp) latched_ = c.data & 0x03u;
+    strobe_high_ = c.strobe_high;
   }
-  std::uint32_t address = pins_.latched_address ? part.latched : c.address;
-  if (pins_.page_strobe) address |= part.latched << kPageBits;
-  address &= part.cells.part().cells - 1;
+  std::uint32_t address = pins.latched_address ? latched_ : c.address;
+  if (pins.page_strobe) address |= latched_ << kPageBits;
+  address &= cells.part().cells - 1;
 
-  const bool strobe = pins_.ce_high_programs ? ce_high : !ce_high && !c.pgm_high;
+  const bool strobe = pins.ce_high_programs ? c.ce_high : !c.ce_high && !c.pgm_high;
   const bool programming = c.powered && c.at_vpp && c.oe_high && strobe;
-  const bool starts = programming && !part.pulsing();
-  part.program(now, programming, starts ? address : 0, starts ? c.data : 0, c.vpp_mv);
-  if (c.powered && !ce_high && !c.oe_high && !programming) return part.cells.read(address);
+  const bool starts = programming && !pulsing();
+  program(now, programming, starts ? address : 0, starts ? c.data : 0, c.vpp_mv);
+  const bool verifying = pins.verify_ce_high && c.at_vpp && c.ce_high;
+  if (c.powered && !c.oe_high && !programming && (!c.ce_high || verifying)) return cells.read(address);
   return std::nullopt;
 }
 
@@ -116,28 +117,21 @@ void Eprom27Gang::latch_changed(Socket& socket, std::uint8_t code) {
   const SocketLevels& l = *levels_;
   const std::uint64_t now = socket.now_ns();
   // What the four parts share: the common pins, taken once.
-  Shared c;
-  c.vcc_mv = l.vcc_on(pins_.vcc);
-  c.vpp_mv = l.max_mv(vpp_mask_);
-  c.logic_mv = l.max_mv(logic_mask_);
-  c.powered = c.vcc_mv >= kEpromVccMinMv && c.vcc_mv <= kEpromVccMaxMv;
-  c.at_vpp = c.vpp_mv >= kEpromProgrammingMv;
-  c.oe_high = pins_.oe_is_vpp ? c.at_vpp : l.high(kOe);
-  c.pgm_high = pins_.pgm && l.high(pins_.pgm);
-  c.strobe_high = pins_.page_strobe && l.high(pins_.page_strobe);
-  c.address = live_address(l);
-  c.data = data(l);
+  Eprom27Inputs c = eprom27_inputs(pins_, l, vpp_mask_, logic_mask_);
+  for (std::size_t b = 0; b < kDataPins.size(); ++b)
+    if (l.high(kDataPins[b])) c.data |= std::uint16_t(1u << b);
   std::optional<std::uint16_t> out;
   for (int s = 0; s < kEpromSockets; ++s) {
     auto& part = parts_[std::size_t(s)];
     if (!part) continue;
-    if (const auto d = update(l, c, now, s, *part)) out = std::uint16_t(out.value_or(0xFFFF) & *d);
+    c.ce_high = l.high(kChipEnables[std::size_t(s)]);
+    if (const auto d = part->step(pins_, c, now)) out = std::uint16_t(out.value_or(0xFFFF) & *d);
     part->forward_breaches(socket, s);
   }
   drive_data(socket, kDataPins, data_mask_, out);
 }
 
-std::unique_ptr<Eprom27Gang> make_eprom27_gang(const Eprom27Type& type, std::string_view description) {
+std::optional<Eprom27Parts> eprom27_parts(const Eprom27Type& type, std::string_view description) {
   Eprom27Type t = type;
   std::string_view model = "eprom27";
   if (!description.empty()) {
@@ -148,15 +142,22 @@ std::unique_ptr<Eprom27Gang> make_eprom27_gang(const Eprom27Type& type, std::str
       t.erased_zero = kind->erased_zero;
       model = kind->name;
     } else if (name != model) {
-      return nullptr;
+      return std::nullopt;
     }
   }
-  const std::optional<Eprom27Pins> pins = eprom27_pins(t.size_class);
   const std::optional<EpromPart> base = eprom27_part(t);
-  if (!pins || !base) return nullptr;
+  if (!base) return std::nullopt;
   const std::optional<EpromParts> parts = eprom_parts(model, *base, description);
-  if (!parts) return nullptr;
-  return std::make_unique<Eprom27Gang>(*pins, *parts);
+  if (!parts) return std::nullopt;
+  return Eprom27Parts{t, model, *parts};
+}
+
+std::unique_ptr<Eprom27Gang> make_eprom27_gang(const Eprom27Type& type, std::string_view description) {
+  const std::optional<Eprom27Parts> made = eprom27_parts(type, description);
+  if (!made) return nullptr;
+  const std::optional<Eprom27Pins> pins = eprom27_pins(made->type.size_class);
+  if (!pins) return nullptr;
+  return std::make_unique<Eprom27Gang>(*pins, made->parts);
 }
 
 }  // namespace sim::chips

@@ -56,6 +56,19 @@ std::optional<PulsePolicy> gang_pulse_policy(const PolicyKey& k, int wsi_maker,
   return PulsePolicy{Scheme::Pulses, t, 1, kPulseBound, k.speed == 2 ? OverProgram::Single : OverProgram::Scaled};
 }
 
+std::optional<PulsePolicy> split_pulse_policy(const PolicyKey& k, int wsi_maker,
+                                              std::span<const std::optional<DelayId>> dlytab) {
+  std::optional<PulsePolicy> p = gang_pulse_policy(k, wsi_maker, dlytab);
+  if (!p) return p;
+  if (k.speed == 7 && k.mfgno != wsi_maker) {
+    if (p->scheme == Scheme::ChipEnable) *p = PulsePolicy{Scheme::Once, k.typno == 0 ? DelayId::dly50m : DelayId::dly10m};
+    p->checked = false;
+    if (k.typno == 0 || k.typno == 2) p->trail = DelayId::dly02m;
+  }
+  if (p->over == OverProgram::Extra) p->trailing = true;
+  return p;
+}
+
 void vpp_ramp(port::PinDriver& pins, std::uint16_t from, std::uint16_t to) {
   if (from <= to) {
     for (std::uint32_t c = from; c <= to; ++c) pins.setvop(std::uint16_t(c));

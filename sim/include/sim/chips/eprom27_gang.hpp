@@ -9,7 +9,9 @@
 //   2716      CE/PGM programs while high (OE high, Vpp on pin 21); reads with CE, OE low.
 //   2732      OE/Vpp takes the programming level; CE low is the program pulse.
 //   2764, 27128  Vpp on pin 1, PGM (pin 27) low is the pulse while CE is low, OE high.
-//   27256     Vpp on pin 1, CE low is the pulse (OE high).
+//   27256     Vpp on pin 1, CE low is the pulse (OE high); with Vpp at its level, CE
+//             high and OE low it shows the cell (program verify: "OE at VIL, CE at
+//             VIH and Vpp at 12.5V", as the ST27256P data sheet gives it).
 //   27512     OE/Vpp takes the level, CE low is the pulse.
 //   AT27C513  as the 27512 with A0-A13 on pins; A14 and A15 come from a page latch
 //             loaded from D0 and D1 on the rising edge of pin 27.
@@ -38,6 +40,7 @@ struct Eprom27Pins {
   bool ce_high_programs = false;
   bool latched_address = false;
   int page_strobe = 0;       // page latch loaded from D0-D1 on this pin's rising edge
+  bool verify_ce_high = false;  // program verify: outputs with CE high, OE low, Vpp at level
 };
 
 // The pins of a size class: 0 2716, 1 2732, 2 2764, 3 27128, 4 27256, 5 27512,
@@ -68,6 +71,25 @@ struct Eprom27Type {
 // plus 1 ms); nothing for a class without pins.
 std::optional<EpromPart> eprom27_part(const Eprom27Type& type);
 
+// The levels one part sees on its pins.
+struct Eprom27Inputs {
+  int vcc_mv = 0, vpp_mv = 0, logic_mv = 0;
+  bool powered = false, at_vpp = false, oe_high = false, pgm_high = false, strobe_high = false, ce_high = true;
+  std::uint32_t address = 0;
+  std::uint16_t data = 0;
+};
+// One 27xx part in a socket: what it does with those levels.
+class Eprom27Part : public SocketedEprom {
+ public:
+  using SocketedEprom::SocketedEprom;
+  // Its outputs when it drives them.
+  std::optional<std::uint16_t> step(const Eprom27Pins& pins, const Eprom27Inputs& in, std::uint64_t now);
+
+ private:
+  std::uint32_t latched_ = 0;  // the address held by the latch or the page bits
+  bool strobe_high_ = true;
+};
+
 class Eprom27Gang final : public ChipModel {
  public:
   Eprom27Gang(Eprom27Pins pins, const EpromParts& parts);
@@ -78,25 +100,10 @@ class Eprom27Gang final : public ChipModel {
   const EpromCells* cells(int s) const { return parts_[std::size_t(s)] ? &parts_[std::size_t(s)]->cells : nullptr; }
 
  private:
-  struct Fitted : SocketedEprom {
-    using SocketedEprom::SocketedEprom;
-    std::uint32_t latched = 0;  // the address held by the latch or the page bits
-    bool strobe_high = true;
-  };
-  struct Shared {
-    int vcc_mv = 0, vpp_mv = 0, logic_mv = 0;
-    bool powered = false, at_vpp = false, oe_high = false, pgm_high = false, strobe_high = false;
-    std::uint32_t address = 0;
-    std::uint16_t data = 0;
-  };
-  std::uint32_t live_address(const SocketLevels& l) const;
-  std::uint16_t data(const SocketLevels& l) const;
-  std::optional<std::uint16_t> update(const SocketLevels& l, const Shared& c, std::uint64_t now, int s, Fitted& part);
-
   Eprom27Pins pins_;
   std::uint64_t vpp_mask_ = 0, logic_mask_ = 0, data_mask_ = 0;
   std::optional<SocketLevels> levels_;
-  std::array<std::optional<Fitted>, kEpromSockets> parts_;
+  std::array<std::optional<Eprom27Part>, kEpromSockets> parts_;
 };
 
 // Parts by name, in the grammar of sim/part_description.hpp:
@@ -105,5 +112,18 @@ class Eprom27Gang final : public ChipModel {
 // Kind: eprom. Faults: stuck=ADDRESS.BIT (decimal), slow=ADDRESS.BIT, pulse=MS; its own:
 // notblank=HHHHH, pulses=K. With an empty description or "eprom27", parts of `type`.
 std::unique_ptr<Eprom27Gang> make_eprom27_gang(const Eprom27Type& type, std::string_view description);
+
+// The common levels of a 27xx part's pins, as the adaptor wires them: A0 up on the
+// address pins, the supply, Vpp, output-enable, program and page-strobe pins.
+Eprom27Inputs eprom27_inputs(const Eprom27Pins& pins, const SocketLevels& l, std::uint64_t vpp_mask, std::uint64_t logic_mask);
+inline constexpr std::array<int, 16> kEprom27AddressPins = {16, 15, 14, 13, 12, 11, 10, 9, 31, 30, 27, 29, 8, 32, 33, 7};
+inline constexpr int kEprom27Oe = 28;
+// A kind's parts by the description's name, the model name and the parts.
+struct Eprom27Parts {
+  Eprom27Type type;
+  std::string_view model;
+  EpromParts parts;
+};
+std::optional<Eprom27Parts> eprom27_parts(const Eprom27Type& type, std::string_view description);
 
 }  // namespace sim::chips

@@ -33,6 +33,7 @@ void prompt_loop(operations::Desk& desk, const PromptSpec& spec,
     const int first = spec.window.first_column();
     clear_area(screen, kStatusRow, first);
     if (spec.labels) spec.labels(screen);
+    if (spec.adaptor_check && !screen.adaptor_ok(kStatusRow, "The PAC inserted is not correct ! ")) continue;
     if (spec.over_current && spec.over_current()) {
       screen.put(kStatusRow, first, "Over current ! ", kOverCurrent);
       screen.errbeep();

@@ -66,6 +66,8 @@ struct PulsePolicy {
   OverProgram over = OverProgram::None;
   bool trailing = true;        // 0.1 ms after each pulse
   bool ce_high = false;        // ChipEnable: the enables high for the pulse (else low)
+  bool checked = true;         // Once: a check follows the pulse
+  port::DelayId trail = port::DelayId::dly01m;  // the trailing delay
 };
 
 // The selected type as the policy table reads it.
@@ -76,6 +78,12 @@ struct PolicyKey {
 // every other code by its pulse `dlytab` gives; nothing for a code outside the table.
 std::optional<PulsePolicy> gang_pulse_policy(const PolicyKey& key, int wsi_maker,
                                              std::span<const std::optional<port::DelayId>> dlytab);
+
+// The same table on the per-socket data-latch adaptor: NS CMOS programs by the strobe
+// with no check (the 2716-class types 50 ms and 10 ms pulses with 0.2 ms after), and
+// the WSI pulses of 1 ms keep their trailing delay.
+std::optional<PulsePolicy> split_pulse_policy(const PolicyKey& key, int wsi_maker,
+                                              std::span<const std::optional<port::DelayId>> dlytab);
 
 // setvop(c) for c = from up to `to` (or down), one code a step.
 void vpp_ramp(port::PinDriver& pins, std::uint16_t from, std::uint16_t to);

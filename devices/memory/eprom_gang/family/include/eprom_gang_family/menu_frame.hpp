@@ -22,6 +22,7 @@ inline constexpr operations::Attr kOverCurrent{79, 240};
 struct PromptSpec {
   std::string_view title, prompt;
   std::string go_keys = "Yy";
+  bool adaptor_check = false;                                 // the adaptor asked first: "The PAC inserted is not correct ! "
   std::function<bool()> over_current;                         // true: "Over current ! " and no steps
   std::function<void()> again;                                // after a key that is no answer
   std::function<void(operations::OperationScreen&)> labels;  // drawn when the window opens and after clearing

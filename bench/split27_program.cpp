@@ -1,0 +1,66 @@
+// Program plus verify of four blank 27C512 on the simulated eprom-27c512 adaptor in
+// Split 4 mode, 256 KB of random bytes (a byte of its own for every socket), INTL (1 ms
+// pulses, the over-program pulse 4 x the pulses applied). Reports the simulated time by
+// step: the pulses the parts carried out beside those the speed code prescribes, the
+// other waits, the port transfers and the clock reads; and checks that it takes less
+// than one second of wall time.
+
+#include <benchmark/benchmark.h>
+
+#include <random>
+#include <vector>
+
+#include "eprom_gang/engine_split.hpp"
+#include "eprom_gang/split_levels.hpp"
+#include "simulated_time.hpp"
+#include "platform/headless.hpp"
+#include "platform/machine.hpp"
+#include "sim/chips/eprom_split_gang.hpp"
+#include "sim/programmer.hpp"
+
+namespace {
+
+constexpr std::uint32_t kSize = 0x10000;
+constexpr int kIntl = 1, k27512 = 5;
+
+bench_time::SimulatedTime program_and_verify() {
+  sim::SimulatedProgrammer programmer;
+  sim::chips::Eprom27Type type;
+  type.size_class = k27512;
+  type.pulse_ns = port::nominal_ns(port::DelayId::dly1m);
+  auto gang = sim::chips::make_eprom_split_gang(type, "27c512");
+  sim::chips::EpromSplitGang& parts = *gang;
+  programmer.plug(std::move(gang));
+  platform::Machine machine;
+  platform::HeadlessFrontEnd keys;
+  machine.attach(&keys);
+  console::Console console(machine, *console::screen_profile_for("eprom-27c512"));
+  console.get_video_mode();
+  auto port = port::Port::create("eprom-27c512", programmer);
+  port->io.set_base(0x2E0);
+  std::vector<std::uint8_t> bytes(4 * kSize);
+  std::mt19937 random(1);
+  for (auto& b : bytes) b = std::uint8_t(random());
+  console::Buffer buffer(bytes, {0x2000, 0});
+  eprom_gang::SplitEngine engine(*port, console, eprom_gang::split_levels());
+  eprom_gang::Gang27Setting s;
+  s.pgmspeed = kIntl, s.vppno = 3, s.vcpno = 3, s.sizeclass = k27512, s.size = kSize;
+  const eprom_gang::Mapping m = eprom_gang::apply_mapping(*eprom_gang::mapping_mode('2'), kSize);
+
+  const bench_time::Measure measure(programmer);
+  const int programmed = engine.progop(s, m, buffer);
+  int verified = 0;
+  for (int n = 1; n <= 4; ++n) verified |= engine.verifyop(s, m, buffer, n);
+  const double prescribed_ms = double(engine.pulse_ns()) / 1e6;
+  bench_time::SimulatedTime o = measure.done(prescribed_ms, double(parts.cells(0)->pulse_ns()) / 1e6, prescribed_ms);
+  machine.attach(nullptr);
+  o.ok = programmed == 0 && verified == 0 && programmer.breaches().empty();
+  return o;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return bench_time::run_and_report(argc, argv, "split27_program_verify_4_sockets_27c512_split4_intl", "eprom-27c512",
+                                    program_and_verify);
+}

@@ -1,0 +1,138 @@
+// eprom-27c512's family: the type set-up with its mapping mode, the module over the
+// eprom-27c512 engine, four parts of the selected type on the per-socket data-latch
+// adaptor, the menus, the mode menu, the shuffle read and the target-zone panel.
+
+#include "eprom_gang/split_levels.hpp"
+#include "eprom_gang/split_module.hpp"
+#include "eprom_gang_family/split.hpp"
+#include "eprom_gang_family/split_menus.hpp"
+#include "sim/chips/eprom_split_gang.hpp"
+
+namespace eprom_gang_family {
+namespace {
+
+// The programming level of a Vpp index (12.5 V for the "" entry).
+int vpp_mv_of(std::uint16_t vppno) {
+  constexpr int kMv[] = {12500, 25000, 21000, 12500, 12750, 13000, 13500, 12000, 11500, 11750};
+  return vppno < std::size(kMv) ? kMv[vppno] : 12500;
+}
+
+// The class of the same part in the simulator's 27xx models; nothing for the parts
+// without a model here.
+std::optional<int> model_class(int sizeclass) {
+  if (sizeclass >= 0 && sizeclass <= 5) return sizeclass;
+  if (sizeclass == 9) return 7;   // D87C64
+  if (sizeclass == 10) return 8;  // D87C256
+  return std::nullopt;
+}
+
+class SplitFamily final : public programs::Family {
+ public:
+  shell::TypeSetupFactory type_setup() const override {
+    return [] { return std::make_unique<FeedstatSplit>(split_makers()); };
+  }
+
+  std::unique_ptr<shell::TypeSetup> make_type_setup() override {
+    auto setup = std::make_unique<FeedstatSplit>(split_makers());
+    feedstat_ = setup.get();
+    return setup;
+  }
+
+  std::unique_ptr<device::Module> make_module(shell::Program& p) override {
+    if (!p.port()) return nullptr;
+    eprom_gang::SplitInputs inputs{[this] { return setting(); }, [this, &p] { return mapping(p); }, &p.buffers().main,
+                                   [this, &p](std::uint16_t key) { return menus_ && split_command(desk(p), *menus_, key); }};
+    auto module = std::make_unique<eprom_gang::SplitModule>(*p.port(), p.console(), eprom_gang::split_levels(),
+                                                            std::move(inputs));
+    menus_.emplace(SplitMenus{p, module->engine(), [this] { return setting(); }, [this, &p] { return mapping(p); },
+                              [this] { return feedstat_ ? feedstat_->variables().mapmode : '0'; },
+                              [this](int code) {
+                                if (feedstat_) feedstat_->choose_speed(code);
+                              },
+                              [this, &p](char key) {
+                                if (!feedstat_) return;
+                                feedstat_->set_mode(key);
+                                p.device_selection().type_setup();
+                              }});
+    return module;
+  }
+
+  // Four parts of the selected type, blank unless DEVPROG_SIM_CHIP says otherwise.
+  std::unique_ptr<sim::ChipModel> simulated_part(const device::Selection& s, std::string_view description) override {
+    const device::TypeTables<Gang27Row> tables = device::TypeTables<Gang27Row>::terminated(split_makers());
+    const Gang27Row* row = tables.row(s.mfgno, s.typno);
+    if (!row) return nullptr;
+    const std::optional<int> size_class = model_class(row->sizeclass);
+    if (!size_class) return nullptr;
+    sim::chips::Eprom27Type type;
+    type.size_class = *size_class;
+    type.vpp_mv = vpp_mv_of(row->vpp);
+    type.erased_zero = s.mfgno == eprom_gang::kSplitCypress;
+    if (row->speed < eprom_gang::kGang27Dlytab.size())
+      if (const auto id = eprom_gang::kGang27Dlytab[row->speed]) type.pulse_ns = port::nominal_ns(*id);
+    return sim::chips::make_eprom_split_gang(type, description);
+  }
+
+  std::optional<operations::ScreenSet> operation_screens() const override {
+    return split_screens([this] { return menus_ ? &*menus_ : nullptr; });
+  }
+
+  void fit_desk(shell::Program& program, operations::Desk& desk) override {
+    desk.target_zone = [&program](int flag) {
+      program.target_zone().target_zone(flag, program.zones(), program.buffers().main);
+    };
+  }
+
+  // The panel of the mapping modes in place of the frame's.
+  void bind_own_screens(shell::Program& program) override {
+    if (shell::TargetZonePanel* panel = program.target_zone().panel())
+      panel->after_draw = [this, &program](const shell::ZoneLimits&) {
+        if (menus_) split_target_zone(*menus_, program.console());
+      };
+  }
+
+ private:
+  eprom_gang::Gang27Setting setting() const {
+    eprom_gang::Gang27Setting s;
+    if (menus_) {
+      s.mfgno = menus_->program.selection().mfgno;
+      s.typno = menus_->program.selection().typno;
+    }
+    const Gang27Row* row = feedstat_ ? feedstat_->row() : nullptr;
+    if (!row) {
+      s.sizeclass = -1;
+      return s;
+    }
+    const SplitVariables& v = feedstat_->variables();
+    s.pgmspeed = v.pgmspeed, s.vppno = v.vppno, s.vcpno = v.vcpno, s.sizeclass = v.sizeclass;
+    s.size = row->size;
+    s.pins = row->pins;
+    s.blank_ones = s.mfgno != eprom_gang::kSplitCypress;
+    return s;
+  }
+  // The mode of the selected type over the program's zone.
+  std::optional<eprom_gang::Mapping> mapping(shell::Program& p) const {
+    std::optional<eprom_gang::Mapping> m = feedstat_ ? feedstat_->mapping() : std::nullopt;
+    if (!m) return m;
+    const shell::ZoneGlobals& z = p.zones();
+    m->zone = {z.bufstart, z.bufend, z.devstart, z.devend + 1};
+    return m;
+  }
+  operations::Desk& desk(shell::Program& p) {
+    if (desk_) return *desk_;
+    port::Port* port = p.port();
+    desk_ = std::make_unique<operations::Desk>(p.console(), *p.device(), port ? &port->checks : nullptr);
+    fit_desk(p, *desk_);
+    return *desk_;
+  }
+
+  FeedstatSplit* feedstat_ = nullptr;
+  mutable std::optional<SplitMenus> menus_;
+  std::unique_ptr<operations::Desk> desk_;
+};
+
+}  // namespace
+
+std::unique_ptr<programs::Family> split_family() { return std::make_unique<SplitFamily>(); }
+
+}  // namespace eprom_gang_family

@@ -1,0 +1,22 @@
+#include "eprom_gang_family/profile.hpp"
+
+namespace programs::eprom_27c512 {
+
+shell::ProgramProfile profile() {
+  eprom_gang_family::FourSocketMenu menu{{{15, "C. Compare         S. Program speed,algo"},
+                                          {16, "L. Mapping mode    H. Shuffle read"},
+                                          {17, "Z. Target zone"}},
+                                         "1234567TMBDPARVCSLHZQ",
+                                         "12467MTDCS",
+                                         true};
+  menu.buffer_structures = false;
+  shell::ProgramProfile p = eprom_gang_family::four_socket_profile("eprom-27c512", menu);
+  // L and H: the mode menu and the shuffle read of the family.
+  for (shell::MenuKey& key : p.menu.keys)
+    if (key.key == 'L' || key.key == 'H') key.action = shell::MenuAction::DeviceCommand;
+  for (shell::MenuLine& line : p.menu.lines)
+    if (line.text == "R. Read            V. Verify") line.text = "R. Read(normal)    V. Verify";
+  return p;
+}
+
+}  // namespace programs::eprom_27c512

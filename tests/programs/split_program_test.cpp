@@ -1,0 +1,86 @@
+// eprom-27c512 whole on four simulated parts of the selected type: the mode menu, the
+// program menu with a line per socket in use, a stubborn socket dropped with its
+// address, the panel of the split modes, the speed levels of the program.
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "frame_fixture.hpp"
+
+namespace {
+
+using frame_test::ProgramRun;
+
+// Maker 0 (27/27C), type 9: x256, a 27256 at QUICK.
+constexpr const char* kSelect27256 = "T9\r";
+
+struct SplitRun {
+  explicit SplitRun(const std::string& chips = "", int byte = -1) : run("eprom-27c512") {
+    run.opens_own_bus = true;
+    if (!chips.empty()) run.environment["DEVPROG_SIM_CHIP"] = chips;
+    run.before_run = [byte](shell::Program& p) {
+      p.set_menu(shell::MenuAction::Load, [byte](shell::Program& q) {
+        std::mt19937 random(11);
+        console::Buffer& b = q.buffers().main;
+        for (std::uint32_t a = 0; a < b.BufferLength(); ++a) b.WriteToBuffer(byte < 0 ? random() & 0xFF : byte, a);
+        q.zones().change_flag = 1;
+      });
+    };
+  }
+  std::string at(int row, int column, int width) const { return run.row_text(row, column, column + width - 1); }
+  // The text at column 41 of the row.
+  std::string line(int row, const std::string& text) const { return at(row, 41, int(text.size())); }
+  static std::string of(int n, const char* rest) { return "#" + std::to_string(n) + rest; }
+  ProgramRun run;
+};
+
+TEST(SplitProgram, SplitTwoProgramsAndVerifiesSocketsOneAndTwo) {
+  SplitRun g;
+  g.run.keys.text(std::string(kSelect27256) + "L1\r2PY");
+  EXPECT_THROW(g.run.start(), platform::KeysExhausted);
+  EXPECT_EQ(g.at(1, 40, 12), "*TYPE:x256  ");
+  EXPECT_EQ(g.at(4, 54, 12), "   Split 2  ");
+  EXPECT_EQ(g.at(7, 62, 5), "0FFFF") << "socket 1's range covers 2 x S";
+  for (int n : {1, 2}) {
+    EXPECT_EQ(g.line(12 + n, SplitRun::of(n, " Program OK ! ")), SplitRun::of(n, " Program OK ! "));
+    EXPECT_EQ(g.line(18 + n, SplitRun::of(n, " Verify OK ! ")), SplitRun::of(n, " Verify OK ! "));
+  }
+  EXPECT_EQ(g.at(15, 41, 10), std::string(10, ' ')) << "socket 3 takes no part";
+  EXPECT_EQ(g.at(21, 41, 10), std::string(10, ' ')) << "nor is it verified";
+}
+
+TEST(SplitProgram, AStubbornCellDropsItsSocketWithItsAddress) {
+  SplitRun g("27c256:eprom,eprom+stuck=16.3,eprom,eprom", 0x00);
+  g.run.keys.text(std::string(kSelect27256) + "2PY");
+  EXPECT_THROW(g.run.start(), platform::KeysExhausted);
+  EXPECT_EQ(g.at(14, 41, 27), "#2 Program error ! at 0010 ");
+  EXPECT_EQ(g.run.attribute(14, 41), 79);
+  for (int n : {1, 3, 4}) {
+    EXPECT_EQ(g.line(12 + n, SplitRun::of(n, " Program OK ! ")), SplitRun::of(n, " Program OK ! "));
+    EXPECT_EQ(g.line(18 + n, SplitRun::of(n, " Verify OK ! ")), SplitRun::of(n, " Verify OK ! "));
+  }
+  EXPECT_EQ(g.at(20, 41, 16), std::string(16, ' ')) << "the dropped socket is not verified";
+}
+
+TEST(SplitProgram, TwoPortionPanelShowsTwoRangesAndSums) {
+  SplitRun g;
+  g.run.keys.text(std::string(kSelect27256) + "L3\r");
+  EXPECT_THROW(g.run.start(), platform::KeysExhausted);
+  EXPECT_EQ(g.at(4, 54, 12), "  Divide 2  ");
+  EXPECT_EQ(g.at(9, 62, 5), "08000") << "socket 2 from S";
+  EXPECT_EQ(g.at(10, 62, 5), "0FFFF");
+  EXPECT_EQ(g.at(13, 62, 5), "     ") << "no range for socket 3";
+}
+
+TEST(SplitProgram, SpeedMenuLevels) {
+  SplitRun g;
+  g.run.keys.text(std::string(kSelect27256) + "S2S1");
+  EXPECT_THROW(g.run.start(), platform::KeysExhausted);
+  // INTL after QUICK: 12.5 V, not the row's 12.75 V.
+  EXPECT_EQ(g.at(1, 62, 14), "*PGMSPEED:INTL");
+  EXPECT_EQ(g.at(2, 40, 11), "*VPP :12.5V");
+  EXPECT_EQ(g.at(2, 60, 12), "  *VCP :6.0V");
+}
+
+}  // namespace
