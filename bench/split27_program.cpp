@@ -22,6 +22,7 @@ namespace {
 
 constexpr std::uint32_t kSize = 0x10000;
 constexpr int kIntl = 1, k27512 = 5;
+constexpr int kAmd = 1, kAm27512 = 11;  // the AMD/MMI 27512/C512/L row
 
 bench_time::SimulatedTime program_and_verify() {
   sim::SimulatedProgrammer programmer;
@@ -44,6 +45,7 @@ bench_time::SimulatedTime program_and_verify() {
   console::Buffer buffer(bytes, {0x2000, 0});
   eprom_gang::SplitEngine engine(*port, console, eprom_gang::split_levels());
   eprom_gang::Gang27Setting s;
+  s.mfgno = kAmd, s.typno = kAm27512;
   s.pgmspeed = kIntl, s.vppno = 3, s.vcpno = 3, s.sizeclass = k27512, s.size = kSize;
   const eprom_gang::Mapping m = eprom_gang::apply_mapping(*eprom_gang::mapping_mode('2'), kSize);
 
