@@ -1,5 +1,5 @@
 // The POF set (epm7032-cpld, epm7000-cpld): windows at rows 10-23, results through row_result_msg;
-// the screens of upd78p-mcu, and the program-screen versions of x2212-novram and cdp18u42-prom.
+// the screens of upd78p-mcu, and the screens of x2212-novram and cdp18u42-prom.
 #include "desc_helpers.hpp"
 #include "catalog/names.hpp"
 
@@ -172,6 +172,79 @@ void add_even_odd_program(ScreenSet& set) {
   set.screens.push_back(entry(Screen::Program, Flow::Sequence, s));
 }
 
+// The read, auto, verify, compare and blank check of x2212-novram and cdp18u42-prom: the
+// whole zone, its even or its odd buffer bytes by the key given.
+Step by_key(Step s) {
+  s.argument_kind = Argument::Key;
+  return s;
+}
+
+ScreenDesc even_odd_screen(std::string title, std::string prompt, std::vector<Step> steps, std::vector<KeyTexts> texts) {
+  ScreenDesc s = screen(kWindow, std::move(title), std::move(prompt), std::move(steps));
+  s.rule.go_keys = "YyEeOo";
+  s.key_texts = std::move(texts);
+  return s;
+}
+
+Step read_step() {
+  return by_key(step(12, {"Reading now... "}, Op::Read,
+                     outcomes({ok_text(" OK ! "), out_of_table(), with(go_on(1, 1), &Outcome::stop)})));
+}
+
+// cdp18u42-prom: the read takes the even or odd buffer bytes too.
+void add_even_odd_read(ScreenSet& set) {
+  ScreenDesc read = even_odd_screen("   READ to buffer :", "Ready to read (Y/Even/Odd/<CR>)? ", {read_step()},
+                                    {{'E', {{"Reading to even buff. addr. "}}}, {'O', {{"Reading to odd buff. addr. "}}}});
+  read.panel = Panel::OnSuccess;
+  set.screens.push_back(entry(Screen::Read, Flow::Sequence, read));
+}
+
+// x2212-novram: the whole zone only.
+void add_zone_read(ScreenSet& set) {
+  ScreenDesc read = screen(kWindow, "   READ to buffer :", "Ready to read (Y/<CR>)? ", {read_step()});
+  read.panel = Panel::OnSuccess;
+  set.screens.push_back(entry(Screen::Read, Flow::Sequence, read));
+}
+
+// Auto, verify, compare by the key given, and the blank check of the whole zone.
+void add_even_odd_screens(ScreenSet& set) {
+  set.screens.push_back(entry(
+      Screen::Auto, Flow::Sequence,
+      even_odd_screen("   AUTO :", "Ready to start (Y/Even/Odd/<CR>)? ",
+                      {step(12, {"Blank checking now... "}, Op::Blank, ok_or(" OK ! ", "Blank check error at %04lX ")),
+                       by_key(step(14, {"Programming now... "}, Op::Program, ok_or(" OK ! ", "Program error at %04lX "))),
+                       by_key(step(16, {"Verifying now... "}, Op::Verify, ok_or(" OK ! ", "Verify error at %04lX ")))},
+                      {{'E',
+                        {{"Blank checking now... "}, {"Programming from even buff. addr. "}, {"Verifying with even buff. addr. "}}},
+                       {'O',
+                        {{"Blank checking now... "}, {"Programming from odd buff. addr. "}, {"Verifying with odd buff. addr. "}}}})));
+
+  set.screens.push_back(entry(
+      Screen::Verify, Flow::Sequence,
+      even_odd_screen("   VERIFY with buffer :", "Ready to verify (Y/Even/Odd/<CR>)? ",
+                      {by_key(step(12, {"Verifying now... "}, Op::Verify, ok_or(" OK !", "Verify error at %04lX")))},
+                      {{'E', {{"Verifying with even buff. addr. "}}}, {'O', {{"Verifying with odd buff. addr. "}}}})));
+
+  ScreenEntry compare = entry(Screen::Compare, Flow::Compare,
+                              even_odd_screen("   COMPARE :", "Ready to compare (Y/Even/Odd/<CR>)? ", {}, {}));
+  compare.compare.running = {"Comparing now..."};
+  compare.compare.key_texts = {{'E', {{"Comparing with even buff. addr."}}}, {'O', {{"Comparing with odd buff. addr."}}}};
+  compare.compare.ok_text = " OK !";
+  compare.compare.poll_every_256 = true;
+  set.screens.push_back(compare);
+
+  set.screens.push_back(entry(Screen::Blank, Flow::Sequence,
+                              screen(kWindow, "   BLANK CHECK device:", "Ready to check (Y/<CR>)? ",
+                                     {step(12, {"Blank checking now..."}, Op::Blank,
+                                           ok_or(" OK !", "Blank check error at %04lX"))})));
+}
+
+// x2212-novram lists its differences with five-digit addresses.
+void add_nibble_compare_entry(ScreenSet& set) {
+  for (ScreenEntry& e : set.screens)
+    if (e.screen == Screen::Compare) e.compare.entry = "%05lX:%02hX - (%05lX:%02hX) , ";
+}
+
 void add_prompted_display(ScreenSet& set) {
   set.screens.push_back(
       entry(Screen::Display, Flow::PromptedListing, screen(kWindow, "   DISPLAY :", "Ready to display (Y/<CR>)? ")));
@@ -185,7 +258,11 @@ const MemberRow kMembers[] = {
     {.names = "epm7000-cpld", .apply = add_erasing_auto},
     {.names = "upd78p-mcu", .apply = add_upd78p_screens},
     {.names = "x2212-novram cdp18u42-prom", .apply = add_even_odd_program},
-    {.names = "cdp18u42-prom", .apply = add_prompted_display},
+    {.names = "x2212-novram cdp18u42-prom", .apply = add_prompted_display},
+    {.names = "x2212-novram cdp18u42-prom", .apply = add_even_odd_screens},
+    {.names = "cdp18u42-prom", .apply = add_even_odd_read},
+    {.names = "x2212-novram", .apply = add_zone_read},
+    {.names = "x2212-novram", .apply = add_nibble_compare_entry},
 };
 
 }  // namespace

@@ -138,6 +138,8 @@ constexpr PlanRow kRows[] = {
     {.deliverable = "upd78p-mcu",
      .plan = with_message(fixed(K64), "\nmemory size not enough for 64 K bytes allocation\n", 500)},
     {.deliverable = "tms320e-dsp", .plan = fixed(K64)},
+    // Room for a 16-bit image that two parts hold, its even bytes in one, its odd in the other.
+    {.deliverable = "cdp18u42-prom", .plan = fixed(512)},
     {.deliverable = "x2212-novram", .plan = with_message(fixed(K64),
                                   "\nmemory size not enough for 64 K bytes(512 K bits) allocation\n"
                                   "Can not READ,PROGRAM ...Program Halt!\n",
@@ -172,7 +174,6 @@ constexpr PlanRow kRows[] = {
     {.deliverable = "flash-29f1610", .plan = device_module()},
     {.deliverable = "psd3xx-periph", .plan = device_module()},
     {.deliverable = "psd4xx-periph", .plan = device_module()},
-    {.deliverable = "cdp18u42-prom", .plan = device_module()},
     {.deliverable = "dram-simm-test", .plan = device_module()},
 };
 

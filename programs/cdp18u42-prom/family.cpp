@@ -1,0 +1,17 @@
+// cdp18u42-prom: the RCA table, the CDP18U42 module, a blank CDP18U42 in the simulated
+// socket unless DEVPROG_SIM_CHIP describes one, the program's operation screens.
+#include "cdp18u42/module.hpp"
+#include "sim/chips/cdp18u42.hpp"
+
+namespace programs::cdp18u42_prom {
+
+std::unique_ptr<Family> family() {
+  return mcu_eprom_family::eprom_style_family(
+      "cdp18u42-prom", cdp18u42::tables(), cdp18u42::make_module,
+      [](std::string_view description, const mcu_eprom_family::McuRow* row) -> std::unique_ptr<sim::ChipModel> {
+        if (!description.empty()) return sim::chips::make_cdp18u42(description);
+        return row ? sim::chips::make_cdp18u42("cdp18u42") : nullptr;
+      });
+}
+
+}  // namespace programs::cdp18u42_prom

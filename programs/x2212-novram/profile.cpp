@@ -1,0 +1,12 @@
+#include "shell/memory_menus.hpp"
+#include "shell/program_profile.hpp"
+
+namespace programs::x2212_novram {
+
+shell::ProgramProfile profile() {
+  shell::ProgramProfile p = shell::large_mcu_profile("x2212-novram");
+  shell::compare_zone_menu(p.menu, "2. Load BIN or HEX file to buffer", "124C6D7U");
+  return p;
+}
+
+}  // namespace programs::x2212_novram
