@@ -23,7 +23,7 @@ constexpr SetRow kSets[] = {
     {.names = "epm7032-cpld epm7000-cpld upd78p-mcu x2212-novram cdp18u42-prom", .make = pof_set},
     {.names = "epm7128e-7160e epm7192e-7256e", .make = max7000e_set},
     {.names = "lsi1000-cpld lsi2000-cpld lsi3000-cpld gal26cv12-pld pml2852-pld cy7c330-pld ticpal16l8 "
-              "phd48n22-pld pal16l8d-pal pls105-fpls pls100-fpla plhs473-pla",
+              "phd48n22-pld pal16l8d-pal pls105-fpls pls100-fpla plhs473-pla mapl-pld",
      .make = fuse_map_set},
     {.names = "upd71p301-mcu z86e40-mcu mc68701-mcu cop87l-mcu mb7100-prom cy7c27x-prom hd4074-mcu hd4074418-mcu "
               "hd6475208-mcu tmp47p20x-mcu mcu-87c552 97c100-mcu",

@@ -47,6 +47,23 @@ void bind_module_jedec_files(shell::Program& program, Module* const& module,
   bind_module_jedec_files(program, std::move(files));
 }
 
+// Keys 4, 7 and D over a family's handle to its module (null until the run makes it):
+// its fuse_menu (the target zone drawn again after it), display_buffer and display_device.
+template <class Module>
+void bind_fuse_map_keys(shell::Program& program, Module* const& module) {
+  program.set_menu(shell::MenuAction::Edit, [&module](shell::Program& p) {
+    if (!module) return;
+    module->fuse_menu();
+    p.target_zone().target_zone(1, p.zones(), p.buffers().main);
+  });
+  program.set_menu(shell::MenuAction::DisplayBuffer, [&module](shell::Program&) {
+    if (module) module->display_buffer();
+  });
+  program.set_menu(shell::MenuAction::DisplayDevice, [&module](shell::Program&) {
+    if (module) module->display_device();
+  });
+}
+
 // The PIC load screen (binary and the PIC hexadecimal formats) under key 2, its history
 // under key 6; `after_load` runs when the screen is left; `bytes_per_word` gives the
 // selected type's, for a binary load whose end address counts words.

@@ -42,6 +42,7 @@ struct MenuState {
   bool buffer_available = true;   // buffer size other than 0
   bool service_flag = false;
   bool device_switch = false;  // a switch of the device module the menu shows (epm7032-cpld: ID check off)
+  int type_class = 0;          // a class of the selected type that chooses menu lines and keys (pz5032-cpld)
 };
 
 using MenuCondition = std::function<bool(const MenuState&)>;

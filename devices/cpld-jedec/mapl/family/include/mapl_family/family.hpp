@@ -1,0 +1,14 @@
+#pragma once
+// The family of mapl-pld.
+
+#include <memory>
+
+#include "programs/family.hpp"
+#include "shell/program_profile.hpp"
+
+namespace mapl_family {
+
+shell::ProgramProfile mapl_profile();
+std::unique_ptr<programs::Family> mapl_family();
+
+}  // namespace mapl_family

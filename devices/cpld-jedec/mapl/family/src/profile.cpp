@@ -1,0 +1,14 @@
+#include "mapl_family/family.hpp"
+#include "shell/menu_presets.hpp"
+
+namespace mapl_family {
+
+shell::ProgramProfile mapl_profile() {
+  using namespace shell;
+  ProgramProfile p = small_jedec_profile("mapl-pld");
+  p.menu = pld_gang_menu("A. Auto(B&P&V&S)");
+  p.menu.redraw_after = "1247DT";
+  return p;
+}
+
+}  // namespace mapl_family
