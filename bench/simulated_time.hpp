@@ -1,7 +1,8 @@
 #pragma once
 // The breakdown every device benchmark reports: a run's simulated time as the pulses the
 // parts carried out (beside those the algorithm prescribes), the other waits, the port
-// transfers and the clock reads; and its wall time, which must stay under one second.
+// transfers and the clock reads; and its wall time, which must stay under one second
+// (or the bound a benchmark names).
 
 #include <benchmark/benchmark.h>
 
@@ -62,9 +63,10 @@ inline void counters(benchmark::State& state, const SimulatedTime& t, const char
   if (!t.ok) state.SkipWithError(failure);
 }
 
-// The PASS or FAIL line of a run; true when it passed in under one second of wall time.
-inline bool report(const char* name, const SimulatedTime& t) {
-  const bool pass = t.ok && t.wall_s < 1.0;
+// The PASS or FAIL line of a run; true when it passed in under `wall_bound_s` of wall
+// time (one second unless the benchmark names its own).
+inline bool report(const char* name, const SimulatedTime& t, double wall_bound_s = 1.0) {
+  const bool pass = t.ok && t.wall_s < wall_bound_s;
   std::printf("%s %s: simulated %.1f ms = pulses %.1f ms (prescribed %.1f ms) + other waits %.1f ms + "
               "port transfers %.1f ms + polling %.1f ms; wall %.3f s\n",
               pass ? "PASS" : "FAIL", name, t.simulated_ms, t.measured_ms, t.prescribed_ms, t.other_waits_ms,
@@ -75,7 +77,8 @@ inline bool report(const char* name, const SimulatedTime& t) {
 // The main of a benchmark of one run: `run` three times under Google Benchmark, then its
 // PASS or FAIL line; the exit code.
 template <class Run>
-int run_and_report(int argc, char** argv, const char* benchmark_name, const char* program, Run run) {
+int run_and_report(int argc, char** argv, const char* benchmark_name, const char* program, Run run,
+                   double wall_bound_s = 1.0) {
   SimulatedTime out;
   benchmark::RegisterBenchmark(benchmark_name, [&out, &run](benchmark::State& state) {
     for (auto _ : state) {
@@ -88,7 +91,7 @@ int run_and_report(int argc, char** argv, const char* benchmark_name, const char
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  return out.ran && report(program, out) ? 0 : 1;
+  return out.ran && report(program, out, wall_bound_s) ? 0 : 1;
 }
 
 // Registers one benchmark a case (three iterations of `run`, which returns the case's

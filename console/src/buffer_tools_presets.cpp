@@ -23,13 +23,13 @@ constexpr catalog::Names kBuilt =
     "hc705k1-mcu psd3xx-periph 68hc811-mcu hc711g5-mcu cpld-xc9500";
 
 // The word-wide programs: addresses count words in the editor, the display and the swap of key 8.
-constexpr catalog::Names kWordWide = "eprom16-40pin";
+constexpr catalog::Names kWordWide = "eprom16-40pin 27c800-eprom 27c160-eprom";
 
 constexpr catalog::Names kFull = "tms370-mcu-group";
 constexpr catalog::Names kSecond =
     "max5000-cpld eps464-pld epm7000-cpld epm7032-cpld upd75p-mcu upd78p-mcu tms320e-dsp x2212-novram "
     "cdp18u42-prom flash-28f400 eeprom-28c256 flash-29f1610";
-constexpr catalog::Names kScanKeys = "eprom-32pin eprom-27c512 27c512-gang eprom16-40pin";
+constexpr catalog::Names kScanKeys = "eprom-32pin eprom-27c512 27c512-gang eprom16-40pin 27c800-eprom 27c160-eprom";
 
 void fixed_size(BufferToolsOptions& o, std::string text) {
   o.prompt.size_line = HelpSizeLine::Fixed;
@@ -145,6 +145,7 @@ constexpr Row kRows[] = {
        o.prompt.over_range = "\nOver range!";
        o.prompt.size_line = HelpSizeLine::ComputedLast;
      }},
+    {.names = "27c160-eprom", .apply = [](BufferToolsOptions& o) { o.display.line.address_digits = 6; }},
     {.names = "eprom-27c512", .apply = [](BufferToolsOptions& o) {
        o.display.header = "Press <ESC> to terminate display\n";
        o.display.newline_first = true;

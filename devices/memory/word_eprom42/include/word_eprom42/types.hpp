@@ -1,0 +1,31 @@
+#pragma once
+// The type rows of 27c160-eprom and 27c800-eprom: name, size in device locations
+// (words, or bytes for the byte-wide type), the Vpp routing, the word-wide, extra-pulse
+// and read-only flags and the speed code of the program pulse.
+
+#include <cstdint>
+#include <optional>
+#include <span>
+
+#include "device/type_tables.hpp"
+#include "port/delays.hpp"
+
+namespace word_eprom42 {
+
+struct Eprom42Row {
+  const char* name;
+  std::uint32_t size;
+  std::uint16_t vpp_select;  // 1: Vpp on F3h bits 0 and 1; 0: on bits 5 and 6
+  std::uint16_t word_wide, extra_pulse, speed, read_only;
+};
+
+using Eprom42Makers = std::span<const device::MakerEntry<Eprom42Row>>;  // closed by a null name
+
+Eprom42Makers makers_27c160();
+Eprom42Makers makers_27c800();
+
+// The speed code's pulse ("500us", "100us", "50us"); nothing outside the table.
+std::optional<port::DelayId> pulse_delay(int speed);
+const char* speed_name(int speed);  // "" outside the table
+
+}  // namespace word_eprom42

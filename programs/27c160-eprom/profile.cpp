@@ -1,0 +1,7 @@
+#include "word_eprom42_family/family.hpp"
+
+namespace programs::_27c160_eprom {
+
+shell::ProgramProfile profile() { return word_eprom42_family::eprom42_profile("27c160-eprom"); }
+
+}  // namespace programs::_27c160_eprom
