@@ -166,6 +166,24 @@ void add_cy7c330(ScreenSet& set) {
   set.screens.push_back(entry(
       Screen::Security, Flow::Sequence,
       ready(" SECURITY fuse blow: ", 5, {step(12, {"Security fuse blow now ..."}, Op::Security, device)}, box)));
+  // The module's program screen: the verify on row 14 once programming passed.
+  set.screens.push_back(entry(Screen::Program, Flow::Sequence,
+                              ready(" PROGRAM: ", 0,
+                                    {step(12, {"Programming array fuses now..."}, Op::Program, device),
+                                     step(14, {"Verifying array fuses now..."}, Op::Verify, device)},
+                                    box)));
+  // The blank check asks the module's security test first (a secured part is told so
+  // and not read); AUTO's blank check leaves that test out.
+  const Step blank = step(12, {"Blank checking array fuses now ..."}, Op::Blank, device);
+  set.screens.push_back(entry(Screen::Blank, Flow::Sequence, ready(" BLANK CHECK device: ", 4, {blank}, box)));
+  Step auto_blank = blank;
+  auto_blank.argument = device::Selector{1};
+  set.screens.push_back(entry(Screen::Auto, Flow::Sequence,
+                              ready(" AUTO: ", 2,
+                                    {auto_blank, step(14, {"Programming array fuses now ..."}, Op::Program, device),
+                                     step(16, {"Verifying array fuses now ..."}, Op::Verify, device),
+                                     step(18, {"Security fuse blow now ..."}, Op::Security, device)},
+                                    box)));
 }
 
 // phd48n22-pld: prompt frames with the titles coloured over their width, the module's

@@ -1,4 +1,4 @@
-// The boxed operation screens of mach-cpld and atf1500-cpld: boxed windows (rows 10-23,
+// The boxed operation screens of mach-cpld, cy7c370-cpld and atf1500-cpld: boxed windows (rows 10-23,
 // the title centred on the frame), the step texts on row 12 (the verify of the program
 // screen on row 14), every result, 0 included, through the device module's reporter on
 // the row below; a failing step ends the sequence.
@@ -47,6 +47,35 @@ ScreenSet mach_set(std::string_view) {
                               boxed(" SECURITY fuse blow: ", 5,
                                     {step(12, {"Security fuse blow now ..."}, Op::Security, device)})));
   for (ScreenEntry& e : set.screens) e.desc.rule = set.rule;
+  return set;
+}
+
+// cy7c370-cpld: the mach-cpld screens without the recalibration, read and security
+// recolouring rows 12-22 first, its ERASE screen and AUTO (erase, blank check, program,
+// verify, security).
+ScreenSet cy7c370_set(std::string_view deliverable) {
+  ScreenSet set = mach_set(deliverable);
+  set.name = "CY7C37x";
+  set.rule.recalibrate = false;
+  for (ScreenEntry& e : set.screens) {
+    e.desc.rule = set.rule;
+    if (e.screen == Screen::Read || e.screen == Screen::Security) {
+      e.desc.recolour_first = 12;
+      e.desc.recolour_last = 22;
+    }
+  }
+  const Report device = device_reporter();
+  ScreenDesc erase = boxed(" ERASE: ", 6, {step(12, {"Erasing now ..."}, Op::Erase, device)});
+  erase.rule = set.rule;
+  set.screens.push_back(entry(Screen::Erase, Flow::Sequence, erase));
+  ScreenDesc autos = boxed(" AUTO: ", 2,
+                           {step(12, {"Erasing now ..."}, Op::Erase, device),
+                            step(14, {"Blank checking array fuses now ..."}, Op::Blank, device),
+                            step(16, {"Programming array fuses now..."}, Op::Program, device),
+                            step(18, {"Verifying array fuses now..."}, Op::Verify, device),
+                            step(20, {"Security fuse blow now ..."}, Op::Security, device)});
+  autos.rule = set.rule;
+  set.screens.push_back(entry(Screen::Auto, Flow::Sequence, autos));
   return set;
 }
 

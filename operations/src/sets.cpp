@@ -30,6 +30,7 @@ constexpr SetRow kSets[] = {
      .make = mcu_set},
     {.names = "cpld-xc9500", .make = xc9500_set},
     {.names = "mach-cpld", .make = mach_set},
+    {.names = "cy7c370-cpld", .make = cy7c370_set},
     {.names = "atf1500-cpld", .make = atf1500_set},
     {.names = "ep1810-epld ep324-epld ep1210-epld", .make = epld_set},
     {.names = "pic12c5xx-mcu", .make = [](std::string_view) { return pic12_set(); }},

@@ -62,9 +62,11 @@ struct EpldRun {
 // A random map of the type's total made into a file by jedutil, loaded with key 2,
 // programmed and verified with P, the buffer cleared, read back with R and saved with
 // key 3: jedutil takes the saved file back to the same fuses.
-// `stored`: the fuses the part keeps (the others, carried in the file only, are 0).
+// `stored`: the fuses the part keeps (the others, carried in the file only, are 0);
+// `first_line`: the saved file's STX line as its line ends give it.
 template <class Chip>
-void jedutil_round_trip(EpldRun<Chip>& e, unsigned seed, std::function<bool(std::size_t)> stored = {}) {
+void jedutil_round_trip(EpldRun<Chip>& e, unsigned seed, std::function<bool(std::size_t)> stored = {},
+                        std::string_view first_line = "\x02\r\n") {
   std::vector<bool> fuses = jedutil_files::random_fuses(e.total, seed);
   if (stored)
     for (std::size_t i = 0; i < fuses.size(); ++i) fuses[i] = fuses[i] && stored(i);
@@ -78,7 +80,7 @@ void jedutil_round_trip(EpldRun<Chip>& e, unsigned seed, std::function<bool(std:
   e.run.start();
   const std::optional<std::string> saved = e.run.dir.read("out.jed");
   ASSERT_TRUE(saved);
-  EXPECT_EQ(saved->substr(0, 3), "\x02\r\n");
+  EXPECT_EQ(saved->substr(0, first_line.size()), first_line);
   file_tools::Scratch back;
   back.write("out.jed", *saved);
   ASSERT_EQ(jedutil(back, "out.jed", "out.bin"), "") << "jedutil checks both checksums";

@@ -24,7 +24,10 @@ void section(std::string& out, const jedec::FuseImage& image, std::uint64_t firs
       number(out, "L%0*llu ", form.number_width, n);
       line_open = true;
     }
-    if (form.break_every && column > 0 && column % form.break_every == 0) out += '\n';
+    if (form.break_every && column > 0 && column % form.break_every == 0) {
+      out += '\n';
+      out.append(std::size_t(form.continuation_indent), ' ');
+    }
     out += image.fuse(n) ? '1' : '0';
     if (column + 1 == per_line) {
       out += "*\n";

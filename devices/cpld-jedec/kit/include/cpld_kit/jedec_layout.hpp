@@ -27,6 +27,7 @@ struct LineForm {
   bool closing = false;
   // A line of more digits goes on in continuation lines of this many (0: never broken).
   std::uint64_t break_every = 0;
+  int continuation_indent = 0;  // blanks that open a continuation line
 };
 
 struct Section {

@@ -1,0 +1,14 @@
+#pragma once
+// The family of cy7c330-pld.
+
+#include <memory>
+
+#include "programs/family.hpp"
+#include "shell/program_profile.hpp"
+
+namespace cy7c330_family {
+
+shell::ProgramProfile cy7c330_profile();
+std::unique_ptr<programs::Family> cy7c330_family();
+
+}  // namespace cy7c330_family

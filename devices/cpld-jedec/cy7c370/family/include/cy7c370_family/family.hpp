@@ -1,0 +1,14 @@
+#pragma once
+// The family of cy7c370-cpld.
+
+#include <memory>
+
+#include "programs/family.hpp"
+#include "shell/program_profile.hpp"
+
+namespace cy7c370_family {
+
+shell::ProgramProfile cy7c370_profile();
+std::unique_ptr<programs::Family> cy7c370_family();
+
+}  // namespace cy7c370_family

@@ -1,0 +1,83 @@
+#include "cy7c370/module.hpp"
+#include "cy7c370/types.hpp"
+#include "cy7c370_family/family.hpp"
+#include "programs/file_menus.hpp"
+#include "sim/chips/cy7c37x.hpp"
+
+namespace cy7c370_family {
+namespace {
+
+// The zone is the packed bytes of the type's map and its user ID byte; the adaptor of
+// its row; the ID check on again at every type chosen.
+class Cy37xSetup final : public shell::TypeSetup {
+ public:
+  explicit Cy37xSetup(std::function<void()> chosen) : tables_(cy7c370::type_tables()), chosen_(std::move(chosen)) {}
+  const shell::MakerTypeTables& tables() const override { return tables_; }
+  bool set_up(shell::TypeSetupContext& c) override {
+    const int type = c.selection.typno;
+    if (!tables_.row(c.selection.mfgno, type)) return false;
+    type_ = type;
+    shell::zone_from_type(c.zones, cy7c370::geometry(type).bytes());
+    return true;
+  }
+  std::string adaptor_name() const override { return cy7c370::type_row(type_).adaptor; }
+  void type_chosen(shell::TypeSetupContext&, console::Console&) override {
+    if (chosen_) chosen_();
+  }
+
+ private:
+  device::TypeTables<cy7c370::Cy37xTypeRow> tables_;
+  std::function<void()> chosen_;
+  int type_ = 0;
+};
+
+class Cy37xFamily final : public programs::Family {
+ public:
+  shell::TypeSetupFactory type_setup() const override {
+    return [this] {
+      return std::make_unique<Cy37xSetup>([this] {
+        if (module_) module_->type_selected();
+      });
+    };
+  }
+
+  std::unique_ptr<device::Module> make_module(shell::Program& p) override {
+    auto module = std::make_unique<cy7c370::Cy37xModule>(
+        cy7c370::Cy37xContext{*p.port(), p.console(), p.buffers().main, p.buffers().second, p.selection()});
+    module_ = module.get();
+    return module;
+  }
+
+  // A blank part of the selected type, or the part DEVPROG_SIM_CHIP describes.
+  std::unique_ptr<sim::ChipModel> simulated_part(const device::Selection& s, std::string_view description) override {
+    std::string error;
+    if (!description.empty()) return sim::chips::make_cy37x(description, error);
+    sim::chips::Cy37xPart part;
+    part.device_class = cy7c370::geometry(s.typno).device_class;
+    return std::make_unique<sim::chips::Cy37xChip>(part);
+  }
+
+  std::optional<operations::ScreenSet> operation_screens() const override {
+    return operations::screen_set_for("cy7c370-cpld");
+  }
+
+  void bind_own_screens(shell::Program& program) override {
+    program.set_menu(shell::MenuAction::InternalMenu, [this](shell::Program&) {
+      if (module_) module_->internal_manu();
+    });
+    program.set_menu(shell::MenuAction::Edit, [this](shell::Program&) {
+      if (module_) module_->fuse_manu();
+    });
+    programs::bind_module_jedec_files<cy7c370::Cy37xModule>(
+        program, module_, [](cy7c370::Cy37xModule& m) { return cy7c370::geometry(m.type()).bytes() - 1; });
+  }
+
+ private:
+  cy7c370::Cy37xModule* module_ = nullptr;  // owned by the run, made by make_module
+};
+
+}  // namespace
+
+std::unique_ptr<programs::Family> cy7c370_family() { return std::make_unique<Cy37xFamily>(); }
+
+}  // namespace cy7c370_family
