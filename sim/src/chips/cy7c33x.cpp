@@ -44,7 +44,10 @@ Cy33xChip::Cy33xChip(Cy33xPart part)
       cells_({part_.kind == Cy33xKind::Cy7b333b ? cy7b333_cell(16, 0, 0) : cy33x_word(81, 0),
               part_.kind == Cy33xKind::Cy7b333b ? 1 : 8, false}),
       rules_(cy33x_rules(part_.kind)),
-      secured_(part_.secured) {
+      secured_(part_.secured),
+      special_(bit_path() ? std::array<int, 3>{36, 16, 15} : std::array<int, 3>{13, 14, 25}) {
+  for (int p = 1; p <= 40; ++p)
+    if (p != kCy33xSupplyPin && std::find(special_.begin(), special_.end(), p) == special_.end()) logic_.push_back(p);
   for (Cell c : part_.stuck) cells_.stick(c);
   for (Cell c : part_.slow) cells_.need(c, 2);
   if (part_.pulses_needed > 1)
@@ -57,12 +60,8 @@ Cy33xChip::Cy33xChip(Cy33xPart part)
 void Cy33xChip::latch_changed(Socket& socket, std::uint8_t) {
   const std::uint64_t now = socket.now_ns();
   const int supply = socket.voltage(kCy33xSupplyPin).vcc_mv;
-  const std::vector<int> special = bit_path() ? std::vector<int>{36, 16, 15} : std::vector<int>{13, 14, 25};
-  std::vector<int> logic;
-  for (int p = 1; p <= 40; ++p)
-    if (p != kCy33xSupplyPin && std::find(special.begin(), special.end(), p) == special.end()) logic.push_back(p);
-  const int levels[] = {socket.level_mv(special[0]), socket.level_mv(special[1]), socket.level_mv(special[2]),
-                        highest_mv(socket, logic)};
+  const int levels[] = {socket.level_mv(special_[0]), socket.level_mv(special_[1]), socket.level_mv(special_[2]),
+                        highest_mv(socket, logic_)};
   rules_.check(now, supply, levels);
   for (; forwarded_ < rules_.breaches().size(); ++forwarded_) socket.record(rules_.breaches()[forwarded_]);
 

@@ -28,6 +28,8 @@ PartRules cy37x_rules() {
 }
 
 Cy37xChip::Cy37xChip(Cy37xPart part) : part_(std::move(part)), cells_({128 * 128, 8, false}), rules_(cy37x_rules()) {
+  for (int p = 1; p <= 40; ++p)
+    if (p != kCy37xSupplyPin && p != 21 && p != 31 && p != 32) logic_.push_back(p);
   for (Cell c : part_.stuck) cells_.stick(c);
   for (Cell c : part_.slow) cells_.need(c, 2);
   if (part_.pulses_needed > 1)
@@ -63,11 +65,8 @@ std::uint32_t Cy37xChip::counter() const {
 void Cy37xChip::latch_changed(Socket& socket, std::uint8_t) {
   const std::uint64_t now = socket.now_ns();
   const int supply = socket.voltage(kCy37xSupplyPin).vcc_mv;
-  std::vector<int> logic;
-  for (int p = 1; p <= 40; ++p)
-    if (p != kCy37xSupplyPin && p != 21 && p != 31 && p != 32) logic.push_back(p);
   const int vop = socket.level_mv(21);
-  const int levels[] = {vop, std::max(socket.level_mv(31), socket.level_mv(32)), highest_mv(socket, logic)};
+  const int levels[] = {vop, std::max(socket.level_mv(31), socket.level_mv(32)), highest_mv(socket, logic_)};
   rules_.check(now, supply, levels);
   for (; forwarded_ < rules_.breaches().size(); ++forwarded_) socket.record(rules_.breaches()[forwarded_]);
 

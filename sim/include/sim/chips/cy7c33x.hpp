@@ -17,6 +17,7 @@
 // with pin 30 high programs the cell at (group, row, column); pin 29 low reads it on
 // pin 34 (high: programmed). Column code 63 of group 0, row 0 is the security cell.
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -74,6 +75,8 @@ class Cy33xChip final : public ChipModel {
   RulesChecker rules_;
   std::size_t forwarded_ = 0;
   bool powered_ = false, secured_ = false;
+  std::array<int, 3> special_;  // the pins of the rules' first three entries
+  std::vector<int> logic_;      // every other pin but the supply
   struct Pulse {
     std::uint32_t address, data;
     std::uint64_t start_ns;

@@ -60,6 +60,7 @@ class Cy37xChip final : public ChipModel {
   Cy37xPart part_;
   CellStore cells_;
   RulesChecker rules_;
+  std::vector<int> logic_;  // every pin but the supply, Vop and VHH pins
   std::size_t forwarded_ = 0;
   bool powered_ = false, row_strobe_ = true, column_strobe_ = true, pulse_line_ = true;
   int row_ = 0, column_ = 0;
