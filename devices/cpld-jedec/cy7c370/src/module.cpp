@@ -261,7 +261,7 @@ void Cy37xModule::fuse_edit(std::uint32_t first, std::uint32_t end, int per_line
     std::uint16_t key = cpld_kit::editor_key(con);
     if (key == 'b') key = 'B';
     if (key == 'f') key = 'F';
-    if (key == '0' || key == '1') {
+    if ((key == '0' || key == '1') && f < end) {
       set_fuse(m, f, key == '1');
       con.display_ch(kFirstLineRow + line, kFuseColumn + column, std::uint8_t(key));
       key = k.EXT_CURRT;
@@ -296,7 +296,7 @@ void Cy37xModule::fuse_edit(std::uint32_t first, std::uint32_t end, int per_line
       draw();
     } else if (key == kEscape) {
       return;
-    } else if (key != '0' && key != '1') {
+    } else {
       bell(con);
     }
   }
