@@ -217,9 +217,16 @@ void jedec_display(Desk& desk, const ScreenEntry& entry) {
     c.vid_printf("*\n");
     c.machine().present();
   };
-  for (std::uint32_t row = 0; row < view.rows; ++row) {
-    line(row * view.row_length, view.row_length);
-    if (esc_waiting(screen)) break;
+  auto rows = [&](std::uint32_t first, std::uint32_t row_length, std::uint32_t count) {
+    for (std::uint32_t row = 0; row < count; ++row) {
+      line(first + row * row_length, row_length);
+      if (esc_waiting(screen)) break;
+    }
+  };
+  rows(0, view.row_length, view.rows);
+  for (const FuseMapView::Block& b : view.blocks) {
+    rows(b.first, b.row_length, b.rows);
+    for (const FuseMapView::Section& s : b.sections) line(s.first, s.length);
   }
   for (const FuseMapView::Section& s : view.sections) line(s.first, s.length);
   press_any_key(screen, "Press any key to continue");

@@ -20,11 +20,11 @@ void OperatorChecks::check_tm300() {
 }
 
 bool OperatorChecks::press_test() {
-  if (io_.is_tm300 && profile_.button.ef_before_tm300_read)
+  if (earlier_input() && profile_.button.ef_before_tm300_read)
     io_.out_latch(latch::kOtherEnable, 0x01);
   const std::uint8_t mask = button_mask();
   if ((io_.read_index(button_index()) & mask) != mask) return false;
-  for (int reads = 1; reads < kHeldReads; ++reads)
+  for (int reads = 0; reads < profile_.button.release_reads; ++reads)
     if ((io_.DATA__RD() & mask) != mask) return true;
   return false;
 }

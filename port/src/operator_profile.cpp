@@ -32,10 +32,10 @@ const ButtonRow kButtons[] = {
     {"epm7128e-7160e epm7192e-7256e xc7200-epld mapl-pld ep1810-epld xc73108-epld pls105-fpls "
      "gal22v10-pld gal26cv12-pld plsi-cpld gal16v8-pld gal20v8-pld hc705bd3-mcu palce20v8-pld "
      "palce16v8-pld pml2852-pld pml2552-pld lsi3000-cpld ep324-epld pls100-fpla lsi2000-cpld "
-     "lsi1000-cpld ep1210-epld plhs473-pla pal16l8d-pal phd48n22-pld "
-     // Not listed with any form: as its sister EPLD programs.
-     "epx780-cpld",
+     "lsi1000-cpld ep1210-epld plhs473-pla pal16l8d-pal phd48n22-pld",
      {.form = KeyFiltered}},
+    // The later model's input, let go within 1000 reads after the first.
+    {"epx780-cpld", {.form = KeyFiltered, .release_reads = 1000, .later_model_input = true}},
     {"hc705b5-mcu 97c100-mcu hc705l-mcu hc705sr3-mcu hc711g5-mcu hc711-mcu 68hc811-mcu",
      {.form = KeyFiltered, .extra_keys = "1234"}},
     {"hc705k1-mcu", {.form = KeyFiltered, .extra_keys = "12345"}},

@@ -130,6 +130,24 @@ TEST(Displays, Ep324WrapsLongRowsAndTakesANonZeroReadAsDone) {
   EXPECT_EQ(failed.text(0, 0, 47), " Device error & can't display device content ! ");
 }
 
+// A part of blocks: each block's rows, then its sections; ESC ends the rows of the block
+// being listed, the later blocks are listed whole.
+TEST(Displays, JedecListingOfBlocksStopsOnlyTheRowsOfTheBlockEscapeMet) {
+  Bench b("ep1810-epld");
+  b.desk.fuse_map = [] {
+    operations::FuseMapView v;
+    v.blocks = {{0, 2, 3, {{6, 1}}}, {10, 2, 3, {{16, 1}}}};
+    v.sections = {{20, 3}};
+    v.fuse = [](std::uint32_t f) { return f % 2 ? '1' : '0'; };
+    return v;
+  };
+  b.keys.typed_ahead(kEsc);
+  EXPECT_FALSE(b.run(Screen::Display));
+  const char* lines[] = {"L00000 01*", "L00006 0*", "L00010 01*", "L00012 01*",  "L00014 01*",
+                         "L00016 0*",  "L00020 010*", "Press any key to continue"};
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(b.text(2 + i, 0, int(std::string_view(lines[i]).size())), lines[i]) << i;
+}
+
 TEST(Displays, Cop87lBufferListing) {
   Bench b("cop87l-mcu");
   b.zone = {0x1000, 0x100F, 0};

@@ -204,6 +204,26 @@ TEST(Button, FilteredLoopWaitsThroughAHeldButton) {
   EXPECT_EQ(d.sim.button().pending(), 0u);
 }
 
+// epx780-cpld's wait reads the later model's input and takes a release within 1000
+// reads after the first; its sister programs within 999.
+TEST(Button, Epx780TakesAPressReleasedWithin1000FurtherReads) {
+  const struct {
+    const char* deliverable;
+    std::uint32_t held;
+    std::uint16_t result;  // the key typed after the presses when the first is no press
+  } cases[] = {{"epx780-cpld", 1000, 'y'}, {"epx780-cpld", 1001, 0x1B}, {"ep1810-epld", 1000, 0x1B}};
+  for (const auto& c : cases) {
+    Desk d{c.deliverable, with_button({{0, c.held}})};
+    d.keys = ScriptedKeys({0x1B});
+    d.keys.polls_before_key = 2;
+    EXPECT_EQ(d.checks().buttonhit(), c.result) << c.deliverable << " held " << c.held;
+  }
+  Desk earlier{"epx780-cpld", with_button({kPress})};
+  earlier.port->io.is_tm300 = 1;
+  EXPECT_EQ(earlier.checks().buttonhit(), 'y');
+  EXPECT_EQ(earlier.reads_of(0xE4), 0u);
+}
+
 TEST(Button, FilteredLoopExtraKeys) {
   const struct {
     const char* deliverable;

@@ -37,14 +37,7 @@ struct EpldRun {
   // M and the maker, T and the type.
   void select(char maker, char type) { run.keys.text(std::string("M") + maker + "\rT" + type + "\r\r"); }
   // The buffer filled when the keys reach this point (the DOS shell key does it).
-  void fill_with(std::function<char(std::size_t)> fuse) {
-    run.before_run = [fuse, n = total](shell::Program& p) {
-      p.set_menu(shell::MenuAction::DosShell, [fuse, n](shell::Program& q) {
-        for (std::size_t i = 0; i < n; ++i) q.buffers().main.WriteToBuffer(std::uint8_t(fuse(i)), std::uint32_t(i));
-      });
-    };
-    run.keys.text("1");
-  }
+  void fill_with(std::function<char(std::size_t)> fuse) { frame_test::fill_buffer_here(run, std::move(fuse), total); }
   void until_keys_run_out(std::string_view text) {
     run.keys.text(text);
     EXPECT_THROW(run.start(), platform::KeysExhausted);

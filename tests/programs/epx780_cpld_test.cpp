@@ -72,10 +72,63 @@ TEST(Epx780Program, RInTheArrayEditorInvertsTheCfbsArrayAndTwiceRestoresIt) {
   }
 }
 
+// CFB 1's macro-cell fuses in blocks of five under the macro cell they belong to, two
+// pages; Up from the first fuse of page 1 goes to its last, the CFB's fuse 3874.
+TEST(Epx780Program, TheMacroCellEditorShowsLabelledBlocksOnTwoPages) {
+  EpxRun e("epx780");
+  e.until_keys_run_out("4A");
+  EXPECT_EQ(e.at(1, 19, 40), " EDIT CFB1 MACROCELL ARCHITECTURE FUSES ");
+  const std::string_view address = " Address: 7563        <no> ---> MACRO CELL number      ";
+  EXPECT_EQ(e.at(2, 0, address.size()), address);
+  const struct {
+    int row, column;
+    const char* text;
+  } page0[] = {{3, 51, " Symble : 0=intact,   1=blow "}, {1, 0, "       "}, {4, 5, "<09>"}, {4, 32, "<09>"}, {4, 41, "<08>"}, {11, 5, "<07>"}, {18, 68, "<04>"},
+               {5, 4, "NLoA-"}, {5, 13, " OE1-"}, {9, 31, " CP0-"}, {12, 40, "NLoA-"}, {5, 9, "0"}},
+    page1[] = {{4, 5, "<03>"}, {11, 68, "<00>"}, {16, 67, " CP0-"}};
+  for (const auto& t : page0) EXPECT_EQ(e.at(t.row, t.column, std::string_view(t.text).size()), t.text) << t.row << "," << t.column;
+
+  EpxRun paged("epx780");
+  paged.run.keys.text("4A").key(keys::PgDn);
+  paged.until_keys_run_out("");
+  for (const auto& t : page1) EXPECT_EQ(paged.at(t.row, t.column, std::string_view(t.text).size()), t.text) << t.row << "," << t.column;
+  EXPECT_EQ(paged.run.row_text(18, 0, 79), std::string(80, ' ')) << "page 1 has two rows of blocks";
+
+  EpxRun edited("epx780");
+  edited.run.keys.text("4A").key(keys::PgDn).key(keys::Up).text("1").key(keys::Esc).text("QQ");
+  edited.run.start();
+  const console::Buffer& b = edited.run.program->buffers().main;
+  EXPECT_EQ(char(b.ReadBuffer(3888 + 3874)), '1');
+  EXPECT_EQ(char(b.ReadBuffer(3888 + 3873)), '0');
+  EXPECT_EQ(char(b.ReadBuffer(3888 + 3875)), '0');
+}
+
+// CFB 1's 11 fuses after "Cursor Address" with their first fuse number, the fuse at the
+// cursor beside them.
+TEST(Epx780Program, TheCfbArchitectureEditorIsABitEditorInItsWindow) {
+  EpxRun e("epx780");
+  e.run.keys.text("4I").key(keys::Right).key(keys::Right).text("1");
+  e.until_keys_run_out("");
+  EXPECT_EQ(e.at(19, 22, 30), " EDIT CFB1 ARCHITECTURE FUSES ");
+  EXPECT_EQ(e.run.attribute(19, 51), 0x1F);
+  EXPECT_EQ(e.at(20, 11, 40), " Current 11 Architecture bits fuse here ");
+  EXPECT_EQ(e.at(21, 32, 11), "123456789AB");
+  EXPECT_EQ(e.at(22, 11, 32), "Cursor Address  7763:00100000000");
+  EXPECT_EQ(e.at(22, 45, 5), " 7766");
+  EXPECT_EQ(e.at(23, 11, 29), " Symble : 0=intact,   1=blow ");
+
+  EpxRun edited("epx780");
+  edited.run.keys.text("4I").key(keys::Right).key(keys::Right).text("1").key(keys::Esc).text("QQ");
+  edited.run.start();
+  EXPECT_EQ(char(edited.run.program->buffers().main.ReadBuffer(7765)), '1');
+}
+
 TEST(Epx780Program, TheEraseScreenErasesAnEpx880AndRefusesAnotherPart) {
   EpxRun other("epx780");
   other.until_keys_run_out("EY");
   EXPECT_EQ(other.at(22, 41, 18), " incorrect Device ");
+  EXPECT_EQ(other.at(11, 41, 24), "Ready to Erase (Y/<CR>)?") << "asked again";
+  EXPECT_EQ(other.at(13, 41, 10), std::string(10, ' ')) << "no erase, no blank check";
 
   EpxRun e("epx880:programmed");
   e.run.keys.text("M1\rT10\r\r");

@@ -126,4 +126,15 @@ struct ProgramRun {
   std::map<std::string, std::string, std::less<>> environment;  // what the program's environment holds
 };
 
+// The main buffer's first `count` cells filled when the keys reach this point (the DOS
+// shell key, 1, does it).
+inline void fill_buffer_here(ProgramRun& run, std::function<char(std::size_t)> cell, std::size_t count) {
+  run.before_run = [cell, count](shell::Program& p) {
+    p.set_menu(shell::MenuAction::DosShell, [cell, count](shell::Program& q) {
+      for (std::size_t i = 0; i < count; ++i) q.buffers().main.WriteToBuffer(std::uint8_t(cell(i)), std::uint32_t(i));
+    });
+  };
+  run.keys.text("1");
+}
+
 }  // namespace frame_test

@@ -41,12 +41,19 @@ class ConsoleKeys final : public port::KeyInput {
 };
 
 // The fuse rows of the device image that the device module's read fills, and the
-// further fuse sections of the type, for the JEDEC-form display.
+// further fuse sections of the type, for the JEDEC-form display. A part made of blocks
+// lists each block's rows and sections in turn (ESC ends that block's rows), then the
+// view's sections.
 struct FuseMapView {
   struct Section {
     std::uint32_t first = 0, length = 0;
   };
+  struct Block {
+    std::uint32_t first = 0, row_length = 0, rows = 0;
+    std::vector<Section> sections;
+  };
   std::uint32_t row_length = 0, rows = 0;
+  std::vector<Block> blocks;
   std::vector<Section> sections;
   std::function<char(std::uint32_t fuse)> fuse;
 };

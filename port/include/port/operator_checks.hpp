@@ -59,9 +59,10 @@ class OperatorChecks {
   bool key_pending() { return keys_ && keys_->key_pending(); }
   std::uint16_t read_key(int reader) { return keys_ ? keys_->read_key(reader) : 0; }
   bool accepted(std::uint16_t key) const;
-  std::uint8_t button_index() const { return io_.is_tm300 ? 0xE4 : 0xE7; }
-  std::uint8_t button_mask() const { return io_.is_tm300 ? 0x80 : 0x01; }
-  // One press test: pushed and released within kHeldReads reads.
+  bool earlier_input() const { return io_.is_tm300 && !profile_.button.later_model_input; }
+  std::uint8_t button_index() const { return earlier_input() ? 0xE4 : 0xE7; }
+  std::uint8_t button_mask() const { return earlier_input() ? 0x80 : 0x01; }
+  // One press test: pushed and released within the profile's reads after the first.
   bool press_test();
   std::uint16_t finish(std::uint16_t result);
   std::uint16_t press_and_release(int reader);

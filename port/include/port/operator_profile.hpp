@@ -33,6 +33,8 @@ struct ButtonProfile {
   bool tm300_settle = false;          // PressRelease: dly10m before each earlier-model read
   bool two_readers = false;           // PressRelease: argument picks the key reader; pushed-back
                                       // key returned at once; flag not cleared on entry
+  std::uint16_t release_reads = 999;  // press test: reads after the first within which it must be let go
+  bool later_model_input = false;     // press test: index E7h bit 0 whatever the model
   bool has_waitbutton = false;
   bool waitbutton_restores_ef = false;  // earlier model: latch EFh from its shadow, 100 ms
   friend bool operator==(const ButtonProfile&, const ButtonProfile&) = default;

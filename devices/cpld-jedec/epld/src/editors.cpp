@@ -164,59 +164,68 @@ void ArrayEditor::run() {
   }
 }
 
-// --- EP1810 architecture editor
+// --- macro-cell architecture editors
 
 constexpr std::uint32_t kArchitecture = 42240;
-constexpr const char* kCellLines[5] = {" INV-", "OECK-", " DFF-", " PFB-", "COUT-"};
+constexpr int kBlocksARow = 8, kLines = 5, kPageFuses = 120;
 
-class Ep1810Architecture {
+class MacroCellEditor {
  public:
-  Ep1810Architecture(console::Console& con, std::span<std::uint8_t> image) : con_(con), image_(image) {}
+  MacroCellEditor(console::Console& con, std::span<std::uint8_t> image, const MacroCellForm& form)
+      : con_(con), image_(image), f_(form) {}
   void run();
 
  private:
-  std::uint32_t fuse_of(int cell, int line) const { return kArchitecture + std::uint32_t(120 * page_ + 5 * cell + line); }
-  int row_of(int cell, int line) const { return 4 + 7 * (cell / 8) + 1 + line; }
-  int column_of(int cell) const { return 4 + 9 * (cell % 8) + 5; }
+  int blocks() const { return f_.blocks_a_page[std::size_t(page_)]; }
+  std::uint32_t offset_of(int cell, int line) const { return std::uint32_t(kPageFuses * page_ + kLines * cell + line); }
+  std::uint32_t fuse_of(int cell, int line) const { return f_.first + offset_of(cell, line); }
+  int row_of(int cell, int line) const { return 4 + 7 * (cell / kBlocksARow) + 1 + line; }
+  int column_of(int cell) const { return 4 + 9 * (cell % kBlocksARow) + 5; }
   void draw();
   void next() {
-    if (++line_ < 5) return;
+    if (++line_ < kLines) return;
     line_ = 0;
-    cell_ = (cell_ + 1) % 24;
+    cell_ = (cell_ + 1) % blocks();
   }
   void previous() {
     if (--line_ >= 0) return;
-    line_ = 4;
-    cell_ = (cell_ + 23) % 24;
+    line_ = kLines - 1;
+    cell_ = (cell_ + blocks() - 1) % blocks();
   }
 
   console::Console& con_;
   std::span<std::uint8_t> image_;
+  const MacroCellForm& f_;
   int page_ = 0, cell_ = 0, line_ = 0;
 };
 
-void Ep1810Architecture::draw() {
-  con_.clscrn(3, 0, 24, 79);
-  for (int cell = 0; cell < 24; ++cell) {
-    const int top = 4 + 7 * (cell / 8), left = 4 + 9 * (cell % 8);
-    con_.attrib(top, left + 1, formatted("<%02d>", unsigned(24 * page_ + cell + 1)), kScreen);
-    for (int line = 0; line < 5; ++line) {
-      con_.attrib(top + 1 + line, left, kCellLines[line], kScreen);
+void MacroCellEditor::draw() {
+  con_.clscrn(4, 0, 24, 79);
+  for (int cell = 0; cell < blocks(); ++cell) {
+    const int top = 4 + 7 * (cell / kBlocksARow), left = 4 + 9 * (cell % kBlocksARow);
+    con_.attrib(top, left + 1, formatted("<%02d>", unsigned(f_.cell_of(offset_of(cell, 0)))), kScreen);
+    for (int line = 0; line < kLines; ++line) {
+      con_.attrib(top + 1 + line, left, f_.labels[offset_of(cell, line) % f_.labels.size()], kScreen);
       con_.display_ch(top + 1 + line, left + 5, std::uint8_t(shown(image_, fuse_of(cell, line))));
     }
   }
 }
 
-void Ep1810Architecture::run() {
+void MacroCellEditor::run() {
+  if (f_.blocks_a_page.empty() || f_.labels.empty() || !f_.cell_of) return;
   con_.put_color(0, 0, 24, 79, kScreen);
   con_.clscrn(0, 0, 24, 79);
   con_.attrib(0, 0, "  Command: PgUp  PgDn  Up  Down  Left  Right  Enter  Esc ", kPanel);
-  con_.attrib(0, 58, " Symble : 0=intact,   1=blow ", kPanel);
-  con_.attrib(1, 26, "  EDIT ARCHITECTURE FUSES  ", kScreen);
+  // The legend does not fit beside the command line in 80 columns: right-aligned below
+  // the address line.
+  con_.attrib(3, 51, " Symble : 0=intact,   1=blow ", kPanel);
+  con_.attrib(1, f_.heading_column, f_.heading, kScreen);
   draw();
   const console::ConsoleOptions& k = con_.options();
+  const int pages = int(f_.blocks_a_page.size());
   for (;;) {
-    con_.attrib(2, 0, formatted(" Address:%5u        <no> ---> MACRO CELL number      ", fuse_of(cell_, line_)), kScreen);
+    const std::uint32_t shown_fuse = f_.address_of_first ? f_.first : fuse_of(cell_, line_);
+    con_.attrib(2, 0, formatted(" Address:%5u        <no> ---> MACRO CELL number      ", shown_fuse), kScreen);
     con_.locate(row_of(cell_, line_), column_of(cell_));
     const std::uint16_t key = read_key(con_);
     if (key == '0' || key == '1') {
@@ -228,16 +237,17 @@ void Ep1810Architecture::run() {
     } else if (key == k.EXT_CURUP) {
       previous();
     } else if (key == k.EXT_CURRT) {
-      cell_ = (cell_ + 1) % 24;
+      cell_ = (cell_ + 1) % blocks();
     } else if (key == k.EXT_CURLF) {
-      cell_ = (cell_ + 23) % 24;
+      cell_ = (cell_ + blocks() - 1) % blocks();
     } else if (key == k.EXT_PGDN || key == k.EXT_PGUP) {
-      const int to = key == k.EXT_PGDN ? 1 : 0;
-      if (to == page_) {
+      const int to = page_ + (key == k.EXT_PGDN ? 1 : -1);
+      if (to < 0 || to >= pages) {
         bell(con_);
         continue;
       }
       page_ = to;
+      cell_ = std::min(cell_, blocks() - 1);
       draw();
     } else if (key == kEnter || key == kEscape) {
       return;
@@ -253,8 +263,22 @@ void array_edit(console::Console& console, std::span<std::uint8_t> image, const 
   ArrayEditor(console, image, form).run();
 }
 
+void macro_cell_edit(console::Console& console, std::span<std::uint8_t> image, const MacroCellForm& form) {
+  MacroCellEditor(console, image, form).run();
+}
+
+MacroCellForm arch_form_ep1810() {
+  MacroCellForm f;
+  f.heading = "  EDIT ARCHITECTURE FUSES  ";
+  f.first = kArchitecture;
+  f.blocks_a_page = {24, 24};
+  f.labels = {" INV-", "OECK-", " DFF-", " PFB-", "COUT-"};
+  f.cell_of = [](std::uint32_t offset) { return int(offset / kLines) + 1; };
+  return f;
+}
+
 void arch_edit_ep1810(console::Console& console, std::span<std::uint8_t> image) {
-  Ep1810Architecture(console, image).run();
+  macro_cell_edit(console, image, arch_form_ep1810());
 }
 
 void line_edit(console::Console& con, std::span<std::uint8_t> image, const LineEditorForm& f) {
@@ -263,6 +287,7 @@ void line_edit(console::Console& con, std::span<std::uint8_t> image, const LineE
   con.clscrn(f.top, f.left, f.bottom, f.right);
   con.window(f.top, f.left, f.bottom, f.right);
   con.attrib(f.top, f.title_column, f.title, kScreen);
+  if (f.title_colour_to > 0) con.put_color(f.top, f.title_column, f.top, f.title_colour_to, kPanel);
   for (const auto& [row, text] : f.texts) con.attrib(row, f.left + 1, text, kScreen);
   auto row_of = [&](std::uint32_t i) { return f.first_row + int(i) / f.per_row; };
   auto column_of = [&](std::uint32_t i) { return f.first_column + int(i) % f.per_row; };
@@ -333,12 +358,13 @@ LineEditorForm bit_form(std::string title, std::vector<std::pair<int, std::strin
   LineEditorForm f;
   f.title = std::move(title);
   f.texts = std::move(texts);
-  f.texts.push_back({11, std::string(20, ' ') + labels});
+  // The fuses right after "Cursor Address NNNNN:", their labels above them.
+  f.texts.push_back({11, std::string(21, ' ') + labels});
   f.texts.push_back({12, formatted("Cursor Address %5u:", first)});
   f.first = first, f.count = count, f.per_row = int(count);
-  f.first_row = 12, f.first_column = 61;
+  f.first_row = 12, f.first_column = 62;
   f.address_format = number;
-  f.address_row = 14, f.address_column = 61;
+  f.address_row = 14, f.address_column = 62;
   return f;
 }
 }  // namespace

@@ -22,35 +22,37 @@ std::string text(const char* format, int value) {
   return out;
 }
 
-// The macro-cell architecture fuses of a CFB, 40 a row.
-epld::LineEditorForm macro_cell_form(int cfb, std::uint32_t first) {
-  epld::LineEditorForm f;
-  f.top = 0, f.left = 0, f.bottom = 24, f.right = 79;
-  f.title = text(" EDIT CFB%d MACROCELL ARCHITECTURE FUSES ", cfb);
-  f.title_column = 20;
-  f.texts = {{2, " Symble : 0=intact,   1=blow "}};
-  f.first = first, f.count = kMacroFuses;
-  f.first_row = 6, f.first_column = 20, f.per_row = 40;
-  f.vertical = true;
-  f.address_format = " Address:%5u";
-  f.address_row = 4, f.address_column = 0;
+// mcarch_edit_epx: the CFB's 200 macro-cell fuses in blocks of five, 24 blocks on page 0
+// and 16 on page 1; a macro cell's 20 fuses are four blocks, from macro cell 9 down.
+epld::MacroCellForm macro_cell_form(int cfb, std::uint32_t first) {
+  epld::MacroCellForm f;
+  f.heading = text(" EDIT CFB%d MACROCELL ARCHITECTURE FUSES ", cfb);
+  f.heading_column = 19;
+  f.first = first;
+  f.blocks_a_page = {24, 16};
+  f.labels = {"NLoA-", " LoA-", " UpA-", "NUpA-", "CMPU-", " OE1-", " OE0-", "CMPL-", "CFBK-", "RFBK-",
+              "C/RO-", "ODra-", " SOP-", "CLKP-", "CLK1-", "CLK0-", " D/T-", " CP2-", " CP1-", " CP0-"};
+  f.cell_of = [](std::uint32_t offset) { return 9 - int(offset / 20); };
   f.address_of_first = true;
   return f;
 }
 
-// cfbarch_edit_epx: the 11 fuses under their labels in a window at rows 19-24.
+// cfbarch_edit_epx: a bit editor in a window at rows 19-24: the 11 fuses under their
+// labels after "Cursor Address", the fuse at the cursor beside them.
 epld::LineEditorForm cfb_architecture_form(int cfb, std::uint32_t first) {
   epld::LineEditorForm f;
   f.top = 19, f.left = 10, f.bottom = 24, f.right = 69;
   f.title = text(" EDIT CFB%d ARCHITECTURE FUSES ", cfb);
-  f.title_column = 20;
-  f.texts = {{20, " Current 11 Architecture bits fuse here "}, {21, "                     123456789AB"},
+  f.title_column = 22;
+  f.title_colour_to = 51;
+  f.texts = {{20, " Current 11 Architecture bits fuse here "},
+             {21, std::string(21, ' ') + "123456789AB"},
+             {22, text("Cursor Address %5u:", int(first))},
              {23, " Symble : 0=intact,   1=blow "}};
   f.first = first, f.count = kCfbArchFuses;
   f.first_row = 22, f.first_column = 32, f.per_row = 11;
-  f.address_format = "Cursor Address %5u:";
-  f.address_row = 22, f.address_column = 11;
-  f.address_of_first = true;
+  f.address_format = "%5u";
+  f.address_row = 22, f.address_column = 45;
   return f;
 }
 
@@ -59,6 +61,7 @@ epld::LineEditorForm use_form(const Geometry& g) {
   epld::LineEditorForm f = epld::arch_form_ep324();
   f.bottom = 23;
   f.title = " Edit USE  bits ";
+  f.title_column = 32;
   f.texts.front().second = text("Here are the current %d use bits ", int(g.use_count()));
   f.first = g.use_first(), f.count = g.use_count();
   return f;
@@ -114,7 +117,7 @@ void fuse_menu(console::Console& con, std::span<std::uint8_t> work, const Geomet
                        {kTerms, kInputs, "Symble :   0=intact,     1=blow", 16,
                         text(" Edit CFB%d Block array fuse ", cfb), true, base});
     } else if (n < 2 * cfbs) {
-      epld::line_edit(con, work, macro_cell_form(cfb, base + kMacroFirst));
+      epld::macro_cell_edit(con, work, macro_cell_form(cfb, base + kMacroFirst));
     } else {
       epld::line_edit(con, work, cfb_architecture_form(cfb, base + kCfbArchFirst));
     }

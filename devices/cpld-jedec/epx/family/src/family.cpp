@@ -17,9 +17,12 @@ operations::ScreenSet screen_set() {
   using operations::Outcome;
   operations::ScreenSet set = operations::epld_set("epx780-cpld");
   set.name = "EPX";
-  // READ's failures from row 15; D lists the part as ep1810-epld does.
+  // READ's failures from row 15; AUTO copies the map in before the blank check and
+  // again before programming, not after the blank check; D lists the part as
+  // ep1810-epld does.
   for (operations::ScreenEntry& e : set.screens) {
     if (e.screen == operations::Screen::Read) e.desc.steps.front().report.outcomes.back().row = 15;
+    if (e.screen == operations::Screen::Auto) e.desc.steps.front().after.clear();
     if (e.screen != operations::Screen::Display) continue;
     e.listing.fuse_line = "L%05u ";
     e.listing.wrap_after = 70;
@@ -120,7 +123,8 @@ class EpxFamily final : public programs::Family, public programs::FuseMapProvide
   programs::FuseMapProvider* fuse_map() override { return this; }
 
   // The TARGET ZONE panel, and the device display's view of the work buffer: each CFB's
-  // product terms and further lines, then the USE region.
+  // product terms (ESC ends that CFB's) and its macro-cell and CFB architecture fuses,
+  // then the USE region.
   void fit_desk(shell::Program& program, operations::Desk& desk) override {
     desk.target_zone = [&program](int flag) {
       program.target_zone().target_zone(flag, program.zones(), program.buffers().main);
@@ -128,7 +132,12 @@ class EpxFamily final : public programs::Family, public programs::FuseMapProvide
     desk.fuse_map = [&program] {
       const epx::Geometry g = epx::geometry(class_of(program));
       operations::FuseMapView view;
-      for (const epx::FuseLine& l : epx::fuse_lines(g)) view.sections.push_back({l.first, l.count});
+      for (int c = 0; c < g.cfbs; ++c) {
+        const std::uint32_t base = epx::kCfbFuses * std::uint32_t(c);
+        view.blocks.push_back({base, epx::kInputs, epx::kTerms,
+                               {{base + epx::kMacroFirst, epx::kMacroFuses}, {base + epx::kCfbArchFirst, epx::kCfbArchFuses}}});
+      }
+      view.sections.push_back({g.use_first(), g.use_count()});
       const console::Buffer& work = program.buffers().second;
       view.fuse = [&work](std::uint32_t n) { return char(work.ReadBuffer(n)); };
       return view;
