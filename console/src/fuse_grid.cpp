@@ -21,7 +21,11 @@ class Grid {
   void run();
 
  private:
-  std::uint8_t& cell(int row, int column) { return area_.cells[std::size_t(row * area_.row_length + column)]; }
+  std::size_t start(int row) const {
+    return area_.row_starts.empty() ? std::size_t(row * area_.row_length) : area_.row_starts[std::size_t(row)];
+  }
+  std::uint8_t& cell(int row, int column) { return area_.cells[start(row) + std::size_t(column)]; }
+  bool inside() const;
   int lines_on_page() const { return std::min(kLines, area_.row_count - kLines * page_); }
   int pages() const { return (area_.row_count + kLines - 1) / kLines; }
   std::uint8_t attribute(std::uint8_t colour) const { return (o_.mono_attribute_7 && !con_.vid_mod) ? 0x07 : colour; }
@@ -51,9 +55,19 @@ void Grid::frame() {
   const std::string_view legend = o_.legend;
   detail::text_at(con_, 23, legend_column, legend);
   con_.put_color(23, legend_column, 23, legend_column + int(legend.size()) - 1, attribute(31));
-  detail::text_at(con_, 3, kFirstColumn, kTens);
-  detail::text_at(con_, 4, kFirstColumn, kUnits);
-  con_.put_color(3, kFirstColumn, 4, kFirstColumn + 63, attribute(63));
+  const std::string_view tens = area_.tens.empty() ? kTens : area_.tens;
+  const std::string_view units = area_.units.empty() ? kUnits : area_.units;
+  detail::text_at(con_, 3, kFirstColumn, tens);
+  detail::text_at(con_, 4, kFirstColumn, units);
+  con_.put_color(3, kFirstColumn, 4, kFirstColumn + int(std::max(tens.size(), units.size())) - 1, attribute(63));
+}
+
+// Every row's cells lie in the image.
+bool Grid::inside() const {
+  if (!area_.row_starts.empty() && area_.row_starts.size() < std::size_t(area_.row_count)) return false;
+  for (int row = 0; row < area_.row_count; ++row)
+    if (start(row) + std::size_t(area_.row_length) > area_.cells.size()) return false;
+  return true;
 }
 
 void Grid::draw_page() {
@@ -91,12 +105,14 @@ void Grid::right() {
 void Grid::up() { line_ = line_ == 0 ? lines_on_page() - 1 : line_ - 1; }
 
 void Grid::fill_all(bool invert) {
-  for (std::uint8_t& c : area_.cells.first(std::size_t(area_.row_count * area_.row_length))) {
-    if (invert)
-      c = c == '0' ? '1' : '0';
-    else if (!(o_.blank_spares_n && c == 'n'))
-      c = o_.blank_value;
-  }
+  for (int row = 0; row < area_.row_count; ++row)
+    for (int column = 0; column < area_.row_length; ++column) {
+      std::uint8_t& c = cell(row, column);
+      if (invert)
+        c = c == '0' ? '1' : '0';
+      else if (!(o_.blank_spares_n && c == 'n'))
+        c = o_.blank_value;
+    }
   page_ = line_ = column_ = 0;
   draw_page();
 }
@@ -108,7 +124,7 @@ std::uint16_t Grid::read_key() {
 }
 
 void Grid::run() {
-  if (area_.row_count <= 0 || area_.row_length <= 0) return;
+  if (area_.row_count <= 0 || area_.row_length <= 0 || !inside()) return;
   frame();
   draw_page();
   const ConsoleOptions& k = con_.options();

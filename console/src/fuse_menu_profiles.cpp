@@ -217,7 +217,7 @@ const GridRow kGrids[] = {
            o.blank_value = '0';
          }},
     // "B" blanks every cell but the "n" cells; "n" cells refuse changes.
-    {.names = "pls100-fpla plhs473-pla",
+    {.names = "pls105-fpls pls100-fpla plhs473-pla",
      .apply =
          [](GridOptions& o) {
            o.invert_command = false;

@@ -12,7 +12,9 @@ std::unique_ptr<Family> family() {
   p.listing = fuselink_family::ListingForm::StarredRows;
   p.display = fuselink_family::DisplayForm::FullScreenMessage;
   p.device_listing_wait_ms = 1000;
-  p.array_editor_is_device1 = true;
+  p.editors = [](const fuselink::EditorContext& c, console::fuse::EditorHooks& hooks) {
+    fuselink::add_logic_term_editors(c, hooks, {"XXXXXXXXXXX", "876543210BA"});
+  };
   return fuselink_family::link_family(std::move(p));
 }
 

@@ -1,4 +1,5 @@
 #include "fuselink_family/family.hpp"
+#include "pls105/editors.hpp"
 #include "pls105/module.hpp"
 
 namespace programs::pls105_fpls {
@@ -16,6 +17,7 @@ std::unique_ptr<Family> family() {
   p.listing = fuselink_family::ListingForm::AndOrRows;
   p.display = fuselink_family::DisplayForm::FullScreenMessage;
   p.device_listing_wait_ms = 1000;
+  p.editors = pls105::add_fuse_editors;
   return fuselink_family::link_family(std::move(p));
 }
 

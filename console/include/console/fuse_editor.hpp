@@ -27,11 +27,14 @@ struct GridOptions {
   const char* legend = "Symbol :  0=intact,     1=blow";  // row 23
 };
 
-// The array: rows of row_length cells from the first cell of the image.
+// The array: rows of row_length cells from the first cell of the image, or from the
+// starts given (a part of each row, packed rows); the column header above them.
 struct GridArea {
   std::span<std::uint8_t> cells;
   int row_length = 0;
   int row_count = 0;
+  std::vector<std::size_t> row_starts;  // each row's first cell (empty: row r at r x row_length)
+  std::string_view tens = {}, units = {};  // the header's two lines (empty: columns 0-63)
 };
 
 void fuse_edit(Console& console, GridArea area, const GridOptions& options = {});

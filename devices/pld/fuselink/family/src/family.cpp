@@ -82,8 +82,11 @@ class LinkFamily final : public programs::Family, public programs::FuseMapProvid
   }
   jedec::BodyWriter body_writer() override { return jedec::gal_v8_body; }
 
-  void add_editors(shell::Program&, fuse::EditorHooks& hooks) override {
+  void add_editors(shell::Program& p, fuse::EditorHooks& hooks) override {
     if (program_.array_editor_is_device1) hooks[fuse::Editor::Device1] = hooks[fuse::Editor::Grid];
+    const fuselink::LinkTypeRow* row = selected(p);
+    if (!program_.editors || !row) return;
+    program_.editors({p.console(), p.buffers().second, *row, fuse::grid_options_for(program_.deliverable)}, hooks);
   }
 
   // The status zone's checksum counts the selected type's fuses; key 7 lists the buffer.

@@ -11,6 +11,7 @@
 
 #include "console/buffer.hpp"
 #include "device/type_tables.hpp"
+#include "fuselink/editors.hpp"
 #include "fuselink/module.hpp"
 #include "programs/family.hpp"
 
@@ -43,6 +44,8 @@ struct LinkProgram {
   DisplayForm display = DisplayForm::TwoRows;
   int device_listing_wait_ms = 0;
   bool array_editor_is_device1 = false;  // the menu's "1" is the module's editor (the grid)
+  // The fuse-map menu's editors of the selected type (none: the frame's).
+  std::function<void(const fuselink::EditorContext&, console::fuse::EditorHooks&)> editors;
 };
 
 std::unique_ptr<programs::Family> link_family(LinkProgram program);
