@@ -137,16 +137,18 @@ void bind_bounded_jedec_files(shell::Program& program, std::function<std::uint64
 }
 
 void bind_pic_load_screen(shell::Program& program, std::function<void()> after_load,
-                          std::function<std::uint8_t()> bytes_per_word) {
+                          std::function<std::uint8_t()> bytes_per_word, PicLoadValues values) {
   const std::string& name = program.profile().name;
   const auto options = console::pic::load_screen_options_for(name);
   if (!options) return;
   auto history = std::make_shared<console::HistoryRing>();
-  program.set_menu(shell::MenuAction::Load, [history, options = *options, after_load,
-                                             bytes_per_word](shell::Program& p) {
+  program.set_menu(shell::MenuAction::Load, [history, options = *options, after_load, bytes_per_word,
+                                             values](shell::Program& p) {
     console::pic::LoadScreenHooks hooks;
     hooks.history = history.get();
     hooks.bytes_per_word = bytes_per_word;
+    hooks.values = values.values;
+    hooks.types = values.types;
     console::pic::LoadScreen screen(p.console(), p.buffers().main, options, std::move(hooks));
     screen.load_manu();
     if (after_load) after_load();

@@ -34,6 +34,7 @@ constexpr SetRow kSets[] = {
     {.names = "atf1500-cpld", .make = atf1500_set},
     {.names = "ep1810-epld ep324-epld ep1210-epld", .make = epld_set},
     {.names = "pic12c5xx-mcu", .make = [](std::string_view) { return pic12_set(); }},
+    {.names = "pic16-mcu", .make = [](std::string_view) { return pic16_set(); }},
     {.names = "hc711g5-mcu", .make = [](std::string_view) { return hc711g5_set(); }},
 };
 

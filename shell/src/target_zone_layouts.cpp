@@ -531,6 +531,19 @@ std::vector<std::pair<std::string_view, Make>> layouts() {
   constexpr const char* kFixedStart = "  Device start addr.: 0000";
   add({"tms370-mcu"}, [] { return layout_a(true); });
   add({"pic12c5xx-mcu", "nm95-eeprom"}, [] { return layout_a(false); });
+  add({"pic16-mcu"}, [] {
+    Layout l;
+    l.window(1, 6)
+        .text(1, 53, " TARGET ZONE ")
+        .field(2, 41, "Buffer start addr.: %04lX", F::Start)
+        .field(3, 41, "       end   addr.: %04lX", F::End)
+        .text(4, 41, "       Check Sum  : ")
+        .counter(3, "0000", 73)
+        .wait_compute(4, 61, "WAIT...", 7)
+        .sum(4, 61)
+        .field(5, 41, "Device start addr.: %04lX", F::DevStart);
+    return l.done();
+  });
   add({"eprom-32pin"}, [] { return layout_b(); });
   add({"eprom16-40pin"}, [] { return layout_b(Wide::Word, "%05lX", "%05lX", 73); });
   add({"27c800-eprom"}, [] { return layout_b(Wide::ByType, "%05lX", "%06lX"); });

@@ -110,4 +110,14 @@ const PartDescription* blank_or_programmed(const ModelDescription& d, bool& prog
   return &p;
 }
 
+std::optional<PartDescription> single_part(std::string_view description, std::string_view model) {
+  const std::string text = description.find(':') == std::string_view::npos
+                               ? std::string(model) + ":" + std::string(description)
+                               : std::string(description);
+  std::string error;
+  const auto parsed = parse_model_description(text, error);
+  if (!parsed || parsed->model != model || parsed->sockets.size() != 1 || !parsed->sockets[0]) return std::nullopt;
+  return parsed->sockets[0];
+}
+
 }  // namespace sim

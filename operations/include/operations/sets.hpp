@@ -148,6 +148,8 @@ ScreenSet atf1500_set(std::string_view deliverable);
 ScreenSet epld_set(std::string_view deliverable);
 // pic12c5xx-mcu: the part-choice screens with the configuration steps and its result texts.
 ScreenSet pic12_set();
+// pic16-mcu: its own screens over the module's error kinds.
+ScreenSet pic16_set();
 // hc711g5-mcu: the 7000E set's screens over the device image.
 ScreenSet hc711g5_set();
 

@@ -10,6 +10,7 @@
 
 #include "console/jedec_reader.hpp"
 #include "console/load_screen.hpp"
+#include "console/pic_hex.hpp"
 #include "shell/program.hpp"
 
 namespace programs {
@@ -66,8 +67,13 @@ void bind_fuse_map_keys(shell::Program& program, Module* const& module) {
 
 // The PIC load screen (binary and the PIC hexadecimal formats) under key 2, its history
 // under key 6; `after_load` runs when the screen is left; `bytes_per_word` gives the
-// selected type's, for a binary load whose end address counts words.
+// selected type's, for a binary load whose end address counts words; `values` takes the
+// identification and configuration values a load gives, with the type's hooks.
+struct PicLoadValues {
+  console::pic::IdConfig* values = nullptr;
+  console::pic::TypeHooks types;
+};
 void bind_pic_load_screen(shell::Program& program, std::function<void()> after_load,
-                          std::function<std::uint8_t()> bytes_per_word = {});
+                          std::function<std::uint8_t()> bytes_per_word = {}, PicLoadValues values = {});
 
 }  // namespace programs

@@ -55,6 +55,10 @@ std::optional<long> parse_number(std::string_view text, int radix);
 
 std::vector<std::string_view> split(std::string_view text, char separator);
 
+// The part of a single-socket description of `model` (the text may leave "model:" out);
+// nothing for another model, an empty socket or several.
+std::optional<PartDescription> single_part(std::string_view description, std::string_view model);
+
 // The one part of a single-socket model given with ":": its description, whose kind is
 // "blank" or "programmed" (`programmed` says which); nullptr with `error` for anything else.
 const PartDescription* blank_or_programmed(const ModelDescription& d, bool& programmed, std::string& error);

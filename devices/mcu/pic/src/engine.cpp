@@ -14,6 +14,31 @@ CorePolicy twelve_bit_policy() {
   return p;
 }
 
+CorePolicy fourteen_bit_policy(bool self_timed) {
+  using port::DelayId;
+  CorePolicy p;
+  p.word_mask = 0x3FFF;
+  p.bit_form = BitForm::ClockThenData;
+  p.read_form = ReadForm::WhileHigh;
+  p.command_wait_ms = 0;
+  p.after_load = {DelayId::dly01m};
+  p.after_read = {DelayId::dly10u};
+  p.overprogram_factor = 3;
+  p.overprogram_offset = 0;
+  p.reload_before_overprogram = true;
+  p.after_reload = {DelayId::dly01m};
+  p.after_overprogram = {DelayId::dly10u};
+  if (self_timed) {
+    p.try_units = 0;
+    p.self_timed = {DelayId::dly10m};
+  }
+  return p;
+}
+
+void SerialEngine::wait(const std::vector<port::DelayId>& waits) {
+  for (port::DelayId w : waits) port_.delays.run(w);
+}
+
 void SerialEngine::set(const std::vector<port::LatchLine>& signal, bool high) {
   for (int w = 0; w < policy_.writes_per_level; ++w)
     for (const port::LatchLine& line : signal) port_.lines.drive(line, high);
@@ -71,7 +96,22 @@ void SerialEngine::command(Command code) {
 
 void SerialEngine::load(std::uint16_t word) {
   command(Command::LoadData);
-  send_bits(std::uint32_t(word & policy_.word_mask) << 1, kFrameBits);
+  send_frame(word & policy_.word_mask);
+}
+
+void SerialEngine::load_configuration() {
+  command(Command::LoadConfiguration);
+  send_frame(0x3FFF);
+}
+
+void SerialEngine::load_data_memory(std::uint8_t byte) {
+  command(Command::LoadDataMemory);
+  send_frame(byte);
+}
+
+std::uint8_t SerialEngine::read_data_memory() {
+  command(Command::ReadDataMemory);
+  return std::uint8_t(receive_bits(kFrameBits) >> 1);
 }
 
 std::uint16_t SerialEngine::read() {
@@ -84,26 +124,35 @@ void SerialEngine::increment() { command(Command::IncrementAddress); }
 void SerialEngine::pulse(int units, const PulseUnit& unit) {
   command(Command::BeginProgramming);
   for (int i = 0; i < units; ++i) unit();
-  command(Command::EndProgramming);
+  if (policy_.self_timed.empty())
+    command(Command::EndProgramming);
+  else
+    wait(policy_.self_timed);
 }
 
-WordResult SerialEngine::program_word(std::uint16_t word, const PulseUnit& unit) {
+WordResult SerialEngine::program_word(std::uint16_t word, const PulseUnit& unit, std::uint16_t compare_mask) {
   word &= policy_.word_mask;
+  const std::uint16_t mask = compare_mask ? compare_mask : policy_.word_mask;
   WordResult r;
   while (r.tries < policy_.tries) {
     ++r.tries;
     load(word);
-    pulse(1, unit);
+    wait(policy_.after_load);
+    pulse(policy_.try_units, unit);
     const std::uint16_t back = read();
-    for (port::DelayId wait : policy_.after_read) port_.delays.run(wait);
-    if (back == word) {
+    wait(policy_.after_read);
+    if (((back ^ word) & mask) == 0) {
       r.programmed = true;
       break;
     }
   }
   if (!r.programmed) return r;
-  if (policy_.reload_before_overprogram) load(word);
+  if (policy_.reload_before_overprogram) {
+    load(word);
+    wait(policy_.after_reload);
+  }
   pulse(policy_.overprogram_factor * (r.tries + policy_.overprogram_offset), unit);
+  wait(policy_.after_overprogram);
   return r;
 }
 

@@ -47,16 +47,28 @@ struct CorePolicy {
   ReadForm read_form = ReadForm::AfterFall;
   int writes_per_level = 1;           // a level written this many times in a row
   std::uint16_t command_wait_ms = 0;  // after every command frame
+  std::vector<port::DelayId> after_load;  // between a try's load data and begin programming
+  int try_units = 1;                      // the pulse units of a try
   std::vector<port::DelayId> after_read;  // waits after the read of a try
   int tries = 25;
   // Over-programming after success on try n: factor x (n + offset) pulse units.
   int overprogram_factor = 3, overprogram_offset = 0;
   bool reload_before_overprogram = true;  // load data again before the over-programming pulse
+  std::vector<port::DelayId> after_reload, after_overprogram;
+  // Not empty: a part that times its own write; a pulse ends with these waits instead of
+  // end programming.
+  std::vector<port::DelayId> self_timed;
 };
 
 // The 12-bit core's column (pic12c5xx-mcu): 1 ms after each command, 3 x (n - 1) units
 // of over-programming on the word the last try loaded.
 CorePolicy twelve_bit_policy();
+// The 14-bit core's column (pic16-mcu): clock then data, the read sampled while the clock
+// is high, no wait after a command; a try loads, waits 100 us, pulses and reads, then
+// waits 10 us; 3 x n units of over-programming after a new load and 100 us, then 10 us.
+// The pulse unit is 100 us. A self-timed part (the PIC16C84) gets no end programming: a
+// try's pulse is begin programming and 10 ms, the over-programming's its units and 10 ms.
+CorePolicy fourteen_bit_policy(bool self_timed);
 
 // The clock and data signal, each on every line of its list (an adaptor drives a signal
 // on two socket pins at once), and where the data line is read back.
@@ -90,9 +102,16 @@ class SerialEngine {
   // pic_pulse: begin programming, `units` waits of one unit, end programming.
   void pulse(int units, const PulseUnit& unit);
 
-  // Up to the policy's tries of load, pulse and read until the word reads back, then
-  // the over-programming pulse; the address counter is left where it was.
-  WordResult program_word(std::uint16_t word, const PulseUnit& unit);
+  // Load configuration: the 14-bit cores' counter to 2000h, with a data frame of 3FFFh.
+  void load_configuration();
+  // A data-memory byte: load data memory with its frame, read data memory.
+  void load_data_memory(std::uint8_t byte);
+  std::uint8_t read_data_memory();
+
+  // Up to the policy's tries of load, pulse and read until the word reads back (compared
+  // at `compare_mask`, 0: the core width), then the over-programming pulse; the address
+  // counter is left where it was.
+  WordResult program_word(std::uint16_t word, const PulseUnit& unit, std::uint16_t compare_mask = 0);
   // The word read and compared at `mask`.
   bool verify_word(std::uint16_t expected, std::uint16_t mask) { return ((read() ^ expected) & mask) == 0; }
   bool blank_word(std::uint16_t mask) { return (read() & mask) == mask; }
@@ -105,6 +124,8 @@ class SerialEngine {
   void set(const std::vector<port::LatchLine>& signal, bool high);
   void send_bits(std::uint32_t value, int count);
   std::uint32_t receive_bits(int count);
+  void send_frame(std::uint16_t value) { send_bits(std::uint32_t(value) << 1, kFrameBits); }
+  void wait(const std::vector<port::DelayId>& waits);
 
   port::Port& port_;
   SerialLines lines_;

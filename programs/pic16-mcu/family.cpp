@@ -1,0 +1,272 @@
+// pic16-mcu: the 26 types and their decoder, the module over the serial engine and the
+// parallel bus, a blank part of the selected type in the simulated socket, the operation
+// screens, the PIC load screen with its configuration file, the status box, the zone's
+// checksum by the configuration rules, the zone editor with the data-memory start, the
+// byte swap and the configuration, ID code and serial-number menu.
+#include <array>
+#include <cstdio>
+#include <cctype>
+
+#include "id_config_menu.hpp"
+#include "pic16/module.hpp"
+#include "programs/family.hpp"
+#include "programs/file_menus.hpp"
+#include "sim/chips/pic16_serial.hpp"
+#include "sim/chips/pic16c5x.hpp"
+
+namespace programs::pic16_mcu {
+namespace {
+
+using pic16::IdConfig;
+using pic16::Working;
+
+constexpr std::uint16_t kEscape = 27, kEnter = 13, kLineFeed = 10, kBell = 7;
+constexpr std::uint8_t kWindowColour = 0x3F, kAdaptorColour = 0x70;
+
+// The type decoder: working values, the zone, the IDs and configuration kept to the type.
+class Pic16Setup final : public shell::TypeSetup {
+ public:
+  Pic16Setup() : tables_(pic16::tables()) {}
+
+  const shell::MakerTypeTables& tables() const override { return tables_; }
+  bool set_up(shell::TypeSetupContext& c) override {
+    if (c.selection.mfgno != 0) return false;
+    const pic16::TypeRow* row = tables_.row(c.selection.mfgno, c.selection.typno);
+    const std::optional<Working> w = row ? pic16::decode(*row, c.selection.typno) : std::nullopt;
+    if (!w) return false;
+    working_ = *w;
+    shell::ZoneGlobals& z = c.zones;
+    z.bufstart = 0, z.devstart = 0;
+    z.bufend = z.devend = row->bytes - 1;
+    z.Sizes = row->bytes;
+    pic16::limit(values_, working_);
+    return true;
+  }
+  std::string adaptor_name() const override { return std::string(working_.adaptor()); }
+  void status_drawn(console::Console& console) override {
+    show_status_box(console, {working_, values_, serial_numbering && serial_numbering(), data_start});
+  }
+  // A type chosen in the type menu: the IDs at their maximum, the configuration erased,
+  // the adaptor to use.
+  void type_chosen(shell::TypeSetupContext&, console::Console& console) override {
+    pic16::reset(values_, working_);
+    text(console, 3, 0, working_.adaptor_line());
+    console.put_color(3, 4, 3, 4 + 33, kAdaptorColour);
+    show_status_box(console, {working_, values_, serial_numbering && serial_numbering(), data_start});
+  }
+
+  const Working& working() const { return working_; }
+  IdConfig& values() { return values_; }
+
+  std::function<bool()> serial_numbering;
+  std::uint32_t data_start = 0xD000;  // the data memory's image in the buffer
+
+ private:
+  device::TypeTables<pic16::TypeRow> tables_;
+  Working working_;
+  IdConfig values_;
+};
+
+// The simulated part a type name stands for: "PIC 16C84/LC84" is pic16c84.
+std::string model_name(std::string_view type) {
+  std::string name;
+  for (char c : type) {
+    if (c == '/') break;
+    if (c != ' ') name += char(std::tolower(static_cast<unsigned char>(c)));
+  }
+  return name;
+}
+
+std::unique_ptr<sim::ChipModel> make_part(std::string_view description) {
+  if (auto serial = sim::chips::make_pic16_serial_chip(description)) return serial;
+  return sim::chips::make_pic16c5x_chip(description);
+}
+
+class Pic16Family final : public Family {
+ public:
+  shell::TypeSetupFactory type_setup() const override { return [] { return std::make_unique<Pic16Setup>(); }; }
+  std::unique_ptr<shell::TypeSetup> make_type_setup() override {
+    auto setup = std::make_unique<Pic16Setup>();
+    setup_ = setup.get();
+    return setup;
+  }
+
+  std::unique_ptr<device::Module> make_module(shell::Program& p) override {
+    if (!p.port()) return nullptr;
+    if (setup_) setup_->serial_numbering = [&p] { return p.settings_extras().serial == 1; };
+    pic16::ModuleInputs inputs;
+    inputs.working = [this] { return working(); };
+    inputs.zone = [this, &p] {
+      const shell::ZoneGlobals& z = p.zones();
+      return pic16::Zone{z.bufstart, z.bufend, data_start()};
+    };
+    inputs.buffer = &p.buffers().main;
+    inputs.values = &values();
+    inputs.progress = [&p](std::uint32_t at) {
+      formatted(p.console(), 5, 73, "%04hX", static_cast<unsigned short>(at));
+    };
+    inputs.serial_numbering = [&p] { return p.settings_extras().serial == 1; };
+    inputs.serial_stepped = [&p] { p.device_selection().stat_zone(); };
+    auto module = std::make_unique<pic16::Pic16Module>(*p.port(), std::move(inputs));
+    module_ = module.get();
+    return module;
+  }
+
+  // A blank part of the selected type unless DEVPROG_SIM_CHIP names one.
+  std::unique_ptr<sim::ChipModel> simulated_part(const device::Selection& s, std::string_view description) override {
+    if (!description.empty()) return make_part(description);
+    const char* name = setup_ ? setup_->tables().type_name(s.mfgno, s.typno) : nullptr;
+    return name ? make_part(model_name(name)) : nullptr;
+  }
+
+  std::optional<operations::ScreenSet> operation_screens() const override {
+    return operations::screen_set_for("pic16-mcu");
+  }
+
+  void fit_desk(shell::Program& program, operations::Desk& desk) override {
+    desk.target_zone = [&program](int flag) {
+      program.target_zone().target_zone(flag, program.zones(), program.buffers().main);
+    };
+    desk.stat_zone = [&program] { program.device_selection().stat_zone(); };
+  }
+
+  void bind_own_screens(shell::Program& program) override {
+    program.target_zone().limits().device_sum = [this, &program] {
+      const shell::ZoneGlobals& z = program.zones();
+      const std::uint16_t sum = pic16::checksum(program.buffers().main, z.bufstart, z.bufend, working(), values());
+      if (loaded_.pic_class == 1) pic16::ids_from_checksum(sum, values());
+      return sum;
+    };
+    console::pic::TypeHooks types;
+    types.select_type = [&program](int type) {
+      if (type >= 0 && type < pic16::kTypeCount) program.device_selection().choose_type(type);
+    };
+    types.config_mask = [this] { return working().config_mask(); };
+    bind_pic_load_screen(
+        program, [this, &program] { take_loaded_values(program); }, [] { return std::uint8_t(2); },
+        PicLoadValues{&loaded_, types});
+    program.set_menu(shell::MenuAction::DeviceCommand, [this](shell::Program& p) { configuration_menu(p); });
+    program.set_menu(shell::MenuAction::TargetZone, [this](shell::Program& p) { zone_editor(p); });
+    program.set_menu(shell::MenuAction::WordSwap, [this](shell::Program& p) { swap_manu(p); });
+  }
+
+ private:
+  Working working() const { return setup_ ? setup_->working() : Working{}; }
+  IdConfig& values() { return setup_ ? setup_->values() : spare_values_; }
+  std::uint32_t data_start() const { return setup_ ? setup_->data_start : 0xD000; }
+
+  void redraw(shell::Program& p) {
+    p.device_selection().stat_zone();
+    p.target_zone().target_zone(1, p.zones(), p.buffers().main);
+  }
+
+  // The values a load gave (the configuration file's, then the image's), to the type's widths.
+  void take_loaded_values(shell::Program& p) {
+    IdConfig& v = values();
+    for (std::size_t i = 0; i < v.ids.size(); ++i) v.ids[i] = loaded_.ID[i];
+    v.config = loaded_.config_low;
+    pic16::limit(v, working());
+    redraw(p);
+  }
+
+  void configuration_menu(shell::Program& p) {
+    IdConfigMenuHooks hooks;
+    hooks.operate = [this](pic16::PicOp op) -> std::optional<int> {
+      if (!module_) return std::nullopt;
+      return module_->operate(device::Op::Security, device::Selector{int(op)});
+    };
+    hooks.serial_numbering = [&p] { return p.settings_extras().serial == 1; };
+    hooks.set_serial_numbering = [&p](bool on) { p.settings_extras().serial = on ? 1 : 0; };
+    hooks.redraw = [this, &p] { redraw(p); };
+    idconfig_manu(p.console(), working(), values(), hooks);
+  }
+
+  // Key Z: buffer start, end and (with data memory) the data memory's buffer start, each
+  // a hex entry of up to 4 characters; ESC leaves, an empty entry keeps the value.
+  void zone_editor(shell::Program& p) {
+    console::Console& c = p.console();
+    shell::ZoneGlobals& z = p.zones();
+    for (;;) {
+      c.clscrn(11, 40, 23, 79);
+      c.drawbox(11, 40, 23, 79, 0, " TARGET ZONE : ");
+      c.put_color(11, 40, 23, 79, kWindowColour);
+      struct Entry {
+        const char* prompt;
+        std::uint32_t* value;
+      };
+      std::uint32_t data = data_start();
+      std::vector<Entry> entries = {{"Buffer start addr.: ", &z.bufstart}, {"Buffer end   addr.: ", &z.bufend}};
+      if (working().data_bytes) entries.push_back({"Data memory buffer start addr.: ", &data});
+      int row = 13;
+      for (const Entry& e : entries) {
+        for (;;) {
+          c.clscrn(row, 41, row, 78);
+          text(c, row, 41, e.prompt);
+          std::array<char, 5> line{};
+          const int count = c.getline(line, 4);
+          if (count > 0 && line[0] == char(kEscape)) return;
+          if (count <= 0) break;
+          const std::uint32_t value = c.htoul(std::string_view(line.data(), std::size_t(count)));
+          if (value > 0xFFFF) continue;
+          *e.value = value;
+          break;
+        }
+        ++row;
+      }
+      if (setup_) setup_->data_start = data;
+      redraw(p);
+      text(c, 20, 41, "Press any key to continue");
+      text(c, 21, 41, "Or press <CR> to back to main menu.");
+      const std::uint16_t key = c.getkey();
+      if (key == kEnter || key == kLineFeed || key == kEscape) return;
+    }
+  }
+
+  // Key 8: the two bytes of every word of the zone exchanged.
+  void swap_manu(shell::Program& p) {
+    console::Console& c = p.console();
+    c.clscrn(11, 0, 24, 79);
+    c.drawbox(11, 0, 24, 79, 0, " SWAP DATA : ");
+    c.put_color(11, 0, 24, 79, kWindowColour);
+    constexpr std::array<const char*, 7> kWarning = {
+        "*****************************  Warning  ****************************",
+        "1.'SWAP' is to exchange the HI and LOW bytes in the current buffer. ",
+        "",
+        "2.Before you perform program, execute 'SWAP'again to have the buffer",
+        "  contents back to their original positions, ortherwise, contents of",
+        "  the programmed device will not work because its high and low      ",
+        "  bytes were reversed.                                              "};
+    for (std::size_t i = 0; i < kWarning.size(); ++i) text(c, 15 + int(i), 5, kWarning[i]);
+    text(c, 23, 5, "<CR> back to main menu.");
+    for (;;) {
+      c.clscrn(12, 5, 12, 78);
+      text(c, 12, 5, "Are you sure(Y/N) ? ");
+      const std::uint16_t key = c.getkey();
+      if (key == kEnter || key == kLineFeed || key == kEscape) return;
+      if (key != 'Y' && key != 'y') continue;
+      text(c, 13, 5, "swapping now...");
+      console::Buffer& b = p.buffers().main;
+      const shell::ZoneGlobals& z = p.zones();
+      for (std::uint32_t a = z.bufstart; a + 1 <= z.bufend && a + 1 < b.BufferLength(); a += 2) {
+        const std::uint8_t low = std::uint8_t(b.ReadBuffer(a)), high = std::uint8_t(b.ReadBuffer(a + 1));
+        b.WriteToBuffer(high, a);
+        b.WriteToBuffer(low, a + 1);
+      }
+      text(c, 13, 5, "swapn ok       ");
+      c.echo_putch(kBell);
+      p.target_zone().target_zone(1, p.zones(), p.buffers().main);
+      return;
+    }
+  }
+
+  IdConfig spare_values_;            // only while no type set-up is bound
+  console::pic::IdConfig loaded_;    // what the last load gave, with the loader's class
+  Pic16Setup* setup_ = nullptr;      // the run's, made when the family is bound
+  pic16::Pic16Module* module_ = nullptr;
+};
+
+}  // namespace
+
+std::unique_ptr<Family> family() { return std::make_unique<Pic16Family>(); }
+
+}  // namespace programs::pic16_mcu

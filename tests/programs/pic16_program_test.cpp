@@ -1,0 +1,45 @@
+// pic16-mcu whole on simulated parts: the failures as its screens tell them, each with
+// the programmer left idle.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "part_run.hpp"
+#include "sim/chips/pic16_serial.hpp"
+#include "sim/chips/pic16c5x.hpp"
+
+namespace {
+
+struct Case {
+  const char* chip;
+  const char* keys;  // after the type selection
+  int row;
+  std::string text;
+};
+
+template <class Chip>
+void expect_told(std::unique_ptr<Chip> model, const std::string& type, const Case& c) {
+  frame_test::PartRun<Chip> t("pic16-mcu", std::move(model), 0, 0);
+  t.run_keys("T" + type + "\r\r" + c.keys);
+  EXPECT_EQ(t.at(c.row, 41, int(c.text.size())), c.text) << c.chip << " " << c.keys;
+  t.expect_unpowered();
+}
+
+TEST(Pic16Program, FailuresAreToldByTheirKindAndAddress) {
+  const std::vector<Case> serial = {
+      {"pic16c74+stuck=0x10.3", "PY", 14, "Program error ! at 0020"},
+      {"pic16c74+stuck=0x10.3", "AY", 16, "Program error at 0020"},
+      {"pic16c74+secured", "VY", 14, "Verify error at configuration fuses"},
+      {"pic16c74+secured", "BY", 14, "Blank check error at 0000"},
+      {"pic16c74", "SY", 14, "No Erase function !"},
+  };
+  for (const Case& c : serial) expect_told(sim::chips::make_pic16_serial_chip(c.chip), "09", c);
+  // The PIC16C84 erases a protected part in AUTO's blank step and goes on.
+  expect_told(sim::chips::make_pic16_serial_chip("pic16c84+secured"), "05",
+              {"pic16c84+secured", "AY", 22, "Verify ok"});
+  expect_told(sim::chips::make_pic16c5x_chip("pic16c57+secured"), "03",
+              {"pic16c57+secured", "BY", 14, "Blank check error at config. bits"});
+}
+
+}  // namespace
