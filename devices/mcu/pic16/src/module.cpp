@@ -313,14 +313,14 @@ int Pic16Module::readid() {
 
 // ---------------------------------------------------------------- kind 1
 
-pic_serial::SerialEngine Pic16Module::serial(bool ids) const {
+pic_serial::SerialEngine Pic16Module::serial(bool ids) {
   pic_serial::CorePolicy policy = pic_serial::fourteen_bit_policy(working_.self_timed());
   policy.writes_per_level = layout_.writes_per_level;
   if (ids) {
     policy.after_load.clear();
     policy.after_overprogram.push_back(DelayId::dly01m);
   }
-  return pic_serial::SerialEngine(const_cast<Pic16Module*>(this)->port(), layout_.serial, policy);
+  return pic_serial::SerialEngine(port(), layout_.serial, policy);
 }
 
 // Load configuration takes the counter to 2000h; increments do the rest.

@@ -107,7 +107,7 @@ class Pic16Module final : public device::PortControl {
   void store_word(std::uint32_t word, std::uint16_t value, std::uint8_t high_mask);
 
   // Kind 1.
-  pic_serial::SerialEngine serial(bool ids = false) const;
+  pic_serial::SerialEngine serial(bool ids = false);
   void serial_to(std::uint32_t address);
   int serial_program();
   int serial_data_program();
