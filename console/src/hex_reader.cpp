@@ -36,6 +36,7 @@ class IntelReader {
   std::uint32_t segment_ = 0;
   std::uint32_t upper_ = 0;
   std::uint32_t highest_start_ = 0;
+  bool unplaceable_ = false;
 };
 
 bool IntelReader::record(std::string_view r, std::uint64_t line) {
@@ -50,16 +51,24 @@ bool IntelReader::record(std::string_view r, std::uint64_t line) {
     result.end_record = true;
     return false;
   }
-  if (t1 == '2' || (t1 == '4' && form_.linear_records)) {
+  if (t1 == '2' || t1 == '4') {
     std::uint32_t value = 0;
     if (!hex_field(r, 8, 4, value)) {
       note(result, r.size() < 12 ? LoadProblemKind::CountPastLine : LoadProblemKind::NotHex, line);
       return true;
     }
-    (t1 == '2' ? segment_ : upper_) = value;
+    if (t1 == '2') {
+      segment_ = value;
+    } else if (form_.linear_records) {
+      upper_ = value;
+    } else {
+      // Data under an upper address this form cannot place would overwrite the low 64 KB.
+      unplaceable_ = value != 0;
+      if (unplaceable_) note(result, LoadProblemKind::LinearAddress, line);
+    }
     return true;
   }
-  if (t1 != '0') return true;
+  if (t1 != '0' || unplaceable_) return true;
   std::uint32_t count = 0, offset = 0;
   if (!hex_field(r, 0, 2, count) || !hex_field(r, 2, 4, offset)) {
     note(result, LoadProblemKind::NotHex, line);

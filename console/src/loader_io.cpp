@@ -120,6 +120,9 @@ std::string problem_text(const LoadProblem& problem) {
       return "binary bytes in file";
     case LoadProblemKind::ReadError:
       return "file read error";
+    case LoadProblemKind::LinearAddress:
+      std::snprintf(text, sizeof text, "line %llu linear address", line);
+      break;
   }
   return text;
 }

@@ -124,14 +124,21 @@ TEST(IntelHex, RecordsBelowTheStartAreSkippedWithoutWarning) {
   EXPECT_EQ(contents(l.buffer, 0, 3), "\x0A\x0B\x5A");
 }
 
-TEST(IntelHex, OtherRecordTypesAndLinearOutsideTheLinearFormsAreIgnored) {
+TEST(IntelHex, OtherRecordTypesAreIgnoredAndLinearDataOutsideTheLinearFormsIsSkippedWithAWarning) {
+  // Start records, a linear record of 0001h, a record under it, then back to 0000h.
   const std::string file =
-      ":0400000300001000E9\n:04000005000010FFE8\n:020000040001F9\n:0200100001020A\n:00000001FF\n";
+      ":0400000300001000E9\n:04000005000010FFE8\n:020000040001F9\n:0200100001020A\n"
+      ":020000040000FA\n:020020000304D7\n:00000001FF\n";
   const auto plain = load_intel({}, file, 0, 0x20000);
-  EXPECT_EQ(contents(plain.buffer, 0x10, 2), "\x01\x02");
+  EXPECT_EQ(contents(plain.buffer, 0x10, 2), "\x5A\x5A");  // not wrapped into the low 64 KB
+  EXPECT_EQ(contents(plain.buffer, 0x20, 2), "\x03\x04");
+  EXPECT_EQ(plain.result.problem.kind, LoadProblemKind::LinearAddress);
+  EXPECT_EQ(plain.result.problem.line, 3u);
+  EXPECT_EQ(problem_text(plain.result.problem), "line 3 linear address");
   const auto linear = load_intel(*intel_hex_form_for("flash-28f400"), file, 0, 0x20000);
   EXPECT_EQ(contents(linear.buffer, 0x10010, 2), "\x01\x02");
   EXPECT_EQ(contents(linear.buffer, 0x10, 2), "\x5A\x5A");
+  EXPECT_EQ(linear.result.problem.kind, LoadProblemKind::None);
 }
 
 TEST(IntelHex, ARecordAcrossTheBufferEndStoresUpToTheEndAndWarns) {

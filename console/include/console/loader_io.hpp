@@ -101,6 +101,7 @@ enum class LoadProblemKind : std::uint8_t {
   NoRecords,      // no record of the format at all (an empty file, a binary file)
   BinaryBytes,    // bytes no text file holds
   ReadError,      // the file could not be read to its end
+  LinearAddress,  // a linear address record above 0 in a form that takes none: its data is skipped
 };
 
 struct LoadProblem {
