@@ -3,41 +3,10 @@
 // 7 CY7C25x, 8 CY7C27x, 9 D87C64, 10 D87C256, 11 MCM68764/66, 12 TI 2532, 13 TI 2564).
 
 #include "eprom_gang_family/split.hpp"
+#include "eprom27_shared_rows.hpp"
 
 namespace eprom_gang_family {
 namespace {
-constexpr Gang27Row kMaker0[] = {
-    {"x16", 0x800, 1, 1, 24, 0},
-    {"x16B", 0x800, 3, 1, 24, 0},
-    {"x32", 0x1000, 1, 1, 24, 1},
-    {"x32A", 0x1000, 2, 1, 24, 1},
-    {"x32B", 0x1000, 3, 1, 24, 1},
-    {"x64", 0x2000, 2, 1, 28, 2},
-    {"x64A", 0x2000, 3, 1, 28, 2},
-    {"x128", 0x4000, 2, 1, 28, 3},
-    {"x128A", 0x4000, 3, 1, 28, 3},
-    {"x256", 0x8000, 4, 2, 28, 4},
-    {"x256HV", 0x8000, 2, 1, 28, 4},
-    {"x512", 0x10000, 4, 2, 28, 5},
-    {"x512HV", 0x10000, 2, 1, 28, 5},
-    {},
-};
-constexpr Gang27Row kMaker1[] = {
-    {"2716", 0x800, 1, 1, 24, 0},
-    {"2716B", 0x800, 3, 1, 24, 0},
-    {"2732", 0x1000, 1, 1, 24, 1},
-    {"2732A", 0x1000, 2, 1, 24, 1},
-    {"2732B", 0x1000, 3, 1, 24, 1},
-    {"2764", 0x2000, 3, 1, 28, 2},
-    {"2764A/AP/C64", 0x2000, 3, 1, 28, 2},
-    {"27128", 0x4000, 2, 1, 28, 3},
-    {"27128A/AP/C128", 0x4000, 3, 1, 28, 3},
-    {"27C256/P/H256", 0x8000, 4, 2, 28, 4},
-    {"27256HV", 0x8000, 2, 1, 28, 4},
-    {"27512/C512/L", 0x10000, 4, 2, 28, 5},
-    {"27512HV", 0x10000, 2, 1, 28, 5},
-    {},
-};
 constexpr Gang27Row kMaker2[] = {
     {"AT27HC64/L", 0x2000, 3, 1, 28, 2},
     {"AT27C128", 0x4000, 3, 1, 28, 3},
@@ -47,13 +16,6 @@ constexpr Gang27Row kMaker2[] = {
     {"AT27C512R", 0x10000, 5, 4, 28, 5},
     {"AT27LV256R", 0x8000, 5, 4, 28, 4},
     {"AT27LV512R", 0x10000, 5, 4, 28, 5},
-    {},
-};
-constexpr Gang27Row kMaker3[] = {
-    {"CAT2764A", 0x2000, 3, 1, 28, 2},
-    {"CAT27128A", 0x4000, 3, 1, 28, 3},
-    {"CAT27/HC256/L", 0x8000, 4, 2, 28, 4},
-    {"CAT27512", 0x10000, 4, 2, 28, 5},
     {},
 };
 constexpr Gang27Row kMaker4[] = {
@@ -69,34 +31,6 @@ constexpr Gang27Row kMaker4[] = {
     {"CY7C279", 0x8000, 3, 5, 28, 8},
     {"CY27C256", 0x8000, 3, 5, 28, 4},
     {"CY27C128", 0x4000, 3, 5, 28, 4},
-    {},
-};
-constexpr Gang27Row kMaker5[] = {
-    {"MBM8516", 0x800, 1, 1, 24, 0},
-    {"MBM2732/8532", 0x1000, 1, 1, 24, 1},
-    {"MBM27/C32A", 0x1000, 2, 1, 24, 1},
-    {"MBM2764", 0x2000, 2, 1, 28, 2},
-    {"MBM27C64", 0x2000, 2, 1, 28, 2},
-    {"MBM27128", 0x4000, 2, 1, 28, 3},
-    {"MBM27C128", 0x4000, 2, 1, 28, 3},
-    {"MBM27256/C256A", 0x8000, 4, 2, 28, 4},
-    {"MBM27C256H", 0x8000, 2, 1, 28, 4},
-    {"MBM27C512", 0x10000, 4, 2, 28, 5},
-    {},
-};
-constexpr Gang27Row kMaker6[] = {
-    {"462716", 0x800, 1, 1, 24, 0},
-    {"462732", 0x1000, 1, 1, 24, 1},
-    {"48/462732A", 0x1000, 2, 1, 24, 1},
-    {"482764/27C64", 0x2000, 2, 1, 28, 2},
-    {"4827128", 0x4000, 2, 1, 28, 3},
-    {"HN27128AG", 0x4000, 3, 1, 28, 3},
-    {"27/C256G/AG/HG", 0x8000, 4, 2, 28, 4},
-    {"27512P/G/C512G", 0x10000, 4, 2, 28, 5},
-    {},
-};
-constexpr Gang27Row kMaker7[] = {
-    {"27C64", 0x2000, 3, 1, 28, 2},
     {},
 };
 constexpr Gang27Row kMaker8[] = {
@@ -116,11 +50,6 @@ constexpr Gang27Row kMaker8[] = {
     {"D68C257", 0x8000, 4, 2, 28, 4},
     {},
 };
-constexpr Gang27Row kMaker9[] = {
-    {"2764", 0x2000, 2, 1, 28, 2},
-    {"27128", 0x4000, 2, 1, 28, 3},
-    {},
-};
 constexpr Gang27Row kMaker10[] = {
     {"27C64/HC64", 0x2000, 3, 1, 28, 2},
     {"27C128", 0x4000, 3, 1, 28, 3},
@@ -128,36 +57,9 @@ constexpr Gang27Row kMaker10[] = {
     {"27C512/LV512", 0x10000, 4, 2, 28, 5},
     {},
 };
-constexpr Gang27Row kMaker11[] = {
-    {"M5L2716", 0x800, 1, 1, 24, 0},
-    {"M5L2732", 0x1000, 1, 1, 24, 1},
-    {"M5L2764", 0x2000, 2, 1, 28, 2},
-    {"27128/27C128K", 0x4000, 2, 1, 28, 3},
-    {"M5L27C128", 0x4000, 3, 1, 28, 3},
-    {"27K/C256/AK", 0x8000, 4, 2, 28, 4},
-    {"27512/C512AK", 0x10000, 4, 2, 28, 5},
-    {},
-};
-constexpr Gang27Row kMaker12[] = {
-    {"2716", 0x800, 1, 1, 24, 0},
-    {},
-};
 constexpr Gang27Row kMaker13[] = {
     {"MCM68764", 0x2000, 1, 6, 24, 11},
     {"MCM68766", 0x2000, 1, 6, 24, 11},
-    {},
-};
-constexpr Gang27Row kMaker14[] = {
-    {"D2716", 0x800, 1, 1, 24, 0},
-    {"D2732", 0x1000, 1, 1, 24, 1},
-    {"D2732A", 0x1000, 2, 1, 24, 1},
-    {"D2732B", 0x1000, 3, 1, 24, 1},
-    {"D2764", 0x2000, 2, 1, 28, 2},
-    {"D27C64", 0x2000, 3, 1, 28, 2},
-    {"D27128", 0x4000, 2, 1, 28, 3},
-    {"D27/C256", 0x8000, 2, 1, 28, 4},
-    {"D27C512", 0x10000, 4, 2, 28, 5},
-    {"D27C256A", 0x8000, 4, 2, 28, 4},
     {},
 };
 constexpr Gang27Row kMaker15[] = {
@@ -177,40 +79,6 @@ constexpr Gang27Row kMaker15[] = {
     {"NMC87C257", 0x8000, 4, 2, 28, 4},
     {"NM27LC512/LV512", 0x10000, 4, 2, 28, 5},
     {"NM27P512", 0x10000, 4, 2, 28, 5},
-    {},
-};
-constexpr Gang27Row kMaker16[] = {
-    {"MSM2716", 0x800, 1, 1, 24, 0},
-    {"MSM2764AS", 0x2000, 2, 1, 28, 2},
-    {"MSM2764A", 0x2000, 3, 1, 28, 2},
-    {"MSM27128AS", 0x4000, 2, 1, 28, 3},
-    {"MSM27128A", 0x4000, 3, 1, 28, 3},
-    {"MSM27256AS", 0x8000, 4, 2, 28, 4},
-    {"MSM27512AS", 0x10000, 4, 2, 28, 5},
-    {"MSM27C64AS", 0x2000, 2, 1, 28, 2},
-    {"MSM27C128AS", 0x4000, 2, 1, 28, 3},
-    {"MSM27C256ZB", 0x8000, 4, 2, 28, 4},
-    {"MSM27C256ZC", 0x8000, 4, 2, 28, 4},
-    {"MSM27C256H", 0x8000, 4, 2, 28, 4},
-    {},
-};
-constexpr Gang27Row kMaker17[] = {
-    {"27C32", 0x1000, 2, 1, 24, 1},
-    {"27C64", 0x2000, 2, 1, 28, 2},
-    {"27C256", 0x8000, 4, 2, 28, 4},
-    {},
-};
-constexpr Gang27Row kMaker18[] = {
-    {"27C64A", 0x2000, 4, 2, 28, 2},
-    {"27C128", 0x4000, 4, 2, 28, 3},
-    {"27C256", 0x8000, 4, 2, 28, 4},
-    {"27C512", 0x10000, 4, 2, 28, 5},
-    {},
-};
-constexpr Gang27Row kMaker19[] = {
-    {"27C64H", 0x2000, 3, 1, 28, 2},
-    {"27128H", 0x4000, 3, 1, 28, 3},
-    {"27C256H", 0x8000, 4, 2, 28, 4},
     {},
 };
 constexpr Gang27Row kMaker20[] = {
@@ -257,86 +125,37 @@ constexpr Gang27Row kMaker22[] = {
     {"TC54512AP", 0x10000, 4, 2, 28, 5},
     {},
 };
-constexpr Gang27Row kMaker23[] = {
-    {"WS27C64F", 0x2000, 6, 8, 28, 2},
-    {"WS57C64F", 0x2000, 6, 8, 28, 2},
-    {"WS27C128F", 0x4000, 6, 8, 28, 3},
-    {"WS57C128F", 0x4000, 6, 8, 28, 3},
-    {"WS57C128FB", 0x4000, 4, 8, 28, 3},
-    {"WS57C256FB", 0x8000, 4, 8, 28, 4},
-    {"WS57C256F-55", 0x8000, 3, 8, 28, 4},
-    {"WS57C256F-35", 0x8000, 3, 8, 28, 4},
-    {"WS27C256F", 0x8000, 3, 8, 28, 4},
-    {"WS27C256L", 0x8000, 4, 8, 28, 4},
-    {"WS27C512L", 0x10000, 4, 8, 28, 5},
-    {"WS27C512F", 0x10000, 4, 8, 28, 5},
-    {},
-};
-constexpr Gang27Row kMaker24[] = {
-    {"VT27C64", 0x2000, 3, 1, 28, 2},
-    {"VT27C128", 0x4000, 3, 1, 28, 3},
-    {"VT27C256", 0x8000, 4, 2, 28, 4},
-    {"VT27C512", 0x10000, 4, 2, 28, 5},
-    {},
-};
-constexpr Gang27Row kMaker25[] = {
-    {"DQ2764", 0x2000, 2, 1, 28, 2},
-    {"DQ27128", 0x4000, 2, 1, 28, 3},
-    {"DQ27C256", 0x8000, 4, 2, 28, 4},
-    {"82005", 0x2000, 2, 1, 28, 2},
-    {"82025", 0x4000, 2, 1, 28, 3},
-    {"86063", 0x8000, 4, 2, 28, 4},
-    {},
-};
-constexpr Gang27Row kMaker26[] = {
-    {"MX27C256", 0x8000, 4, 2, 28, 4},
-    {"MX27C512", 0x10000, 4, 2, 28, 5},
-    {},
-};
-constexpr Gang27Row kMaker27[] = {
-    {"CXK27C256", 0x8000, 4, 2, 28, 4},
-    {"CXK27C512", 0x10000, 4, 2, 28, 5},
-    {},
-};
-constexpr Gang27Row kMaker28[] = {
-    {"27CX256", 0x8000, 4, 2, 28, 4},
-    {},
-};
-constexpr Gang27Row kMaker29[] = {
-    {"27C256", 0x8000, 4, 2, 28, 4},
-    {},
-};
 constexpr device::MakerEntry<Gang27Row> kMakers[] = {
-    {"27/27C", kMaker0},
-    {"AMD/MMI", kMaker1},
+    {"27/27C", shared_rows::kGenericRows},
+    {"AMD/MMI", shared_rows::kAmdMmiRows},
     {"ATMEL", kMaker2},
-    {"CATALYST", kMaker3},
+    {"CATALYST", shared_rows::kCatalystRows},
     {"CYPRESS", kMaker4},
-    {"FUJITSU", kMaker5},
-    {"HITACHI", kMaker6},
-    {"HYUNDAI", kMaker7},
+    {"FUJITSU", shared_rows::kFujitsuRows},
+    {"HITACHI", shared_rows::kHitachiRows},
+    {"HYUNDAI", shared_rows::kHyundaiRows},
     {"INTEL", kMaker8},
-    {"MATSUSHITA", kMaker9},
+    {"MATSUSHITA", shared_rows::kMatsushitaRows},
     {"MICROCHIP", kMaker10},
-    {"MITSUBISHI", kMaker11},
-    {"MOSTEK", kMaker12},
+    {"MITSUBISHI", shared_rows::kMitsubishiRows},
+    {"MOSTEK", shared_rows::kMostekRows},
     {"MOTOROLA", kMaker13},
-    {"NEC", kMaker14},
+    {"NEC", shared_rows::kNecRows},
     {"NS", kMaker15},
-    {"OKI", kMaker16},
-    {"RICOH", kMaker17},
-    {"PHILIPS", kMaker18},
-    {"SMOS", kMaker19},
+    {"OKI", shared_rows::kOkiRows},
+    {"RICOH", shared_rows::kRicohRows},
+    {"PHILIPS", shared_rows::kPhilipsRows},
+    {"SMOS", shared_rows::kSmosRows},
     {"SGS-THOMSON", kMaker20},
     {"TI", kMaker21},
     {"TOSHIBA", kMaker22},
-    {"WSI", kMaker23},
-    {"VLSI", kMaker24},
-    {"SEEQ", kMaker25},
-    {"MXIC", kMaker26},
-    {"SONY", kMaker27},
-    {"ICT", kMaker28},
-    {"OMNI-WAVE", kMaker29},
+    {"WSI", shared_rows::kWsiRows},
+    {"VLSI", shared_rows::kVlsiRows},
+    {"SEEQ", shared_rows::kSeeqRows},
+    {"MXIC", shared_rows::kMxicRows},
+    {"SONY", shared_rows::kSonyRows},
+    {"ICT", shared_rows::kIctRows},
+    {"OMNI-WAVE", shared_rows::kOmniWaveRows},
     {nullptr, {}},
 };
 
