@@ -25,7 +25,8 @@ shell_pane() {
 # The shell answers and its terminal is back in canonical mode with echo.
 shell_restored() {
   local modes="$work/stty.$1"
-  tm send-keys -t "$pane" "clear; stty -a > $modes; echo modes-read" Enter
+  # The marker is split on the command line, so the typed command never matches it.
+  tm send-keys -t "$pane" "clear; stty -a > $modes; echo modes-\"read\"" Enter
   wait_for "modes-read"
   grep -qE '(^|[ ;])icanon([ ;]|$)' "$modes" || fail "icanon off after $1: $(cat "$modes")"
   grep -qE '(^|[ ;])echo([ ;]|$)' "$modes" || fail "echo off after $1: $(cat "$modes")"
