@@ -18,9 +18,12 @@ struct Walk {
   char key;  // 'Y', or 'E' / 'O' for the even or odd buffer bytes
 };
 
-// One compare of the zone; 0 no difference, 1 differences listed, or the code that
-// ended it (kNoAnswer when the part did not answer).
-int compare_zone(const Walk& w, int part) {
+constexpr int kEscaped = -1;  // ESC ended the list or the walk
+
+// One compare of a zone of the part; 0 no difference, 1 differences listed, kEscaped,
+// or the code that ended it (kNoAnswer when the part did not answer). `words`: 16-bit
+// device words against byte pairs of the buffer.
+int compare_zone(const Walk& w, int part, const Zone& z, bool words) {
   Desk& desk = w.screen.desk();
   device::Module& device = desk.device;
   const int ready = device.read_begin(part);
@@ -28,24 +31,26 @@ int compare_zone(const Walk& w, int part) {
     device.read_end();
     return ready;
   }
-  const Zone z = desk.zone();
   const unsigned mask = desk.compare_mask ? desk.compare_mask() : 0xFF;
-  const std::uint32_t step = w.key == 'E' || w.key == 'O' ? 2 : (w.desc.words ? 2 : 1);
+  const std::uint32_t step = w.key == 'E' || w.key == 'O' ? 2 : (words ? 2 : 1);
   std::uint32_t b = z.bufstart + (w.key == 'O' ? 1 : 0);
   std::uint32_t device_address = z.devstart;
   AbortPoll poll(desk);
   int code = 0;
   for (; b <= z.bufend && code == 0; b += step, ++device_address) {
-    if (w.desc.poll_every_256 && b % 256 == 0 && poll.intrup()) break;
-    const int bytes = w.desc.words ? 2 : 1;
+    if (w.desc.poll_every_256 && b % 256 == 0 && poll.intrup()) {
+      code = kEscaped;
+      break;
+    }
+    const int bytes = words ? 2 : 1;
     for (int i = 0; i < bytes && code == 0; ++i) {
-      const std::uint32_t at = w.desc.words ? 2 * device_address + std::uint32_t(i) : device_address;
+      const std::uint32_t at = words ? 2 * device_address + std::uint32_t(i) : device_address;
       const int value = device.read_byte(at);
       if (value == device::kNoAnswer) {
         code = value;
         break;
       }
-      const unsigned byte_mask = w.desc.words && i == 1 ? mask & w.desc.high_byte_mask : mask;
+      const unsigned byte_mask = words && i == 1 ? mask & w.desc.high_byte_mask : mask;
       const std::uint32_t buffer_address = b + std::uint32_t(i);
       const unsigned device_value = unsigned(value) & byte_mask, buffer_value = desk.buffer_byte(buffer_address) & byte_mask;
       if (device_value == buffer_value) continue;
@@ -55,17 +60,26 @@ int compare_zone(const Walk& w, int part) {
       const bool listed = w.desc.buffer_first
                               ? w.list.add_formatted(entry, buffer_address, buffer_value, listed_at, device_value)
                               : w.list.add_formatted(entry, listed_at, device_value, buffer_address, buffer_value);
-      if (!listed) code = -1;
+      if (!listed) code = kEscaped;
     }
-    if (w.desc.words && code == 0 && esc_waiting(w.screen)) code = -1;
+    if (words && code == 0 && esc_waiting(w.screen)) code = kEscaped;
   }
   if (code == 0 && desk.control_word) {
     if (const std::optional<ControlWord> cw = desk.control_word(); cw && cw->device != cw->expected)
       w.list.add_formatted("%04lX:%04X - (%04lX:%04X) , ", cw->address, cw->device, cw->address, cw->expected);
   }
   device.read_end();
-  if (code == -1) code = 0;  // ESC ended the list
-  return code != 0 ? code : (w.list.any() ? 1 : 0);
+  if (code == kEscaped && !w.list.any()) return kEscaped;
+  return code != 0 && code != kEscaped ? code : (w.list.any() ? 1 : 0);
+}
+
+// The working zone, then, while nothing differs, the part's second memory (read as part 1).
+int compare_memories(const Walk& w) {
+  Desk& desk = w.screen.desk();
+  const int code = compare_zone(w, 0, desk.zone(), w.desc.words);
+  if (code != 0 || !w.desc.with_data_zone || !desk.data_zone) return code;
+  const std::optional<Zone> data = desk.data_zone();
+  return data ? compare_zone(w, 1, *data, false) : code;
 }
 
 void set_part(Desk& desk, int part) {
@@ -79,10 +93,10 @@ int compare_parts(const Walk& w) {
   TwoParts& parts = desk.parts;
   const int saved = parts.Choice;
   set_part(desk, parts.RomType == 1 ? 1 : 0);
-  int code = compare_zone(w, 0);
+  int code = compare_zone(w, 0, desk.zone(), w.desc.words);
   if (code == 0 && parts.RomType == 2) {
     set_part(desk, 1);
-    code = compare_zone(w, 1);
+    code = compare_zone(w, 1, desk.zone(), w.desc.words);
   }
   parts.Choice = saved;
   return code;
@@ -105,7 +119,8 @@ void compare_screen(Desk& desk, const ScreenEntry& entry) {
     screen.running(cmp.running_row, 41, text);
     DifferenceList list(screen, cmp.entry, cmp.line_pause_ms, cmp.header);
     const Walk walk{screen, cmp, list, key};
-    const int code = cmp.by_parts ? compare_parts(walk) : compare_zone(walk, 0);
+    int code = cmp.by_parts ? compare_parts(walk) : compare_memories(walk);
+    if (code == kEscaped) code = 0;  // ESC before any difference: a compare without differences
     if (list.any()) {
       press_any_key(screen, cmp.after_differences);
       return false;  // the main menu redraws the whole screen

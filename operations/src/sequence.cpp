@@ -70,7 +70,10 @@ Confirm confirm(OperationScreen& screen, const ScreenDesc& desc) {
   const Answer answer = screen.ask(desc.prompt, desc.rule);
   if (desc.clear_every_key_first) screen.clear_rows(desc.clear_every_key_first, desc.clear_every_key_last);
   if (answer == Answer::Leave) return Confirm::Leave;
-  if (answer == Answer::Again) return Confirm::Again;
+  if (answer == Answer::Again) {
+    if (desc.other_key_call) screen.desk().device.operate(desc.other_key_call->op, desc.other_key_call->argument);
+    return Confirm::Again;
+  }
   if (desc.ledoff_on_go) screen.ledoff();
   if (desc.blank_before) screen.console().clscrn(18, 41, 18, 62);
   if (desc.clear_first)
@@ -141,12 +144,27 @@ void after_run(OperationScreen& screen, const ScreenDesc& desc, const RunResult&
   if (panel) refresh_panel(screen, desc);
 }
 
+namespace {
+
+// The screen's refusal, when the device module gives one: its lines, a BEL and a key.
+bool refused(OperationScreen& screen, const ScreenDesc& desc) {
+  if (!desc.refusal || screen.desk().device.operate(desc.refusal->call.op, desc.refusal->call.argument) == 0)
+    return false;
+  int row = screen.window().prompt_row();
+  for (const std::string& line : desc.refusal->lines) screen.put(row++, screen.window().first_column(), line, kWindowAttr);
+  screen.bel();
+  screen.console().getkey();
+  return true;
+}
+
+}  // namespace
+
 void screen_loop(Desk& desk, const ScreenDesc& desc, const std::function<bool(OperationScreen&)>& go,
                  const std::function<bool(OperationScreen&)>& on_open) {
   OperationScreen screen(desk, desc.window);
   screen.open(desc.title);
   if (desc.clear_on_open) screen.clear_rows(desc.window.top + 1, desc.window.bottom - 1);
-  if (!on_open || on_open(screen)) {
+  if (!refused(screen, desc) && (!on_open || on_open(screen))) {
     for (;;) {
       const Confirm c = confirm(screen, desc);
       if (c == Confirm::Leave) break;

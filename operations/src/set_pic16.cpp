@@ -13,7 +13,7 @@ namespace {
 // blank check failed with n and the part was erased.
 constexpr int kWord = 1, kId = 2, kConfig = 3, kData = 4, kNoErase = 5, kErased = 10;
 enum Pic : int { ProgramConfig = 1, VerifyConfig = 2, AutoBlank = 7, AutoConfigProgram = 8, AutoConfigVerify = 9,
-                 ProtectProgram = 10, ProtectVerify = 11, SerialStep = 12 };
+                 ProtectProgram = 10, ProtectVerify = 11, SerialStep = 12, EraseCheck = 13 };
 constexpr device::Selector pic(Pic op) { return device::Selector{int(op)}; }
 
 Outcome ok(std::string text, bool signal = false) {
@@ -25,6 +25,12 @@ Outcome ok(std::string text, bool signal = false) {
 Report results(std::vector<Outcome> list) {
   list.push_back(failure(device::kRefused, device::kRefused, device::kRefusedText));
   return outcomes(std::move(list));
+}
+
+// PROGRAM and AUTO: a key other than Y, CR, LF and ESC at the prompt steps the serial number.
+ScreenDesc serial_stepping(ScreenDesc s) {
+  s.other_key_call = DeviceCall{device::Op::Security, pic(SerialStep)};
+  return s;
 }
 
 ScreenDesc pic_screen(std::string title, std::string prompt, std::vector<Step> steps) {
@@ -68,7 +74,7 @@ ScreenSet pic16_set() {
   };
   for (Step& s : config_steps(17, ProgramConfig, VerifyConfig)) program.push_back(std::move(s));
   set.screens.push_back(entry(Screen::Program, Flow::Sequence,
-                              pic_screen(" PROGRAM: ", "Ready to program (Y/<CR>)?", std::move(program))));
+                              serial_stepping(pic_screen(" PROGRAM: ", "Ready to program (Y/<CR>)?", std::move(program)))));
 
   std::vector<Step> automatic = {
       step(13, {"Blank checking now..."}, Op::Security,
@@ -91,7 +97,7 @@ ScreenSet pic16_set() {
   automatic[1].wait_before_ms = 200;
   for (Step& s : config_steps(19, AutoConfigProgram, AutoConfigVerify)) automatic.push_back(std::move(s));
   set.screens.push_back(entry(Screen::Auto, Flow::Sequence,
-                              pic_screen(" AUTO: ", "Ready to start (Y/<CR>)?", std::move(automatic))));
+                              serial_stepping(pic_screen(" AUTO: ", "Ready to start (Y/<CR>)?", std::move(automatic)))));
 
   set.screens.push_back(entry(
       Screen::Verify, Flow::Sequence,
@@ -116,12 +122,14 @@ ScreenSet pic16_set() {
                                          {step(13, {"Reading now..."}, Op::Read,
                                                results({ok("Read ok", true), any_failure("Read error")}))})));
 
-  set.screens.push_back(entry(
-      Screen::Erase, Flow::Sequence,
-      pic_screen(" ERASE: ", "Ready to erase (Y/<CR>)?",
-                 {step(13, {"erase now..."}, Op::Erase,
-                       results({ok("erase ok !", true), failure(kNoErase, kNoErase, "No Erase function !"),
-                                any_failure("erase error ! ")}))})));
+  ScreenDesc erase = pic_screen(" ERASE: ", "Ready to erase (Y/<CR>)?",
+                                {step(13, {"erase now..."}, Op::Erase,
+                                      results({ok("erase ok !", true), failure(kNoErase, kNoErase, "No Erase function !"),
+                                               any_failure("erase error ! ")}))});
+  // A type without data memory has no erase: the screen says so in place of its prompt.
+  erase.refusal = OpenRefusal{{device::Op::Security, pic(EraseCheck)},
+                              {"No Erase function !", "press any key to go to main menu"}};
+  set.screens.push_back(entry(Screen::Erase, Flow::Sequence, std::move(erase)));
 
   // The protection-cleared value for the time of the screen; "Program ok" in any case.
   set.screens.push_back(entry(
@@ -139,10 +147,9 @@ ScreenSet pic16_set() {
   ScreenEntry compare = entry(Screen::Compare, Flow::Compare, pic_screen(" COMPARE: ", "Ready to compare (Y/<CR>)?", {}));
   compare.compare.running_row = 13;
   compare.compare.entry = "%04lX:%02hX - (%04lX:%02hX) , ";
-  compare.compare.header = "Error at :\nPress <ESC> to terminate display\n"
-                           "--------------------------------------------------------------------------------\n";
   compare.compare.words = true;
   compare.compare.high_byte_mask = 0x3F;
+  compare.compare.with_data_zone = true;
   compare.compare.ok_text = "Compare ok";
   set.screens.push_back(compare);
   return set;

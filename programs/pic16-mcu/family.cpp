@@ -128,6 +128,12 @@ class Pic16Family final : public Family {
       program.target_zone().target_zone(flag, program.zones(), program.buffers().main);
     };
     desk.stat_zone = [&program] { program.device_selection().stat_zone(); };
+    // Compare: the data memory's image after the words, listed by the byte's index in the part.
+    desk.data_zone = [this]() -> std::optional<operations::Zone> {
+      const std::uint32_t bytes = working().data_bytes;
+      if (bytes == 0) return std::nullopt;
+      return operations::Zone{data_start(), data_start() + bytes - 1, 0};
+    };
   }
 
   void bind_own_screens(shell::Program& program) override {
@@ -178,6 +184,7 @@ class Pic16Family final : public Family {
     hooks.serial_numbering = [&p] { return p.settings_extras().serial == 1; };
     hooks.set_serial_numbering = [&p](bool on) { p.settings_extras().serial = on ? 1 : 0; };
     hooks.redraw = [this, &p] { redraw(p); };
+    hooks.adaptor_ok = [this] { return !module_ || module_->check_pac() == 0; };
     idconfig_manu(p.console(), working(), values(), hooks);
   }
 

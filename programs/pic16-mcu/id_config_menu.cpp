@@ -200,6 +200,11 @@ void idconfig_manu(console::Console& c, const Working& w, IdConfig& v, const IdC
     const std::uint16_t raw = c.getkey();
     if (leaves(raw)) return;
     clear_work(c);
+    if (hooks.adaptor_ok && !hooks.adaptor_ok()) {
+      text(c, kPromptRow + 1, 2, "The PAC inserted is not correct !");
+      c.errbeep();
+      continue;
+    }
     bool redraw = true;
     switch (raw < 0x80 ? std::toupper(raw) : raw) {
       case '1': edit_ids(c, w, v); break;

@@ -42,6 +42,8 @@ struct IdConfigMenuHooks {
   std::function<bool()> serial_numbering;
   std::function<void(bool)> set_serial_numbering;
   std::function<void()> redraw;  // the status box and the target zone
+  // The programmer's adaptor check (true: the adaptor fits, or the programmer has none).
+  std::function<bool()> adaptor_ok;
 };
 
 // idconfig_manu: returns on CR, LF or ESC at its prompt.

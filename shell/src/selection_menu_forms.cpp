@@ -366,7 +366,18 @@ std::vector<MenusRow> menus_rows() {
          type.format = kHexDot;
          return menus(std::nullopt, type);
        }},
-      {.names = "pic16-mcu cop87l-mcu cop8sa-mcu",
+      {.names = "pic16-mcu",
+       .make = [] {
+         SelectionMenuForm type = full_window(11, 23, " TYPE SELECT: ", 10, 22);
+         type.format = row_format(RowLabel::Decimal, 2, '0', ". ", "  ");
+         type.layout = columns(12, 8, {1, 22, 42, 64});
+         type.footer = {21, 1, "  <CR> back to main menu."};
+         type.prompt = {22, 1, "  SELECT NUMBER ?"};
+         type.field_first = 19;
+         type.field_last = 22;
+         return menus(std::nullopt, type);
+       }},
+      {.names = "cop87l-mcu cop8sa-mcu",
        .make = [] {
          SelectionMenuForm type = full_window(11, 24, "  TYPE SELECT  ", 10, 23);
          type.format = kTwoDigitsDot;

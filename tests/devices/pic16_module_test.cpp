@@ -162,6 +162,22 @@ TEST(Pic16Module, ErrorsCarryTheirKindAndByteOffset) {
   EXPECT_EQ(data.module.resultadr(), 0xD007u);
 }
 
+// The data memory answers at the counter's low bits: after a zone of 10 words its bytes
+// still land at their own addresses, and display and compare read them by index.
+TEST(Pic16Module, DataMemoryKeepsItsAddressesAfterAShortZone) {
+  Rig r(5, "pic16c84");
+  r.zone.bufend = 2 * 10 - 1;
+  ASSERT_EQ(r.module.progop(false), pic16::kPassed);
+  for (std::uint32_t i = 0; i < r.working.data_bytes; ++i)
+    ASSERT_EQ(r.serial()->data_byte(i), r.buffer.ReadBuffer(0xD000 + i)) << "data byte " << i;
+  ASSERT_EQ(r.module.verifyop(0), pic16::kPassed);
+  ASSERT_EQ(r.module.read_begin(pic16::kDataPart), 0);
+  for (std::uint32_t i : {0u, 5u, 63u}) EXPECT_EQ(r.module.read_byte(i), r.buffer.ReadBuffer(0xD000 + i)) << i;
+  EXPECT_EQ(r.module.read_byte(64), device::kNoAnswer);
+  r.module.read_end();
+  r.expect_idle();
+}
+
 // The PIC16C84 erase: S and AUTO's erase step clear a protected part with its data memory.
 TEST(Pic16Module, ThePic16c84EraseClearsProtectionAndDataMemory) {
   Rig r(5, "pic16c84+secured");
@@ -216,6 +232,10 @@ TEST(Pic16Module, TheMtaDataEepromProgramsAndErases) {
   ASSERT_TRUE(eeprom);
   EXPECT_EQ(eeprom->size(), 256u);
   for (std::uint32_t i = 0; i < 256; ++i) ASSERT_EQ(eeprom->byte(i), r.buffer.ReadBuffer(0xD000 + i)) << i;
+  ASSERT_EQ(r.module.read_begin(pic16::kDataPart), 0);  // compare's read, by index
+  EXPECT_EQ(r.module.read_byte(0xA7), eeprom->byte(0xA7));
+  r.module.read_end();
+  r.expect_idle();
   EXPECT_EQ(r.module.eraseop(), pic16::kPassed);
   for (std::uint32_t i = 0; i < 256; ++i) ASSERT_EQ(eeprom->byte(i), 0xFF) << i;
   EXPECT_EQ(r.module.verifyop(1), pic16::kDataError);

@@ -74,6 +74,39 @@ TEST(OperationFrame, OtherKeysAskAgainAndRunNothing) {
   }
 }
 
+TEST(OperationFrame, Pic16OtherKeysAtProgramAndAutoMakeTheSerialStep) {
+  const device::OpArgument serial_step = device::Selector{12};
+  for (Screen screen : {Screen::Program, Screen::Auto}) {
+    Bench b("pic16-mcu");
+    b.keys.text("x").key(kCr);
+    ASSERT_TRUE(b.run(screen));
+    ASSERT_EQ(b.device.calls.size(), 1u);
+    EXPECT_EQ(b.device.calls[0].op, Op::Security);
+    EXPECT_EQ(b.device.calls[0].argument, serial_step);
+  }
+  Bench verify("pic16-mcu");
+  verify.keys.text("x").key(kCr);
+  ASSERT_TRUE(verify.run(Screen::Verify));
+  EXPECT_TRUE(verify.device.calls.empty());
+}
+
+TEST(OperationFrame, Pic16EraseWithoutDataMemoryIsRefusedInPlaceOfThePrompt) {
+  Bench none("pic16-mcu");
+  none.device.script(Op::Security, {5});
+  none.keys.text("y");
+  ASSERT_TRUE(none.run(Screen::Erase));  // the key after the notice closes the window
+  EXPECT_EQ(none.device.calls.size(), 1u);  // the check alone: no erase
+  EXPECT_EQ(none.text(12, 41, 19), "No Erase function !");
+  EXPECT_EQ(none.text(13, 41, 32), "press any key to go to main menu");
+
+  Bench data("pic16-mcu");
+  data.keys.text("y").key(kCr);
+  ASSERT_TRUE(data.run(Screen::Erase));
+  ASSERT_EQ(data.device.calls.size(), 2u);
+  EXPECT_EQ(data.device.calls[1].op, Op::Erase);
+  EXPECT_EQ(data.text(14, 41, 10), "erase ok !");
+}
+
 TEST(OperationFrame, AKeyIsEchoedAfterThePromptOnItsClearedRow) {
   Bench b("tms370-mcu");
   operations::OperationScreen screen(b.desk, operations::upper_right(12, 24));

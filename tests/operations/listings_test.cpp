@@ -219,6 +219,32 @@ TEST(Compares, Cy7c27xComparesWordsAndTheControlWord) {
   EXPECT_EQ(b.text(3, 0, 48), "0003:00 - (0003:44) , 8000:1234 - (8000:1235) , ");
 }
 
+TEST(Compares, Pic16ListsTheDataMemoryAfterEqualWords) {
+  Bench b("pic16-mcu");
+  b.zone = {0, 3, 0};
+  for (std::uint32_t a = 0xD000; a < 0xD004; ++a) b.buffer[a] = 0x12;
+  b.desk.data_zone = [] { return std::optional<operations::Zone>{{0xD000, 0xD003, 0}}; };
+  b.device.device_byte = [&](std::uint32_t a) {
+    if (b.device.read_parts.back() == 0) return a % 2 ? 0x3F : 0xFF;  // the blank words the buffer holds
+    return a == 2 ? 0x00 : 0x12;
+  };
+  b.keys.text("y ");
+  EXPECT_TRUE(b.run(Screen::Compare));
+  EXPECT_EQ(b.device.read_parts, (std::vector<int>{0, 1}));
+  EXPECT_EQ(b.row_text(1, 0, 31), "Press <ESC> to terminate display");
+  EXPECT_EQ(b.text(2, 0, 33), std::string(32, '-') + " ");
+  EXPECT_EQ(b.text(3, 0, 22), "0002:00 - (D002:12) , ");
+
+  // Words that differ end the compare before the data memory.
+  Bench words("pic16-mcu");
+  words.zone = {0, 3, 0};
+  words.desk.data_zone = b.desk.data_zone;
+  words.device.device_byte = [](std::uint32_t) { return 0x00; };
+  words.keys.text("y ");
+  EXPECT_TRUE(words.run(Screen::Compare));
+  EXPECT_EQ(words.device.read_parts, (std::vector<int>{0}));
+}
+
 TEST(Compares, Z86e40AndCop87lOkTexts) {
   Bench z("z86e40-mcu");
   z.keys.text("y");

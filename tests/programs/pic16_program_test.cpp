@@ -32,7 +32,7 @@ TEST(Pic16Program, FailuresAreToldByTheirKindAndAddress) {
       {"pic16c74+stuck=0x10.3", "AY", 16, "Program error at 0020"},
       {"pic16c74+secured", "VY", 14, "Verify error at configuration fuses"},
       {"pic16c74+secured", "BY", 14, "Blank check error at 0000"},
-      {"pic16c74", "SY", 14, "No Erase function !"},
+      {"pic16c74", "S", 12, "No Erase function !"},
   };
   for (const Case& c : serial) expect_told(sim::chips::make_pic16_serial_chip(c.chip), "09", c);
   // The PIC16C84 erases a protected part in AUTO's blank step and goes on.

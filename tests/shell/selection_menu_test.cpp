@@ -129,23 +129,40 @@ TEST(SelectionMenu, RefusedRowsShowTheirNumberAloneAndAreNotTaken) {
   EXPECT_EQ(m.applied, (std::vector<int>{12}));
 }
 
-TEST(SelectionMenu, TwoColumnTypeFormPutsTheTenthTypeAtColumnFortyTwo) {
-  auto menus = shell::selection_menus_for("cpld-xc9500");
-  ASSERT_TRUE(menus && menus->type);
-  MenuRun m("cpld-xc9500", *menus->type, 12);
-  bool seen = false;
-  m.rows.apply = [&](int) {
-    EXPECT_EQ(m.screen.row(11, 2, 5), "00.T");
-    EXPECT_EQ(m.screen.row(19, 2, 6), "08.T8");
-    EXPECT_EQ(m.screen.row(11, 42, 46), "09.T9");
-    EXPECT_EQ(m.screen.row(13, 42, 47), "11.T11");
-    EXPECT_EQ(m.screen.row(22, 19, 20), "11");
-    seen = true;
+// Column type forms: each row at its place, seen when the answer is applied.
+TEST(SelectionMenu, ColumnTypeFormsPutEachRowAtItsPlace) {
+  struct Cell {
+    int row, first, last;
+    const char* text;
   };
-  m.type("11\r");
-  m.screen.keys.key(keys::Esc);
-  m.run();
-  EXPECT_TRUE(seen);
+  struct Case {
+    const char* deliverable;
+    int count;
+    const char* answer;
+    std::vector<Cell> cells;
+  };
+  const std::vector<Case> cases = {
+      {"cpld-xc9500", 12, "11\r",
+       {{11, 2, 5, "00.T"}, {19, 2, 6, "08.T8"}, {11, 42, 46, "09.T9"}, {13, 42, 47, "11.T11"}, {22, 19, 20, "11"}}},
+      // Four columns of eight.
+      {"pic16-mcu", 26, "25\r",
+       {{12, 1, 6, "00. T0"}, {19, 1, 6, "07. T7"}, {12, 22, 27, "08. T8"}, {12, 42, 48, "16. T16"},
+        {13, 64, 70, "25. T25"}, {21, 1, 25, "  <CR> back to main menu."}, {22, 1, 17, "  SELECT NUMBER ?"}}},
+  };
+  for (const Case& c : cases) {
+    auto menus = shell::selection_menus_for(c.deliverable);
+    ASSERT_TRUE(menus && menus->type) << c.deliverable;
+    MenuRun m(c.deliverable, *menus->type, c.count);
+    bool seen = false;
+    m.rows.apply = [&](int) {
+      for (const Cell& cell : c.cells) EXPECT_EQ(m.screen.row(cell.row, cell.first, cell.last), cell.text) << c.deliverable;
+      seen = true;
+    };
+    m.type(c.answer);
+    m.screen.keys.key(keys::Esc);
+    m.run();
+    EXPECT_TRUE(seen) << c.deliverable;
+  }
 }
 
 TEST(SelectionMenu, PagedEntryTurnsPagesAndBeepsTwiceForANumberBeyondTheList) {

@@ -90,6 +90,7 @@ struct Desk {
   int PROGRAMMER = 2;                           // the edition's programmer kind
   std::function<int()> typno;                   // the selected type index
   std::function<Zone()> current_zone;           // the working zone
+  std::function<std::optional<Zone>()> data_zone;  // a second memory of the part (none: no such memory)
   std::function<std::uint16_t(std::uint32_t)> ReadBuffer;
   std::function<void(int)> target_zone;         // the TARGET ZONE panel (flag 1: new checksum)
   std::function<void()> stat_zone;              // the status panel

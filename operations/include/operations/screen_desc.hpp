@@ -92,6 +92,19 @@ struct Step {
 
 enum class Headers : std::uint8_t { None, FirstSocket, AllSockets };
 
+// One call of the device module outside the steps.
+struct DeviceCall {
+  device::Op op = device::Op::Security;
+  device::OpArgument argument;
+};
+
+// Asked as the window opens: a non-zero answer shows the lines in place of the prompt,
+// one a row from the prompt's row, sounds a BEL, waits for a key and closes the window.
+struct OpenRefusal {
+  DeviceCall call;
+  std::vector<std::string> lines;
+};
+
 // When the TARGET ZONE panel is refreshed.
 enum class Panel : std::uint8_t {
   Never,
@@ -132,6 +145,9 @@ struct ScreenDesc {
   bool restore_choice = false;  // the memory part is restored after the steps
   bool close_after_go = false;  // the screen closes after one run of its steps
   int close_top = -1, close_bottom = -1;  // rows cleared on leaving (-1: the window's)
+  std::optional<OpenRefusal> refusal;
+  // Made when the prompt is answered with a key that neither starts nor leaves.
+  std::optional<DeviceCall> other_key_call;
 };
 
 }  // namespace operations

@@ -84,6 +84,7 @@ struct CompareDesc {
   unsigned high_byte_mask = 0xFF;  // words: the bits of the high byte the part stores
   bool panels_after_ok = false;
   bool by_parts = false;         // each memory part of the type in turn, while no difference
+  bool with_data_zone = false;   // then the desk's data zone, bytes read as part 1
   std::vector<KeyTexts> key_texts;  // running texts by key (even and odd buffer bytes)
   // What the screen shows for the codes a part's read gives; any other code that ends the
   // compare shows the no-answer line.

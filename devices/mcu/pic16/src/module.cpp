@@ -179,6 +179,7 @@ int Pic16Module::operate(Op op, const device::OpArgument& argument) {
       readcfg(value);
       return value & protection_bits(w) ? kConfigError : kPassed;
     }
+    case PicOp::EraseCheck: return w.data_bytes == 0 ? kNoErase : kPassed;
     case PicOp::SerialStep:
       if (inputs_.serial_numbering && inputs_.serial_numbering()) {
         serial_step(values, w);
@@ -336,6 +337,13 @@ void Pic16Module::serial_to(std::uint32_t address) {
   }
 }
 
+// The data memory answers at the counter's low bits: its walk starts where they are 0,
+// whatever the length of the program-memory zone before it.
+void Pic16Module::serial_to_data() {
+  const std::uint32_t size = working_.data_bytes;
+  if (size != 0) serial_to((position_ + size - 1) / size * size);
+}
+
 int Pic16Module::serial_program() {
   pic_serial::SerialEngine e = serial();
   const auto unit = [this] { port().delays.run(DelayId::dly01m); };
@@ -355,6 +363,7 @@ int Pic16Module::serial_program() {
 
 int Pic16Module::serial_data_program() {
   pic_serial::SerialEngine e = serial();
+  serial_to_data();
   const std::uint32_t start = inputs_.zone().data_start;
   for (std::uint32_t i = 0; i < working_.data_bytes; ++i) {
     const auto byte = std::uint8_t(inputs_.buffer->ReadBuffer(start + i));
@@ -394,6 +403,7 @@ int Pic16Module::serial_verify(int scope) {
     e.increment();
     ++position_;
   }
+  serial_to_data();
   const std::uint32_t start = inputs_.zone().data_start;
   for (std::uint32_t i = 0; i < working_.data_bytes; ++i) {
     if (e.read_data_memory() != (inputs_.buffer->ReadBuffer(start + i) & 0xFF)) return failed(kDataError, start + i);
@@ -425,6 +435,7 @@ int Pic16Module::serial_read() {
     e.increment();
     ++position_;
   }
+  serial_to_data();
   const std::uint32_t start = inputs_.zone().data_start;
   for (std::uint32_t i = 0; i < working_.data_bytes; ++i) {
     inputs_.buffer->WriteToBuffer(e.read_data_memory(), start + i);
@@ -779,16 +790,36 @@ int Pic16Module::eraseop_eep() {
 
 // ---------------------------------------------------------------- display and compare
 
-int Pic16Module::read_begin(int) {
+int Pic16Module::read_begin(int part) {
   begin();
   reading_ = true;
   read_word_.reset();
+  reading_data_ = part == kDataPart;
+  if (reading_data_ && working_.eeprom_beside()) {
+    eep_power_on();
+    return 0;
+  }
   if (working_.parallel()) clock_pulse();
+  if (reading_data_) serial_to_data();
   return 0;
+}
+
+// The data memory's byte `index` (part 1): the serial parts' own, or the serial EEPROM
+// beside a parallel part.
+int Pic16Module::read_data_byte(std::uint32_t index) {
+  if (index >= working_.data_bytes || (working_.eeprom_beside() && index > 0xFF)) return device::kNoAnswer;
+  if (working_.eeprom_beside()) return eep_read(std::uint8_t(index));
+  if (!working_.serial()) return device::kNoAnswer;
+  const std::uint32_t size = working_.data_bytes;
+  const std::uint32_t base = position_ / size * size;
+  if (position_ % size > index) serial_to(base + size + index);
+  else serial_to(base + index);
+  return serial().read_data_memory();
 }
 
 int Pic16Module::read_byte(std::uint32_t address) {
   if (!reading_) return device::kNoAnswer;
+  if (reading_data_) return read_data_byte(address);
   const std::uint32_t word = address / 2;
   if (!read_word_ || read_word_->first != word) {
     if (word >= working_.words) return device::kNoAnswer;
@@ -812,6 +843,8 @@ int Pic16Module::read_byte(std::uint32_t address) {
 void Pic16Module::read_end() {
   if (!reading_) return;
   reading_ = false;
+  if (reading_data_ && working_.eeprom_beside()) eep_power_off();
+  reading_data_ = false;
   power_off();
 }
 

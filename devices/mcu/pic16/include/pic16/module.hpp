@@ -44,7 +44,11 @@ enum class PicOp : int {
   ProtectProgram,      // progcfg with the protect screen's value (result always 0)
   ProtectVerify,       // readcfg: 1 when a protection bit still reads 1
   SerialStep,          // the IDs stepped when serial numbering is on
+  EraseCheck,          // kNoErase for a type without data memory, else 0
 };
+
+// read_begin's part of the data memory (its bytes by index); 0 the program words.
+inline constexpr int kDataPart = 1;
 
 // Program: Selector 0 without the IDs, 1 with them; Verify: Selector 0, 1 or 2 (scope).
 
@@ -109,6 +113,8 @@ class Pic16Module final : public device::PortControl {
   // Kind 1.
   pic_serial::SerialEngine serial(bool ids = false);
   void serial_to(std::uint32_t address);
+  void serial_to_data();
+  int read_data_byte(std::uint32_t index);
   int serial_program();
   int serial_data_program();
   int serial_ids_program();
@@ -151,6 +157,7 @@ class Pic16Module final : public device::PortControl {
   std::uint32_t position_ = 0;  // the part's address counter
   std::uint32_t error_address_ = 0;
   bool reading_ = false;
+  bool reading_data_ = false;
   std::optional<std::pair<std::uint32_t, std::uint16_t>> read_word_;
 };
 
