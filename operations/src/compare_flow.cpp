@@ -94,6 +94,7 @@ int compare_parts(const Walk& w) {
   const int saved = parts.Choice;
   set_part(desk, parts.RomType == 1 ? 1 : 0);
   int code = compare_zone(w, 0, desk.zone(), w.desc.words);
+  if (code == kEscaped) code = 0;  // the EPROM part follows an ESC before any difference too
   if (code == 0 && parts.RomType == 2) {
     set_part(desk, 1);
     code = compare_zone(w, 1, desk.zone(), w.desc.words);
