@@ -184,6 +184,8 @@ void add_cy7c330(ScreenSet& set) {
                                      step(16, {"Verifying array fuses now ..."}, Op::Verify, device),
                                      step(18, {"Security fuse blow now ..."}, Op::Security, device)},
                                     box)));
+  // D: the part read into the work copy and listed in JEDEC form; the buffer is untouched.
+  set.screens.push_back(entry(Screen::Display, Flow::JedecDisplay, screen(box, "", "", {step(0, {}, Op::Read, {})})));
 }
 
 // phd48n22-pld: prompt frames with the titles coloured over their width, the module's

@@ -29,6 +29,16 @@ TEST(Cy7c330Program, ABlankCheckOfASecuredPartSaysSoAndReadsNothing) {
   EXPECT_EQ(e.run.row_text(14, 41, 78).find("Ok"), std::string::npos);
 }
 
+TEST(Cy7c330Program, DisplayListsThePartInJedecForm) {
+  Cy330Run e("cy7c330");
+  e.fill_with([](std::size_t i) { return i == 17031 ? '1' : '0'; });
+  e.until_keys_run_out("PY\x1b" "D");
+  EXPECT_EQ(e.at(23, 0, 14), "L17028 0001000");
+  EXPECT_EQ(e.at(23, 60, 2), "0*");  // the last architecture line: 54 fuses
+  EXPECT_EQ(e.at(24, 0, 25), "Press any key to continue");
+  e.run.expect_latches_idle();
+}
+
 TEST(Cy7c330Program, AnArchitectureFuseThatDoesNotProgramIsToldByItsMacrocellPin) {
   // Column-67 word 0 of half 1 (code 32), bit 6: fuse 17063, macrocell 14, term 0.
   Cy330Run e("cy7c330:blank+stuck=4320.6");

@@ -65,9 +65,25 @@ class Cy33xFamily final : public programs::Family, public programs::FuseMapProvi
 
   programs::FuseMapProvider* fuse_map() override { return this; }
 
+  // The TARGET ZONE panel; the device display's view of the work copy: the array by rows,
+  // the architecture fuses in lines of a row's length, the miser bits on one line.
   void fit_desk(shell::Program& program, operations::Desk& desk) override {
     desk.target_zone = [&program](int flag) {
       program.target_zone().target_zone(flag, program.zones(), program.buffers().main);
+    };
+    desk.fuse_map = [&program] {
+      const cy7c330::Geometry g = cy7c330::geometry(program.selection().typno);
+      operations::FuseMapView view;
+      view.row_length = g.cols;
+      view.rows = g.rows;
+      operations::FuseMapView::Block arch{g.array(), g.cols, g.cols ? g.archfuses / g.cols : 0, {}};
+      if (const std::uint32_t rest = g.cols ? g.archfuses % g.cols : g.archfuses)
+        arch.sections.push_back({g.array() + arch.rows * g.cols, rest});
+      view.blocks.push_back(arch);
+      if (g.miserbits) view.sections.push_back({g.miser(), g.miserbits});
+      const console::Buffer& work = program.buffers().second;
+      view.fuse = [&work](std::uint32_t n) { return char(work.ReadBuffer(n)); };
+      return view;
     };
   }
 
