@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "console/fuse_display.hpp"
 #include "console/jedec_profile.hpp"
 #include "cpld_kit/screen_keys.hpp"
 
@@ -97,6 +98,44 @@ Cy37xModule::Cy37xModule(Cy37xContext context)
 
 std::span<std::uint8_t> Cy37xModule::map(console::Buffer& b) {
   return b.bytes(0, std::min<std::uint32_t>(geometry(type()).bytes(), b.BufferLength()));
+}
+
+void Cy37xModule::show_listing(console::Buffer& b, std::string_view heading) {
+  const Geometry g = geometry(type());
+  const jedec::FuseImage image = jedec::FuseImage::packed(map(b), g.fuses());
+  jedec::FuseGeometry fg;
+  fg.fuse_count = g.fuses();
+  std::string body;
+  cpld_kit::body_writer(jedec_layout(type()))(body, image, fg);
+  // The last section's lines (the device's configuration fuses) are listed after ESC too.
+  const auto lines = std::size_t(std::count(body.begin(), body.end(), '\n'));
+  const std::size_t closing = (g.extra + 39) / 40;
+  console::fuse::DisplayOptions options;
+  options.heading = heading;
+  console::fuse::dspfuse_manu(c_.console, console::fuse::listing_of_body(body, lines > closing ? lines - closing : 0),
+                              options);
+}
+
+// A full-screen notice, its key wait and the error beep.
+void Cy37xModule::screen_notice(std::string_view text) {
+  console::Console& c = c_.console;
+  c.clscrn(0, 0, 24, 79);
+  c.put_color(0, 0, 24, 79, kWindow);
+  c.attrib(0, 0, text, kError);
+  c.attrib(1, 0, "Press any key to continue...", kWindow);
+  c.errbeep();
+  c.getkey();
+}
+
+void Cy37xModule::display_buffer() {
+  show_listing(c_.buffer, "\nDisplay buffer content by JEDEC fuse address format\n");
+}
+
+void Cy37xModule::display_device() {
+  if (check_pac() != 0) return screen_notice(" The PAC inserted is not correct ! ");
+  driver_.select(type());
+  if (driver_.readop(map(c_.work)) != kOk) return screen_notice(" Device error & can't display device content ! ");
+  show_listing(c_.work, "\nDisplay device content by JEDEC fuse address format\n");
 }
 
 std::string Cy37xModule::jedec_file() { return jedec_text(type(), map(c_.buffer)); }

@@ -68,6 +68,12 @@ class Cy37xFamily final : public programs::Family {
     program.set_menu(shell::MenuAction::Edit, [this](shell::Program&) {
       if (module_) module_->fuse_manu();
     });
+    program.set_menu(shell::MenuAction::DisplayBuffer, [this](shell::Program&) {
+      if (module_) module_->display_buffer();
+    });
+    program.set_menu(shell::MenuAction::DisplayDevice, [this](shell::Program&) {
+      if (module_) module_->display_device();
+    });
     programs::bind_module_jedec_files<cy7c370::Cy37xModule>(
         program, module_, [](cy7c370::Cy37xModule& m) { return cy7c370::geometry(m.type()).bytes() - 1; });
   }

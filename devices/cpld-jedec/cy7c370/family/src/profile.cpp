@@ -25,9 +25,8 @@ shell::ProgramProfile cy7c370_profile() {
       {17, "Q. Quit"},
       {18, kMenuRule},
   };
-  // The buffer and device listings (7, D) are not built: their keys do nothing.
-  m.keys = common_keys("12345TBPARVSEQ");
-  m.redraw_after = "124";
+  m.keys = common_keys("123457TBDPARVSEQ");
+  m.redraw_after = "1247D";
   m.echo = EchoRule::AllButCrLf;
   m.prompt_form = PromptForm::RewriteRow;
   m.ledoff_before_key = true;

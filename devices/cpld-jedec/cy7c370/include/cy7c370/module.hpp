@@ -55,6 +55,10 @@ class Cy37xModule final : public device::PortControl {
   // The ID check on at every type selection.
   void type_selected() { driver_.state().id_check_disabled = false; }
 
+  // Key 7: the buffer's map; D: the part's, read into the work copy. Both as the JEDEC
+  // file lays them out.
+  void display_buffer();
+  void display_device();
   // X then z.
   void internal_manu();
   // Key 4.
@@ -66,6 +70,8 @@ class Cy37xModule final : public device::PortControl {
 
  private:
   std::span<std::uint8_t> map(console::Buffer& b);
+  void show_listing(console::Buffer& b, std::string_view heading);
+  void screen_notice(std::string_view text);
   bool colour() const { return c_.console.vid_mod == 1; }
 
   Cy37xContext c_;
