@@ -93,15 +93,14 @@ TEST(OperationFrame, Pic16OtherKeysAtProgramAndAutoMakeTheSerialStep) {
 TEST(OperationFrame, Pic16EraseWithoutDataMemoryIsRefusedInPlaceOfThePrompt) {
   Bench none("pic16-mcu");
   none.device.script(Op::Security, {5});
-  none.keys.text("y");
-  ASSERT_TRUE(none.run(Screen::Erase));  // the key after the notice closes the window
+  EXPECT_FALSE(none.run(Screen::Erase));  // waiting for the key that closes the window
   EXPECT_EQ(none.device.calls.size(), 1u);  // the check alone: no erase
   EXPECT_EQ(none.text(12, 41, 19), "No Erase function !");
   EXPECT_EQ(none.text(13, 41, 32), "press any key to go to main menu");
 
   Bench data("pic16-mcu");
-  data.keys.text("y").key(kCr);
-  ASSERT_TRUE(data.run(Screen::Erase));
+  data.keys.text("y");
+  EXPECT_FALSE(data.run(Screen::Erase));  // at the prompt again
   ASSERT_EQ(data.device.calls.size(), 2u);
   EXPECT_EQ(data.device.calls[1].op, Op::Erase);
   EXPECT_EQ(data.text(14, 41, 10), "erase ok !");
