@@ -1,56 +1,14 @@
-#include "shell/banner.hpp"
-#include "shell/menu_presets.hpp"
-#include "shell/program_profile.hpp"
+#include "flash_family/profile.hpp"
 
 namespace programs::flash_28f400 {
 
 shell::ProgramProfile profile() {
   using namespace shell;
-  ProgramProfile p;
-  p.name = "flash-28f400";
-  p.frame = FrameBuild::Large;
-  p.start_up = {StartStep::ScanBw,      StartStep::IoInit,         StartStep::VideoMode,
-                StartStep::SaveDirectory, StartStep::AllocateBuffer, StartStep::ReadSettings,
-                StartStep::PortAddress, StartStep::OpenPort,       StartStep::Calibrate,
-                StartStep::TypeSetup,   StartStep::CheckPac,       StartStep::InitIo,
-                StartStep::CheckModel};
-
-  MainScreenLayout& s = p.screen;
-  s.banner = banner_for(p.name).value_or(BannerOptions{});
-  s.colours = main_screen_colours(3);
-  s.heading_row = 3;
-  s.buffer_lines = BufferLines::SizeAndAddress;
-  s.buffer_lines_row = 21;
-
-  p.selection = selection_profile(p.name, {});
-
-  const auto engineering = [](const MenuState& m) { return m.service_flag; };
   const auto lock_bits = [](const MenuState& m) { return m.device_switch; };
-  MainMenu& m = p.menu;
-  m.lines = {
-      {4, "1. DOS SHELL       8. Swap HIGH/LOW byte"},
-      {5, "2. Load BIN or HEX file to buffer"},
-      {6, "3. Save buffer to disk"},
-      {7, "4. Edit buffer     7. Display buffer"},
-      {8, "5. Change I/O base address"},
-      {9, "6. Display loaded file history"},
-      {11, "T. Type select     M. Mfr. select "},
-      {12, "B. Blank check     D. Display"},
-      {13, "P. Program         A. Auto"},
-      {14, "R. Read            V. Verify"},
-      {15, "C. Compare         E. Erase"},
-      {16, "S. Data protection Z. Target zone"},
-      {17, "I. Read ID. code   J. Read protection", engineering, std::string(38, ' ')},
-      {18, "Q. Quit            L. Program lockbit", lock_bits, "Q. Quit"},
-      {19, kMenuRule},
-  };
-  m.keys = common_keys("12345678TMBDPARVCESZQ");
-  for (char k : {'I', 'J', 'L', 'U'}) m.keys.push_back(MenuKey{std::uint16_t(k), MenuAction::DeviceCommand, {}});
-  m.redraw_after = "124C6D7MTUSEIJL";
-  m.echo = EchoRule::AllButCrLfEsc;
-  m.prompt_form = PromptForm::RewriteRow;
-  m.x_prefix = XPrefix::InternalMenu;
-  m.redraw_after_internal_menu = true;
+  ProgramProfile p = flash_family::flash_profile(
+      "flash-28f400", {{18, "Q. Quit            L. Program lockbit", lock_bits, "Q. Quit"}, "IJLU", "124C6D7MTUSEIJL"});
+  p.menu.x_prefix = XPrefix::InternalMenu;
+  p.menu.redraw_after_internal_menu = true;
   return p;
 }
 

@@ -1,4 +1,4 @@
-// The 33 block tables of the 28F/29F types, each row as its label, its sector count and
+// The 33 block tables of the 28F/29F types and the two of the MX types (34, 35), each row as its label, its sector count and
 // its `second` value; start and end come from the label's range (halved on word tables)
 // except where a row covers another range than its label shows.
 #include <cstdio>
@@ -157,6 +157,15 @@ std::vector<TableText> texts() {
            {"    (80000-9FFFF)     erase", 2, 0x8000}, {"    (A0000-BFFFF)     erase", 2, 0x8000},
            {"    (C0000-DFFFF)     erase", 2, 0x8000}, {"    (E0000-FFFFF)     erase", 2, 0x8000},
            {"ALL (00000-FFFFF)     erase", 0}}},
+      // The MX29F8100 and MX29F1610 tables: one 64K-word sector a row, and two.
+      {W, {{"    (00000-1FFFF)     erase"}, {"    (20000-3FFFF)     erase"}, {"    (40000-5FFFF)     erase"},
+           {"    (60000-7FFFF)     erase"}, {"    (80000-9FFFF)     erase"}, {"    (A0000-BFFFF)     erase"},
+           {"    (C0000-DFFFF)     erase"}, {"    (E0000-FFFFF)     erase"}, {"ALL (00000-FFFFF)     erase", 0}}},
+      {W, {{"   (000000-03FFFF)    erase", 2, 0x10000}, {"   (040000-07FFFF)    erase", 2, 0x10000},
+           {"   (080000-0BFFFF)    erase", 2, 0x10000}, {"   (0C0000-0FFFFF)    erase", 2, 0x10000},
+           {"   (100000-13FFFF)    erase", 2, 0x10000}, {"   (140000-17FFFF)    erase", 2, 0x10000},
+           {"   (180000-1BFFFF)    erase", 2, 0x10000}, {"   (1C0000-1FFFFF)    erase", 2, 0x10000},
+           {"ALL(000000-1FFFFF)    erase", 0}}},
   };
 }
 

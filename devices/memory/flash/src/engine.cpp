@@ -371,8 +371,10 @@ std::uint32_t FlashEngine::sector_address(const BlockEntry& row, int j, std::uin
   return previous + row.second;
 }
 
-std::optional<FlashEngine::Walk> FlashEngine::walk_of(char mode) const {
-  const std::uint32_t w = std::uint32_t(s().type.width);
+}  // namespace flash
+
+std::optional<flash::Walk> flash::walk_of(int width, char mode) {
+  const std::uint32_t w = std::uint32_t(width);
   switch (mode) {
     case 'Y':
     case 'U': return Walk{0, w};
@@ -382,11 +384,13 @@ std::optional<FlashEngine::Walk> FlashEngine::walk_of(char mode) const {
   }
 }
 
+namespace flash {
+
 // --- program ---------------------------------------------------------------------------
 
 int FlashEngine::progop(char mode) {
   if (!usable()) return device::kRefused;
-  const auto walk = walk_of(mode);
+  const auto walk = walk_of(s().type.width, mode);
   if (!walk) return device::kNoOperation;
   if (wrong_adaptor) return 1;
   const FlashZone z = zone_();
@@ -502,7 +506,7 @@ void FlashEngine::dspmasop(const std::function<bool(std::uint32_t, std::uint16_t
 int FlashEngine::read_walk(ReadWalk kind, char mode, const std::function<bool(const Difference&)>* listed) {
   if (!usable()) return device::kRefused;
   const bool whole = kind == ReadWalk::Blank;
-  const auto walk = walk_of(whole ? 'Y' : mode);
+  const auto walk = walk_of(s().type.width, whole ? 'Y' : mode);
   if (!walk) return device::kNoOperation;
   const FlashZone z = zone_();
   FlashState& st = s();

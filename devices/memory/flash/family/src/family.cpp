@@ -47,7 +47,7 @@ class FlashFamily final : public programs::Family {
           return flash::FlashZone{z.bufstart, z.bufend, z.devstart, z.devend};
         },
         [this] { return state(); });
-    menus_.emplace(FlashMenus{p, *module, [this] { return state(); }});
+    menus_.emplace(FlashMenus{p, *module, [this] { return state(); }, module.get()});
     module->command = [this, &p](std::uint16_t key) { return command(p, key); };
     return module;
   }
@@ -109,11 +109,7 @@ class FlashFamily final : public programs::Family {
   }
 
   operations::Desk& desk(shell::Program& p) {
-    if (desk_) return *desk_;
-    port::Port* port = p.port();
-    desk_ = std::make_unique<operations::Desk>(p.console(), *p.device(), port ? &port->checks : nullptr);
-    fit_desk(p, *desk_);
-    return *desk_;
+    return program_desk(desk_, p, [this, &p](operations::Desk& d) { fit_desk(p, d); });
   }
 
   FlashSetup* setup_ = nullptr;

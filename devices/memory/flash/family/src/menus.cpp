@@ -8,106 +8,11 @@
 #include <cstdio>
 #include <string>
 
-#include "eprom_gang_family/menu_frame.hpp"
-#include "operations/screen.hpp"
+#include "flash_family/menu_kit.hpp"
 
 namespace flash_family {
-namespace {
 
-using eprom_gang_family::kFailed;
-using eprom_gang_family::kFinished;
-using eprom_gang_family::kFirstColumn;
-using eprom_gang_family::kStatusRow;
-using eprom_gang_family::PromptSpec;
-using operations::Desk;
-using operations::OperationScreen;
-using operations::StepText;
-
-constexpr const char* kRefusedText = "Type setting out of its table !";
-constexpr const char* kIdOffText = "ID check disabled";
-constexpr std::uint16_t kCursorUp = 0x4800, kCursorDown = 0x5000;
-constexpr std::uint8_t kMarked = 0x4F;
-
-std::string formatted(const char* format, unsigned long value) {
-  char text[48];
-  std::snprintf(text, sizeof text, format, value);
-  return text;
-}
-
-// The three texts of a Y / E / O answer.
-struct Texts {
-  const char* y;
-  const char* e;
-  const char* o;
-  const char* of(std::uint16_t key) const { return key == 'E' ? e : key == 'O' ? o : y; }
-};
-
-struct Run {
-  FlashMenus& m;
-  OperationScreen& screen;
-  flash::FlashState& s;
-
-  console::Console& console() { return screen.console(); }
-  void fail(int row, const std::string& text) {
-    screen.put(row, kFirstColumn, text, kFailed);
-    screen.errbeep();
-  }
-  bool refused(int r, int row = kStatusRow + 1) {
-    if (r != device::kRefused) return false;
-    fail(row, kRefusedText);
-    return true;
-  }
-  // The wrong-adaptor message, then the ID and jumper checks; false: nothing runs.
-  bool ready(int row, const std::string& running, bool jumper) {
-    if (m.engine.wrong_adaptor) {
-      fail(row, operations::kWrongAdaptor);
-      return false;
-    }
-    screen.running(row, kFirstColumn, StepText{running});
-    int c = m.engine.checks(false);
-    const char* error = "ID code error !";
-    if (c == 0 && jumper && s.type.package == flash::kTsop40) {
-      c = m.engine.jumper_check();
-      error = "Jumper error !";
-    }
-    if (c == 0) return true;
-    screen.put(row, kFirstColumn, running, kFinished);
-    if (!refused(c, row + 1)) fail(row + 1, error);
-    return false;
-  }
-  void done(int row, const std::string& running) { screen.put(row, kFirstColumn, running, kFinished); }
-  void ok() {
-    m.program.port()->pins.ledon();
-    screen.bel();
-  }
-};
-
-PromptSpec spec(FlashMenus& m, std::string_view title, std::string_view prompt, std::string go) {
-  PromptSpec s{title, prompt, std::move(go)};
-  s.labels = [&m](OperationScreen& screen) {
-    const flash::FlashState* st = m.state();
-    if (st && st->jedec() && !st->check_id) screen.put(kStatusRow, kFirstColumn, kIdOffText, kFailed);
-  };
-  return s;
-}
-
-void menu(Desk& desk, FlashMenus& m, const PromptSpec& s, const std::function<void(Run&, std::uint16_t)>& steps) {
-  eprom_gang_family::prompt_loop(desk, s, [&](OperationScreen& screen, std::uint16_t key) {
-    flash::FlashState* st = m.state();
-    if (!st) {
-      screen.put(kStatusRow + 1, kFirstColumn, kRefusedText, kFailed);
-      screen.errbeep();
-      return false;
-    }
-    Run run{m, screen, *st};
-    steps(run, key);
-    return false;
-  });
-}
-
-const Texts kProgramTexts{"Programming now... ", "Programming from even buff. addr. ", "Programming from odd buff. addr. "};
-const Texts kVerifyAfterTexts{"Verifying now... ", "Verifying with enen buff. addr. ", "Verifying with odd buff. addr. "};
-const Texts kVerifyTexts{"Verifying now... ", "Verifying with even buff. addr. ", "Verifying with odd buff. addr. "};
+using namespace kit;
 
 void prog_manu(Desk& desk, FlashMenus& m) {
   menu(desk, m, spec(m, "   PROGRAM :", "Ready to program (Y/Even/Odd/<CR>)? ", "YyEeOo"), [](Run& run, std::uint16_t key) {
@@ -280,6 +185,8 @@ void dspmas_manu(Desk& desk, FlashMenus& m) {
 
 // --- block lists -----------------------------------------------------------------------
 
+namespace {
+
 struct BlockList {
   const char* title;
   const char* prompt;
@@ -351,6 +258,8 @@ void block_menu(Desk& desk, FlashMenus& m, const char* title, const char* prompt
   screen.close();
 }
 
+}  // namespace
+
 void erase_manu(Desk& desk, FlashMenus& m) {
   block_menu(desk, m, "  EEPROM Erase:", "Ready to Erase (Y/<CR>)? ", "press space to select erase status",
              flash::LabelForm::Erase, [](Run& run) {
@@ -364,7 +273,10 @@ void erase_manu(Desk& desk, FlashMenus& m) {
              });
 }
 
+namespace {
+
 void protect_manu(Desk& desk, FlashMenus& m) {
+  if (!m.command_sets) return;
   const flash::FlashState* st = m.state();
   if (st && st->protect_mode < 0) {
     OperationScreen screen(desk, operations::upper_right(9, 24, 45));
@@ -379,7 +291,7 @@ void protect_manu(Desk& desk, FlashMenus& m) {
   block_menu(desk, m, "  DATA PROTECTION :  ", "Ready to protect/unprotect (Y/<CR>)? ",
              "press space to select protect status", flash::LabelForm::Protect, [](Run& run) {
                if (!run.ready(11, "Protect/unprotect now...  ", false)) return;
-               const int r = run.m.engine.protectop('P');
+               const int r = run.m.command_sets->protectop('P');
                run.done(11, "Protect/unprotect now...  ");
                if (run.refused(r, 11)) return;
                if (r != 0) return run.fail(11, "Error ! ");
@@ -391,6 +303,7 @@ void protect_manu(Desk& desk, FlashMenus& m) {
 // --- auto ------------------------------------------------------------------------------
 
 void auto_manu(Desk& desk, FlashMenus& m) {
+  if (!m.command_sets) return;
   const flash::FlashState* st = m.state();
   const bool lockbits = st && st->lockbit_mode == 1;
   const bool protection = st && st->protect_mode >= 0;
@@ -403,55 +316,29 @@ void auto_manu(Desk& desk, FlashMenus& m) {
     if (u) screen.put(22, kFirstColumn, lockbits ? "'U': No lockbit" : "'U': No protection", kFinished);
   };
   menu(desk, m, s, [lockbits, protection](Run& run, std::uint16_t key) {
-    int row = 12;
-    const auto step = [&run, &row](const std::string& text, const std::function<int()>& op, const std::string& good,
-                                   const std::function<std::string()>& bad) {
-      run.screen.running(row, kFirstColumn, StepText{text});
-      const int r = op();
-      run.done(row, text);
-      ++row;
-      if (run.refused(r, row)) return false;
-      if (r != 0) {
-        run.fail(row, bad());
-        return false;
-      }
-      run.screen.put(row++, kFirstColumn, good, kFinished);
-      return true;
-    };
-    const auto fixed = [](const char* t) { return [t] { return std::string(t); }; };
+    Steps step{run};
+    const auto fixed = Steps::fixed;
+    flash::FlashEngine& e = *run.m.command_sets;
     if (lockbits) {
-      if (!run.ready(row, "Reset lockbit...", true)) return;
-      if (!step("Reset lockbit...", [&] { return run.m.engine.lock_clear('R'); }, " Ok !", fixed(" Error !"))) return;
+      if (!run.ready(step.row, "Reset lockbit...", true)) return;
+      if (!step("Reset lockbit...", [&] { return e.lock_clear('R'); }, " Ok !", fixed(" Error !"))) return;
     } else if (protection) {
-      if (!run.ready(row, "Reset protection...", false)) return;
-      if (!step("Reset protection...", [&] { return run.m.engine.protectop('R'); }, " Ok !", fixed(" Error !"))) return;
-    } else if (!run.ready(row, "Blank checking now... ", true)) {
+      if (!run.ready(step.row, "Reset protection...", false)) return;
+      if (!step("Reset protection...", [&] { return e.protectop('R'); }, " Ok !", fixed(" Error !"))) return;
+    } else if (!run.ready(step.row, "Blank checking now... ", true)) {
       return;
     }
-    run.screen.running(row, kFirstColumn, StepText{"Blank checking now... "});
-    const int b = run.m.engine.blankop();
-    run.done(row, "Blank checking now... ");
-    ++row;
-    if (run.refused(b, row)) return;
-    if (b != 0) {
-      run.screen.put(row++, kFirstColumn, formatted("Blank check error at %04lX ", run.m.engine.fail_address()), kFailed);
-      run.screen.errbeep();
-      if (!step("Erase now... ", [&] { return run.m.engine.eraseop(true); }, " OK ! ", fixed(" ERROR ! "))) return;
-    } else {
-      run.screen.put(row++, kFirstColumn, " OK ! ", kFinished);
-    }
+    if (!step.blank_or_erase(e)) return;
     const char mode = char(key == 'U' ? 'Y' : key);
-    if (!step(kProgramTexts.of(key), [&] { return run.m.engine.progop(mode); }, " OK ! ",
-              [&] { return formatted("Program error at %04lX ", run.m.engine.fail_address()); }))
+    if (!step(kProgramTexts.of(key), [&] { return e.progop(mode); }, " OK ! ", Steps::at(e, "Program error at %04lX ")))
       return;
-    if (!step(kVerifyTexts.of(key), [&] { return run.m.engine.verifyop(mode); }, " OK ! ",
-              [&] { return formatted("Verify error at %04lX ", run.m.engine.fail_address()); }))
+    if (!step(kVerifyTexts.of(key), [&] { return e.verifyop(mode); }, " OK ! ", Steps::at(e, "Verify error at %04lX ")))
       return;
     if (key != 'U' && lockbits &&
-        !step("Lock now...    ", [&] { return run.m.engine.lock_clear('P'); }, " Ok !      ", fixed(" Error !    ")))
+        !step("Lock now...    ", [&] { return e.lock_clear('P'); }, " Ok !      ", fixed(" Error !    ")))
       return;
     if (key != 'U' && protection &&
-        !step("Protection now...  ", [&] { return run.m.engine.protectop('P'); }, " Ok !        ", fixed(" Error !      ")))
+        !step("Protection now...  ", [&] { return e.protectop('P'); }, " Ok !        ", fixed(" Error !      ")))
       return;
     run.ok();
   });
@@ -461,11 +348,11 @@ void auto_manu(Desk& desk, FlashMenus& m) {
 
 void lock_manu(Desk& desk, FlashMenus& m) {
   const flash::FlashState* st = m.state();
-  if (!st || st->lockbit_mode != 1) return;
+  if (!st || st->lockbit_mode != 1 || !m.command_sets) return;
   block_menu(desk, m, "  EEPROM Lock :", "Ready to lock (Y/<CR>)? ", "press space to select lockbit status",
              flash::LabelForm::Lock, [](Run& run) {
                if (!run.ready(11, "Lock/unlock now...", true)) return;
-               const int r = run.m.engine.lock_clear('P');
+               const int r = run.m.command_sets->lock_clear('P');
                run.done(11, "Lock/unlock now...");
                if (run.refused(r, 11)) return;
                if (r != 0) return run.fail(11, "Error !            ");
@@ -499,12 +386,12 @@ void readid_manu(Desk& desk, FlashMenus& m) {
 
 void readprot_manu(Desk& desk, FlashMenus& m) {
   const flash::FlashState* st = m.state();
-  if (!st || !st->jedec()) return;
+  if (!st || !st->jedec() || !m.command_sets) return;
   PromptSpec s = spec(m, "   READ PROTECTION :", "Ready to read protection (Y/<CR>)? ", "Yy");
   s.window = operations::upper_right(10, 23, 45, operations::TitleForm::ColouredWidth);
   menu(desk, m, s, [&desk](Run& run, std::uint16_t) {
     run.screen.running(12, kFirstColumn, StepText{"Read protection now... "});
-    run.m.engine.readprotop();
+    run.m.command_sets->readprotop();
     run.done(12, "Read protection now... ");
     for (int i = 0; i < 8; ++i)
       run.screen.put(13 + i, kFirstColumn, formatted("Sector %1lu : ", i) + formatted("%1lu", run.s.protect_marks[std::size_t(i)]),
@@ -514,6 +401,7 @@ void readprot_manu(Desk& desk, FlashMenus& m) {
 }
 
 void id_function_manu(Desk& desk, FlashMenus& m) {
+  if (!m.command_sets) return;
   OperationScreen screen(desk, operations::upper_right(10, 23, 45));
   screen.open(" ID fountion : ");
   console::Console& c = screen.console();
@@ -534,7 +422,7 @@ void id_function_manu(Desk& desk, FlashMenus& m) {
       continue;
     }
     screen.running(13, kFirstColumn, StepText{"Reading now..."});
-    m.engine.readid();
+    m.command_sets->readid();
     screen.put(13, kFirstColumn, "              ", kFinished);
     screen.put(12, 61, formatted("MFG  : %lX", m.engine.id_maker()), kFinished);
     screen.put(13, 61, formatted("TYPE :%lX", m.engine.id_device()), kFinished);
@@ -543,19 +431,35 @@ void id_function_manu(Desk& desk, FlashMenus& m) {
   screen.close();
 }
 
-operations::ScreenSet flash_screens(std::function<FlashMenus*()> menus) {
+operations::ScreenSet shared_flash_screens(std::string name, std::function<FlashMenus*()> menus) {
   using operations::Screen;
-  return eprom_gang_family::own_screens<FlashMenus>("flash-28f400", std::move(menus),
+  return eprom_gang_family::own_screens<FlashMenus>(std::move(name), std::move(menus),
                                                     {{Screen::Program, prog_manu},
                                                      {Screen::Read, read_manu},
                                                      {Screen::Verify, verify_manu},
                                                      {Screen::Compare, compare_manu},
                                                      {Screen::Blank, blank_manu},
                                                      {Screen::Display, dspmas_manu},
-                                                     {Screen::Auto, auto_manu},
-                                                     {Screen::Erase, erase_manu},
-                                                     {Screen::Security, protect_manu},
-                                                     {Screen::LockBit, lock_manu}});
+                                                     {Screen::Erase, erase_manu}});
+}
+
+operations::ScreenSet flash_screens(std::function<FlashMenus*()> menus) {
+  using operations::Screen;
+  operations::ScreenSet set = shared_flash_screens("flash-28f400", menus);
+  const operations::ScreenSet own = eprom_gang_family::own_screens<FlashMenus>(
+      "flash-28f400", std::move(menus),
+      {{Screen::Auto, auto_manu}, {Screen::Security, protect_manu}, {Screen::LockBit, lock_manu}});
+  set.screens.insert(set.screens.end(), own.screens.begin(), own.screens.end());
+  return set;
+}
+
+operations::Desk& program_desk(std::unique_ptr<operations::Desk>& desk, shell::Program& p,
+                               const std::function<void(operations::Desk&)>& fit) {
+  if (desk) return *desk;
+  port::Port* port = p.port();
+  desk = std::make_unique<operations::Desk>(p.console(), *p.device(), port ? &port->checks : nullptr);
+  fit(*desk);
+  return *desk;
 }
 
 }  // namespace flash_family

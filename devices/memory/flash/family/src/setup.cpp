@@ -3,23 +3,22 @@
 namespace flash_family {
 
 const char* FlashTables::maker_name(int maker) const {
-  const auto& m = flash::makers();
-  return maker >= 0 && maker < int(m.size()) ? m[std::size_t(maker)].name.c_str() : nullptr;
+  return maker >= 0 && maker < int(makers_.size()) ? makers_[std::size_t(maker)].name.c_str() : nullptr;
 }
 
 int FlashTables::type_count(int maker) const {
-  const auto& m = flash::makers();
-  return maker >= 0 && maker < int(m.size()) ? int(m[std::size_t(maker)].types.size()) : 0;
+  return maker >= 0 && maker < int(makers_.size()) ? int(makers_[std::size_t(maker)].types.size()) : 0;
 }
 
 const char* FlashTables::row_name(int maker, int type) const {
-  const flash::FlashTypeEntry* row = flash::type_row(maker, type);
-  return row ? row->name.c_str() : nullptr;
+  if (type < 0 || type >= type_count(maker)) return nullptr;
+  const std::string& name = makers_[std::size_t(maker)].types[std::size_t(type)].name;
+  return name.empty() ? nullptr : name.c_str();
 }
 
 bool FlashSetup::set_up(shell::TypeSetupContext& c) {
   std::string why;
-  auto s = flash::flash_type_setup(c.selection.mfgno, c.selection.typno, state_ ? &*state_ : nullptr, why);
+  auto s = state_of_(c.selection.mfgno, c.selection.typno, state_ ? &*state_ : nullptr, why);
   if (!s) {
     state_.reset();  // a stale selection: every operation is refused
     return false;

@@ -15,25 +15,12 @@
 #include "console/buffer.hpp"
 #include "console/console.hpp"
 #include "device/port_control.hpp"
+#include "flash/operations.hpp"
 #include "flash/types.hpp"
 
 namespace flash {
 
-struct FlashZone {
-  std::uint32_t bufstart = 0, bufend = 0, devstart = 0, devend = 0;
-};
-
-// One entry of the compare list: a differing byte of the device and of the buffer.
-struct Difference {
-  std::uint32_t device_address;
-  std::uint8_t device_byte;
-  std::uint32_t buffer_offset;
-  std::uint8_t buffer_byte;
-};
-
-inline constexpr int kCheckFailed = -2;
-
-class FlashEngine : public device::PortControl {
+class FlashEngine : public device::PortControl, public FlashOperations {
  public:
   FlashEngine(port::Port& port, console::Console& console, console::Buffer& buffer, std::function<FlashZone()> zone,
               std::function<FlashState*()> state)
@@ -47,33 +34,28 @@ class FlashEngine : public device::PortControl {
   void defio() override;
   void envcc() override;
 
-  int progop(char mode);
-  int readop(char mode);
-  int verifyop(char mode);
-  int blankop();
-  // Each difference goes to `listed` (false ends the list); 1 when one was listed.
-  int compareop(char mode, const std::function<bool(const Difference&)>& listed);
-  // The zone's device cells in order (bytes, or words low byte first), for the dump;
-  // `shown` false ends it.
-  void dspmasop(const std::function<bool(std::uint32_t address, std::uint16_t cell)>& shown);
-  int eraseop(bool all);
+  int progop(char mode) override;
+  int readop(char mode) override;
+  int verifyop(char mode) override;
+  int blankop() override;
+  int compareop(char mode, const std::function<bool(const Difference&)>& listed) override;
+  void dspmasop(const std::function<bool(std::uint32_t address, std::uint16_t cell)>& shown) override;
+  int eraseop(bool all) override;
   int sector_protect(bool all, char request);
   int protectop(char request);
   int lock_clear(char request);
   int lock_set(bool all, char request);
   void readprotop();
   void readid();
-  int id_check();
-  int jumper_check();
+  int id_check() override;
+  int jumper_check() override;
   // The checks a screen runs before an operation: the ID check of the JEDEC set (the
   // wiring found first when it is still open) and the jumper of the 40-pin adaptors.
-  int checks(bool with_jumper);
+  int checks(bool with_jumper) override;
 
-  std::uint16_t id_maker() const { return id_maker_; }
-  std::uint16_t id_device() const { return id_device_; }
-  std::uint32_t fail_address() const { return fail_address_; }
-  // Set when the last adaptor check found a wrong adaptor: every operation returns 1.
-  bool wrong_adaptor = false;
+  std::uint16_t id_maker() const override { return id_maker_; }
+  std::uint16_t id_device() const override { return id_device_; }
+  std::uint32_t fail_address() const override { return fail_address_; }
 
   // A power-down in its order: waits, the high voltages off, the supply off, the
   // levels to 0, every latch idle.
@@ -87,10 +69,6 @@ class FlashEngine : public device::PortControl {
 
  private:
   enum class ReadWalk { Read, Verify, Blank, Compare, Display };
-  struct Walk {
-    std::uint32_t first, step;
-  };
-  std::optional<Walk> walk_of(char mode) const;
   FlashState& s() const { return *state_(); }
   bool usable() const;
 

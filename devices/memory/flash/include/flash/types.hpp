@@ -29,7 +29,7 @@ struct BlockTable {
   bool marks_in_label = false;   // the 20-row tables: a mark character in the label's first place
 };
 
-// Tables 1 to 33; nothing for another number.
+// Tables 1 to 33, and the MX types' 34 (8 Mbit) and 35 (16 Mbit); nothing for another number.
 const BlockTable* block_table(int number);
 
 // kind codes.
@@ -49,7 +49,10 @@ struct FlashTypeEntry {
   std::string adaptor;
   int width = 1;
   int table = 0;  // block table number
+  int program_mode = 0;  // the MX types: kWordProgram or kPageProgram
 };
+
+inline constexpr int kWordProgram = 48, kPageProgram = 47;
 
 struct MakerEntry {
   std::string name;
