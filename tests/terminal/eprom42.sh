@@ -4,7 +4,9 @@
 # buffer holds: 512 KB in 27c800-eprom),
 # P shows "Program OK!" and "Verify OK!" (27c800-eprom: socket 1's "Verify OK !"), R
 # reads it back and key 3 saves a binary equal to the image as far as the buffer holds it.
-#   eprom42.sh PATH-TO-PROGRAM MAKER-NUMBER [IMAGE-BYTES]
+# With STRUCTURE (1-4), key 9 first puts the buffer into that drive's buffer file, which
+# holds the whole image.
+#   eprom42.sh PATH-TO-PROGRAM MAKER-NUMBER [IMAGE-BYTES [STRUCTURE]]
 set -euo pipefail
 
 program=${1:?usage: eprom42.sh PATH-TO-PROGRAM MAKER-NUMBER}
@@ -17,7 +19,17 @@ pane_setup eprom42
 bytes=${3:-2097152}
 srec_cat -generate 0 "$bytes" -random -o "$work/img.bin" -binary
 
-start_program "$program" ""
+# The buffer files in the scratch directory, apart from any other run's.
+start_program "$program" "XDG_RUNTIME_DIR='$work'"
+if [ -n "${4:-}" ]; then
+  keys 9
+  wait_for "Select number:"
+  keys "$4" Enter
+  drives=(C D E F)
+  wait_for "Buffer structure: ${drives[$4 - 1]}:\\BUFF.TMP"
+  keys Escape
+  wait_for "Select function ?"
+fi
 # The maker's first type is its M27C160.
 keys M
 wait_for "SELECT NUMBER ?"
