@@ -1,5 +1,5 @@
 // The MCU set: upd71p301-mcu (and the programs on its screens), z86e40-mcu, mc68701-mcu, cop87l-mcu,
-// mb7100-prom, cy7c27x-prom, mcu-87c552 and 97c100-mcu.
+// mb7100-prom, cy7c27x-prom, mcu-87c552, 97c100-mcu and 87c751-mcu.
 #include "catalog/names.hpp"
 #include "desc_helpers.hpp"
 
@@ -284,31 +284,37 @@ void add_cy7c27x(ScreenSet& set) {
   set.screens.push_back(compare);
 }
 
-// The mcu-87c552 screens: rows 11-23; a go colours and clears rows 13-22; failing
-// addresses in five digits.
-ScreenDesc mcu552_screen(std::string title, std::string prompt, std::vector<Step> steps) {
+// The screens of mcu-87c552 and 87c751-mcu (the IBM-only console routines): rows 11-23; a
+// go colours and clears rows 13-22; failing addresses in five digits (mcu-87c552) or four.
+ScreenDesc ibm_screen(std::string title, std::string prompt, std::vector<Step> steps) {
   ScreenDesc s = screen(upper_right(11, 23), std::move(title), std::move(prompt), std::move(steps));
   s.clear_first = s.recolour_first = 13;
   s.clear_last = s.recolour_last = 22;
   return s;
 }
 
-void add_mcu552(ScreenSet& set) {
+// What the two programs' screens differ in: the address form and the error texts' widths.
+struct IbmForm {
+  std::string address;  // "%05lX" or "%04hX"
+  int program_to, verify_to, blank_to;
+};
+
+void add_ibm(ScreenSet& set, const IbmForm& f) {
   set.screens.push_back(entry(
       Screen::Program, Flow::Sequence,
-      mcu552_screen(" PROGRAM: ", "Ready to program (Y/<CR>)?",
-                    {step(13, {"Programming now..."}, Op::Program, pass_or("Program ok", "Program error ! at %05lX", 65)),
-                     step(15, {"Verifying now..."}, Op::Verify, pass_or("Verify ok", "Verify error at %05lX", 61))})));
+      ibm_screen(" PROGRAM: ", "Ready to program (Y/<CR>)?",
+                 {step(13, {"Programming now..."}, Op::Program, pass_or("Program ok", "Program error ! at " + f.address, f.program_to)),
+                  step(15, {"Verifying now..."}, Op::Verify, pass_or("Verify ok", "Verify error at " + f.address, f.verify_to))})));
   set.screens.push_back(entry(Screen::Verify, Flow::Sequence,
-                              mcu552_screen(" VERIFY with buffer: ", "Ready to verify (Y/<CR>)?",
-                                            {step(13, {"Verifying now..."}, Op::Verify,
-                                                  pass_or("Verify ok", "Verify error at %05lX", 61))})));
+                              ibm_screen(" VERIFY with buffer: ", "Ready to verify (Y/<CR>)?",
+                                         {step(13, {"Verifying now..."}, Op::Verify,
+                                               pass_or("Verify ok", "Verify error at " + f.address, f.verify_to))})));
   set.screens.push_back(entry(Screen::Blank, Flow::Sequence,
-                              mcu552_screen(" BLANK CHECK device: ", "Ready to check (Y/<CR>)?",
-                                            {step(13, {"Blank checking now..."}, Op::Blank,
-                                                  pass_or("Blank check ok", "Blank check error at %05lX", 66))})));
-  ScreenDesc read = mcu552_screen(" READ to buffer: ", "Ready to read (Y/<CR>)?",
-                                  {step(13, {"Reading now..."}, Op::Read, pass_or("Read ok", "Read error", 51))});
+                              ibm_screen(" BLANK CHECK device: ", "Ready to check (Y/<CR>)?",
+                                         {step(13, {"Blank checking now..."}, Op::Blank,
+                                               pass_or("Blank check ok", "Blank check error at " + f.address, f.blank_to))})));
+  ScreenDesc read = ibm_screen(" READ to buffer: ", "Ready to read (Y/<CR>)?",
+                               {step(13, {"Reading now..."}, Op::Read, pass_or("Read ok", "Read error", 51))});
   read.panel = Panel::AfterSteps;
   set.screens.push_back(entry(Screen::Read, Flow::Sequence, read));
 
@@ -317,13 +323,22 @@ void add_mcu552(ScreenSet& set) {
   display.listing.end_text = "\nPress any key to continue.    ";
   set.screens.push_back(display);
 
-  ScreenEntry compare = entry(Screen::Compare, Flow::Compare, mcu552_screen(" COMPARE: ", "Ready to compare (Y/<CR>)?", {}));
+  ScreenEntry compare = entry(Screen::Compare, Flow::Compare, ibm_screen(" COMPARE: ", "Ready to compare (Y/<CR>)?", {}));
   compare.compare.running_row = 13;
   compare.compare.entry = "%05lX:%02hX - (%05lX:%02hX) , ";
   compare.compare.ok_text = "Compare ok";
   compare.compare.poll_every_256 = true;
   compare.compare.after_differences = "\n\nPress any key to back to main menu";
   set.screens.push_back(compare);
+}
+
+void add_mcu552(ScreenSet& set) { add_ibm(set, {"%05lX", 65, 61, 66}); }
+
+// 87c751-mcu recalibrates the delay set after each confirmation and makes no adaptor check.
+void add_c75x(ScreenSet& set) {
+  add_ibm(set, {"%04hX", 64, 60, 65});
+  set.rule.recalibrate = true;
+  set.adaptor = AdaptorRule::Never;
 }
 
 // The 97c100-mcu screens: character-drawn frames at rows 11-23 with the title coloured
@@ -394,6 +409,7 @@ constexpr ScreensRow kScreens[] = {
     {.names = "cy7c27x-prom", .add = add_cy7c27x},
     {.names = "mcu-87c552", .add = add_mcu552},
     {.names = "97c100-mcu", .add = add_c100},
+    {.names = "87c751-mcu", .add = add_c75x},
 };
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "run_state.hpp"
 #include "shell/type_setup.hpp"
 #include "sim/chips/c100.hpp"
+#include "mcs51_menu/own_desk.hpp"
 
 namespace c100_family {
 namespace {
@@ -61,26 +62,18 @@ class C100Family final : public programs::Family {
   }
 
   void fit_desk(shell::Program& program, operations::Desk& desk) override {
-    desk.target_zone = [&program](int flag) {
-      program.target_zone().target_zone(flag, program.zones(), program.buffers().main);
-    };
+    mcs51_menu::fit_target_zone(program, desk);
   }
 
   void bind_own_screens(shell::Program& program) override { state_.program = &program; }
 
  private:
   operations::Desk& desk() {
-    if (!desk_) {
-      shell::Program& p = *state_.program;
-      port::Port* port = p.port();
-      desk_ = std::make_unique<operations::Desk>(p.console(), *p.device(), port ? &port->checks : nullptr);
-      fit_desk(p, *desk_);
-    }
-    return *desk_;
+    return desk_.of(*state_.program, [this](operations::Desk& d) { fit_desk(*state_.program, d); });
   }
 
   RunState state_;
-  std::unique_ptr<operations::Desk> desk_;
+  mcs51_menu::OwnDesk desk_;
 };
 
 }  // namespace

@@ -1,10 +1,7 @@
 // The main-menu commands of 97c100-mcu: E the encryption-code menu (the main screen,
 // drawn again after it, shows the new key), L the lock bits, A AUTO.
 
-#include <array>
-#include <cctype>
 #include <cstdio>
-#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -17,48 +14,24 @@
 namespace c100_family {
 namespace {
 
-using operations::Attr;
 using operations::OperationScreen;
 
+using mcs51_menu::adaptor_fits;
+using mcs51_menu::bad;
 using mcs51_menu::choice;
 using mcs51_menu::kDone;
 using mcs51_menu::line_at;
 using mcs51_menu::step;
 
-constexpr Attr kFail{0x4F, 0x70};
 constexpr int kColumn = 41;
 constexpr const char* kIncorrect = " incorrect Device ";
 // Lock bits show no status on this part: nothing says they took.
 constexpr const char* kNotReadBack = "done (not read back)";
 
-void bad(OperationScreen& screen, int row, int column, std::string_view text) {
-  screen.console().put_color(row, column, row, column + int(text.size()) - 1, kFail.colour);
-  screen.put(row, column, text, kFail);
-  screen.errbeep();
-}
-
-bool adaptor_fits(OperationScreen& screen, int row, int column) {
-  if (screen.desk().device.check_pac() == 0) return true;
-  bad(screen, row, column, operations::kWrongAdaptor);
-  return false;
-}
-
-// The window over rows 11-23: `answer` runs for each key until CR, LF or ESC.
 void prompt_loop(operations::Desk& desk, std::string_view title, const std::function<void(OperationScreen&)>& draw,
                  int prompt_row, std::string_view prompt, std::string_view keys,
                  const std::function<void(OperationScreen&, char)>& answer) {
-  OperationScreen screen(desk, operations::upper_right(11, 23, 45));
-  screen.open(title);
-  if (draw) draw(screen);
-  for (;;) {
-    const std::optional<char> k = choice(screen, prompt_row, kColumn, prompt, keys, true);
-    if (!k) break;
-    screen.ledoff();
-    screen.clear_rows(prompt_row + 1, 22);
-    answer(screen, *k);
-  }
-  screen.ledoff();
-  screen.close();
+  mcs51_menu::prompt_loop(desk, title, 45, draw, prompt_row, kColumn, prompt, keys, answer);
 }
 
 // The lock bits of a key: Y and the menu's 1 and 2 as they say; AUTO's 2 both.
@@ -160,52 +133,9 @@ void encryption_menu(RunState& st, operations::Desk& desk) {
       screen.put(15, 1, "ok (not read back)", kDone);
       screen.success();
     } else if (*key == '3') {
-      for (;;) {
-        screen.put(14, 1, "Load file name: ", kDone);
-        const std::optional<std::string> name = line_at(c, 14, 17, 25);
-        if (!name) break;
-        screen.put(15, 1, "Loading now...", kDone);
-        const mcs51_encryption::LoadResult r = mcs51_encryption::load_key_file(*name, st.key);
-        if (!r.opened) {
-          bad(screen, 16, 1, "FILE NOT FOUND !");
-          c.clscrn(14, 17, 14, 78);
-          continue;
-        }
-        if (r.count < st.key.key_bytes()) {
-          char text[64];
-          std::snprintf(text, sizeof text, "Short file: %d of %d bytes loaded", r.count, st.key.key_bytes());
-          bad(screen, 16, 1, text);
-        } else {
-          screen.put(16, 1, "Load ok", kDone);
-          screen.bel();
-        }
-        break;
-      }
+      mcs51_menu::load_key_dialog(screen, 14, 1, 25, st.key);
     } else {
-      for (;;) {
-        screen.put(14, 1, "Save file name: ", kDone);
-        const std::optional<std::string> name = line_at(c, 14, 17, 25);
-        if (!name) break;
-        std::error_code ec;
-        if (std::filesystem::exists(*name, ec)) {
-          screen.put(15, 1, "FILE EXISTED! OVERRIDE(Y/N)?", kDone);
-          int answer = 0;
-          while (answer != 'Y' && answer != 'N') answer = std::toupper(c.getkey() & 0xFF);
-          c.clscrn(15, 1, 15, 78);
-          if (answer == 'N') {
-            c.clscrn(14, 17, 14, 78);
-            continue;
-          }
-        }
-        screen.put(15, 1, "Saving now...", kDone);
-        if (mcs51_encryption::save_key_file(*name, st.key)) {
-          screen.put(16, 1, "Ok !", kDone);
-          screen.bel();
-        } else {
-          bad(screen, 16, 1, "Disk write error !");
-        }
-        break;
-      }
+      mcs51_menu::save_key_dialog(screen, 14, 1, 25, st.key);
     }
   }
   screen.ledoff();

@@ -5,17 +5,20 @@
 
 namespace mcs51_encryption {
 
-void draw_key_box(console::Console& console, const KeyTable& key) {
+void draw_key_box(console::Console& console, const KeyTable& key, KeyBoxRows rows) {
   if (key.key_bytes() == 0) {
     console.put_color(7, 40, 10, 79, 0x7F);
     return;
   }
-  console.put_color(7, 40, 10, 79, 0x1F);
-  console.clscrn(7, 40, 10, 79);
-  console.drawbox(7, 40, 10, 79, 0, " current Encryption code ");
+  const int shown = rows == KeyBoxRows::BySize && key.key_bytes() < 32 ? 1 : 2;
+  const int bottom = 8 + shown;
+  console.put_color(7, 40, bottom, 79, 0x1F);
+  console.clscrn(7, 40, bottom, 79);
+  console.drawbox(7, 40, bottom, 79, 0, " current Encryption code ");
+  if (bottom < 10) console.put_color(bottom + 1, 40, 10, 79, 0x7F);
   console.attrib(8, 41, "00-0F:", 0x1F);
-  console.attrib(9, 41, "10-1F:", 0x1F);
-  for (int i = 0; i < 32; ++i) {
+  if (shown == 2) console.attrib(9, 41, "10-1F:", 0x1F);
+  for (int i = 0; i < 16 * shown; ++i) {
     char text[4];
     std::snprintf(text, sizeof text, "%02hX", static_cast<unsigned short>(key.at(i)));
     console.attrib(8 + i / 16, 47 + 2 * (i % 16), text, 0x1F);

@@ -7,6 +7,7 @@
 #include "screens.hpp"
 #include "setup.hpp"
 #include "sim/chips/mcs51.hpp"
+#include "mcs51_menu/own_desk.hpp"
 
 namespace mcs51_family {
 namespace {
@@ -41,9 +42,7 @@ class Mcs51Family final : public programs::Family {
   std::optional<operations::ScreenSet> operation_screens() const override { return gang_screens(state_); }
 
   void fit_desk(shell::Program& program, operations::Desk& desk) override {
-    desk.target_zone = [&program](int flag) {
-      program.target_zone().target_zone(flag, program.zones(), program.buffers().main);
-    };
+    mcs51_menu::fit_target_zone(program, desk);
   }
 
   void bind_own_screens(shell::Program& program) override {
@@ -54,19 +53,13 @@ class Mcs51Family final : public programs::Family {
  private:
   // The desk of the command menus, made when the first one opens.
   operations::Desk& desk() {
-    if (!desk_) {
-      shell::Program& p = *state_.program;
-      port::Port* port = p.port();
-      desk_ = std::make_unique<operations::Desk>(p.console(), *p.device(), port ? &port->checks : nullptr);
-      fit_desk(p, *desk_);
-    }
-    return *desk_;
+    return desk_.of(*state_.program, [this](operations::Desk& d) { fit_desk(*state_.program, d); });
   }
 
   device::TypeTables<mcs51::TypeRow> tables_;
   mutable RunState state_;
   GangScreens screens_{state_, [this]() -> operations::Desk& { return desk(); }};
-  std::unique_ptr<operations::Desk> desk_;
+  mcs51_menu::OwnDesk desk_;
 };
 
 }  // namespace

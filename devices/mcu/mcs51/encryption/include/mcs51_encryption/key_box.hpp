@@ -8,7 +8,10 @@
 
 namespace mcs51_encryption {
 
-void draw_key_box(console::Console& console, const KeyTable& key);
+// The rows the box shows: always both, or by the key's size (a key shorter than 32
+// bytes: rows 7-9 with the row "00-0F:" alone, row 10 hidden).
+enum class KeyBoxRows : std::uint8_t { Both, BySize };
+void draw_key_box(console::Console& console, const KeyTable& key, KeyBoxRows rows = KeyBoxRows::Both);
 
 // The line editor's block of 32 key bytes from `first` at row `top`: two header rows
 // (the index's high and low digit of each byte) from column 4 in 1Fh, the bytes as pairs
