@@ -31,7 +31,7 @@ struct Menu {
   Texts texts;
   const char* running;
   Op op;
-  const char* error;
+  const char* error;        // with the failing address; none: a failure shows nothing
   bool led = true;          // the LED with the success BEL
   bool panel = false;       // the TARGET ZONE redrawn after a success
   bool verify_step = false; // program: SW1 to RD, a key, then the verify
@@ -59,6 +59,7 @@ bool pass(OperationScreen& s, int row, const char* text, const char* running, Op
     else s.bel();
     return true;
   }
+  if (code != device::kRefused && !error) return false;  // a read that ESC ended
   s.error_text(row + 1, 41,
                code == device::kRefused ? device::kRefusedText : s.format_address(error, s.desk().device.resultadr()));
   s.errbeep();
@@ -193,7 +194,7 @@ ScreenSet emulator_screens(ModuleHooks hooks) {
                   {{"Reading now... ", "Reading to even buff. adr. ", "Reading to odd buff. adr. "}},
                   "Press <ESC> stop reading...",
                   Op::Read,
-                  "Read error at %04hX",
+                  nullptr,
                   true,
                   true};
   const Menu verify{kRd, "Ready to verify (Y/Even/Odd/<CR>)?", "YyEeOo", kVerifyTexts, kVerifying, Op::Verify,
