@@ -1,0 +1,129 @@
+#include "cy7c27x_family/family.hpp"
+
+#include <array>
+#include <cstdio>
+
+#include "control_word_menu.hpp"
+#include "cy7c27x/module.hpp"
+#include "shell/menu_presets.hpp"
+#include "sim/chips/cy7c27x.hpp"
+
+namespace cy7c27x_family {
+namespace {
+
+using cy7c27x::TypeRow;
+
+class Setup final : public shell::TypeSetup {
+ public:
+  Setup() : makers_{{{"CYPRESS", cy7c27x::types()}}}, tables_(device::TypeTables<TypeRow>::counted(makers_, 1)) {}
+  const device::MakerTypeTables& tables() const override { return tables_; }
+  bool set_up(shell::TypeSetupContext& c) override {
+    const TypeRow* t = tables_.row(c.selection.mfgno, c.selection.typno);
+    if (!t) return false;
+    type_ = c.selection.typno;
+    shell::zone_from_type(c.zones, t->size);
+    return true;
+  }
+  std::string field(std::string_view name) const override {
+    const TypeRow* t = tables_.row(0, type_);
+    return name == "blank" && t ? t->blank_bit : "";
+  }
+  std::string adaptor_name() const override {
+    const TypeRow* t = tables_.row(0, type_);
+    return t ? t->adaptor : "";
+  }
+  int type() const { return type_; }
+
+ private:
+  std::array<device::MakerEntry<TypeRow>, 1> makers_;
+  device::TypeTables<TypeRow> tables_;
+  int type_ = 0;
+};
+
+class Cy7c27xFamily final : public programs::Family {
+ public:
+  shell::TypeSetupFactory type_setup() const override {
+    return [] { return std::make_unique<Setup>(); };
+  }
+  std::unique_ptr<shell::TypeSetup> make_type_setup() override {
+    auto setup = std::make_unique<Setup>();
+    setup_ = setup.get();
+    return setup;
+  }
+
+  std::unique_ptr<device::Module> make_module(shell::Program& p) override {
+    if (!p.port()) return nullptr;
+    cy7c27x::ModuleInputs in{[this] { return setup_ ? setup_->type() : -1; },
+                             [&p] {
+                               const shell::ZoneGlobals& z = p.zones();
+                               return cy7c27x::Zone{z.bufstart, z.bufend, z.devstart};
+                             }};
+    p.target_zone().type_facts = [](shell::ZoneLimits& limits) {
+      const std::span<const TypeRow> types = cy7c27x::types();
+      const bool known = limits.type >= 0 && std::size_t(limits.type) < types.size();
+      limits.control_bytes = known && types[std::size_t(limits.type)].control_word ? 2 : 0;
+      limits.word_mode = true;
+    };
+    auto module = std::make_unique<cy7c27x::Cy7c27xModule>(*p.port(), p.console(), std::move(in), p.buffers().main);
+    module_ = module.get();
+    return module;
+  }
+
+  std::unique_ptr<sim::ChipModel> simulated_part(const device::Selection& s, std::string_view description) override {
+    std::string error;
+    if (!description.empty()) return sim::chips::make_cy7c27x(description, error);
+    return sim::chips::make_cy7c27x(s.typno == 0 ? "cy7c270" : "cy7c276", error);
+  }
+
+  std::optional<operations::ScreenSet> operation_screens() const override {
+    return operations::screen_set_for("cy7c27x-prom");
+  }
+
+  void fit_desk(shell::Program& program, operations::Desk& desk) override {
+    desk.target_zone = [&program](int flag) {
+      program.target_zone().target_zone(flag, program.zones(), program.buffers().main);
+    };
+  }
+
+  // Key I: the control-word menu.
+  void bind_own_screens(shell::Program& program) override {
+    program.set_menu(shell::MenuAction::DeviceCommand, [this](shell::Program& p) {
+      if (!module_ || !module_->type()) return;
+      control_word_menu(desk(p), *module_, [&p] { p.target_zone().target_zone(1, p.zones(), p.buffers().main); });
+    });
+  }
+
+ private:
+  operations::Desk& desk(shell::Program& p) {
+    if (!desk_) {
+      port::Port* port = p.port();
+      desk_ = std::make_unique<operations::Desk>(p.console(), *p.device(), port ? &port->checks : nullptr);
+      fit_desk(p, *desk_);
+    }
+    return *desk_;
+  }
+
+  Setup* setup_ = nullptr;
+  cy7c27x::Cy7c27xModule* module_ = nullptr;
+  std::unique_ptr<operations::Desk> desk_;
+};
+
+}  // namespace
+
+std::unique_ptr<programs::Family> family() { return std::make_unique<Cy7c27xFamily>(); }
+
+shell::ProgramProfile profile() {
+  using namespace shell;
+  ProgramProfile p = large_mcu_profile("cy7c27x-prom");
+  MainMenu& m = p.menu;
+  m.lines = file_command_lines(5);
+  for (MenuLine& line : zone_operation_lines(12, "A. Auto(B&P&V)", "C. Compare         I. control word (8001H&8000H)"))
+    m.lines.push_back(std::move(line));
+  m.lines.insert(m.lines.end(), {{18, "Q. Quit"}, {19, kMenuRule}});
+  m.keys = common_keys("1234567ABCDPRTVZQ");
+  m.keys.push_back({'I', MenuAction::DeviceCommand, {}});
+  m.redraw_after = "124C6D7T";  // T too: the type window covers the menu
+  return p;
+}
+
+}  // namespace cy7c27x_family

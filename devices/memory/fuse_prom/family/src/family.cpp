@@ -1,0 +1,133 @@
+#include "fuse_prom_family/family.hpp"
+
+#include <array>
+
+#include "fuse_prom/module.hpp"
+#include "init_menu.hpp"
+#include "sim/chips/fuse_prom.hpp"
+
+namespace fuse_prom_family {
+namespace {
+
+using fuse_prom::PromType;
+using fuse_prom::Series;
+
+class PromSetup final : public shell::TypeSetup {
+ public:
+  PromSetup(const FamilyRow& row)
+      : row_(row), makers_{{{row.maker, fuse_prom::types_of(row.series)}}},
+        tables_(device::TypeTables<PromType>::counted(makers_, 1)) {}
+
+  const device::MakerTypeTables& tables() const override { return tables_; }
+  bool set_up(shell::TypeSetupContext& c) override {
+    const PromType* t = tables_.row(c.selection.mfgno, c.selection.typno);
+    if (!t) return false;
+    type_ = c.selection.typno;
+    shell::zone_from_type(c.zones, t->size);
+    return true;
+  }
+  std::string field(std::string_view name) const override { return name == "prefix" ? row_.prefix : ""; }
+  // Key I: the registered types only.
+  void menu_state(shell::MenuState& state) const override {
+    const PromType* t = tables_.row(0, type_);
+    state.type_class = t && t->registered ? 1 : 0;
+  }
+  int type() const { return type_; }
+
+ private:
+  FamilyRow row_;
+  std::array<device::MakerEntry<PromType>, 1> makers_;
+  device::TypeTables<PromType> tables_;
+  int type_ = 0;
+};
+
+class PromFamily final : public programs::Family {
+ public:
+  explicit PromFamily(FamilyRow row) : row_(std::move(row)) {}
+
+  shell::TypeSetupFactory type_setup() const override {
+    return [row = row_] { return std::make_unique<PromSetup>(row); };
+  }
+  std::unique_ptr<shell::TypeSetup> make_type_setup() override {
+    auto setup = std::make_unique<PromSetup>(row_);
+    setup_ = setup.get();
+    return setup;
+  }
+
+  std::unique_ptr<device::Module> make_module(shell::Program& p) override {
+    if (!p.port()) return nullptr;
+    fuse_prom::ModuleInputs in{[this] { return setup_ ? setup_->type() : -1; },
+                               [&p] {
+                                 const shell::ZoneGlobals& z = p.zones();
+                                 return even_odd::Zone{z.bufstart, z.bufend, z.devstart, z.devend + 1};
+                               }};
+    const Series series = row_.series;
+    p.target_zone().type_facts = [series](shell::ZoneLimits& limits) {
+      const std::span<const PromType> types = fuse_prom::types_of(series);
+      if (limits.type < 0 || std::size_t(limits.type) >= types.size()) return;
+      const PromType& t = types[std::size_t(limits.type)];
+      limits.nibble = t.nibble;
+      limits.fixed_zone = t.registered;
+    };
+    auto module = fuse_prom::make_module(*p.port(), p.console(), row_.series, std::move(in), p.buffers().main);
+    module_ = module.get();
+    return module;
+  }
+
+  // Key I: the initialization-byte menu of the registered types; nothing for the others.
+  void bind_own_screens(shell::Program& program) override {
+    if (row_.series != Series::Hs82) return;
+    program.set_menu(shell::MenuAction::DeviceCommand, [this](shell::Program& p) {
+      if (!module_ || !module_->registered()) return;
+      init_byte_menu(desk(p), {*module_, p.buffers().main, [&p] {
+                                 p.target_zone().target_zone(1, p.zones(), p.buffers().main);
+                               }});
+    });
+  }
+
+  std::unique_ptr<sim::ChipModel> simulated_part(const device::Selection& s, std::string_view description) override {
+    std::string error;
+    if (!description.empty()) return sim::chips::make_fuse_prom(description, error);
+    const std::string model = sim::chips::fuse_prom_model(
+        row_.series == Series::Hs82 ? sim::chips::FusePromSeries::Hs82 : sim::chips::FusePromSeries::Mb71, s.typno);
+    return model.empty() ? nullptr : sim::chips::make_fuse_prom(model, error);
+  }
+
+  std::optional<operations::ScreenSet> operation_screens() const override {
+    return operations::screen_set_for(row_.deliverable);
+  }
+
+  void fit_desk(shell::Program& program, operations::Desk& desk) override {
+    desk.target_zone = [&program](int flag) {
+      program.target_zone().target_zone(flag, program.zones(), program.buffers().main);
+    };
+    desk.compare_mask = [this] {
+      const std::span<const PromType> types = fuse_prom::types_of(row_.series);
+      const int t = setup_ ? setup_->type() : 0;
+      return std::uint8_t(t >= 0 && std::size_t(t) < types.size() && types[std::size_t(t)].nibble ? 0x0F : 0xFF);
+    };
+  }
+
+ private:
+  operations::Desk& desk(shell::Program& p) {
+    if (!desk_) {
+      port::Port* port = p.port();
+      desk_ = std::make_unique<operations::Desk>(p.console(), *p.device(), port ? &port->checks : nullptr);
+      fit_desk(p, *desk_);
+    }
+    return *desk_;
+  }
+
+  FamilyRow row_;
+  PromSetup* setup_ = nullptr;  // the run's, made when the family is bound
+  fuse_prom::FusePromModule* module_ = nullptr;
+  std::unique_ptr<operations::Desk> desk_;
+};
+
+}  // namespace
+
+std::unique_ptr<programs::Family> fuse_prom_family(FamilyRow row) {
+  return std::make_unique<PromFamily>(std::move(row));
+}
+
+}  // namespace fuse_prom_family

@@ -1,0 +1,121 @@
+// The CY7C27x module on a simulated CY7C276: words with their read-back pulses and the
+// over-programming pulse of four times the pulses used, the control word, read, verify,
+// blank check, and the power-down on every path.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <random>
+#include <vector>
+
+#include "backends/backend.hpp"
+#include "breach_check.hpp"
+#include "cy7c27x/module.hpp"
+#include "platform/headless.hpp"
+#include "platform/machine.hpp"
+#include "port/port.hpp"
+#include "sim/chips/cy7c27x.hpp"
+#include "sim/programmer.hpp"
+
+namespace {
+
+sim::SimConfig config() {
+  sim::SimConfig c;
+  if (auto pins = port::pin_driver_profile("cy7c27x-prom")) c = backends::with_dac_offsets(c, pins->voltages);
+  c.base = 0x2E0;
+  return c;
+}
+
+struct Rig {
+  explicit Rig(const std::string& chip = "cy7c276")
+      : programmer(config()), port(port::Port::create("cy7c27x-prom", programmer)) {
+    port->io.set_base(0x2E0);
+    std::string error;
+    auto made = sim::chips::make_cy7c27x(chip, error);
+    EXPECT_TRUE(made) << chip << ": " << error;
+    part = made.get();
+    programmer.plug(std::move(made));
+    keys.set_idle_polls(1'000'000'000);
+    machine.attach(&keys);
+    console.get_video_mode();
+    std::mt19937 random(9);
+    for (std::uint32_t a = 0; a < 0x8000; ++a) buffer.WriteToBuffer(std::uint8_t(random()), a);
+    module.set_cw_value(0x1A2B);
+    module.initio();
+  }
+  ~Rig() { machine.attach(nullptr); }
+  std::uint16_t word(std::uint32_t x) const { return std::uint16_t(buffer.ReadBuffer(x) | buffer.ReadBuffer(x + 1) << 8); }
+  void expect_idle() const {
+    for (int code = 0xE5; code <= 0xF5; ++code) EXPECT_EQ(programmer.latch(std::uint8_t(code)), 0x00) << code;
+  }
+
+  sim::SimulatedProgrammer programmer;
+  breach_check::BreachCheck breaches_fail{programmer};
+  std::unique_ptr<port::Port> port;
+  platform::Machine machine;
+  platform::HeadlessFrontEnd keys;
+  console::Console console{machine, *console::screen_profile_for("cy7c27x-prom")};
+  console::Buffer buffer{std::vector<std::uint8_t>(0x10000, 0xFF), {0x2000, 0}};
+  cy7c27x::Zone zone{0, 0xFF, 0};
+  cy7c27x::Cy7c27xModule module{*port, console, {[] { return 1; }, [this] { return zone; }}, buffer};
+  sim::chips::Cy7c27x* part = nullptr;
+};
+
+constexpr std::uint64_t kUnit = 200'000;  // one pulse unit, 0.2 ms
+
+TEST(Cy7c27xModule, ProgramsEachWordThenTheControlWordAndVerifies) {
+  Rig r;
+  ASSERT_EQ(r.module.blankop(), cy7c27x::kOk);
+  ASSERT_EQ(r.module.operate(device::Op::Program, {}), cy7c27x::kOk);
+  EXPECT_EQ(r.module.resultadr(), 0xFFu);
+  for (std::uint32_t w = 0; w < 128; ++w) ASSERT_EQ(r.part->word(w), r.word(2 * w)) << w;
+  EXPECT_EQ(r.part->control_word(), 0x1A2B);
+  const auto& p = r.part->pulses();
+  ASSERT_EQ(p.size(), 2 * 128 + 1u);
+  for (std::size_t i = 0; i < 256; i += 2) {
+    EXPECT_GE(p[i].width_ns, kUnit);
+    EXPECT_LT(p[i].width_ns, 2 * kUnit);
+    EXPECT_GE(p[i + 1].width_ns, 4 * kUnit) << "over-programming after one pulse: 0.8 ms";
+    EXPECT_LT(p[i + 1].width_ns, 5 * kUnit);
+  }
+  EXPECT_EQ(p.back().cell, sim::chips::Cy7c27x::kControl);
+  EXPECT_GE(p.back().width_ns, 10 * kUnit);
+  EXPECT_EQ(r.module.operate(device::Op::Verify, {}), cy7c27x::kOk);
+  EXPECT_EQ(r.module.operate(device::Op::Blank, {}), cy7c27x::kFailed);
+  EXPECT_EQ(r.module.resultadr(), 0u);
+  r.expect_idle();
+}
+
+TEST(Cy7c27xModule, AWordTakingTenPulsesGetsAnEightMsOverProgrammingPulse) {
+  Rig r("cy7c276+pulses=10");
+  r.zone.bufend = 1;
+  ASSERT_EQ(r.module.progop(), cy7c27x::kOk);
+  const auto& p = r.part->pulses();
+  ASSERT_EQ(p.size(), 11u);
+  EXPECT_GE(p.back().width_ns, 40 * kUnit);
+  EXPECT_LT(p.back().width_ns, 41 * kUnit);
+
+  Rig stuck("cy7c276+stuck=3.0");
+  stuck.buffer.WriteToBuffer(0x01, 6);
+  EXPECT_EQ(stuck.module.progop(), cy7c27x::kFailed);
+  EXPECT_EQ(stuck.module.resultadr(), 6u) << "the byte address of the failing word";
+  EXPECT_EQ(stuck.part->pulses().size(), 2u * 3 + 10);
+  stuck.expect_idle();
+}
+
+TEST(Cy7c27xModule, AControlWordThatDiffersFailsTheVerifyAtItsAddress) {
+  Rig r;
+  ASSERT_EQ(r.module.operate(device::Op::Program, {}), cy7c27x::kOk);
+  r.module.set_cw_value(0x1A2F);
+  EXPECT_EQ(r.module.operate(device::Op::Verify, {}), cy7c27x::kControlWordFailed);
+  EXPECT_EQ(r.module.resultadr(), 0x8000u);
+  EXPECT_EQ(r.module.cw_verifyop(), cy7c27x::kFailed);
+  EXPECT_EQ(r.module.cw_readop(true), 0x1A2B);
+  EXPECT_EQ(r.module.cw_value(), 0x1A2F) << "a kept read leaves the buffer alone";
+  for (std::uint32_t a = 0; a < 0x100; ++a) r.buffer.WriteToBuffer(0, a);
+  ASSERT_EQ(r.module.readop(), cy7c27x::kOk);
+  EXPECT_EQ(r.module.cw_value(), 0x1A2B);
+  EXPECT_EQ(r.word(0x10), r.part->word(8));
+  r.expect_idle();
+}
+
+}  // namespace
