@@ -237,6 +237,15 @@ std::uint16_t Cy7c27xModule::cw_readop(bool keep) {
   return v;
 }
 
+std::uint16_t Cy7c27xModule::read_control_word() {
+  if (!reading_) return cw_readop(true);
+  output_enable(false);
+  const std::uint16_t v = rdword_oe();
+  output_enable(true);
+  last_word_.reset();
+  return v;
+}
+
 // Program: the array, then the control word of a type that has one; verify likewise.
 int Cy7c27xModule::operate(device::Op op, const device::OpArgument&) {
   switch (op) {

@@ -61,6 +61,8 @@ class Cy7c27xModule final : public device::PortControl {
   int cw_progop();
   int cw_verifyop();
   std::uint16_t cw_readop(bool keep);
+  // The control word as the part holds it, inside a display or compare read or alone.
+  std::uint16_t read_control_word();
 
   const TypeRow* type() const;
   std::uint32_t cw_address() const { return type() ? type()->size : 0; }
