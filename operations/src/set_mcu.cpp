@@ -1,5 +1,5 @@
 // The MCU set: upd71p301-mcu (and the programs on its screens), z86e40-mcu, mc68701-mcu, cop87l-mcu,
-// 82hs-prom, mb7100-prom, cy7c27x-prom, mcu-87c552, 97c100-mcu and 87c751-mcu.
+// cop8sa-mcu, 82hs-prom, mb7100-prom, cy7c27x-prom, mcu-87c552, 97c100-mcu and 87c751-mcu.
 #include "catalog/names.hpp"
 #include "desc_helpers.hpp"
 
@@ -202,11 +202,87 @@ void add_cop87l(ScreenSet& set) {
   compare.compare.panels_after_ok = true;
   set.screens.push_back(compare);
 
+  // The read screen on the same frame: the size step, then the read.
+  set.screens.push_back(entry(Screen::Read, Flow::Sequence,
+                              cop87l_screen(" READ to buffer:", "Ready to read (Y/<CR>)?",
+                                            {step(14, {"Reading now..."}, Op::Read, pass_or("Read ok", "Read error  ", 51))})));
+
   ScreenEntry listing = entry(Screen::BufferListing, Flow::BufferListing, screen(upper_right(11, 23), "", ""));
   listing.listing.header = "Press <ESC> to terminate display";
   listing.listing.pause_before_ms = 500;
   listing.listing.form.address_mask = 0xFFFF;
   set.screens.push_back(listing);
+}
+
+// The cop8sa-mcu screens: the cop87l-mcu frame with the device check (Selector 1: with
+// the RAM check of the program screens) as the first step, in place of the size read; a
+// refusal (1) has been told by the module and stops with errbeep.
+Step device_check(bool ram_check) {
+  return step(13, {""}, Op::DeviceCheck, outcomes({go_on(0, 0), failure(1, 1, "")}),
+              device::Selector{ram_check ? 1 : 0});
+}
+
+ScreenDesc cop8sa_screen(std::string title, std::string prompt, std::vector<Step> steps, bool ram_check = false) {
+  ScreenDesc s = cop87l_screen(std::move(title), std::move(prompt), {});
+  s.size_read = false;
+  s.steps.push_back(device_check(ram_check));
+  for (Step& st : steps) s.steps.push_back(std::move(st));
+  return s;
+}
+
+Report cop8sa_security_results(int row) {
+  Outcome ok = ok_text("Security ok");
+  ok.signal = true;
+  Outcome unreadable{0x55, 0x55, "Security OK"};
+  unreadable.bel = true;
+  std::vector<Outcome> list{ok,
+                            failure(0x13, 0x13, "Security program error", 62),
+                            failure(0x12, 0x12, "Security verify error", 61),
+                            unreadable,
+                            any_failure(row == 21 ? "security error  " : "Security error  ", 55)};
+  for (Outcome& o : list) o.row = row;
+  return outcomes(std::move(list));
+}
+
+void add_cop8sa(ScreenSet& set) {
+  add_cop87l(set);
+  auto replace = [&](Screen which, ScreenDesc desc) {
+    for (ScreenEntry& e : set.screens)
+      if (e.screen == which) e.desc = std::move(desc);
+  };
+  Report verify_result = pass_or("Verify ok", "Verify error at %04hX", 63);
+  verify_result.outcomes[1].skip_panel = true;
+  replace(Screen::Program,
+          cop8sa_screen(" PROGRAM :", "Ready to program (Y/<CR>)?",
+                        {step(14, {"Programming now..."}, Op::Program, pass_or("Program ok", "Program error ! at %04hX", 63)),
+                         after_wait(step(16, {"Verifying now..."}, Op::Verify, verify_result))},
+                        true));
+  replace(Screen::Verify, cop8sa_screen(" VERIFY with buffer:", "Ready to verify (Y/<CR>)?",
+                                        {step(14, {"Verifying now..."}, Op::Verify,
+                                              pass_or("Verify ok", "Verify error at %04hX", 60))}));
+  replace(Screen::Read, cop8sa_screen(" READ to buffer:", "Ready to read (Y/<CR>)?",
+                                      {step(14, {"Reading now..."}, Op::Read, pass_or("Read ok", "Read error  ", 51))}));
+  replace(Screen::Blank, cop8sa_screen(" BLANK CHECK device:", "Ready to check (Y/<CR>)?",
+                                       {step(14, {"Blank checking now..."}, Op::Blank,
+                                             pass_or("Blank check ok", "Blank check error at %04hX", 65))}));
+  // AUTO: the security step only for a buffer whose ECON asks for it (device option 1).
+  Report verified = pass_or("Verify ok", "Verify error at %04hX", 62);
+  verified.outcomes[0].signal = true;
+  Step security = step(20, {"Security now..."}, Op::Security, cop8sa_security_results(21));
+  security.ends_with_option = 0;
+  ScreenDesc autos =
+      cop8sa_screen(" AUTO :", "Ready to start (Y/<CR>)?",
+                    {step(14, {"Blank checking now..."}, Op::Blank, pass_or("Blank check ok", "Blank check error at %04hX", 66)),
+                     step(16, {"Programming now..."}, Op::Program, pass_or("Program ok", "Program error at %04hX", 66)),
+                     after_wait(step(18, {"Verifying now..."}, Op::Verify, verified)), security},
+                    true);
+  autos.success_signal = false;
+  replace(Screen::Auto, autos);
+  ScreenDesc secure = cop8sa_screen(" SECURITY:", "Ready to security (Y/<CR>)?",
+                                    {step(14, {"Security now..."}, Op::Security, cop8sa_security_results(15))});
+  secure.panel = Panel::AfterAnyKey;
+  secure.success_signal = false;
+  replace(Screen::Security, secure);
 }
 
 // The mc68701-mcu screens: the cop87l-mcu frame, no blanking, size step or panel redraw
@@ -534,6 +610,7 @@ constexpr ScreensRow kScreens[] = {
     {.names = "z86e40-mcu", .add = add_z86e40},
     {.names = "mc68701-mcu", .add = add_mc68701},
     {.names = "cop87l-mcu", .add = add_cop87l},
+    {.names = "cop8sa-mcu", .add = add_cop8sa},
     {.names = "82hs-prom", .add = add_82hs},
     {.names = "mb7100-prom", .add = add_mb7100},
     {.names = "cy7c27x-prom", .add = add_cy7c27x},

@@ -21,6 +21,7 @@ enum class Op : std::uint8_t {
   Scan,         // the scan test of the part before programming
   JumperCheck,  // the adaptor's jumper setting (-2: wrong)
   SizeRead,     // the memory size the part reports, in bytes
+  DeviceCheck,  // the part's identification and size checked before an operation (0: go on)
   ZoneEnd,      // the end of the fuse data in the zone, from the device state
   ImageClear,   // the display-image area of the buffer to its erased value
   FixedFuses,   // the bits of the device image that are not fuses set again (after a buffer edit)
