@@ -4,7 +4,7 @@
 # and the eight UES bytes after it is loaded; P, Y shows "EPROM SIZE : 4 K", "Program ok"
 # and "Verify ok"; zeros are loaded, R reads the part back and key 3 saves a binary equal
 # to srec_cat's input. Key E then reads ECON, edits it and programs ECON alone, then the
-# UES likewise.
+# first UES byte likewise (43h to 47h: a one-time-programmable byte only gains bits).
 #   cop8sa.sh PATH-TO-cop8sa-mcu
 set -euo pipefail
 
@@ -58,11 +58,11 @@ keys Enter
 wait_for "current ECON bits : 45"
 econ_entry 3 " Program ok"
 econ_entry 4 "Edit UES Data"
-keys -l 5A
+keys -l 47   # an OTP byte only gains bits: 43h becomes 47h
 keys Enter
 econ_entry 6 " Program ok"
 econ_entry 5 "ASCII"
-wait_for "5A  4F  50  38"
+wait_for "47  4F  50  38"
 keys Escape
 wait_for "Select function ?"
 keys Q
