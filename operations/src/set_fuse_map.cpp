@@ -62,9 +62,9 @@ void add_lsi(ScreenSet& set) {
   set.screens.push_back(entry(Screen::Erase, Flow::Sequence, ready(" ERASE : ", 6, {erase})));
 }
 
-// gal26cv12-pld: the lsi screens with a program and a verify screen through
-// op_result_msg, and security proven by a verify that must fail.
-void add_gal26cv12(ScreenSet& set) {
+// The lsi programs and gal26cv12-pld: the lsi screens with a program and a verify screen
+// through op_result_msg, and security proven by a verify that must fail.
+void add_lsi_with_program(ScreenSet& set) {
   add_lsi(set);
   const Report opr = named(Reporter::OpResult);
   const Step program = to_work(step(12, {"Programming array fuses now..."}, Op::Program, opr));
@@ -399,8 +399,7 @@ using MemberRow = catalog::Change<ScreenSet>;
 // The screens and prompt rules of the set's members (ticpal16l8's screens are versions of
 // its own).
 const MemberRow kMembers[] = {
-    {.names = "lsi1000-cpld lsi2000-cpld lsi3000-cpld", .apply = add_lsi},
-    {.names = "gal26cv12-pld", .apply = add_gal26cv12},
+    {.names = "lsi1000-cpld lsi2000-cpld lsi3000-cpld gal26cv12-pld", .apply = add_lsi_with_program},
     {.names = "mapl-pld", .apply = add_mapl},
     {.names = "pml2852-pld", .apply = add_pml},
     {.names = "cy7c330-pld",

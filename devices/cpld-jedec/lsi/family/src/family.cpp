@@ -1,0 +1,92 @@
+#include "lsi_family/family.hpp"
+
+#include <cctype>
+
+#include "lsi/module.hpp"
+#include "programs/file_menus.hpp"
+#include "shell/menu_presets.hpp"
+#include "sim/chips/isp_lsi.hpp"
+
+namespace lsi_family {
+namespace {
+
+class LsiSetup final : public shell::TypeSetup {
+ public:
+  explicit LsiSetup(const lsi::LsiProgram& program) : tables_(lsi::type_tables(program)) {}
+  const shell::MakerTypeTables& tables() const override { return tables_; }
+  bool set_up(shell::TypeSetupContext& c) override { return tables_.valid(c.selection.mfgno, c.selection.typno); }
+
+ private:
+  device::TypeTables<lsi::LsiTypeRow> tables_;
+};
+
+class LsiFamily final : public programs::Family {
+ public:
+  explicit LsiFamily(const lsi::LsiProgram& program) : program_(program) {}
+
+  shell::TypeSetupFactory type_setup() const override {
+    // Made apart from this family object: the program's row is static.
+    return [program = &program_] { return std::make_unique<LsiSetup>(*program); };
+  }
+
+  std::unique_ptr<device::Module> make_module(shell::Program& p) override {
+    auto module = std::make_unique<lsi::LsiModule>(
+        lsi::LsiContext{*p.port(), p.console(), p.buffers().main, p.buffers().second, p.selection(), program_});
+    module_ = module.get();
+    p.target_zone().type_facts = [this](shell::ZoneLimits& limits) {
+      limits.fuse_count = lsi::geometry(lsi::type_row(program_, limits.type)).fuses();
+    };
+    return module;
+  }
+
+  // A blank part of the selected type on the pair's adaptor.
+  std::unique_ptr<sim::ChipModel> simulated_part(const device::Selection& s, std::string_view description) override {
+    std::string error;
+    const std::string name =
+        description.empty() ? part_model(lsi::type_row(program_, s.typno).name) : std::string(description);
+    return sim::chips::make_isp(name, sim::chips::kIspPairWiring, error);
+  }
+
+  std::optional<operations::ScreenSet> operation_screens() const override {
+    return operations::screen_set_for(program_.deliverable);
+  }
+
+  void fit_desk(shell::Program& program, operations::Desk& desk) override {
+    desk.target_zone = [&program](int flag) {
+      program.target_zone().target_zone(flag, program.zones(), program.buffers().main);
+    };
+  }
+
+  void bind_own_screens(shell::Program& program) override {
+    programs::bind_fuse_map_keys(program, module_);
+    programs::bind_module_jedec_files<lsi::LsiModule>(program, module_,
+                                                      [](lsi::LsiModule& m) { return m.last_address(); });
+  }
+
+ private:
+  const lsi::LsiProgram& program_;
+  lsi::LsiModule* module_ = nullptr;  // owned by the run, made by make_module
+};
+
+}  // namespace
+
+std::string part_model(std::string_view type_name) {
+  std::string name;
+  for (char c : type_name) name += char(std::tolower(static_cast<unsigned char>(c)));
+  return name;
+}
+
+shell::ProgramProfile lsi_profile(std::string_view deliverable) {
+  shell::ProgramProfile p = shell::small_jedec_profile(std::string(deliverable));
+  p.menu = shell::pld_gang_menu("A. Auto(B&P&V&S)");
+  p.menu.redraw_after = "1247DT";
+  return p;
+}
+
+std::unique_ptr<programs::Family> lsi_family(std::string_view deliverable) {
+  const lsi::LsiProgram* program = lsi::lsi_program(deliverable);
+  if (!program) return nullptr;
+  return std::make_unique<LsiFamily>(*program);
+}
+
+}  // namespace lsi_family
