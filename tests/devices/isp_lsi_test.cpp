@@ -14,6 +14,7 @@
 #include "breach_check.hpp"
 #include "cpld_isp/isp_port.hpp"
 #include "cpld_isp/signature.hpp"
+#include "lsi/module.hpp"
 #include "lsi/protocol.hpp"
 #include "port/port.hpp"
 #include "sim/chips/isp_lsi.hpp"
@@ -237,6 +238,36 @@ TEST(IspPart, APlsiProgramsOnlyAtTheLevelsOfItsViepCode) {
       EXPECT_TRUE(breaches.empty()) << programmer.breaches().report();
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(LsiJedec, TheReaderFillsFirstAndStoresNothingPastTheFuseCount) {
+  const lsi::LsiTypeRow& row = lsi::type_row(*lsi::lsi_program("lsi1000-cpld"), 0);
+  struct Case {
+    const char* text;
+    char first, last;  // fuse 0 and fuse 15359
+  };
+  for (const Case& c : {Case{"\x02\nQF15360*\nC0000*\n\x03", '0', '0'}, Case{"\x02\nQF15360*\nF1*\n\x03", '1', '1'},
+                        Case{"\x02\nQF15360*\nF1*\nL15358 0011*\n\x03", '1', '0'}}) {
+    SCOPED_TRACE(c.text);
+    std::vector<std::uint8_t> buffer(16384, 'x');
+    lsi::read_jedec(row, c.text, buffer);
+    EXPECT_EQ(buffer[0], c.first);
+    EXPECT_EQ(buffer[15359], c.last);
+    // The two digits past the count land nowhere.
+    EXPECT_EQ(buffer[15360], 'x');
+    EXPECT_EQ(buffer[15361], 'x');
+  }
+  // The writer's lines: 40 fuses under "L%05u ", 384 of them for 15360 fuses.
+  std::vector<std::uint8_t> map(15360, '1');
+  const std::string text = lsi::jedec_text(row, map);
+  EXPECT_NE(text.find("\nL15320 " + std::string(40, '1') + "*"), std::string::npos);
+  std::size_t lines = 0;
+  for (std::size_t at = text.find("\nL"); at != std::string::npos; at = text.find("\nL", at + 1)) ++lines;
+  EXPECT_EQ(lines, 384u);
 }
 
 }  // namespace

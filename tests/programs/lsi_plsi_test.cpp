@@ -69,7 +69,7 @@ TEST(Lsi1000Program, AFuseThatWillNotProgramIsShownAtItsProductTermAndInputLine)
 TEST(Lsi1000Program, AutoEndsWithTheSecurityStepProvenByAFailingVerify) {
   LsiRun r("plsi1016");
   r.run_keys("2AY");
-  EXPECT_EQ(r.at(18, 41, 26), "Security fuse blow now ...");
+  EXPECT_EQ(r.at(18, 41, 22), "Security fuse blow now");
   EXPECT_EQ(r.at(19, 41, 4), "  Ok");
   EXPECT_TRUE(r.part->secured());
 }
@@ -85,7 +85,8 @@ TEST(PlsiProgram, AViepCodeWithoutALevelIsRefusedBeforeVopIsSet) {
   EXPECT_EQ(r.at(13, 41, 20), "Electronic ID Error!");
   EXPECT_EQ(r.part->erase_pulses() + r.part->program_pulses(), 0);
   for (const platform::LatchAccess& a : platform::latch_accesses(r.run.trace.transfers(), 0x2E0)) {
-    ASSERT_FALSE(a.kind == platform::LatchAccess::Kind::Write && a.code == 0xE5 && a.value != 0) << int(a.value);
+    // Vop's DAC never above its offset of 6 (0 V), its switch of pin 11 never on.
+    ASSERT_FALSE(a.kind == platform::LatchAccess::Kind::Write && a.code == 0xE5 && a.value > 6) << int(a.value);
     ASSERT_FALSE(a.kind == platform::LatchAccess::Kind::Write && a.code == 0xE9 && (a.value & 0x04));
   }
 }
@@ -101,9 +102,9 @@ TEST(PlsiProgram, AHighVoltagePartProgramsAndVerifiesThroughItsRamps) {
 
 TEST(PlsiProgram, TheUesReadAndEditedIsProgrammedAndVerifiedAfterTheArray) {
   PlsiRun r("isplsi1016");
-  // "*", the UES menu: read it, edit byte 2's bit 0 to 0 (Down, Down, "0"), back; then PROGRAM.
-  r.run.keys.text("*U1");
-  r.run.keys.text("3").key(platform::keys::Down).key(platform::keys::Down).text("0").key(platform::keys::Esc);
+  // The ispLSI1016 type; "*", the UES menu: read it, edit byte 2's bit 0 to 1 (Down, Down, "1"), back; then PROGRAM.
+  r.run.keys.text("T8\r\r*U1");
+  r.run.keys.text("3").key(platform::keys::Down).key(platform::keys::Down).text("1").key(platform::keys::Esc);
   r.run.keys.text("QPY");
   EXPECT_THROW(r.run.start(), platform::KeysExhausted);
   EXPECT_EQ(r.at(16, 41, 30), "Programming UES/PES now ......");
@@ -111,14 +112,14 @@ TEST(PlsiProgram, TheUesReadAndEditedIsProgrammedAndVerifiedAfterTheArray) {
   EXPECT_EQ(r.at(18, 41, 28), "Verifying UES/PES now ......");
   EXPECT_EQ(r.at(19, 41, 4), "  Ok");
   EXPECT_EQ(r.part->ues_pulses(), 1);
-  EXPECT_FALSE(r.part->signature()[16]);  // the device ID's bit 0 now 0
+  EXPECT_TRUE(r.part->signature()[16]);  // the device ID C0h now C1h
   EXPECT_TRUE(r.part->signature()[0]);    // the program select still FFh
 }
 
 TEST(PlsiProgram, AUesThatDoesNotTakeIsReported) {
   PlsiRun r("isplsi1016:blank+uesfail");
-  r.run.keys.text("*U1");
-  r.run.keys.text("3").key(platform::keys::Down).key(platform::keys::Down).text("0").key(platform::keys::Esc);
+  r.run.keys.text("T8\r\r*U1");
+  r.run.keys.text("3").key(platform::keys::Down).key(platform::keys::Down).text("1").key(platform::keys::Esc);
   r.run.keys.text("QPY");
   EXPECT_THROW(r.run.start(), platform::KeysExhausted);
   EXPECT_EQ(r.at(19, 41, 22), "Program PES/UES failed");

@@ -62,12 +62,7 @@ void LsiProtocol::power_down_program() {
     d.dly01m();
     port_.lines.lower(kVhhPin);
   }
-  port_.lines.raise(kSdo);
-  if (plsi()) {
-    port_.lines.raise(kPowerUpPin);
-    port_.lines.raise(kPin25);
-  }
-  port_.lines.raise(kPin21);
+  hold_pins_high();
   d.dly01m();
   if (plsi()) {
     port_.pins.setvop(kVopStart);
@@ -87,13 +82,18 @@ void LsiProtocol::power_down_program() {
   port_.pins.initio();
 }
 
-void LsiProtocol::power_down_read() {
+void LsiProtocol::hold_pins_high() {
   port_.lines.raise(kSdo);
   if (plsi()) {
     port_.lines.raise(kPowerUpPin);
     port_.lines.raise(kPin25);
   }
-  port_.lines.raise(kPin21);
+  for (int pin : program_.held_high_pins)
+    if (pin) port_.lines.raise(port::ttl_pin(pin));
+}
+
+void LsiProtocol::power_down_read() {
+  hold_pins_high();
   port_.delays.dly01m();
   port_.pins.disvcc_dac();
   wait_ms(200);

@@ -7,9 +7,9 @@ namespace lsi {
 namespace {
 
 constexpr LsiProgram kPrograms[] = {
-    {"lsi1000-cpld", {{"pLSI1016", 80, 80, 96}, {"ispLSI1016", 80, 80, 96}, {nullptr, 0, 0, 0}}, 0x01, 0xC0},
-    {"lsi2000-cpld", {{"pLSI1024", 120, 120, 102}, {"ispLSI1024", 120, 120, 102}, {nullptr, 0, 0, 0}}, 0x02, 0xC3},
-    {"lsi3000-cpld", {{"pLSI1032", 160, 160, 108}, {"ispLSI1032", 160, 160, 108}, {nullptr, 0, 0, 0}}, 0x03, 0xC6},
+    {"lsi1000-cpld", {{"pLSI1016", 80, 80, 96}, {"ispLSI1016", 80, 80, 96}, {nullptr, 0, 0, 0}}, 0x01, 0xC0, {21, 0}},
+    {"lsi2000-cpld", {{"pLSI1024", 120, 120, 102}, {"ispLSI1024", 120, 120, 102}, {nullptr, 0, 0, 0}}, 0x02, 0xC3, {21, 0}},
+    {"lsi3000-cpld", {{"pLSI1032", 160, 160, 108}, {"ispLSI1032", 160, 160, 108}, {nullptr, 0, 0, 0}}, 0x03, 0xC6, {5, 36}},
 };
 
 }  // namespace

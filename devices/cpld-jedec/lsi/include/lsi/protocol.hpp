@@ -61,6 +61,7 @@ class LsiProtocol {
   void ramp(void (port::PinDriver::*set)(std::uint16_t), port::LatchLine pin, port::LatchLine enable, int start,
             int end);
   void pins_idle();
+  void hold_pins_high();
   void power_down_program();
   void power_down_read();
   void say(const char* text);

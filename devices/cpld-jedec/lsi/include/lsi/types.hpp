@@ -3,6 +3,7 @@
 // pLSI, type 1 its ispLSI twin; the geometry of a row and the identification the pair
 // answers with.
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -22,6 +23,8 @@ struct LsiProgram {
   const char* deliverable;
   LsiTypeRow types[3];  // the pair and the closing row
   std::uint8_t identification, device_id;
+  // Raised by the power-downs before the supply goes: pin 21, or lsi3000-cpld's pins 5 and 36.
+  std::array<int, 2> held_high_pins;
 };
 
 // Nothing for a deliverable of another family.
