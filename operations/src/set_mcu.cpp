@@ -18,10 +18,15 @@ Report pass_or(std::string ok, std::string error, int colour_to) {
 void add_upd71p301(ScreenSet& set) {
   const WindowDesc w = upper_right(10, 23);
   auto ok = [](std::string error, int colour_to) { return pass_or(" OK ! ", std::move(error), colour_to); };
+  // A type whose programming levels no table gives is refused before any voltage.
+  auto program_ok = [](std::string error, int colour_to) {
+    return outcomes({ok_text(" OK ! "), failure(-3, -3, "Type setting out of its table !"),
+                     any_failure(std::move(error), colour_to)});
+  };
   set.screens.push_back(entry(
       Screen::Program, Flow::Sequence,
       screen(w, "   PROGRAM :", "Ready to program (Y/<CR>)? ",
-             {step(12, {"Programming now... "}, Op::Program, ok("Program error ! at %04hX ", 64)),
+             {step(12, {"Programming now... "}, Op::Program, program_ok("Program error ! at %04hX ", 64)),
               step(14, {"Verifying now... "}, Op::Verify, ok("Verify error at %04hX ", 61))})));
   set.screens.push_back(entry(Screen::Verify, Flow::Sequence,
                               screen(w, "   VERIFY with buffer :", "Ready to verify (Y/<CR>)? ",
@@ -30,8 +35,12 @@ void add_upd71p301(ScreenSet& set) {
       Screen::Auto, Flow::Sequence,
       screen(w, "   AUTO :", "Ready to start (Y/<CR>)? ",
              {step(12, {"Blank checking now... "}, Op::Blank, ok("Blank check error at %04hX ", 66)),
-              step(14, {"Programming now... "}, Op::Program, ok("Program error at %04hX ", 64)),
+              step(14, {"Programming now... "}, Op::Program, program_ok("Program error at %04hX ", 64)),
               step(16, {"Verifying now... "}, Op::Verify, ok("Verify error at %04hX ", 61))})));
+  set.screens.push_back(entry(Screen::Blank, Flow::Sequence,
+                              screen(w, "   BLANK CHECK device:", "Ready to check (Y/<CR>)? ",
+                                     {step(12, {"Blank checking now... "}, Op::Blank,
+                                           ok("Blank check error at %04hX", 66))})));
   // A read that fails is told as one (the read result is not hidden behind " OK ! ").
   ScreenDesc read = screen(w, "   READ to buffer :", "Ready to read (Y/<CR>)? ",
                            {step(12, {"Reading now... "}, Op::Read, ok("Read error ", 51))});

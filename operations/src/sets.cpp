@@ -28,6 +28,8 @@ constexpr SetRow kSets[] = {
     {.names = "upd71p301-mcu z86e40-mcu mc68701-mcu cop87l-mcu cop8sa-mcu 82hs-prom mb7100-prom cy7c27x-prom "
               "hd4074-mcu hd4074418-mcu hd6475208-mcu tmp47p20x-mcu mcu-87c552 97c100-mcu 87c751-mcu",
      .make = mcu_set},
+    {.names = "tms320e-dsp", .make = tms320e_set},
+    {.names = "h8-otp-mcu", .make = h8_set},
     {.names = "cpld-xc9500", .make = xc9500_set},
     {.names = "mach-cpld", .make = mach_set},
     {.names = "cy7c370-cpld", .make = cy7c370_set},

@@ -4,19 +4,8 @@
 namespace programs::upd71p301_mcu {
 
 shell::ProgramProfile profile() {
-  using namespace shell;
-  ProgramProfile p = small_mcu_profile("upd71p301-mcu");
-
-  MainMenu& m = p.menu;
-  m.lines = file_command_lines(4);
-  for (MenuLine& line : zone_operation_lines(11, "A. Auto(B&P&V)", "C. Compare"))
-    m.lines.push_back(std::move(line));
-  m.lines.insert(m.lines.end(), {
-      {17, "Q. Quit"},
-      {18, kMenuRule},
-  });
-  m.keys = common_keys("1234567ABCDPRTVZQ");
-  m.redraw_after = "1246CD7";
+  shell::ProgramProfile p = shell::small_mcu_profile("upd71p301-mcu");
+  shell::small_mcu_menu(p.menu);
   return p;
 }
 

@@ -59,6 +59,14 @@ std::vector<MenuLine> zone_operation_lines(int first_row, std::string_view auto_
   return lines;
 }
 
+void small_mcu_menu(MainMenu& m) {
+  m.lines = file_command_lines(4);
+  for (MenuLine& line : zone_operation_lines(11, "A. Auto(B&P&V)", "C. Compare")) m.lines.push_back(std::move(line));
+  m.lines.insert(m.lines.end(), {{17, "Q. Quit"}, {18, kMenuRule}});
+  m.keys = common_keys("1234567ABCDPRTVZQ");
+  m.redraw_after = "1246CD7";
+}
+
 MainMenu pld_gang_menu(std::string_view auto_line) {
   MainMenu m;
   m.lines = {

@@ -120,4 +120,19 @@ std::optional<PartDescription> single_part(std::string_view description, std::st
   return parsed->sockets[0];
 }
 
+std::optional<SingleSocket> single_socket(std::string_view description) {
+  std::string text(description);
+  const std::size_t plus = text.find('+');
+  if (text.find(':') == std::string::npos && plus != std::string::npos) text.insert(plus, ":blank");
+  std::string error;
+  const std::optional<ModelDescription> d = parse_model_description(text, error);
+  if (!d || (d->per_socket && d->sockets.size() != 1)) return std::nullopt;
+  SingleSocket s{d->model};
+  if (d->per_socket) {
+    s.empty = !d->sockets[0];
+    s.part = d->sockets[0];
+  }
+  return s;
+}
+
 }  // namespace sim

@@ -135,6 +135,9 @@ void run_screen(Desk& desk, const ScreenEntry& entry);
 // The sets, one builder each, with the deliverable's rows applied.
 ScreenSet part_choice_set();
 ScreenSet pof_set(std::string_view deliverable);
+// The scatter-socket programs: tms320e-dsp (POF set), h8-otp-mcu (MCU set).
+ScreenSet tms320e_set(std::string_view deliverable);
+ScreenSet h8_set(std::string_view deliverable);
 ScreenSet max7000e_set(std::string_view deliverable);
 // The gang auto's security step after a verify result of 1 (some socket failed): as
 // after 0, on row 17 (the model screen), or on row 19, below the failing socket's box.

@@ -23,6 +23,11 @@ std::vector<MenuLine> file_command_lines(int first_row, std::string_view load_li
 // the auto line, R and V, then the compare line.
 std::vector<MenuLine> zone_operation_lines(int first_row, std::string_view auto_line, std::string_view compare_line);
 
+// The main menu of the small-frame EPROM-style MCU programs (upd71p301-mcu and the
+// programs on its screens): the file lines from row 4, the zone and operation lines from
+// row 11, Q at row 17.
+void small_mcu_menu(MainMenu& menu);
+
 // Conditions.
 bool rom_type_0_or_2(const MenuState& s);
 bool card_address_free(const MenuState& s);  // MachineType is not 1

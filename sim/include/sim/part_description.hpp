@@ -63,6 +63,16 @@ std::optional<PartDescription> single_part(std::string_view description, std::st
 // "blank" or "programmed" (`programmed` says which); nullptr with `error` for anything else.
 const PartDescription* blank_or_programmed(const ModelDescription& d, bool& programmed, std::string& error);
 
+// A single-socket description as the PROM-mode parts take it: "NAME" (the catalog's
+// part), "NAME:-" (an empty socket), "NAME:KIND+FLAGS" or "NAME+FLAGS" (a part of that
+// kind with faults). Nothing for text that does not follow the grammar or lists more
+// sockets than one.
+struct SingleSocket {
+  std::string model;
+  bool empty = false;
+  std::optional<PartDescription> part;  // nothing: the catalog's part as it is
+};
+std::optional<SingleSocket> single_socket(std::string_view description);
 // A part with the shared faults of its description: the byte its identification shows
 // (nothing when it does not fit a byte), the stuck and slow cells, the pulse it needs,
 // its protection.

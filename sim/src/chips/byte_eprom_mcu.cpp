@@ -255,22 +255,15 @@ namespace {
 // The part of a description; `empty` set for an empty socket.
 std::unique_ptr<ByteEpromMcu> part_of_description(std::string_view description, bool& empty) {
   empty = false;
-  std::string text(description);
-  const std::size_t plus = text.find('+');
-  if (text.find(':') == std::string::npos && plus != std::string::npos) text.insert(plus, ":blank");
-  std::string error;
-  const std::optional<ModelDescription> d = parse_model_description(text, error);
+  const std::optional<SingleSocket> d = single_socket(description);
   if (!d) return nullptr;
   const std::vector<ByteEpromMcuPart> parts = catalog();
   const auto part = std::find_if(parts.begin(), parts.end(), [&](const ByteEpromMcuPart& p) { return p.name == d->model; });
   if (part == parts.end()) return nullptr;
-  if (!d->per_socket) return std::make_unique<ByteEpromMcu>(*part);
-  if (d->sockets.size() != 1) return nullptr;
-  if (!d->sockets[0]) {
-    empty = true;
-    return nullptr;
-  }
-  std::optional<ByteEpromMcuPart> faulty = with_flags(*part, *d->sockets[0]);
+  empty = d->empty;
+  if (empty) return nullptr;
+  if (!d->part) return std::make_unique<ByteEpromMcu>(*part);
+  std::optional<ByteEpromMcuPart> faulty = with_flags(*part, *d->part);
   if (!faulty) return nullptr;
   return std::make_unique<ByteEpromMcu>(std::move(*faulty));
 }

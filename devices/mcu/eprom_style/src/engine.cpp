@@ -43,6 +43,7 @@ void Engine::set_address(const ByteSocket& socket, std::uint32_t address) {
   port::LatchLines& lines = port_.lines;
   for (std::size_t i = 0; i < socket.with_address.size(); ++i)
     lines.stage(socket.with_address[i], socket.with_address_high[i]);
+  address ^= socket.inverted;
   for (std::size_t b = 0; b < socket.address.size(); ++b) lines.stage(socket.address[b], address >> b & 1);
   for (std::uint8_t code : socket.address_writes) lines.write({code, 0xFF});
 }

@@ -101,6 +101,10 @@ std::string McuSetup::field(std::string_view name) const {
 
 std::string McuSetup::adaptor_name() const { return adaptor_ ? adaptor_ : ""; }
 
+void McuSetup::menu_state(shell::MenuState& state) const {
+  if (const auto c = device::table_entry(data_.type_classes, unsigned(setting_.typno))) state.type_class = *c;
+}
+
 std::unique_ptr<programs::Family> eprom_style_family(std::string deliverable, const McuTables& tables,
                                                      ModuleMaker make, PartMaker part) {
   return std::make_unique<EpromStyleFamily>(std::move(deliverable), tables, std::move(make), std::move(part));

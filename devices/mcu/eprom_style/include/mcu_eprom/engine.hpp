@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -69,6 +70,12 @@ inline PinStep initio() { return {Act::Initio}; }
 inline PinStep read() { return {Act::Read}; }
 // An enable switch bit (Vop, VCC or other enable latch) on or off.
 inline PinStep enable(std::uint8_t code, std::uint8_t mask, bool on) { return {on ? Act::Assert : Act::Release, {{code, mask}, false}}; }
+// Scripts one after another.
+inline PinScript joined(std::initializer_list<PinScript> parts) {
+  PinScript all;
+  for (const PinScript& p : parts) all.insert(all.end(), p.begin(), p.end());
+  return all;
+}
 }  // namespace script
 
 // The adaptor's byte routines: bit i of a value on lines[i].
@@ -77,6 +84,7 @@ struct ByteSocket {
   std::vector<port::LatchLine> with_address;  // staged with each address (address phase, fixed pins)
   std::vector<bool> with_address_high;
   std::vector<std::uint8_t> address_writes;   // the latches written, in order
+  std::uint32_t inverted = 0;                 // address bits the adaptor takes inverted
   std::vector<port::LatchLine> data;          // D0 first (one latch, or several)
   std::vector<std::uint8_t> data_writes;
   PinScript before_data;                      // before each byte goes out (a release first)

@@ -54,6 +54,8 @@ struct McuTables {
   // The device image (the second buffer block) holds the part from this address: the
   // display screen lists it.
   std::optional<std::uint32_t> image_origin;
+  // The menu's type class of each type (its lines and keys by type), in table order.
+  std::span<const int> type_classes;
 };
 
 class McuSetup final : public shell::TypeSetup {
@@ -63,6 +65,7 @@ class McuSetup final : public shell::TypeSetup {
   bool set_up(shell::TypeSetupContext& context) override;
   std::string field(std::string_view name) const override;
   std::string adaptor_name() const override;
+  void menu_state(shell::MenuState& state) const override;
   mcu_eprom::TypeSetting setting() const { return setting_; }
   const McuRow* row(int maker, int type) const { return tables_.row(maker, type); }
 

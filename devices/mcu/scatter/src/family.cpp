@@ -1,0 +1,35 @@
+#include "scatter/family.hpp"
+
+#include <cctype>
+
+#include "sim/chips/scatter_mcu.hpp"
+
+namespace scatter {
+namespace {
+
+std::string model_of(const char* type_name) {
+  std::string name;
+  for (const char* c = type_name; *c && *c != '/'; ++c)
+    if (std::isalnum(static_cast<unsigned char>(*c))) name += char(std::tolower(static_cast<unsigned char>(*c)));
+  return name;
+}
+
+}  // namespace
+
+std::unique_ptr<programs::Family> scatter_family(std::string deliverable, const mcu_eprom_family::McuTables& tables,
+                                                 mcu_eprom_family::ModuleMaker make, std::span<const char* const> models) {
+  auto part = [tables, models](std::string_view description,
+                               const mcu_eprom_family::McuRow* row) -> std::unique_ptr<sim::ChipModel> {
+    if (!description.empty()) return sim::chips::make_scatter_mcu(description);
+    if (!row) return nullptr;
+    for (const auto& maker : tables.makers) {
+      if (row < maker.types.data() || row >= maker.types.data() + maker.types.size()) continue;
+      const auto index = std::size_t(row - maker.types.data());
+      if (index < models.size()) return sim::chips::make_scatter_mcu(models[index]);
+    }
+    return sim::chips::make_scatter_mcu(model_of(row->name));
+  };
+  return mcu_eprom_family::eprom_style_family(std::move(deliverable), tables, std::move(make), part);
+}
+
+}  // namespace scatter

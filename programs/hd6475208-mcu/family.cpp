@@ -1,0 +1,10 @@
+#include "scatter/family.hpp"
+#include "scatter/h8.hpp"
+
+namespace programs::hd6475208_mcu {
+
+std::unique_ptr<Family> family() {
+  return scatter::scatter_family("hd6475208-mcu", h8::h8_520_tables(), h8::make_h8_520_module);
+}
+
+}  // namespace programs::hd6475208_mcu

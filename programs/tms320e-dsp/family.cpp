@@ -1,0 +1,10 @@
+#include "scatter/family.hpp"
+#include "scatter/tms320e.hpp"
+
+namespace programs::tms320e_dsp {
+
+std::unique_ptr<Family> family() {
+  return scatter::scatter_family("tms320e-dsp", tms320e::tables(), tms320e::make_module, tms320e::model_names());
+}
+
+}  // namespace programs::tms320e_dsp

@@ -1,0 +1,16 @@
+#include "shell/memory_menus.hpp"
+#include "shell/program_profile.hpp"
+
+namespace programs::tms320e_dsp {
+
+shell::ProgramProfile profile() {
+  using namespace shell;
+  ProgramProfile p = large_mcu_profile("tms320e-dsp");
+  MainMenu& m = p.menu;
+  compare_zone_menu(m, "2. Load BIN or HEX file to buffer", "124C6D7U");
+  m.lines.push_back({17, "L. Program protect bit"});
+  m.keys.push_back({'L', MenuAction::LockBit, {}});
+  return p;
+}
+
+}  // namespace programs::tms320e_dsp
