@@ -1,0 +1,7 @@
+; EEPROM program, types 3, 4, 8: B600h-B7FFh.
+FIRST     = 0xb600
+LAST      = 0xb7ff
+DELAY     = 0xbb8
+F1_TAIL   = 0
+        .include "regs_e.inc"
+        .include "eeprom_program.inc"
