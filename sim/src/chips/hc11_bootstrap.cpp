@@ -405,6 +405,7 @@ void Hc11BootstrapPart::latch_changed(Socket& socket, std::uint8_t code) {
   const SocketLevels& l = *levels_;
   const int vdd = l.vcc_on(kVdd);
   vpp_mv_ = l.max_mv(latch::pin_bit(kVppe));
+  if (l.vop & latch::pin_bit(kVppe)) vpp_peak_mv_ = std::max(vpp_peak_mv_, vpp_mv_);
   const int mode_mv = l.max_mv(latch::pin_bit(kModeSelect));
   int levels[3] = {};
   levels[kVppRule] = vpp_mv_;

@@ -96,6 +96,8 @@ class Hc11BootstrapPart final : public ChipModel, private M68hc11Bus {
   const I8251& usart() const { return usart_; }
   int eprom_pulses() const;
   int eeprom_cycles() const { return eeprom_cycles_; }
+  // The highest level XIRQ/VPPE has seen.
+  int vppe_peak_mv() const { return vpp_peak_mv_; }
 
  private:
   std::uint8_t read(std::uint16_t address) override;
@@ -131,7 +133,7 @@ class Hc11BootstrapPart final : public ChipModel, private M68hc11Bus {
   std::array<std::uint8_t, 512> rom_{};
   std::vector<EpromCells> eproms_;
   std::uint8_t config_ = 0x0F;
-  int vpp_mv_ = 0;
+  int vpp_mv_ = 0, vpp_peak_mv_ = 0;
   // EEPROM and EPROM programming in progress.
   struct Latched {
     std::uint16_t address;
