@@ -156,5 +156,6 @@ ScreenSet pic12_set();
 ScreenSet pic16_set();
 // hc711g5-mcu: the 7000E set's screens over the device image.
 ScreenSet hc711g5_set();
+ScreenSet hc11_boot_set(std::string_view deliverable);
 
 }  // namespace operations

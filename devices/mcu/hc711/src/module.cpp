@@ -66,31 +66,27 @@ int Hc711Module::progop1() {
   d.dly05m();
   for (std::size_t i = 0; i < kJumpProgram.size(); ++i)
     if (echoes[i] != kJumpProgram[i]) return kLinkFailure;
+  return program_zone(*row) == LinkResult::Ok ? 0 : kLinkFailure;
+}
+
+LinkResult Hc711Module::program_zone(const TypeRow& row) {
   link_.vop_on();
-  d.waitms(50);
+  port().delays.waitms(50);
   const Zone z = zone_();
-  const LinkResult r = link_.program_stream(
-      z.first, z.last, [&](std::uint32_t a) { return next_address(*row, a); },
+  return link_.program_stream(
+      z.first, z.last, [&](std::uint32_t a) { return next_address(row, a); },
       [&](std::uint32_t a) { return std::uint8_t(buffer_.ReadBuffer(a)); });
-  return r == LinkResult::Ok ? 0 : kLinkFailure;
 }
 
 int Hc711Module::progop2() {
   const std::optional<TypeRow> row = type_();
   if (!row || row->resident) return device::kNoOperation;
-  port::Delays& d = port().delays;
   PoweredSession session(link_, {.programming_level = true, .e3_mask = row->e3_mask});
   // Every echo is compared before the programming voltage goes on.
   if (!open_with_loader(*row, row->eprom_loader ? Operation::EpromProgram : Operation::EepromProgram))
     return kLinkFailure;
-  d.dly05m();
-  link_.vop_on();
-  d.waitms(50);
-  const Zone z = zone_();
-  const LinkResult r = link_.program_stream(
-      z.first, z.last, [&](std::uint32_t a) { return next_address(*row, a); },
-      [&](std::uint32_t a) { return std::uint8_t(buffer_.ReadBuffer(a)); });
-  if (r != LinkResult::Ok) return kLinkFailure;
+  port().delays.dly05m();
+  if (program_zone(*row) != LinkResult::Ok) return kLinkFailure;
   // An EPROM loader replies one byte behind: its last reply says the last byte was
   // programmed before the power-down resets the part.
   if (row->eprom_loader && !link_.receive(link_.profile().rxrdy_program)) return kLinkFailure;

@@ -83,6 +83,8 @@ class Hc711Module final : public device::PortControl {
   // Power-up, sync and the loader, with the power-down when the session ends.
   bool open_with_loader(const TypeRow& row, hc11_boot::Operation op);
   int check_image(const std::function<bool(std::uint32_t)>& good);
+  // Vop on, then the program stream over the zone.
+  hc11_boot::LinkResult program_zone(const TypeRow& row);
 
   hc11_boot::BootstrapLink link_;
   std::function<std::optional<TypeRow>()> type_;

@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# hc711-mcu in a tmux pane on a simulated blank MC68HC711E9 (type 0, the first start's
+# type): a program m68hc11-as assembled, made by objcopy into an S-record file of
+# D000h-FFFFh, is loaded; P, Y shows "Programming now... ", " OK !", "Verifying now... ",
+# " OK !"; the buffer is loaded with zeros, R reads the part back and key 3 saves a binary
+# equal to srec_cat's binary of the file. With a part that never answers the sync, P, Y
+# shows "ERROR, PLEASE TRY AGAIN. ".
+#   hc711.sh PATH-TO-hc711-mcu
+set -euo pipefail
+
+program=${1:?usage: hc711.sh PATH-TO-hc711-mcu}
+. "$(dirname "${BASH_SOURCE[0]}")/tmux_pane.sh"
+. "$(dirname "${BASH_SOURCE[0]}")/image_steps.sh"
+needs tmux m68hc11-as m68hc11-objcopy srec_cat cmp
+pane_setup hc711
+
+cat > "$work/count.s" <<'ASM'
+        .sect .text
+start:  lds     #0x01ff
+        ldaa    #0x55
+loop:   staa    0x1004
+        inca
+        bra     loop
+        .org    0x2ffe
+        .word   0xd000
+ASM
+(cd "$work" && m68hc11-as -o count.o count.s &&
+  m68hc11-objcopy -O srec --change-addresses 0xD000 count.o count.s19 &&
+  srec_cat count.s19 -fill 0xFF 0xD000 0x10000 -offset -0xD000 -o count.bin -binary)
+head -c 12288 /dev/zero > "$work/zero.bin"
+checksum16() { od -An -v -tu1 "$1" | awk '{ for (i = 1; i <= NF; i++) s += $i } END { printf "%04X", s % 65536 }'; }
+
+load_file() { load_bm "$1" "$2" "<B>in,<M>otolora S_HEX :"; }
+go() {
+  keys "$1"
+  wait_for "$2"
+  keys Y
+}
+
+start_program "$program" DEVPROG_SIM_CHIP=mc68hc711e9+nosync
+load_file count.s19 M
+go P "Ready to program (Y/<CR>)?"
+wait_for "ERROR, PLEASE TRY AGAIN."
+keys Enter
+keys Q
+wait_for "exit=0"
+
+start_program "$program" DEVPROG_SIM_CHIP=
+load_file count.s19 M
+go P "Ready to program (Y/<CR>)?"
+wait_for "Verifying now..."
+wait_rows " OK !" 2
+screen | grep -qF "Programming now..." || fail "the program step before the verify"
+keys Enter
+load_file zero.bin B
+go R "Ready to read (Y/<CR>)?"
+wait_for "Check  Sum : $(checksum16 "$work/count.bin")"
+keys Enter
+wait_for "Select function ?"
+save_zone out.bin
+keys Q
+wait_for "exit=0"
+cmp "$work/out.bin" "$work/count.bin" || fail "the saved binary is srec_cat's"
+echo "PASS"
