@@ -1,6 +1,7 @@
-// The screens of the 68HC11 bootstrap programs (hc711-mcu): the window at rows 10-23, the
-// step on row 12 and its result on row 13; result 2 is a link failure, told as
-// "ERROR, PLEASE TRY AGAIN. ".
+// The screens of the 68HC11 bootstrap programs (hc711-mcu, 68hc811-mcu): the window at
+// rows 10-23, the step on row 12 and its result on row 13; result 2 is a link failure,
+// told as "ERROR, PLEASE TRY AGAIN. ". 68hc811-mcu's verify reports a difference as 1,
+// with its address, and its read tells only the link failure.
 #include "desc_helpers.hpp"
 
 namespace operations {
@@ -21,7 +22,8 @@ ScreenDesc boot_screen(int title_column, std::string title, std::string prompt, 
 
 }  // namespace
 
-ScreenSet hc11_boot_set(std::string_view) {
+ScreenSet hc11_boot_set(std::string_view deliverable) {
+  const bool hc811 = deliverable == "68hc811-mcu";
   ScreenSet set;
   set.name = "MCU";
   const StepText verifying = trimmed_mono("Verifying now... ");
@@ -38,12 +40,15 @@ ScreenSet hc11_boot_set(std::string_view) {
       Screen::Verify, Flow::Sequence,
       boot_screen(45, " VERIFY with buffer : ", "Ready to verify (Y/<CR>)?",
                   {step(12, verifying, Op::Verify,
-                        outcomes({done(true), link_failure(), failure(1, 1, "Verify error ! "),
-                                  any_failure("Verify error at %04hX", 61)}))})));
+                        hc811 ? outcomes({done(true), link_failure(), any_failure("Verify error at %04hX", 61)})
+                              : outcomes({done(true), link_failure(), failure(1, 1, "Verify error ! "),
+                                          any_failure("Verify error at %04hX", 61)}))})));
 
   ScreenDesc read = boot_screen(45, " READ to buffer : ", "Ready to read (Y/<CR>)?",
                                 {step(12, trimmed_mono("Reading now... "), Op::Read,
-                                      outcomes({done(true), link_failure(), any_failure("Read error ! ")}), device::Image{1})});
+                                      hc811 ? outcomes({done(true), link_failure()})
+                                            : outcomes({done(true), link_failure(), any_failure("Read error ! ")}),
+                                      device::Image{1})});
   read.panel = Panel::AfterSteps;
   set.screens.push_back(entry(Screen::Read, Flow::Sequence, read));
 

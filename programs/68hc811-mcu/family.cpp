@@ -1,0 +1,75 @@
+// 68hc811-mcu: the MOTOROLA table (each type fixing its zone and adaptor), the bootstrap
+// module with its work image, a blank part of the selected type in the simulated socket
+// unless DEVPROG_SIM_CHIP names one, and the operation screens.
+#include "hc811/module.hpp"
+#include "operations/sets.hpp"
+#include "programs/family.hpp"
+#include "sim/chips/hc11_bootstrap.hpp"
+
+namespace programs::_68hc811_mcu {
+namespace {
+
+class Hc811Setup final : public shell::TypeSetup {
+ public:
+  Hc811Setup() : tables_(hc811::tables()) {}
+  const device::MakerTypeTables& tables() const override { return tables_; }
+  bool set_up(shell::TypeSetupContext& c) override {
+    const std::optional<hc811::TypeRow> row = hc811::type_row(c.selection.typno);
+    if (!row || c.selection.mfgno != 0) return false;
+    row_ = row;
+    c.zones.bufstart = c.zones.devstart = row->first;
+    c.zones.bufend = c.zones.devend = row->last;
+    return true;
+  }
+  std::string adaptor_name() const override { return row_ ? row_->adaptor : ""; }
+  std::optional<hc811::TypeRow> row() const { return row_; }
+
+ private:
+  device::TypeTables<hc811::TypeRow> tables_;
+  std::optional<hc811::TypeRow> row_;
+};
+
+class Hc811Family final : public Family {
+ public:
+  shell::TypeSetupFactory type_setup() const override {
+    return [] { return std::make_unique<Hc811Setup>(); };
+  }
+  std::unique_ptr<shell::TypeSetup> make_type_setup() override {
+    auto setup = std::make_unique<Hc811Setup>();
+    setup_ = setup.get();
+    return setup;
+  }
+
+  std::unique_ptr<device::Module> make_module(shell::Program& p) override {
+    if (!p.port()) return nullptr;
+    auto type = [this] { return setup_ ? setup_->row() : std::nullopt; };
+    return std::make_unique<hc811::Hc811Module>(*p.port(), type, p.buffers().main, p.buffers().second);
+  }
+
+  std::unique_ptr<sim::ChipModel> simulated_part(const device::Selection& s, std::string_view description) override {
+    if (!description.empty()) return sim::chips::make_hc11_bootstrap_part(description);
+    if (s.typno == 0) return sim::chips::make_hc11_bootstrap_part("mc68hc811e2");
+    if (s.typno == 1) return sim::chips::make_hc11_bootstrap_part("mc68hc11a8");
+    return nullptr;
+  }
+
+  std::optional<operations::ScreenSet> operation_screens() const override {
+    return operations::screen_set_for("68hc811-mcu");
+  }
+
+  void fit_desk(shell::Program& program, operations::Desk& desk) override {
+    desk.target_zone = [&program](int flag) {
+      program.target_zone().target_zone(flag, program.zones(), program.buffers().main);
+    };
+    desk.stat_zone = [&program] { program.device_selection().stat_zone(); };
+  }
+
+ private:
+  Hc811Setup* setup_ = nullptr;
+};
+
+}  // namespace
+
+std::unique_ptr<Family> family() { return std::make_unique<Hc811Family>(); }
+
+}  // namespace programs::_68hc811_mcu
