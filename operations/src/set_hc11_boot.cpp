@@ -22,8 +22,8 @@ ScreenDesc boot_screen(int title_column, std::string title, std::string prompt, 
 
 }  // namespace
 
-ScreenSet hc11_boot_set(std::string_view deliverable) {
-  const bool hc811 = deliverable == "68hc811-mcu";
+ScreenSet hc11_boot_set(BootScreens form) {
+  const bool hc811 = form == BootScreens::Hc811;
   ScreenSet set;
   set.name = "MCU";
   const StepText verifying = trimmed_mono("Verifying now... ");

@@ -156,6 +156,9 @@ ScreenSet pic12_set();
 ScreenSet pic16_set();
 // hc711g5-mcu: the 7000E set's screens over the device image.
 ScreenSet hc711g5_set();
-ScreenSet hc11_boot_set(std::string_view deliverable);
+// The 68HC11 bootstrap programs' screens; 68hc811-mcu's verify and read tell their results
+// in their own way.
+enum class BootScreens : std::uint8_t { Hc711, Hc811 };
+ScreenSet hc11_boot_set(BootScreens form);
 
 }  // namespace operations
