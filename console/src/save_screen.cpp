@@ -70,6 +70,13 @@ int SaveScreen::range_error(int row, const std::string& text) {
   return 1;
 }
 
+namespace {
+
+// No text typed: an empty line, or the lone CR some programs' line entry answers with.
+bool nothing_typed(const char* line) { return line[0] == '\0' || (line[0] == '\r' && line[1] == '\0'); }
+
+}  // namespace
+
 int SaveScreen::ask_address(int row, const std::string& prompt, std::uint32_t proposed, std::uint32_t& value,
                             const SaveQuestionTexts& texts) {
   clear_from(row);
@@ -78,7 +85,7 @@ int SaveScreen::ask_address(int row, const std::string& prompt, std::uint32_t pr
   std::array<char, 16> line{};
   con_.getline(line, texts.digits + 1);
   if (line[0] == char(kEsc)) return 1;
-  value = line[0] == '\0' ? proposed : con_.htoul(line.data());
+  value = nothing_typed(line.data()) ? proposed : con_.htoul(line.data());
   show(row, kColumn + int(question.size()), with_address(texts.echo, value));
   return 0;
 }
@@ -91,7 +98,7 @@ int SaveScreen::savemsg(std::string& name, SaveRange& range, const SaveContext& 
   show(row, kColumn, texts.name);
   std::array<char, 64> line{};
   con_.getline(line, form_.name_maximum);
-  if (line[0] == char(kEsc) || line[0] == '\0' || (form_.refuse_leading_blank && line[0] == ' ')) return 1;
+  if (line[0] == char(kEsc) || nothing_typed(line.data()) || (form_.refuse_leading_blank && line[0] == ' ')) return 1;
   name = line.data();
   if (!form_.ask_range) {
     range = context.proposed;

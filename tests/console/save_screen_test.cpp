@@ -70,6 +70,23 @@ TEST(SaveScreen, FullestFormSavesTheTypedRange) {
   EXPECT_EQ(s.rig.attr(24, 79), 0x7F);
 }
 
+// nm95-eeprom's line entry answers an empty line with a lone CR: it keeps the proposed
+// address, and as the file name it leaves the screen without a file.
+TEST(SaveScreen, ALoneReturnOfTheNm95LineEntryIsNothingTyped) {
+  SaveRig s("nm95-eeprom", 1024);
+  s.context.proposed = {0x0000, 0x007F};
+  s.rig.keys.text("a.bin\r\r\r");
+  s.rig.keys.text("\r");
+  s.screen.save_manu(s.context);
+  ASSERT_EQ(s.ranges.size(), 1u);
+  EXPECT_EQ(s.ranges[0].end, 0x7Fu);
+  EXPECT_EQ(s.dir.read("a.bin"), s.bytes(0, 0x7F));
+
+  SaveRig none("nm95-eeprom", 1024);
+  none.run("\r");
+  EXPECT_TRUE(none.ranges.empty());
+}
+
 TEST(SaveScreen, FullestFormTextsAtTheirCells) {
   SaveRig s("tms370-mcu");
   s.context.proposed = {0x0010, 0x001F};
