@@ -220,10 +220,11 @@ ScreenSet emulator_screens(ModuleHooks hooks) {
         refuse_operation(d.console, 24, 18);
     };
   };
-  for (const auto& [screen, menu] : {std::pair{Screen::Program, program}, std::pair{Screen::Read, read},
-                                     std::pair{Screen::Verify, verify}, std::pair{Screen::Blank, blank}})
-    set.screens.push_back(
-        own(screen, with_module([menu](Desk& d, emulator::EmulatorModule& m) { run_menu(d, menu, m); })));
+  for (const auto& entry : {std::pair{Screen::Program, program}, std::pair{Screen::Read, read},
+                            std::pair{Screen::Verify, verify}, std::pair{Screen::Blank, blank}})
+    set.screens.push_back(own(entry.first, with_module([menu = entry.second](Desk& d, emulator::EmulatorModule& m) {
+                                run_menu(d, menu, m);
+                              })));
   set.screens.push_back(own(Screen::Compare, with_module(compare_menu)));
   set.screens.push_back(own(Screen::Display, with_module(display)));
   return set;

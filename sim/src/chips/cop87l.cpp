@@ -179,7 +179,8 @@ std::unique_ptr<Cop87lChip> make_cop87l_chip(std::string_view description) {
   memory.vpp_max_mv = kVppMaxMv;
   for (const auto& [key, value] : d->flags) {
     if (key == "size") {
-      const auto size = std::find_if(kSizes.begin(), kSizes.end(), [&](const SizeCode& s) { return s.name == value; });
+      const std::string_view wanted = value;
+      const auto size = std::find_if(kSizes.begin(), kSizes.end(), [wanted](const SizeCode& s) { return s.name == wanted; });
       if (size == kSizes.end()) return nullptr;
       kind.bytes = size->bytes;
       kind.architecture = size->architecture;

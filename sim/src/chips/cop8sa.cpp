@@ -214,7 +214,8 @@ std::unique_ptr<Cop8saChip> make_cop8sa_chip(std::string_view description) {
     if (key == "size") {
       constexpr std::array<std::pair<std::string_view, std::pair<std::uint32_t, std::uint8_t>>, 3> kSizes{
           {{"1K", {0x400, 0x04}}, {"2K", {0x800, 0x08}}, {"4K", {0x1000, 0x00}}}};
-      const auto size = std::find_if(kSizes.begin(), kSizes.end(), [&](const auto& s) { return s.first == value; });
+      const std::string_view wanted = value;
+      const auto size = std::find_if(kSizes.begin(), kSizes.end(), [wanted](const auto& s) { return s.first == wanted; });
       if (size == kSizes.end()) return nullptr;
       kind.bytes = size->second.first;
       kind.architecture = std::uint8_t((kind.architecture & ~0x1F) | size->second.second);
