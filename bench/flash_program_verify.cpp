@@ -72,32 +72,6 @@ bench_time::SimulatedTime program_and_verify(const Case& c) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::vector<bench_time::SimulatedTime> out(std::size(kCases));
-  for (std::size_t i = 0; i < std::size(kCases); ++i)
-    benchmark::RegisterBenchmark((std::string("program_verify_") + kCases[i].name).c_str(),
-                                 [&out, i](benchmark::State& state) {
-                                   for (auto _ : state) {
-                                     out[i] = program_and_verify(kCases[i]);
-                                     state.SetIterationTime(out[i].wall_s);
-                                   }
-                                   bench_time::counters(state, out[i], "program and verify did not pass");
-                                 })
-        ->UseManualTime()
-        ->Unit(benchmark::kMillisecond)
-        ->Iterations(1);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  bool pass = true;
-  for (std::size_t i = 0; i < std::size(kCases); ++i) {
-    if (!out[i].ran) continue;
-    const bool ok = out[i].ok && out[i].wall_s < kCases[i].wall_limit_s;
-    std::printf("%s %s: simulated %.1f ms = parts' program times %.1f ms + engine waits and polls %.1f ms + "
-                "port transfers %.1f ms + clock reads %.1f ms; wall %.3f s (limit %.0f s)\n",
-                ok ? "PASS" : "FAIL", kCases[i].name, out[i].simulated_ms, out[i].measured_ms, out[i].other_waits_ms,
-                out[i].transfers_ms, out[i].polling_ms, out[i].wall_s, kCases[i].wall_limit_s);
-    pass = ok && pass;
-  }
-  return pass ? 0 : 1;
+  return bench_time::run_cases<Case>(argc, argv, kCases, program_and_verify, "program and verify did not pass",
+                                     "flash program and verify");
 }

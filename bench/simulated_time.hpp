@@ -94,20 +94,30 @@ int run_and_report(int argc, char** argv, const char* benchmark_name, const char
   return out.ran && report(program, out, wall_bound_s) ? 0 : 1;
 }
 
+// A case's own wall-time bound (`wall_limit_s`), else one second.
+template <class Case>
+double wall_bound(const Case& c) {
+  if constexpr (requires { c.wall_limit_s; })
+    return c.wall_limit_s;
+  else
+    return 1.0;
+}
+
 // Registers one benchmark a case (three iterations of `run`, which returns the case's
-// breakdown), runs them, prints each case's line and the closing PASS or FAIL line, and
-// returns main's exit code. Case needs a `name`.
+// breakdown; one for a case with its own bound, a long run), runs them, prints each case's
+// line and the closing PASS or FAIL line, and returns main's exit code. Case needs a `name`.
 template <class Case, class Run>
 int run_cases(int argc, char** argv, std::span<const Case> cases, Run run, const char* failure, const char* what) {
   std::vector<SimulatedTime> outcomes(cases.size());
   for (std::size_t i = 0; i < cases.size(); ++i) {
+    constexpr bool long_run = requires(const Case& c) { c.wall_limit_s; };
     benchmark::RegisterBenchmark(cases[i].name, [&c = cases[i], &out = outcomes[i], &run, failure](benchmark::State& state) {
       for (auto _ : state) {
         out = run(c);
         state.SetIterationTime(out.wall_s);
       }
       counters(state, out, failure);
-    })->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+    })->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(long_run ? 1 : 3);
   }
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
@@ -116,9 +126,9 @@ int run_cases(int argc, char** argv, std::span<const Case> cases, Run run, const
 
   bool all = true;
   for (std::size_t i = 0; i < cases.size(); ++i)
-    if (outcomes[i].ran) all = report(cases[i].name, outcomes[i]) && all;
+    if (outcomes[i].ran) all = report(cases[i].name, outcomes[i], wall_bound(cases[i])) && all;
   std::printf("%s: %s %s\n", all ? "PASS" : "FAIL", what,
-              all ? "passes every socket in under one second of wall time" : "failed or took a second or more");
+              all ? "passes every case within its wall-time bound" : "failed or went over its wall-time bound");
   return all ? 0 : 1;
 }
 
