@@ -1,6 +1,7 @@
 # Sourced after tmux_pane.sh by the memory programs' terminal tests: key 2's load of a
 # binary (B, at the default load address) or an Intel HEX file (I, default start segment,
-# then the address-form answer given, 3 unless told) and key 3's save of the zone.
+# then the address-form answer given, 3 unless told), key 3's save of the zone, and key Z's
+# zone from 0.
 load() {
   keys 2
   wait_for "File name:"
@@ -54,6 +55,21 @@ load_bm() {
     keys Enter
   fi
   wait_for "Ok !"
+  keys Enter
+  wait_for "Select function ?"
+}
+# Z: the zone from 0 to END, the device from 0, back at the main menu.
+#   zone_from_zero END
+zone_from_zero() {
+  keys Z
+  wait_for "Buffer start addr.:"
+  keys 0 Enter
+  wait_for "end   addr.:"
+  keys -l "$1"
+  keys Enter
+  wait_for "Device start addr.:"
+  keys 0 Enter
+  wait_for "Press any key to continue"
   keys Enter
   wait_for "Select function ?"
 }

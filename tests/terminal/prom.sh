@@ -35,20 +35,6 @@ type_select() {
   keys Enter
   wait_for "Select function ?"
 }
-# Z: the zone from 0 to END, the device from 0.
-zone() {
-  keys Z
-  wait_for "Buffer start addr.:"
-  keys 0 Enter
-  wait_for "end   addr.:"
-  keys -l "$1"
-  keys Enter
-  wait_for "Device start addr.:"
-  keys 0 Enter
-  wait_for "Press any key to continue"
-  keys Enter
-  wait_for "Select function ?"
-}
 # KEY's screen answered with ANSWER, until TEXT shows (and the text BEFORE with it).
 run_screen() {
   keys "$1"
@@ -89,9 +75,9 @@ for half in E:even O:odd; do
   start_program "$mb"
   TYPE_SHOWN="TYPE: 23,24" type_select 5
   load wide.bin B
-  zone 3FF
+  zone_from_zero 3FF
   run_screen P "Ready to program (Y/Even/Odd/<CR>)?" "${half%%:*}" "Verify ok" "Program ok"
-  zone 1FF
+  zone_from_zero 1FF
   run_screen R "Ready to read (Y/Even/Odd/<CR>)?" Y "Read ok"
   save_zone "part-${half#*:}.bin" "Ok !"
   quit

@@ -23,20 +23,6 @@ srec_cat "$work/wide.bin" -binary -split 2 0 -o "$work/even.bin" -binary
 srec_cat "$work/wide.bin" -binary -split 2 1 -o "$work/odd.bin" -binary
 srec_cat "$work/wide.bin" -binary -crop 0 0x100 -and 0x0F -o "$work/nibbles.bin" -binary
 
-# Z: the zone from 0 to END, the device from 0.
-zone() {
-  keys Z
-  wait_for "Buffer start addr.:"
-  keys 0 Enter
-  wait_for "end   addr.:"
-  keys -l "$1"
-  keys Enter
-  wait_for "Device start addr.:"
-  keys 0 Enter
-  wait_for "Press any key to continue"
-  keys Enter
-  wait_for "Select function ?"
-}
 # KEY's screen answered with ANSWER: " OK ! " or " OK !" on COUNT rows.
 run_screen() {
   keys "$1"
@@ -62,9 +48,9 @@ cmp "$work/out.bin" "$work/img.bin" || fail "the saved binary is srec_cat's"
 for half in E:even O:odd; do
   start_program "$cdp"
   load wide.bin B
-  zone 1FF
+  zone_from_zero 1FF
   run_screen P "Ready to program (Y/Even/Odd/<CR>)?" "${half%%:*}" 2
-  zone FF
+  zone_from_zero FF
   run_screen R "Ready to read (Y/Even/Odd/<CR>)?" Y 1
   save_zone "part-${half#*:}.bin"
   quit
