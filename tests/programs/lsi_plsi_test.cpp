@@ -1,8 +1,8 @@
 // lsi1000-cpld and plsi-cpld whole on simulated pLSI and ispLSI parts: PROGRAM shows
 // "  Ok" under both steps, a fuse that will not program is reported at its product term
 // and input line, AUTO's security step counts a verify that fails as "  Ok", a VIEP code
-// without a level is refused before Vop is set, the UES edited after a read is
-// programmed and verified by the program screen, and a file received over COM1 (lrzsz's
+// without a level is refused before Vop is set, READ brings the part's signature into the
+// UES editor, the UES edited after a read is programmed and verified by the program screen, and a file received over COM1 (lrzsz's
 // sx over a socat pair) loads into plsi-cpld's fuse map.
 #include <gtest/gtest.h>
 
@@ -114,6 +114,15 @@ TEST(PlsiProgram, TheUesReadAndEditedIsProgrammedAndVerifiedAfterTheArray) {
   EXPECT_EQ(r.part->ues_pulses(), 1);
   EXPECT_TRUE(r.part->signature()[16]);  // the device ID C0h now C1h
   EXPECT_TRUE(r.part->signature()[0]);    // the program select still FFh
+}
+
+TEST(PlsiProgram, ReadBringsThePartsSignatureIntoTheUesEditor) {
+  PlsiRun r("isplsi1016");
+  r.run.keys.text("T8\r\rRY").key(platform::keys::Esc).text("*U3");
+  EXPECT_THROW(r.run.start(), platform::KeysExhausted);
+  EXPECT_EQ(r.at(1, 53, 15), "UES edit screen");
+  EXPECT_EQ(r.at(4, 41, 16), "000 11111111  FF");  // program select
+  EXPECT_EQ(r.at(6, 41, 16), "002 00000011  C0");  // device ID
 }
 
 TEST(PlsiProgram, AUesThatDoesNotTakeIsReported) {

@@ -99,9 +99,16 @@ int PlsiModule::operate(device::Op op, const device::OpArgument&) {
   const std::uint32_t bytes = fuse_count(row()) / 8;
   switch (op) {
     case device::Op::ToWork: std::copy_n(buffer_image().bytes.begin(), bytes, work_image().bytes.begin()); return 0;
-    case device::Op::FromWork: std::copy_n(work_image().bytes.begin(), bytes, buffer_image().bytes.begin()); return 0;
+    case device::Op::FromWork:
+      std::copy_n(work_image().bytes.begin(), bytes, buffer_image().bytes.begin());
+      std::copy_n(signature_image().bytes.begin(), ues_bytes(), edit_image().bytes.begin());
+      return 0;
     case device::Op::Program: return protocol_.progop(work_image());
-    case device::Op::Read: return protocol_.readop(work_image());
+    case device::Op::Read: {
+      const int code = protocol_.readop(work_image());
+      if (code == kOk) std::copy_n(protocol_.signature_register().begin(), ues_bytes(), signature_image().bytes.begin());
+      return code;
+    }
     case device::Op::Verify: return protocol_.verifyop(buffer_image());
     case device::Op::Blank: return protocol_.blankop(work_image());
     case device::Op::Erase: return protocol_.eraseop();
@@ -116,8 +123,7 @@ void PlsiModule::report_result(int row, int column, int code) {
 
 int PlsiModule::program_ues() {
   protocol_.select(type());
-  const std::uint32_t bytes = (row().signature_bits + 7) / 8;
-  std::copy_n(edit_image().bytes.begin(), bytes, signature_image().bytes.begin());
+  std::copy_n(edit_image().bytes.begin(), ues_bytes(), signature_image().bytes.begin());
   return protocol_.ues_program(signature_image());
 }
 
@@ -130,7 +136,7 @@ int PlsiModule::read_ues() {
   protocol_.select(type());
   const int code = protocol_.ues_read(signature_image());
   if (code == kOk)
-    std::copy_n(signature_image().bytes.begin(), (row().signature_bits + 7) / 8, edit_image().bytes.begin());
+    std::copy_n(signature_image().bytes.begin(), ues_bytes(), edit_image().bytes.begin());
   return code;
 }
 

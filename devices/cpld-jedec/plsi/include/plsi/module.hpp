@@ -42,8 +42,9 @@ class PlsiModule final : public device::PortControl {
   const PlsiTypeRow& row() const { return type_row(type()); }
   // images_clear: the four images to 00h.
   void images_clear();
-  // ToWork / FromWork copy the fuse map between the images; Program and Blank on the
-  // working image, Read into it, Verify against the buffer image.
+  // ToWork / FromWork copy the fuse map between the images (FromWork the read signature
+  // into the UES edit image too); Program and Blank on the working image, Read into it
+  // and the signature image, Verify against the buffer image.
   int operate(device::Op op, const device::OpArgument& argument) override;
   void report_result(int row, int column, int code) override;
   // The main menu's own keys (*, U and the COM1 keys) go to the family's handler.
@@ -79,6 +80,7 @@ class PlsiModule final : public device::PortControl {
 
  private:
   static std::span<std::uint8_t> span(console::Buffer& b, std::uint32_t bytes);
+  std::uint32_t ues_bytes() const { return (row().signature_bits + 7) / 8; }
   void show_signature(const cpld_isp::IspSignature& s);
   void ues_edit_screen();
 

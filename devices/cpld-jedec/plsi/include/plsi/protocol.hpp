@@ -70,6 +70,8 @@ class PlsiProtocol {
   std::function<void(int, int)> progress;
 
   const cpld_isp::IspSignature& signature() const { return signature_; }
+  // The PES/UES register as the last identification read it, bit 0 first.
+  std::span<const std::uint8_t> signature_register() const { return signature_bytes_; }
   const IspTiming& timing() const { return timing_; }
 
  private:
