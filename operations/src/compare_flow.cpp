@@ -31,7 +31,6 @@ int compare_zone(const Walk& w, int part, const Zone& z, bool words) {
     device.read_end();
     return ready;
   }
-  const unsigned mask = desk.compare_mask ? desk.compare_mask() : 0xFF;
   const std::uint32_t step = w.key == 'E' || w.key == 'O' ? 2 : (words ? 2 : 1);
   std::uint32_t b = z.bufstart + (w.key == 'O' ? 1 : 0);
   std::uint32_t device_address = z.devstart;
@@ -50,6 +49,7 @@ int compare_zone(const Walk& w, int part, const Zone& z, bool words) {
         code = value;
         break;
       }
+      const unsigned mask = desk.compare_mask ? desk.compare_mask(at) : 0xFF;
       const unsigned byte_mask = words && i == 1 ? mask & w.desc.high_byte_mask : mask;
       const std::uint32_t buffer_address = b + std::uint32_t(i);
       const unsigned device_value = unsigned(value) & byte_mask, buffer_value = desk.buffer_byte(buffer_address) & byte_mask;

@@ -79,6 +79,10 @@ class Cop8saFamily final : public Family {
       program.target_zone().target_zone(flag, program.zones(), program.buffers().main);
     };
     desk.stat_zone = [&program] { program.device_selection().stat_zone(); };
+    // The ECON byte's security bit and bit 7 are not compared.
+    desk.compare_mask = [this](std::uint32_t device_address) {
+      return std::uint8_t(module_ && device_address == module_->econ_address() ? 0x5F : 0xFF);
+    };
     // AUTO ends with the security step only for a buffer whose ECON has the security bit.
     desk.device_option = [this, &program] {
       return module_ && (program.buffers().main.ReadBuffer(module_->econ_address()) & 0x20) ? 1 : 0;

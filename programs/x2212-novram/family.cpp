@@ -42,7 +42,7 @@ class X2212Family final : public Family {
     desk.target_zone = [&program](int flag) {
       program.target_zone().target_zone(flag, program.zones(), program.buffers().main);
     };
-    desk.compare_mask = [] { return std::uint8_t{0x0F}; };
+    desk.compare_mask = [](std::uint32_t) { return std::uint8_t{0x0F}; };
   }
 
  private:

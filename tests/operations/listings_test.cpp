@@ -197,7 +197,7 @@ TEST(Compares, Mb7100OddBytesAgainstConsecutiveDeviceAddresses) {
   Bench nibble("mb7100-prom");
   nibble.zone = {0, 0, 0};
   nibble.buffer[0] = 0xA5;
-  nibble.desk.compare_mask = [] { return std::uint8_t(0x0F); };
+  nibble.desk.compare_mask = [](std::uint32_t) { return std::uint8_t(0x0F); };
   nibble.device.device_byte = [](std::uint32_t) { return 0x05; };
   nibble.keys.text("y");
   EXPECT_FALSE(nibble.run(Screen::Compare));

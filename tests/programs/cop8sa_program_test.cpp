@@ -1,5 +1,5 @@
 // cop8sa-mcu whole on a simulated COP8SA in its serial programming mode: program, verify
-// and read with ECON and UES, the device check's refusals, a stuck byte, the security
+// and read with ECON and UES, compare with ECON under its mask, the device check's refusals, a stuck byte, the security
 // results, the Internal Use menu, the ECON and UES screen and the frames' one-late replies.
 #include <gtest/gtest.h>
 
@@ -57,6 +57,25 @@ TEST(Cop8saProgram, ProgramsVerifiesAndReadsBackProgramMemoryEconAndUes) {
   r.run_keys("T1\r\r2PY\r4RY");
   EXPECT_EQ(r.text(15, 41, "Read ok"), "Read ok");
   for (std::uint32_t a = 0; a <= k4kEnd; ++a) ASSERT_EQ(r.run.program->buffers().main.ReadBuffer(a) & 0xFF, a == 0x1000 ? 0x04 : image_byte(a)) << a;
+}
+
+// The part keeps ECON with bit 7 set (84h for the buffer's 04h): compare checks that byte
+// under 5Fh only, so a part programmed from the buffer compares equal, and a flipped
+// watchdog bit there is still found.
+TEST(Cop8saProgram, CompareChecksEconUnderItsMask) {
+  Cop8Run m;
+  m.run_keys("T1\r\r2PY\rCY");
+  EXPECT_EQ(m.text(15, 41, "Compare ok"), "Compare ok");
+
+  Cop8Run w;
+  const auto load = w.run.before_run;
+  w.run.before_run = [load](shell::Program& p) {
+    load(p);
+    p.set_menu(shell::MenuAction::Edit, [](shell::Program& q) { q.buffers().main.WriteToBuffer(0x05, 0x1000); });
+  };
+  w.run_keys("T1\r\r2PY\r4CY");
+  EXPECT_EQ(w.at(3, 0, 22), "1000:04 - (1000:05) , ") << "the one difference, both bytes under the mask";
+  EXPECT_EQ(w.at(4, 0, 22), std::string(22, ' '));
 }
 
 // The read sequence runs one frame ahead: the frame that brings the last program byte

@@ -99,7 +99,7 @@ struct Desk {
   std::function<FuseMapView()> fuse_map;
   std::function<std::string_view()> socket_label;   // over the gang headings; none: "Algorithm: "
   std::function<std::uint16_t(std::uint32_t)> image_byte;  // the device image a read filled
-  std::function<std::uint8_t()> compare_mask;         // the bits of a byte a compare checks
+  std::function<std::uint8_t(std::uint32_t)> compare_mask;  // the bits a compare checks of the byte at a device address
   std::function<std::optional<ControlWord>()> control_word;
   std::function<int()> device_option;  // a setting steps may end at (pic12c5xx-mcu: the oscillator)
   TwoParts parts;

@@ -101,7 +101,7 @@ class PromFamily final : public programs::Family {
     desk.target_zone = [&program](int flag) {
       program.target_zone().target_zone(flag, program.zones(), program.buffers().main);
     };
-    desk.compare_mask = [this] {
+    desk.compare_mask = [this](std::uint32_t) {
       const std::span<const PromType> types = fuse_prom::types_of(row_.series);
       const int t = setup_ ? setup_->type() : 0;
       return std::uint8_t(t >= 0 && std::size_t(t) < types.size() && types[std::size_t(t)].nibble ? 0x0F : 0xFF);
