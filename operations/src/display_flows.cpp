@@ -116,6 +116,13 @@ void device_listing(Desk& desk, const ScreenEntry& entry) {
   } else {
     screen.console().vid_printf("%s", listing.header.c_str());
     if (listing.pause_before_ms) screen.console().waitms(listing.pause_before_ms);
+    if (listing.device_check && desk.device.operate(device::Op::DeviceCheck, *listing.device_check) != 0) {
+      screen.errbeep();
+      screen.put(22, 41, listing.device_check_refused, kWindowAttr);
+      screen.wait_key();
+      if (listing.panels_after) redraw_panels(desk);
+      return;
+    }
     if (entry.desc.size_read) {
       const int size = desk.device.operate(device::Op::SizeRead, {});
       if (size > 0 && desk.set_device_end) desk.set_device_end(std::uint32_t(size) - 1);

@@ -292,6 +292,11 @@ void add_cop8sa(ScreenSet& set) {
   secure.panel = Panel::AfterAnyKey;
   secure.success_signal = false;
   replace(Screen::Security, secure);
+  for (ScreenEntry& e : set.screens)
+    if (e.screen == Screen::Display) {
+      e.desc.size_read = false;
+      e.listing.device_check = device::Selector{2};  // the check's lines placed for the full screen
+    }
 }
 
 // The mc68701-mcu screens: the cop87l-mcu frame, no blanking, size step or panel redraw

@@ -1,6 +1,7 @@
 // cop8sa-mcu whole on a simulated COP8SA in its serial programming mode: program, verify
-// and read with ECON and UES, compare with ECON under its mask, the device check's refusals, a stuck byte, the security
-// results, the Internal Use menu, the ECON and UES screen and the frames' one-late replies.
+// and read with ECON and UES, compare with ECON under its mask, the device check's
+// refusals (the device listing's too), a stuck byte, the security results, the Internal
+// Use menu, the ECON and UES screen and the frames' one-late replies.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -125,6 +126,21 @@ TEST(Cop8saProgram, DeviceCheckRefusesTheWrongPart) {
   small.run_keys("2PY");
   EXPECT_EQ(small.text(13, 50, "EPROM SIZE : 1 K"), "EPROM SIZE : 1 K");
   EXPECT_EQ(small.text(17, 41, "Verify ok"), "Verify ok");
+}
+
+// The device listing runs the device check first: a part it refuses is not listed.
+TEST(Cop8saProgram, DeviceListingRunsTheDeviceCheckFirst) {
+  Cop8Run m;
+  m.run_keys("T1\r\rD");
+  EXPECT_EQ(m.at(23, 0, 34), "1000  00 00 00 00 00 00 00 00 --00") << "program memory, ECON and the UES";
+  EXPECT_EQ(m.at(24, 0, 25), "Press any key to continue");
+
+  Cop8Run small("cop8sac740+size=1K");
+  small.run_keys("T1\r\rD");
+  EXPECT_EQ(small.at(15, 41, 17), "EPROM size error ");
+  EXPECT_EQ(small.at(22, 41, 26), "press any key to continue.");
+  EXPECT_EQ(small.at(1, 0, 4), "    ") << "nothing listed";
+  small.expect_unpowered();
 }
 
 TEST(Cop8saProgram, AStuckByteIsAProgramErrorAtItsAddress) {

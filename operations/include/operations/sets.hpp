@@ -52,6 +52,10 @@ struct ListingDesc {
   bool by_parts = false;      // each memory part of the type, the second while the first ran to its end
   bool words = false;         // two bytes a device word: read from byte 2 x the device start, lines by word address
   int wrong_adaptor_row = 0;
+  // The module's device check first, with this selector (device listing): a refusal,
+  // which the module has told, ends the listing after a key at this line.
+  std::optional<device::Selector> device_check;
+  std::string device_check_refused = "press any key to continue.";
   // JEDEC display
   std::string fuse_line = "L%05d ";
   int wrap_after = 0;          // a row longer than this many fuses continues on a new line

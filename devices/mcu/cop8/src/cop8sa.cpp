@@ -57,7 +57,10 @@ void Cop8saModule::set_id_check(bool on) {
 int Cop8saModule::operate(device::Op op, const device::OpArgument& argument) {
   if (!type()) return device::kRefused;
   switch (op) {
-    case device::Op::DeviceCheck: return size_step(device::argument_value<device::Selector>(argument, 0) == 1);
+    case device::Op::DeviceCheck: {
+      const int form = device::argument_value<device::Selector>(argument, 0);
+      return size_step(form == 1, form == 2);
+    }
     case device::Op::Program: return progop_cop8sa();
     case device::Op::Read: return readop_cop8sa();
     case device::Op::Verify: return verifyop_cop8sa();
@@ -136,11 +139,11 @@ std::int64_t Cop8saModule::secure_test(bool ram_check, bool secured_read) {
   return row->zone_end();
 }
 
-int Cop8saModule::size_step(bool ram_check) {
+int Cop8saModule::size_step(bool ram_check, bool listing) {
   const Cop8saRow* row = type();
   if (!row) return device::kRefused;
   if (!id_check_) {
-    console_.attrib(13, 41, " ID check : Disable", kErrorAttr);
+    if (!listing) console_.attrib(13, 41, " ID check : Disable", kErrorAttr);
     if (in_.set_zone_end) in_.set_zone_end(row->zone_end());
     return 0;
   }
@@ -149,8 +152,13 @@ int Cop8saModule::size_step(bool ram_check) {
   if (in_.set_zone_end) in_.set_zone_end(std::uint32_t(end));
   char text[32];
   std::snprintf(text, sizeof text, "EPROM SIZE : %d K", int((end >> 10) & 0x3F));
-  console_.put_color(13, 41, 13, 78, 0x1F);
-  console_.attrib(13, 50, text, 0x1F);
+  if (listing) {
+    console_.put_color(13, 1, 13, 32, 0x1F);
+    console_.attrib(13, 8, text, 0x1F);
+  } else {
+    console_.put_color(13, 41, 13, 78, 0x1F);
+    console_.attrib(13, 50, text, 0x1F);
+  }
   return 0;
 }
 

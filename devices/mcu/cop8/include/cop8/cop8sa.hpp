@@ -63,9 +63,9 @@ class Cop8saModule final : public device::PortControl {
   int blankop_cop8sa();
   int secureop_cop8sa();
   // The device check: the zone end, or kCheckRefused (the part already powered down).
-  // Shows "EPROM SIZE : %d K" at (13, 50) when it passes; with the check off it runs
-  // nothing and says so at (13, 41).
-  int size_step(bool ram_check);
+  // Shows "EPROM SIZE : %d K" at (13, 50) when it passes (a listing: at (13, 8)); with
+  // the check off it runs nothing and says so at (13, 41) (a listing: silently).
+  int size_step(bool ram_check, bool listing);
   std::int64_t secure_test(bool ram_check, bool secured_read);
 
   // The Internal Use menu's entries.
