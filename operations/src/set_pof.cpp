@@ -1,5 +1,5 @@
 // The POF set (epm7032-cpld, epm7000-cpld): windows at rows 10-23, results through row_result_msg;
-// the screens of upd78p-mcu, and the screens of x2212-novram and cdp18u42-prom.
+// the screens of upd78p-mcu, of x2212-novram and cdp18u42-prom, and of plv2500-pld and plv5000-pld.
 #include "desc_helpers.hpp"
 #include "catalog/names.hpp"
 
@@ -250,6 +250,50 @@ void add_prompted_display(ScreenSet& set) {
       entry(Screen::Display, Flow::PromptedListing, screen(kWindow, "   DISPLAY :", "Ready to display (Y/<CR>)? ")));
 }
 
+// plv2500-pld and plv5000-pld: each passing step " OK ! " below it; a failing one hands the
+// fuse to the module's reporter, which clears the work rows and tells where it failed.
+Outcome fuse_error_at() {
+  Outcome o = go_on();
+  o.stop = true;
+  o.device_report = true;
+  return o;
+}
+
+Report ok_or_fuse_error(std::string ok) { return outcomes({ok_text(std::move(ok)), fuse_error_at()}); }
+
+void add_atv_screens(ScreenSet& set) {
+  const Step blank = step(12, {"Blank checking array fuses now... "}, Op::Blank, ok_or_fuse_error(" OK ! "));
+  const Step program = step(12, {"Programming array fuses now... "}, Op::Program, ok_or_fuse_error(" OK ! "));
+  const Step verify = step(14, {"Verifying array fuses now... "}, Op::Verify, ok_or_fuse_error(" OK ! "));
+  set.screens.push_back(entry(Screen::Program, Flow::Sequence,
+                              screen(kWindow, "   PROGRAM :", "Ready to program (Y/<CR>)? ", {program, verify})));
+  set.screens.push_back(
+      entry(Screen::Verify, Flow::Sequence,
+            screen(kWindow, "   VERIFY with buffer :", "Ready to verify (Y/<CR>)? ",
+                   {step(12, {"Verifying array fuses now..."}, Op::Verify, ok_or_fuse_error(" OK !"))})));
+  set.screens.push_back(
+      entry(Screen::Blank, Flow::Sequence,
+            screen(kWindow, "   BLANK CHECK device:", "Ready to check (Y/<CR>)? ",
+                   {step(12, {"Blank checking array fuses now..."}, Op::Blank, ok_or_fuse_error(" OK !"))})));
+  const Step security = step(18, {"Security fuse blow now ... "}, Op::Security,
+                             outcomes({ok_text(" OK !"), any_failure(" ERROR !")}));
+  set.screens.push_back(entry(Screen::Auto, Flow::Sequence,
+                              screen(kWindow, "   AUTO :", "Ready to start (Y/<CR>)? ",
+                                     {blank, on_row(program, 14), on_row(verify, 16), security})));
+  ScreenDesc read = screen(kWindow, " READ to buffer : ", "Ready to read (Y/<CR>)? ",
+                           {step(12, {"Reading array fuse now..."}, Op::Read, rr())});
+  read.panel = Panel::OnSuccess;
+  set.screens.push_back(entry(Screen::Read, Flow::Sequence, read));
+}
+
+// plv2500-pld's security fuse: the blow has no identification to fail.
+void add_atv2500_security(ScreenSet& set) {
+  set.screens.push_back(entry(Screen::Security, Flow::Sequence,
+                              screen(kWindow, " SECURITY fuse blow : ", "Ready to blow (Y/<CR>)?",
+                                     {step(12, {"Security fuse blow now ..."}, Op::Security,
+                                           outcomes({ok_text("  Ok"), any_failure("failed !")}))})));
+}
+
 using MemberRow = catalog::Change<ScreenSet>;
 
 // The screens of the set's members, in order.
@@ -263,6 +307,8 @@ const MemberRow kMembers[] = {
     {.names = "cdp18u42-prom", .apply = add_even_odd_read},
     {.names = "x2212-novram", .apply = add_zone_read},
     {.names = "x2212-novram", .apply = add_nibble_compare_entry},
+    {.names = "plv2500-pld plv5000-pld", .apply = add_atv_screens},
+    {.names = "plv2500-pld", .apply = add_atv2500_security},
 };
 
 }  // namespace

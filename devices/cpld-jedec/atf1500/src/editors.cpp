@@ -1,5 +1,7 @@
 #include "atf1500/editors.hpp"
 
+#include "cpld_kit/fuse_ruler.hpp"
+
 #include <algorithm>
 #include <cstdio>
 #include <string>
@@ -53,10 +55,7 @@ void fuse_edit(console::Console& con, FuseBits fuses, int lines, int per_line, s
     con.attrib(23, 20, "Symbol : 0=intact,     1=blow", kSymbol);
     const int hp = column / kPageColumns;
     const int first = hp * kPageColumns, last = std::min(per_line, first + kPageColumns);
-    for (int c = first; c < last; ++c) {
-      const std::string digits = format("%03lu", unsigned(c));
-      for (int d = 0; d < 3; ++d) con.display_ch(3 + d, 7 + c - first, std::uint8_t(digits[std::size_t(d)]));
-    }
+    cpld_kit::fuse_ruler(con, 3, 7, unsigned(first), unsigned(last - first));
     const int top = line / kPageLines * kPageLines;
     for (int l = top; l < top + kPageLines && l < lines; ++l) {
       con.attrib(6 + l - top, 1, format("%05lu", unsigned(l)), kScreen);

@@ -1,0 +1,57 @@
+#include <string_view>
+
+#include "atv_family/family.hpp"
+#include "shell/menu_presets.hpp"
+
+namespace atv_family {
+
+namespace {
+
+// The large frame's main screen of both programs; U, I, u toggles the service flag.
+shell::ProgramProfile atv_profile(const char* deliverable, std::vector<shell::MenuLine> device_lines, std::string_view keys,
+                                  std::string_view service_keys = {}) {
+  using namespace shell;
+  ProgramProfile p = large_mcu_profile(deliverable);
+  p.reset_printer_at_quit = false;
+  p.screen.buffer_lines = BufferLines::None;
+  MainMenu& m = p.menu;
+  m.lines = {
+      {5, "1. DOS SHELL"},
+      {6, "2. Load JEDEC file to buffer"},
+      {7, "3. Save buffer to disk"},
+      {8, "4. Edit buffer     7. Display buffer"},
+      {9, "5. Change I/O base address"},
+      {11, "T. Type select     M. Mfr. select"},
+      {12, "B. Blank check     D. Display"},
+      {13, "P. Program         A. Auto(B&P&V&S)"},
+      {14, "R. Read            V. Verify"},
+  };
+  m.lines.insert(m.lines.end(), device_lines.begin(), device_lines.end());
+  m.lines.push_back({21, "Q. Quit"});
+  m.lines.push_back({22, kMenuRule});
+  m.keys = common_keys(keys);
+  for (char k : service_keys)
+    m.keys.push_back({std::uint16_t(k), MenuAction::DeviceCommand, [](const MenuState& st) { return st.service_flag; }});
+  m.keys.push_back({kCtrlQ, MenuAction::QuitKeepSettings, {}});
+  m.service_sequence = true;
+  m.redraw_after = "1247DU";
+  m.echo = EchoRule::AllButCrLfEsc;
+  m.prompt_form = PromptForm::RewriteRow;
+  m.ctrl_q_quits = true;
+  return p;
+}
+
+}  // namespace
+
+shell::ProgramProfile plv2500_profile() {
+  return atv_profile("plv2500-pld", {{15, "S. Security fuse blow"}}, "123457ABDMPRSTVQ");
+}
+
+// I and H act while the service flag is set.
+shell::ProgramProfile plv5000_profile() {
+  return atv_profile("plv5000-pld",
+                     {{15, "S. Security fuse blow"}, {16, "I. Security bit blow"}, {17, "H. Security bit read"}},
+                     "123457ABDMPRSTVQ", "IH");
+}
+
+}  // namespace atv_family

@@ -1,0 +1,55 @@
+#include "atv/types.hpp"
+
+#include <array>
+
+namespace atv {
+
+namespace {
+
+constexpr std::array<Atv2500TypeRow, 3> kAtmel2500{{
+    {"ATV 2500H/L/LV/LVL", 172, 416, 96, 0},
+    {"ATV 2500B/BL/BQ/BQL", 172, 416, 96, 96},
+    {nullptr, 0, 0, 0, 0},
+}};
+constexpr std::array<Atv2500TypeRow, 2> kPhilips2500{{
+    {"PLV2500", 172, 416, 96, 0},
+    {nullptr, 0, 0, 0, 0},
+}};
+constexpr device::MakerEntry<Atv2500TypeRow> kMakers2500[] = {{"ATMEL", kAtmel2500}, {"PHILIPS", kPhilips2500}};
+
+constexpr std::array<Atv5000TypeRow, 4> kAtmel5000{{{"ATV 5000/L"}, {"ATV 5100/L"}, {"ATH 3000/L"}, {nullptr}}};
+constexpr std::array<Atv5000TypeRow, 2> kPhilips5000{{{"PLV5000"}, {nullptr}}};
+constexpr device::MakerEntry<Atv5000TypeRow> kMakers5000[] = {{"ATMEL", kAtmel5000}, {"PHILIPS", kPhilips5000}};
+
+bool is_2500b(int maker, int type) { return maker == 0 && type == 1; }
+
+}  // namespace
+
+device::TypeTables<Atv2500TypeRow> atv2500_tables() { return device::TypeTables<Atv2500TypeRow>::counted(kMakers2500, 2); }
+
+const Atv2500TypeRow& atv2500_row(int maker, int type) {
+  if (maker == 1 && type == 0) return kPhilips2500[0];
+  if (maker == 0 && (type == 0 || type == 1)) return kAtmel2500[std::size_t(type)];
+  return kAtmel2500[0];
+}
+
+Atv2500Geometry atv2500_geometry(int maker, int type) {
+  const Atv2500TypeRow& r = atv2500_row(maker, type);
+  return {r.columns, r.lines, r.architecture, r.extra};
+}
+
+Atv2500Pulse atv2500_pulse(int maker, int type) {
+  return is_2500b(maker, type) ? Atv2500Pulse{true, 170} : Atv2500Pulse{false, 205};
+}
+
+device::TypeTables<Atv5000TypeRow> atv5000_tables() { return device::TypeTables<Atv5000TypeRow>::counted(kMakers5000, 2); }
+
+const char* atv5000_name(int maker, int type) {
+  if (maker == 1 && type == 0) return kPhilips5000[0].name;
+  if (maker == 0 && type >= 0 && type < 3) return kAtmel5000[std::size_t(type)].name;
+  return kAtmel5000[0].name;
+}
+
+bool fixed_layout(int maker, int type) { return maker == 0 && type == 2; }
+
+}  // namespace atv
