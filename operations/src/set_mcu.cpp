@@ -1,5 +1,5 @@
 // The MCU set: upd71p301-mcu (and the programs on its screens), z86e40-mcu, mc68701-mcu, cop87l-mcu,
-// cop8sa-mcu, 82hs-prom, mb7100-prom, cy7c27x-prom, mcu-87c552, 97c100-mcu and 87c751-mcu.
+// cop8sa-mcu, 82hs-prom, mb7100-prom, cy7c27x-prom, mcu-87c552, 97c100-mcu, 87c751-mcu and 8748-mcu.
 #include "catalog/names.hpp"
 #include "desc_helpers.hpp"
 
@@ -77,6 +77,29 @@ Report option_done(std::string text) {
   return outcomes({ok});
 }
 
+// The read, display and compare screens of z86e40-mcu and the programs on them: the
+// read at row 13, the listing after 2 s with 10 ms a line, the compare from row 13.
+void add_read_listing_compare(ScreenSet& set, std::string read_title, ScreenDesc compare_window,
+                              std::string after_differences) {
+  ScreenDesc read = z86e40_screen(std::move(read_title), "Ready to read (Y/<CR>)?",
+                                  {step(13, {"Reading now..."}, Op::Read, pass_or("Read ok", "Read error ", 51))});
+  read.clear_first = read.recolour_first = 0;
+  read.panel = Panel::AfterSteps;
+  set.screens.push_back(entry(Screen::Read, Flow::Sequence, read));
+
+  ScreenEntry display = entry(Screen::Display, Flow::DeviceListing, screen(upper_right(11, 23), "", ""));
+  display.listing.header = "Press <ESC> to stop displaying\n";
+  display.listing.pause_before_ms = 2000;
+  display.listing.form.line_pause_ms = 10;
+  set.screens.push_back(display);
+
+  ScreenEntry compare = entry(Screen::Compare, Flow::Compare, std::move(compare_window));
+  compare.compare.running_row = 13;
+  compare.compare.ok_text = "Compare ok";
+  compare.compare.after_differences = std::move(after_differences);
+  set.screens.push_back(compare);
+}
+
 void add_z86e40(ScreenSet& set) {
   auto programming = [] {
     return step(13, {"Programming now..."}, Op::Program, pass_or("Program ok", "Program error ! at %04hX", 64));
@@ -108,24 +131,8 @@ void add_z86e40(ScreenSet& set) {
   autos.adaptor = AdaptorRule::Never;
   set.screens.push_back(entry(Screen::Auto, Flow::Sequence, autos));
 
-  ScreenDesc read = z86e40_screen("   READ to buffer: ", "Ready to read (Y/<CR>)?",
-                                  {step(13, {"Reading now..."}, Op::Read, pass_or("Read ok", "Read error ", 51))});
-  read.clear_first = read.recolour_first = 0;
-  read.panel = Panel::AfterSteps;
-  set.screens.push_back(entry(Screen::Read, Flow::Sequence, read));
-
-  ScreenEntry display = entry(Screen::Display, Flow::DeviceListing, screen(upper_right(11, 23), "", ""));
-  display.listing.header = "Press <ESC> to stop displaying\n";
-  display.listing.pause_before_ms = 2000;
-  display.listing.form.line_pause_ms = 10;
-  set.screens.push_back(display);
-
-  ScreenEntry compare =
-      entry(Screen::Compare, Flow::Compare, screen(upper_right(11, 23), "   COMPARE : ", "Ready to compare (Y/<CR>)?"));
-  compare.compare.running_row = 13;
-  compare.compare.ok_text = "Compare ok";
-  compare.compare.after_differences = "\n\nPress any key to back to main menu";
-  set.screens.push_back(compare);
+  ScreenDesc compare = screen(upper_right(11, 23), "   COMPARE : ", "Ready to compare (Y/<CR>)?");
+  add_read_listing_compare(set, "   READ to buffer: ", compare, "\n\nPress any key to back to main menu");
 
   // The option bits: L the lock bit (selector 1), O the RC oscillator select (2), S the
   // RAM protect (0); a go clears rows 13-16.
@@ -613,6 +620,14 @@ void add_c100(ScreenSet& set) {
   set.screens.push_back(display);
 }
 
+// 8748-mcu: read, display and compare of socket 1 (the gang's own screens are the family's).
+void add_8748(ScreenSet& set) {
+  ScreenDesc compare = screen(upper_right(11, 23), "   COMPARE :", "Ready to compare (Y/<CR>)?");
+  compare.recolour_first = 13;
+  compare.recolour_last = 16;
+  add_read_listing_compare(set, "   READ to buffer:", compare, CompareDesc{}.after_differences);
+}
+
 // The screens each deliverable of the set adds.
 struct ScreensRow {
   catalog::Names names;
@@ -622,6 +637,7 @@ struct ScreensRow {
 constexpr ScreensRow kScreens[] = {
     {.names = "upd71p301-mcu hd4074-mcu hd4074418-mcu hd6475208-mcu tmp47p20x-mcu", .add = add_upd71p301},
     {.names = "z86e40-mcu", .add = add_z86e40},
+    {.names = "8748-mcu", .add = add_8748},
     {.names = "mc68701-mcu", .add = add_mc68701},
     {.names = "cop87l-mcu", .add = add_cop87l},
     {.names = "cop8sa-mcu", .add = add_cop8sa},

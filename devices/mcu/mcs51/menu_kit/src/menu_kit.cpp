@@ -55,8 +55,8 @@ bool adaptor_fits(operations::OperationScreen& screen, int row, int column) {
 void prompt_loop(operations::Desk& desk, std::string_view title, int title_column,
                  const std::function<void(operations::OperationScreen&)>& draw, int prompt_row, int column,
                  std::string_view prompt, std::string_view keys,
-                 const std::function<void(operations::OperationScreen&, char)>& answer) {
-  operations::OperationScreen screen(desk, operations::upper_right(11, 23, title_column));
+                 const std::function<void(operations::OperationScreen&, char)>& answer, int top) {
+  operations::OperationScreen screen(desk, operations::upper_right(top, 23, title_column));
   screen.open(title);
   if (draw) draw(screen);
   for (;;) {

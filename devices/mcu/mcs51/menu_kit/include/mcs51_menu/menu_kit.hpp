@@ -33,13 +33,13 @@ void bad(operations::OperationScreen& screen, int row, int column, std::string_v
 // The adaptor check before a step: false (the message shown at (row, column)) when wrong.
 bool adaptor_fits(operations::OperationScreen& screen, int row, int column);
 
-// The window over rows 11-23 (title from `title_column`): `draw` once, then `answer` for
+// The window over rows `top` to 23 (title from `title_column`): `draw` once, then `answer` for
 // each key of `keys` (or the start button) until CR, LF or ESC, the rows below the
 // prompt cleared before each answer.
 void prompt_loop(operations::Desk& desk, std::string_view title, int title_column,
                  const std::function<void(operations::OperationScreen&)>& draw, int prompt_row, int column,
                  std::string_view prompt, std::string_view keys,
-                 const std::function<void(operations::OperationScreen&, char)>& answer);
+                 const std::function<void(operations::OperationScreen&, char)>& answer, int top = 11);
 
 // The key file's dialogs from (row, column): "Load file name: " (a name not found asks
 // again; a short file says how many bytes it gave), true when the key changed;
