@@ -35,6 +35,7 @@ int list_device(OperationScreen& screen, const ListingDesc& listing, int part) {
     if (listing.words) form.address_shift = 1;
     code = dump_lines(screen, form, z.bufstart, z.bufend, listing.words ? 2 * z.devstart : z.devstart,
                       [&](std::uint32_t a) { return desk.device.read_byte(a); });
+    if (code == 0 && desk.listing_trailer) screen.console().vid_printf("%s", desk.listing_trailer().c_str());
   }
   desk.device.read_end();
   return code;

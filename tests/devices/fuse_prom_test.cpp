@@ -219,8 +219,16 @@ TEST(FusePromModule, TheInitializationByteOfTheRegisteredParts) {
   r.buffer.WriteToBuffer(0x3D, fuse_prom::kInitOffset);
   EXPECT_EQ(r.module.verifyop('Y'), fuse_prom::kFailed);
   EXPECT_EQ(r.module.resultadr(), 0x400u);
+  // The display and compare reads: device address 400h of that zone is the initialization byte.
+  ASSERT_EQ(r.module.read_begin(0), 0);
+  EXPECT_EQ(r.module.read_byte(0x400), 0x3C);
+  EXPECT_EQ(r.module.listed_init(), std::optional<std::uint8_t>(0x3C));
+  r.module.read_end();
   r.zone = {0, 0x3FF, 0, 0x10000};
   EXPECT_EQ(r.module.verifyop('Y'), fuse_prom::kOk) << "the default zone leaves the initialization byte out";
+  ASSERT_EQ(r.module.read_begin(0), 0);
+  EXPECT_EQ(r.module.listed_init(), std::nullopt);
+  r.module.read_end();
   r.expect_idle();
 
   Rig failed(Series::Hs82, 4, "82hs187+blown=0x20.0");

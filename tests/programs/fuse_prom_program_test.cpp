@@ -1,11 +1,13 @@
 // 82hs-prom and mb7100-prom whole on simulated fuse PROMs: program and verify with the
 // screens' texts, an already blown fuse, the even and odd halves of an image in two parts,
-// the registered parts' initialization-byte menu and fixed zone, and the compare listing.
+// the registered parts' initialization-byte menu and fixed zone, the compare listing, and
+// the cy7c27x listing's control-word line.
 #include <gtest/gtest.h>
 
 #include <random>
 
 #include "part_run.hpp"
+#include "sim/chips/cy7c27x.hpp"
 #include "sim/chips/fuse_prom.hpp"
 
 namespace {
@@ -94,6 +96,17 @@ TEST(FusePromProgram, CompareListsDifferencesThreeALine) {
   EXPECT_EQ(c.run.row_text(0, 0, 9), "Error at :");
   EXPECT_EQ(c.run.row_text(3, 0, 65), "0000:FE - (0000:FF) , 0001:FE - (0001:FF) , 0002:FE - (0002:FF) , ");
   EXPECT_EQ(c.run.row_text(4, 0, 21), "0003:FD - (0003:FF) , ");
+  c.expect_unpowered();
+}
+
+// cy7c27x-prom's device listing ends with the control word that the part holds.
+TEST(FusePromProgram, TheCy7c27xListingEndsWithTheControlWord) {
+  std::string error;
+  frame_test::PartRun<sim::chips::Cy7c27x> c("cy7c27x-prom", sim::chips::make_cy7c27x("cy7c270", error), 0x12, 1);
+  ASSERT_TRUE(c.part) << error;
+  c.run_keys("D");
+  EXPECT_EQ(c.at(22, 0, 6), "7FF0  ");
+  EXPECT_EQ(c.at(23, 0, 25), "control word (8000): 0000");
   c.expect_unpowered();
 }
 

@@ -101,6 +101,9 @@ struct Desk {
   std::function<std::uint16_t(std::uint32_t)> image_byte;  // the device image a read filled
   std::function<std::uint8_t(std::uint32_t)> compare_mask;  // the bits a compare checks of the byte at a device address
   std::function<std::optional<ControlWord>()> control_word;
+  // The line a device listing ends with when no ESC ended it, read while the part is
+  // still set for reading (empty: none).
+  std::function<std::string()> listing_trailer;
   std::function<int()> device_option;  // a setting steps may end at (pic12c5xx-mcu: the oscillator)
   TwoParts parts;
 

@@ -419,7 +419,13 @@ int FusePromModule::read_begin(int) {
 
 int FusePromModule::read_byte(std::uint32_t a) {
   if (!reading_) return device::kNoAnswer;
+  if (a == kInitOffset && zone_holds_init()) return read_init();
   return read_cell(a) & mask();
+}
+
+std::optional<std::uint8_t> FusePromModule::listed_init() {
+  if (!reading_ || !zone_holds_init()) return std::nullopt;
+  return read_init();
 }
 
 void FusePromModule::read_end() {

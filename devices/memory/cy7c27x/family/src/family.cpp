@@ -87,6 +87,13 @@ class Cy7c27xFamily final : public programs::Family {
       if (!module_ || !module_->type() || !module_->type()->control_word) return std::nullopt;
       return operations::ControlWord{module_->cw_address(), module_->read_control_word(), module_->cw_value()};
     };
+    desk.listing_trailer = [this] {
+      if (!module_ || !module_->type() || !module_->type()->control_word) return std::string();
+      char line[40];
+      std::snprintf(line, sizeof line, "\ncontrol word (%04lX): %04X", static_cast<unsigned long>(module_->cw_address()),
+                    unsigned(module_->read_control_word()));
+      return std::string(line);
+    };
   }
 
   // Key I: the control-word menu.

@@ -1,6 +1,8 @@
 #include "fuse_prom_family/family.hpp"
 
 #include <array>
+#include <cstdio>
+#include <string>
 
 #include "fuse_prom/module.hpp"
 #include "init_menu.hpp"
@@ -105,6 +107,13 @@ class PromFamily final : public programs::Family {
       const std::span<const PromType> types = fuse_prom::types_of(row_.series);
       const int t = setup_ ? setup_->type() : 0;
       return std::uint8_t(t >= 0 && std::size_t(t) < types.size() && types[std::size_t(t)].nibble ? 0x0F : 0xFF);
+    };
+    desk.listing_trailer = [this] {
+      const std::optional<std::uint8_t> init = module_ ? module_->listed_init() : std::nullopt;
+      if (!init) return std::string();
+      char line[40];
+      std::snprintf(line, sizeof line, "\ninitial byte ($400H) = %02hX ", static_cast<unsigned short>(*init));
+      return std::string(line);
     };
   }
 

@@ -40,8 +40,11 @@ class FusePromModule final : public even_odd::EvenOddModule {
 
   std::uint32_t resultadr() const override { return resultadr_; }
   int read_begin(int part) override;
+  // Device address 400h of a zone that holds the initialization byte reads that byte.
   int read_byte(std::uint32_t address) override;
   void read_end() override;
+  // Between read_begin and read_end: the initialization byte when the zone holds it.
+  std::optional<std::uint8_t> listed_init();
 
   int progop(char mode) override;
   int readop(char mode) override;
