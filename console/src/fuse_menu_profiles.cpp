@@ -121,6 +121,23 @@ const MenuRow kMenus[] = {
                       entry('4', E::Device4, false), entry('5', E::Device5, false), entry('6', E::Device6, false)},
                      "Select which function ? ");
      }},
+    {.names = "cy7c361-pld",
+     .make = [](const MenuState&) -> MenuForm {
+       return simple({"1. edit input array fuse.\n", "2. edit output array fuse.\n",
+                      "3. edit input & output array's architecture and config. bit.\n"},
+                     {entry('1', E::Device1, true), entry('2', E::Device2, true), entry('3', E::Device3, true)},
+                     "Select function ? ");
+     }},
+    {.names = "pml2852-pld pml2552-pld",
+     .make = [](const MenuState&) -> MenuForm {
+       MenuForm f = simple({"1. edit MAIN-ARRAY term fuses\n", "2. edit CLOCK-ARRAY term fuses\n",
+                            "3. edit CONFIGURATION FUNCTIONS term fuses\n"},
+                           {entry('1', E::Device1, true), entry('2', E::Device2, true), entry('3', E::Device3, true)},
+                           "Select which function ? ");
+       f.title = "Fuse map edit menu.\n";
+       f.redraw_after_other_keys = true;
+       return f;
+     }},
     {.names = "pls100-fpla plhs473-pla",
      .make = [](const MenuState&) -> MenuForm {
        return simple({"1. edit logic term or product term fuses\n", "2. edit polarity fuses(XOR)\n"},

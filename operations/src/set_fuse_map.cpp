@@ -1,5 +1,5 @@
 // The fuse-map set: lsi1000-cpld (with lsi2000-cpld, lsi3000-cpld and gal26cv12-pld),
-// pml2852-pld, cy7c330-pld, ticpal16l8, phd48n22-pld,
+// pml2852-pld, pml2552-pld, cy7c330-pld (with cy7c361-pld), ticpal16l8, phd48n22-pld,
 // pal16l8d-pal, mapl-pld.
 #include "desc_helpers.hpp"
 #include "catalog/names.hpp"
@@ -111,7 +111,31 @@ void add_mapl(ScreenSet& set) {
                               ready(" AUTO : ", 2, {blank, on_row(program, 14), on_row(verify, 16), on_row(security, 18)})));
 }
 
-void add_pml(ScreenSet& set) {
+// The PML blank check: the blank check, then the scan test whatever it showed, the
+// scan's line `scan_after_failure` rows below the failure report's first row.
+ScreenEntry pml_blank(const WindowDesc& w, const PromptRule& rule, const Step& blank, const Report& scan,
+                      int scan_after_failure) {
+  ScreenDesc desc = screen(w, " BLANK CHECK device : ", "Ready to check (Y/<CR>)?", {blank});
+  desc.rule = rule;
+  ScreenEntry e = entry(Screen::Blank, Flow::Own, desc);
+  e.own = [desc, blank, scan, scan_after_failure](Desk& desk) {
+    screen_loop(desk, desc, [&](OperationScreen& s) {
+      Step checked = blank;
+      checked.report.outcomes.front().signal = true;
+      for (Outcome& o : checked.report.outcomes)
+        if (o.lo != 0) o.stop = false;
+      const StepRun run = run_step(s, checked, checked.text, s.key());
+      Step scanned = step(run.code ? blank.row + 1 + scan_after_failure : blank.row + 2,
+                          trimmed_mono("Scan checking chip now... "), Op::Scan, scan);
+      scanned.report.outcomes.front().bel = true;
+      run_step(s, scanned, scanned.text, s.key());
+      return true;
+    });
+  };
+  return e;
+}
+
+void add_pml(ScreenSet& set, int scan_after_failure) {
   const WindowDesc w = upper_right(10, 23, 45, TitleForm::ColouredWidth);
   const Report result = outcomes({ok_text("  OK"), with(any_failure(""), &Outcome::device_report)});
   auto pml_step = [&](int row, const char* text, Op op, Report report) {
@@ -147,6 +171,8 @@ void add_pml(ScreenSet& set) {
   blow.clear_first = 12;
   blow.clear_last = 16;
   set.screens.push_back(entry(Screen::Security, Flow::Sequence, blow));
+  set.screens.push_back(pml_blank(w, set.rule, pml_step(12, "Blank checking all fuses now... ", Op::Blank, result), scan,
+                                  scan_after_failure));
 }
 
 void add_cy7c330(ScreenSet& set) {
@@ -401,8 +427,14 @@ using MemberRow = catalog::Change<ScreenSet>;
 const MemberRow kMembers[] = {
     {.names = "lsi1000-cpld lsi2000-cpld lsi3000-cpld gal26cv12-pld", .apply = add_lsi_with_program},
     {.names = "mapl-pld", .apply = add_mapl},
-    {.names = "pml2852-pld", .apply = add_pml},
-    {.names = "cy7c330-pld",
+    {.names = "pml2852-pld", .apply = [](ScreenSet& set) { add_pml(set, 4); }},
+    {.names = "pml2552-pld",
+     .apply =
+         [](ScreenSet& set) {
+           set.rule.lf_leaves = false;
+           add_pml(set, 3);
+         }},
+    {.names = "cy7c330-pld cy7c361-pld",
      .apply =
          [](ScreenSet& set) {
            add_cy7c330(set);

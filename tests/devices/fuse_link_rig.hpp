@@ -13,6 +13,7 @@
 #include "port/port.hpp"
 #include "sim/chips/addressed_fuse.hpp"
 #include "sim/chips/fuse_link.hpp"
+#include "sim/chips/pml.hpp"
 #include "sim/programmer.hpp"
 
 namespace fuse_link_test {
@@ -28,6 +29,10 @@ inline std::unique_ptr<sim::chips::FuseLinkPart> make_part(const std::string& d,
 inline std::unique_ptr<sim::chips::AddressedFusePart> make_part(const std::string& d, std::string& error,
                                                                 sim::chips::AddressedFusePart*) {
   return sim::chips::make_addressed_fuse_part(d, error);
+}
+
+inline std::unique_ptr<sim::chips::PmlPart> make_part(const std::string& d, std::string& error, sim::chips::PmlPart*) {
+  return sim::chips::make_pml_part(d, error);
 }
 
 template <class Part>
@@ -67,6 +72,7 @@ struct BasicRig {
 
 using Rig = BasicRig<sim::chips::FuseLinkPart>;
 using AddressedRig = BasicRig<sim::chips::AddressedFusePart>;
+using PmlRig = BasicRig<sim::chips::PmlPart>;
 
 // Fuses from a seed: about half of them "1".
 inline std::string half_blown(std::uint32_t count, unsigned seed = 7) {

@@ -233,6 +233,33 @@ TEST(FuseMapResults, PmlAutoGoesOnAfterABadScanAndBlowsOnlyForTheFirstType) {
   }
 }
 
+TEST(FuseMapResults, PmlBlankCheckRunsTheScanTestBelowItsResult) {
+  struct Case {
+    const char* deliverable;
+    int blank_code, scan_row;
+  };
+  for (const Case& c : {Case{"pml2852-pld", 0, 14}, Case{"pml2552-pld", 0, 14}, Case{"pml2852-pld", 1, 17},
+                        Case{"pml2552-pld", 1, 16}}) {
+    Ran r(c.deliverable, Screen::Blank, Op::Blank, {c.blank_code});
+    EXPECT_EQ(r.calls(Op::Scan), 1) << c.deliverable;
+    EXPECT_EQ(r.text(12, 41, 32), "Blank checking all fuses now... ") << c.deliverable;
+    if (c.blank_code == 0) EXPECT_EQ(r.text(13, 41, 4), "  OK") << c.deliverable;
+    else EXPECT_EQ(r.device.reports.at(0).row, 13) << c.deliverable;
+    EXPECT_EQ(r.text(c.scan_row, 41, 26), "Scan checking chip now... ") << c.deliverable;
+    EXPECT_EQ(r.text(c.scan_row + 1, 41, 4), "  OK") << c.deliverable;
+  }
+  Ran bad("pml2852-pld", Screen::Blank, Op::Scan, {1});
+  EXPECT_EQ(bad.text(15, 41, 19), " This chip is bad. ");
+  EXPECT_EQ(bad.attr(15, 59), 0x4F);
+}
+
+TEST(FuseMapResults, LineFeedAsksAgainAtThePml2552Prompt) {
+  Bench b("pml2552-pld");
+  b.keys.key(kLf);
+  EXPECT_FALSE(b.run(Screen::Verify));
+  EXPECT_TRUE(b.device.calls.empty());
+}
+
 TEST(FuseMapResults, Cy7c330ReadReportsItsRealResult) {
   Ran r("cy7c330-pld", Screen::Read, Op::Read, {3});
   ASSERT_EQ(r.device.reports.size(), 1u);

@@ -126,6 +126,16 @@ struct ProgramRun {
   std::map<std::string, std::string, std::less<>> environment;  // what the program's environment holds
 };
 
+// The text at (row, 41), the operation window's first column, over its own width.
+inline bool shows(const ProgramRun& run, int row, const std::string& text) {
+  return run.row_text(row, 41, 41 + int(text.size()) - 1) == text;
+}
+
+// Every supply and switch latch off after the run (the LED tells the last result).
+inline void expect_supplies_off(const ProgramRun& run) {
+  for (int code = 0xE5; code <= 0xF5; ++code) EXPECT_EQ(run.programmer.latch(std::uint8_t(code)), 0x00) << code;
+}
+
 // The main buffer's first `count` cells filled when the keys reach this point (the DOS
 // shell key, 1, does it).
 inline void fill_buffer_here(ProgramRun& run, std::function<char(std::size_t)> cell, std::size_t count) {

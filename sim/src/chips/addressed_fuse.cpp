@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "sim/chips/pml.hpp"
 #include "sim/latch_map.hpp"
 #include "sim/socket.hpp"
 
@@ -511,11 +512,13 @@ std::unique_ptr<AddressedFusePart> make_addressed_fuse_part(std::string_view des
 std::unique_ptr<ChipModel> make_link_part(std::string_view description, std::string& error) {
   const std::string_view model = description.substr(0, description.find(':'));
   if (addressed_form(model)) return make_addressed_fuse_part(description, error);
+  if (pml_form(model)) return make_pml_part(description, error);
   return make_fuse_link_part(description, error);
 }
 
 std::unique_ptr<ChipModel> blank_link_part(std::string_view model) {
   if (auto part = blank_addressed_fuse_part(model)) return part;
+  if (auto part = blank_pml_part(model)) return part;
   return blank_fuse_link_part(model);
 }
 

@@ -110,7 +110,8 @@ std::unique_ptr<AddressedFusePart> make_addressed_fuse_part(std::string_view des
 // A blank part of the model.
 std::unique_ptr<AddressedFusePart> blank_addressed_fuse_part(std::string_view model);
 
-// Either kind of fuse-link part, by the model its description names.
+// Any of the fuse-link programs' parts (the PML parts included), by the model its
+// description names.
 std::unique_ptr<ChipModel> make_link_part(std::string_view description, std::string& error);
 std::unique_ptr<ChipModel> blank_link_part(std::string_view model);
 

@@ -1,5 +1,6 @@
 #include "fuselink_family/family.hpp"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "console/fuse_display.hpp"
@@ -13,7 +14,7 @@ namespace {
 namespace jedec = console::jedec;
 namespace fuse = console::fuse;
 
-constexpr std::uint32_t kBreakAfter = 70;
+constexpr std::uint32_t kBreakAfter = 70, kColonBreak = 72;
 constexpr const char* kWrongAdaptor = "The PAC inserted is not correct !";
 constexpr std::uint8_t kErrorColour = 0x4F, kMono = 0x07;
 
@@ -124,7 +125,7 @@ class LinkFamily final : public programs::Family, public programs::FuseMapProvid
     if (!row) return;
     if (program_.display == DisplayForm::UnderHeader && (!p.device() || !adaptor_under_header(p.console(), *p.device())))
       return;
-    list(p.console(), listing_lines(p.buffers().main, *row, program_.listing), {});
+    list(p.console(), listing_lines(p.buffers().main, *row, program_.listing), program_.buffer_listing);
   }
 
   void display_device(operations::Desk& desk) const {
@@ -133,7 +134,7 @@ class LinkFamily final : public programs::Family, public programs::FuseMapProvid
     const fuselink::LinkTypeRow* row = type_of_module();
     if (!row) return;
     fuse::DisplayOptions options;
-    options.heading = "\nDisplay device content by JEDEC format\n";
+    options.heading = program_.device_heading;
     options.wait_ms = program_.device_listing_wait_ms;
     switch (program_.display) {
       case DisplayForm::FullScreenMessage:
@@ -180,7 +181,8 @@ class LinkFamily final : public programs::Family, public programs::FuseMapProvid
 std::vector<std::string> listing_lines(const console::Buffer& image, const fuselink::LinkTypeRow& type, ListingForm form) {
   const auto head = [form](std::uint32_t first) {
     char text[16];
-    std::snprintf(text, sizeof text, form == ListingForm::AndOrRows ? "L%05u :" : "L%05u ", unsigned(first));
+    const bool colon = form == ListingForm::AndOrRows || form == ListingForm::Colon72;
+    std::snprintf(text, sizeof text, colon ? "L%05u :" : "L%05u ", unsigned(first));
     return std::string(text);
   };
   const bool starred = form != ListingForm::Plain;
@@ -196,6 +198,11 @@ std::vector<std::string> listing_lines(const console::Buffer& image, const fusel
       fuses(line, first, std::uint32_t(type.and_width));
       line += "\n        ";
       fuses(line, first + std::uint32_t(type.and_width), width - std::uint32_t(type.and_width));
+    } else if (form == ListingForm::Colon72) {
+      for (std::uint32_t i = 0; i < width; i += kColonBreak) {
+        if (i) line += "\n        ";
+        fuses(line, first + i, std::min(kColonBreak, width - i));
+      }
     } else if (form == ListingForm::Starred70 && width > kBreakAfter) {
       fuses(line, first, kBreakAfter);
       line += "\n       ";

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "console/buffer.hpp"
+#include "console/fuse_display.hpp"
 #include "device/type_tables.hpp"
 #include "fuselink/editors.hpp"
 #include "fuselink/module.hpp"
@@ -25,6 +26,7 @@ enum class ListingForm : std::uint8_t {
   Plain,      // "L%05d " and the row's fuses
   StarredRows,  // "L%05d ", the row's fuses and "*"
   AndOrRows,    // "L%05d :", the AND fuses, a new line of eight blanks, the OR fuses, "*"
+  Colon72,      // "L%05u :", the fuses with a new line of eight blanks before every 72nd, "*"
 };
 
 // Where the device listing checks the adaptor and what a wrong one shows.
@@ -43,6 +45,8 @@ struct LinkProgram {
   ListingForm listing = ListingForm::Plain;
   DisplayForm display = DisplayForm::TwoRows;
   int device_listing_wait_ms = 0;
+  const char* device_heading = "\nDisplay device content by JEDEC format\n";
+  console::fuse::DisplayOptions buffer_listing = {};
   bool array_editor_is_device1 = false;  // the menu's "1" is the module's editor (the grid)
   // The fuse-map menu's editors of the selected type (none: the frame's).
   std::function<void(const fuselink::EditorContext&, console::fuse::EditorHooks&)> editors;

@@ -1,0 +1,117 @@
+#include "cy7c361_family/family.hpp"
+
+#include <algorithm>
+
+#include "cy7c361/module.hpp"
+#include "programs/file_menus.hpp"
+#include "shell/menu_presets.hpp"
+#include "sim/chips/cy7c361.hpp"
+
+namespace cy7c361_family {
+namespace {
+
+namespace jedec = console::jedec;
+using cy7c361::kFuses;
+
+class Cy361Setup final : public shell::TypeSetup {
+ public:
+  Cy361Setup() : tables_(cy7c361::type_tables()) {}
+  const shell::MakerTypeTables& tables() const override { return tables_; }
+  bool set_up(shell::TypeSetupContext& c) override {
+    if (!tables_.row(c.selection.mfgno, c.selection.typno)) return false;
+    shell::zone_from_type(c.zones, kFuses);
+    return true;
+  }
+
+ private:
+  device::TypeTables<cy7c361::TypeRow> tables_;
+};
+
+class Cy361Family final : public programs::Family, public programs::FuseMapProvider {
+ public:
+  shell::TypeSetupFactory type_setup() const override {
+    return [] { return std::make_unique<Cy361Setup>(); };
+  }
+
+  std::unique_ptr<device::Module> make_module(shell::Program& p) override {
+    if (!p.port()) return nullptr;
+    auto module = std::make_unique<cy7c361::Cy361Module>(*p.port(), p.console(), p.buffers().main, p.buffers().second);
+    module_ = module.get();
+    return module;
+  }
+
+  // A blank part, or the part DEVPROG_SIM_CHIP describes.
+  std::unique_ptr<sim::ChipModel> simulated_part(const device::Selection&, std::string_view description) override {
+    std::string error;
+    return sim::chips::make_cy7c361_part(description.empty() ? "cy7c361" : description, error);
+  }
+
+  std::optional<operations::ScreenSet> operation_screens() const override {
+    return operations::screen_set_for("cy7c361-pld");
+  }
+
+  programs::FuseMapProvider* fuse_map() override { return this; }
+
+  // The TARGET ZONE panel; the device display's view of the work copy: the input array
+  // by rows, then the output rows and the architecture rows.
+  void fit_desk(shell::Program& program, operations::Desk& desk) override {
+    desk.target_zone = [&program](int flag) {
+      program.target_zone().target_zone(flag, program.zones(), program.buffers().main);
+    };
+    desk.fuse_map = [&program] {
+      operations::FuseMapView view;
+      view.row_length = cy7c361::kInputColumns;
+      view.rows = cy7c361::kInputRows;
+      view.blocks.push_back({cy7c361::kOutputStart, cy7c361::kOutputColumns, cy7c361::kOutputRows, {}});
+      view.blocks.push_back(
+          {cy7c361::kArchStart, cy7c361::kArchWidth, cy7c361::kArchFuses / cy7c361::kArchWidth, {}});
+      const console::Buffer& work = program.buffers().second;
+      view.fuse = [&work](std::uint32_t n) { return char(work.ReadBuffer(n)); };
+      return view;
+    };
+  }
+
+  jedec::FuseGeometry geometry(shell::Program&) const override {
+    jedec::FuseGeometry f;
+    f.type_name = "CY7C361";
+    f.fuse_count = kFuses;
+    f.row_length = cy7c361::kInputColumns;
+    f.row_count = cy7c361::kInputRows;
+    for (int r = 0; r < cy7c361::kOutputRows; ++r)
+      f.groups.push_back({cy7c361::kOutputStart + std::uint32_t(r * cy7c361::kOutputColumns), std::uint64_t(cy7c361::kOutputColumns)});
+    for (int r = 0; r < cy7c361::kArchFuses / cy7c361::kArchWidth; ++r)
+      f.groups.push_back({cy7c361::kArchStart + std::uint32_t(r * cy7c361::kArchWidth), std::uint64_t(cy7c361::kArchWidth)});
+    return f;
+  }
+  jedec::BodyWriter body_writer() override { return jedec::gal_v8_body; }
+
+  void add_editors(shell::Program&, console::fuse::EditorHooks& hooks) override {
+    if (module_) module_->add_editors(hooks);
+  }
+
+  void bind_own_screens(shell::Program& program) override {
+    program.target_zone().type_facts = [](shell::ZoneLimits& limits) {
+      limits.fuse_count = kFuses;
+      limits.geometry = {std::uint32_t(cy7c361::kInputColumns), std::uint32_t(cy7c361::kInputRows), 0};
+    };
+    programs::bind_bounded_jedec_files(program, [] { return std::uint64_t(kFuses); });
+  }
+
+ private:
+  cy7c361::Cy361Module* module_ = nullptr;  // owned by the run, made by make_module
+};
+
+}  // namespace
+
+std::unique_ptr<programs::Family> cy7c361_family() { return std::make_unique<Cy361Family>(); }
+
+// The JEDEC PLD menu without its type, maker and erase lines.
+shell::ProgramProfile cy7c361_profile() {
+  shell::ProgramProfile p = shell::small_jedec_profile("cy7c361-pld");
+  p.menu = shell::fuse_link_menu();
+  std::erase_if(p.menu.lines, [](const shell::MenuLine& l) { return l.text.starts_with("T. Type select"); });
+  p.menu.keys = shell::common_keys("12347BDPARVSQ");
+  return p;
+}
+
+}  // namespace cy7c361_family
