@@ -1,0 +1,68 @@
+# 68HC05 programs assembled at build time (sdcc's sdas6808 and sdld6808; only 6805 opcodes
+# are used, and the 6805 model refuses the others): each source is assembled, linked at its
+# origin, turned into a binary by srec_cat and into a C++ header holding its bytes.
+find_program(SDAS6808 sdas6808)
+find_program(SDLD6808 sdld6808)
+find_program(SREC_CAT srec_cat)
+set(HC05_TO_HEADER ${CMAKE_CURRENT_LIST_DIR}/hc05_to_header.cmake)
+if(NOT SDAS6808 OR NOT SDLD6808 OR NOT SREC_CAT)
+  message(FATAL_ERROR "sdas6808, sdld6808 and srec_cat are needed to assemble the 68HC05 loaders "
+                      "and test programs: install the Debian packages sdcc and srecord")
+endif()
+
+# hc05_images(<target> NAMESPACE <ns> [INCLUDE <dir>] [CHECKSUM] IMAGES <name> <source> <origin>
+# <checksum from> ...): an interface library whose include directory holds <target>/<name>.hpp
+# for each image, with `<ns>::<name>` the bytes and `<ns>::<name>_origin` the load address. A
+# source's code is in area CODE, linked at <origin>. With CHECKSUM each image row has a fourth
+# item: the offset from which the appended checksum byte counts.
+function(hc05_images target)
+  cmake_parse_arguments(H "CHECKSUM" "NAMESPACE;INCLUDE" "IMAGES" ${ARGN})
+  set(step 3)
+  if(H_CHECKSUM)
+    set(step 4)
+  endif()
+  set(include_flags)
+  set(includes)
+  if(H_INCLUDE)
+    get_filename_component(include_dir ${H_INCLUDE} ABSOLUTE)
+    set(include_flags -I${include_dir})
+    file(GLOB includes ${include_dir}/*.inc)
+  endif()
+  set(out_dir ${CMAKE_CURRENT_BINARY_DIR}/${target}_include/${target})
+  file(MAKE_DIRECTORY ${out_dir})
+  set(headers)
+  list(LENGTH H_IMAGES count)
+  math(EXPR last "${count} - 1")
+  foreach(i RANGE 0 ${last} ${step})
+    math(EXPR s "${i} + 1")
+    math(EXPR o "${i} + 2")
+    set(checksum_from "")
+    if(H_CHECKSUM)
+      math(EXPR c "${i} + 3")
+      list(GET H_IMAGES ${c} checksum_from)
+    endif()
+    list(GET H_IMAGES ${i} name)
+    list(GET H_IMAGES ${s} source)
+    list(GET H_IMAGES ${o} origin)
+    get_filename_component(source ${source} ABSOLUTE)
+    set(work ${CMAKE_CURRENT_BINARY_DIR}/${target}_work/${name})
+    set(header ${out_dir}/${name}.hpp)
+    add_custom_command(
+      OUTPUT ${header}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${work}
+      COMMAND ${SDAS6808} ${include_flags} -o ${work}/${name}.rel ${source}
+      COMMAND ${SDLD6808} -n -b CODE=${origin} -i ${work}/${name}.ihx ${work}/${name}.rel
+      COMMAND ${SREC_CAT} ${work}/${name}.ihx -intel -offset -${origin} -o ${work}/${name}.bin -binary
+      COMMAND ${CMAKE_COMMAND} -DBIN=${work}/${name}.bin -DHEADER=${header} -DNAME=${name}
+              -DNAMESPACE=${H_NAMESPACE} -DORIGIN=${origin} -DSOURCE=${source}
+              -DCHECKSUM_FROM=${checksum_from} -P ${HC05_TO_HEADER}
+      DEPENDS ${source} ${includes} ${HC05_TO_HEADER}
+      COMMENT "Assembling ${name} (68HC05)"
+      VERBATIM)
+    list(APPEND headers ${header})
+  endforeach()
+  add_custom_target(${target}_assemble DEPENDS ${headers})
+  add_library(${target} INTERFACE)
+  target_include_directories(${target} INTERFACE ${CMAKE_CURRENT_BINARY_DIR}/${target}_include)
+  add_dependencies(${target} ${target}_assemble)
+endfunction()

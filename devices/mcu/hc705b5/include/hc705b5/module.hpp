@@ -1,0 +1,109 @@
+#pragma once
+// The device module of hc705b5-mcu: the 68HC705B5 family's EPROM, EEPROM and option
+// register through the part's bootstrap firmware and a loader (hc705_boot), from the
+// adaptor's loader memory (types 0-3) or through its USART (types 4-6). The buffer holds
+// the user's image and the device image what blank check, verify, compare and dump read,
+// both at the part's addresses. Results: 0; 1 a link failure (a wait timed out, no 55h,
+// a loader-memory byte that did not read back: `load_error()` its offset); 2 a wrong byte
+// at `fail_address()`. The part is powered down on every path.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+#include "console/buffer.hpp"
+#include "device/port_control.hpp"
+#include "hc705_boot/link.hpp"
+#include "hc705_boot/loaders.hpp"
+
+namespace hc705b5 {
+
+struct Range {
+  std::uint16_t first, last;
+};
+
+struct TypeRow {
+  int number;
+  const char* name;
+  std::uint32_t size;
+  const char* vpp_label;
+  std::uint8_t blank;
+  std::uint32_t first, last;  // the stream range
+  std::uint16_t vop_program;  // program and erase
+  std::uint8_t mode_bits;     // latch E2h bits 7-6 while the loader runs
+  std::uint8_t config;        // the configuration byte
+  hc705_boot::Path path;
+  bool erasable;              // key E
+  bool combined;              // key O: its EEPROM row follows
+  std::span<const Range> unimplemented;  // set to the blank byte by the masks
+  std::uint8_t optr_erased;
+};
+
+inline constexpr int kTypeCount = 7;
+inline constexpr int kLinkFailure = 1, kWrongByte = 2;
+
+const TypeRow& type_row(int n);
+// The type's memory: the whole 32 KB buffer filled with its blank byte.
+void fill_for_type(const TypeRow& row, console::Buffer& buffer);
+
+class Hc705b5Module final : public device::PortControl {
+ public:
+  Hc705b5Module(port::Port& port, std::function<int()> type, console::Buffer& buffer, console::Buffer& image,
+                std::function<void(std::uint32_t)> show_address = {})
+      : PortControl(port),
+        link_(port, hc705_boot::kB5Wiring),
+        type_(std::move(type)),
+        buffer_(buffer),
+        image_(image),
+        show_(std::move(show_address)) {}
+
+  // Read (into the buffer, then the mask), Blank, Verify, Program, Erase.
+  int operate(device::Op op, const device::OpArgument& argument) override;
+  std::uint32_t resultadr() const override { return fail_address_; }
+
+  // Into the buffer (target 1) or the device image (2); the mask follows in `operate`.
+  int readop(int target);
+  int blankop();
+  int verifyop();
+  int progop();
+  int eraseop();
+  void mask_buffer() { mask(buffer_); }
+  void mask_image() { mask(image_); }
+  // The option register into image byte 0100h; its program with the echo checked.
+  int optr_read();
+  int optr_prog(std::uint8_t value);
+
+  std::uint32_t fail_address() const { return fail_address_; }
+  // The loader-memory offset that did not read back, after a failed bootload.
+  std::optional<int> load_error() const { return load_error_; }
+  const TypeRow& row() const { return type_row(type_()); }
+  hc705_boot::Link& link() { return link_; }
+
+ private:
+  bool bootload(hc705_boot::Operation op);
+  void power_up_memory(std::uint16_t vop, bool erase_waits);
+  void power_up_usart(std::uint16_t vop);
+  bool sync_memory(const hc705_boot::BoundedWait& w);
+  bool sync_usart(bool programmer_first, const hc705_boot::BoundedWait& w);
+  // The session of one operation, up to the running loader's 55h; false on a link failure
+  // (the part already powered down when the loader memory failed).
+  bool open(hc705_boot::Operation op, bool programming);
+  void erase_boot();
+  void work_off();
+  int stream_program(std::uint32_t first, std::uint32_t last, const std::function<std::uint8_t(std::uint32_t)>& byte_at,
+                     port::DelayId after_byte, bool only_when_not_blank);
+  int compare_image(const std::function<std::uint8_t(std::uint32_t)>& expected);
+  void mask(console::Buffer& target);
+  std::uint16_t vop(bool programming) const;
+
+  hc705_boot::Link link_;
+  std::function<int()> type_;
+  console::Buffer& buffer_;
+  console::Buffer& image_;
+  std::function<void(std::uint32_t)> show_;
+  std::uint32_t fail_address_ = 0;
+  std::optional<int> load_error_;
+  bool bootloaded_ = false;
+};
+
+}  // namespace hc705b5
