@@ -38,6 +38,7 @@ constexpr SetRow kSets[] = {
     {.names = "pic12c5xx-mcu", .make = [](std::string_view) { return pic12_set(); }},
     {.names = "pic16-mcu", .make = [](std::string_view) { return pic16_set(); }},
     {.names = "hc711g5-mcu", .make = [](std::string_view) { return hc711g5_set(); }},
+    {.names = "hc705b5-mcu", .make = [](std::string_view) { return hc705b5_set(); }},
     {.names = "hc711-mcu", .make = [](std::string_view) { return hc11_boot_set(BootScreens::Hc711); }},
     {.names = "68hc811-mcu", .make = [](std::string_view) { return hc11_boot_set(BootScreens::Hc811); }},
 };

@@ -72,7 +72,7 @@ constexpr catalog::Change<OperatorProfile> kChanges[] = {
               "hd63701-mcu plv5000-pld ticpal16l8 dram-simm-test flash-29f1610 tms370-mcu pic17c4x-mcu "
               "plsi-cpld pz5032-cpld",
      .apply = [](OperatorProfile& p) { p.pac.form = PacForm::ExtKindRead; }},
-    {.names = "pic16-mcu", .apply = [](OperatorProfile& p) { p.pac.form = PacForm::AlwaysRead; }},
+    {.names = "pic16-mcu hc705b5-mcu", .apply = [](OperatorProfile& p) { p.pac.form = PacForm::AlwaysRead; }},
     {.names = "pz5032-cpld", .apply = [](OperatorProfile& p) { p.pac.keep_start_result = true; }},
 };
 

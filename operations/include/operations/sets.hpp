@@ -160,6 +160,8 @@ ScreenSet pic12_set();
 ScreenSet pic16_set();
 // hc711g5-mcu: the 7000E set's screens over the device image.
 ScreenSet hc711g5_set();
+// hc705b5-mcu: its load step before each operation of the loader-memory types, and AUTO.
+ScreenSet hc705b5_set();
 // The 68HC11 bootstrap programs' screens; 68hc811-mcu's verify and read tell their results
 // in their own way.
 enum class BootScreens : std::uint8_t { Hc711, Hc811 };

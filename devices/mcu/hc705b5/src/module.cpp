@@ -43,6 +43,10 @@ constexpr BoundedWait kOptrSyncUsart{10000, 3};
 
 const TypeRow& type_row(int n) { return kTypes[std::size_t(n >= 0 && n < kTypeCount ? n : 0)]; }
 
+std::span<const TypeRow> type_rows() { return kTypes; }
+
+std::uint32_t device_zone_start(const TypeRow& row) { return row.number <= 2 ? 0x20 : row.first; }
+
 void fill_for_type(const TypeRow& row, console::Buffer& buffer) { buffer.fill(row.blank); }
 
 std::uint16_t Hc705b5Module::vop(bool programming) const { return programming ? row().vop_program : 0; }
@@ -188,10 +192,25 @@ bool Hc705b5Module::sync_usart(bool programmer_first, const BoundedWait& w) {
   return b && *b == hc705_boot::kSyncByte;
 }
 
+int Hc705b5Module::load(Operation op) {
+  loaded_.reset();
+  load_error_.reset();
+  if (row().path != Path::LoaderMemory) return 0;
+  if (op == Operation::Erase) erase_boot();
+  if (!bootload(op)) {
+    fail_address_ = std::uint32_t(*load_error_);
+    return kLinkFailure;
+  }
+  loaded_ = op;
+  return 0;
+}
+
 bool Hc705b5Module::open(Operation op, bool programming) {
   const bool optr = op == Operation::OptrRead || op == Operation::OptrProgram;
   if (row().path == Path::LoaderMemory) {
-    if (!bootload(op)) return false;
+    const bool loaded = loaded_ == op;
+    loaded_.reset();
+    if (!loaded && !bootload(op)) return false;
     power_up_memory(vop(programming), op == Operation::Erase);
     if (op == Operation::OptrProgram)
       for (int i = 0; i < 3; ++i) link_.delays().waitms(100);
@@ -215,7 +234,6 @@ bool Hc705b5Module::open(Operation op, bool programming) {
 int Hc705b5Module::readop(int target) {
   console::Buffer& into = target == 1 ? buffer_ : image_;
   const std::uint32_t first = row().path == Path::LoaderMemory ? 0 : row().first;
-  load_error_.reset();
   if (!open(Operation::Read, false)) {
     if (!load_error_) work_off();
     return kLinkFailure;
@@ -268,7 +286,6 @@ int Hc705b5Module::stream_program(std::uint32_t first, std::uint32_t last,
 }
 
 int Hc705b5Module::progop() {
-  load_error_.reset();
   if (!open(Operation::Program, true)) {
     if (!load_error_) work_off();
     return kLinkFailure;
@@ -309,8 +326,7 @@ void Hc705b5Module::erase_boot() {
 }
 
 int Hc705b5Module::eraseop() {
-  load_error_.reset();
-  if (row().path == Path::LoaderMemory) erase_boot();
+  if (row().path == Path::LoaderMemory && loaded_ != Operation::Erase) erase_boot();
   if (!open(Operation::Erase, true)) {
     if (!load_error_) work_off();
     return kLinkFailure;
@@ -346,8 +362,12 @@ int Hc705b5Module::optr_prog(std::uint8_t value) {
   return echo && *echo == value ? 0 : kLinkFailure;
 }
 
-int Hc705b5Module::operate(device::Op op, const device::OpArgument&) {
+int Hc705b5Module::operate(device::Op op, const device::OpArgument& argument) {
   switch (op) {
+    case device::Op::DeviceCheck: {
+      const int key = device::argument_value<device::Key>(argument, 'R');
+      return load(key == 'P' ? Operation::Program : key == 'E' ? Operation::Erase : Operation::Read);
+    }
     case device::Op::Read: {
       const int r = readop(1);
       mask_buffer();

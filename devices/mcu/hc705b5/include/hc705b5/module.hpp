@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 
 #include "console/buffer.hpp"
 #include "device/port_control.hpp"
@@ -43,6 +44,9 @@ inline constexpr int kTypeCount = 7;
 inline constexpr int kLinkFailure = 1, kWrongByte = 2;
 
 const TypeRow& type_row(int n);
+std::span<const TypeRow> type_rows();
+// The second (device) zone of a type: from the first address it programs.
+std::uint32_t device_zone_start(const TypeRow& row);
 // The type's memory: the whole 32 KB buffer filled with its blank byte.
 void fill_for_type(const TypeRow& row, console::Buffer& buffer);
 
@@ -57,11 +61,14 @@ class Hc705b5Module final : public device::PortControl {
         image_(image),
         show_(std::move(show_address)) {}
 
-  // Read (into the buffer, then the mask), Blank, Verify, Program, Erase.
+  // DeviceCheck with Key 'R', 'P' or 'E': the loader memory filled for that operation
+  // (types 0-3; the others load nothing and give 0); non-zero with the failing offset as
+  // `resultadr`. Read (into the buffer, then the mask), Blank, Verify, Program, Erase.
   int operate(device::Op op, const device::OpArgument& argument) override;
   std::uint32_t resultadr() const override { return fail_address_; }
 
   // Into the buffer (target 1) or the device image (2); the mask follows in `operate`.
+  int load(hc705_boot::Operation op);
   int readop(int target);
   int blankop();
   int verifyop();
@@ -103,7 +110,7 @@ class Hc705b5Module final : public device::PortControl {
   std::function<void(std::uint32_t)> show_;
   std::uint32_t fail_address_ = 0;
   std::optional<int> load_error_;
-  bool bootloaded_ = false;
+  std::optional<hc705_boot::Operation> loaded_;  // the loader memory holds its loader, VCC on
 };
 
 }  // namespace hc705b5

@@ -1,0 +1,102 @@
+// hc705b5-mcu: the MOTOROLA table (each type fixing its zones), the bootstrap module with
+// its device image, a blank part of the selected type in the simulated socket unless
+// DEVPROG_SIM_CHIP names one, and the operation screens.
+#include <cstdio>
+
+#include "hc705b5/module.hpp"
+#include "operations/sets.hpp"
+#include "programs/family.hpp"
+#include "sim/chips/hc705b.hpp"
+
+namespace programs::hc705b5_mcu {
+namespace {
+
+device::TypeTables<hc705b5::TypeRow> b5_tables() {
+  static const device::MakerEntry<hc705b5::TypeRow> kMakers[] = {{"MOTOROLA", hc705b5::type_rows()}};
+  return device::TypeTables<hc705b5::TypeRow>::counted(kMakers, 1);
+}
+
+// The simulated part of each type row.
+constexpr const char* kParts[] = {"mc68hc705b5", "mc68hc805b6", "mc68hc705b16", "mc68hc705b16",
+                                  "mc68hc705x32", "mc68hc705x32", "mc68hc05b6"};
+
+class B5Setup final : public shell::TypeSetup {
+ public:
+  B5Setup() : tables_(b5_tables()) {}
+  const device::MakerTypeTables& tables() const override { return tables_; }
+  bool set_up(shell::TypeSetupContext& c) override {
+    if (c.selection.mfgno != 0 || c.selection.typno < 0 || c.selection.typno >= hc705b5::kTypeCount) return false;
+    const hc705b5::TypeRow& row = hc705b5::type_row(c.selection.typno);
+    type_ = row.number;
+    c.zones.bufstart = 0;
+    c.zones.bufend = row.size - 1;
+    c.zones.devstart = hc705b5::device_zone_start(row);
+    c.zones.devend = row.last == 0x01FF ? 0x01FF : row.size - 1;
+    return true;
+  }
+  std::string field(std::string_view name) const override {
+    const hc705b5::TypeRow& row = hc705b5::type_row(type_);
+    if (name == "vpp") return row.vpp_label;
+    if (name == "blank") {
+      char text[4];
+      std::snprintf(text, sizeof text, "%02X", row.blank);
+      return text;
+    }
+    return {};
+  }
+  int type() const { return type_; }
+
+ private:
+  device::TypeTables<hc705b5::TypeRow> tables_;
+  int type_ = 0;
+};
+
+class B5Family final : public Family {
+ public:
+  shell::TypeSetupFactory type_setup() const override {
+    return [] { return std::make_unique<B5Setup>(); };
+  }
+  std::unique_ptr<shell::TypeSetup> make_type_setup() override {
+    auto setup = std::make_unique<B5Setup>();
+    setup_ = setup.get();
+    return setup;
+  }
+
+  std::unique_ptr<device::Module> make_module(shell::Program& p) override {
+    if (!p.port()) return nullptr;
+    auto type = [this] { return setup_ ? setup_->type() : 0; };
+    // Each address of a program stream at row 7, column 72 before it is sent.
+    auto show = [&p](std::uint32_t address) {
+      char digits[12];
+      const int n = std::snprintf(digits, sizeof digits, "%05lX", static_cast<unsigned long>(address));
+      for (int i = 0; i < n; ++i) p.console().display_ch(7, 72 + i, std::uint8_t(digits[i]));
+    };
+    return std::make_unique<hc705b5::Hc705b5Module>(*p.port(), type, p.buffers().main, p.buffers().second, show);
+  }
+
+  std::unique_ptr<sim::ChipModel> simulated_part(const device::Selection& s, std::string_view description) override {
+    if (!description.empty()) return sim::chips::make_hc705b_part(description);
+    if (s.mfgno != 0 || s.typno < 0 || s.typno >= hc705b5::kTypeCount) return nullptr;
+    return sim::chips::make_hc705b_part(kParts[s.typno]);
+  }
+
+  std::optional<operations::ScreenSet> operation_screens() const override {
+    return operations::screen_set_for("hc705b5-mcu");
+  }
+
+  void fit_desk(shell::Program& program, operations::Desk& desk) override {
+    desk.target_zone = [&program](int flag) {
+      program.target_zone().target_zone(flag, program.zones(), program.buffers().main);
+    };
+    desk.stat_zone = [&program] { program.device_selection().stat_zone(); };
+  }
+
+ private:
+  B5Setup* setup_ = nullptr;
+};
+
+}  // namespace
+
+std::unique_ptr<Family> family() { return std::make_unique<B5Family>(); }
+
+}  // namespace programs::hc705b5_mcu

@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# hc705b5-mcu in a tmux pane on simulated parts: a program sdas6808 and sdld6808 assemble
+# for 0020h-3FFFh, turned into an S-record file by srec_cat; type 2 (MC68HC705B16/X16
+# EPROM, the loader-memory path) loads it, A, Y shows the blank check, the load step and
+# "Program ok !"; R, Y reads it back and key 3 saves a binary equal to the file over the
+# stream range. Then type 4 (MC68HC705X32 EPROM, the USART path) programs its part with P.
+#   hc705b5.sh PATH-TO-hc705b5-mcu
+set -euo pipefail
+
+program=${1:?usage: hc705b5.sh PATH-TO-hc705b5-mcu}
+. "$(dirname "${BASH_SOURCE[0]}")/tmux_pane.sh"
+. "$(dirname "${BASH_SOURCE[0]}")/image_steps.sh"
+needs tmux sdas6808 sdld6808 srec_cat cmp
+pane_setup hc705b5
+
+cat > "$work/count.s" <<'ASM'
+        .area CODE
+start:  clrx
+loop:   stx     *0x80
+        incx
+        bra     loop
+        .rept   0x3f00
+        .db     0x5a
+        .endm
+ASM
+(cd "$work" && sdas6808 -o count.rel count.s && sdld6808 -n -b CODE=0x0020 -i count.ihx count.rel &&
+  srec_cat count.ihx -intel -o count.s19 -motorola &&
+  srec_cat count.ihx -intel -fill 0x00 0x0000 0x4000 -o count.bin -binary)
+
+go() {
+  keys "$1"
+  wait_for "$2"
+  keys Y
+}
+
+start_program "$program" DEVPROG_SIM_CHIP=
+pick_type() {
+  keys T
+  wait_for "SELECT NUMBER ?"
+  keys "$1"
+  wait_for "* TYPE : $2"
+  keys Enter
+  wait_for "Select function ?"
+}
+
+pick_type 2 "MC68HC705B16/X16 (EPROM)"
+keys 2
+wait_for "File name:"
+keys -l count.s19
+keys Enter
+wait_for "<B>in ,<M>otorla S HEX <B/M>?"
+keys M
+wait_for "Unused bytes"
+keys 1
+wait_for "Ok !"
+keys Enter
+wait_for "Select function ?"
+go A "Ready to start (Y/<CR>)?"
+wait_for "Program ok !"
+for text in "Blank check ok !" "Loading data now..." "Load data ok !" "Programing & Verifying now..."; do
+  screen | grep -qF "$text" || fail "AUTO shows \"$text\""
+done
+keys Enter
+go R "Ready to read (Y/<CR>)?"
+wait_for "Read ok !"
+keys Enter
+save_zone out.bin
+# The EPROM rows of the stream range (0020h-004Fh, 0300h-3DFEh) as srec_cat made them.
+cmp -i 32 -n 48 "$work/out.bin" "$work/count.bin" || fail "0020h-004Fh differs from srec_cat's binary"
+cmp -i $((0x300)) -n $((0x3DFF - 0x300)) "$work/out.bin" "$work/count.bin" ||
+  fail "0300h-3DFEh differs from srec_cat's binary"
+pick_type 4 "MC68HC705X32 (EPROM)"
+go P "Ready to program (Y/<CR>)?"
+wait_for "Program ok !"
+keys Enter
+keys Q
+wait_for "exit=0"
+echo "PASS"
