@@ -1,8 +1,10 @@
-// Program plus verify of a whole blank uPD78P014 (32 KB) and uPD71P301KA (16 KB) on
-// their simulated adaptors, random bytes. Reports the simulated time by step: the
-// pulses the parts measured beside those the algorithms prescribe (a byte that takes at
-// its first pulse: 1 ms and 3 ms of over-program on the uPD78P014, 1 ms and 4 ms on the
-// uPD71P301), the other waits, the port transfers and the clock reads; and checks that
+// Program plus verify of the largest type of each EPROM-style program on the byte-EPROM
+// adaptors, whole and blank, random bytes: uPD78P014 (32 KB), uPD71P301KA (16 KB),
+// HD4074418 (16 KB), HD4074019 (32 KB), HD647180X (16 KB), HD63701X0 (4 KB). Reports the
+// simulated time by step: the pulses the parts measured beside those the algorithms
+// prescribe (a byte that takes at its first pulse: 1 ms and 3 ms of over-program on the
+// uPD78P014, HD4074418 and HD63701X0, 1 ms and 4 ms on the uPD71P301, HD4074019 and
+// HD647180X), the other waits, the port transfers and the clock reads; and checks that
 // each takes less than one second of wall time.
 
 #include <benchmark/benchmark.h>
@@ -16,6 +18,9 @@
 #include "sim/chips/byte_eprom_mcu.hpp"
 #include "sim/programmer.hpp"
 #include "simulated_time.hpp"
+#include "hd63701/module.hpp"
+#include "hd647180/module.hpp"
+#include "hmcs400/module.hpp"
 #include "upd71p301/module.hpp"
 #include "upd78p/module.hpp"
 
@@ -35,6 +40,14 @@ struct Case {
 const Case kCases[] = {
     {"upd78p014", "upd78p-mcu", "upd78p014", 0x8000, 1, upd78p::tables, upd78p::make_module, 1.0 + 3.0},
     {"upd71p301ka", "upd71p301-mcu", "upd71p301ka", 0x4000, 0, upd71p301::tables, upd71p301::make_module, 1.0 + 4.0},
+    {"hd4074418", "hd4074418-mcu", "hd4074418fsc", 0x4000, 1, [] { return hmcs400::tables(hmcs400::Board::Hd4074418); },
+     [](const mcu_eprom_family::ModuleInputs& in) { return hmcs400::make_module(hmcs400::Board::Hd4074418, in); },
+     1.0 + 3.0},
+    {"hd4074019", "hd4074-mcu", "hd4074019fsc", 0x8000, 1, [] { return hmcs400::tables(hmcs400::Board::Hd4074); },
+     [](const mcu_eprom_family::ModuleInputs& in) { return hmcs400::make_module(hmcs400::Board::Hd4074, in); },
+     1.0 + 4.0},
+    {"hd647180x", "hd647180-mcu", "hd647180x", 0x4000, 0, hd647180::tables, hd647180::make_module, 1.0 + 4.0},
+    {"hd63701x0", "hd63701-mcu", "hd63701x0", 0x1000, 3, hd63701::tables, hd63701::make_module, 1.0 + 3.0},
 };
 
 bench_time::SimulatedTime program_and_verify(const Case& c) {
@@ -60,8 +73,8 @@ bench_time::SimulatedTime program_and_verify(const Case& c) {
   setting.typno = c.typno;
   setting.vpp_index = row.vpp;
   setting.vcc_index = tables.vcc_index_for_vpp == row.vpp ? tables.vcc_index : row.vcc;
-  setting.vpp_code = tables.vpp.codes[std::size_t(setting.vpp_index)];
-  setting.vcc_code = tables.vcc.codes[std::size_t(setting.vcc_index)];
+  setting.vpp_code = device::table_entry(tables.vpp.codes, unsigned(setting.vpp_index));
+  setting.vcc_code = device::table_entry(tables.vcc.codes, unsigned(setting.vcc_index));
   setting.pulse_limit = row.pulse_limit;
   const mcu_eprom::Zone zone{0, c.size - 1, 0, c.size};
   auto module = c.make({*port, console, [setting] { return setting; }, [zone] { return zone; }, buffer});

@@ -33,6 +33,11 @@ void OperationScreen::open(std::string_view title) {
       c.window(w.top, w.left, w.bottom, w.right);
       put(w.top, w.title_column, title, kTitleAttr);
       break;
+    case TitleForm::Band:
+      c.window(w.top, w.left, w.bottom, w.right);
+      c.put_color(w.top, w.title_column, w.top, w.band_last, kTitleColour);
+      put(w.top, w.title_column, title, kTitleAttr);
+      break;
     case TitleForm::ColouredWidth:
       c.window(w.top, w.left, w.bottom, w.right);
       put(w.top, w.title_column, title, kWindowAttr);

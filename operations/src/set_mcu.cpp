@@ -15,13 +15,20 @@ Report pass_or(std::string ok, std::string error, int colour_to) {
   return outcomes({ok_text(std::move(ok)), any_failure(std::move(error), colour_to)});
 }
 
+// A type whose size is not known (tmp47p20x-mcu) is refused before any voltage.
+constexpr int kSizeNotKnown = -5;
+constexpr const char* kSizeNotKnownText = "Type size not known: refused ";
+
 void add_upd71p301(ScreenSet& set) {
   const WindowDesc w = upper_right(10, 23);
-  auto ok = [](std::string error, int colour_to) { return pass_or(" OK ! ", std::move(error), colour_to); };
+  auto ok = [](std::string error, int colour_to) {
+    return outcomes({ok_text(" OK ! "), failure(kSizeNotKnown, kSizeNotKnown, kSizeNotKnownText),
+                     any_failure(std::move(error), colour_to)});
+  };
   // A type whose programming levels no table gives is refused before any voltage.
   auto program_ok = [](std::string error, int colour_to) {
     return outcomes({ok_text(" OK ! "), failure(-3, -3, "Type setting out of its table !"),
-                     any_failure(std::move(error), colour_to)});
+                     failure(kSizeNotKnown, kSizeNotKnown, kSizeNotKnownText), any_failure(std::move(error), colour_to)});
   };
   set.screens.push_back(entry(
       Screen::Program, Flow::Sequence,
@@ -51,12 +58,61 @@ void add_upd71p301(ScreenSet& set) {
   display.listing.header = "Press <ESC> to stop displaying ";
   display.listing.wrong_adaptor = "The PAC inserted is not correct ! ";
   display.listing.form.line_pause_ms = 10;
+  display.listing.code_texts = {{kSizeNotKnown, kSizeNotKnownText}};
   set.screens.push_back(display);
 
   ScreenEntry compare = entry(Screen::Compare, Flow::Compare, screen(w, "   COMPARE :", "Ready to compare (Y/<CR>)? "));
   compare.compare.running = {"Comparing now... "};
   compare.compare.poll_every_256 = true;
+  compare.compare.failures = outcomes({failure(kSizeNotKnown, kSizeNotKnown, kSizeNotKnownText)});
   set.screens.push_back(compare);
+}
+
+// tmp47p20x-mcu: the upd71p301-mcu screens and S, the security byte, which has no read-back.
+void add_tmp47p20x(ScreenSet& set) {
+  add_upd71p301(set);
+  Outcome written{3, 3, " Written, not read back "};
+  written.bel = true;
+  ScreenDesc security = screen(upper_right(10, 23), "   SECURITY :", "Ready to program (Y/<CR>)? ",
+                               {step(12, {"Securitying now... "}, Op::Security,
+                                     outcomes({written, failure(kSizeNotKnown, kSizeNotKnown, kSizeNotKnownText),
+                                               any_failure(" ERROR ! ", 49)}))});
+  security.success_signal = false;
+  set.screens.push_back(entry(Screen::Security, Flow::Sequence, security));
+}
+
+// hd647180-mcu: the upd71p301-mcu screens under title bands, and the security and
+// expansion-prohibition screens. Their bytes have no read-back: code 3 says so.
+void add_hd647180(ScreenSet& set) {
+  add_upd71p301(set);
+  const std::pair<Screen, int> bands[] = {{Screen::Program, 56}, {Screen::Read, 62}, {Screen::Verify, 66},
+                                          {Screen::Auto, 53},    {Screen::Blank, 66}, {Screen::Compare, 56}};
+  for (ScreenEntry& e : set.screens)
+    for (const auto& [which, last] : bands)
+      if (e.screen == which) {
+        e.desc.window.title = TitleForm::Band;
+        e.desc.window.band_last = last;
+      }
+  struct OptionScreen {
+    Screen screen;
+    const char* title;
+    int band_last, selector;
+  };
+  for (const OptionScreen& o : {OptionScreen{Screen::Security, "   Security :", 57, 0},
+                                OptionScreen{Screen::LockBit, " Expansion prohibition mode :", 62, 1}}) {
+    WindowDesc w = upper_right(10, 23, 45, TitleForm::Band);
+    w.band_last = o.band_last;
+    Outcome written{3, 3, " Written, not read back "};
+    written.bel = true;
+    ScreenDesc option = screen(w, o.title, "Ready to start (Y/<CR>)? ",
+                               {step(12, {"Starting now... "}, Op::Security,
+                                     outcomes({written, failure(-3, -3, "Type setting out of its table !"),
+                                               any_failure("Error ! ", 48)}),
+                                     device::Selector{o.selector})});
+    option.clear_last = 16;
+    option.success_signal = false;
+    set.screens.push_back(entry(o.screen, Flow::Sequence, option));
+  }
 }
 
 // The z86e40-mcu screens: rows 11-23; a go clears rows 13-22 and recolours rows 12-23.
@@ -357,6 +413,19 @@ void add_mc68701(ScreenSet& set) {
   set.screens.push_back(compare);
 }
 
+// hd63701-mcu: the mc68701-mcu screens with its own program title and pass text, and a
+// read that redraws the TARGET ZONE panel alone.
+void add_hd63701(ScreenSet& set) {
+  add_mc68701(set);
+  for (ScreenEntry& e : set.screens) {
+    if (e.screen == Screen::Program) {
+      e.desc.title = " PROGRAM :";
+      e.desc.steps[0].report.outcomes[0].text = "Program ok";
+    }
+    if (e.screen == Screen::Read) e.desc.panel_with_status = false;
+  }
+}
+
 ScreenEntry boxed_compare(std::string title, std::string prompt) {
   ScreenEntry e = entry(Screen::Compare, Flow::Compare, screen(upper_right(10, 23, 45, TitleForm::Box), std::move(title),
                                                                std::move(prompt)));
@@ -635,10 +704,13 @@ struct ScreensRow {
 };
 
 constexpr ScreensRow kScreens[] = {
-    {.names = "upd71p301-mcu hd4074-mcu hd4074418-mcu hd6475208-mcu tmp47p20x-mcu", .add = add_upd71p301},
+    {.names = "upd71p301-mcu hd4074-mcu hd4074418-mcu hd6475208-mcu", .add = add_upd71p301},
+    {.names = "tmp47p20x-mcu", .add = add_tmp47p20x},
+    {.names = "hd647180-mcu", .add = add_hd647180},
     {.names = "z86e40-mcu", .add = add_z86e40},
     {.names = "8748-mcu", .add = add_8748},
     {.names = "mc68701-mcu", .add = add_mc68701},
+    {.names = "hd63701-mcu", .add = add_hd63701},
     {.names = "cop87l-mcu", .add = add_cop87l},
     {.names = "cop8sa-mcu", .add = add_cop8sa},
     {.names = "82hs-prom", .add = add_82hs},

@@ -110,6 +110,11 @@ struct ProgramRun {
     for (int code = 0xE5; code <= 0xF5; ++code) EXPECT_EQ(programmer.latch(std::uint8_t(code)), 0x00) << code;
     EXPECT_FALSE(programmer.led_on());
   }
+  // The same after a success, which leaves the LED on.
+  void expect_unpowered() const {
+    for (int code = 0xE0; code <= 0xE4; ++code) EXPECT_EQ(programmer.latch(std::uint8_t(code)), 0xFF) << code;
+    for (int code = 0xE5; code <= 0xF5; ++code) EXPECT_EQ(programmer.latch(std::uint8_t(code)), 0x00) << code;
+  }
 
   const shell::ProgramProfile* profile;
   ScratchDir dir;

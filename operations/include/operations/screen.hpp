@@ -15,6 +15,7 @@ enum class TitleForm : std::uint8_t {
   Attribute,      // the title text with the title attribute
   ColouredWidth,  // the text, then the title colour over its own width
   Box,            // the box routine's frame, the title centred on the top line
+  Band,           // the title colour over columns title_column..band_last, then the title
 };
 
 // Frame rows top to bottom, columns left to right; the prompt on row top + 1, the
@@ -24,6 +25,7 @@ struct WindowDesc {
   int title_column = 45;
   TitleForm title = TitleForm::Attribute;
   bool clear_on_entry = false;  // the inside is blanked when the window opens
+  int band_last = 0;            // TitleForm::Band: the band's last column
 
   int first_column() const { return left + 1; }
   int last_column() const { return right - 1; }

@@ -55,6 +55,52 @@ ByteEpromNetlist upd71p301_netlist() {
   return n;
 }
 
+// The HD4074408/18 adaptor: A0-A14 on pins 2-16, D0-D7 on 25-32; CE (and program
+// pulse) pin 23, OE pin 24; Vpp pin 36, VCC pins 1 and 36.
+ByteEpromNetlist hd4074418_netlist() {
+  ByteEpromNetlist n;
+  n.address = pins_from(2, 15);
+  n.data = pins_from(25, 8);
+  n.ce = 23;
+  n.oe = 24;
+  n.vpp = 36;
+  n.vcc = {1, 36};
+  return n;
+}
+
+// The 28-pin scatter socket's adaptors (HD4074xxx, HD647180X): A0-A7 on pins 16 down to 9, A8 pin 31, A9 30, A10 27, A11 29,
+// A12 pin 8, and on the 16 KB and 32 KB parts A13 pin 32, A14 pin 33; D0-D2 on pins
+// 17-19, D3-D6 on 21-24, D7 on 25; CE (and program pulse) pin 26, OE pin 28; Vpp pin 7,
+// VCC pins 34 and 7.
+ByteEpromNetlist scatter_netlist(int address_lines) {
+  ByteEpromNetlist n;
+  n.address = {16, 15, 14, 13, 12, 11, 10, 9, 31, 30, 27, 29, 8, 32, 33};
+  n.address.resize(std::size_t(address_lines));
+  n.data = {17, 18, 19, 21, 22, 23, 24, 25};
+  n.ce = 26;
+  n.oe = 28;
+  n.vpp = 7;
+  n.vcc = {34, 7};
+  return n;
+}
+
+// The HD63705V0 and HD63701X0 adaptors: A0-A3 on pins 28 down to 25, A4-A7 on 24 down
+// to 21, A8 pin 19, A9 pin 2, A10 pin 17, A11 pin 16; D0-D2 on pins 11 down to 9, D3-D7
+// on 8 down to 4; OE pin 30, CE (and program strobe) pin 31; pins 15, 35 and 36 low in
+// EPROM mode; VCC pin 40. Vpp: pin 32 on the HD63705 adaptor, pin 30 (with OE) on the
+// HD63701X0 adaptor.
+ByteEpromNetlist hd63701_netlist(bool x0) {
+  ByteEpromNetlist n;
+  n.address = {28, 27, 26, 25, 24, 23, 22, 21, 19, 2, 17, 16};
+  n.data = {11, 10, 9, 8, 7, 6, 5, 4};
+  n.oe = 30;
+  n.ce = 31;
+  n.vpp = x0 ? 30 : 32;
+  n.vcc = {40};
+  n.mode_low = {15, 35, 36};
+  return n;
+}
+
 struct Generation {
   std::uint64_t pulse_ns, longest_ns;
   int vcc_min_mv, vcc_max_mv;
@@ -65,6 +111,20 @@ constexpr Generation kFirst{1 * kMs, 80 * kMs, 5750, 6250};
 constexpr Generation kSecond{100'000, 1 * kMs, 6250, 6750};
 // The uPD71P301: 1 ms pulses at 6.0 V, over-program pulses up to 4 x 25 ms.
 constexpr Generation kUpd71p301{1 * kMs, 105 * kMs, 5750, 6250};
+
+// The HMCS400 EPROMs: 1 ms pulses at 6.0 V, over-program pulses up to 4 x 25 ms; cells of
+// 5 bits (one half of a 10-bit instruction).
+constexpr Generation kHmcs400{1 * kMs, 105 * kMs, 5750, 6250};
+constexpr int kHmcs400CellBits = 5;
+// The HD647180X: 1 ms pulses at 6.0 V, over-program pulses up to 4 x 50 ms; its security
+// byte at 4000h and its expansion-prohibition byte at 5000h are cells of their own
+// beyond the 16 KB array.
+constexpr Generation kHd647180{1 * kMs, 205 * kMs, 5750, 6250};
+constexpr std::uint32_t kHd647180Cells = 0x5001;
+// The HD63705V0 and HD63701X0: 1 ms pulses at 6.0 V, over-program pulses up to 3 x 25
+// ms; Vpp 12.5 V +- 0.3 V, 21 V +- 0.5 V on the HD63701X0 (at most 22 V).
+constexpr Generation kHd637{1 * kMs, 80 * kMs, 5750, 6250};
+
 
 ByteEpromMcuPart part_of(std::string name, std::uint32_t size, const Generation& g, ByteEpromNetlist netlist) {
   ByteEpromMcuPart p;
@@ -80,9 +140,25 @@ ByteEpromMcuPart part_of(std::string name, std::uint32_t size, const Generation&
   return p;
 }
 
+ByteEpromMcuPart hd63701(std::string name, bool x0) {
+  ByteEpromMcuPart p = part_of(std::move(name), 0x1000, kHd637, hd63701_netlist(x0));
+  if (x0) {
+    p.cells.vpp_min_mv = 20500;
+    p.cells.vpp_max_mv = 21500;
+    p.vpp_abs_max_mv = 22000;
+  }
+  return p;
+}
+
+ByteEpromMcuPart hmcs400(std::string name, std::uint32_t size, ByteEpromNetlist netlist) {
+  ByteEpromMcuPart p = part_of(std::move(name), size, kHmcs400, std::move(netlist));
+  p.cell_bits = kHmcs400CellBits;
+  return p;
+}
+
 std::vector<ByteEpromMcuPart> catalog() {
   const std::vector<int> e2_b4{21}, e2_b56{22, 23};
-  return {
+  std::vector<ByteEpromMcuPart> parts{
       part_of("upd78p312a", 0x2000, kFirst, upd78p_netlist(false, e2_b4, 0)),
       part_of("upd78p014", 0x8000, kFirst, upd78p_netlist(false, e2_b4, 0)),
       part_of("upd78p214", 0x4000, kFirst, upd78p_netlist(false, e2_b4, 0)),
@@ -97,12 +173,27 @@ std::vector<ByteEpromMcuPart> catalog() {
       part_of("upd71p301ka", 0x4000, kUpd71p301, upd71p301_netlist()),
       part_of("upd71p301l", 0x4000, kUpd71p301, upd71p301_netlist()),
   };
+  for (const char* name : {"hd4074408fsc", "hd4074418fsc"}) parts.push_back(hmcs400(name, 0x4000, hd4074418_netlist()));
+  struct Hd4074 {
+    const char* name;
+    std::uint32_t size;
+  };
+  for (const Hd4074& t : {Hd4074{"hd4074008fsc", 0x4000}, {"hd4074019fsc", 0x8000}, {"hd4074308psc", 0x4000},
+                          {"hd4074329sfsc", 0x4000}, {"hd4074618hfs", 0x4000}, {"hd407l4818hfs", 0x4000},
+                          {"hd4074608hfs", 0x4000}, {"hd407l4808hfs", 0x4000}, {"hd4074224s", 0x2000},
+                          {"hd4074344sfp", 0x2000}, {"hd4074394sfp", 0x2000}, {"hd4074654sh", 0x2000},
+                          {"hd4074054sh", 0x2000}, {"hd4074094sh", 0x2000}})
+    parts.push_back(hmcs400(t.name, t.size, scatter_netlist(t.size > 0x2000 ? 15 : 13)));
+  parts.push_back(part_of("hd647180x", kHd647180Cells, kHd647180, scatter_netlist(15)));
+  for (const char* name : {"hd63705v0", "hd637a05v0", "hd637b05v0"}) parts.push_back(hd63701(name, false));
+  for (const char* name : {"hd63701x0", "hd637a01x0", "hd637b01x0"}) parts.push_back(hd63701(name, true));
+  return parts;
 }
 
 PartRules rules_of(const ByteEpromMcuPart& p) {
   PartRules r;
   r.supply = {"VCC", 4500, 6750, 7000};
-  r.pins = {{"VPP", 13500, kProgrammingMv}, {"mode", 13500, kProgrammingMv}, {"logic", 7000, 0}};
+  r.pins = {{"VPP", p.vpp_abs_max_mv, kProgrammingMv}, {"mode", 13500, kProgrammingMv}, {"logic", 7000, 0}};
   // Vpp after the supply has settled, and off no later than the supply.
   r.order = {1 * kMs, 0};
   return r;
@@ -184,7 +275,7 @@ void ByteEpromMcu::end_pulse(std::uint64_t now) {
   const bool kept = rules_.pulse(now, rule, kVppIndex, width, p.vpp_min_mv, p.vpp_max_mv);
   const bool counted = kept && width >= part_.cells.pulse_ns && p.vcc_min_mv >= part_.vcc_min_mv &&
                        p.vcc_max_mv <= part_.vcc_max_mv;
-  if (counted) cells_.pulse(p.address, p.data, width);
+  if (counted) cells_.pulse(p.address, std::uint8_t(p.data | ~cell_mask()), width);
   pulses_.push_back({p.address, width, counted});
 }
 
@@ -238,7 +329,7 @@ void ByteEpromMcu::latch_changed(Socket& socket, std::uint8_t code) {
 
   std::uint64_t mask = data_mask_, levels = data_mask_;
   if (outputs) {
-    const std::uint8_t byte = std::uint8_t(cells_.read(address(l)));
+    const std::uint8_t byte = std::uint8_t(cells_.read(address(l)) | ~cell_mask());
     levels = 0;
     for (std::size_t b = 0; b < n.data.size(); ++b)
       if (byte >> b & 1) levels |= latch::pin_bit(n.data[b]);

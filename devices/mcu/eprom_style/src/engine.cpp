@@ -25,6 +25,7 @@ void Engine::run(const PinScript& script) {
       case Act::Load: lines.load(s.signal.line.code, std::uint8_t(s.value)); break;
       case Act::Vcc: pins.setvcc(s.value); break;
       case Act::Vop: pins.setvop(s.value); break;
+      case Act::Vhh: pins.setvhh(s.value); break;
       case Act::WaitMs: port_.delays.waitms(s.value); break;
       case Act::Delay: port_.delays.run(s.delay); break;
       case Act::Disvcc: pins.disvcc(); break;
@@ -138,7 +139,7 @@ WalkEnd Engine::program(const ByteSocket& socket, const PulseLoop& loop, const P
   run(up);
   const WalkEnd end = walk(zone, buffer.BufferLength(), rule, [&](std::uint32_t counter, std::uint32_t b) {
     set_address(socket, counter);
-    const auto value = std::uint8_t(buffer.ReadBuffer(b));
+    const auto value = std::uint8_t(buffer.ReadBuffer(b) | loop.sent_high);
     const int n = program_byte(socket, loop, value);
     if (n == 0) return false;
     if (loop.over_factor > 0) {

@@ -51,6 +51,10 @@ struct ByteEpromMcuPart {
   int vcc_min_mv = 5750, vcc_max_mv = 6250;  // the supply while a pulse counts
   std::uint64_t longest_pulse_ns = 0;        // the longest pulse the part takes
   bool jumper_fitted = true;
+  // The bits a cell holds (from bit 0); the outputs above them read 1 (the HMCS400's
+  // 5-bit cells read E0h or more) and their data bits program nothing.
+  int cell_bits = 8;
+  int vpp_abs_max_mv = 13500;  // the most the Vpp pin may see
 };
 
 // One program pulse as the part measured it.
@@ -80,6 +84,7 @@ class ByteEpromMcu final : public ChipModel {
   std::uint8_t data(const SocketLevels& l) const;
   void end_pulse(std::uint64_t now);
   void forward_breaches(Socket& socket);
+  std::uint8_t cell_mask() const { return std::uint8_t((1u << part_.cell_bits) - 1); }
 
   ByteEpromMcuPart part_;
   EpromCells cells_;

@@ -1,11 +1,17 @@
 #include "mcu_eprom_family/family.hpp"
 
+#include <array>
 #include <optional>
 
 #include "sim/chips/byte_eprom_mcu.hpp"
 
 namespace mcu_eprom_family {
 namespace {
+
+constexpr std::array<const char*, 10> kVppNames{"", "25V", "21V", "12.5V", "12.75V", "13.0V", "13.5V", "12V", "11.5V", "11.75V"};
+constexpr std::array<std::uint16_t, 10> kVppCodes{50, 250, 210, 125, 128, 130, 135, 120, 115, 118};
+constexpr std::array<const char*, 8> kVccNames{"4.75V", "5.0V", "5.25V", "6.0V", "6.25V", "6.0V", "5.5V", "6.5V"};
+constexpr std::array<std::uint16_t, 8> kVccCodes{119, 125, 132, 150, 156, 107, 137, 163};
 
 std::string name_at(std::span<const char* const> names, int index) {
   const auto name = device::table_entry(names, unsigned(index));
@@ -54,6 +60,7 @@ class EpromStyleFamily final : public programs::Family {
     desk.target_zone = [&program](int flag) {
       program.target_zone().target_zone(flag, program.zones(), program.buffers().main);
     };
+    if (tables_.compare_mask != 0xFF) desk.compare_mask = [mask = tables_.compare_mask](std::uint32_t) { return mask; };
     if (const std::optional<std::uint32_t> origin = tables_.image_origin)
       desk.image_byte = [&image = program.buffers().second, origin = *origin](std::uint32_t a) -> std::uint16_t {
         return a >= origin && a - origin < image.BufferLength() ? image.ReadBuffer(a - origin) : 0xFF;
@@ -69,6 +76,9 @@ class EpromStyleFamily final : public programs::Family {
 };
 
 }  // namespace
+
+LevelTable common_vpp_levels() { return {kVppNames, kVppCodes}; }
+LevelTable common_vcc_levels() { return {kVccNames, kVccCodes}; }
 
 McuSetup::McuSetup(const McuTables& tables)
     : data_(tables), tables_(device::TypeTables<McuRow>::counted(tables.makers, tables.maker_count)) {}
@@ -87,7 +97,8 @@ bool McuSetup::set_up(shell::TypeSetupContext& c) {
   s.vcc_code = device::table_entry(data_.vcc.codes, unsigned(s.vcc_index));
   s.pulse_limit = row->pulse_limit;
   adaptor_ = row->adaptor;
-  shell::zone_from_type(c.zones, row->size);
+  // A row whose size is not known (0) keeps a zone of one byte; its module refuses it.
+  shell::zone_from_type(c.zones, row->size ? row->size : 1);
   c.zones.bufstart = c.zones.devstart = data_.zone_start;
   return true;
 }
@@ -103,6 +114,11 @@ std::string McuSetup::adaptor_name() const { return adaptor_ ? adaptor_ : ""; }
 
 void McuSetup::menu_state(shell::MenuState& state) const {
   if (const auto c = device::table_entry(data_.type_classes, unsigned(setting_.typno))) state.type_class = *c;
+}
+
+int McuSetup::adaptor_key(const device::Selection& s) const {
+  const auto key = device::table_entry(data_.adaptor_keys, unsigned(s.typno));
+  return key ? *key : s.typno;
 }
 
 std::unique_ptr<programs::Family> eprom_style_family(std::string deliverable, const McuTables& tables,

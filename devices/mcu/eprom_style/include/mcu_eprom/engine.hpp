@@ -41,6 +41,7 @@ enum class Act : std::uint8_t {
   Load,     // latch `line.code` = value, shadow and all
   Vcc,      // setvcc(value)
   Vop,      // setvop(value)
+  Vhh,      // setvhh(value)
   WaitMs,   // waitms(value)
   Delay,    // the delay routine `delay`
   Disvcc,   // both VCC enables off
@@ -63,6 +64,7 @@ inline PinStep stage(port::LatchLine l, bool high) { return {Act::Stage, {l}, st
 inline PinStep load(std::uint8_t code, std::uint8_t value) { return {Act::Load, {{code, 0xFF}}, value}; }
 inline PinStep vcc(std::uint16_t code) { return {Act::Vcc, {}, code}; }
 inline PinStep vop(std::uint16_t code) { return {Act::Vop, {}, code}; }
+inline PinStep vhh(std::uint16_t code) { return {Act::Vhh, {}, code}; }
 inline PinStep wait_ms(std::uint16_t ms) { return {Act::WaitMs, {}, ms}; }
 inline PinStep delay(port::DelayId id) { return {Act::Delay, {}, 0, id}; }
 inline PinStep disvcc() { return {Act::Disvcc}; }
@@ -104,6 +106,7 @@ struct PulseLoop {
   int over_factor = 0;
   port::DelayId over_unit = port::DelayId::dly1m;
   PinScript over_on, over_off;
+  std::uint8_t sent_high = 0;  // bits sent and expected as 1 whatever the buffer holds
 };
 
 // The walk: buffer addresses bufstart..bufend with the device counter from devstart.

@@ -39,6 +39,12 @@ struct LevelTable {
   std::span<const std::uint16_t> codes;
 };
 
+// The level tables most of these programs share: Vpp "", 25V, 21V, 12.5V, 12.75V, 13.0V,
+// 13.5V, 12V, 11.5V, 11.75V (codes 50 ... 118); Vcc 4.75V, 5.0V, 5.25V, 6.0V, 6.25V, 6.0V,
+// 5.5V, 6.5V (codes 119 ... 163).
+LevelTable common_vpp_levels();
+LevelTable common_vcc_levels();
+
 struct McuTables {
   std::span<const device::MakerEntry<McuRow>> makers;
   int maker_count = 1;
@@ -54,6 +60,10 @@ struct McuTables {
   // The device image (the second buffer block) holds the part from this address: the
   // display screen lists it.
   std::optional<std::uint32_t> image_origin;
+  // The bits of a byte the compare screen checks (the HMCS400's 5-bit cells: 1Fh).
+  std::uint8_t compare_mask = 0xFF;
+  // The adaptor prompt's key of each type, in table order (empty: the type index).
+  std::span<const int> adaptor_keys;
   // The menu's type class of each type (its lines and keys by type), in table order.
   std::span<const int> type_classes;
 };
@@ -66,6 +76,7 @@ class McuSetup final : public shell::TypeSetup {
   std::string field(std::string_view name) const override;
   std::string adaptor_name() const override;
   void menu_state(shell::MenuState& state) const override;
+  int adaptor_key(const device::Selection& s) const override;
   mcu_eprom::TypeSetting setting() const { return setting_; }
   const McuRow* row(int maker, int type) const { return tables_.row(maker, type); }
 

@@ -1,0 +1,12 @@
+#include "shell/menu_presets.hpp"
+#include "shell/program_profile.hpp"
+
+namespace programs::hd4074418_mcu {
+
+shell::ProgramProfile profile() {
+  shell::ProgramProfile p = shell::small_mcu_profile("hd4074418-mcu");
+  shell::small_mcu_menu(p.menu);
+  return p;
+}
+
+}  // namespace programs::hd4074418_mcu

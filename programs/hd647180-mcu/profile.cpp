@@ -1,0 +1,26 @@
+#include <algorithm>
+
+#include "shell/menu_presets.hpp"
+#include "shell/program_profile.hpp"
+
+namespace programs::hd647180_mcu {
+
+// One type: no type menu; E and S write the expansion-prohibition and security bytes.
+shell::ProgramProfile profile() {
+  using namespace shell;
+  ProgramProfile p = small_mcu_profile("hd647180-mcu");
+  MainMenu& m = p.menu;
+  small_mcu_menu(m);
+  for (MenuLine& line : m.lines)
+    if (line.text == "T. Type select     Z. Target zone") line.text = "Z. Target zone";
+  std::erase_if(m.keys, [](const MenuKey& k) { return k.key == 'T'; });
+  for (MenuLine& line : m.lines)
+    if (line.row >= 17) ++line.row;
+  m.lines.push_back({16, "E. Expansion prohibition mode"});
+  m.lines.push_back({17, "S. Security (read-prohibition)"});
+  m.keys.push_back({'E', MenuAction::LockBit, {}});
+  m.keys.push_back({'S', MenuAction::Security, {}});
+  return p;
+}
+
+}  // namespace programs::hd647180_mcu
