@@ -203,6 +203,7 @@ const OptionsRow kOptions[] = {
            o.class_rule = ClassRule::Pic17c75x;
            o.values = ImageValues::Pic17c75x;
          }},
+    {.names = "pic17c4x-mcu", .apply = [](LoadScreenOptions&) {}},
     {.names = "pic16-mcu",
      .apply =
          [](LoadScreenOptions& o) {

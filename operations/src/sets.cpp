@@ -37,6 +37,7 @@ constexpr SetRow kSets[] = {
     {.names = "ep1810-epld ep324-epld ep1210-epld", .make = epld_set},
     {.names = "pic12c5xx-mcu", .make = [](std::string_view) { return pic12_set(); }},
     {.names = "pic16-mcu", .make = [](std::string_view) { return pic16_set(); }},
+    {.names = "pic17c4x-mcu", .make = [](std::string_view) { return pic17c4x_set(); }},
     {.names = "hc711g5-mcu", .make = [](std::string_view) { return hc711g5_set(); }},
     {.names = "hc705b5-mcu", .make = [](std::string_view) { return hc705b5_set(); }},
     {.names = "hc711-mcu", .make = [](std::string_view) { return hc11_boot_set(BootScreens::Hc711); }},

@@ -158,6 +158,8 @@ ScreenSet epld_set(std::string_view deliverable);
 ScreenSet pic12_set();
 // pic16-mcu: its own screens over the module's error kinds.
 ScreenSet pic16_set();
+// pic17c4x-mcu: its screens over the word-bus module's results and fuse steps.
+ScreenSet pic17c4x_set();
 // hc711g5-mcu: the 7000E set's screens over the device image.
 ScreenSet hc711g5_set();
 // hc705b5-mcu: its load step before each operation of the loader-memory types, and AUTO.

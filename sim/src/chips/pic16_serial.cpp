@@ -12,8 +12,6 @@ namespace {
 
 constexpr int kProgrammingMv = 12000;
 constexpr int kVddMinMv = 2000, kVddMaxMv = 6250;
-constexpr int kProgramVddMinMv = 4750, kProgramVddMaxMv = 5250;
-constexpr int kVppMinMv = 12250, kVppMaxMv = 13250;
 constexpr int kEepromVppMinMv = 12000, kEepromVppMaxMv = 14000;
 constexpr int kMclrRule = 0;
 constexpr std::uint64_t kSelfTimedWriteNs = 10'000'000;
@@ -62,6 +60,8 @@ const NamedPart kParts[] = {
     {"pic16c64", {2048, 0, false, kPic16Layout40, 2, kTwoBits}},
     {"pic16c65", {4096, 0, false, kPic16Layout40, 2, kTwoBits}},
     {"pic16c74", {4096, 0, false, kPic16Layout40, 2, kTwoBits}},
+    {"pic16c923", {4096, 0, false, kPic16Layout924, 2, kTwoBits, 4250, 5500, 12000, 13250}},
+    {"pic16c924", {4096, 0, false, kPic16Layout924, 2, kTwoBits, 4250, 5500, 12000, 13250}},
 };
 
 }  // namespace
@@ -240,7 +240,7 @@ void Pic16SerialChip::begin_programming(Socket& socket) {
     if (!pulse_) pulse_ = Pulse{now, vpp_mv_, vpp_mv_, vdd_mv_, vdd_mv_};
     return;
   }
-  const bool programming_supply = vdd_mv_ >= kProgramVddMinMv && vdd_mv_ <= kProgramVddMaxMv;
+  const bool programming_supply = vdd_mv_ >= part_.program_vdd_min_mv && vdd_mv_ <= part_.program_vdd_max_mv;
   if (!programming_supply || vpp_mv_ < kEepromVppMinMv || vpp_mv_ > kEepromVppMaxMv) return;
   const bool erase = m.previous[0] == kEraseStepA && m.previous[1] == kEraseStepB;
   write_ = TimedWrite{now + kSelfTimedWriteNs, erase ? Write::ChipErase : m.data_loaded_last ? Write::DataByte : Write::Word,
@@ -273,7 +273,7 @@ void Pic16SerialChip::end_pulse(std::uint64_t now) {
   const std::uint64_t width = now - p.start_ns;
   last_pulse_ns_ = width;
   if (!rules_.pulse(now, cells_.pulse_rule(), kMclrRule, width, p.min_mv, p.max_mv)) return;
-  if (p.vdd_min_mv < kProgramVddMinMv || p.vdd_max_mv > kProgramVddMaxMv) return;
+  if (p.vdd_min_mv < part_.program_vdd_min_mv || p.vdd_max_mv > part_.program_vdd_max_mv) return;
   if (writable(mode_->counter)) cells_.pulse(mode_->counter, mode_->latched, width);
 }
 
@@ -293,8 +293,8 @@ std::unique_ptr<Pic16SerialChip> make_pic16_serial_chip(std::string_view descrip
   cells.width = 14;
   cells.pulse_ns = 100'000;
   cells.longest_pulse_ns = 100'000'000;
-  cells.vpp_min_mv = part->eeprom ? kEepromVppMinMv : kVppMinMv;
-  cells.vpp_max_mv = part->eeprom ? kEepromVppMaxMv : kVppMaxMv;
+  cells.vpp_min_mv = part->eeprom ? kEepromVppMinMv : part->vpp_min_mv;
+  cells.vpp_max_mv = part->eeprom ? kEepromVppMaxMv : part->vpp_max_mv;
   cells.stuck = d.faults.stuck;
   for (const auto& [key, value] : d.flags) {
     if (key != "pulses" || part->eeprom) return nullptr;

@@ -27,7 +27,9 @@
 // the upper half at 01 and all at 00.
 //
 // DEVPROG_SIM_CHIP names: pic16c84, pic16c71, pic16c61, pic16c620, pic16c621, pic16c622,
-// pic16c62, pic16c63, pic16c73, pic16c64, pic16c65, pic16c74, with the shared faults
+// pic16c62, pic16c63, pic16c73, pic16c64, pic16c65, pic16c74, and the PIC16C923 and
+// PIC16C924 (4096 words, the two-bit field; programmed from VDD 4.25 V and VPP 12.0 V)
+// on the -PIC16C924 adaptor: pic16c923, pic16c924; with the shared faults
 // stuck=ADDR.BIT and secured (all code protected), and the model's own pulses=K (each
 // EPROM bit needs K pulses).
 
@@ -55,7 +57,9 @@ struct Pic16Pins {
 };
 inline constexpr Pic16Pins kPic16Layout18{7, 5, 27, 28, "VDD (socket pin 7)", "MCLR/VPP (socket pin 5)"},
     kPic16Layout30{29, 6, 33, 34, "VDD (socket pin 29)", "MCLR/VPP (socket pin 6)"},
-    kPic16Layout40{9, 24, 39, 40, "VDD (socket pin 9)", "MCLR/VPP (socket pin 24)"};
+    kPic16Layout40{9, 24, 39, 40, "VDD (socket pin 9)", "MCLR/VPP (socket pin 24)"},
+    // The "-PIC16C924" adaptor of pic-17c75x: MCLR from VHH.
+    kPic16Layout924{25, 15, 23, 24, "VDD (socket pin 25)", "MCLR/VPP (socket pin 15)"};
 
 struct Pic16Part {
   std::uint32_t program_words = 1024;
@@ -66,6 +70,9 @@ struct Pic16Part {
   // the field is configuration bit 4 (one bit) or bits 5 and 4.
   int protection_bits = 2;
   std::array<std::uint8_t, 4> protected_eighths{8, 6, 4, 0};
+  // The supply and VPP a program pulse needs (EPROM parts).
+  int program_vdd_min_mv = 4750, program_vdd_max_mv = 5250;
+  int vpp_min_mv = 12250, vpp_max_mv = 13250;
 };
 
 // The part a DEVPROG_SIM_CHIP name gives (no faults), or nothing.

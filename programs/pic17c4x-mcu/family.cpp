@@ -1,0 +1,148 @@
+// pic17c4x-mcu: the PIC17C42/43/44 tables and decoder, the word-bus module, a blank part
+// of the selected type in the simulated socket, the operation screens, the PIC load
+// screen, the configuration box and screen, the displays and compare by words, and the
+// zone's checksum with the configuration byte.
+#include <cctype>
+
+#include "pic17/pic17c4x.hpp"
+#include "programs/family.hpp"
+#include "programs/file_menus.hpp"
+#include "screens.hpp"
+#include "sim/chips/pic17_word_bus.hpp"
+
+namespace programs::pic17c4x_mcu {
+namespace {
+
+// The type decoder: the zone in words, the configuration byte erased.
+class Pic17Setup final : public shell::TypeSetup {
+ public:
+  Pic17Setup() : tables_(pic17::pic17c4x_tables()) {}
+
+  const shell::MakerTypeTables& tables() const override { return tables_; }
+  bool set_up(shell::TypeSetupContext& c) override {
+    const pic17::TypeRow* row = tables_.row(c.selection.mfgno, c.selection.typno);
+    if (!row) return false;
+    words_ = row->words;
+    name_ = row->name;
+    shell::ZoneGlobals& z = c.zones;
+    z.bufstart = 0, z.devstart = 0;
+    z.bufend = z.devend = row->words - 1;
+    z.Sizes = row->words;
+    fuses_ = pic17::kErasedFuses;
+    return true;
+  }
+  void status_drawn(console::Console& console) override {
+    console.clscrn(0, 40, 0, 79);
+    text(console, 0, 40, "* Mfr.: Microchip");
+    text(console, 0, 60, "* TYPE: " + name_);
+    configuration_box(console, fuses_);
+  }
+
+  std::uint32_t words() const { return words_; }
+  std::uint8_t& fuses() { return fuses_; }
+  const std::string& name() const { return name_; }
+
+ private:
+  device::TypeTables<pic17::TypeRow> tables_;
+  std::uint32_t words_ = 0x800;
+  std::string name_;
+  std::uint8_t fuses_ = pic17::kErasedFuses;  // config_fuses
+};
+
+// "PIC 17C44" is the simulated part pic17c44.
+std::string model_name(std::string_view type) {
+  std::string name;
+  for (char c : type)
+    if (c != ' ') name += char(std::tolower(static_cast<unsigned char>(c)));
+  return name;
+}
+
+class Pic17Family final : public Family {
+ public:
+  shell::TypeSetupFactory type_setup() const override { return [] { return std::make_unique<Pic17Setup>(); }; }
+  std::unique_ptr<shell::TypeSetup> make_type_setup() override {
+    auto setup = std::make_unique<Pic17Setup>();
+    setup_ = setup.get();
+    return setup;
+  }
+
+  std::unique_ptr<device::Module> make_module(shell::Program& p) override {
+    if (!p.port() || !setup_) return nullptr;
+    pic17::ModuleInputs inputs;
+    inputs.words = [this] { return setup_->words(); };
+    inputs.zone = [&p] { return zone(p); };
+    inputs.buffer = &p.buffers().main;
+    inputs.fuses = &setup_->fuses();
+    inputs.progress = [&p](std::uint32_t at) {
+      p.console().locate(5, 73);
+      p.console().vid_printf("%04hX", static_cast<unsigned short>(at));
+    };
+    auto module = std::make_unique<pic17::Pic17c4xModule>(*p.port(), std::move(inputs));
+    module_ = module.get();
+    return module;
+  }
+
+  // A blank part of the selected type unless DEVPROG_SIM_CHIP names one.
+  std::unique_ptr<sim::ChipModel> simulated_part(const device::Selection& s, std::string_view description) override {
+    if (!description.empty()) return sim::chips::make_pic17_chip(description);
+    const char* name = setup_ ? setup_->tables().type_name(s.mfgno, s.typno) : nullptr;
+    return name ? sim::chips::make_pic17_chip(model_name(name)) : nullptr;
+  }
+
+  std::optional<operations::ScreenSet> operation_screens() const override {
+    return operations::screen_set_for("pic17c4x-mcu");
+  }
+
+  void fit_desk(shell::Program& program, operations::Desk& desk) override {
+    desk.target_zone = [&program](int flag) {
+      program.target_zone().target_zone(flag, program.zones(), program.buffers().main);
+    };
+    desk.stat_zone = [&program] { program.device_selection().stat_zone(); };
+  }
+
+  void bind_own_screens(shell::Program& program) override {
+    // The byte sum of the zone's words plus the configuration byte.
+    program.target_zone().limits().device_sum = [this, &program] {
+      const shell::ZoneGlobals& z = program.zones();
+      const console::Buffer& b = program.buffers().main;
+      std::uint16_t sum = setup_ ? setup_->fuses() : 0;
+      for (std::uint32_t a = 2 * z.bufstart; a <= 2 * z.bufend + 1 && a < b.BufferLength(); ++a)
+        sum = std::uint16_t(sum + (b.ReadBuffer(a) & 0xFF));
+      return sum;
+    };
+    bind_pic_load_screen(program, [&program] { redraw(program); }, [] { return std::uint8_t(2); });
+    program.set_menu(shell::MenuAction::DeviceCommand, [this](shell::Program& p) {
+      if (module_ && setup_) configuration_screen(p.console(), hooks(p));
+    });
+    program.set_menu(shell::MenuAction::DisplayDevice, [this](shell::Program& p) {
+      if (module_ && setup_) device_display(p.console(), hooks(p), zone(p));
+    });
+    program.set_menu(shell::MenuAction::DisplayBuffer,
+                     [](shell::Program& p) { buffer_display(p.console(), p.buffers().main, zone(p)); });
+    program.set_menu(shell::MenuAction::Compare, [this](shell::Program& p) {
+      if (module_ && setup_) compare_screen(p.console(), hooks(p), p.buffers().main, zone(p));
+    });
+  }
+
+ private:
+  static pic17::Zone zone(shell::Program& p) {
+    const shell::ZoneGlobals& z = p.zones();
+    return {z.bufstart, z.bufend, z.devstart};
+  }
+  static void redraw(shell::Program& p) {
+    p.device_selection().stat_zone();
+    p.target_zone().target_zone(1, p.zones(), p.buffers().main);
+  }
+  ScreenHooks hooks(shell::Program& p) {
+    return {module_, &setup_->fuses(), [&p] { redraw(p); }};
+  }
+
+  Pic17Setup* setup_ = nullptr;  // the run's, made when the family is bound
+  pic17::Pic17c4xModule* module_ = nullptr;
+};
+
+}  // namespace
+
+std::unique_ptr<Family> family() { return std::make_unique<Pic17Family>(); }
+
+}  // namespace programs::pic17c4x_mcu
