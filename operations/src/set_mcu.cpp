@@ -1,5 +1,6 @@
 // The MCU set: upd71p301-mcu (and the programs on its screens), z86e40-mcu, mc68701-mcu, cop87l-mcu,
-// cop8sa-mcu, 82hs-prom, mb7100-prom, cy7c27x-prom, mcu-87c552, 97c100-mcu, 87c751-mcu and 8748-mcu.
+// st62t-mcu, m34250-mcu, cop8sa-mcu, 82hs-prom, mb7100-prom, cy7c27x-prom, mcu-87c552, 97c100-mcu, 87c751-mcu
+// and 8748-mcu.
 #include "catalog/names.hpp"
 #include "desc_helpers.hpp"
 
@@ -156,24 +157,67 @@ void add_read_listing_compare(ScreenSet& set, std::string read_title, ScreenDesc
   set.screens.push_back(compare);
 }
 
-void add_z86e40(ScreenSet& set) {
-  auto programming = [] {
-    return step(13, {"Programming now..."}, Op::Program, pass_or("Program ok", "Program error ! at %04hX", 64));
-  };
+// The screens z86e40-mcu, st62t-mcu and m34250-mcu share on that frame: program with its
+// verify, verify, blank check, read, the device listing and the compare; the texts that
+// differ by program as data.
+struct LineFrameTexts {
+  const char* program_title;
+  const char* verify_title;
+  const char* read_title;
+  const char* read_error;
+  const char* compare_title;
+  const char* compare_closing;
+  int listing_pause_ms;  // before the device is powered
+  int line_pause_ms;
+  bool verify_panel = false;  // the target zone redrawn after every verify
+  // What the listing shows for a refused read (st62t-mcu: a protected part), and its end.
+  std::vector<std::pair<int, std::string>> listing_codes = {};
+  std::string listing_end = "\nPress any key to continue";
+};
+
+void add_line_frame(ScreenSet& set, const LineFrameTexts& t) {
   ScreenDesc program =
-      z86e40_screen("   PROGRAM : ", "Ready to program (Y/<CR>)?",
-                    {programming(), step(15, {"Verifying now..."}, Op::Verify, pass_or("Verify ok", "Verify error at %04hX", 61))});
+      z86e40_screen(t.program_title, "Ready to program (Y/<CR>)?",
+                    {step(13, {"Programming now..."}, Op::Program, pass_or("Program ok", "Program error ! at %04hX", 64)),
+                     step(15, {"Verifying now..."}, Op::Verify, pass_or("Verify ok", "Verify error at %04hX", 61))});
   program.adaptor = AdaptorRule::Never;
   set.screens.push_back(entry(Screen::Program, Flow::Sequence, program));
 
-  set.screens.push_back(entry(Screen::Verify, Flow::Sequence,
-                              z86e40_screen("   VERIFY with buffer: ", "Ready to verify (Y/<CR>)?",
-                                            {step(13, {"Verifying now..."}, Op::Verify,
-                                                  pass_or("Verify ok", "Verify error at %04hX", 61))})));
+  ScreenDesc verify = z86e40_screen(t.verify_title, "Ready to verify (Y/<CR>)?",
+                                    {step(13, {"Verifying now..."}, Op::Verify,
+                                          pass_or("Verify ok", "Verify error at %04hX", 61))});
+  if (t.verify_panel) verify.panel = Panel::AfterSteps;
+  set.screens.push_back(entry(Screen::Verify, Flow::Sequence, verify));
   set.screens.push_back(entry(Screen::Blank, Flow::Sequence,
                               z86e40_screen("   BLANK CHECK device: ", "Ready to check (Y/<CR>)?",
                                             {step(13, {"Blank checking now..."}, Op::Blank,
                                                   pass_or("Blank check ok", "Blank check error at %04hX", 66))})));
+
+  ScreenDesc read = z86e40_screen(t.read_title, "Ready to read (Y/<CR>)?",
+                                  {step(13, {"Reading now..."}, Op::Read, pass_or("Read ok", t.read_error, 51))});
+  read.clear_first = read.recolour_first = 0;
+  read.panel = Panel::AfterSteps;
+  set.screens.push_back(entry(Screen::Read, Flow::Sequence, read));
+
+  ScreenEntry display = entry(Screen::Display, Flow::DeviceListing, screen(upper_right(11, 23), "", ""));
+  display.listing.header = "Press <ESC> to stop displaying\n";
+  display.listing.pause_before_ms = t.listing_pause_ms;
+  display.listing.form.line_pause_ms = t.line_pause_ms;
+  display.listing.code_texts = t.listing_codes;
+  display.listing.end_text = t.listing_end;
+  set.screens.push_back(display);
+
+  ScreenEntry compare =
+      entry(Screen::Compare, Flow::Compare, screen(upper_right(11, 23), t.compare_title, "Ready to compare (Y/<CR>)?"));
+  compare.compare.running_row = 13;
+  compare.compare.ok_text = "Compare ok";
+  compare.compare.after_differences = t.compare_closing;
+  set.screens.push_back(compare);
+}
+
+void add_z86e40(ScreenSet& set) {
+  add_line_frame(set, {"   PROGRAM : ", "   VERIFY with buffer: ", "   READ to buffer: ", "Read error ", "   COMPARE : ",
+                       "\n\nPress any key to back to main menu", 2000, 10});
 
   // The auto run ends with the lock bit, whose result is not examined.
   Report verified = pass_or("Verify ok", "Verify error at %04hX", 61);
@@ -186,9 +230,6 @@ void add_z86e40(ScreenSet& set) {
        step(19, {"Programming lock bit now..."}, Op::Security, option_done("program ok"), device::Selector{1})});
   autos.adaptor = AdaptorRule::Never;
   set.screens.push_back(entry(Screen::Auto, Flow::Sequence, autos));
-
-  ScreenDesc compare = screen(upper_right(11, 23), "   COMPARE : ", "Ready to compare (Y/<CR>)?");
-  add_read_listing_compare(set, "   READ to buffer: ", compare, "\n\nPress any key to back to main menu");
 
   // The option bits: L the lock bit (selector 1), O the RC oscillator select (2), S the
   // RAM protect (0); a go clears rows 13-16.
@@ -208,6 +249,61 @@ void add_z86e40(ScreenSet& set) {
     option.wrong_adaptor = "The PAC inserted is not correct ! ";
     set.screens.push_back(entry(o.screen, Flow::Sequence, option));
   }
+}
+
+// The st62t-mcu screens, on the z86e40-mcu frame. AUTO takes in the ST62T/E65B's data
+// EEPROM (result 2) and ends with its option byte, the other types with the readout
+// protection; the protection's result is what the part then holds.
+void add_st62t(ScreenSet& set) {
+  constexpr int kEepromFailed = 2, kWithEeprom = 1, kLockBit = 1, kOptionByte = 2;
+  auto passes = [](std::string ok, std::string eeprom, int eeprom_colour, std::string error, int colour) {
+    return outcomes({ok_text(std::move(ok)), failure(kEepromFailed, kEepromFailed, std::move(eeprom), eeprom_colour),
+                     any_failure(std::move(error), colour)});
+  };
+  // A protected part shows no data.
+  add_line_frame(set, {"   PROGRAM : ", "   VERIFY with buffer: ", "   READ to buffer: ", "Read error ", "   COMPARE :",
+                       "\n\nPress any key to back to main menu\n", 1000, 10, false, {{2, "Readout protect"}}});
+
+  Report last = pass_or("program ok", "program error ! ", 57);
+  last.outcomes[0].signal = true;
+  Step option = step(19, {"Programming option byte now..."}, Op::Security, last, device::Selector{kOptionByte});
+  option.only_types = {2};
+  Step lock = step(19, {"Programming lock bit now..."}, Op::Security, last, device::Selector{kLockBit});
+  lock.only_types = {0, 1};
+  ScreenDesc autos = z86e40_screen(
+      "   AUTO : ", "Ready to start (Y/<CR>)?",
+      {step(13, {"Blank checking now..."}, Op::Blank, pass_or("Blank check ok", "Blank check error at %04hX", 66)),
+       step(15, {"Programming now..."}, Op::Program,
+            passes("Program ok", "EEPROM program error at %04hX", 71, "Program error at %04hX", 64),
+            device::Selector{kWithEeprom}),
+       step(17, {"Verifying now..."}, Op::Verify,
+            passes("Verify ok", "EEPROM verify error at %04hX", 68, "Verify error at %04hX", 61),
+            device::Selector{kWithEeprom}),
+       option, lock});
+  autos.adaptor = AdaptorRule::Never;
+  set.screens.push_back(entry(Screen::Auto, Flow::Sequence, autos));
+
+  ScreenDesc protect = z86e40_screen("  Readout protection: ", "Ready to program (Y/<CR>)?",
+                                     {step(13, {"Programming now..."}, Op::Security,
+                                           pass_or("Program ok", "Program error ! ", 57), device::Selector{0})});
+  protect.clear_last = 16;
+  set.screens.push_back(entry(Screen::Security, Flow::Sequence, protect));
+}
+
+// The m34250-mcu screens, on the z86e40-mcu frame; the verify redraws the target zone
+// with a fresh checksum, passed or failed.
+void add_m34250(ScreenSet& set) {
+  add_line_frame(set, {"   PROGRAM :", "   VERIFY with buffer:", "   READ to buffer:", "Read error", "   COMPARE :",
+                       "\n\nPress any key to back to main menu\n", 2000, 20, true});
+  Report verified = pass_or("Verify ok", "Verify error at %04hX", 61);
+  verified.outcomes[0].signal = true;
+  ScreenDesc autos = z86e40_screen(
+      "   AUTO :", "Ready to start (Y/<CR>)?",
+      {step(13, {"Blank checking now..."}, Op::Blank, pass_or("Blank check ok", "Blank check error at %04hX", 66)),
+       step(15, {"Programming now..."}, Op::Program, pass_or("Program ok", "Program error at %04hX", 64)),
+       step(17, {"Verifying now..."}, Op::Verify, verified)});
+  autos.adaptor = AdaptorRule::Never;
+  set.screens.push_back(entry(Screen::Auto, Flow::Sequence, autos));
 }
 
 ScreenDesc cop87l_screen(std::string title, std::string prompt, std::vector<Step> steps) {
@@ -709,6 +805,8 @@ constexpr ScreensRow kScreens[] = {
     {.names = "hd647180-mcu", .add = add_hd647180},
     {.names = "z86e40-mcu", .add = add_z86e40},
     {.names = "8748-mcu", .add = add_8748},
+    {.names = "st62t-mcu", .add = add_st62t},
+    {.names = "m34250-mcu", .add = add_m34250},
     {.names = "mc68701-mcu", .add = add_mc68701},
     {.names = "hd63701-mcu", .add = add_hd63701},
     {.names = "cop87l-mcu", .add = add_cop87l},

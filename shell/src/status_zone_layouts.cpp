@@ -264,6 +264,14 @@ std::vector<LayoutRow> layout_rows() {
        }},
       {.names = "mc68701-mcu",
        .make = [] { return rows(1, {{0, 40, "* Mfr.: {maker}"}, {0, 59, "* TYPE: {type}"}, {1, 40, "* PROGRAM SPEED: {speed}"}}); }},
+      {.names = "st62t-mcu",
+       .make = [] {
+         return rows(2, {{0, 40, "* Mfr.: {maker}"},
+                         {0, 60, "* BLANK BIT: {blank}"},
+                         {1, 40, "* TYPE: {type}"},
+                         adaptor_pair(10, "{adaptor}   V3.01"),
+                         prompt("   Please use Adaptor -{adaptor:9}       ")});
+       }},
       {.names = "z86e40-mcu",
        .make = [] { return rows(2, {{0, 40, "* Mfr.: Zilog"}, {0, 60, "* BLANK BIT: 1"}, {1, 40, "* TYPE: Z86E40"}}); }},
       {.names = "cy7c361-pld",

@@ -100,6 +100,11 @@ bool McuSetup::set_up(shell::TypeSetupContext& c) {
   // A row whose size is not known (0) keeps a zone of one byte; its module refuses it.
   shell::zone_from_type(c.zones, row->size ? row->size : 1);
   c.zones.bufstart = c.zones.devstart = data_.zone_start;
+  if (const auto start = device::table_entry(data_.zone_starts, unsigned(s.typno))) {
+    c.zones.bufstart = c.zones.devstart = *start;
+    c.zones.bufend = c.zones.devend = *start + row->size - 1;
+  }
+  if (data_.device_size) c.zones.devend = data_.device_size - 1;
   return true;
 }
 

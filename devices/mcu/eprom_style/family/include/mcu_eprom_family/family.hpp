@@ -57,6 +57,12 @@ struct McuTables {
   // The zone's buffer and device start (the type set-up's zone runs from here to the
   // row's size - 1).
   std::uint32_t zone_start = 0;
+  // Each type's own zone start, in table order, where the types differ (the zone then
+  // runs from it to start + size - 1).
+  std::span<const std::uint32_t> zone_starts;
+  // The device's own size where it is not the buffer's (words of a part whose buffer
+  // holds several bytes a word): the device end is size - 1.
+  std::uint32_t device_size = 0;
   // The device image (the second buffer block) holds the part from this address: the
   // display screen lists it.
   std::optional<std::uint32_t> image_origin;

@@ -1,0 +1,27 @@
+#include <array>
+
+#include "m34250/module.hpp"
+
+namespace m34250 {
+namespace {
+
+constexpr std::array<mcu_eprom_family::McuRow, 1> kTypes{{
+    {.name = "M34250E2", .size = kBufferSize, .vpp = 0, .vcc = 0, .pulse_limit = kTries, .adaptor = "M34250E2"},
+}};
+constexpr std::array<device::MakerEntry<mcu_eprom_family::McuRow>, 1> kMakers{{{"MITSUBISHI", kTypes}}};
+
+}  // namespace
+
+mcu_eprom_family::McuTables tables() {
+  mcu_eprom_family::McuTables t;
+  t.makers = kMakers;
+  t.blank_bit = "1";
+  t.device_size = kWords;
+  return t;
+}
+
+std::unique_ptr<device::Module> make_module(const mcu_eprom_family::ModuleInputs& inputs) {
+  return std::make_unique<M34250Module>(inputs);
+}
+
+}  // namespace m34250

@@ -1,0 +1,21 @@
+#include "shell/menu_presets.hpp"
+#include "shell/program_profile.hpp"
+
+namespace programs::m34250_mcu {
+
+shell::ProgramProfile profile() {
+  using namespace shell;
+  ProgramProfile p = small_mcu_profile("m34250-mcu");
+
+  MainMenu& m = p.menu;
+  m.lines = file_command_lines(4);
+  for (MenuLine& line : zone_operation_lines(11, "A. Auto(B&P&V)", "C. Compare         H. HELP"))
+    m.lines.push_back(std::move(line));
+  m.lines.insert(m.lines.end(), {{17, "Q. Quit"}, {18, kMenuRule}});
+  m.keys = common_keys("1234567ABCDPRTVZQ");
+  m.keys.push_back({'H', MenuAction::DeviceCommand, {}});
+  m.redraw_after = "14C6D72H";
+  return p;
+}
+
+}  // namespace programs::m34250_mcu

@@ -1,0 +1,29 @@
+#include "shell/menu_presets.hpp"
+#include "shell/program_profile.hpp"
+
+namespace programs::st62t_mcu {
+
+shell::ProgramProfile profile() {
+  using namespace shell;
+  ProgramProfile p = small_mcu_profile("st62t-mcu");
+
+  MainMenu& m = p.menu;
+  m.lines = file_command_lines(4);
+  for (MenuLine& line : zone_operation_lines(11, "A. Auto", "C. Compare         S. Protect"))
+    m.lines.push_back(std::move(line));
+  // The ST62T/E65B (type class 2) has the data EEPROM and the option byte.
+  auto e65b = [](const MenuState& s) { return s.type_class == 2; };
+  m.lines.insert(m.lines.end(), {
+      {16, "E. EEPROM Program  L. Option byte", e65b, ""},
+      {17, "Q. Quit"},
+      {18, kMenuRule},
+  });
+  m.keys = common_keys("1234567ABCDPRTVZQ");
+  m.keys.push_back({'S', MenuAction::Security, {}});
+  m.keys.push_back({'E', MenuAction::DeviceCommand, e65b});
+  m.keys.push_back({'L', MenuAction::DeviceCommand, e65b});
+  m.redraw_after = "14C6D72L";
+  return p;
+}
+
+}  // namespace programs::st62t_mcu

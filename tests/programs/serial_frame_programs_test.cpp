@@ -1,0 +1,58 @@
+// st62t-mcu and m34250-mcu whole on their simulated parts: the ST62T/E65B's AUTO tells a
+// data EEPROM that stays busy apart from the code, and m34250-mcu's COMPARE lists a
+// difference planted in each pass.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+
+#include "frame_fixture.hpp"
+#include "m34250/module.hpp"
+
+namespace {
+
+// The screen rows that hold the text.
+int rows_with(const frame_test::ProgramRun& run, const std::string& text) {
+  int n = 0;
+  for (int row = 0; row < 25; ++row) n += run.row_text(row).find(text) != std::string::npos;
+  return n;
+}
+
+TEST(St62tProgram, AutoOfAnE65bWhoseEepromStaysBusyShowsTheEepromErrorAndNoProgramOk) {
+  frame_test::ProgramRun run("st62t-mcu");
+  run.opens_own_bus = true;
+  run.keys.set_idle_polls(10'000'000);
+  run.environment["DEVPROG_SIM_CHIP"] = "st62te65b+eebusy";
+  run.keys.text("T2\rAY");
+  EXPECT_THROW(run.start(), platform::KeysExhausted);
+  EXPECT_EQ(run.row_text(14, 41, 54), "Blank check ok");
+  EXPECT_EQ(run.row_text(16, 41, 68), "EEPROM program error at 3000");
+  EXPECT_EQ(rows_with(run, "Program ok"), 0);
+  EXPECT_EQ(rows_with(run, "Verifying now..."), 0) << "the run ends at the failing step";
+}
+
+TEST(M34250Program, CompareListsAPlantedDifferenceInBothPasses) {
+  frame_test::ProgramRun run("m34250-mcu");
+  run.opens_own_bus = true;
+  run.keys.set_idle_polls(10'000'000);
+  int loads = 0;
+  run.before_run = [&loads](shell::Program& p) {
+    p.set_menu(shell::MenuAction::Load, [&loads](shell::Program& q) {
+      console::Buffer& b = q.buffers().main;
+      if (loads++ == 0) {
+        std::mt19937 random(3);
+        for (std::uint32_t a = 0; a < m34250::kWords; ++a) m34250::store_word(b, a, std::uint16_t(random() & 0x1FF));
+        return;
+      }
+      b.WriteToBuffer(std::uint8_t(b.ReadBuffer(0x005) ^ 0x01), 0x005);    // a low part
+      b.WriteToBuffer(std::uint8_t(b.ReadBuffer(0x1009) ^ 0x10), 0x1009);  // a high part
+    });
+  };
+  run.keys.text("2PY\r2CY");
+  EXPECT_THROW(run.start(), platform::KeysExhausted);
+  EXPECT_EQ(rows_with(run, "Error at :"), 1);
+  EXPECT_EQ(rows_with(run, "0005:"), 1);
+  EXPECT_EQ(rows_with(run, "1009:"), 1);
+}
+
+}  // namespace
