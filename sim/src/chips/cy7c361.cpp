@@ -134,7 +134,8 @@ std::vector<int> Cy7c361Part::cells_of(int group, int bit) const {
     if (selected && row >= 0) cells.push_back(kOutputFirst + row * 33 + c);
   }
   for (int t = 0; t < 4; ++t) {
-    if (!reg_bit(output_, 35 + t) || n % 2 != 0 || n > 22) continue;
+    // Entries 0-9 sit on the even output bits 22 down to 4.
+    if (!reg_bit(output_, 35 + t) || n % 2 != 0 || n < 4 || n > 22) continue;
     const int e = (22 - n) / 2;
     if (t == 3 && e == 7) cells.push_back(kSecurityCell);
     else if (l.output_arch[std::size_t(t)][std::size_t(e)] >= 0) cells.push_back(l.output_arch[std::size_t(t)][std::size_t(e)]);
@@ -174,7 +175,7 @@ void Cy7c361Part::parallel_load() {
     const int row = l.row_of_output_bit[std::size_t(n)];
     if (row >= 0)
       for (int c : out_columns) v = v || fuse_blown(kOutputFirst + row * 33 + c);
-    if (n % 2 == 0 && n <= 22)
+    if (n % 2 == 0 && n >= 4 && n <= 22)
       for (int t : out_arch) {
         const int e = (22 - n) / 2;
         v = v || (t == 3 && e == 7 ? secured_ : fuse_blown(l.output_arch[std::size_t(t)][std::size_t(e)]));
