@@ -18,17 +18,21 @@ palce_symbols='(^| )(palce_v8|palce_v8_family)::'
 
 status=0
 all_size=$(stat -c %s "$all")
+declare -A program_of  # a program folder's namespace -> its program
+for program in "$@"; do
+  program_of[$(identifier "$(basename "$program")")]=$(basename "$program")
+done
 for program in "$@"; do
   name=$(basename "$program")
   symbols=$(nm -C "$program")
-  for other in "$@"; do
-    other_name=$(basename "$other")
-    [ "$other_name" = "$name" ] && continue
-    if grep -q "programs::$(identifier "$other_name")::" <<<"$symbols"; then
+  # Each program namespace the executable carries, once.
+  while read -r space; do
+    other_name=${program_of[$space]:-}
+    if [ -n "$other_name" ] && [ "$other_name" != "$name" ]; then
       echo "$name carries the program $other_name"
       status=1
     fi
-  done
+  done < <(grep -oE 'programs::[A-Za-z0-9_]+::' <<<"$symbols" | sort -u | sed -e 's/^programs:://' -e 's/::$//')
   case $name in
     gal16v8-pld | gal20v8-pld | palce16v8-pld | palce20v8-pld)
       grep -Eq "$v8_symbols" <<<"$symbols" || { echo "$name lacks its own family"; status=1; } ;;
