@@ -135,25 +135,39 @@ Report option_done(std::string text) {
 }
 
 // The read, display and compare screens of z86e40-mcu and the programs on them: the
-// read at row 13, the listing after 2 s with 10 ms a line, the compare from row 13.
-void add_read_listing_compare(ScreenSet& set, std::string read_title, ScreenDesc compare_window,
-                              std::string after_differences) {
-  ScreenDesc read = z86e40_screen(std::move(read_title), "Ready to read (Y/<CR>)?",
-                                  {step(13, {"Reading now..."}, Op::Read, pass_or("Read ok", "Read error ", 51))});
+// read at row 13, the device listing after its pause, the compare from row 13; what
+// differs by program as data.
+struct ReadListingCompare {
+  std::string read_title;
+  std::string read_error = "Read error ";
+  int listing_pause_ms = 2000;  // before the device is powered
+  int line_pause_ms = 10;
+  // What the listing shows for a refused read (st62t-mcu: a protected part), and its end.
+  std::vector<std::pair<int, std::string>> listing_codes = {};
+  std::string listing_end = "\nPress any key to continue";
+  ScreenDesc compare_window;
+  std::string compare_closing = CompareDesc{}.after_differences;
+};
+
+void add_read_listing_compare(ScreenSet& set, ReadListingCompare t) {
+  ScreenDesc read = z86e40_screen(std::move(t.read_title), "Ready to read (Y/<CR>)?",
+                                  {step(13, {"Reading now..."}, Op::Read, pass_or("Read ok", t.read_error, 51))});
   read.clear_first = read.recolour_first = 0;
   read.panel = Panel::AfterSteps;
   set.screens.push_back(entry(Screen::Read, Flow::Sequence, read));
 
   ScreenEntry display = entry(Screen::Display, Flow::DeviceListing, screen(upper_right(11, 23), "", ""));
   display.listing.header = "Press <ESC> to stop displaying\n";
-  display.listing.pause_before_ms = 2000;
-  display.listing.form.line_pause_ms = 10;
+  display.listing.pause_before_ms = t.listing_pause_ms;
+  display.listing.form.line_pause_ms = t.line_pause_ms;
+  display.listing.code_texts = std::move(t.listing_codes);
+  display.listing.end_text = std::move(t.listing_end);
   set.screens.push_back(display);
 
-  ScreenEntry compare = entry(Screen::Compare, Flow::Compare, std::move(compare_window));
+  ScreenEntry compare = entry(Screen::Compare, Flow::Compare, std::move(t.compare_window));
   compare.compare.running_row = 13;
   compare.compare.ok_text = "Compare ok";
-  compare.compare.after_differences = std::move(after_differences);
+  compare.compare.after_differences = std::move(t.compare_closing);
   set.screens.push_back(compare);
 }
 
@@ -193,26 +207,9 @@ void add_line_frame(ScreenSet& set, const LineFrameTexts& t) {
                                             {step(13, {"Blank checking now..."}, Op::Blank,
                                                   pass_or("Blank check ok", "Blank check error at %04hX", 66))})));
 
-  ScreenDesc read = z86e40_screen(t.read_title, "Ready to read (Y/<CR>)?",
-                                  {step(13, {"Reading now..."}, Op::Read, pass_or("Read ok", t.read_error, 51))});
-  read.clear_first = read.recolour_first = 0;
-  read.panel = Panel::AfterSteps;
-  set.screens.push_back(entry(Screen::Read, Flow::Sequence, read));
-
-  ScreenEntry display = entry(Screen::Display, Flow::DeviceListing, screen(upper_right(11, 23), "", ""));
-  display.listing.header = "Press <ESC> to stop displaying\n";
-  display.listing.pause_before_ms = t.listing_pause_ms;
-  display.listing.form.line_pause_ms = t.line_pause_ms;
-  display.listing.code_texts = t.listing_codes;
-  display.listing.end_text = t.listing_end;
-  set.screens.push_back(display);
-
-  ScreenEntry compare =
-      entry(Screen::Compare, Flow::Compare, screen(upper_right(11, 23), t.compare_title, "Ready to compare (Y/<CR>)?"));
-  compare.compare.running_row = 13;
-  compare.compare.ok_text = "Compare ok";
-  compare.compare.after_differences = t.compare_closing;
-  set.screens.push_back(compare);
+  add_read_listing_compare(
+      set, {t.read_title, t.read_error, t.listing_pause_ms, t.line_pause_ms, t.listing_codes, t.listing_end,
+            screen(upper_right(11, 23), t.compare_title, "Ready to compare (Y/<CR>)?"), t.compare_closing});
 }
 
 void add_z86e40(ScreenSet& set) {
@@ -790,7 +787,7 @@ void add_8748(ScreenSet& set) {
   ScreenDesc compare = screen(upper_right(11, 23), "   COMPARE :", "Ready to compare (Y/<CR>)?");
   compare.recolour_first = 13;
   compare.recolour_last = 16;
-  add_read_listing_compare(set, "   READ to buffer:", compare, CompareDesc{}.after_differences);
+  add_read_listing_compare(set, {.read_title = "   READ to buffer:", .compare_window = compare});
 }
 
 // The screens each deliverable of the set adds.
