@@ -1,0 +1,419 @@
+#include "sim/chips/memory_card.hpp"
+
+#include <algorithm>
+
+#include "sim/part_description.hpp"
+#include "sim/socket.hpp"
+
+namespace sim::chips {
+namespace {
+
+constexpr int kClock = 17, kStrobe = 18, kPhaseIdle = 19, kLowDiff = 21, kHighDiff = 22, kPhaseRead = 23;
+constexpr int kIdentify = 28, kReset = 30, kCardVcc = 31, kVpp1 = 26, kVpp2 = 27;
+constexpr int kDirection = 33, kDetect = 35, kSelect4 = 37, kSelect5 = 38, kProtect = 39;
+constexpr std::uint32_t kCounterMask = 0x3FFFFFF;
+constexpr int kProgrammingMv = 11400;
+constexpr std::uint64_t kFlashProgramNs = 10'000, kSlowProgramNs = 30'000'000;
+constexpr std::uint64_t kSectorEraseNs = 1'000'000'000, kBlockEraseNs = 300'000'000, kChipEraseNs = 1'000'000'000;
+constexpr std::uint64_t kAttributeWriteNs = 5'000'000;
+constexpr std::uint32_t kSectorBytes = 0x40000, kBlockBytes = 0x20000, kChipBytes = 0x400000;
+constexpr std::uint64_t kDataPins = 0xFFFF;
+
+// The card's rules: its VCC (the VHH switch) 4.5 to 6.75 V, 7.0 V at most; VPP at most
+// 14.0 V, a programming level from 7.0 V on only with the card's VCC up for 1 ms; the
+// adaptor's logic pins TTL.
+PartRules card_rules() {
+  PartRules r;
+  r.supply = {"card VCC (socket pin 31)", 4500, 6750, 7000};
+  r.pins = {{"VPP (socket pins 26, 27)", 14000, 7000}, {"logic", 7000, 0}};
+  r.order = {1'000'000, 1'000'000};
+  return r;
+}
+
+}  // namespace
+
+std::uint8_t SparseBytes::get(std::uint32_t address) const {
+  const auto it = pages_.find(address / kPage);
+  if (it != pages_.end()) return (*it->second)[address % kPage];
+  return pattern_ ? MemoryCard::rom_byte(address) : 0xFF;
+}
+
+void SparseBytes::set(std::uint32_t address, std::uint8_t value) {
+  auto& page = pages_[address / kPage];
+  if (!page) {
+    page = std::make_unique<std::array<std::uint8_t, kPage>>();
+    for (std::uint32_t i = 0; i < kPage; ++i) (*page)[i] = pattern_ ? MemoryCard::rom_byte(address / kPage * kPage + i) : 0xFF;
+  }
+  (*page)[address % kPage] = value;
+}
+
+// Only the pages that exist hold anything but FFh: an erase touches those.
+void SparseBytes::erase(std::uint32_t first, std::uint32_t count) {
+  for (auto& [index, page] : pages_) {
+    const std::uint64_t base = std::uint64_t(index) * kPage;
+    for (std::uint32_t i = 0; i < kPage; ++i)
+      if (base + i >= first && base + i < std::uint64_t(first) + count) (*page)[i] = 0xFF;
+  }
+}
+
+std::uint8_t MemoryCard::rom_byte(std::uint32_t address) {
+  return std::uint8_t((address * 0x9Du) ^ (address >> 8) ^ 0x5A);
+}
+
+MemoryCard::MemoryCard(const MemoryCardType& type, MemoryCardFaults faults)
+    : type_(type), faults_(std::move(faults)), attribute_(type.attribute_bytes, 0xFF), rules_(card_rules()) {
+  main_.fill_pattern(type_.tech == CardTech::MaskRom);
+}
+
+std::uint8_t MemoryCard::byte(std::uint32_t address) const { return main_.get(address); }
+std::uint8_t MemoryCard::attribute(std::uint32_t index) const {
+  return index < attribute_.size() ? attribute_[index] : 0xFF;
+}
+
+bool MemoryCard::stuck_bit(std::uint32_t address, int bit) const {
+  for (const Cell& c : faults_.stuck)
+    if (std::uint32_t(c.row) == address && c.bit == bit) return true;
+  return false;
+}
+
+int MemoryCard::pulses_needed(std::uint32_t address) const {
+  for (const Cell& c : faults_.slow)
+    if (std::uint32_t(c.row) == address) return 3;
+  return 1;
+}
+
+// Bits go from 1 to 0 only, a stuck bit never.
+void MemoryCard::program_byte(std::uint32_t address, std::uint8_t data) {
+  std::uint8_t keep = 0;
+  for (int b = 0; b < 8; ++b)
+    if (stuck_bit(address, b)) keep |= std::uint8_t(1 << b);
+  main_.set(address, std::uint8_t(main_.get(address) & (data | keep)));
+}
+
+// The bytes of one half (0: even, 1: odd) in [first, first + bytes) back to FFh, unless
+// the span holds a byte that will not erase.
+void MemoryCard::erase_span(int half, std::uint32_t first, std::uint32_t bytes) {
+  for (std::uint32_t a : faults_.no_erase)
+    if (a >= first && a < first + bytes) return;
+  ++erases_;
+  // Erase the span whole and put the other half back.
+  std::vector<std::pair<std::uint32_t, std::uint8_t>> other;
+  for (std::uint32_t a = first + std::uint32_t(1 - half); a < first + bytes; a += 2) {
+    const std::uint8_t b = main_.get(a);
+    if (b != 0xFF) other.push_back({a, b});
+  }
+  main_.erase(first, bytes);
+  for (const auto& [a, b] : other) main_.set(a, b);
+}
+
+void MemoryCard::chip_write(Chip& chip, int half, std::uint64_t now, std::uint8_t data, std::uint64_t width_ns,
+                            bool vpp) {
+  const std::uint32_t address = word_address() + std::uint32_t(half);
+  const bool busy = now < chip.busy_until;
+  const auto start_busy = [&](std::uint64_t ns, bool erasing, std::uint8_t shown) {
+    chip.busy_until = now + ns;
+    chip.erasing = erasing;
+    chip.busy_data = shown;
+  };
+  switch (type_.tech) {
+    case CardTech::Sram: main_.set(address, data); return;
+    case CardTech::MaskRom:
+    case CardTech::OtpPage: return;
+    case CardTech::Eprom: {
+      if (!vpp || width_ns < type_.pulse_ns) return;
+      const int seen = ++pulses_[address];
+      if (seen >= pulses_needed(address)) program_byte(address, data);
+      return;
+    }
+    case CardTech::PvFlash:
+    case CardTech::EmbeddedFlash: {
+      if (!vpp || busy) return;
+      const bool embedded = type_.tech == CardTech::EmbeddedFlash;
+      if (chip.step == 0x40) {
+        if (pulses_needed(address) == 1) program_byte(address, data);
+        chip.step = 0;
+        return;
+      }
+      if (chip.step == 0x50 && embedded) {
+        program_byte(address, data);
+        start_busy(pulses_needed(address) == 1 ? kFlashProgramNs : kSlowProgramNs, false, data);
+        chip.step = 0;
+        return;
+      }
+      if (chip.step == 0x20 && data == 0x20) {
+        erase_span(half, 0, std::max<std::uint32_t>(type_.bytes, 2));
+        chip.step = 0;
+        return;
+      }
+      if (chip.step == 0x30 && data == 0x30 && embedded) {
+        const std::uint32_t first = address / kSectorBytes * kSectorBytes;
+        erase_span(half, first, kSectorBytes);
+        start_busy(kSectorEraseNs, true, 0);
+        chip.step = 0;
+        return;
+      }
+      chip.verify_mode = data == 0xC0 || data == 0xA0;
+      chip.step = (data == 0x40 || data == 0x20 || (embedded && (data == 0x50 || data == 0x30))) ? data : 0;
+      return;
+    }
+    case CardTech::StatusFlash: {
+      if (busy) return;
+      if (chip.step == 0x40) {
+        chip.step = 0;
+        chip.status_mode = true;
+        if (!vpp) {
+          chip.status |= 0x18;
+          return;
+        }
+        program_byte(address, data);
+        if (main_.get(address) & ~data) chip.status |= 0x10;
+        start_busy(pulses_needed(address) == 1 ? kFlashProgramNs : kSlowProgramNs, false, 0);
+        return;
+      }
+      if (chip.step == 0x20) {
+        chip.step = 0;
+        chip.status_mode = true;
+        if (data != 0xD0) {
+          chip.status |= 0x30;
+          return;
+        }
+        if (!vpp) {
+          chip.status |= 0x28;
+          return;
+        }
+        const std::uint32_t first = address / kBlockBytes * kBlockBytes;
+        const int before = erases_;
+        erase_span(half, first, kBlockBytes);
+        if (erases_ == before) chip.status |= 0x20;
+        start_busy(kBlockEraseNs, true, 0);
+        return;
+      }
+      switch (data) {
+        case 0xFF: chip.status_mode = false; break;
+        case 0x70: chip.status_mode = true; break;
+        case 0x50: chip.status = 0x80; break;
+        case 0x40:
+        case 0x10: chip.step = 0x40; break;
+        case 0x20: chip.step = 0x20; break;
+        default: break;
+      }
+      return;
+    }
+    case CardTech::FiveVoltFlash: {
+      // AAh 55h A0h arms a program; AAh 55h 80h AAh 55h 10h erases the chip.
+      static constexpr std::uint8_t kErase[] = {0xAA, 0x55, 0x80, 0xAA, 0x55, 0x10};
+      constexpr int kArmed = 100;
+      if (busy) return;
+      if (chip.step == kArmed) {
+        program_byte(address, data);
+        start_busy(pulses_needed(address) == 1 ? kFlashProgramNs : kSlowProgramNs, false, data);
+        chip.step = 0;
+      } else if (data == 0xF0) {
+        chip.step = 0;
+      } else if (chip.step == 2 && data == 0xA0) {
+        chip.step = kArmed;
+      } else if (chip.step < 6 && kErase[chip.step] == data) {
+        if (++chip.step == 6) {
+          erase_span(half, address / kChipBytes * kChipBytes, kChipBytes);
+          start_busy(kChipEraseNs, true, 0);
+          chip.step = 0;
+        }
+      } else {
+        chip.step = data == 0xAA ? 1 : 0;
+      }
+      return;
+    }
+  }
+}
+
+void MemoryCard::write(std::uint64_t now, std::uint16_t word, std::uint64_t width_ns, int vpp_mv, int vcc_mv) {
+  ++strobes_;
+  const bool powered = vcc_mv >= 4500 && vcc_mv <= 6750;
+  if (!powered) return;
+  const bool vpp = vpp_mv >= kProgrammingMv || (type_.tech == CardTech::FiveVoltFlash);
+  const bool eprom_vpp = vpp_mv >= kProgrammingMv;
+  for (int half = 0; half < 2; ++half)
+    chip_write(chips_[std::size_t(half)], half, now, std::uint8_t(word >> (8 * half)), width_ns,
+               type_.tech == CardTech::Eprom ? eprom_vpp : vpp);
+}
+
+std::uint8_t MemoryCard::chip_output(const Chip& chip, int half, std::uint64_t now) const {
+  const std::uint32_t address = word_address() + std::uint32_t(half);
+  const bool busy = now < chip.busy_until;
+  switch (type_.tech) {
+    case CardTech::PvFlash:
+    case CardTech::EmbeddedFlash:
+      if (busy) return chip.erasing ? 0x00 : std::uint8_t(chip.busy_data ^ 0x80);
+      return main_.get(address);
+    case CardTech::StatusFlash:
+      if (chip.status_mode) return busy ? std::uint8_t(chip.status & 0x7F) : chip.status;
+      return main_.get(address);
+    case CardTech::FiveVoltFlash:
+      if (busy) return chip.erasing ? 0x00 : std::uint8_t(chip.busy_data ^ 0x80);
+      return main_.get(address);
+    default: return main_.get(address);
+  }
+}
+
+// Without a card the data lines float up to FFFFh.
+std::optional<std::uint16_t> MemoryCard::output(std::uint64_t now) const {
+  if (faults_.absent) return 0xFFFF;
+  return std::uint16_t(chip_output(chips_[1], 1, now) << 8 | chip_output(chips_[0], 0, now));
+}
+
+void MemoryCard::latch_changed(Socket& socket, std::uint8_t code) {
+  const std::uint64_t now = socket.now_ns();
+  const bool moved = levels_moved(levels_, socket, code);
+  if (!moved && code != 0xFF) return;
+  const SocketLevels& l = *levels_;
+
+  const int adaptor_mv = l.vcc ? l.vcc_mv : 0;
+  const int card_vcc_mv = l.vhh >> (kCardVcc - 1) & 1 ? l.vhh_mv : 0;
+  const int vpp_mv = (l.vop >> (kVpp1 - 1) & 1) || (l.vop >> (kVpp2 - 1) & 1) ? l.vop_mv : 0;
+  const std::uint64_t supplies = latch::pin_bit(kCardVcc) | latch::pin_bit(kVpp1) | latch::pin_bit(kVpp2);
+  const std::array<int, 2> pins{vpp_mv, l.max_mv(latch::kAllPins & ~supplies)};
+  rules_.check(now, card_vcc_mv, pins);
+  for (; forwarded_ < rules_.breaches().size(); ++forwarded_) socket.record(rules_.breaches()[forwarded_]);
+
+  socket.release(latch::kAllPins);
+  socket.overdrive(latch::kAllPins, 0, 0);
+  // The write-protect sense is the card's switch on a pulled-up line: a writable card
+  // grounds it, powered or not; without a card the line stays high.
+  if (!faults_.absent && !faults_.write_protected) socket.drive(latch::pin_bit(kProtect), 0);
+  const bool logic = adaptor_mv >= 4500 && adaptor_mv <= 5500;
+  if (!logic) return;
+
+  // The counter.
+  const bool clock_high = l.high(kClock);
+  if (l.high(kReset))
+    counter_ = 0;
+  else if (!clock_high_ && clock_high)
+    counter_ = (counter_ + 1) & kCounterMask;
+  clock_high_ = clock_high;
+
+  const bool common = !l.high(kSelect4) && !l.high(kSelect5);
+  const bool attribute = l.high(kSelect4) && !l.high(kSelect5);
+  const bool card_powered = card_vcc_mv >= 4500 && card_vcc_mv <= 6750;
+  const std::uint16_t bus = std::uint16_t(l.ttl & kDataPins);
+
+  // The strobe: the card takes the bus when it rises.
+  const bool strobe_high = l.high(kStrobe);
+  if (!strobe_high && strobe_high_) strobe_fell_ns_ = now;
+  if (strobe_high && !strobe_high_ && card_powered && !faults_.absent) {
+    const std::uint64_t width = now - strobe_fell_ns_;
+    if (common) {
+      write(now, bus, width, vpp_mv, card_vcc_mv);
+    } else if (attribute && type_.tech == CardTech::OtpPage) {
+      if (vpp_mv >= kProgrammingMv && width >= type_.pulse_ns)
+        for (const auto& [a, b] : page_) program_byte(a, b);
+      page_.clear();
+      ++strobes_;
+    } else if (attribute && now >= attribute_busy_until_) {
+      const std::uint32_t index = counter_ >> 1;
+      if (index < attribute_.size()) {
+        attribute_[index] = std::uint8_t(bus);
+        attribute_busy_until_ = now + kAttributeWriteNs;
+        attribute_busy_data_ = std::uint8_t(bus);
+      }
+      ++strobes_;
+    }
+  }
+  strobe_high_ = strobe_high;
+
+  // The page latch of the OTP page card.
+  const bool page_latch_high = l.high(kPhaseIdle);
+  if (type_.tech == CardTech::OtpPage && attribute && card_powered && !page_latch_high_ && page_latch_high)
+    page_.push_back({counter_ % std::max<std::uint32_t>(type_.bytes, 1), std::uint8_t(bus)});
+  page_latch_high_ = page_latch_high;
+
+  // The adaptor's kind.
+  if (!l.high(kDetect) && l.high(kIdentify)) socket.drive(latch::pin_bit(3) | latch::pin_bit(4), 0);
+
+  const bool outputs = card_powered && l.high(kPhaseRead) && !l.high(kPhaseIdle) && (common || attribute);
+  if (!outputs) return;
+  std::optional<std::uint16_t> word;
+  if (common) {
+    word = output(now);
+  } else if (faults_.absent) {
+    word = 0xFFFF;
+  } else if (type_.tech != CardTech::OtpPage) {
+    const std::uint32_t index = counter_ >> 1;
+    const bool busy = now < attribute_busy_until_;
+    std::uint8_t b = index < attribute_.size() ? attribute_[index] : 0xFF;
+    if (busy) b = std::uint8_t(~attribute_busy_data_);
+    word = std::uint16_t(0xFF00 | b);
+  }
+  if (!word) return;
+  if (!l.high(kDirection)) {
+    socket.drive(kDataPins, *word);
+    return;
+  }
+  const bool low_differs = (std::uint8_t(*word) != std::uint8_t(bus));
+  const bool high_differs = (std::uint8_t(*word >> 8) != std::uint8_t(bus >> 8));
+  const std::uint64_t compare_pins = latch::pin_bit(kLowDiff) | latch::pin_bit(kHighDiff);
+  socket.overdrive(compare_pins, compare_pins,
+                   (low_differs ? latch::pin_bit(kLowDiff) : 0) | (high_differs ? latch::pin_bit(kHighDiff) : 0));
+}
+
+std::unique_ptr<MemoryCard> make_memory_card(const MemoryCardType& type) {
+  return std::make_unique<MemoryCard>(type, MemoryCardFaults{});
+}
+
+std::unique_ptr<MemoryCard> make_memory_card(std::string_view description, std::string& error) {
+  const std::optional<ModelDescription> d = parse_model_description(description, error);
+  if (!d) return nullptr;
+  if (d->model != "card" || !d->per_socket || d->sockets.size() != 1) {
+    error = "a memory card is card:KIND+FLAGS or card:-";
+    return nullptr;
+  }
+  MemoryCardFaults faults;
+  MemoryCardType type;
+  if (!d->sockets[0]) {
+    faults.absent = true;
+    return std::make_unique<MemoryCard>(type, faults);
+  }
+  const PartDescription& p = *d->sockets[0];
+  struct Named {
+    const char* name;
+    CardTech tech;
+  };
+  constexpr Named kKinds[] = {{"sram", CardTech::Sram},         {"maskrom", CardTech::MaskRom},
+                              {"eprom", CardTech::Eprom},       {"otp", CardTech::Eprom},
+                              {"otppage", CardTech::OtpPage},   {"pvflash", CardTech::PvFlash},
+                              {"embflash", CardTech::EmbeddedFlash}, {"srflash", CardTech::StatusFlash},
+                              {"5vflash", CardTech::FiveVoltFlash}};
+  bool known = false;
+  for (const Named& n : kKinds)
+    if (p.kind == n.name) {
+      type.tech = n.tech;
+      known = true;
+    }
+  if (!known) {
+    error = "no memory card kind " + p.kind;
+    return nullptr;
+  }
+  if (p.faults.id || p.faults.secured) {
+    error = "a memory card takes no id= or secured";
+    return nullptr;
+  }
+  faults.stuck = p.faults.stuck;
+  faults.slow = p.faults.slow;
+  if (p.faults.pulse_ms) type.pulse_ns = std::uint64_t(*p.faults.pulse_ms) * 1'000'000;
+  for (const auto& [key, value] : p.flags) {
+    const std::optional<long> number =
+        value.starts_with("0x") ? parse_number(value.substr(2), 16) : parse_number(value, 10);
+    if (key == "wp" && value.empty()) {
+      faults.write_protected = true;
+    } else if ((key == "size" || key == "attr" || key == "noerase") && number && *number >= 0 && *number <= 0x4000000) {
+      if (key == "size") type.bytes = std::uint32_t(*number);
+      if (key == "attr") type.attribute_bytes = std::uint32_t(*number);
+      if (key == "noerase") faults.no_erase.push_back(std::uint32_t(*number));
+    } else {
+      error = "a memory card takes size=, attr=, wp, noerase=, pulse=, stuck= and slow=";
+      return nullptr;
+    }
+  }
+  return std::make_unique<MemoryCard>(type, faults);
+}
+
+}  // namespace sim::chips
