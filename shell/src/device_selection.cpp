@@ -48,7 +48,12 @@ FieldText DeviceSelection::fields() const {
   return [this](std::string_view name) { return field(name); };
 }
 
-std::string DeviceSelection::adaptor_name() const { return setup_ ? setup_->adaptor_name() : std::string(); }
+std::string DeviceSelection::adaptor_name() const {
+  std::string name = setup_ ? setup_->adaptor_name() : std::string();
+  for (const AdaptorRename& r : profile_.adaptor_renames)
+    if (r.cooperation == cooperation_ && name == r.from) return std::string(r.to);
+  return name;
+}
 
 int DeviceSelection::adaptor_key() const { return setup_ ? setup_->adaptor_key(selection_) : selection_.typno; }
 

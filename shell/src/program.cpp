@@ -73,6 +73,7 @@ Program::Program(const ProgramProfile& profile, platform::Machine& machine, Prog
       device_selection_(profile_.selection, console_, selection_, zones_, std::string(port_profile_.words.Version)),
       zone_(console_, profile.name) {
   selection_.remembers_type_per_maker = settings_.layout().type_per_maker;
+  device_selection_.set_cooperation(port_profile_.words.Cooperation);
   install_selection_menus();
   install_zone_menus();
   if (port_profile_.words.Computer == 2) machine_.set_kind(platform::MachineKind::Pc98);

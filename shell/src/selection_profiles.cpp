@@ -3,6 +3,19 @@
 
 namespace shell {
 
+namespace {
+
+struct RenameRow {
+  std::string_view deliverable;
+  AdaptorRename rename;
+};
+
+constexpr RenameRow kAdaptorRenames[] = {
+    {"tms320e-dsp", {2, "TMS320E", "PLCC-320"}},
+};
+
+}  // namespace
+
 SelectionProfile selection_profile(std::string_view deliverable, TypeSetupFactory type_setup) {
   SelectionProfile p;
   p.type_setup = std::move(type_setup);
@@ -14,6 +27,8 @@ SelectionProfile selection_profile(std::string_view deliverable, TypeSetupFactor
   }
   p.status = status_zone_for(deliverable);
   p.adaptor = adaptor_display_for(deliverable);
+  for (const RenameRow& r : kAdaptorRenames)
+    if (r.deliverable == deliverable) p.adaptor_renames.push_back(r.rename);
   return p;
 }
 

@@ -118,4 +118,41 @@ TEST(Cy7c27xModule, AControlWordThatDiffersFailsTheVerifyAtItsAddress) {
   r.expect_idle();
 }
 
+// Pins by hand: a word given its try pulse alone holds until the supply goes off; with
+// the over-programming pulse of four times it, it holds after that too.
+TEST(Cy7c27xPart, AWordShortOfItsMarginReadsBlankOnceThePowerWasOff) {
+  for (const bool over_programmed : {false, true}) {
+    Rig r;
+    auto latch = [&r](std::uint8_t code, std::uint8_t value) {
+      r.programmer.out(0x2E0, code);
+      r.programmer.out(0x2E2, value);
+    };
+    auto wait_us = [&r](std::uint64_t us) { r.programmer.clock().wait_ns(us * 1000); };
+    auto pulse_us = [&](std::uint64_t us) {
+      latch(0xE2, 0x01);  // strobe low, output enable high
+      wait_us(us);
+      latch(0xE2, 0x03);
+    };
+    latch(0xE7, 126 + 15);
+    latch(0xEE, 0x80);
+    wait_us(20'000);
+    for (const auto& [code, value] : {std::pair{0xE2, 0x03}, {0xE3, 0x00}, {0xE4, 0x00}, {0xE0, 0x34}, {0xE1, 0x12}})
+      latch(std::uint8_t(code), std::uint8_t(value));
+    latch(0xE5, 125 + 6);
+    latch(0xEA, 0x10);  // Vop on pin 21
+    wait_us(1'000);
+    pulse_us(200);
+    if (over_programmed) pulse_us(800);
+    EXPECT_EQ(r.part->word(0), 0x1234);
+    latch(0xEA, 0x00);
+    latch(0xE5, 0);
+    wait_us(10'000);
+    for (std::uint8_t code = 0xE0; code <= 0xE4; ++code) latch(code, 0x00);
+    latch(0xEE, 0x00);
+    latch(0xE7, 0);
+    wait_us(10'000);
+    EXPECT_EQ(r.part->word(0), over_programmed ? 0x1234 : 0x0000) << over_programmed;
+  }
+}
+
 }  // namespace

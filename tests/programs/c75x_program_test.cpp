@@ -146,4 +146,17 @@ TEST(C75xProgram, The87C542sComplementedLockStatusReadsRight) {
   EXPECT_TRUE(r.core().lock_bit(1));
 }
 
+// The 87C542 clears the right-hand panel for the I/O menu and draws its status line and
+// key box again after it (the I/O menu's window takes the box's last row).
+TEST(C75xProgram, TheWideTypesRedrawTheirStatusAndKeyBoxAfterTheIoMenu) {
+  Run75x shown, after_io;
+  shown.run_keys("T7\r");
+  after_io.run_keys("T7\r5\r");
+  EXPECT_EQ(after_io.at(0, 40, 40), shown.at(0, 40, 40));
+  EXPECT_EQ(after_io.at(0, 40, 8), "* TYPE: ");
+  for (int row = 8; row <= 10; ++row) EXPECT_EQ(after_io.at(row, 40, 40), shown.at(row, 40, 40)) << row;
+  EXPECT_NE(after_io.at(7, 40, 40).find("current Encryption code"), std::string::npos);
+  for (int row = 11; row <= 23; ++row) EXPECT_EQ(after_io.at(row, 40, 40), std::string(40, ' ')) << row;
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <random>
 #include <string>
+#include <vector>
 
 #include "frame_fixture.hpp"
 #include "m34250/module.hpp"
@@ -53,6 +54,39 @@ TEST(M34250Program, CompareListsAPlantedDifferenceInBothPasses) {
   EXPECT_EQ(rows_with(run, "Error at :"), 1);
   EXPECT_EQ(rows_with(run, "0005:"), 1);
   EXPECT_EQ(rows_with(run, "1009:"), 1);
+}
+
+// The compare leaves out what verify leaves out: the ST62's reserved set (never
+// programmed) and the M34250's copies of each part at 0800h and 1800h.
+TEST(SerialFramePrograms, CompareSkipsWhatTheVerifySkips) {
+  struct Case {
+    const char* deliverable;
+    std::vector<std::uint32_t> planted;  // buffer bytes changed after programming
+  };
+  for (const Case& c : {Case{"st62t-mcu", {}}, Case{"m34250-mcu", {0x0805, 0x1805}}}) {
+    frame_test::ProgramRun run(c.deliverable);
+    run.opens_own_bus = true;
+    run.keys.set_idle_polls(10'000'000);
+    int loads = 0;
+    run.before_run = [&loads, &c](shell::Program& p) {
+      p.set_menu(shell::MenuAction::Load, [&loads, &c](shell::Program& q) {
+        console::Buffer& b = q.buffers().main;
+        if (loads++ == 0) {
+          std::mt19937 random(5);
+          if (c.planted.empty())
+            for (std::uint32_t a = 0; a < 0x2000; ++a) b.WriteToBuffer(std::uint8_t(random()), a);
+          else
+            for (std::uint32_t a = 0; a < m34250::kWords; ++a) m34250::store_word(b, a, std::uint16_t(random() & 0x1FF));
+          return;
+        }
+        for (std::uint32_t a : c.planted) b.WriteToBuffer(std::uint8_t(b.ReadBuffer(a) ^ 0x01), a);
+      });
+    };
+    run.keys.text("2PY\r2CY");
+    EXPECT_THROW(run.start(), platform::KeysExhausted);
+    EXPECT_EQ(rows_with(run, "Error at :"), 0) << c.deliverable;
+    EXPECT_EQ(rows_with(run, "Compare ok"), 1) << c.deliverable;
+  }
 }
 
 }  // namespace

@@ -112,4 +112,33 @@ TEST(DeviceSelection, AMakerWithoutTypesShowsTheLabelAloneAndItsMenuAcceptsNothi
   EXPECT_EQ(selection.typno, 0);
 }
 
+// The tms320e-dsp edition 2 names the TMS320E adaptor PLCC-320; other names and other
+// editions keep the type's name.
+TEST(DeviceSelection, AnEditionRenamesTheAdaptorItNames) {
+  struct Named final : shell::TypeSetup {
+    explicit Named(std::string name) : name(std::move(name)) {}
+    device::TypeTables<Row> t = device::TypeTables<Row>::terminated(kMakers);
+    std::string name;
+    const device::MakerTypeTables& tables() const override { return t; }
+    bool set_up(shell::TypeSetupContext&) override { return true; }
+    std::string adaptor_name() const override { return name; }
+  };
+  struct Case {
+    const char* adaptor;
+    int cooperation;
+    const char* shown;
+  };
+  for (const Case& c : {Case{"TMS320E", 2, "PLCC-320"}, Case{"TMS320E", 1, "TMS320E"}, Case{"TMS320E1P", 2, "TMS320E1P"}}) {
+    Screen screen("tms320e-dsp");
+    const shell::SelectionProfile profile = shell::selection_profile("tms320e-dsp", nullptr);
+    device::Selection selection;
+    shell::ZoneGlobals zones;
+    shell::DeviceSelection ds(profile, screen.con, selection, zones, "V3.20");
+    ds.use_setup(std::make_unique<Named>(c.adaptor));
+    ds.set_cooperation(c.cooperation);
+    EXPECT_EQ(ds.adaptor_name(), c.shown) << c.adaptor << " " << c.cooperation;
+    EXPECT_EQ(ds.field("adaptor"), c.shown);
+  }
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "console/console.hpp"
@@ -28,6 +29,12 @@ enum class MakerApply : std::uint8_t {
   RecordOnly,      // the maker is recorded and nothing else is done (the type menu uses it)
 };
 
+// An adaptor name that one edition (the edition block's Cooperation) shows as another.
+struct AdaptorRename {
+  int cooperation = 0;
+  std::string_view from, to;
+};
+
 struct SelectionProfile {
   TypeSetupFactory type_setup;  // empty: one maker with one type and nothing to set up
   std::optional<SelectionMenuForm> maker_menu;
@@ -36,6 +43,7 @@ struct SelectionProfile {
   bool sets_change_flag = false;  // every choice sets change_flag (the panel computes again)
   std::optional<StatusZoneLayout> status;
   std::optional<AdaptorDisplayOptions> adaptor;
+  std::vector<AdaptorRename> adaptor_renames;
 };
 
 // The selection of a deliverable: its menus, status zone and adaptor lines by name, over
@@ -55,6 +63,8 @@ class DeviceSelection {
   void set_buffer(console::Buffer* buffer) { buffer_ = buffer; }
 
   const MakerTypeTables* tables() const { return setup_ ? &setup_->tables() : nullptr; }
+  // The edition of the run (its Cooperation word), for the adaptor names it renames.
+  void set_cooperation(int cooperation) { cooperation_ = cooperation; }
   // The run's own set-up in place of the one the profile made.
   void use_setup(std::unique_ptr<TypeSetup> setup) { setup_ = std::move(setup); }
   std::vector<int> type_counts() const;
@@ -99,6 +109,7 @@ class DeviceSelection {
   TargetZone target_zone_;
   console::Buffer* buffer_ = nullptr;
   int last_page_ = 0;
+  int cooperation_ = 0;
 };
 
 }  // namespace shell

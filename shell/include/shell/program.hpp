@@ -79,6 +79,11 @@ class Program {
   // The settings beside the selection (line 4: a speed, algorithm or device option).
   SettingsExtras& settings_extras() { return extras_; }
   bool has_menu(MenuAction action) const { return menus_.count(action) != 0; }
+  // The handler installed for an action (empty when none), for a family that wraps it.
+  MenuHandler menu(MenuAction action) const {
+    const auto found = menus_.find(action);
+    return found == menus_.end() ? MenuHandler{} : found->second;
+  }
   // The device family of the run, installed by the program's binding before the run.
   void adopt_family(std::unique_ptr<DeviceFamily> family) { family_ = std::move(family); }
 

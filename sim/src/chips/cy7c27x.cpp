@@ -52,16 +52,42 @@ void Cy7c27x::latch_changed(Socket& socket, std::uint8_t) {
     if (l.high(kData[b])) data |= std::uint16_t(1u << b);
   const bool programming = powered && !l.high(kStrobe) && vpp >= kEpromProgrammingMv;
   if (programming && !strobe_) strobe_ = std::pair{cell, now};
+  std::optional<Pulse> ended;
   if (!programming && strobe_) {
-    pulses_.push_back({strobe_->first, now - strobe_->second});
+    ended = Pulse{strobe_->first, now - strobe_->second};
+    pulses_.push_back(*ended);
     strobe_.reset();
   }
+  const std::uint16_t before = ended ? visible(ended->cell) : 0;
   part_.program(now, programming, cell, data, vpp);
   part_.forward_breaches(socket, 0);
+  if (ended) charged(ended->cell, ended->width_ns, before);
+  if (powered_ && !powered) power_lost();
+  powered_ = powered;
 
   const bool drive = powered && !l.high(kOutputEnable) && l.high(kStrobe);
-  outputs_.drive(socket, l, kData, drive ? std::optional<std::uint16_t>(part_.cells.read(cell)) : std::nullopt,
+  outputs_.drive(socket, l, kData, drive ? std::optional<std::uint16_t>(visible(cell)) : std::nullopt,
                  "data outputs");
+}
+
+std::uint16_t Cy7c27x::visible(std::uint32_t cell) const {
+  if (cell < charge_.size() && charge_[cell].lost) return part_.cells.blank();
+  return part_.cells.read(cell);
+}
+
+void Cy7c27x::charged(std::uint32_t cell, std::uint64_t width_ns, std::uint16_t before) {
+  if (cell >= charge_.size()) return;
+  Charge& c = charge_[cell];
+  if (c.lost) c = Charge{};
+  c.given_ns += width_ns;
+  ++c.pulses;
+  if (visible(cell) != before) c.needed_ns = std::uint64_t(c.pulses) * part_.cells.part().pulse_ns;
+}
+
+void Cy7c27x::power_lost() {
+  constexpr std::uint64_t kMarginFactor = 5;
+  for (Charge& c : charge_)
+    if (c.needed_ns && c.given_ns < kMarginFactor * c.needed_ns) c.lost = true;
 }
 
 std::unique_ptr<Cy7c27x> make_cy7c27x(std::string_view description, std::string& error) {

@@ -17,6 +17,8 @@ mcu_eprom_family::McuTables tables() {
   t.makers = kMakers;
   t.blank_bit = "1";
   t.device_size = kWords;
+  // Two passes, the low parts at 0000h and the high parts at 1000h: the copies are read's.
+  t.compare_skips = [](int, std::uint32_t a) { return (a & kCopy) != 0; };
   return t;
 }
 

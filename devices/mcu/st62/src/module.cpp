@@ -30,10 +30,12 @@ constexpr Group kGroupB{{port::ttl_pin(26), port::ttl_pin(11), false, port::ttl_
 
 const Group& group_of(int typno) { return typno == kE65B ? kGroupB : kGroupA; }
 
-bool St62Module::reserved(std::uint32_t a) const {
-  const std::uint32_t first = setting_().typno == kE15 ? 0x880 : 0x080;
+bool reserved(int typno, std::uint32_t a) {
+  const std::uint32_t first = typno == kE15 ? 0x880 : 0x080;
   return a < first || (a >= 0xFA0 && a <= 0xFEF) || (a >= 0xFF8 && a <= 0xFFB);
 }
+
+bool St62Module::reserved(std::uint32_t a) const { return st62::reserved(setting_().typno, a); }
 
 std::uint8_t St62Module::send(std::uint8_t v, std::optional<port::DelayId> hold) {
   return std::uint8_t(frame().exchange(v, 8, 5, hold));

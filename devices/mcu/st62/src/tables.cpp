@@ -23,6 +23,7 @@ mcu_eprom_family::McuTables tables() {
   t.blank_bit = "0";
   t.zone_starts = kZoneStarts;
   t.type_classes = kClasses;
+  t.compare_skips = [](int typno, std::uint32_t a) { return reserved(typno, a); };
   return t;
 }
 

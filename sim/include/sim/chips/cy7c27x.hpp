@@ -7,6 +7,10 @@
 // sets the 1 bits of the word on the data pins. The control word answers at word address
 // 4 while pin 27 (A2) is also at the programming level. The outputs drive while the
 // part is powered, the output enable is low and the strobe is high.
+// Margin: a word keeps what it took across a power-down only when its pulses add up to
+// at least five times the time its bits needed (the try pulses and an over-programming
+// pulse of four times them); a word short of that margin reads blank after the supply
+// has been off, until it is programmed again.
 
 #include <cstdint>
 #include <memory>
@@ -31,8 +35,8 @@ class Cy7c27x final : public ChipModel {
   void plugged(Socket& socket) override { latch_changed(socket, 0); }
   void latch_changed(Socket& socket, std::uint8_t code) override;
 
-  std::uint16_t word(std::uint32_t address) const { return part_.cells.read(address); }
-  std::uint16_t control_word() const { return part_.cells.read(kControl); }
+  std::uint16_t word(std::uint32_t address) const { return visible(address); }
+  std::uint16_t control_word() const { return visible(kControl); }
   // Every program pulse the part took: the cell and the pulse's length.
   struct Pulse {
     std::uint32_t cell;
@@ -42,7 +46,21 @@ class Cy7c27x final : public ChipModel {
   const RulesChecker& rules() const { return part_.rules; }
 
  private:
+  // What a cell has had of program pulses since it last lost its bits: the nominal time
+  // its bits needed (pulses up to the last one that changed it) and the time it got.
+  struct Charge {
+    std::uint64_t needed_ns = 0;
+    std::uint64_t given_ns = 0;
+    int pulses = 0;
+    bool lost = false;  // bits without margin, gone with the last power-down
+  };
+  std::uint16_t visible(std::uint32_t cell) const;
+  void charged(std::uint32_t cell, std::uint64_t width_ns, std::uint16_t before);
+  void power_lost();
+
   SocketedEprom part_;
+  std::vector<Charge> charge_ = std::vector<Charge>(kWords + 1);
+  bool powered_ = false;
   std::optional<std::pair<SocketLevels, std::uint8_t>> last_;  // with latch EEh
   std::optional<std::pair<std::uint32_t, std::uint64_t>> strobe_;  // cell, start
   std::vector<Pulse> pulses_;

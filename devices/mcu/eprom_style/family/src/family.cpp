@@ -60,7 +60,12 @@ class EpromStyleFamily final : public programs::Family {
     desk.target_zone = [&program](int flag) {
       program.target_zone().target_zone(flag, program.zones(), program.buffers().main);
     };
-    if (tables_.compare_mask != 0xFF) desk.compare_mask = [mask = tables_.compare_mask](std::uint32_t) { return mask; };
+    if (tables_.compare_skips)
+      desk.compare_mask = [&program, mask = tables_.compare_mask, skips = tables_.compare_skips](std::uint32_t a) {
+        return skips(program.selection().typno, a) ? std::uint8_t(0) : mask;
+      };
+    else if (tables_.compare_mask != 0xFF)
+      desk.compare_mask = [mask = tables_.compare_mask](std::uint32_t) { return mask; };
     if (const std::optional<std::uint32_t> origin = tables_.image_origin)
       desk.image_byte = [&image = program.buffers().second, origin = *origin](std::uint32_t a) -> std::uint16_t {
         return a >= origin && a - origin < image.BufferLength() ? image.ReadBuffer(a - origin) : 0xFF;

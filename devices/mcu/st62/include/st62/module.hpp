@@ -38,6 +38,8 @@ struct Group {
   std::uint8_t vpp_on;  // Vop-enable E9h
 };
 const Group& group_of(int typno);
+// Addresses of a type never programmed, verified, tested for blank or compared.
+bool reserved(int typno, std::uint32_t address);
 
 // Selector of Program and Verify that takes in the E65B's data EEPROM; of Security the
 // option byte in place of the readout protection.

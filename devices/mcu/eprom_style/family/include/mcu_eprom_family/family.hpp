@@ -68,6 +68,8 @@ struct McuTables {
   std::optional<std::uint32_t> image_origin;
   // The bits of a byte the compare screen checks (the HMCS400's 5-bit cells: 1Fh).
   std::uint8_t compare_mask = 0xFF;
+  // Device addresses of a type that the compare screen leaves out (the ST62's reserved set).
+  std::function<bool(int typno, std::uint32_t address)> compare_skips;
   // The adaptor prompt's key of each type, in table order (empty: the type index).
   std::span<const int> adaptor_keys;
   // The menu's type class of each type (its lines and keys by type), in table order.

@@ -84,11 +84,26 @@ class C75xFamily final : public programs::Family {
   void bind_own_screens(shell::Program& program) override {
     state_.program = &program;
     program.set_menu(shell::MenuAction::SignatureRead, [this](shell::Program&) { signature_menu(state_, desk()); });
+    wrap_io_menu(program);
   }
 
  private:
   operations::Desk& desk() {
     return desk_.of(*state_.program, [this](operations::Desk& d) { fit_desk(*state_.program, d); });
+  }
+
+  // The fourth adaptor's types clear the right-hand panel for the I/O menu and draw
+  // their status lines again after it.
+  void wrap_io_menu(shell::Program& program) {
+    shell::Program::MenuHandler io = program.menu(shell::MenuAction::IoBase);
+    if (!io) return;
+    program.set_menu(shell::MenuAction::IoBase, [this, io](shell::Program& p) {
+      const c75x::TypeRow* t = state_.type();
+      const bool wide = t && t->group == c75x::kWide;
+      if (wide) p.console().clear_area(7, 40, 23, 79);
+      io(p);
+      if (wide) p.device_selection().stat_zone();
+    });
   }
 
   RunState state_;
