@@ -79,6 +79,26 @@ ScreenSet cy7c370_set(std::string_view deliverable) {
   return set;
 }
 
+// cpld-mach5: the mach-cpld screens, its ERASE window (the erase with its blank check,
+// the argument asks for both) and AUTO (erase, blank check, program, verify, security).
+ScreenSet mach5_set(std::string_view deliverable) {
+  ScreenSet set = mach_set(deliverable);
+  set.name = "MACH5";
+  const Report device = device_reporter();
+  ScreenDesc erase = boxed(" ERASE: ", 6, {step(12, {"Erasing now ..."}, Op::Erase, device, device::Selector{1})});
+  erase.rule = set.rule;
+  set.screens.push_back(entry(Screen::Erase, Flow::Sequence, erase));
+  ScreenDesc autos = boxed(" AUTO: ", 2,
+                           {step(12, {"Erasing now ..."}, Op::Erase, device),
+                            step(14, {"Blank checking array fuses now ..."}, Op::Blank, device),
+                            step(16, {"Programming array fuses now ..."}, Op::Program, device),
+                            step(18, {"Verifying array fuses now ..."}, Op::Verify, device),
+                            step(20, {"Security fuse blow now ..."}, Op::Security, device)});
+  autos.rule = set.rule;
+  set.screens.push_back(entry(Screen::Auto, Flow::Sequence, autos));
+  return set;
+}
+
 ScreenSet atf1500_set(std::string_view) {
   ScreenSet set;
   set.name = "ATF1500";

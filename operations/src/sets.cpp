@@ -7,6 +7,9 @@
 
 namespace operations {
 
+ScreenSet mach5_set(std::string_view deliverable);  // set_mach.cpp
+
+
 namespace {
 
 // The screen set of each deliverable that has one.
@@ -34,6 +37,7 @@ constexpr SetRow kSets[] = {
     {.names = "cpld-xc9500", .make = xc9500_set},
     {.names = "mach-cpld", .make = mach_set},
     {.names = "cy7c370-cpld", .make = cy7c370_set},
+    {.names = "cpld-mach5", .make = mach5_set},
     {.names = "atf1500-cpld", .make = atf1500_set},
     {.names = "ep1810-epld ep324-epld ep1210-epld", .make = epld_set},
     {.names = "pic12c5xx-mcu", .make = [](std::string_view) { return pic12_set(); }},

@@ -72,6 +72,15 @@ std::vector<DisplayRow> display_rows() {
          o.prompt_after_type = PromptLook::Steady;
          return o;
        }},
+      // cpld-mach5: the name at start-up, at every redraw and after each type chosen (its
+      // type set-up draws the prompt with the status zone).
+      {.names = "cpld-mach5",
+       .make = [] {
+         Options o;
+         o.line = line_text(2, 9, "{name}");
+         o.line_at_redraw = o.line_after_type = true;
+         return o;
+       }},
       {.names = "cpld-xc9500",
        .make = [] {
          Options o;

@@ -266,7 +266,8 @@ std::vector<BannerRow> banner_rows() {
       {.names = "peel22cv10", .make = [] { return fixed_banner("ADAPTOR: -PEEL22CV10   V3.15\n"); }},
       {.names = "mapl-pld lsi3000-cpld lsi2000-cpld lsi1000-cpld pal16l8d-pal eprom16-40pin",
        .make = [] { return fixed_banner("ADAPTOR: -{name}  {version}\n"); }},
-      {.names = "cpld-mach5", .make = [] { return fixed_banner("ADAPTER: -{name}  {version}\n"); }},
+      // The adaptor names of cpld-mach5 carry their own leading "-".
+      {.names = "cpld-mach5", .make = [] { return fixed_banner("ADAPTER: {name}  {version}\n"); }},
       // The adaptor names of mach-cpld carry their own leading "-".
       {.names = "mach-cpld", .make = [] { return fixed_banner("ADAPTOR: {name}  {version}\n"); }},
       {.names = "hc711g5-mcu", .make = [] { return fixed_banner("ADAPTOR: {name}  {version}\n"); }},

@@ -230,7 +230,7 @@ std::vector<LayoutRow> layout_rows() {
        }},
       {.names = "87c196-mcu", .make = [] { return maker_type("* Mfr.: {maker}", "* TYPE: {type}", 1); }},
       {.names = "cy7c370-cpld", .make = [] { return maker_type("* Mfr.: {maker}", "* Type: {type}"); }},
-      {.names = "mach-cpld", .make = [] { return maker_type("* Mfr.: {maker}", "* TYPE: {type}"); }},
+      {.names = "mach-cpld cpld-mach5", .make = [] { return maker_type("* Mfr.: {maker}", "* TYPE: {type}"); }},
       {.names = "atf1500-cpld",
        .make = [] {
          StatusZoneLayout z = maker_type("* Mfr.: {maker}", "* Type: {type}");

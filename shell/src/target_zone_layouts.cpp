@@ -628,7 +628,7 @@ std::vector<std::pair<std::string_view, Make>> layouts() {
   add({"psd3xx-periph", "psd4xx-periph"}, layout_j);
   add({"tmp47p-mcu"}, layout_k);
   add({"cpld-xc9500"}, layout_xc9500);
-  add({"mach-cpld"}, layout_mach);
+  add({"mach-cpld", "cpld-mach5"}, layout_mach);
   add({"gal16v8-pld", "ep1810-epld", "pls105-fpls", "gal22v10-pld", "gal26cv12-pld", "plsi-cpld", "epx780-cpld",
        "gal20v8-pld", "peel22cv10", "atf22v10-pld", "palce20v8-pld", "palce16v8-pld", "pml2852-pld", "pml2552-pld",
        "lsi3000-cpld", "ep324-epld", "pls100-fpla", "lsi2000-cpld", "lsi1000-cpld", "peel18cv8", "ep1210-epld",

@@ -59,6 +59,7 @@ class BitbangBridge {
           tap_.lines().stage(tap_.wiring().tms, v & 2);
           tap_.lines().stage(tap_.wiring().tdi, v & 1);
           tap_.lines().write(tap_.wiring().tdi);
+          if (tap_.wiring().tms.code != tap_.wiring().tdi.code) tap_.lines().write(tap_.wiring().tms);
           tap_.lines().drive(tap_.wiring().tck, v & 4);
         } else if (k == 'R') {
           answer += tap_.tdo() ? '1' : '0';

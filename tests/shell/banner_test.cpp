@@ -81,7 +81,7 @@ TEST(Banner, EverySchemeWithEachKindOfEditionValue) {
       {"eprom-32pin", values(0), {"Universal   Programmer", "MODEL: PC Based", "ADAPTOR: -EP32/EP32B-PLCC  V3.47"}},
       {"mapl-pld", values(1), {"Universal   Programmer", "MODEL: PC Based", "ADAPTOR: -NAME  V9.99"}},
       {"eprom16-40pin", values(6), {"Universal   Programmer", "MODEL: PC Based", "ADAPTOR: -NAME  V9.99"}},
-      {"cpld-mach5", values(1), {"Universal   Programmer", "MODEL: PC Based", "ADAPTER: -NAME  V9.99"}},
+      {"cpld-mach5", values(1), {"Universal   Programmer", "MODEL: PC Based", "ADAPTER: NAME  V9.99"}},
       {"atf22v10-pld", values(1), {"Universal   Programmer", "MODEL: PC Based", ""}},
       {"epm7128e-7160e", typed(7), {"Universal   Programmer", "MODEL: PC Based", "ADAPTOR: -7160E-QA160    V3.11"}},
       {"epm7128e-7160e", typed(10), {"Universal   Programmer", "MODEL: PC Based", "ADAPTOR: -EPM7128E-QA/-Q V3.11"}},

@@ -160,10 +160,9 @@ TEST(PanelLayouts, EveryProgramOfTheTablesHasOne) {
                            "upd75p-mcu", "eeprom-28c256", "flash-29f1610", "27c512-gang", "m34250-mcu", "mb7100-prom",
                            "cy7c27x-prom", "hc705c-mcu", "hc711-mcu", "xc73108-epld", "hc705k1-mcu", "st62t-mcu",
                            "87c196-mcu", "cop8sa-mcu", "eprom-emulator", "hd4074-mcu", "eps464-pld", "memory-card",
-                           "psd4xx-periph", "tmp47p-mcu", "plv5000-pld", "pz5032-cpld", "cy7c361-pld"})
+                           "psd4xx-periph", "tmp47p-mcu", "plv5000-pld", "pz5032-cpld", "cy7c361-pld", "cpld-mach5"})
     EXPECT_TRUE(panel_layout_for(name)) << name;
   EXPECT_FALSE(panel_layout_for("dram-simm-test"));
-  EXPECT_FALSE(panel_layout_for("cpld-mach5"));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "console/jedec_profile.hpp"
 #include "console/jedec_writer.hpp"
 #include "cpld_kit/jedec_layout.hpp"
+#include "mach/internal_menu.hpp"
 
 namespace mach {
 
@@ -125,32 +126,7 @@ int MachModule::operate(device::Op op, const device::OpArgument&) {
 }
 
 void MachModule::internal_manu() {
-  console::Console& con = c_.console;
-  auto flag = [&] {
-    const bool on = ops_.port().id_check;
-    con.attrib(12, 55, on ? " Enable" : "Disable", on ? 0x3F : 0x4F);
-  };
-  con.window(11, 40, 23, 79);
-  con.drawbox(11, 40, 23, 79, 0, " Internal Use: ");
-  con.put_color(12, 41, 22, 78, 0x3F);
-  con.attrib(12, 41, "<1> ID check: ", 0x3F);
-  con.attrib(13, 41, "<2> Display MACH445,355,465 ID", 0x3F);
-  flag();
-  for (;;) {
-    con.clear_area(22, 41, 22, 78);
-    con.attrib(22, 41, "SELECT NUMBER <1,2>? ", 0x3F);
-    con.locate(22, 62);
-    const std::uint16_t key = std::uint16_t(con.getkey() & 0xFF);
-    if (key == '\r' || key == '\n' || key == 0x1B || key == 'q' || key == 'Q') break;
-    if (key == '1') {
-      ops_.port().id_check = !ops_.port().id_check;
-      flag();
-    } else if (key == '2') {
-      con.clear_area(15, 41, 21, 78);
-      display_id();
-    }
-  }
-  con.clscrn(11, 40, 23, 79);
+  internal_use_menu(c_.console, ops_.port().id_check, "<2> Display MACH445,355,465 ID", [this] { display_id(); });
 }
 
 void MachModule::display_id() {

@@ -20,8 +20,9 @@ void TapEngine::tck() { lines_.pulse(wiring_.tck, true); }
 void TapEngine::tdi_tms(bool high) {
   lines_.stage(wiring_.tdi, high);
   lines_.stage(wiring_.tms, high);
-  lines_.write(wiring_.tdi);
-  if (wiring_.tms.code != wiring_.tdi.code) lines_.write(wiring_.tms);
+  const bool tms_first = profile_.tms_written_first && wiring_.tms.code != wiring_.tdi.code;
+  lines_.write(tms_first ? wiring_.tms : wiring_.tdi);
+  if (wiring_.tms.code != wiring_.tdi.code) lines_.write(tms_first ? wiring_.tdi : wiring_.tms);
 }
 
 bool TapEngine::tdo() {

@@ -33,6 +33,7 @@ struct Profile {
   Steps dr_entry;  // Run-Test/Idle to Shift-DR
   Steps dr_exit;   // after the last data bit (TMS high): back to Run-Test/Idle
   Steps reset;     // to Test-Logic-Reset from any state
+  bool tms_written_first = false;  // TDI and TMS together: TMS's latch written before TDI's
 };
 
 class TapEngine {
