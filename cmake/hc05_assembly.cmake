@@ -14,9 +14,10 @@ endif()
 # <checksum from> ...): an interface library whose include directory holds <target>/<name>.hpp
 # for each image, with `<ns>::<name>` the bytes and `<ns>::<name>_origin` the load address. A
 # source's code is in area CODE, linked at <origin>. With CHECKSUM each image row has a fourth
-# item: the offset from which the appended checksum byte counts.
+# item: the offset from which the appended checksum byte counts. With TAIL one FFh follows
+# the checksum, outside the sum (a last byte the receiver may lose).
 function(hc05_images target)
-  cmake_parse_arguments(H "CHECKSUM" "NAMESPACE;INCLUDE" "IMAGES" ${ARGN})
+  cmake_parse_arguments(H "CHECKSUM;TAIL" "NAMESPACE;INCLUDE" "IMAGES" ${ARGN})
   set(step 3)
   if(H_CHECKSUM)
     set(step 4)
@@ -55,7 +56,7 @@ function(hc05_images target)
       COMMAND ${SREC_CAT} ${work}/${name}.ihx -intel -offset -${origin} -o ${work}/${name}.bin -binary
       COMMAND ${CMAKE_COMMAND} -DBIN=${work}/${name}.bin -DHEADER=${header} -DNAME=${name}
               -DNAMESPACE=${H_NAMESPACE} -DORIGIN=${origin} -DSOURCE=${source}
-              -DCHECKSUM_FROM=${checksum_from} -P ${HC05_TO_HEADER}
+              -DCHECKSUM_FROM=${checksum_from} -DTAIL=${H_TAIL} -P ${HC05_TO_HEADER}
       DEPENDS ${source} ${includes} ${HC05_TO_HEADER}
       COMMENT "Assembling ${name} (68HC05)"
       VERBATIM)

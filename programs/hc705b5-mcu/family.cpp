@@ -5,6 +5,7 @@
 
 #include "hc705b5/module.hpp"
 #include "operations/sets.hpp"
+#include "hc705_boot/progress.hpp"
 #include "programs/family.hpp"
 #include "sim/chips/hc705b.hpp"
 
@@ -65,12 +66,8 @@ class B5Family final : public Family {
   std::unique_ptr<device::Module> make_module(shell::Program& p) override {
     if (!p.port()) return nullptr;
     auto type = [this] { return setup_ ? setup_->type() : 0; };
-    // Each address of a program stream at row 7, column 72 before it is sent.
-    auto show = [&p](std::uint32_t address) {
-      char digits[12];
-      const int n = std::snprintf(digits, sizeof digits, "%05lX", static_cast<unsigned long>(address));
-      for (int i = 0; i < n; ++i) p.console().display_ch(7, 72 + i, std::uint8_t(digits[i]));
-    };
+    // Each address of the program stream at row 7, column 72 before it is sent.
+    auto show = hc705_boot::address_shower(p.console(), 7, 72);
     return std::make_unique<hc705b5::Hc705b5Module>(*p.port(), type, p.buffers().main, p.buffers().second, show);
   }
 

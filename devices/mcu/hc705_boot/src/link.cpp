@@ -73,16 +73,17 @@ void Link::usart_control_write(std::uint8_t value) {
 bool Link::wait_input(LatchBit input, bool level, const BoundedWait& w) {
   for (int pass = 0; pass < w.passes; ++pass)
     for (int r = 0; r < w.reads; ++r) {
-      delays().run(w.step);
+      if (w.step) delays().run(*w.step);
       const bool high = port_.io.read_index(input.latch) & input.mask;
       if (high == level) return true;
     }
   return false;
 }
 
-void Link::send_byte(std::uint8_t byte) {
+void Link::send_byte(std::uint8_t byte, std::optional<port::DelayId> between) {
   latch_e4_write(byte);
   strobe_nibble(kWrite);
+  if (between) delays().run(*between);
   strobe_nibble(kIdle);
 }
 

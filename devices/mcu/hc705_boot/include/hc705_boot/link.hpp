@@ -20,12 +20,12 @@ struct LatchBit {
   std::uint8_t mask = 0;
 };
 
-// R passes of k reads, each read after the step delay; the wait ends at the first read
-// that shows the awaited level.
+// R passes of k reads, each read after the step delay (none: reads back to back); the
+// wait ends at the first read that shows the awaited level.
 struct BoundedWait {
   int passes = 9000;
   int reads = 3;
-  port::DelayId step = port::DelayId::dly01m;
+  std::optional<port::DelayId> step = port::DelayId::dly01m;
 };
 
 enum class ControlForm : std::uint8_t { B5, C, Sr3 };
@@ -72,7 +72,8 @@ class Link {
   bool wait_input(LatchBit input, bool level, const BoundedWait& w);
   bool wait_txrdy(const BoundedWait& w) { return wait_input(w_.txrdy, true, w); }
   bool wait_rxrdy(const BoundedWait& w) { return w_.rxrdy && wait_input(*w_.rxrdy, true, w); }
-  void send_byte(std::uint8_t byte);
+  // `between`: a delay between the write strobe and the idle strobe.
+  void send_byte(std::uint8_t byte, std::optional<port::DelayId> between = std::nullopt);
   std::uint8_t receive_byte();
   // RxRDY wait, then the byte; nothing when the wait timed out.
   std::optional<std::uint8_t> receive(const BoundedWait& w);

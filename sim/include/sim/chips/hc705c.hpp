@@ -1,0 +1,94 @@
+#pragma once
+// A 68HC705C-family part on the adaptor of hc705c-mcu: the part in its bootstrap mode and
+// the adaptor's 8251 USART wired to the part's SCI.
+//
+// The part: the 68HC705 inside (sim/chips/hc705_mcu) with its EPROM (the 68HC805C4: its
+// EEPROM, which programs and erases only with VPP within the window) and the option byte
+// (1FDFh, 3FDFh on the 16 KB parts) whose bit 3 is the security bit, an EPROM bit like the
+// others. The bootstrap firmware, as the programs rely on it: when the part leaves reset
+// (socket pin 19) with VHH on /IRQ (pin 30, 7 V or more) it reads the mode pins 9-12:
+// 0100b (pin 11 high) takes every character of the SCI into RAM from 0050h until the next
+// reset; 0001b (pin 9 high) runs what RAM holds from 0050h. RAM keeps while VDD stays. A
+// secured part's firmware does neither: it stays silent. VPP is socket pins 31 and 32
+// (the window by kind), VDD pin 5 with pins 30 and 31 at VDD outside the high levels.
+// The adaptor: the 8251 (sim/chips/i8251, 614.4 kHz clock: 9600 baud in its x64 mode;
+// D0-D7 pins 33-40, RESET pin 6, C/D 21, /RD 22, /WR 23, /CS 24, TxRDY out 2, RxRDY out
+// 17) on VCC at socket pins 1 and 7.
+//
+// DEVPROG_SIM_CHIP names: mc68hc705c8, mc68hc705c9, mc68hc705d9, mc68hc805c4,
+// mc68hc705c8a, mc68hc705c4a, mc68hc705c9a, mc68hc705c12a; faults stuck=ADDRESS.BIT (a
+// bit that never programs) and secured (the security bit set), and the model's own
+// nosync (the part's TxD never reaches the USART) and notxrdy (the USART never shows
+// TxRDY).
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include "sim/chip_model.hpp"
+#include "sim/chips/hc705_mcu.hpp"
+#include "sim/chips/i8251.hpp"
+#include "sim/electrical_rules.hpp"
+
+namespace sim::chips {
+
+struct Hc705cKind {
+  const char* name = "";
+  Hc705Memory memory;
+  std::uint16_t option = 0x1FDF;  // bit 3: the security bit
+};
+
+// The kinds by name, or null.
+const Hc705cKind* hc705c_kind(std::string_view name);
+
+struct Hc705cFaults {
+  Hc705Faults part;
+  bool secured = false;
+  bool no_txrdy = false;
+};
+
+class Hc705cPart final : public ChipModel {
+ public:
+  Hc705cPart(const Hc705cKind& kind, Hc705cFaults faults);
+
+  void plugged(Socket& socket) override { latch_changed(socket, 0); }
+  void latch_changed(Socket& socket, std::uint8_t code) override;
+  void before_read(Socket& socket, int group) override;
+
+  const Hc705cKind& kind() const { return kind_; }
+  std::uint8_t memory(std::uint16_t address) const { return mcu_.memory(address); }
+  void preset(std::uint16_t address, std::uint8_t value) { mcu_.preset(address, value); }
+  // The security bit away from its erased state.
+  bool secured() const;
+  bool running() const { return mcu_.running(); }
+  int eprom_pulses() const { return mcu_.eprom_pulses(); }
+  int eeprom_cycles() const { return mcu_.eeprom_cycles(); }
+  // Characters the USART has taken from the programmer since the part was plugged.
+  int taken() const { return taken_; }
+  const Hc705Mcu& mcu() const { return mcu_; }
+
+ private:
+  void power(Socket& socket, bool adaptor_on, bool part_on);
+  void leave_reset(const SocketLevels& l, std::uint64_t now);
+  void advance(Socket& socket, std::uint64_t now);
+  void adaptor_bus(Socket& socket, const SocketLevels& l, std::uint64_t now);
+  void drive_outputs(Socket& socket);
+  void forward_breaches(Socket& socket);
+
+  Hc705cKind kind_;
+  bool no_txrdy_ = false;
+  I8251 usart_;
+  Hc705Mcu mcu_;
+  RulesChecker rules_;
+  std::size_t forwarded_ = 0;
+  std::optional<SocketLevels> levels_;
+  bool adaptor_on_ = false, part_on_ = false, reset_low_ = true;
+  std::uint64_t usart_sent_ = 0;
+  int taken_ = 0;
+};
+
+// The part a DEVPROG_SIM_CHIP text describes, or null.
+std::unique_ptr<Hc705cPart> make_hc705c_part(std::string_view description);
+
+}  // namespace sim::chips

@@ -1,0 +1,91 @@
+// hc705c-mcu whole on simulated C-family parts: auto with its security step and the
+// guard on the next run, a failed read that keeps the buffer, a cell that will not
+// program, the 68HC805C4 erase and the menu line of each type group.
+#include <gtest/gtest.h>
+
+#include "part_run.hpp"
+#include "sim/chips/hc705c.hpp"
+
+namespace {
+
+struct CRun : frame_test::PartRun<sim::chips::Hc705cPart> {
+  explicit CRun(const std::string& chip = "mc68hc705c8", int byte = 0x5A)
+      : PartRun("hc705c-mcu", sim::chips::make_hc705c_part(chip), byte, 0) {
+    EXPECT_TRUE(part) << chip;
+  }
+};
+
+TEST(Hc705cProgram, AutoSecuresAC8AndTheNextRunIsRefused) {
+  CRun m;
+  m.run_keys("2AYY");
+  EXPECT_EQ(m.at(14, 41, 27), "SEC bit maybe set already !") << "the second run";
+  EXPECT_TRUE(m.part->secured());
+  for (std::uint16_t a = 0x0100; a < 0x1000; ++a) ASSERT_EQ(m.part->memory(a), 0x5A) << a;
+  EXPECT_EQ(m.part->memory(0x1000), 0x00);
+  m.expect_unpowered();
+
+  CRun once;
+  once.run_keys("2AY");
+  EXPECT_EQ(once.at(14, 41, 16), "Blank check ok !");
+  EXPECT_EQ(once.at(16, 41, 23), "Program and verify ok !");
+  EXPECT_EQ(once.at(18, 41, 11), "Security ok");
+  EXPECT_EQ(once.at(7, 72, 5), "01FFF") << "the last stream address";
+  EXPECT_TRUE(once.run.programmer.led_on());
+}
+
+TEST(Hc705cProgram, AFailedReadKeepsTheBuffer) {
+  CRun m("mc68hc705c9+notxrdy");
+  m.run_keys("T1\r2RY");
+  EXPECT_EQ(m.at(14, 41, 16), "Transmit error !");
+  EXPECT_EQ(m.run.program->buffers().main.ReadBuffer(0x0100), 0x5A);
+  m.expect_unpowered();
+}
+
+struct Failure {
+  const char* chip;
+  const char* keys;
+  const char* text;
+};
+
+TEST(Hc705cProgram, FailuresAreToldAndLeaveThePartUnpowered) {
+  for (const Failure f : {Failure{"mc68hc705c9+stuck=0x0234.1", "T1\r2PY", "Program error at 0234 !"},
+                          Failure{"mc68hc705c9+nosync", "T1\r2VY", "Verify error ! at 0020"},
+                          Failure{"mc68hc705c8+secured", "2SY", "SEC bit maybe set already !"},
+                          Failure{"mc68hc705c4a+nosync", "T5\rSY", "Security error !"}}) {
+    SCOPED_TRACE(f.chip);
+    CRun m(f.chip, 0x00);
+    m.run_keys(f.keys);
+    EXPECT_EQ(m.at(14, 41, int(std::string(f.text).size())), f.text);
+    EXPECT_FALSE(m.run.programmer.led_on());
+    m.expect_unpowered();
+  }
+}
+
+TEST(Hc705cProgram, EraseOf805c4) {
+  CRun m("mc68hc805c4");
+  for (std::uint16_t a : {0x0020, 0x0400, 0x10FF}) m.part->preset(a, 0x00);
+  m.run_keys("T3\rEY");
+  EXPECT_EQ(m.at(14, 41, 10), "Erase ok !");
+  EXPECT_EQ(m.part->memory(0x0400), 0xFF);
+}
+
+// The auto line says what the type's auto sequence runs; S and E by type.
+TEST(Hc705cProgram, MenuLinesByType) {
+  struct Line {
+    const char* keys;
+    const char* auto_line;
+    const char* extra;
+  };
+  for (const Line l : {Line{"", "P. Program       A. Auto(B&P&S)", "S. Secure"},
+                       Line{"T1\r", "P. Program       A. Auto(B&P)  ", "         "},
+                       Line{"T3\r", "P. Program       A. Auto(E&P)  ", "E. Erase "},
+                       Line{"T6\r", "P. Program       A. Auto(B&P)  ", "S. Secure"}}) {
+    SCOPED_TRACE(l.keys);
+    CRun m;
+    m.run_keys(l.keys);
+    EXPECT_EQ(m.at(15, 0, 31), l.auto_line);
+    EXPECT_EQ(m.at(18, 0, 9), l.extra);
+  }
+}
+
+}  // namespace
