@@ -6,9 +6,12 @@
 
 #include "hc705c/module.hpp"
 #include "hc705_boot/progress.hpp"
+#include "operations/listings.hpp"
 #include "programs/family.hpp"
 #include "sim/chips/hc705c.hpp"
+#include "shell/screen_text.hpp"
 #include "sram_selfprog_screens/window.hpp"
+#include "type_lines.hpp"
 
 namespace programs::hc705c_mcu {
 namespace {
@@ -36,8 +39,14 @@ class CSetup final : public shell::TypeSetup {
     shell::zone_from_type(c.zones, row.size);
     return true;
   }
-  void type_chosen(shell::TypeSetupContext& c, console::Console&) override {
+  // The buffer preset with the type's blank byte; the auto line's tail and the S or E
+  // line rewritten for the type (the menu is not redrawn after T).
+  void type_chosen(shell::TypeSetupContext& c, console::Console& console) override {
     if (c.buffer) c.buffer->fill(hc705c::type_row(type_).blank);
+    shell::MenuState state;
+    menu_state(state);
+    shell::write_text(console, 15, 25, auto_tail(state));
+    shell::write_text(console, 18, 0, extra_line(state));
   }
   std::string field(std::string_view name) const override { return name == "vpp" ? hc705c::type_row(type_).vpp_label : ""; }
   void menu_state(shell::MenuState& state) const override { state.type_class = type_; }
@@ -166,6 +175,53 @@ void auto_steps(Steps& s, Hc705cModule& m) {
   s.success();
 }
 
+// D: the part read into the device image and listed over the zone.
+void display_device(operations::Desk& desk, Hc705cModule& m) {
+  operations::OperationScreen screen(desk, operations::upper_right(11, 23, 44));
+  console::Console& c = screen.console();
+  operations::clear_full_screen(screen);
+  c.vid_printf("Please wait !");
+  screen.bel();
+  if (!m.guard()) {
+    c.vid_printf("\n%s", kSecured);
+    screen.errbeep();
+    return operations::press_any_key(screen);
+  }
+  if (read_image(m) != 0) {
+    c.vid_printf("\nRead  error !");
+    screen.errbeep();
+    return operations::press_any_key(screen);
+  }
+  operations::clear_full_screen(screen);
+  c.vid_printf("Press <ESC> to terminate display ");
+  operations::DumpForm form;
+  form.address = "%04hX  ";
+  form.separator = "- ";
+  form.line_pause_ms = 20;
+  const operations::Zone zone = desk.zone();
+  operations::dump_lines(screen, form, zone.bufstart, zone.bufend, zone.bufstart & ~std::uint32_t{15},
+                         [&desk](std::uint32_t a) { return desk.image_byte ? int(desk.image_byte(a)) : 0xFF; });
+  operations::press_any_key(screen);
+}
+
+// C: the part read, its map applied, and listed against the buffer where they differ.
+void compare_steps(Steps& s, Hc705cModule& m, operations::Desk& desk) {
+  constexpr const char* kText = "Comparing now...";
+  if (!guarded_step(s, m, 13, kText)) return;
+  const int r = read_image(m);
+  s.finished(13, "Comparing now... ");
+  if (r != 0) return s.error(14, r == hc705c::kNotTaken ? kTransmit : "Read error !");
+  m.mask_image();
+  operations::DifferenceList list(s.screen(), "%04lX:%02hX - (%04lX:%02hX) , ", 0, "Error at :  Buff:data - (Dev:data)\n");
+  for (std::uint32_t a = 0; a < m.row().size; ++a) {
+    const unsigned device = desk.image_byte ? desk.image_byte(a) : 0xFF, buffer = desk.buffer_byte(a);
+    if (device != buffer && !list.add(a, buffer, a, device)) break;
+  }
+  if (list.any()) return operations::press_any_key(s.screen(), "\n\nPress any key to back to main menu\n");
+  s.ok(14, "Compare ok");
+  s.screen().bel();
+}
+
 class CFamily final : public Family {
  public:
   shell::TypeSetupFactory type_setup() const override {
@@ -221,11 +277,20 @@ class CFamily final : public Family {
         [](Steps& s, Hc705cModule& m, operations::Desk&) { erase_steps(s, m); });
     add(Screen::Auto, " AUTO : ", "Ready to start (Y/<CR>)?",
         [](Steps& s, Hc705cModule& m, operations::Desk&) { auto_steps(s, m); });
+    add(Screen::Compare, " COMPARE : ", "Ready to compare (Y/<CR>)?", compare_steps);
+    operations::ScreenEntry display;
+    display.screen = Screen::Display;
+    display.flow = operations::Flow::Own;
+    display.own = [this](operations::Desk& desk) {
+      if (module_) display_device(desk, *module_);
+    };
+    set.screens.push_back(std::move(display));
     return set;
   }
 
   void fit_desk(shell::Program& program, operations::Desk& desk) override {
     sram_selfprog_screens::fit_panels(program, desk);
+    desk.image_byte = [&program](std::uint32_t a) { return program.buffers().second.ReadBuffer(a); };
   }
 
   // The map on the buffer after every file load and when the buffer editor closes.

@@ -1,15 +1,24 @@
 #include "shell/menu_presets.hpp"
 #include "shell/program_profile.hpp"
 
+#include "type_lines.hpp"
+
 namespace programs::hc705c_mcu {
-namespace {
 
 // The menu's type class is the type number.
 bool securable(const shell::MenuState& s) { return s.type_class == 0 || s.type_class >= 4; }
-bool auto_secures(const shell::MenuState& s) { return s.type_class == 0 || s.type_class == 4 || s.type_class == 5; }
 bool erasable(const shell::MenuState& s) { return s.type_class == 3; }
 
-}  // namespace
+// The C9A and C12A are not secured by their auto sequence: their line says so.
+std::string auto_tail(const shell::MenuState& s) {
+  if (erasable(s)) return "E&P)  ";
+  const bool secures = s.type_class == 0 || s.type_class == 4 || s.type_class == 5;
+  return secures ? "B&P&S)" : "B&P)  ";
+}
+
+std::string extra_line(const shell::MenuState& s) {
+  return erasable(s) ? "E. Erase " : securable(s) ? "S. Secure" : "         ";
+}
 
 shell::ProgramProfile profile() {
   using namespace shell;
@@ -17,20 +26,19 @@ shell::ProgramProfile profile() {
 
   MainMenu& m = p.menu;
   m.lines = file_command_lines(4);
-  // The auto line tells what the type's auto sequence runs: the C9A and C12A are not
-  // secured by it.
   m.lines.insert(m.lines.end(), {
       {11, "T. Type select"},
       {12, "B. Blank check"},
       {13, "R. Read          V. Verify"},
       {14, "D. Display       C. Compare & display error"},
-      {15, "P. Program       A. Auto(B&P&S)", auto_secures, "P. Program       A. Auto(B&P)  "},
-      {15, "P. Program       A. Auto(E&P)  ", erasable, ""},
       {16, "Q. Quit"},
-      {18, "S. Secure", securable, "         "},
-      {18, "E. Erase ", erasable, ""},
       {19, kMenuRule},
   });
+  // The lines of the type, chosen again at every redraw.
+  for (const std::string& tail : {"B&P&S)", "B&P)  ", "E&P)  "})
+    m.lines.push_back({15, "P. Program       A. Auto(" + tail, [tail](const MenuState& s) { return auto_tail(s) == tail; }});
+  for (const std::string& extra : {"S. Secure", "E. Erase "})
+    m.lines.push_back({18, extra, [extra](const MenuState& s) { return extra_line(s) == extra; }});
   m.keys = common_keys("1234567ABCDEPRSTVQ");
   for (MenuKey& k : m.keys) {
     if (k.key == 'S') k.when = securable;

@@ -33,6 +33,29 @@ TEST(Hc705cProgram, AutoSecuresAC8AndTheNextRunIsRefused) {
   EXPECT_TRUE(once.run.programmer.led_on());
 }
 
+// Key 2 here fills 0100h-0FFFh, the EPROM of every type.
+void load_eprom_rows(CRun& m) {
+  m.run.before_run = [](shell::Program& p) {
+    p.set_menu(shell::MenuAction::Load, [](shell::Program& q) {
+      for (std::uint32_t a = 0x0100; a < 0x1000; ++a) q.buffers().main.WriteToBuffer(0x5A, a);
+    });
+  };
+}
+
+TEST(Hc705cProgram, CompareAfterProgramAndWithOneByteChanged) {
+  CRun m("mc68hc705c9");
+  load_eprom_rows(m);
+  m.run_keys("T1\r2PY\rCY");
+  EXPECT_EQ(m.at(14, 41, 10), "Compare ok");
+
+  CRun changed("mc68hc705c9");
+  load_eprom_rows(changed);
+  for (std::uint16_t a = 0x0100; a < 0x1000; ++a) changed.part->preset(a, a == 0x0123 ? 0x12 : 0x5A);
+  changed.run_keys("T1\r2CY");
+  EXPECT_EQ(changed.at(0, 0, 34), "Error at :  Buff:data - (Dev:data)");
+  EXPECT_EQ(changed.at(3, 0, 26), "0123:5A - (0123:12) ,     ") << "the only difference";
+}
+
 TEST(Hc705cProgram, AFailedReadKeepsTheBuffer) {
   CRun m("mc68hc705c9+notxrdy");
   m.run_keys("T1\r2RY");

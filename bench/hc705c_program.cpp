@@ -1,0 +1,65 @@
+// P of the 16 KB EPROM of a blank MC68HC705C9 through its bootstrap firmware and the
+// program loader, random bytes. Reports the simulated time by step beside the prescribed
+// time: the programming pulses the loader times (7 rounds of 768 us a byte that is not
+// the erased FFh) and the serial byte times (each byte sent and its reply, ten bits at
+// 9600 baud); the other waits (power-up, the loader download and power-down), the port
+// transfers of the USART's polls, and the clock reads; and checks that it takes less than
+// two seconds of wall time.
+
+#include <benchmark/benchmark.h>
+
+#include <random>
+#include <vector>
+
+#include "backends/backend.hpp"
+#include "hc705c/module.hpp"
+#include "sim/chips/hc705c.hpp"
+#include "sim/programmer.hpp"
+#include "simulated_time.hpp"
+
+namespace {
+
+constexpr int kType = 1;  // MC68HC705C9
+constexpr std::uint32_t kFirst = 0x0020, kSize = 0x4000;
+constexpr double kPulseMs = 7 * 0.768;
+constexpr double kCharacterMs = 10 / 9.6;
+
+bench_time::SimulatedTime program() {
+  sim::SimConfig config;
+  if (auto pins = port::pin_driver_profile("hc705c-mcu")) config = backends::with_dac_offsets(config, pins->voltages);
+  sim::SimulatedProgrammer programmer(config);
+  auto part = sim::chips::make_hc705c_part("mc68hc705c9");
+  sim::chips::Hc705cPart& chip = *part;
+  programmer.plug(std::move(part));
+  auto port = port::Port::create("hc705c-mcu", programmer);
+  port->io.set_base(0x2E0);
+  std::vector<std::uint8_t> bytes(0x10000);
+  std::mt19937 random(1);
+  for (auto& b : bytes) b = std::uint8_t(random());
+  console::Buffer buffer(bytes, {0x2000, 0});
+  console::Buffer image(std::vector<std::uint8_t>(0x4000, 0xFF), {0x3000, 0});
+  hc705c::Hc705cModule module(*port, [] { return kType; }, buffer, image);
+  module.mask_buffer();
+
+  const bench_time::Measure measure(programmer);
+  const int programmed = module.progop();
+  int pulsed = 0, bytes_sent = 0;
+  for (std::uint32_t a = kFirst; a < kSize; ++a) {
+    ++bytes_sent;
+    pulsed += buffer.ReadBuffer(a) != 0xFF && !(a >= 0x50 && a <= 0xFF);
+  }
+  const double prescribed = pulsed * kPulseMs + double(bytes_sent) * 2 * kCharacterMs;
+  const double pulses_ms = chip.eprom_pulses() * kPulseMs;  // carried out while the programmer waits
+  bench_time::SimulatedTime o = measure.done(prescribed, pulses_ms, pulses_ms);
+  int wrong = 0;
+  for (std::uint32_t a = kFirst; a < kSize; ++a)
+    wrong += hc705c::compared(hc705c::type_row(kType), a) && chip.memory(std::uint16_t(a)) != buffer.ReadBuffer(a);
+  o.ok = programmed == 0 && wrong == 0 && programmer.breaches().empty();
+  return o;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return bench_time::run_and_report(argc, argv, "hc705c_program", "hc705c-mcu", program, 2.0);
+}
