@@ -56,6 +56,27 @@ TEST(M34250Program, CompareListsAPlantedDifferenceInBothPasses) {
   EXPECT_EQ(rows_with(run, "1009:"), 1);
 }
 
+// The E65B's status box shows its option byte and data EEPROM; choosing another type
+// clears it.
+TEST(St62tProgram, TheE65bStatusBoxShowsItsOptionByteAndGoesWithTheType) {
+  struct Case {
+    const char* keys;
+    std::string row8, row9;
+  };
+  const Case cases[] = {
+      {"T2\rL18A\r\r", "\xDA\xC4 EPROM Code Option Byte (HEX.) : 8A", "\xB3  DATA EEPROM : 0x3000--0x307F"},
+      {"T2\rT0\r", std::string(40, ' '), std::string(40, ' ')},
+  };
+  for (const Case& c : cases) {
+    frame_test::ProgramRun run("st62t-mcu");
+    run.opens_own_bus = true;
+    run.keys.text(c.keys);
+    EXPECT_THROW(run.start(), platform::KeysExhausted);
+    EXPECT_EQ(run.row_text(8, 40, 40 + int(c.row8.size()) - 1), c.row8) << c.keys;
+    EXPECT_EQ(run.row_text(9, 40, 40 + int(c.row9.size()) - 1), c.row9) << c.keys;
+  }
+}
+
 // The compare leaves out what verify leaves out: the ST62's reserved set (never
 // programmed) and the M34250's copies of each part at 0800h and 1800h.
 TEST(SerialFramePrograms, CompareSkipsWhatTheVerifySkips) {

@@ -41,7 +41,9 @@ class EpromStyleFamily final : public programs::Family {
                           return mcu_eprom::Zone{z.bufstart, z.bufend, z.devstart, z.devend + 1};
                         },
                         p.buffers().main, &p.buffers().second};
-    return make_(inputs);
+    std::unique_ptr<device::Module> module = make_(inputs);
+    if (setup_) setup_->set_module(module.get());
+    return module;
   }
 
   // A blank part of the selected type unless DEVPROG_SIM_CHIP names one.
@@ -121,6 +123,10 @@ std::string McuSetup::field(std::string_view name) const {
 }
 
 std::string McuSetup::adaptor_name() const { return adaptor_ ? adaptor_ : ""; }
+
+void McuSetup::status_drawn(console::Console& console) {
+  if (data_.status_box) data_.status_box(console, setting_.typno, module_);
+}
 
 void McuSetup::menu_state(shell::MenuState& state) const {
   if (const auto c = device::table_entry(data_.type_classes, unsigned(setting_.typno))) state.type_class = *c;

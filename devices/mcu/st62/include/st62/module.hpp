@@ -107,6 +107,10 @@ class St62Module final : public mcu_eprom_family::EngineModule {
   bool reading_ = false;
 };
 
+// The status zone's box of the E65B (rows 8-10): its option byte and data EEPROM; other
+// types have the rows cleared.
+void draw_option_box(console::Console& console, int typno, const device::Module* module);
+
 mcu_eprom_family::McuTables tables();
 std::unique_ptr<device::Module> make_module(const mcu_eprom_family::ModuleInputs& inputs);
 

@@ -74,6 +74,9 @@ struct McuTables {
   std::span<const int> adaptor_keys;
   // The menu's type class of each type (its lines and keys by type), in table order.
   std::span<const int> type_classes;
+  // Drawn after the status lines (the ST62T/E65B's option-byte box), with the type and
+  // the module (null before it is made).
+  std::function<void(console::Console&, int typno, const device::Module*)> status_box;
 };
 
 class McuSetup final : public shell::TypeSetup {
@@ -85,14 +88,17 @@ class McuSetup final : public shell::TypeSetup {
   std::string adaptor_name() const override;
   void menu_state(shell::MenuState& state) const override;
   int adaptor_key(const device::Selection& s) const override;
+  void status_drawn(console::Console& console) override;
   mcu_eprom::TypeSetting setting() const { return setting_; }
   const McuRow* row(int maker, int type) const { return tables_.row(maker, type); }
+  void set_module(const device::Module* module) { module_ = module; }
 
  private:
   McuTables data_;
   device::TypeTables<McuRow> tables_;
   mcu_eprom::TypeSetting setting_;
   const char* adaptor_ = nullptr;
+  const device::Module* module_ = nullptr;
 };
 
 // What a program's module is made from.
