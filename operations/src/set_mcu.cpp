@@ -260,6 +260,9 @@ void add_st62t(ScreenSet& set) {
   // A protected part shows no data.
   add_line_frame(set, {"   PROGRAM : ", "   VERIFY with buffer: ", "   READ to buffer: ", "Read error ", "   COMPARE :",
                        "\n\nPress any key to back to main menu\n", 1000, 10, false, {{2, "Readout protect"}}});
+  // Every read redraws the device information panel (the E65B's option byte with it).
+  for (ScreenEntry& e : set.screens)
+    if (e.screen == Screen::Read) e.desc.panel_with_status = true;
 
   Report last = pass_or("program ok", "program error ! ", 57);
   last.outcomes[0].signal = true;

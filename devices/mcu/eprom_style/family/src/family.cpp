@@ -62,6 +62,7 @@ class EpromStyleFamily final : public programs::Family {
     desk.target_zone = [&program](int flag) {
       program.target_zone().target_zone(flag, program.zones(), program.buffers().main);
     };
+    if (tables_.status_box) desk.stat_zone = [&program] { program.device_selection().stat_zone(); };
     if (tables_.compare_skips)
       desk.compare_mask = [&program, mask = tables_.compare_mask, skips = tables_.compare_skips](std::uint32_t a) {
         return skips(program.selection().typno, a) ? std::uint8_t(0) : mask;
