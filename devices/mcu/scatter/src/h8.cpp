@@ -95,7 +95,9 @@ constexpr Signal kCe = scatter::kCe, kOe = scatter::kOe;
 class H8Module final : public mcu_eprom_family::EngineModule {
  public:
   explicit H8Module(const mcu_eprom_family::ModuleInputs& in)
-      : EngineModule(in), console_(in.console) {}
+      : EngineModule(in), console_(in.console) {
+    for (std::size_t g = 0; g < sockets_.size(); ++g) sockets_[g] = scatter::scatter_socket(scatter::AddressGroup(g));
+  }
 
   int operate(device::Op op, const device::OpArgument&) override {
     const TypeSetting s = setting_();
@@ -137,7 +139,7 @@ class H8Module final : public mcu_eprom_family::EngineModule {
   static const Kind& kind(const TypeSetting& s) { return kKinds[std::size_t(s.typno)]; }
   static bool is_flash(const TypeSetting& s) { return kind(s).algorithm == 1; }
   static bool p1(const TypeSetting& s) { return (s.typno >= 11 && s.typno <= 25) || s.typno >= 28; }
-  static ByteSocket socket(const TypeSetting& s) { return scatter::scatter_socket(kind(s).group); }
+  const ByteSocket& socket(const TypeSetting& s) const { return sockets_[std::size_t(kind(s).group)]; }
   static Signal pulse_pin(const TypeSetting& s) {
     switch (kind(s).pulse) {
       case Pin::E0b5: return Signal{ttl_line(0, 0x20)};
@@ -401,6 +403,7 @@ class H8Module final : public mcu_eprom_family::EngineModule {
 
 
   console::Console& console_;
+  std::array<ByteSocket, 6> sockets_;  // by address group
   bool reading_ = false;
 };
 
