@@ -127,7 +127,7 @@ bool St62Module::device_command(std::uint16_t key) {
   return true;
 }
 
-void draw_option_box(console::Console& console, int typno, const device::Module* module) {
+void draw_option_box(console::Console& console, int typno, std::uint8_t option) {
   constexpr int kTop = 8, kBottom = 10, kLeft = 40, kRight = 79;
   constexpr std::uint8_t kBox = 0x1F, kPanel = 0x7F;
   console.clscrn(kTop, kLeft, kBottom, kRight);
@@ -135,9 +135,8 @@ void draw_option_box(console::Console& console, int typno, const device::Module*
     console.put_color(kTop, kLeft, kBottom, kRight, kPanel);
     return;
   }
-  const auto* st62 = dynamic_cast<const St62Module*>(module);
   char line[48];
-  std::snprintf(line, sizeof line, " EPROM Code Option Byte (HEX.) : %02hX", static_cast<unsigned short>(st62 ? st62->option_byte() : 0));
+  std::snprintf(line, sizeof line, " EPROM Code Option Byte (HEX.) : %02hX", static_cast<unsigned short>(option));
   console.put_color(kTop, kLeft, kBottom, kRight, kBox);
   console.drawbox(kTop, kLeft, kBottom, kRight, 0, line);
   const std::string_view eeprom = "  DATA EEPROM : 0x3000--0x307F         ";

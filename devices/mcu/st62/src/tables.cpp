@@ -24,7 +24,7 @@ mcu_eprom_family::McuTables tables() {
   t.zone_starts = kZoneStarts;
   t.type_classes = kClasses;
   t.compare_skips = [](int typno, std::uint32_t a) { return reserved(typno, a); };
-  t.status_box = draw_option_box;
+  t.module_status = true;
   return t;
 }
 

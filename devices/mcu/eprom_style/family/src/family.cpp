@@ -41,9 +41,10 @@ class EpromStyleFamily final : public programs::Family {
                           return mcu_eprom::Zone{z.bufstart, z.bufend, z.devstart, z.devend + 1};
                         },
                         p.buffers().main, &p.buffers().second};
-    std::unique_ptr<device::Module> module = make_(inputs);
-    if (setup_) setup_->set_module(module.get());
-    return module;
+    inputs.draws_status = [this](StatusDrawer drawer) {
+      if (setup_) setup_->set_status_drawer(std::move(drawer));
+    };
+    return make_(inputs);
   }
 
   // A blank part of the selected type unless DEVPROG_SIM_CHIP names one.
@@ -62,7 +63,7 @@ class EpromStyleFamily final : public programs::Family {
     desk.target_zone = [&program](int flag) {
       program.target_zone().target_zone(flag, program.zones(), program.buffers().main);
     };
-    if (tables_.status_box) desk.stat_zone = [&program] { program.device_selection().stat_zone(); };
+    if (tables_.module_status) desk.stat_zone = [&program] { program.device_selection().stat_zone(); };
     if (tables_.compare_skips)
       desk.compare_mask = [&program, mask = tables_.compare_mask, skips = tables_.compare_skips](std::uint32_t a) {
         return skips(program.selection().typno, a) ? std::uint8_t(0) : mask;
@@ -126,7 +127,7 @@ std::string McuSetup::field(std::string_view name) const {
 std::string McuSetup::adaptor_name() const { return adaptor_ ? adaptor_ : ""; }
 
 void McuSetup::status_drawn(console::Console& console) {
-  if (data_.status_box) data_.status_box(console, setting_.typno, module_);
+  if (status_drawer_) status_drawer_(console, setting_.typno);
 }
 
 void McuSetup::menu_state(shell::MenuState& state) const {

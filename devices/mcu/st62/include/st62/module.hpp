@@ -18,6 +18,10 @@
 
 namespace st62 {
 
+// The status zone's box of the E65B (rows 8-10): its option byte and data EEPROM; other
+// types have the rows cleared.
+void draw_option_box(console::Console& console, int typno, std::uint8_t option);
+
 inline constexpr int kE15 = 0, kE25 = 1, kE65B = 2;
 inline constexpr int kTries = 5;
 inline constexpr int kEepromFailed = 2;
@@ -47,7 +51,9 @@ inline constexpr int kWithEeprom = 1, kOptionByte = 2;
 
 class St62Module final : public mcu_eprom_family::EngineModule {
  public:
-  explicit St62Module(const mcu_eprom_family::ModuleInputs& in) : EngineModule(in), console_(in.console) {}
+  explicit St62Module(const mcu_eprom_family::ModuleInputs& in) : EngineModule(in), console_(in.console) {
+    if (in.draws_status) in.draws_status([this](console::Console& c, int typno) { draw_option_box(c, typno, option_); });
+  }
 
   int operate(device::Op op, const device::OpArgument& argument) override;
   int read_begin(int part) override;
@@ -106,10 +112,6 @@ class St62Module final : public mcu_eprom_family::EngineModule {
   int page_ = -1;  // the page in the window during a byte read
   bool reading_ = false;
 };
-
-// The status zone's box of the E65B (rows 8-10): its option byte and data EEPROM; other
-// types have the rows cleared.
-void draw_option_box(console::Console& console, int typno, const device::Module* module);
 
 mcu_eprom_family::McuTables tables();
 std::unique_ptr<device::Module> make_module(const mcu_eprom_family::ModuleInputs& inputs);

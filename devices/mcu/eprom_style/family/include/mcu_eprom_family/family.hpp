@@ -74,10 +74,13 @@ struct McuTables {
   std::span<const int> adaptor_keys;
   // The menu's type class of each type (its lines and keys by type), in table order.
   std::span<const int> type_classes;
-  // Drawn after the status lines (the ST62T/E65B's option-byte box), with the type and
-  // the module (null before it is made).
-  std::function<void(console::Console&, int typno, const device::Module*)> status_box;
+  // The module draws lines of its own after the status lines (the ST62T/E65B's option
+  // byte box), and every read redraws them.
+  bool module_status = false;
 };
+
+// A module's own lines of the status zone, drawn with the selected type's index.
+using StatusDrawer = std::function<void(console::Console&, int typno)>;
 
 class McuSetup final : public shell::TypeSetup {
  public:
@@ -91,14 +94,14 @@ class McuSetup final : public shell::TypeSetup {
   void status_drawn(console::Console& console) override;
   mcu_eprom::TypeSetting setting() const { return setting_; }
   const McuRow* row(int maker, int type) const { return tables_.row(maker, type); }
-  void set_module(const device::Module* module) { module_ = module; }
+  void set_status_drawer(StatusDrawer drawer) { status_drawer_ = std::move(drawer); }
 
  private:
   McuTables data_;
   device::TypeTables<McuRow> tables_;
   mcu_eprom::TypeSetting setting_;
   const char* adaptor_ = nullptr;
-  const device::Module* module_ = nullptr;
+  StatusDrawer status_drawer_;
 };
 
 // What a program's module is made from.
@@ -109,6 +112,7 @@ struct ModuleInputs {
   std::function<mcu_eprom::Zone()> zone;
   console::Buffer& buffer;
   console::Buffer* image = nullptr;  // the second buffer block, where the program has one
+  std::function<void(StatusDrawer)> draws_status = {};  // a module hands its status lines here
 };
 using ModuleMaker = std::function<std::unique_ptr<device::Module>(const ModuleInputs&)>;
 // The simulated part of a DEVPROG_SIM_CHIP text, or (empty text) a blank part of the selected
