@@ -1,5 +1,5 @@
 // The POF set (epm7032-cpld, epm7000-cpld): windows at rows 10-23, results through row_result_msg;
-// the screens of upd78p-mcu, of x2212-novram and cdp18u42-prom, and of plv2500-pld and plv5000-pld.
+// the screens of upd78p-mcu and upd75p-mcu, of x2212-novram and cdp18u42-prom, and of plv2500-pld and plv5000-pld.
 #include "desc_helpers.hpp"
 #include "catalog/names.hpp"
 
@@ -158,6 +158,59 @@ void add_upd78p_screens(ScreenSet& set) {
   set.screens.push_back(display);
 }
 
+// upd75p-mcu: every step on socket 1 of the adaptor; a read ESC stopped, or one the
+// buffer cannot hold, is told, never shown as done.
+Report upd75p_result(std::string ok, std::string error) {
+  return outcomes({ok_text(std::move(ok)), out_of_table(), failure(1, 1, std::move(error))});
+}
+
+void add_upd75p_screens(ScreenSet& set) {
+  const Step program = step(12, {"Programming now..."}, Op::Program, upd75p_result("Program ok !", "Program error at %04hX"));
+  Step verify = step(14, {"Verifying now..."}, Op::Verify, upd75p_result("Verify ok !", "Verify error at %04hX"));
+  verify.wait_before_ms = 1000;
+  set.screens.push_back(
+      entry(Screen::Program, Flow::Sequence, screen(kWindow, "   PROGRAM :", "Ready to program (Y/<CR>)? ", {program, verify})));
+
+  ScreenDesc read = screen(kWindow, "  READ to buffer :  ", "Ready to read (Y/<CR>)? ",
+                           {step(12, {"Reading now..."}, Op::Read,
+                                 outcomes({ok_text(" OK ! "), out_of_table(), failure(-4, -4, "Warning ! Buffer does not enough ! "),
+                                           any_failure("Read stopped at %04lX ")}))});
+  read.panel = Panel::OnSuccess;
+  set.screens.push_back(entry(Screen::Read, Flow::Sequence, read));
+
+  Step auto_verify = on_row(verify, 16);
+  auto_verify.wait_before_ms = 0;
+  set.screens.push_back(entry(
+      Screen::Auto, Flow::Sequence,
+      screen(kWindow, "   AUTO :  ", "Ready to start (Y/<CR>)? ",
+             {step(12, {"Blank checking now..."}, Op::Blank, upd75p_result("Blank check ok !", "Blank check error at %04hX")),
+              on_row(program, 14), auto_verify})));
+  set.screens.push_back(entry(Screen::Verify, Flow::Sequence,
+                              screen(kWindow, "  VERIFY with buffer :  ", "Ready to verify (Y/<CR>)? ",
+                                     {step(12, {"Verifying now..."}, Op::Verify,
+                                           upd75p_result("Verify ok !", "Verify error at %04hX"))})));
+  set.screens.push_back(entry(Screen::Blank, Flow::Sequence,
+                              screen(kWindow, "  BLANK CHECK device:  ", "Ready to check (Y/<CR>)? ",
+                                     {step(12, {"Blanking checking now..."}, Op::Blank,
+                                           upd75p_result("Blank check ok !", "Blank check error at %04hX"))})));
+
+  // Results above 1 show nothing and wait at the prompt.
+  ScreenDesc loop_verify = screen(kWindow, " Loop VERIFY : ", "Ready to verify (Y/<CR>)? ",
+                                  {step(12, {"Verifying now..."}, Op::Verify,
+                                        outcomes({ok_text("Verify ok !"), failure(1, 1, "Verify error at %04hX"),
+                                                  with(go_on(2, INT_MAX), &Outcome::stop)}))});
+  loop_verify.clear_first = 12;
+  loop_verify.clear_last = 20;
+  set.screens.push_back(entry(Screen::LoopVerify, Flow::LoopVerify, loop_verify));
+
+  ScreenEntry compare = entry(Screen::Compare, Flow::Compare, screen(kWindow, "  COMPARE :  ", "Ready to compare (Y/<CR>)? "));
+  compare.compare.running = {"Comparing now..."};
+  compare.compare.poll_every_256 = true;
+  set.screens.push_back(compare);
+
+  set.screens.push_back(entry(Screen::Display, Flow::DeviceListing, screen(kWindow, "  Display to screen :  ", "Ready to display (Y/<CR>)? ")));
+}
+
 // The whole zone, its even or its odd buffer bytes.
 void add_even_odd_program(ScreenSet& set) {
   Step program = step(12, {"Programming now... "}, Op::Program, program_version_result());
@@ -301,6 +354,7 @@ const MemberRow kMembers[] = {
     {.names = "epm7032-cpld epm7000-cpld", .apply = add_pof_screens},
     {.names = "epm7000-cpld", .apply = add_erasing_auto},
     {.names = "upd78p-mcu", .apply = add_upd78p_screens},
+    {.names = "upd75p-mcu", .apply = add_upd75p_screens},
     {.names = "x2212-novram cdp18u42-prom", .apply = add_even_odd_program},
     {.names = "x2212-novram cdp18u42-prom", .apply = add_prompted_display},
     {.names = "x2212-novram cdp18u42-prom", .apply = add_even_odd_screens},

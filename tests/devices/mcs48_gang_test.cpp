@@ -18,23 +18,13 @@
 #include "sim/chips/mcs48.hpp"
 #include "sim/programmer.hpp"
 #include "breach_check.hpp"
+#include "gang_rig.hpp"
 
 namespace {
 
-sim::SimConfig config() {
-  sim::SimConfig c;
-  if (auto pins = port::pin_driver_profile("8748-mcu")) c = backends::with_dac_offsets(c, pins->voltages);
-  return c;
-}
+sim::SimConfig config() { return gang_rig::config("8748-mcu"); }
 
-// ESC, once the keyboard has been polled `polls` times.
-struct EscAfter final : port::KeyInput {
-  explicit EscAfter(int polls) : polls(polls) {}
-  int polls;
-  bool key_pending() override { return polls-- <= 0; }
-  std::uint16_t read_key(int) override { return 0x1B; }
-  void push_back(std::uint16_t) override {}
-};
+using gang_rig::EscAfter;
 
 struct Rig {
   Rig(int type, const std::string& chip)

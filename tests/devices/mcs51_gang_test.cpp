@@ -21,6 +21,7 @@
 #include "sim/chips/mcs51.hpp"
 #include "sim/programmer.hpp"
 #include "breach_check.hpp"
+#include "gang_rig.hpp"
 
 namespace {
 
@@ -36,14 +37,7 @@ sim::SimConfig config() {
   return c;
 }
 
-// ESC, once the keyboard has been polled `polls` times.
-struct EscAfter final : port::KeyInput {
-  explicit EscAfter(int polls) : polls(polls) {}
-  int polls;
-  bool key_pending() override { return polls-- <= 0; }
-  std::uint16_t read_key(int) override { return 0x1B; }
-  void push_back(std::uint16_t) override {}
-};
+using gang_rig::EscAfter;
 
 struct Rig {
   Rig(int maker, int type, const std::string& chip)

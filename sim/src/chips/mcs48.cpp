@@ -139,18 +139,12 @@ void Mcs48Gang::latch_changed(Socket& socket, std::uint8_t code) {
     if (lv.high(kPort2Pins[b])) l.port2 = std::uint8_t(l.port2 | 1u << b);
 
   const std::uint64_t now = socket.now_ns();
-  std::optional<std::uint8_t> out;
-  int driving = 0;
-  bool differ = false;
+  data_.begin();
   for (int s = 0; s < 4; ++s) {
     Mcs48Chip* c = chip(s);
     if (!c) continue;
     l.reset = lv.high(kMcs48ResetPins[std::size_t(s)]);
-    if (const auto d = c->update(l, now)) {
-      differ = differ || (out && *out != *d);
-      out = std::uint8_t(out.value_or(0xFF) & *d);
-      ++driving;
-    }
+    data_.add(c->update(l, now));
     forward(socket, s, [](const std::string& name) {
       if (name == "EA") return kEaPin;
       if (name == "VDD") return kVddPin;
@@ -158,17 +152,7 @@ void Mcs48Gang::latch_changed(Socket& socket, std::uint8_t code) {
       return name == "VCC" ? kVccPin : 0;
     });
   }
-  const std::uint64_t data_mask = pin_mask(kBusPins.data(), kBusPins.size());
-  std::uint64_t high = 0;
-  if (out)
-    for (std::size_t b = 0; b < kBusPins.size(); ++b)
-      if (*out >> b & 1) high |= latch::pin_bit(kBusPins[b]);
-  const bool fight = out && ((high & ~socket.programmer_levels() & data_mask) != 0 || (driving > 1 && differ));
-  if (fight && !contention_)
-    socket.record({Rule::OutputContention, "DB0-DB7", 5000, now,
-                   driving > 1 ? "two sockets drive the data lines" : "the programmer holds a data line low", "adaptor"});
-  contention_ = fight;
-  drive_data(socket, kBusPins, data_mask, out);
+  data_.drive(socket, kBusPins, "DB0-DB7");
 }
 
 std::unique_ptr<Mcs48Gang> make_mcs48_gang(std::string_view description) {

@@ -9,11 +9,13 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "sim/chip_model.hpp"
+#include "sim/chips/eprom_cells.hpp"
 #include "sim/electrical_rules.hpp"
 #include "sim/socket.hpp"
 
@@ -135,6 +137,39 @@ inline void forward_breaches(Socket& socket, int s, const std::vector<Breach>& b
     socket.record(std::move(b));
   }
 }
+
+// The data pins the parts of a gang share: each update gathers what the parts drive (the
+// AND of their outputs) and drives it; two parts that differ, or the programmer holding a
+// pin low against a part's high output, is contention, recorded once as it starts.
+class SharedDataPins {
+ public:
+  void begin() { out_.reset(), driving_ = 0, differ_ = false; }
+  void add(std::optional<std::uint8_t> d) {
+    if (!d) return;
+    differ_ = differ_ || (out_ && *out_ != *d);
+    out_ = std::uint8_t(out_.value_or(0xFF) & *d);
+    ++driving_;
+  }
+  // pins[i] carries bit i.
+  void drive(Socket& socket, std::span<const int> pins, const char* name) {
+    std::uint64_t mask = 0, high = 0;
+    for (std::size_t b = 0; b < pins.size(); ++b) {
+      mask |= latch::pin_bit(pins[b]);
+      if (out_ && (*out_ >> b & 1)) high |= latch::pin_bit(pins[b]);
+    }
+    const bool fight = out_ && ((high & ~socket.programmer_levels() & mask) != 0 || (driving_ > 1 && differ_));
+    if (fight && !contention_)
+      socket.record({Rule::OutputContention, name, 5000, socket.now_ns(),
+                     driving_ > 1 ? "two sockets drive the data lines" : "the programmer holds a data line low", "adaptor"});
+    contention_ = fight;
+    drive_data(socket, pins, mask, out_);
+  }
+
+ private:
+  std::optional<std::uint8_t> out_;
+  int driving_ = 0;
+  bool differ_ = false, contention_ = false;
+};
 
 // A four-socket gang adaptor of one kind of part: the parts (an empty socket holds
 // none), each part's breaches handed on to the socket's log, a first look at the lines

@@ -106,7 +106,7 @@ class Mcs48Gang final : public GangAdaptor<Mcs48Chip> {
  private:
   std::optional<SocketLevels> levels_;
   std::uint8_t other_enable_ = 0;
-  bool contention_ = false;
+  SharedDataPins data_;
 };
 
 // The parts by chip-model name ("8748", "8748h", "8749h", "8750h", "8741a",

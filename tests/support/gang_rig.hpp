@@ -1,0 +1,29 @@
+#pragma once
+// What the gang module tests' rigs share: the simulator configured with a program's DAC
+// offsets, and a keyboard that answers ESC after a number of polls.
+
+#include <cstdint>
+#include <string_view>
+
+#include "backends/backend.hpp"
+#include "port/port.hpp"
+#include "sim/programmer.hpp"
+
+namespace gang_rig {
+
+inline sim::SimConfig config(std::string_view deliverable) {
+  sim::SimConfig c;
+  if (auto pins = port::pin_driver_profile(deliverable)) c = backends::with_dac_offsets(c, pins->voltages);
+  return c;
+}
+
+// ESC, once the keyboard has been polled `polls` times.
+struct EscAfter final : port::KeyInput {
+  explicit EscAfter(int polls) : polls(polls) {}
+  int polls;
+  bool key_pending() override { return polls-- <= 0; }
+  std::uint16_t read_key(int) override { return 0x1B; }
+  void push_back(std::uint16_t) override {}
+};
+
+}  // namespace gang_rig
