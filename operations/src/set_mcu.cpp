@@ -1,6 +1,6 @@
 // The MCU set: upd71p301-mcu (and the programs on its screens), z86e40-mcu, mc68701-mcu, cop87l-mcu,
-// st62t-mcu, m34250-mcu, cop8sa-mcu, 82hs-prom, mb7100-prom, cy7c27x-prom, mcu-87c552, 97c100-mcu, 87c751-mcu
-// and 8748-mcu.
+// st62t-mcu, m34250-mcu, cop8sa-mcu, 82hs-prom, mb7100-prom, cy7c27x-prom, mcu-87c552, 97c100-mcu, 87c751-mcu,
+// 87c196-mcu and 8748-mcu.
 #include "catalog/names.hpp"
 #include "desc_helpers.hpp"
 
@@ -732,6 +732,39 @@ void add_c75x(ScreenSet& set) {
   set.adaptor = AdaptorRule::Never;
 }
 
+// 87c196-mcu: the IBM screens with four-digit addresses and its compare listing; the
+// lock-bit, UPROM and AUTO screens take the bits from the key that starts them (Y both,
+// 1 or 2 one of them).
+void add_87c196(ScreenSet& set) {
+  add_c75x(set);
+  for (ScreenEntry& e : set.screens)
+    if (e.screen == Screen::Compare) e.compare.entry = "%04lX:%02hX - (%04lX:%02hX) , ";
+  const auto by_key = [](Step s) {
+    s.argument_kind = Argument::Key;
+    return s;
+  };
+  const auto chosen = [](ScreenDesc s) {
+    s.rule.go_keys = "Yy12";
+    return s;
+  };
+  const char* const choose = "Select which number (Y/1/2/<CR>)? ";
+  set.screens.push_back(entry(Screen::LockBit, Flow::Sequence,
+                              chosen(ibm_screen(" program Lock bit: ", choose,
+                                                {by_key(step(13, {"Programming now..."}, Op::Security,
+                                                             pass_or("ok", "Program error !", 55)))}))));
+  set.screens.push_back(entry(Screen::Security, Flow::Sequence,
+                              chosen(ibm_screen(" program UPROM: ", "Select which number (Y/1/2/<CR>)?",
+                                                {by_key(step(13, {"Programming now..."}, Op::Uprom,
+                                                             pass_or("OK!", "Program error !", 55)))}))));
+  set.screens.push_back(entry(
+      Screen::Auto, Flow::Sequence,
+      chosen(ibm_screen(" AUTO: ", choose,
+                        {step(13, {"Blank checking now..."}, Op::Blank, pass_or("Blank check ok", "Blank check error at %04hX", 65)),
+                         step(15, {"Programming now..."}, Op::Program, pass_or("Program ok", "Program error at %04hX", 64)),
+                         step(17, {"Verifying now..."}, Op::Verify, pass_or("Verify ok", "Verify error at %04hX", 60)),
+                         by_key(step(19, {"Programming lockbit now..."}, Op::Security, pass_or("ok", "Program error !", 55)))}))));
+}
+
 // The 97c100-mcu screens: character-drawn frames at rows 11-23 with the title coloured
 // from column 45; a part whose signature is not the 97C100's is told on row 22.
 ScreenDesc c100_screen(std::string title, std::string prompt, std::vector<Step> steps) {
@@ -817,6 +850,7 @@ constexpr ScreensRow kScreens[] = {
     {.names = "mcu-87c552", .add = add_mcu552},
     {.names = "97c100-mcu", .add = add_c100},
     {.names = "87c751-mcu", .add = add_c75x},
+    {.names = "87c196-mcu", .add = add_87c196},
 };
 
 }  // namespace

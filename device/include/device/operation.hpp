@@ -27,6 +27,7 @@ enum class Op : std::uint8_t {
   FixedFuses,   // the bits of the device image that are not fuses set again (after a buffer edit)
   ToWork,       // the buffer's fuse map into the work buffer
   FromWork,     // the work buffer's fuse map back into the buffer
+  Uprom,        // the UPROM bits (DEI, DED) of an MCS-96 part
 };
 
 class SocketResults;

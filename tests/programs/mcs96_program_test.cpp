@@ -1,0 +1,52 @@
+// 87c196-mcu whole on a simulated part of the selected type: the zone from 2000h, program
+// with its verify, the lock-bit and UPROM screens by key, U only for the UPROM types.
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "frame_fixture.hpp"
+
+namespace {
+
+using frame_test::ProgramRun;
+
+struct Mcs96Run {
+  Mcs96Run() : run("87c196-mcu") {
+    run.opens_own_bus = true;
+    run.before_run = [](shell::Program& p) {
+      p.set_menu(shell::MenuAction::Load, [](shell::Program& q) {
+        std::mt19937 random(5);
+        console::Buffer& b = q.buffers().main;
+        for (std::uint32_t a = 0; a < b.BufferLength(); ++a) b.WriteToBuffer(random() & 0xFF, a);
+      });
+    };
+  }
+  void go(const std::string& keys) {
+    run.keys.text(keys);
+    EXPECT_THROW(run.start(), platform::KeysExhausted);
+  }
+  std::string at(int row, int column, int width) const { return run.row_text(row, column, column + width - 1); }
+  ProgramRun run;
+};
+
+TEST(Mcs96Program, ProgramsAndVerifiesTheZoneFrom2000h) {
+  Mcs96Run m;
+  m.go("T9\r2PY");
+  EXPECT_EQ(m.at(14, 41, 10), "Program ok");
+  EXPECT_EQ(m.at(16, 41, 9), "Verify ok");
+}
+
+TEST(Mcs96Program, LockBitAndUpromScreensTakeTheirKeys) {
+  Mcs96Run lock;
+  lock.go("T9\rL1");
+  EXPECT_EQ(lock.at(14, 41, 2), "ok");
+  Mcs96Run uprom;
+  uprom.go("T9\rUY");
+  EXPECT_EQ(uprom.at(14, 41, 3), "OK!");
+  Mcs96Run none;
+  none.go("T1\rUY");
+  EXPECT_EQ(none.at(14, 41, 3), "   ") << "U opens nothing on a type without a UPROM";
+}
+
+}  // namespace
