@@ -312,6 +312,20 @@ const DiskBufferRow kDiskBuffers[] = {
                        {0x3FFFFF, 0x200000, 2}, {UINT64_MAX, 0x400000, 1}};
            o.progress_divisor = 20;
          }},
+    // The largest power of two from 128 KB to 64 MB within the free space plus one.
+    {.names = "memory-card",
+     .apply =
+         [](DiskBufferOptions& o) {
+           o.ladder.clear();
+           for (std::uint32_t size = 0x20000; size <= 0x4000000; size *= 2)
+             o.ladder.push_back({size == 0x4000000 ? UINT64_MAX : 2 * std::uint64_t(size) - 1, size,
+                                 int(0x4000000 / size)});
+           o.progress_divisor = 640;
+           o.open_startup = "Open %s file now ...";
+           o.disk_error = "  Drivce error ! ";
+           o.cannot_open_startup = "  File can't open ! ";
+           o.ok = "  Ok ! ";
+         }},
 };
 
 }  // namespace

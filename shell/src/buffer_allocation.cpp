@@ -72,6 +72,15 @@ AllocationResult allocate_halving(const BufferPlan& plan, BlockAllocator& alloca
 
 AllocationResult allocate_by_device_module(const BufferPlan& plan, BlockAllocator& allocator) {
   AllocatedBuffers buffers;
+  // A memory buffer the module asks for; without it only the disk structures remain.
+  if (plan.main_size > 0) {
+    if (auto main = allocator.allocate(plan.main_size)) {
+      buffers.main = std::move(*main);
+      buffers.filesize0 = plan.main_size;
+    } else {
+      buffers.memory_buffer_usable = false;
+    }
+  }
   if (plan.attribute_size > 0) {
     if (auto block = allocator.allocate(plan.attribute_size))
       buffers.attribute = std::move(*block);

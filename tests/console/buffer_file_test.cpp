@@ -152,6 +152,36 @@ TEST_F(Structures, TooLittleFreeSpaceOrNoDirectoryRefusesWithTheirMessages) {
   EXPECT_TRUE(disk.files.empty());
 }
 
+// memory-card: the largest power of two from 128 KB to 64 MB within the free space plus one.
+TEST(CardStructures, TheFileIsTheLargestPowerOfTwoWithinTheFreeSpaceAndADriveErrorSaysSo) {
+  struct Case {
+    std::uint64_t free;
+    std::size_t size;
+  };
+  for (const Case c : {Case{0x3FFFE, 0x20000}, Case{0x3FFFF, 0x40000}, Case{0x7FFFFFF, 0x4000000}}) {
+    Rig rig{"memory-card"};
+    FakeDisk disk;
+    FakeDirectory directory{disk};
+    console::Buffer buffer{std::vector<std::uint8_t>(0x10000, 0x5A), {0x2000, 0}};
+    console::BufferStructures structures{rig.detected().con, buffer, 0x10000, true, directory, "memory-card",
+                                         *console::disk_buffer_for("memory-card")};
+    disk.free = c.free;
+    ASSERT_EQ(structures.openfile(1, false), 0) << c.free;
+    EXPECT_EQ(disk.files["memory-card.C.BUFF.TMP"].size(), c.size) << c.free;
+    EXPECT_EQ(buffer.BufferLength(), c.size);
+  }
+  Rig rig{"memory-card"};
+  FakeDisk disk;
+  FakeDirectory directory{disk};
+  console::Buffer buffer{std::vector<std::uint8_t>(0x10000, 0x5A), {0x2000, 0}};
+  console::BufferStructures structures{rig.detected().con, buffer, 0x10000, true, directory, "memory-card",
+                                       *console::disk_buffer_for("memory-card")};
+  disk.directory_error = platform::FileError{ENOENT, "/tmp/x: no such directory"};
+  EXPECT_EQ(structures.openfile(1, false), 1);
+  EXPECT_EQ(rig.text(10, 32, 17), "  Drivce error ! ");
+  EXPECT_EQ(structures.struc_typ(), 0);
+}
+
 TEST_F(Structures, TheMenuSwitchesKeepsEachFileForTheRunAndDeletesThemAtTheEnd) {
   rig.keys.keys({k('1'), keys::Enter, keys::Down, keys::Up, k('0'), keys::Enter, k('1'), keys::Enter, keys::Esc});
   int changes = 0;

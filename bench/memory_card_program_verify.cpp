@@ -1,0 +1,62 @@
+// Program plus verify of a blank 4 MB status-register flash card (32 blocks of 128 KB,
+// two interleaved byte-wide chips) on the simulated memory-card adaptor, 4 MB of random
+// bytes. Reports the simulated time by step: the chips' program busy times (10 us a
+// word, both chips at once) beside what the walk took, the other waits (power-up and
+// power-down), the port transfers and the clock reads; and checks that it takes less
+// than two seconds of wall time (two million words, each walked through the counter).
+
+#include <benchmark/benchmark.h>
+
+#include <random>
+#include <vector>
+
+#include "backends/backend.hpp"
+#include "memory_card/engine.hpp"
+#include "memory_card/types.hpp"
+#include "platform/headless.hpp"
+#include "platform/machine.hpp"
+#include "port/pin_driver_profile.hpp"
+#include "sim/chips/memory_card.hpp"
+#include "sim/programmer.hpp"
+#include "simulated_time.hpp"
+
+namespace {
+
+constexpr std::uint32_t kBytes = 0x400000;
+constexpr double kProgramBusyMs = 0.010;  // a word of the simulated status-register chips
+constexpr int kIntel = 4, kIMC004FLSA = 4;
+
+bench_time::SimulatedTime program_and_verify() {
+  sim::SimulatedProgrammer programmer(backends::with_dac_offsets({}, port::pin_driver_profile("memory-card")->voltages));
+  programmer.plug(sim::chips::make_memory_card({sim::chips::CardTech::StatusFlash, kBytes, 0, 50'000}));
+  platform::Machine machine;
+  platform::HeadlessFrontEnd keys;
+  machine.attach(&keys);
+  auto port = port::Port::create("memory-card", programmer);
+  port->io.set_base(0x2E0);
+  port->pins.initio();
+  std::vector<std::uint8_t> bytes(kBytes);
+  std::mt19937 random(1);
+  for (auto& b : bytes) b = std::uint8_t(random());
+  console::Buffer buffer(bytes, {0x2000, 0});
+  memory_card::CardTables tables;
+  const memory_card::CardRow& row = *tables.tables().row(kIntel, kIMC004FLSA);
+  memory_card::CardEngine engine(*port, {});
+  const memory_card::CardZone zone{0, kBytes - 1, 0, kBytes - 1};
+
+  const bench_time::Measure measure(programmer);
+  const int programmed = engine.program(row, zone, buffer, 11).code;
+  const int verified = engine.verify(row, zone, buffer).code;
+  const double busy_ms = double(kBytes / 2) * kProgramBusyMs;
+  bench_time::SimulatedTime o = measure.done(busy_ms, busy_ms, 0);
+  machine.attach(nullptr);
+  o.ok = programmed == 0 && verified == 0 && programmer.breaches().empty();
+  return o;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return bench_time::run_and_report(argc, argv, "memory_card_program_verify_4mb_flash", "memory-card",
+                                    program_and_verify, 2.0);
+}

@@ -1,0 +1,31 @@
+#include "eprom_gang_family/profile.hpp"
+#include "memory_card_family/family.hpp"
+
+namespace memory_card_family {
+
+// The small memory frame with key 9's structures; RomType is the card kind, type_class
+// its sub-kind, device_switch the attribute memory offered.
+shell::ProgramProfile card_profile() {
+  using namespace shell;
+  const MenuCondition writable = [](const MenuState& m) { return !(m.RomType == 2 || (m.RomType == 1 && m.type_class == 5)); };
+  const MenuCondition erasable = [](const MenuState& m) {
+    return m.RomType == 3 || m.RomType == 6 || m.RomType == 7 || m.RomType == 8;
+  };
+  const MenuCondition attribute = [](const MenuState& m) { return m.device_switch; };
+  ProgramProfile p = eprom_gang_family::four_socket_profile(
+      "memory-card", {{{15, "C. Compare         E. Erase", erasable, "C. Compare"},
+                       {16, "Z. Target zone     I. Attribute memory", attribute, "Z. Target zone"}},
+                      "12345679TMBDPARVCZEQ",
+                      "14C6TD27MI5"});
+  for (MenuLine& line : p.menu.lines)
+    if (line.row == 13) line = {13, "P. Program        A. Auto(B&P)", writable, ""};
+  for (MenuKey& key : p.menu.keys) {
+    if (key.key == 'P' || key.key == 'A') key.when = writable;
+    if (key.key == 'E') key.when = erasable;
+  }
+  p.menu.keys.push_back({'I', MenuAction::DeviceCommand, attribute});
+  p.menu.buffer_gate = BufferGate::WarningBox;
+  return p;
+}
+
+}  // namespace memory_card_family
