@@ -1,11 +1,12 @@
 // Program plus verify of the largest type of each EPROM-style program on the byte-EPROM
 // adaptors, whole and blank, random bytes: uPD78P014 (32 KB), uPD71P301KA (16 KB),
-// HD4074418 (16 KB), HD4074019 (32 KB), HD647180X (16 KB), HD63701X0 (4 KB). Reports the
-// simulated time by step: the pulses the parts measured beside those the algorithms
-// prescribe (a byte that takes at its first pulse: 1 ms and 3 ms of over-program on the
-// uPD78P014, HD4074418 and HD63701X0, 1 ms and 4 ms on the uPD71P301, HD4074019 and
-// HD647180X), the other waits, the port transfers and the clock reads; and checks that
-// each takes less than one second of wall time.
+// HD4074418 (16 KB), HD4074019 (32 KB), HD647180X (16 KB), HD63701X0 (4 KB), TMP90PM40
+// (32 KB). Reports the simulated time by step: the pulses the parts measured beside those
+// the algorithms prescribe (a byte that takes at its first pulse: 1 ms and 3 ms of
+// over-program on the uPD78P014, HD4074418 and HD63701X0, 1 ms and 4 ms on the
+// uPD71P301, HD4074019 and HD647180X, 0.1 ms and 0.1 ms on the QUICK TMP90PM40), the
+// other waits, the port transfers and the clock reads; and checks that each takes less
+// than one second of wall time.
 
 #include <benchmark/benchmark.h>
 
@@ -21,6 +22,7 @@
 #include "hd63701/module.hpp"
 #include "hd647180/module.hpp"
 #include "hmcs400/module.hpp"
+#include "tmp47p/module.hpp"
 #include "upd71p301/module.hpp"
 #include "upd78p/module.hpp"
 
@@ -48,6 +50,7 @@ const Case kCases[] = {
      1.0 + 4.0},
     {"hd647180x", "hd647180-mcu", "hd647180x", 0x4000, 0, hd647180::tables, hd647180::make_module, 1.0 + 4.0},
     {"hd63701x0", "hd63701-mcu", "hd63701x0", 0x1000, 3, hd63701::tables, hd63701::make_module, 1.0 + 3.0},
+    {"tmp90pm40", "tmp47p-mcu", "tmp90pm40nf", 0x8000, 0, tmp47p::tables, tmp47p::make_module, 0.1 + 0.1},
 };
 
 bench_time::SimulatedTime program_and_verify(const Case& c) {
@@ -76,6 +79,7 @@ bench_time::SimulatedTime program_and_verify(const Case& c) {
   setting.vpp_code = device::table_entry(tables.vpp.codes, unsigned(setting.vpp_index));
   setting.vcc_code = device::table_entry(tables.vcc.codes, unsigned(setting.vcc_index));
   setting.pulse_limit = row.pulse_limit;
+  setting.algorithm = row.algorithm;
   const mcu_eprom::Zone zone{0, c.size - 1, 0, c.size};
   auto module = c.make({*port, console, [setting] { return setting; }, [zone] { return zone; }, buffer});
 

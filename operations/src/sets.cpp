@@ -29,7 +29,7 @@ constexpr SetRow kSets[] = {
               "phd48n22-pld pal16l8d-pal pls105-fpls pls100-fpla plhs473-pla mapl-pld",
      .make = fuse_map_set},
     {.names = "upd71p301-mcu z86e40-mcu mc68701-mcu hd63701-mcu cop87l-mcu cop8sa-mcu 82hs-prom mb7100-prom cy7c27x-prom "
-              "hd4074-mcu hd4074418-mcu hd6475208-mcu tmp47p20x-mcu hd647180-mcu mcu-87c552 97c100-mcu 87c751-mcu 87c196-mcu 8748-mcu "
+              "hd4074-mcu hd4074418-mcu hd6475208-mcu tmp47p20x-mcu tmp47p-mcu hd647180-mcu mcu-87c552 97c100-mcu 87c751-mcu 87c196-mcu 8748-mcu "
               "st62t-mcu m34250-mcu",
      .make = mcu_set},
     {.names = "tms320e-dsp", .make = tms320e_set},

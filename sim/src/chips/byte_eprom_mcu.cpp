@@ -101,6 +101,32 @@ ByteEpromNetlist hd63701_netlist(bool x0) {
   return n;
 }
 
+// The TMP47P adaptors: the scatter socket's data lines and address map (A0-A7 on pins
+// 16 down to 9, A8 31, A9 30, A10 27, A11 29, A12 8, A13 32, A14 33, A15 35), CE pin 26.
+// Pin groups 0 and 1: OE pin 28, Vpp pin 7, VCC pins 34 and 7; group 0's program strobe
+// is pin 33 (PGM, with CE active and OE inactive). Group 2 (the TMP47P421ADF): no OE; its
+// Vpp pin 28 sits at VCC (pins 32 and 28) to read.
+ByteEpromNetlist tmp47p_netlist(int group, int address_lines) {
+  ByteEpromNetlist n;
+  n.address = {16, 15, 14, 13, 12, 11, 10, 9, 31, 30, 27, 29, 8, 32, 33, 35};
+  n.address.resize(std::size_t(address_lines));
+  n.data = {17, 18, 19, 21, 22, 23, 24, 25};
+  n.ce = 26;
+  if (group == 2) {
+    n.vpp = 28;
+    n.vcc = {32, 28};
+    return n;
+  }
+  n.oe = 28;
+  n.vpp = 7;
+  n.vcc = {34, 7};
+  if (group == 0) {
+    n.pgm = 33;
+    n.strobes = StrobeKind::PgmStrobe;
+  }
+  return n;
+}
+
 struct Generation {
   std::uint64_t pulse_ns, longest_ns;
   int vcc_min_mv, vcc_max_mv;
@@ -124,6 +150,12 @@ constexpr std::uint32_t kHd647180Cells = 0x5001;
 // The HD63705V0 and HD63701X0: 1 ms pulses at 6.0 V, over-program pulses up to 3 x 25
 // ms; Vpp 12.5 V +- 0.3 V, 21 V +- 0.5 V on the HD63701X0 (at most 22 V).
 constexpr Generation kHd637{1 * kMs, 80 * kMs, 5750, 6250};
+// The TMP47P parts at 12.5-12.75 V Vpp and 6.0-6.25 V VCC: 1 ms pulses (the INTL parts)
+// or 0.1 ms (the QUICK parts), over-program pulses up to 3 x 25 ms; the TMP47P421ADF at
+// 21 V and 5 V: 50 ms pulses, over-program pulses up to 3 x 25 x 50 ms.
+constexpr Generation kTmp47pIntl{1 * kMs, 80 * kMs, 5750, 6250};
+constexpr Generation kTmp47pQuick{100'000, 80 * kMs, 5750, 6250};
+constexpr Generation kTmp47p421{50 * kMs, 3800 * kMs, 4750, 5250};
 
 
 ByteEpromMcuPart part_of(std::string name, std::uint32_t size, const Generation& g, ByteEpromNetlist netlist) {
@@ -154,6 +186,51 @@ ByteEpromMcuPart hmcs400(std::string name, std::uint32_t size, ByteEpromNetlist 
   ByteEpromMcuPart p = part_of(std::move(name), size, kHmcs400, std::move(netlist));
   p.cell_bits = kHmcs400CellBits;
   return p;
+}
+
+struct Tmp47pType {
+  const char* name;
+  int group, address_lines;
+  std::uint32_t cells;
+  const Generation* generation;
+  std::vector<int> mode_low, mode_high;
+  std::optional<SecurityCell> security;  // none: a security address the lines decode, or none at all
+};
+
+// Security: the TMP90PM40 and TMP91P640 at 8000h, the TMP47P403 and TMP47P400 at 1000h,
+// the TMP47P241 at 800h (00h written); the TMP87P844N at 1101h with pins 36 and 6 low;
+// the TMP47P443 and TMP47P422 with their mode pin released, the TMP47P857 with it
+// released at address 0.
+std::vector<ByteEpromMcuPart> tmp47p_parts() {
+  const Tmp47pType types[] = {
+      {"tmp90pm40nf", 1, 16, 0x8001, &kTmp47pQuick, {}, {}, {}},
+      {"tmp91p640enf10", 1, 16, 0x8001, &kTmp47pQuick, {}, {}, {}},
+      {"tmp47p403vnvm", 1, 13, 0x1001, &kTmp47pIntl, {}, {}, {}},
+      {"tmp47p241vnvm", 0, 12, 0x801, &kTmp47pIntl, {}, {}, {}},
+      {"tmp47p400vnvf", 0, 13, 0x1001, &kTmp47pIntl, {}, {}, {}},
+      {"tmp87p844n", 1, 15, 0x8001, &kTmp47pIntl, {}, {}, SecurityCell{0x8000, {36, 6}, false, 0x1101}},
+      {"tmp47p862vn", 0, 13, 0x1FE0, &kTmp47pIntl, {}, {}, {}},
+      {"tmp87ph46n", 1, 15, 0x8000, &kTmp47pQuick, {}, {6}, {}},
+      {"tmp47p443vn", 1, 12, 0x1001, &kTmp47pQuick, {8}, {}, SecurityCell{0x1000, {}, true, {}}},
+      {"tmp47p422vnvf", 1, 12, 0x1001, &kTmp47pQuick, {33}, {}, SecurityCell{0x1000, {}, true, {}}},
+      {"tmp47p421adf", 2, 12, 0x1000, &kTmp47p421, {7}, {}, {}},
+      {"tmp47p857vf", 0, 13, 0x2001, &kTmp47pIntl, {1}, {}, SecurityCell{0x2000, {}, true, 0}},
+  };
+  std::vector<ByteEpromMcuPart> parts;
+  for (const Tmp47pType& t : types) {
+    ByteEpromNetlist n = tmp47p_netlist(t.group, t.address_lines);
+    n.mode_low = t.mode_low;
+    n.mode_high = t.mode_high;
+    ByteEpromMcuPart p = part_of(t.name, t.cells, *t.generation, std::move(n));
+    if (t.generation == &kTmp47p421) {
+      p.cells.vpp_min_mv = 20500;
+      p.cells.vpp_max_mv = 21500;
+      p.vpp_abs_max_mv = 22000;
+    }
+    p.security = t.security;
+    parts.push_back(std::move(p));
+  }
+  return parts;
 }
 
 std::vector<ByteEpromMcuPart> catalog() {
@@ -187,6 +264,7 @@ std::vector<ByteEpromMcuPart> catalog() {
   parts.push_back(part_of("hd647180x", kHd647180Cells, kHd647180, scatter_netlist(15)));
   for (const char* name : {"hd63705v0", "hd637a05v0", "hd637b05v0"}) parts.push_back(hd63701(name, false));
   for (const char* name : {"hd63701x0", "hd637a01x0", "hd637b01x0"}) parts.push_back(hd63701(name, true));
+  for (ByteEpromMcuPart& p : tmp47p_parts()) parts.push_back(std::move(p));
   return parts;
 }
 
@@ -260,6 +338,15 @@ std::uint8_t ByteEpromMcu::data(const SocketLevels& l) const {
   return d;
 }
 
+bool ByteEpromMcu::securing(const SocketLevels& l, bool in_mode, bool released) const {
+  if (!part_.security) return false;
+  const SecurityCell& c = *part_.security;
+  if (!(c.mode_released ? released : in_mode)) return false;
+  for (int pin : c.select_low)
+    if (l.high(pin)) return false;
+  return !c.address || address(l) == *c.address;
+}
+
 std::vector<SeenPulse> ByteEpromMcu::pulses_at(std::uint32_t address) const {
   std::vector<SeenPulse> at;
   for (const SeenPulse& p : pulses_)
@@ -302,21 +389,26 @@ void ByteEpromMcu::latch_changed(Socket& socket, std::uint8_t code) {
 
   const bool powered = vcc_mv >= 4500 && vcc_mv <= 6750;
   bool in_mode = powered && (!n.mode_vpp || mode_mv >= kProgrammingMv);
-  for (int pin : n.mode_low) in_mode = in_mode && !l.high(pin);
-  for (int pin : n.mode_high) in_mode = in_mode && l.high(pin);
+  bool released = powered && !(n.mode_low.empty() && n.mode_high.empty());
+  for (int pin : n.mode_low) in_mode = in_mode && !l.high(pin), released = released && l.high(pin);
+  for (int pin : n.mode_high) in_mode = in_mode && l.high(pin), released = released && !l.high(pin);
   const bool at_vpp = vpp_mv >= kProgrammingMv;
   const bool ce = active(l, n.ce), oe = active(l, n.oe), pgm = active(l, n.pgm);
+  const bool secure = securing(l, in_mode, released);
+  const bool selected = in_mode || secure;
   bool programming = false, outputs = false;
   if (n.strobes == StrobeKind::CePulse) {
-    programming = in_mode && ce && !oe && at_vpp;
-    outputs = in_mode && oe && (ce || at_vpp) && !programming;
+    programming = selected && ce && !oe && at_vpp;
+    outputs = n.oe ? in_mode && oe && (ce || at_vpp) && !programming : in_mode && ce && !at_vpp;
   } else {
-    programming = in_mode && ce && pgm && !oe && at_vpp;
+    programming = selected && ce && pgm && !oe && at_vpp;
     outputs = in_mode && ce && oe && !pgm;
   }
 
   if (programming && !pulse_) {
-    pulse_ = Pulse{now, address(l), data(l), vpp_mv, vpp_mv, vcc_mv, vcc_mv};
+    // A security pulse clears the security bit (bit 0) whatever D0 carries.
+    pulse_ = secure ? Pulse{now, part_.security->cell, std::uint8_t(data(l) & 0xFE), vpp_mv, vpp_mv, vcc_mv, vcc_mv}
+                    : Pulse{now, address(l), data(l), vpp_mv, vpp_mv, vcc_mv, vcc_mv};
   } else if (programming) {
     pulse_->vpp_min_mv = std::min(pulse_->vpp_min_mv, vpp_mv);
     pulse_->vpp_max_mv = std::max(pulse_->vpp_max_mv, vpp_mv);

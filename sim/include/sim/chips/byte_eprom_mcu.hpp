@@ -9,6 +9,8 @@
 // - CE-pulse parts: a program pulse is CE active with OE inactive and Vpp at a
 //   programming level; the outputs drive with OE active and CE active, or, at Vpp,
 //   with OE active and CE inactive (program verify).
+//   A CE-pulse part without an OE pin (its Vpp pin held at the supply to read) drives
+//   its outputs while CE is active below Vpp.
 // - PGM-strobe parts: a program pulse is PGM active with CE active and OE inactive at
 //   Vpp; the outputs drive with CE and OE active and PGM inactive.
 // A pulse counts only when it lasted at least the part's width, no longer than its
@@ -44,6 +46,16 @@ struct ByteEpromNetlist {
   int jumper = 0;                // the adaptor's jumper: without it this pin is pulled low
 };
 
+// A security bit kept in a cell of its own beyond the array: a counted pulse while it is
+// selected programs that cell whatever the address lines carry, bit 0 (the security
+// bit) cleared whatever D0 carries.
+struct SecurityCell {
+  std::uint32_t cell = 0;
+  std::vector<int> select_low;             // pins held low to reach it
+  bool mode_released = false;              // reached with the mode pins at their opposite level
+  std::optional<std::uint32_t> address;    // the address lines must carry this one
+};
+
 struct ByteEpromMcuPart {
   std::string name;                 // the chip-model name
   ByteEpromNetlist netlist;
@@ -55,6 +67,7 @@ struct ByteEpromMcuPart {
   // 5-bit cells read E0h or more) and their data bits program nothing.
   int cell_bits = 8;
   int vpp_abs_max_mv = 13500;  // the most the Vpp pin may see
+  std::optional<SecurityCell> security;
 };
 
 // One program pulse as the part measured it.
@@ -81,6 +94,8 @@ class ByteEpromMcu final : public ChipModel {
  private:
   bool active(const SocketLevels& l, int pin) const;
   std::uint32_t address(const SocketLevels& l) const;
+  // A pulse now would program the security cell.
+  bool securing(const SocketLevels& l, bool in_mode, bool released) const;
   std::uint8_t data(const SocketLevels& l) const;
   void end_pulse(std::uint64_t now);
   void forward_breaches(Socket& socket);

@@ -1,5 +1,6 @@
 #include "mcu_eprom_family/family.hpp"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -20,8 +21,12 @@ std::string name_at(std::span<const char* const> names, int index) {
 
 class EpromStyleFamily final : public programs::Family {
  public:
-  EpromStyleFamily(std::string deliverable, const McuTables& tables, ModuleMaker make, PartMaker part)
-      : deliverable_(std::move(deliverable)), tables_(tables), make_(std::move(make)), part_(std::move(part)) {}
+  EpromStyleFamily(std::string deliverable, const McuTables& tables, ModuleMaker make, PartMaker part, OwnScreens own)
+      : deliverable_(std::move(deliverable)),
+        tables_(tables),
+        make_(std::move(make)),
+        part_(std::move(part)),
+        own_(std::move(own)) {}
 
   shell::TypeSetupFactory type_setup() const override {
     return [tables = tables_] { return std::make_unique<McuSetup>(tables); };
@@ -76,11 +81,16 @@ class EpromStyleFamily final : public programs::Family {
       };
   }
 
+  void bind_own_screens(shell::Program& program) override {
+    if (own_ && setup_) own_(program, *setup_);
+  }
+
  private:
   std::string deliverable_;
   McuTables tables_;
   ModuleMaker make_;
   PartMaker part_;
+  OwnScreens own_;
   McuSetup* setup_ = nullptr;  // the run's, made when the family is bound
 };
 
@@ -89,8 +99,34 @@ class EpromStyleFamily final : public programs::Family {
 LevelTable common_vpp_levels() { return {kVppNames, kVppCodes}; }
 LevelTable common_vcc_levels() { return {kVccNames, kVccCodes}; }
 
+namespace {
+
+// The rows are copied for the run, the makers' spans pointing at the copies.
+std::vector<std::vector<McuRow>> copied_rows(const McuTables& t) {
+  std::vector<std::vector<McuRow>> rows;
+  for (const device::MakerEntry<McuRow>& m : t.makers) rows.emplace_back(m.types.begin(), m.types.end());
+  return rows;
+}
+
+std::vector<device::MakerEntry<McuRow>> makers_over(const McuTables& t, const std::vector<std::vector<McuRow>>& rows) {
+  std::vector<device::MakerEntry<McuRow>> makers;
+  for (std::size_t m = 0; m < t.makers.size(); ++m) makers.push_back({t.makers[m].name, rows[m]});
+  return makers;
+}
+
+}  // namespace
+
 McuSetup::McuSetup(const McuTables& tables)
-    : data_(tables), tables_(device::TypeTables<McuRow>::counted(tables.makers, tables.maker_count)) {}
+    : data_(tables),
+      rows_(copied_rows(tables)),
+      makers_(makers_over(tables, rows_)),
+      tables_(device::TypeTables<McuRow>::counted(makers_, tables.maker_count)) {}
+
+void McuSetup::set_algorithm(const device::Selection& s, std::uint16_t algorithm) {
+  if (!tables_.valid(s.mfgno, s.typno)) return;
+  rows_[std::size_t(s.mfgno)][std::size_t(s.typno)].algorithm = algorithm;
+  if (s.typno == setting_.typno) setting_.algorithm = algorithm;
+}
 
 bool McuSetup::set_up(shell::TypeSetupContext& c) {
   const McuRow* row = tables_.row(c.selection.mfgno, c.selection.typno);
@@ -105,6 +141,7 @@ bool McuSetup::set_up(shell::TypeSetupContext& c) {
   s.vpp_code = device::table_entry(data_.vpp.codes, unsigned(s.vpp_index));
   s.vcc_code = device::table_entry(data_.vcc.codes, unsigned(s.vcc_index));
   s.pulse_limit = row->pulse_limit;
+  s.algorithm = row->algorithm;
   adaptor_ = row->adaptor;
   // A row whose size is not known (0) keeps a zone of one byte; its module refuses it.
   shell::zone_from_type(c.zones, row->size ? row->size : 1);
@@ -112,6 +149,11 @@ bool McuSetup::set_up(shell::TypeSetupContext& c) {
   if (const auto start = device::table_entry(data_.zone_starts, unsigned(s.typno))) {
     c.zones.bufstart = c.zones.devstart = *start;
     c.zones.bufend = c.zones.devend = *start + row->size - 1;
+    c.zones.bufend = std::min(c.zones.bufend, c.zones.buff_size);
+  }
+  if (const auto start = device::table_entry(data_.device_starts, unsigned(s.typno))) {
+    c.zones.devstart = *start;
+    c.zones.devend = *start + row->size - 1;
   }
   if (data_.device_size) c.zones.devend = data_.device_size - 1;
   return true;
@@ -121,6 +163,7 @@ std::string McuSetup::field(std::string_view name) const {
   if (name == "vpp") return name_at(data_.vpp.names, setting_.vpp_index);
   if (name == "vcp") return name_at(data_.vcc.names, setting_.vcc_index);
   if (name == "blank") return data_.blank_bit;
+  if (name == "speed") return name_at(data_.speed_names, setting_.algorithm);
   return {};
 }
 
@@ -140,8 +183,9 @@ int McuSetup::adaptor_key(const device::Selection& s) const {
 }
 
 std::unique_ptr<programs::Family> eprom_style_family(std::string deliverable, const McuTables& tables,
-                                                     ModuleMaker make, PartMaker part) {
-  return std::make_unique<EpromStyleFamily>(std::move(deliverable), tables, std::move(make), std::move(part));
+                                                     ModuleMaker make, PartMaker part, OwnScreens own) {
+  return std::make_unique<EpromStyleFamily>(std::move(deliverable), tables, std::move(make), std::move(part),
+                                            std::move(own));
 }
 
 }  // namespace mcu_eprom_family

@@ -122,6 +122,7 @@ struct TypeSetting {
   int vpp_index = 0, vcc_index = 0;
   std::optional<std::uint16_t> vpp_code, vcc_code;
   int pulse_limit = 0;
+  int algorithm = 0;  // the row's pulse algorithm, where the program has several
 };
 
 // Where a walk polls the keyboard and shows its counter.

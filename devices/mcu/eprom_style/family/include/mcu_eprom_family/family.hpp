@@ -11,6 +11,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "console/buffer.hpp"
 #include "console/console.hpp"
@@ -23,8 +24,9 @@
 
 namespace mcu_eprom_family {
 
-// A type row: name, size, the voltage indices, the pulse limit and the adaptor name
-// (nullptr: the Part names none, the adaptor line stays blank).
+// A type row: name, size, the voltage indices, the pulse limit, the adaptor name
+// (nullptr: none is known, the adaptor line stays blank) and, where a program has
+// several pulse algorithms, the row's (a speed menu changes the run's copy of the row).
 struct McuRow {
   const char* name;
   std::uint32_t size;
@@ -32,6 +34,7 @@ struct McuRow {
   std::uint16_t vcc;
   std::uint16_t pulse_limit;
   const char* adaptor;
+  std::uint16_t algorithm = 0;
 };
 
 struct LevelTable {
@@ -58,8 +61,12 @@ struct McuTables {
   // row's size - 1).
   std::uint32_t zone_start = 0;
   // Each type's own zone start, in table order, where the types differ (the zone then
-  // runs from it to start + size - 1).
+  // runs from it to start + size - 1, the buffer's end no further than the buffer's).
   std::span<const std::uint32_t> zone_starts;
+  // Each type's device start where it is not its buffer start, in table order.
+  std::span<const std::uint32_t> device_starts;
+  // The status zone's speed field by the row's algorithm.
+  std::span<const char* const> speed_names;
   // The device's own size where it is not the buffer's (words of a part whose buffer
   // holds several bytes a word): the device end is size - 1.
   std::uint32_t device_size = 0;
@@ -82,9 +89,12 @@ struct McuTables {
 // A module's own lines of the status zone, drawn with the selected type's index.
 using StatusDrawer = std::function<void(console::Console&, int typno)>;
 
+// The type set-up of a run: it keeps the run's own copy of the type rows.
 class McuSetup final : public shell::TypeSetup {
  public:
   explicit McuSetup(const McuTables& tables);
+  McuSetup(const McuSetup&) = delete;
+  McuSetup& operator=(const McuSetup&) = delete;
   const device::MakerTypeTables& tables() const override { return tables_; }
   bool set_up(shell::TypeSetupContext& context) override;
   std::string field(std::string_view name) const override;
@@ -95,9 +105,13 @@ class McuSetup final : public shell::TypeSetup {
   mcu_eprom::TypeSetting setting() const { return setting_; }
   const McuRow* row(int maker, int type) const { return tables_.row(maker, type); }
   void set_status_drawer(StatusDrawer drawer) { status_drawer_ = std::move(drawer); }
+  // The run's copy of the selected row takes this algorithm (the constant tables keep theirs).
+  void set_algorithm(const device::Selection& s, std::uint16_t algorithm);
 
  private:
   McuTables data_;
+  std::vector<std::vector<McuRow>> rows_;  // the run's copy, one table a maker
+  std::vector<device::MakerEntry<McuRow>> makers_;
   device::TypeTables<McuRow> tables_;
   mcu_eprom::TypeSetting setting_;
   const char* adaptor_ = nullptr;
@@ -118,8 +132,10 @@ using ModuleMaker = std::function<std::unique_ptr<device::Module>(const ModuleIn
 // The simulated part of a DEVPROG_SIM_CHIP text, or (empty text) a blank part of the selected
 // row (null: none); by default the byte-EPROM MCU parts.
 using PartMaker = std::function<std::unique_ptr<sim::ChipModel>(std::string_view description, const McuRow* row)>;
+// The screens a program draws itself, bound with the run's type set-up.
+using OwnScreens = std::function<void(shell::Program&, McuSetup&)>;
 
 std::unique_ptr<programs::Family> eprom_style_family(std::string deliverable, const McuTables& tables,
-                                                     ModuleMaker make, PartMaker part = {});
+                                                     ModuleMaker make, PartMaker part = {}, OwnScreens own = {});
 
 }  // namespace mcu_eprom_family
