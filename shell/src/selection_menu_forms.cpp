@@ -334,10 +334,19 @@ std::vector<MenusRow> menus_rows() {
          type.layout = one_column(12, 41);
          return menus(std::nullopt, type);
        }},
-      {.names = "tmp47p20x-mcu hd4074-mcu hd6475208-mcu hd4074418-mcu",
+      {.names = "tmp47p20x-mcu hd6475208-mcu hd4074418-mcu",
        .make = [] {
          SelectionMenuForm type = single_key(right_window(10, "   TYPE SELECT : ", 50), KeyNumbers::Decimal);
          type.format = row_format(RowLabel::Hex, 1, ' ', ".", " ");
+         return menus(std::nullopt, type);
+       }},
+      // Its fourteen rows, labelled 0 to D, in two columns inside the window, and a
+      // hexadecimal key: one decimal key could not choose A to D.
+      {.names = "hd4074-mcu",
+       .make = [] {
+         SelectionMenuForm type = single_key(right_window(10, "   TYPE SELECT : ", 50), KeyNumbers::Hex);
+         type.format = row_format(RowLabel::Hex, 1, ' ', ".", " ");
+         type.layout = columns(11, 7, {41, 60});
          return menus(std::nullopt, type);
        }},
       {.names = "mach-cpld",

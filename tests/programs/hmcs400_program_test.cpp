@@ -105,4 +105,19 @@ TEST(Hmcs400Program, An8KType_LeavesE4Untouched) {
     if (a.kind == platform::LatchAccess::Kind::Write && a.code == 0xE4) ASSERT_EQ(a.value, 0xFF) << "only initio";
 }
 
+// hd4074-mcu's fourteen types fit its window in two columns, and a hexadecimal key
+// chooses the types A to D its labels show.
+TEST(Hmcs400Program, TheTypeMenuShowsAndTakesTypesAToD) {
+  frame_test::ByteEpromRun open("hd4074-mcu", "hd4074094sh", -1, 5, "T");
+  open.keys("");
+  EXPECT_EQ(open.at(17, 41, 15), "6.HD4074608H/FS");
+  EXPECT_EQ(open.at(17, 60, 14), "D.HD4074094S/H");
+  EXPECT_EQ(open.run.row_text(24, 40, 79).find("HD40"), std::string::npos) << "nothing below the window";
+  frame_test::ByteEpromRun chosen("hd4074-mcu", "hd4074094sh", -1, 5, "TD\r");
+  chosen.keys("PY");
+  EXPECT_EQ(chosen.at(1, 40, 19), "*TYPE: HD4074094S/H");
+  EXPECT_EQ(chosen.at(13, 41, 6), " OK ! ");
+  EXPECT_EQ(chosen.at(15, 41, 6), " OK ! ");
+}
+
 }  // namespace
