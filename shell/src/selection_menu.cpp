@@ -123,6 +123,8 @@ void SelectionMenu::print_rows(const SelectionMenuRows& rows, int first, int las
     if (refused(i)) {
       if (!form_.refused_rows_numbered) continue;
       text = format_row(form_.format, i, "", "");
+    } else if (i < int(form_.first_rows.size())) {
+      text = form_.first_rows[std::size_t(i)];
     } else {
       text = format_row(form_.format, i, rows.name(i), rows.note ? rows.note(i) : std::string());
     }

@@ -364,6 +364,13 @@ std::vector<MenusRow> menus_rows() {
          type.format = kHexDot;
          return menus(std::nullopt, type);
        }},
+      {.names = "hc705k1-mcu",
+       .make = [] {
+         SelectionMenuForm type = single_key(right_window(10, " TYPE SELECT : ", 45), KeyNumbers::Hex);
+         type.format = kHexDot;
+         type.first_rows = {"0.MC68HC705K1S(WINDOW)"};
+         return menus(std::nullopt, type);
+       }},
       {.names = "mc68705-mcu",
        .make = [] {
          SelectionMenuForm type = single_key(right_window(10, " TYPE SELECT : ", 45), KeyNumbers::Hex);

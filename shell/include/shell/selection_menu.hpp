@@ -85,6 +85,7 @@ struct SelectionMenuForm {
   RowFormat format;
   RowLayout layout;
   std::vector<std::string> literal_lines;  // the maker lines of the literal menus
+  std::vector<std::string> first_rows;     // literal texts of the first rows; the others formatted
   MenuInput input = MenuInput::Line;
   int line_capacity = 3;
   KeyNumbers keys = KeyNumbers::Decimal;

@@ -25,7 +25,16 @@ void AdaptorSram::step(const std::vector<port::DelayId>& low) {
 
 void AdaptorSram::set_address(std::uint32_t offset) {
   lines_.load(wiring_.address_low, std::uint8_t(offset));
-  lines_.load(wiring_.address_high, std::uint8_t(offset >> 8));
+  if (wiring_.address_high_bits == 0xFF) {
+    lines_.load(wiring_.address_high, std::uint8_t(offset >> 8));
+    return;
+  }
+  port::LineSet high;
+  const int group = wiring_.address_high - port::latch::kTtl;
+  high.keep[std::size_t(group)] = std::uint8_t(~wiring_.address_high_bits);
+  high.set[std::size_t(group)] = std::uint8_t((offset >> 8) & wiring_.address_high_bits);
+  high.writes = std::uint8_t(1u << group);
+  lines_.apply(high);
 }
 
 void AdaptorSram::write(std::span<const std::uint8_t> bytes, std::uint32_t first_offset) {
@@ -35,6 +44,7 @@ void AdaptorSram::write(std::span<const std::uint8_t> bytes, std::uint32_t first
     lines_.lower(wiring_.write_strobe);
     waits(wiring_.strobe_low);
     lines_.raise(wiring_.write_strobe);
+    waits(wiring_.strobe_high);
     step(wiring_.write_clock_low);
   }
 }
@@ -58,15 +68,17 @@ std::optional<std::uint32_t> AdaptorSram::check(std::span<const std::uint8_t> by
       failed = offset;
       break;
     }
-    if (!wiring_.counter) {
-      output(false);
-      set_address(offset);
-      output(true);
-    }
-    if (read_data() != bytes[i]) failed = offset;
+    if ((wiring_.counter ? read_data() : read_at(offset)) != bytes[i]) failed = offset;
     step(wiring_.read_clock_low);
   }
   return failed;
+}
+
+std::uint8_t AdaptorSram::read_at(std::uint32_t offset) {
+  output(false);
+  set_address(offset);
+  output(true);
+  return read_data();
 }
 
 std::uint8_t AdaptorSram::read_next() {

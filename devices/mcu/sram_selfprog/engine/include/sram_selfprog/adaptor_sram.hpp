@@ -24,7 +24,9 @@ struct SramWiring {
   port::LatchLine output_enable, write_strobe;
   std::optional<CounterLines> counter;             // nothing: directly addressed
   std::uint8_t address_low = 0, address_high = 0;  // directly addressed: the latches of bits 0-7, 8-15
+  std::uint8_t address_high_bits = 0xFF;           // the bits of address_high the address takes (the others kept)
   std::vector<port::DelayId> strobe_low;           // the write strobe held low
+  std::vector<port::DelayId> strobe_high;          // after the write strobe rises
   std::vector<port::DelayId> write_clock_low;      // the clock held low after a write
   std::vector<port::DelayId> read_clock_low;       // the clock held low after a read
   std::vector<port::DelayId> counter_reset_high;   // the counter's reset held high
@@ -53,6 +55,8 @@ class AdaptorSram {
   // caller's to turn on; directly addressed, it is turned off and on around each address.
   std::optional<std::uint32_t> check(std::span<const std::uint8_t> bytes, const EscTest& esc,
                                      std::uint32_t first_offset = 0);
+  // Directly addressed: the byte at `offset`, the output turned off and on around the address.
+  std::uint8_t read_at(std::uint32_t offset);
   // One byte at the present address (the output on), then the counter stepped.
   std::uint8_t read_next();
   void output(bool on) { lines_.drive(wiring_.output_enable, !on); }

@@ -1,0 +1,7 @@
+; 68HC705K1: the EPROM into the data area.
+        K1 = 1
+        OP = 3
+        .macro ranges_table
+        .db     0x02,0x00,0x03,0xf0, 0x03,0xf8,0x04,0x00, 0xff
+        .endm
+        .include "loader.inc"
