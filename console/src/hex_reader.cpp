@@ -1,5 +1,7 @@
 #include "console/hex_reader.hpp"
 
+#include <algorithm>
+
 #include "loader_lines.hpp"
 
 namespace console {
@@ -99,7 +101,7 @@ void IntelReader::data(std::uint32_t count, std::uint32_t offset, const std::uin
 
 void IntelReader::data_absolute(std::uint32_t count, std::uint32_t offset, const std::uint8_t* bytes) {
   const std::uint32_t first = segment_ * 16 + offset;
-  const std::uint32_t last_allowed = end_ < 0xFFFF ? end_ : 0xFFFF;
+  const std::uint32_t last_allowed = std::min(end_, form_.absolute_last);
   for (std::uint32_t i = 0; i < count; ++i) {
     const std::uint32_t at = first + i;
     if (at > last_allowed) {

@@ -275,6 +275,12 @@ void LoadScreen::read_fuse_map(const std::filesystem::path& path, const std::str
     text_at(console_, form_.fuse_ok_row, 41, form_.result + format(form_.fuse_end_format->c_str(), (unsigned long)status.end));
     if (form_.writes_history) history_.add(hist_entry{name, 0, status.end, 0});
     pair_at(console_, form_.loading_row, 41, "Loading... ", 0x07, 0x3F);
+    for (std::size_t i = 0; i < status.notes.size(); ++i)
+      pair_at(console_, form_.fuse_ok_row + 1 + int(i), 41, status.notes[i], 0x07, 0x4F);
+    if (status.out_of_range) {
+      text_at(console_, 18, 41, form_.warning);
+      text_at(console_, 19, form_.warning_text_column, form_.warning_text);
+    }
   } else {
     text_at(console_, form_.fuse_ok_row, 41, form_.fuse_ok_text);
   }

@@ -111,6 +111,15 @@ void fuse_map(LoadScreenForm& f) {
   f.writes_history = false;
 }
 
+// The one-format form: no question, "Loading... " at row 14 and the end address at 15.
+void one_format(LoadScreenForm& f) {
+  fuse_map(f);
+  f.writes_history = true;
+  f.loading_row = 14;
+  f.fuse_ok_row = 15;
+  f.result = kPlainResult;
+}
+
 using Row = catalog::Change<LoadScreenForm>;
 
 // Applied in order over the fullest form.
@@ -239,13 +248,18 @@ const Row kRows[] = {
      }},
     {"cpld-xc9500",
      [](LoadScreenForm& f) {
-       fuse_map(f);
-       f.writes_history = true;
-       f.loading_row = 14;
-       f.fuse_ok_row = 15;
-       f.result = kPlainResult;
+       one_format(f);
        f.fuse_end_format = "%lX";
      }},
+    {"xc7200-epld xc73108-epld",
+     [](LoadScreenForm& f) {
+       one_format(f);
+       f.fuse_end_format = "%hX";
+       f.warning = "Warning ! ";
+       f.warning_text = "Some HEX code are out of range.";
+       f.warning_text_column = 41;
+     }},
+    {"xc73108-epld", [](LoadScreenForm& f) { f.fuse_end_format = "%05lX"; }},
     {"epm7032-cpld epm7000-cpld",
      [](LoadScreenForm& f) {
        fuse_map(f);

@@ -33,7 +33,11 @@ const FormRow<IntelHexForm> kIntelRows[] = {
     {.names = "eprom16-40pin 27c800-eprom 27c160-eprom",
      .form = {.scan = RecordScan::Line, .below_start = BelowStart::OutOfRange}},
     {.names = "flash-28f400 flash-29f1610", .form = {.scan = RecordScan::Character, .linear_records = true}},
-    {.names = "xc7200-epld xc73108-epld 87c51-mcu 87c196-mcu mcu-87c552",
+    // The XC73108's second plane lies at 10000h-1FFFFh, reached by segment records.
+    {.names = "xc73108-epld",
+     .form = {.scan = RecordScan::Character, .below_start = BelowStart::Skip, .absolute_64k = true,
+              .absolute_last = 0x1FFFF}},
+    {.names = "xc7200-epld 87c51-mcu 87c196-mcu mcu-87c552",
      .form = {.scan = RecordScan::Character, .below_start = BelowStart::Skip, .absolute_64k = true}},
     {.names = "87c751-mcu", .form = {.scan = RecordScan::Line, .below_start = BelowStart::Skip, .absolute_64k = true}},
     {.names = "97c100-mcu",

@@ -35,6 +35,8 @@ constexpr SetRow kSets[] = {
     {.names = "tms320e-dsp", .make = tms320e_set},
     {.names = "h8-otp-mcu", .make = h8_set},
     {.names = "cpld-xc9500", .make = xc9500_set},
+    {.names = "xc7200-epld", .make = [](std::string_view) { return xc7200_set(false); }},
+    {.names = "xc73108-epld", .make = [](std::string_view) { return xc7200_set(true); }},
     {.names = "mach-cpld", .make = mach_set},
     {.names = "cy7c370-cpld", .make = cy7c370_set},
     {.names = "cpld-mach5", .make = mach5_set},

@@ -55,7 +55,12 @@ void AdaptorDisplay::prompt(PromptLook look, const FieldText& fields, int key) {
   };
   if (f.clear_area) console_.clscrn(f.row, f.area_first, f.row, f.area_last);
   if (!f.attribute_after) colour();
-  write_blanked(console_, f.row, f.column, f.blank, expand(text, fields));
+  std::string shown = expand(text, fields);
+  if (f.centred > int(shown.size())) {
+    const std::size_t room = std::size_t(f.centred) - shown.size();
+    shown = std::string(room - room / 2, ' ') + shown + std::string(room / 2, ' ');
+  }
+  write_blanked(console_, f.row, f.column, f.blank, shown);
   if (f.attribute_after) colour();
 }
 

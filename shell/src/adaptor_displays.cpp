@@ -96,6 +96,31 @@ std::vector<DisplayRow> display_rows() {
          o.prompt_after_type = PromptLook::Steady;
          return o;
        }},
+      // adaptor_banner_x72: the name padded to 25 cells with "ADAPTOR: -", the version at
+      // column 30, the request centred in 39 cells.
+      {.names = "xc7200-epld",
+       .make = [] {
+         Options o;
+         o.line = line_text(2, 0, "ADAPTOR: -{name:15}      V3.10 ");
+         o.line_at_redraw = o.line_after_type = true;
+         AdaptorPromptForm p = prompt_text("Please use Adaptor -{name}");
+         p.centred = 39;
+         p.mono_attribute = true;
+         o.prompt = p;
+         o.prompt_after_type = PromptLook::Steady;
+         return o;
+       }},
+      {.names = "xc73108-epld",
+       .make = [] {
+         Options o;
+         o.line = line_text(2, 0, "ADAPTOR: -{name:14}V3.06 ");
+         o.line_at_redraw = o.line_after_type = true;
+         AdaptorPromptForm p = prompt_text("   Please use Adaptor -{name}    ");
+         p.mono_attribute = true;
+         o.prompt = p;
+         o.prompt_after_type = PromptLook::Blinking;
+         return o;
+       }},
       {.names = "pz5032-cpld",
        .make = [] {
          Options o = change_adaptor_name_form();

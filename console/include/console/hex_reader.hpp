@@ -31,6 +31,7 @@ struct IntelHexForm {
   // No start and no end: offset = segment x 16 + load offset + index, bytes above FFFFh
   // abandon their record.
   bool absolute_64k = false;
+  std::uint32_t absolute_last = 0xFFFF;  // the highest offset of the absolute form
 };
 
 // The form of a deliverable's reader; nullopt for a deliverable without one.

@@ -148,6 +148,8 @@ ScreenSet max7000e_set(std::string_view deliverable);
 enum class GangAuto : std::uint8_t { Model, SecurityBelowBox };
 ScreenSet gang_set(GangAuto form);
 ScreenSet fuse_map_set(std::string_view deliverable);
+// xc7200-epld, or xc73108-epld (two planes: five-digit addresses).
+ScreenSet xc7200_set(bool xc73108);
 ScreenSet mcu_set(std::string_view deliverable);
 ScreenSet xc9500_set(std::string_view deliverable);
 ScreenSet mach_set(std::string_view deliverable);

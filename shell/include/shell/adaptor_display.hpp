@@ -45,6 +45,7 @@ struct AdaptorPromptForm {
   std::string text = "Please use adaptor: {name}";
   std::string steady_text;         // the steady form's own text, where it differs
   std::vector<KeyedText> by_key;   // fixed texts chosen by the key; an empty text writes nothing
+  int centred = 0;                 // the text centred in this many cells (0: as it is)
 };
 
 // What happens to the prompt when the type menu is left.

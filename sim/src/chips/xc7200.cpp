@@ -159,6 +159,7 @@ void Xc7200Chip::latch_changed(Socket& socket, std::uint8_t) {
     socket.record(std::move(b));
   }
 
+  if (rules_.supply_in_window() && !powered_) ++power_ups_;
   powered_ = rules_.supply_in_window();
   if (!powered_) {
     mode_.reset();

@@ -117,8 +117,8 @@ const std::vector<std::uint8_t>* ClassSequences::find(TableId id) const {
 
 std::uint16_t ImageMasks::mask(std::uint32_t address) const {
   const std::uint32_t group = address / 16;
-  if (group >= sequence_.size()) return 0xFFFF;
-  return table_.masks[sequence_[group]][address % 16];
+  if (group >= sequence_->size()) return 0xFFFF;
+  return table_->masks[(*sequence_)[group]][address % 16];
 }
 
 }  // namespace xc7200

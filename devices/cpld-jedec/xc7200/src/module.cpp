@@ -57,6 +57,31 @@ int Xc7200Module::operate(device::Op op, const device::OpArgument& argument) {
   }
 }
 
+int Xc7200Module::read_begin(int) {
+  if (driver_.type() != c_.selection.typno) driver_.select(c_.selection.typno);
+  reading_ = masks();
+  if (!reading_) return kNoClassTable;
+  if (driver_.id_check() == kWrongPart) {
+    reading_.reset();
+    return kWrongPart;
+  }
+  driver_.begin_read();
+  return kDone;
+}
+
+int Xc7200Module::read_byte(std::uint32_t address) {
+  if (!reading_) return device::kNoAnswer;
+  const bool high = word_part(row().group) && address >= kHighPlane;
+  const std::uint32_t a = high ? address - kHighPlane : address;
+  const std::uint16_t v = driver_.read_word(a) | reading_->mask(a);
+  return high ? v >> 8 & 0xFF : v & 0xFF;
+}
+
+void Xc7200Module::read_end() {
+  if (reading_) driver_.end_read();
+  reading_.reset();
+}
+
 void Xc7200Module::report_result(int row, int column, int code) {
   console::Console& con = c_.console;
   if (code == kNoClassTable) {

@@ -76,6 +76,8 @@ class Xc7200Chip final : public ChipModel {
   bool secured() const;
   const std::vector<Breach>& breaches() const { return rules_.breaches(); }
   int program_pulses() const { return program_pulses_; }
+  // The times the supply came into its window.
+  int power_ups() const { return power_ups_; }
   // Pulses at each address.
   const std::map<std::uint32_t, int>& pulses_at() const { return pulses_at_; }
   std::uint64_t pulse_ns() const { return pulse_ns_; }
@@ -100,7 +102,7 @@ class Xc7200Chip final : public ChipModel {
     int max_mv;
   };
   std::optional<Pulse> pulse_;
-  int program_pulses_ = 0;
+  int program_pulses_ = 0, power_ups_ = 0;
   std::map<std::uint32_t, int> pulses_at_;
   std::uint64_t pulse_ns_ = 0;
   std::size_t forwarded_ = 0;

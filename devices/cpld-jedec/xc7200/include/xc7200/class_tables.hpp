@@ -51,13 +51,13 @@ class ClassSequences {
 class ImageMasks {
  public:
   ImageMasks(const ClassTable& table, const std::vector<std::uint8_t>& sequence)
-      : table_(table), sequence_(sequence) {}
-  std::uint32_t groups() const { return table_.groups; }
+      : table_(&table), sequence_(&sequence) {}
+  std::uint32_t groups() const { return table_->groups; }
   std::uint16_t mask(std::uint32_t address) const;
 
  private:
-  const ClassTable& table_;
-  const std::vector<std::uint8_t>& sequence_;
+  const ClassTable* table_;
+  const std::vector<std::uint8_t>* sequence_;
 };
 
 }  // namespace xc7200

@@ -55,6 +55,11 @@ class Driver {
   // The checks, for the tests: 0 the part answers, 2 not; 3 secured, 0 not.
   int id_check();
   int secure_check();
+  // A read of single words for the compare: the read mode, words as read, power-down.
+  void begin_read() { read_mode(false); }
+  std::uint16_t read_word(std::uint32_t a) { return read_at(a); }
+  void end_read() { power_down(); }
+
   // The device word at an address as the image holds it (XC73108: both planes, bits
   // 12-15 set).
   std::uint16_t image_word(const Images& m, std::uint32_t a) const;

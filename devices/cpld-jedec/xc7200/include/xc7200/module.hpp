@@ -49,6 +49,12 @@ class Xc7200Module final : public device::PortControl {
 
   int operate(device::Op op, const device::OpArgument& argument) override;
   std::uint32_t resultadr() const override { return driver_.resultadr; }
+  // The device read a byte at a time for the compare: the ID check and the read mode,
+  // then each buffer address (XC73108: the low plane, then the high plane at 10000h) as
+  // read and masked; kNoClassTable, or 2 for a wrong part, from read_begin.
+  int read_begin(int part) override;
+  int read_byte(std::uint32_t address) override;
+  void read_end() override;
   // kNoClassTable and kNotChecked at (row, column).
   void report_result(int row, int column, int code) override;
 
@@ -59,6 +65,7 @@ class Xc7200Module final : public device::PortControl {
 
   ModuleContext c_;
   Driver driver_;
+  std::optional<ImageMasks> reading_;  // the masks while a byte read is open
 };
 
 }  // namespace xc7200

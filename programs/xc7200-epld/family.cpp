@@ -1,0 +1,7 @@
+#include "xc7200_family/family.hpp"
+
+namespace programs::xc7200_epld {
+
+std::unique_ptr<Family> family() { return xc7200_family::xc7200_family(xc7200::Program::Xc7200); }
+
+}  // namespace programs::xc7200_epld

@@ -1,0 +1,94 @@
+// xc7200-epld and xc73108-epld whole on simulated parts, as shipped (no class sequence):
+// the masked steps refuse by the table's name before the part is powered, the ID and
+// security steps run, a PRG file loads (the second plane through segment records) and
+// saves back as the same records.
+#include <gtest/gtest.h>
+
+#include "frame_fixture.hpp"
+#include "sim/chips/xc7200.hpp"
+
+namespace {
+
+using frame_test::InDirectory;
+using frame_test::ProgramRun;
+using frame_test::shows;
+namespace keys = platform::keys;
+
+struct EpldRun {
+  EpldRun(const char* deliverable, const char* part, bool xc73108 = false) : run(deliverable), here(run.dir.path()) {
+    std::string error;
+    auto chip_part = sim::chips::make_xc7200(
+        part, xc73108 ? sim::chips::Xc7200Adaptor::Xc73108 : sim::chips::Xc7200Adaptor::Xc7200, error);
+    EXPECT_TRUE(chip_part) << error;
+    chip = chip_part.get();
+    run.programmer.plug(std::move(chip_part));
+  }
+  // T, the type number, and back to the menu.
+  void select_type(const std::string& type) { run.keys.text("T").text(type).key(keys::Enter).key(keys::Enter); }
+
+  ProgramRun run;
+  InDirectory here;
+  sim::chips::Xc7200Chip* chip = nullptr;
+};
+
+TEST(Xc7200EpldProgram, MaskedStepsRefuseByTheTableBeforeThePartIsPowered) {
+  EpldRun x("xc7200-epld", "xc7336");
+  x.select_type("8");
+  x.run.keys.text("PY");
+  EXPECT_THROW(x.run.start(), platform::KeysExhausted);
+  EXPECT_TRUE(shows(x.run, 14, "class table XC7336 not given"));
+  EXPECT_EQ(x.run.attribute(14, 41), 0x4F);
+  EXPECT_EQ(x.chip->power_ups(), 0);
+}
+
+TEST(Xc7200EpldProgram, SecurityOfAPartWithoutReadBackSaysItWasNotChecked) {
+  EpldRun x("xc7200-epld", "xc7336");
+  x.select_type("8");
+  x.run.keys.text("SY");
+  EXPECT_THROW(x.run.start(), platform::KeysExhausted);
+  EXPECT_TRUE(shows(x.run, 14, "  Blown, not checked (no read-back)"));
+  EXPECT_TRUE(x.chip->secured());
+  frame_test::expect_supplies_off(x.run);
+}
+
+TEST(Xc7200EpldProgram, AnXc7236InAnXc7236ASocketIsNotTheDevice) {
+  EpldRun x("xc7200-epld", "xc7236");
+  x.select_type("1");
+  x.run.keys.text("SY");
+  EXPECT_THROW(x.run.start(), platform::KeysExhausted);
+  EXPECT_TRUE(shows(x.run, 22, " incorrect Device "));
+  EXPECT_FALSE(x.chip->secured());
+}
+
+// Data beyond the image is dropped with the warning; the load says the fixed fuses were
+// not set; key 3 writes the image as 16-byte records.
+TEST(Xc7200EpldProgram, APrgFileLoadsAndSavesBack) {
+  EpldRun x("xc7200-epld", "xc7336");
+  x.select_type("8");
+  x.run.dir.write("a.prg", ":0400100012345678D8\n:024000000102B9\n:00000001FF\n");
+  x.run.keys.text("2").text("a.prg").key(keys::Enter).key(keys::Enter);
+  x.run.keys.text("3").text("b.prg").key(keys::Enter);
+  EXPECT_THROW(x.run.start(), platform::KeysExhausted);
+  const console::Buffer& image = x.run.program->buffers().main;
+  EXPECT_EQ(image.ReadBuffer(0x10), 0x12);
+  EXPECT_EQ(image.ReadBuffer(0x13), 0x78);
+  EXPECT_EQ(image.ReadBuffer(0x14), 0xFF);
+  const std::string saved = x.run.dir.read("b.prg").value_or("");
+  EXPECT_NE(saved.find(":10001000123456"), std::string::npos) << saved.substr(0, 200);
+}
+
+TEST(Xc73108EpldProgram, SegmentRecordsFillTheSecondPlane) {
+  EpldRun x("xc73108-epld", "xc73108", true);
+  x.run.dir.write("w.prg", ":020000021000EC\n:02000000A55A47\n:00000001FF\n");
+  x.run.keys.text("2").text("w.prg").key(keys::Enter);
+  EXPECT_THROW(x.run.start(), platform::KeysExhausted);
+  const console::Buffer& image = x.run.program->buffers().main;
+  EXPECT_EQ(image.ReadBuffer(0x10000), 0xA5);
+  EXPECT_EQ(image.ReadBuffer(0x10001), 0x5A);
+  EXPECT_EQ(image.ReadBuffer(0x0000), 0xFF);
+  EXPECT_TRUE(shows(x.run, 15, "Ok !   END ADDR. :  10001"));
+  EXPECT_TRUE(shows(x.run, 16, "Fixed fuses not set:"));
+  EXPECT_TRUE(shows(x.run, 17, "class table XC73108 not given"));
+}
+
+}  // namespace
