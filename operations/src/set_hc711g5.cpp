@@ -1,7 +1,8 @@
-// hc711g5-mcu's screens: the 7000E set's window and rules (rows 11-23, the title coloured
-// over its width, the step at row 13), with results 0 pass, 1 the part failed and 2 a
-// failure at an address; verify, blank check, compare and display work on the device
-// image a read filled.
+// The screens of hc711g5-mcu and hc705sr3-mcu: the 7000E set's window and rules (rows
+// 11-23, the title coloured over its width, the step at row 13), with results 0 pass, 1
+// the part failed and 2 a failure at an address; verify, blank check, compare and display
+// work on the device image a read filled. hc711g5-mcu waits 500 ms before each verify
+// after a program.
 #include "desc_helpers.hpp"
 
 namespace operations {
@@ -35,14 +36,16 @@ Report blank_results(bool go_on_other) {
   return results("Blank check ok !", "Blank error !", 54, "Blank check error ! at %04hX", 68, go_on_other);
 }
 
-Step after_wait(Step s) {
-  s.wait_before_ms = 500;
+Step after_wait(Step s, bool wait) {
+  s.wait_before_ms = wait ? 500 : 0;
   return s;
 }
 
 }  // namespace
 
-ScreenSet hc711g5_set() {
+namespace {
+
+ScreenSet set_711g5(bool verify_wait) {
   ScreenSet set;
   set.name = "7000E";
   const StepText verifying = trimmed_mono("Verifying now... ");
@@ -51,7 +54,7 @@ ScreenSet hc711g5_set() {
       Screen::Program, Flow::Sequence,
       screen_711g5(" PROGRAM : ", "Ready to program (Y/<CR>)?",
                    {step(13, trimmed_mono("Programming now... "), Op::Program, program_results(true)),
-                    after_wait(step(15, verifying, Op::Verify, verify_results()))})));
+                    after_wait(step(15, verifying, Op::Verify, verify_results()), verify_wait)})));
 
   Report program = program_results(true);
   program.outcomes[2].text = "Program error ! at %04lX";
@@ -59,8 +62,8 @@ ScreenSet hc711g5_set() {
       Screen::Auto, Flow::Sequence,
       screen_711g5(" AUTO : ", "Ready to start (Y/<CR>)?",
                    {step(13, {"Blank checking now..."}, Op::Blank, blank_results(true)),
-                    after_wait(step(15, {"Programing now... "}, Op::Program, program)),
-                    after_wait(step(17, verifying, Op::Verify, verify_results()))})));
+                    after_wait(step(15, {"Programing now... "}, Op::Program, program), verify_wait),
+                    after_wait(step(17, verifying, Op::Verify, verify_results()), verify_wait)})));
 
   ScreenDesc read = screen_711g5(
       " READ : ", "Ready to read (Y/<CR>)?",
@@ -95,5 +98,10 @@ ScreenSet hc711g5_set() {
   set.screens.push_back(display);
   return set;
 }
+
+}  // namespace
+
+ScreenSet hc711g5_set() { return set_711g5(true); }
+ScreenSet hc705sr3_set() { return set_711g5(false); }
 
 }  // namespace operations

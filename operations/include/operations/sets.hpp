@@ -164,6 +164,8 @@ ScreenSet pic16_set();
 ScreenSet pic17c4x_set();
 // hc711g5-mcu: the 7000E set's screens over the device image.
 ScreenSet hc711g5_set();
+// hc705sr3-mcu: hc711g5-mcu's screens without the wait before each verify.
+ScreenSet hc705sr3_set();
 // hc705b5-mcu: its load step before each operation of the loader-memory types, and AUTO.
 ScreenSet hc705b5_set();
 // The 68HC11 bootstrap programs' screens; 68hc811-mcu's verify and read tell their results

@@ -72,6 +72,10 @@ std::uint8_t Hc705Mcu::read(std::uint16_t a) {
       rdrf_ = false;
       return rdr_;
     }
+    if (m_.ports && a < 4) {
+      const std::uint8_t out = regs_[4 + a];
+      return std::uint8_t((regs_[a] & out) | ((port_pins_ ? port_pins_(a) : 0xFF) & ~out));
+    }
     return regs_[a];
   }
   if (a >= kRamFirst && a < kRamFirst + ram_.size()) return ram_[a - kRamFirst];
@@ -85,7 +89,7 @@ void Hc705Mcu::write(std::uint16_t a, std::uint8_t v) {
     if (a == kScdr) {
       sci_tdr_ = v;
       if (!sci_shift_) sci_start_shift();
-    } else if (a == kEeprog) {
+    } else if (a == kEeprog && !m_.ports) {
       eeprom_control(v);
     } else if (a == kProg) {
       eprom_control(v);
@@ -179,9 +183,12 @@ void Hc705Mcu::deliver(std::uint64_t until) {
       if (!on_) continue;
       std::uint8_t value = bit_times_match(kSciBitNs, c) && c.data_bits == 8 ? c.value : 0;
       if (faults_.noise && *faults_.noise == ++received_chars_) value ^= 0x01;
-      if (downloading_) {
+      if (downloading_ && counting_ && !counted_) {
+        counted_ = value;
+      } else if (downloading_) {
         if (download_at_ < kLoaderStart + kLoaderRoom) ram_[download_at_++ - kRamFirst] = value;
         last_char_ns_ = c.end_ns;
+        if (counting_ && download_at_ - kLoaderStart >= *counted_) run(c.end_ns);
       } else if (running_) {
         rdr_ = value;
         rdrf_ = true;
@@ -225,7 +232,14 @@ void Hc705Mcu::download(std::uint64_t now, bool run_after_idle) {
   running_ = false;
   downloading_ = true;
   run_after_idle_ = run_after_idle;
+  counting_ = false;
+  counted_.reset();
   download_at_ = kLoaderStart;
+}
+
+void Hc705Mcu::download_counted(std::uint64_t now) {
+  download(now, false);
+  counting_ = true;
 }
 
 void Hc705Mcu::run(std::uint64_t now) {
@@ -243,8 +257,8 @@ void Hc705Mcu::load_ram(std::span<const std::uint8_t> bytes) {
 }
 
 std::optional<std::string> Hc705Mcu::advance(std::uint64_t now) {
+  if (downloading_) deliver(now);
   if (downloading_) {
-    deliver(now);
     const bool idle = download_at_ > kLoaderStart &&
                       (now - last_char_ns_ >= kDownloadIdleNs || download_at_ == kLoaderStart + kLoaderRoom);
     if (!run_after_idle_ || !idle) {

@@ -9,10 +9,13 @@
 // write latches; EEPGM bit 0 held 10 ms or more: the byte programs, bits 1 -> 0 only, or
 // with ER1 (bit 2) erases, with ER1 and ER2 (bit 3) the whole EEPROM erases; where the
 // part says so only with VPP within its window). Addresses the part does not implement
-// read as its `unimplemented` byte and never change.
+// read as its `unimplemented` byte and never change. Ports A-D (data 00h-03h, direction
+// 04h-07h where the part has no EEPROM control there): a bit set in the direction
+// register drives the pin with the data bit, a clear one reads the pin (`port_pins`).
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -38,6 +41,7 @@ struct Hc705Memory {
   std::uint64_t eprom_pulse_ns = 4'000'000;
   int vpp_min_mv = 15000, vpp_max_mv = 17000, vpp_abs_max_mv = 17500;
   bool eeprom_needs_vpp = false;
+  bool ports = false;  // 04h-07h are the port direction registers (no EEPROM control)
 };
 
 struct Hc705Faults {
@@ -57,8 +61,15 @@ class Hc705Mcu final : private M6805Bus {
   // The firmware takes each character into RAM from 0050h; with `run_after_idle` it runs
   // the loader once the line has been idle 20 ms (else it waits for `run`).
   void download(std::uint64_t now, bool run_after_idle);
+  // The firmware takes a count n, then n characters into RAM from 0050h, and runs them.
+  void download_counted(std::uint64_t now);
   // The firmware runs the loader in RAM from 0050h.
   void run(std::uint64_t now);
+  // The levels on a port's pins as the part reads them (ports set in the memory).
+  void set_port_pins(std::function<std::uint8_t(int port)> pins) { port_pins_ = std::move(pins); }
+  // What the part drives on a port: the data bits where the direction bit is set.
+  std::uint8_t port_data(int port) const { return regs_[port & 3]; }
+  std::uint8_t port_direction(int port) const { return m_.ports ? regs_[4 + (port & 3)] : 0; }
   // RAM from 0050h, as the firmware copies a loader in.
   void load_ram(std::span<const std::uint8_t> bytes);
   // The core and both serial lines up to `now`. An unknown opcode's text, once.
@@ -95,6 +106,9 @@ class Hc705Mcu final : private M6805Bus {
   I8251& usart_;
   M6805Core core_;
   bool on_ = false, running_ = false, downloading_ = false, run_after_idle_ = false, stop_reported_ = false;
+  std::optional<int> counted_;  // the count of a counted download, once it came
+  bool counting_ = false;
+  std::function<std::uint8_t(int)> port_pins_;
   std::uint16_t download_at_ = 0;
   std::uint64_t last_char_ns_ = 0, cpu_ns_ = 0;
   std::array<std::uint8_t, 0xB0> ram_{};
