@@ -89,11 +89,11 @@ class FileScreens {
 // The JEDEC reader of the program's fuse image, as the fuse-map load screens call it; a
 // bound keeps every fuse at or past it out of the buffer.
 console::FuseMapReader jedec_reader(shell::Program& program, bool checked,
-                                    std::function<std::uint64_t()> bound = {}) {
+                                    std::function<std::uint64_t()> bound = {}, LoadAdjust adjust = {}) {
   namespace jedec = console::jedec;
   auto profile = jedec::jedec_profile_for(program.profile().name);
   if (!profile) return {};
-  return [&program, checked, profile = *profile, bound = std::move(bound)](
+  return [&program, checked, profile = *profile, bound = std::move(bound), adjust = std::move(adjust)](
              const std::filesystem::path& file) -> console::FuseMapLoad {
     const platform::FileContents contents = platform::read_whole_file(file, jedec::kMaxFileBytes);
     if (!contents.ok()) return {false, jedec::kLoadDamagedText};
@@ -110,7 +110,9 @@ console::FuseMapReader jedec_reader(shell::Program& program, bool checked,
     if (result.status() != jedec::ReadStatus::Ok) return {false, jedec::load_status_text(result.status())};
     if (checked && result.result == 1) return {false, jedec::kLoadDamagedText};
     std::copy(scratch.begin(), scratch.end(), map.begin());
-    return {true, {}};
+    console::FuseMapLoad good{true, {}};
+    if (adjust) adjust(map, good);
+    return good;
   };
 }
 
@@ -131,9 +133,9 @@ void bind_file_menus(shell::Program& program, console::FuseMapReader fuse_map) {
   }
 }
 
-void bind_bounded_jedec_files(shell::Program& program, std::function<std::uint64_t()> fuse_count) {
+void bind_bounded_jedec_files(shell::Program& program, std::function<std::uint64_t()> fuse_count, LoadAdjust adjust) {
   const auto form = console::load_screen_form_for(program.profile().name);
-  bind_file_menus(program, jedec_reader(program, form && form->fuse_checked, std::move(fuse_count)));
+  bind_file_menus(program, jedec_reader(program, form && form->fuse_checked, std::move(fuse_count), std::move(adjust)));
 }
 
 void bind_pic_load_screen(shell::Program& program, std::function<void()> after_load,

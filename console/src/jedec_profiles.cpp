@@ -76,7 +76,7 @@ constexpr CharacterRow kCharacterPrograms[] = {
     {.names = "cy7c361-pld", .extent = 7168},
     {.names = "phd48n22-pld", .extent = 8192},
     {.names = "gal16v8-pld gal20v8-pld gal26cv12-pld palce16v8-pld palce20v8-pld peel22cv10 peel18cv8 ep1210-epld "
-              "pal16l8d-pal ticpal16l8 pls105-fpls pls100-fpla plhs473-pla",
+              "pal16l8d-pal ticpal16l8 pls105-fpls pls100-fpla plhs473-pla atf22v10-pld",
      .extent = 16384},
     {.names = "cy7c330-pld", .extent = 17408},
     {.names = "mapl-pld", .extent = 22528},
@@ -87,7 +87,7 @@ constexpr CharacterRow kCharacterPrograms[] = {
     {.names = "pml2852-pld pml2552-pld", .extent = 61440},
 };
 
-constexpr catalog::Names kStopsAtExtent = "peel22cv10 peel18cv8 mapl-pld";
+constexpr catalog::Names kStopsAtExtent = "peel22cv10 peel18cv8 mapl-pld atf22v10-pld";
 constexpr catalog::Names kWritesBinaryMode = "cy7c330-pld cy7c361-pld cpld-mach5";
 
 }  // namespace

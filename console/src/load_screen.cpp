@@ -283,6 +283,7 @@ void LoadScreen::read_fuse_map(const std::filesystem::path& path, const std::str
     }
   } else {
     text_at(console_, form_.fuse_ok_row, 41, form_.fuse_ok_text);
+    for (std::size_t i = 0; i < status.notes.size(); ++i) text_at(console_, 17 + int(i), 41, status.notes[i]);
   }
   console_.echo_putch(0x07);
   zone_.loaded();

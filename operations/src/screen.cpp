@@ -85,11 +85,17 @@ void OperationScreen::echo(std::uint16_t key) {
 
 Answer OperationScreen::ask(std::string_view prompt, const PromptRule& rule) {
   show_prompt(prompt, rule);
+  if (rule.cursor_while_waiting) {
+    console().locate(window_.prompt_row(), echo_column_);
+    console().cursor_on();
+  }
   key_ = wait_key();
   if (rule.recalibrate && desk_.chkclk) desk_.chkclk();
   if (key_ == kCr || key_ == kEsc || (key_ == kLf && rule.lf_leaves)) return Answer::Leave;
   echo(key_);
-  return key_ <= 0xFF && rule.go_keys.find(char(key_)) != std::string::npos ? Answer::Go : Answer::Again;
+  const bool go = key_ <= 0xFF && rule.go_keys.find(char(key_)) != std::string::npos;
+  if (go && rule.cursor_while_waiting) console().cursor_off();
+  return go ? Answer::Go : Answer::Again;
 }
 
 void OperationScreen::clear_rows(int first, int last) {

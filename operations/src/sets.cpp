@@ -41,6 +41,7 @@ constexpr SetRow kSets[] = {
     {.names = "cy7c370-cpld", .make = cy7c370_set},
     {.names = "cpld-mach5", .make = mach5_set},
     {.names = "atf1500-cpld", .make = atf1500_set},
+    {.names = "atf22v10-pld", .make = atf22v10_set},
     {.names = "ep1810-epld ep324-epld ep1210-epld", .make = epld_set},
     {.names = "pic12c5xx-mcu", .make = [](std::string_view) { return pic12_set(); }},
     {.names = "pic16-mcu", .make = [](std::string_view) { return pic16_set(); }},

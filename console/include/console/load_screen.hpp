@@ -139,7 +139,9 @@ struct FuseMapLoad {
   std::string text;  // shown in place of " OK !" when the load was not good
   std::uint32_t end = 0;  // the last address of what the file filled
   bool out_of_range = false;       // data fell outside the image: the form's warning
-  std::vector<std::string> notes;  // lines below the result, in the error attribute
+  // Lines after a good load: below the result in the error attribute (the one-format
+  // form), else from (17, 41).
+  std::vector<std::string> notes;
 };
 using FuseMapReader = std::function<FuseMapLoad(const std::filesystem::path& file)>;
 

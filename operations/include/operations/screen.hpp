@@ -47,6 +47,7 @@ struct PromptRule {
   std::string go_keys = "Yy";  // keys that start the sequence
   std::string suffix;          // written after the prompt text
   bool recalibrate = false;    // the delay set is calibrated again after each key
+  bool cursor_while_waiting = false;  // the cursor shown while the prompt waits, hidden after the go key
 };
 
 // When the adaptor check runs.

@@ -155,6 +155,7 @@ ScreenSet xc9500_set(std::string_view deliverable);
 ScreenSet mach_set(std::string_view deliverable);
 ScreenSet cy7c370_set(std::string_view deliverable);
 ScreenSet atf1500_set(std::string_view deliverable);
+ScreenSet atf22v10_set(std::string_view deliverable);
 ScreenSet epld_set(std::string_view deliverable);
 // pic12c5xx-mcu: the part-choice screens with the configuration steps and its result texts.
 ScreenSet pic12_set();

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -18,8 +19,12 @@ namespace programs {
 // A fuse-map form's screens are bound only with the program's reader.
 void bind_file_menus(shell::Program& program, console::FuseMapReader fuse_map = {});
 
+// What a program changes in a map that loaded well, with the notes the screen shows.
+using LoadAdjust = std::function<void(std::span<std::uint8_t> map, console::FuseMapLoad& load)>;
+
 // The frame's JEDEC load of a character fuse map, storing no fuse at or past the count.
-void bind_bounded_jedec_files(shell::Program& program, std::function<std::uint64_t()> fuse_count);
+void bind_bounded_jedec_files(shell::Program& program, std::function<std::uint64_t()> fuse_count,
+                              LoadAdjust adjust = {});
 
 // The load and save screens of a device module that reads and writes its JEDEC files
 // itself: `read` takes a file's text and gives what the reader met and the buffer's

@@ -1,0 +1,14 @@
+#pragma once
+// The family of atf22v10-pld.
+
+#include <memory>
+
+#include "programs/family.hpp"
+#include "shell/program_profile.hpp"
+
+namespace atf22v10_family {
+
+shell::ProgramProfile atf22v10_profile();
+std::unique_ptr<programs::Family> atf22v10_family();
+
+}  // namespace atf22v10_family
