@@ -87,7 +87,7 @@ constexpr CharacterRow kCharacterPrograms[] = {
     {.names = "pml2852-pld pml2552-pld", .extent = 61440},
 };
 
-constexpr catalog::Names kStopsAtExtent = "peel22cv10 peel18cv8 mapl-pld atf22v10-pld";
+constexpr catalog::Names kStopsAtExtent = "peel22cv10 peel18cv8 mapl-pld";
 constexpr catalog::Names kWritesBinaryMode = "cy7c330-pld cy7c361-pld cpld-mach5";
 
 }  // namespace

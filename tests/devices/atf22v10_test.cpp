@@ -81,6 +81,20 @@ TEST(Atf22v10Isp, Gds18ProgramsItsLinesUesAndArchitectureAndReadsBack) {
   EXPECT_EQ(work, map);
 }
 
+TEST(Atf22v10Isp, AnAllIntactMapClearsEveryArchitectureAndUesCellAndReadsBackFromTheCells) {
+  Rig r("ispgal22v10");
+  const std::vector<std::uint8_t> map(kGal.fuse_count, '0');
+  atf22v10::IspOperations isp(*r.port, kGal);
+  ASSERT_EQ(isp.progop(map), 0);
+  for (int b = 0; b < 20; ++b) EXPECT_FALSE(r.part->cell(sim::chips::kIspGalArchRow + 1, b)) << b;
+  for (int b = 0; b < 64; ++b) EXPECT_FALSE(r.part->cell(44, b)) << b;
+  // A read on a fresh power-up gives the cells, whatever the registers held.
+  r.part->set_cell(sim::chips::kIspGalArchRow + 1, 4, true);
+  std::vector<std::uint8_t> work(kGal.fuse_count);
+  ASSERT_EQ(isp.readop(work), 0);
+  EXPECT_EQ(atf22v10::compare(kGal, work, map).fuse, 5808u + 5);
+}
+
 TEST(Atf22v10Isp, TheOtherIdentifierEndsEveryOperationUnpoweredWithoutAPulse) {
   Rig r("ispgal22v10:blank+id=71");
   atf22v10::IspOperations isp(*r.port, kGal);

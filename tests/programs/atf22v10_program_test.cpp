@@ -123,7 +123,7 @@ TEST(Atf22v10Program, ASettingsTypeBeyondItsMakersTypesIsNotTaken) {
   run.dir.write("atf22v10-pld.dat", "e\n0\n2\n");  // LATTICE has two types
   EXPECT_THROW(run.start(), platform::KeysExhausted);
   EXPECT_EQ(run.program->selection().typno, 0);
-  EXPECT_EQ(run.row_text(1, 40, 56), "* TYPE: ispGDS18");
+  EXPECT_EQ(run.row_text(1, 40, 55), "* TYPE: ispGDS18");
   EXPECT_EQ(run.row_text(12, 0, 33), "P. Program         A. Auto(B&P&V) ");
 }
 

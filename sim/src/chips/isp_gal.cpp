@@ -16,7 +16,7 @@ constexpr int kDataShift = 2, kBulkErase = 3, kProgram = 7, kVerify = 10, kArchS
 // ispGAL22V10: 44 product-term rows of 132 cells, the UES row, the security row; the
 // architecture register's address.
 constexpr int kGalTerms = 132, kGalRows = 44, kUesRow = 44, kUesCells = 64, kSecurityRow = 61;
-constexpr int kGalArchCells = 20, kGalArchAddress = 46, kAddressBits = 6;
+constexpr int kGalArchCells = 20, kAddressBits = 6;
 // ispGDS18: 11 lines of 11 cells, two UES lines of 16, three architecture lines of 22.
 constexpr int kGdsLines = 11, kGdsLineCells = 11, kGdsUesCells = 16, kGdsArchLines = 3, kGdsArchCells = 22;
 constexpr int kGdsAddressBits = 8, kGdsLineStages = 16;
@@ -46,7 +46,7 @@ IspGalChip::IspGalChip(IspGalPart part)
     : part_(std::move(part)),
       rules_(isp_gal_rules()),
       data_(gds() ? kGdsArchCells + kGdsAddressBits : kGalTerms + kAddressBits),
-      arch_(kAddressBits + kGalArchCells),
+      arch_(kGalArchCells),
       secured_(part_.secured) {
   if (gds()) {
     for (int i = 0; i < kGdsLines; ++i) rows_.emplace_back(kGdsLineCells, true);
@@ -103,11 +103,9 @@ IspGalChip::Target IspGalChip::addressed(bool with_data) const {
     return t;
   }
   if (arch_shift_) {
-    const std::vector<bool> bits = arch_.last(arch_.length());
-    if (bits_value(bits, 0, kAddressBits) != kGalArchAddress) return t;
     t.row = kIspGalArchRow + 1;
     t.width = kGalArchCells;
-    if (with_data) t.data = slice(bits, kAddressBits, kGalArchCells);
+    if (with_data) t.data = arch_.last(kGalArchCells);
     return t;
   }
   const std::vector<bool> bits = data_.last(data_.length());

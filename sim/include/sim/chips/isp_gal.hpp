@@ -19,8 +19,9 @@
 // Addresses are the bits shifted last, bit 0 first. The ispGAL22V10's data register is
 // 132 data bits and a 6-bit address: rows 0-43 are the product-term columns (bit j the
 // fuse of term j), row 44 the 64 UES cells, row 61 the security cell (once programmed,
-// every load reads 0 until an erase); its architecture register is the 6-bit address
-// 46 and 20 cells. The ispGDS18's register is up to 22 data bits and an 8-bit address
+// every load reads 0 until an erase); its architecture register is 20 stages, the one
+// row that a command 20 shift selects (the bits shifted before its last 20 fall through
+// it). The ispGDS18's register is up to 22 data bits and an 8-bit address
 // whose last two bits are 0: line i (address 4i + 3) is 11 cells for lines 0-10, 16 UES
 // cells for lines 11 and 12, loaded into the last stages of 16; an address whose last
 // two bits are not 0 is the 2-bit address k of architecture line k (1-3, 22 cells).
