@@ -49,4 +49,18 @@ TEST(Mcs96Program, LockBitAndUpromScreensTakeTheirKeys) {
   EXPECT_EQ(none.at(14, 41, 3), "   ") << "U opens nothing on a type without a UPROM";
 }
 
+// The compare leaves out what verify leaves out: the reserved windows of type 0 (never
+// programmed, so they read erased) and the high byte of the word at 2018h.
+TEST(Mcs96Program, CompareSkipsTheReservedWindows) {
+  Mcs96Run m;
+  m.go("T0\r2PY\rCY");
+  int listed = 0, ok = 0;
+  for (int row = 0; row < 25; ++row) {
+    listed += m.run.row_text(row).find("Error at :") != std::string::npos;
+    ok += m.run.row_text(row).find("Compare ok") != std::string::npos;
+  }
+  EXPECT_EQ(listed, 0);
+  EXPECT_EQ(ok, 1);
+}
+
 }  // namespace

@@ -68,6 +68,12 @@ mcu_eprom_family::McuTables tables() {
   t.zone_start = kEpromStart;
   t.zone_starts = kZoneStarts;
   t.type_classes = kTypeClasses;
+  // Compare as verify: not the reserved windows, nor the high byte of the word at 2018h
+  // (the buffer's byte stands in for it).
+  t.compare_skips = [](int typno, std::uint32_t a) {
+    const std::optional<Selected> s = select(typno);
+    return !s || s->reserved(a) || a == 0x2019;
+  };
   return t;
 }
 
