@@ -44,7 +44,7 @@ class OperationScreens {
     d.ReadBuffer = [&program](std::uint32_t a) { return program.buffers().main.ReadBuffer(a); };
     d.current_zone = [&program] {
       const shell::ZoneGlobals& z = program.zones();
-      return operations::Zone{z.bufstart, z.bufend, z.devstart};
+      return operations::Zone{z.bufstart, z.bufend, z.devstart, z.devend};
     };
     d.set_device_end = [&program](std::uint32_t end) { program.zones().devend = end; };
     d.parts.GetMargine = [&program, &d] {

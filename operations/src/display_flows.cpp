@@ -33,8 +33,16 @@ int list_device(OperationScreen& screen, const ListingDesc& listing, int part) {
     const Zone z = desk.zone();
     DumpForm form = listing.form;
     if (listing.words) form.address_shift = 1;
-    code = dump_lines(screen, form, z.bufstart, z.bufend, listing.words ? 2 * z.devstart : z.devstart,
-                      [&](std::uint32_t a) { return desk.device.read_byte(a); });
+    const auto read = [&](std::uint32_t a) { return desk.device.read_byte(a); };
+    if (const std::uint32_t offset = listing.second_pass_offset) {
+      code = dump_lines(screen, form, z.devstart, z.devend, z.devstart, read);
+      if (code == 0) {
+        screen.console().vid_printf("\n\n");
+        code = dump_lines(screen, form, z.devstart, z.devend, z.devstart + offset, read);
+      }
+    } else {
+      code = dump_lines(screen, form, z.bufstart, z.bufend, listing.words ? 2 * z.devstart : z.devstart, read);
+    }
     if (code == 0 && desk.listing_trailer) screen.console().vid_printf("%s", desk.listing_trailer().c_str());
   }
   desk.device.read_end();

@@ -369,10 +369,14 @@ void add_st62t(ScreenSet& set) {
 }
 
 // The m34250-mcu screens, on the z86e40-mcu frame; the verify redraws the target zone
-// with a fresh checksum, passed or failed.
+// with a fresh checksum, passed or failed; the display lists the words' low parts, then
+// their high parts 1000h higher.
 void add_m34250(ScreenSet& set) {
+  constexpr std::uint32_t kHighParts = 0x1000;
   add_line_frame(set, {"   PROGRAM :", "   VERIFY with buffer:", "   READ to buffer:", "Read error", "   COMPARE :",
                        "\n\nPress any key to back to main menu\n", 2000, 20, true});
+  for (ScreenEntry& e : set.screens)
+    if (e.screen == Screen::Display) e.listing.second_pass_offset = kHighParts;
   Report verified = pass_or("Verify ok", "Verify error at %04hX", 61);
   verified.outcomes[0].signal = true;
   ScreenDesc autos = z86e40_screen(

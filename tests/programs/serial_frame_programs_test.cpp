@@ -56,6 +56,28 @@ TEST(M34250Program, CompareListsAPlantedDifferenceInBothPasses) {
   EXPECT_EQ(rows_with(run, "1009:"), 1);
 }
 
+// The M34250 display lists each word's low part at its address, then its high part 1000h
+// higher; the copies at 0800h and 1800h are not listed.
+TEST(M34250Program, DisplayListsTheLowPartsThenTheHighParts) {
+  frame_test::ProgramRun run("m34250-mcu");
+  run.opens_own_bus = true;
+  run.keys.set_idle_polls(10'000'000);
+  run.before_run = [](shell::Program& p) {
+    p.set_menu(shell::MenuAction::Load, [](shell::Program& q) {
+      m34250::store_word(q.buffers().main, 0x7F5, 0x1A5);
+    });
+  };
+  run.keys.text("2PY\rD");
+  EXPECT_THROW(run.start(), platform::KeysExhausted);
+  int last_line = -1;
+  for (int row = 0; row < 25; ++row)
+    if (run.row_text(row).starts_with("17F0  ")) last_line = row;
+  ASSERT_GE(last_line, 0);
+  EXPECT_EQ(run.row_text(last_line, 6, 22), "E0 E0 E0 E0 E0 FA");
+  EXPECT_EQ(rows_with(run, "1800  "), 0);
+  EXPECT_EQ(rows_with(run, "1FF0  "), 0);
+}
+
 // The E65B's status box shows its option byte and data EEPROM; choosing another type
 // clears it.
 TEST(St62tProgram, TheE65bStatusBoxShowsItsOptionByteAndGoesWithTheType) {

@@ -16,6 +16,7 @@ namespace operations {
 
 struct Zone {
   std::uint32_t bufstart = 0, bufend = 0, devstart = 0;
+  std::uint32_t devend = 0;  // read by the listings that walk device addresses
 };
 
 // The memory parts of a program whose types have an EEPROM part, an EPROM part or both.

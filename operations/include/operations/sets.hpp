@@ -51,6 +51,10 @@ struct ListingDesc {
   bool panels_after = false;  // status panel and TARGET ZONE redrawn after the key
   bool by_parts = false;      // each memory part of the type, the second while the first ran to its end
   bool words = false;         // two bytes a device word: read from byte 2 x the device start, lines by word address
+  // Two passes over the device addresses from the device start to its end, the second
+  // (after a blank line, when the first ran to its end) listed this much higher
+  // (m34250-mcu: the low parts, then the high parts 1000h higher); 0: one pass over the zone.
+  std::uint32_t second_pass_offset = 0;
   int wrong_adaptor_row = 0;
   // The module's device check first, with this selector (device listing): a refusal,
   // which the module has told, ends the listing after a key at this line.
