@@ -295,6 +295,8 @@ BannerValues Program::banner_values() const {
 }
 
 void Program::draw_main_screen() {
+  // Start-up ran the model check before the first drawing.
+  if (main_screen_drawn_ && profile_.check_model_before_redraw) device_->check_tm300();
   MainScreenValues v;
   v.banner = banner_values();
   v.after_colours = [this] { device_selection_.banner_area(); };

@@ -183,4 +183,19 @@ TEST(MemoryCardProgram, TheBannerNamesTheAdaptorFound) {
   EXPECT_EQ(ic.at(2, 0, 17), "ADAPTOR: -IC CARD");
 }
 
+// The adaptor is detected again before every redraw: one changed in the main menu shows.
+TEST(MemoryCardProgram, TheBannerFollowsTheAdaptorAtEachRedraw) {
+  CardRun c("card:sram+size=0x20000");
+  c.run.before_run = [&c](shell::Program& p) {
+    p.set_menu(shell::MenuAction::Load, [&c](shell::Program&) {
+      c.part = nullptr;
+      c.run.programmer.plug(CardRun::make("card:sram+size=0x20000+icadaptor"));
+    });
+  };
+  c.run_keys("2");
+  EXPECT_EQ(c.at(2, 0, 21), "ADAPTOR: -IC CARD    ");
+  EXPECT_TRUE(c.run.programmer.breaches().empty());
+  c.expect_unpowered();
+}
+
 }  // namespace

@@ -39,6 +39,7 @@ struct ProgramProfile {
   bool always_calibrate = false;
   bool ctrl_c_handler = false;  // Ctrl-C ends the run without writing settings
   bool reset_printer_at_quit = false;  // reset_printer writes E4h to base + 2 (else empty)
+  bool check_model_before_redraw = false;  // check_tm300 before every redraw of the main screen
   MainScreenLayout screen;
   MainMenu menu;
   // Maker and type tables, their type set-up, menus, status zone and adaptor lines.
