@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "eprom_gang/gang_core.hpp"
+
 namespace eprom_gang {
 
 namespace {
@@ -18,12 +20,6 @@ const port::LatchLine kSupply{0xED, 0x01};
 const port::LatchLine kSupplyOther{0xF7, 0x01};
 const port::LatchLine kVhhSwitch{0xF2, 0x10};
 const port::LatchLine kVppSwitch{0xEA, 0x04};
-
-template <class T>
-std::optional<T> entry(std::span<const T> table, int index) {
-  if (index < 0 || std::size_t(index) >= table.size()) return std::nullopt;
-  return table[std::size_t(index)];
-}
 
 }  // namespace
 
@@ -73,8 +69,8 @@ std::optional<Eprom16Engine::Scheme> Eprom16Engine::scheme(const Eprom16Setting&
 bool Eprom16Engine::power_up(const Eprom16Setting& s, bool programming) {
   std::uint16_t vcc = kReadVcc, vpp = 0;
   if (programming) {
-    const auto c = entry(levels_.vcpda, s.vcpno);
-    const auto p = entry(levels_.vppda, s.vppno);
+    const auto c = table_entry(levels_.vcpda, s.vcpno);
+    const auto p = table_entry(levels_.vppda, s.vppno);
     if (!c || !p) return false;
     vcc = *c, vpp = *p;
   }
@@ -99,11 +95,7 @@ void Eprom16Engine::power_down() {
   port_.pins.defio();
 }
 
-void Eprom16Engine::show_address(std::uint32_t d) {
-  char digits[8];
-  std::snprintf(digits, sizeof digits, "%05lX", static_cast<unsigned long>(d & 0xFFFFF));
-  for (int i = 0; i < 5; ++i) console_.display_ch(kCounterRow, kCounterColumn + i, std::uint8_t(digits[i]));
-}
+void Eprom16Engine::show_address(std::uint32_t d) { show_counter(console_, kCounterRow, kCounterColumn, "%05X", d); }
 
 bool Eprom16Engine::stopped_here(std::uint32_t d) {
   if ((d & 0xFF) != 0) return false;
@@ -148,7 +140,7 @@ int Eprom16Engine::progop(int choice, const Eprom16Setting& s, const GangZone& z
   const std::optional<port::DelayId> pulse =
       s.pgmspeed >= 0 && std::size_t(s.pgmspeed) < levels_.dlytab.size() ? levels_.dlytab[std::size_t(s.pgmspeed)]
                                                                           : std::nullopt;
-  if (!sch || !pulse || !entry(levels_.vcpda, s.vcpno) || !entry(levels_.vppda, s.vppno)) return kOutOfTable;
+  if (!sch || !pulse || !table_entry(levels_.vcpda, s.vcpno) || !table_entry(levels_.vppda, s.vppno)) return kOutOfTable;
   Bus40 bus(port_.lines, port_.io, s.ptype);
   power_up(s, true);
   sockets_.stopped = false;

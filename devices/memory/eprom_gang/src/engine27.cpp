@@ -1,7 +1,6 @@
 #include "eprom_gang/engine27.hpp"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace eprom_gang {
 namespace {
@@ -11,12 +10,6 @@ using port::DelayId;
 constexpr std::uint16_t kReadVcc = 128, kWsiReadVcc = 137, kReadVop = 50, kWsiReadVop = 55;
 constexpr int kCounterRow = 8;
 constexpr int kOverFactor = 3;  // the over-program pulse: 3 x the pulses applied x t
-
-template <class T>
-std::optional<std::uint16_t> entry(std::span<const T> table, int index) {
-  if (index < 0 || std::size_t(index) >= table.size()) return std::nullopt;
-  return table[std::size_t(index)];
-}
 
 }  // namespace
 
@@ -28,8 +21,8 @@ struct Gang27Engine::Rig {
 
 std::optional<Gang27Engine::Rig> Gang27Engine::rig(const Gang27Setting& s) {
   if (s.sizeclass < 0 || s.sizeclass >= kGang27Classes || s.size == 0) return std::nullopt;
-  const auto vpp = entry(levels_.vppda, s.vppno);
-  const auto vcc = entry(levels_.vcpda, s.vcpno);
+  const auto vpp = table_entry(levels_.vppda, s.vppno);
+  const auto vcc = table_entry(levels_.vcpda, s.vcpno);
   const auto policy = gang_pulse_policy({s.pgmspeed, s.mfgno, s.typno}, levels_.wsi_maker, levels_.dlytab);
   if (!vpp || !vcc || !policy) return std::nullopt;
   Gang27Type t{s.sizeclass, s.mfgno, s.typno, s.size, s.pins};
@@ -38,12 +31,6 @@ std::optional<Gang27Engine::Rig> Gang27Engine::rig(const Gang27Setting& s) {
   t.ns_settle = s.mfgno == levels_.ns_maker;
   t.pgm_kept_high = s.mfgno == levels_.ns_maker && s.typno == 6;
   return Rig{Bus27(port_.lines, port_.io, port_.delays, t), *vpp, *vcc, *policy};
-}
-
-void Gang27Engine::show_address(int row, int column, const char* format, std::uint32_t address) {
-  char digits[8];
-  std::snprintf(digits, sizeof digits, format, static_cast<unsigned>(address & 0xFFFFF));
-  for (int i = 0; digits[i]; ++i) console_.display_ch(row, column + i, std::uint8_t(digits[i]));
 }
 
 // The address, wrapped by the chip enables where the class latches it (the AT27C513's
@@ -108,9 +95,7 @@ int Gang27Engine::progop(const Gang27Setting& s, const GangZone& z, const consol
   pulses_ = 0;
   pulse_ns_ = 0;
 
-  pins.setvcc(r.vcc);
-  bus.envcc();
-  delays.waitms(200);
+  supply_on(port_, bus, r.vcc);
   const PowerScript power([&] {
     vpp_ramp(pins, r.vpp, 0);
     bus.disvop();
@@ -189,7 +174,7 @@ int Gang27Engine::progop(const Gang27Setting& s, const GangZone& z, const consol
     for (std::uint32_t a = walk ? walk->first : 1; walk && a <= walk->last; ++a, ++curadr) {
       address(bus, curadr, true);
       if ((curadr & 0xFF) == 0) {
-        show_address(kCounterRow, 72, "%05X", curadr);
+        show_counter(console_, kCounterRow, 72, "%05X", curadr);
         if (intrup()) return false;
       }
       one_address(a, flash_prepass);
@@ -210,7 +195,7 @@ int Gang27Engine::progop(const Gang27Setting& s, const GangZone& z, const consol
     complete = walk_once(false);
     if (!complete) result = 1;
   }
-  show_address(kCounterRow, 73, "%04X", complete && curadr ? curadr - 1 : curadr);
+  show_counter(console_, kCounterRow, 73, "%04X", complete && curadr ? curadr - 1 : curadr);
   return result;
 }
 
@@ -283,9 +268,7 @@ int Gang27Engine::blankop(const Gang27Setting& s, const GangZone& z) {
   std::optional<Rig> found = rig(s);
   if (!found) return kOutOfTable;
   Bus27& bus = found->bus;
-  port_.pins.setvcc(kReadVcc);
-  bus.envcc();
-  port_.delays.waitms(200);
+  supply_on(port_, bus, kReadVcc);
   const PowerScript power([&] { read_power_down(bus); });
   records_.clear();
   const std::uint8_t blank = s.blank_ones ? 0xFF : 0x00;
@@ -320,38 +303,25 @@ int Gang27Engine::readop(const Gang27Setting& s, const GangZone& z, console::Buf
   std::optional<Rig> found = rig(s);
   if (!found || k < 1 || k > kSockets) return kOutOfTable;
   Bus27& bus = found->bus;
-  port_.pins.setvcc(kReadVcc);
-  bus.envcc();
-  port_.delays.waitms(200);
+  supply_on(port_, bus, kReadVcc);
   const PowerScript power([&] { read_power_down(bus); });
-  const std::optional<ZoneWalk> walk = zone_walk(z, buffer.BufferLength());
-  std::uint32_t curadr = z.devstart;
-  for (std::uint32_t a = walk ? walk->first : 1; walk && a <= walk->last; ++a, ++curadr) {
-    if ((a & 0xFF) == 0 && intrup()) break;
-    buffer.WriteToBuffer(read_socket(bus, curadr, k), a);
-  }
+  read_zone(z, buffer, [&](std::uint32_t a) { return read_socket(bus, a, k); }, [this] { return intrup() != 0; });
   return 0;
 }
 
 int Gang27Engine::read_begin(const Gang27Setting& s, int k) {
   std::optional<Rig> found = rig(s);
   if (!found || k < 1 || k > kSockets) return kOutOfTable;
-  reader_.emplace(found->bus);
-  reader_socket_ = k;
-  port_.pins.setvcc(kReadVcc);
-  reader_->envcc();
-  port_.delays.waitms(200);
+  supply_on(port_, reader_.open(found->bus, k), kReadVcc);
   return 0;
 }
 
 std::uint8_t Gang27Engine::read_byte(std::uint32_t a) {
-  return reader_ ? read_socket(*reader_, a, reader_socket_) : std::uint8_t(0xFF);
+  return reader_.read(a, [this](Bus27& bus, std::uint32_t at, int k) { return read_socket(bus, at, k); });
 }
 
 void Gang27Engine::read_end() {
-  if (!reader_) return;
-  read_power_down(*reader_);
-  reader_.reset();
+  reader_.close([this](Bus27& bus) { read_power_down(bus); });
 }
 
 }  // namespace eprom_gang

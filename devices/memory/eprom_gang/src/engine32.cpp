@@ -1,7 +1,8 @@
 #include "eprom_gang/engine32.hpp"
 
 #include <algorithm>
-#include <cstdio>
+
+#include "eprom_gang/gang_core.hpp"
 
 namespace eprom_gang {
 
@@ -10,12 +11,6 @@ namespace {
 constexpr std::uint16_t kReadVcc = 125;
 constexpr std::uint8_t kAllSockets = 0x0F;
 constexpr int kCounterRow = 8, kCounterColumn = 72;
-
-template <class T>
-std::optional<std::uint16_t> entry(std::span<const T> table, int index) {
-  if (index < 0 || std::size_t(index) >= table.size()) return std::nullopt;
-  return table[std::size_t(index)];
-}
 
 }  // namespace
 
@@ -40,8 +35,8 @@ std::optional<Eprom32Engine::Rig> Eprom32Engine::rig(const Eprom32Setting& s) {
   Rig r{Bus32(port_.lines, port_.io, std::move(*plan), s.pintype), port::Eprom32Supply(port_.io), 0, 0, std::nullopt};
   r.supply.pintype = std::uint8_t(s.pintype);
   r.supply.ptype = std::uint8_t(s.ptype);
-  const auto vpp = entry(levels_.vppda, s.vppno);
-  const auto vcc = entry(levels_.vcpda, s.vcpno);
+  const auto vpp = table_entry(levels_.vppda, s.vppno);
+  const auto vcc = table_entry(levels_.vcpda, s.vcpno);
   if (!vpp || !vcc) return std::nullopt;
   r.vpp = *vpp;
   r.vcc = *vcc;
@@ -58,9 +53,7 @@ void Eprom32Engine::pulse_delay(port::DelayId id) {
 }
 
 void Eprom32Engine::show_address(std::uint32_t address) {
-  char digits[8];
-  std::snprintf(digits, sizeof digits, "%05lX", static_cast<unsigned long>(address & 0xFFFFF));
-  for (int i = 0; i < 5; ++i) console_.display_ch(kCounterRow, kCounterColumn + i, std::uint8_t(digits[i]));
+  show_counter(console_, kCounterRow, kCounterColumn, "%05X", address);
 }
 
 int Eprom32Engine::progop(const Eprom32Setting& s, const GangZone& z, const console::Buffer& buffer) {

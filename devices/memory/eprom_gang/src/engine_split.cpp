@@ -20,12 +20,6 @@ constexpr std::uint8_t kLatchesClosed = 0x04;
 // Socket index 0 to 3 (socket 4 - index) out of every pattern.
 constexpr std::array<std::uint8_t, kSockets> kDropMask = {0x7F, 0xBF, 0xDF, 0xEF};
 
-template <class T>
-std::optional<std::uint16_t> entry(std::span<const T> table, int index) {
-  if (index < 0 || std::size_t(index) >= table.size()) return std::nullopt;
-  return table[std::size_t(index)];
-}
-
 int index_of(int n) { return kSockets - n; }
 
 }  // namespace
@@ -67,17 +61,11 @@ struct SplitEngine::Rig {
 
 std::optional<SplitEngine::Rig> SplitEngine::rig(const Gang27Setting& s) {
   const std::optional<SplitType> t = split_type(s, levels_);
-  const auto vpp = entry(levels_.vppda, s.vppno);
-  const auto vcc = entry(levels_.vcpda, s.vcpno);
+  const auto vpp = table_entry(levels_.vppda, s.vppno);
+  const auto vcc = table_entry(levels_.vcpda, s.vcpno);
   const auto policy = split_pulse_policy({s.pgmspeed, s.mfgno, s.typno}, levels_.wsi_maker, levels_.dlytab);
   if (!t || !vpp || !vcc || !policy) return std::nullopt;
   return Rig{BusSplit(port_.lines, port_.io, port_.delays, *t), *vpp, *vcc, *policy, s.blank_ones};
-}
-
-void SplitEngine::show_address(int row, int column, const char* format, std::uint32_t address) {
-  char digits[8];
-  std::snprintf(digits, sizeof digits, format, static_cast<unsigned>(address & 0xFFFFF));
-  for (int i = 0; digits[i]; ++i) console_.display_ch(row, column + i, std::uint8_t(digits[i]));
 }
 
 // Each portion's byte on the bus, latched by the sockets that take it.
@@ -191,9 +179,7 @@ int SplitEngine::program(Rig& r, const Mapping& m, const console::Buffer& buffer
   pulses_ = 0;
   pulse_ns_ = 0;
 
-  pins.setvcc(r.vcc);
-  bus.envcc();
-  delays.waitms(200);
+  supply_on(port_, bus, r.vcc);
   // Every way out: Vpp ramped down, then off before the supply.
   const PowerScript power([&] {
     vpp_ramp(pins, vpp, 0);
@@ -288,7 +274,7 @@ int SplitEngine::program(Rig& r, const Mapping& m, const console::Buffer& buffer
         bus.ADRSET(curadr);
       }
       if ((curadr & 0xFF) == 0) {
-        show_address(22, 72, "%05X", curadr);
+        show_counter(console_, 22, 72, "%05X", curadr);
         if (intrup()) {
           for (SocketRecord& rec : records_.socket) rec.dead = true;
           result = -1;
@@ -309,7 +295,7 @@ int SplitEngine::program(Rig& r, const Mapping& m, const console::Buffer& buffer
   } else {
     walk_once(false);
   }
-  show_address(22, 72, "%05X", last_address_);
+  show_counter(console_, 22, 72, "%05X", last_address_);
   return result;
 }
 
@@ -337,9 +323,7 @@ int SplitEngine::verifyop(const Gang27Setting& s, const Mapping& m, const consol
   std::optional<Rig> found = rig(s);
   if (!found || n < 1 || n > kSockets) return kOutOfTable;
   BusSplit& bus = found->bus;
-  port_.pins.setvcc(s.mfgno == levels_.wsi_maker ? kWsiReadVcc : kReadVcc);
-  bus.envcc();
-  port_.delays.waitms(200);
+  supply_on(port_, bus, s.mfgno == levels_.wsi_maker ? kWsiReadVcc : kReadVcc);
   const PowerScript power([&] { read_power_down(bus); });
   bus.data_float();
   // The socket's own offset, whether the mode uses the socket or not.
@@ -370,9 +354,7 @@ int SplitEngine::blankop(const Gang27Setting& s, const Mapping& m, int n) {
   SocketRecord& rec = records_.socket[std::size_t(n - 1)];
   const bool cy27x = is_cy27x(s, levels_);
   const bool cypress = s.mfgno == levels_.cypress_maker;
-  pins.setvcc(kReadVcc);
-  bus.envcc();
-  delays.waitms(200);
+  supply_on(port_, bus, kReadVcc);
   const std::uint16_t vpp = cy27x ? kCyVpp : r.vpp;
   const PowerScript power([&] {
     if (cy27x) {
@@ -453,17 +435,10 @@ int SplitEngine::readop(const Gang27Setting& s, const GangZone& z, console::Buff
   std::optional<Rig> found = rig(s);
   if (!found || n < 1 || n > kSockets) return kOutOfTable;
   BusSplit& bus = found->bus;
-  port_.pins.setvcc(kReadVcc);
-  bus.envcc();
-  port_.delays.waitms(200);
+  supply_on(port_, bus, kReadVcc);
   const PowerScript power([&] { read_power_down(bus); });
   bus.data_float();
-  const std::optional<ZoneWalk> walk = zone_walk(z, buffer.BufferLength());
-  std::uint32_t curadr = z.devstart;
-  for (std::uint32_t x = walk ? walk->first : 1; walk && x <= walk->last; ++x, ++curadr) {
-    if ((x & 0xFF) == 0 && intrup()) break;
-    buffer.WriteToBuffer(read_at(bus, curadr, n), x);
-  }
+  read_zone(z, buffer, [&](std::uint32_t a) { return read_at(bus, a, n); }, [this] { return intrup() != 0; });
   return 0;
 }
 
@@ -471,9 +446,7 @@ int SplitEngine::shuffle(const Gang27Setting& s, const Mapping& m, console::Buff
   std::optional<Rig> found = rig(s);
   if (!found || m.nportion < 1 || m.nportion > kSockets) return kOutOfTable;
   BusSplit& bus = found->bus;
-  port_.pins.setvcc(kReadVcc);
-  bus.envcc();
-  port_.delays.waitms(200);
+  supply_on(port_, bus, kReadVcc);
   const PowerScript power([&] {
     bus.disvcc();
     port_.delays.waitms(200);
@@ -503,23 +476,18 @@ int SplitEngine::shuffle(const Gang27Setting& s, const Mapping& m, console::Buff
 int SplitEngine::read_begin(const Gang27Setting& s, int n) {
   std::optional<Rig> found = rig(s);
   if (!found || n < 1 || n > kSockets) return kOutOfTable;
-  reader_.emplace(found->bus);
-  reader_socket_ = n;
-  port_.pins.setvcc(kReadVcc);
-  reader_->envcc();
-  port_.delays.waitms(200);
-  reader_->data_float();
+  BusSplit& bus = reader_.open(found->bus, n);
+  supply_on(port_, bus, kReadVcc);
+  bus.data_float();
   return 0;
 }
 
 std::uint8_t SplitEngine::read_byte(std::uint32_t address) {
-  return reader_ ? read_at(*reader_, address, reader_socket_) : std::uint8_t(0xFF);
+  return reader_.read(address, [this](BusSplit& bus, std::uint32_t at, int k) { return read_at(bus, at, k); });
 }
 
 void SplitEngine::read_end() {
-  if (!reader_) return;
-  read_power_down(*reader_);
-  reader_.reset();
+  reader_.close([this](BusSplit& bus) { read_power_down(bus); });
 }
 
 }  // namespace eprom_gang

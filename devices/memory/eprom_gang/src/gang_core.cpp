@@ -1,6 +1,7 @@
 #include "eprom_gang/gang_core.hpp"
 
 #include <algorithm>
+#include <cstdio>
 
 namespace eprom_gang {
 
@@ -75,6 +76,12 @@ void vpp_ramp(port::PinDriver& pins, std::uint16_t from, std::uint16_t to) {
   } else {
     for (std::uint32_t c = from + 1; c-- > to;) pins.setvop(std::uint16_t(c));
   }
+}
+
+void show_counter(console::Console& console, int row, int column, const char* format, std::uint32_t address) {
+  char digits[8];
+  std::snprintf(digits, sizeof digits, format, static_cast<unsigned>(address & 0xFFFFF));
+  for (int i = 0; digits[i]; ++i) console.display_ch(row, column + i, std::uint8_t(digits[i]));
 }
 
 }  // namespace eprom_gang

@@ -68,7 +68,6 @@ class Gang27Engine {
   void address(Bus27& bus, std::uint32_t a, bool selects_all);
   void pulse(Rig& r, std::uint8_t b, port::DelayId width, int count, bool trailing);
   void check_sockets(Bus27& bus, std::uint8_t b, std::uint32_t address);
-  void show_address(int row, int column, const char* format, std::uint32_t address);
   std::uint8_t read_socket(Bus27& bus, std::uint32_t a, int k);
   void read_power_down(Bus27& bus);
 
@@ -78,8 +77,7 @@ class Gang27Engine {
   SocketRecords records_;
   int pulses_ = 0;
   std::uint64_t pulse_ns_ = 0;
-  std::optional<Bus27> reader_;
-  int reader_socket_ = 1;
+  HeldSocket<Bus27> reader_;
 };
 
 }  // namespace eprom_gang

@@ -80,7 +80,6 @@ class SplitEngine {
   void drop_failing(Rig& r, std::uint32_t address);
   bool none_active() const;
   bool none_failed() const;
-  void show_address(int row, int column, const char* format, std::uint32_t address);
   void read_power_down(BusSplit& bus);
   std::uint8_t read_at(BusSplit& bus, std::uint32_t address, int n);
 
@@ -93,8 +92,7 @@ class SplitEngine {
   std::uint32_t erradr_ = 0, last_address_ = 0;
   int pulses_ = 0;
   std::uint64_t pulse_ns_ = 0;
-  std::optional<BusSplit> reader_;
-  int reader_socket_ = 1;
+  HeldSocket<BusSplit> reader_;
 };
 
 }  // namespace eprom_gang

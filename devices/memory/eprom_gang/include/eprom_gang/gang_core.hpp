@@ -2,16 +2,23 @@
 // What the four-socket EPROM engines share: the walk of a zone (the buffer index by a
 // stride with each socket's offset, the device address one a step), one result record
 // per socket (sockets 1 to 4), the pulse policy of each speed code as a table, the Vpp
-// ramp, and the power script whose power-down runs on every way out of an operation.
+// ramp, the power script whose power-down runs on every way out of an operation, the
+// supply switched on before a walk, the read of one socket into the buffer and the
+// address counter on the screen.
 
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
+#include <utility>
 
+#include "console/buffer.hpp"
+#include "console/console.hpp"
 #include "eprom_gang/engine32.hpp"
 #include "port/delays.hpp"
 #include "port/pin_driver.hpp"
+#include "port/port.hpp"
 
 namespace eprom_gang {
 
@@ -101,5 +108,62 @@ class PowerScript {
  private:
   std::function<void()> down_;
 };
+
+// table[index]; nothing for an index outside the table.
+template <class T>
+std::optional<T> table_entry(std::span<const T> table, int index) {
+  if (index < 0 || std::size_t(index) >= table.size()) return std::nullopt;
+  return table[std::size_t(index)];
+}
+
+// VCC at `vcc`, the adaptor's supply switch on, 200 ms to settle.
+template <class Bus>
+void supply_on(port::Port& port, Bus& bus, std::uint16_t vcc) {
+  port.pins.setvcc(vcc);
+  bus.envcc();
+  port.delays.waitms(200);
+}
+
+// One socket into the zone: read(device address) at each buffer index from the zone's
+// start, the device address from devstart; `stopped` (asked every 256 indices) ends it.
+template <class Read, class Stopped>
+void read_zone(const GangZone& z, console::Buffer& buffer, Read read, Stopped stopped) {
+  const std::optional<ZoneWalk> walk = zone_walk(z, buffer.BufferLength());
+  std::uint32_t curadr = z.devstart;
+  for (std::uint32_t a = walk ? walk->first : 1; walk && a <= walk->last; ++a, ++curadr) {
+    if ((a & 0xFF) == 0 && stopped()) break;
+    buffer.WriteToBuffer(read(curadr), a);
+  }
+}
+
+// One socket read byte by byte between open and close (the compare and display screens)
+// on an adaptor bus of its own: FFh while none is open, the power-down once on close.
+template <class Bus>
+class HeldSocket {
+ public:
+  Bus& open(Bus bus, int socket) {
+    socket_ = socket;
+    return bus_.emplace(std::move(bus));
+  }
+  // read(bus, address, socket)
+  template <class Read>
+  std::uint8_t read(std::uint32_t address, Read read) {
+    return bus_ ? read(*bus_, address, socket_) : std::uint8_t(0xFF);
+  }
+  // power_down(bus)
+  template <class PowerDown>
+  void close(PowerDown power_down) {
+    if (!bus_) return;
+    power_down(*bus_);
+    bus_.reset();
+  }
+
+ private:
+  std::optional<Bus> bus_;
+  int socket_ = 1;
+};
+
+// The address in `format` (of 20 bits at most) on the screen from (row, column).
+void show_counter(console::Console& console, int row, int column, const char* format, std::uint32_t address);
 
 }  // namespace eprom_gang
