@@ -121,6 +121,24 @@ TEST(Eprom32Program, SpeedMenuSetsTheSpeedAndItsVoltages) {
   EXPECT_TRUE(flash);
 }
 
+TEST(Eprom32Program, EachSpeedKeyChoosesItsCodeAndItsVoltagePair) {
+  // Keys 1 to 4 the codes of their number, key 5 NSCMOS (code 7); the last key typed counts.
+  const struct {
+    const char *keys, *speed, *vpp, *vcp;
+  } cases[] = {{"S1", "INTL   ", "12.5V ", "6.0V "},
+               {"S3", "INTR   ", "13.0V ", "6.0V "},
+               {"S5", "NSCMOS ", "13.0V ", "6.0V "},
+               {"S52", "QUICK  ", "12.75V", "6.25V"}};
+  for (const auto& c : cases) {
+    EpromRun e;
+    e.run.keys.text(c.keys);
+    EXPECT_THROW(e.run.start(), platform::KeysExhausted);
+    EXPECT_EQ(e.at(0, 72, 7), c.speed) << c.keys;
+    EXPECT_EQ(e.at(2, 47, 6), c.vpp) << c.keys;
+    EXPECT_EQ(e.at(2, 68, 5), c.vcp) << c.keys;
+  }
+}
+
 }  // namespace
 
 #include "eprom_gang_family/feedstat.hpp"

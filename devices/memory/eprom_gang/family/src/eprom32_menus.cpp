@@ -279,28 +279,20 @@ constexpr std::array<const char*, 11> kSpeedLines{
     "4.FLASH : 0.1ms retry 50 times", "  (SNAP)  6.5Vcc,13.0Vpp,flashrite", "5.NSCMOS: 0.5ms retry 50 times",
     "          6Vcc,13.0Vpp,NS CMOS", "  <CR> back to main menu."};
 
+// Keys 1 to 4 the codes of their number, key 5 NSCMOS.
+constexpr std::array<int, 5> kSpeedCodes{1, 2, 3, 4, 7};
+
 void speed_manu(Desk& desk, Eprom32Menus& m) {
-  const SpeedWindow form{kSpeedLines, kFixedSpeedMakers, "  Program speed can not be changed  ", "  SELECT NUMBER ?", "12345"};
-  speed_window(desk, form, m.program.selection().mfgno, [&m](std::uint16_t key) {
-    m.choose_speed(key == '5' ? 7 : key - '0');
-    m.program.device_selection().stat_zone();
-  });
+  speed_menu(desk, m,
+             {kSpeedLines, kFixedSpeedMakers, "  Program speed can not be changed  ", "  SELECT NUMBER ?", "12345",
+              kSpeedCodes});
 }
 
 }  // namespace
 
 operations::ScreenSet eprom32_screens(std::function<Eprom32Menus*()> menus) {
-  using operations::Screen;
-  // Key S of this program: the speed menu.
-  return own_screens<Eprom32Menus>("four-socket EPROM", std::move(menus),
-                              {{Screen::Program, prog_manu},
-                               {Screen::Read, read_manu},
-                               {Screen::Auto, auto_manu},
-                               {Screen::Verify, verify_manu},
-                               {Screen::Blank, blank_manu},
-                               {Screen::Compare, compare_manu},
-                               {Screen::Display, dspmas_manu},
-                               {Screen::Security, speed_manu}});
+  return gang_menu_screens<Eprom32Menus>("four-socket EPROM", std::move(menus),
+                                         {prog_manu, read_manu, auto_manu, verify_manu, blank_manu, compare_manu, dspmas_manu, speed_manu});
 }
 
 }  // namespace eprom_gang_family

@@ -277,27 +277,16 @@ constexpr std::array<const char*, 11> kSpeedLines{
     "  <CR> back to main menu."};
 
 void speed_manu(Desk& desk, Gang27Menus& m) {
-  const SpeedWindow form{kSpeedLines, kFixedSpeedMakers, "Program speed can not be changed", "SELECT NUMBER ? ", "01234"};
-  speed_window(desk, form, m.program.selection().mfgno, [&m](std::uint16_t key) {
-    m.choose_speed(key - '0');
-    m.program.device_selection().stat_zone();
-  });
+  speed_menu(desk, m,
+             {kSpeedLines, kFixedSpeedMakers, "Program speed can not be changed", "SELECT NUMBER ? ", "01234",
+              kNumberedSpeedCodes});
 }
 
 }  // namespace
 
 operations::ScreenSet gang27_screens(std::function<Gang27Menus*()> menus) {
-  using operations::Screen;
-  // Key S of this program: the speed menu.
-  return own_screens<Gang27Menus>("27c512-gang", std::move(menus),
-                              {{Screen::Program, prog_manu},
-                               {Screen::Read, read_manu},
-                               {Screen::Auto, auto_manu},
-                               {Screen::Verify, verify_manu},
-                               {Screen::Blank, blank_manu},
-                               {Screen::Compare, compare_manu},
-                               {Screen::Display, dspmas_manu},
-                               {Screen::Security, speed_manu}});
+  return gang_menu_screens<Gang27Menus>("27c512-gang", std::move(menus),
+                                        {prog_manu, read_manu, auto_manu, verify_manu, blank_manu, compare_manu, dspmas_manu, speed_manu});
 }
 
 }  // namespace eprom_gang_family

@@ -44,7 +44,7 @@ void prompt_loop(operations::Desk& desk, const PromptSpec& spec,
 }
 
 void speed_window(operations::Desk& desk, const SpeedWindow& form, int maker,
-                  const std::function<void(std::uint16_t key)>& choose) {
+                  const std::function<void(int code)>& choose) {
   operations::OperationScreen screen(desk, operations::upper_right(10, 23, 45));
   console::Console& c = screen.console();
   c.put_color(10, 40, 23, 79, 63);
@@ -69,9 +69,10 @@ void speed_window(operations::Desk& desk, const SpeedWindow& form, int maker,
         screen.close();
         return;
       }
-      if (key > 0xFF || form.keys.find(char(key)) == std::string::npos) continue;
+      const std::size_t at = key > 0xFF ? std::string::npos : form.keys.find(char(key));
+      if (at == std::string::npos || at >= form.codes.size()) continue;
       c.echo_putch(std::uint8_t(key));
-      choose(key);
+      choose(form.codes[at]);
       break;
     }
   }

@@ -4,6 +4,7 @@
 // or the start button (a key typed during an operation answers it), the status and
 // result area cleared for an answer, and the window closed on CR, LF or ESC.
 
+#include <array>
 #include <functional>
 #include <span>
 #include <string>
@@ -60,15 +61,28 @@ class Differences {
   int count_ = 0, in_line_ = 0;
 };
 // speed_manu: the window of speed lines; makers whose speed is fixed see `fixed` and
-// any key closes; the others choose with one of `keys`, the status lines redrawn after
-// each choice, until CR, LF or ESC.
+// any key closes; the others choose with one of `keys` (keys[i] the speed code
+// codes[i]), until CR, LF or ESC.
 struct SpeedWindow {
   std::span<const char* const> lines;
   std::span<const int> fixed_makers;
   std::string fixed, prompt;
   std::string keys;
+  std::span<const int> codes;
 };
-void speed_window(operations::Desk& desk, const SpeedWindow& form, int maker, const std::function<void(std::uint16_t key)>& choose);
+// Keys 0 to 4 the codes of their number.
+inline constexpr std::array<int, 5> kNumberedSpeedCodes{0, 1, 2, 3, 4};
+void speed_window(operations::Desk& desk, const SpeedWindow& form, int maker, const std::function<void(int code)>& choose);
+
+// The speed window over a program's menus: each code chosen is the selected type's speed
+// for the rest of the run, the status lines drawn again.
+template <class Menus>
+void speed_menu(operations::Desk& desk, Menus& m, const SpeedWindow& form) {
+  speed_window(desk, form, m.program.selection().mfgno, [&m](int code) {
+    m.choose_speed(code);
+    m.program.device_selection().stat_zone();
+  });
+}
 
 // A set of screens the menus draw themselves, each over the run's menus once they exist.
 template <class Menus>
@@ -86,6 +100,27 @@ operations::ScreenSet own_screens(std::string name, std::function<Menus*()> menu
     set.screens.push_back(std::move(e));
   }
   return set;
+}
+
+// The screens of a four-socket EPROM program's menus; key S (the security screen's key)
+// opens the speed menu.
+template <class Menus>
+struct GangMenuScreens {
+  using Run = void (*)(operations::Desk&, Menus&);
+  Run program, read, automatic, verify, blank, compare, display, speed;
+};
+template <class Menus>
+operations::ScreenSet gang_menu_screens(std::string name, std::function<Menus*()> menus, const GangMenuScreens<Menus>& s) {
+  using operations::Screen;
+  return own_screens<Menus>(std::move(name), std::move(menus),
+                            {{Screen::Program, s.program},
+                             {Screen::Read, s.read},
+                             {Screen::Auto, s.automatic},
+                             {Screen::Verify, s.verify},
+                             {Screen::Blank, s.blank},
+                             {Screen::Compare, s.compare},
+                             {Screen::Display, s.display},
+                             {Screen::Security, s.speed}});
 }
 
 // Rows from `first_row` to 22, columns from `first_column` to 78, blank in the window colour.
