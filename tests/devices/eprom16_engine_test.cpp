@@ -14,47 +14,20 @@ using eprom32_test::random_bytes;
 
 constexpr std::uint32_t k64kWords = 0x10000;
 
-struct Eprom16Rig {
+struct Eprom16Rig : eprom32_test::GangBench {
   Eprom16Rig(std::uint32_t words, int ptype, int speed, const std::string& chips = "", int maker = 0, int type = 0)
-      : trace(programmer),
-        console(machine, *console::screen_profile_for("eprom16-40pin")),
-        port(port::Port::create("eprom16-40pin", trace)),
-        buffer(std::vector<std::uint8_t>(0x8000, 0xFF), {0x2000, 0}),
-        engine(*port, console, eprom_gang::eprom16_levels()) {
-    machine.attach(&keys);
-    console.get_video_mode();
-    port->io.set_base(kBase);
+      : GangBench("eprom16-40pin", 0x8000), engine(*port, console, eprom_gang::eprom16_levels()) {
     setting = {maker, type, speed, 1, 3, ptype};
     zone = {0, 0x3FFF, 0, words};
     const auto pulse = eprom_gang::kEprom16Dlytab[std::size_t(speed)];
     const bool strobe = ptype != 2;
-    auto gang = sim::chips::make_eprom16_gang({words, strobe, port::nominal_ns(*pulse)}, chips);
-    EXPECT_TRUE(gang) << chips;
-    view = gang.get();
-    programmer.plug(std::move(gang));
+    view = plug(sim::chips::make_eprom16_gang({words, strobe, port::nominal_ns(*pulse)}, chips), chips);
   }
-  ~Eprom16Rig() { machine.attach(nullptr); }
 
   std::uint16_t word(std::uint32_t u) const { return std::uint16_t(buffer.ReadBuffer(2 * u) | buffer.ReadBuffer(2 * u + 1) << 8); }
   std::uint16_t cell(int s, std::uint32_t a) const { return view->cells(s)->read(a); }
-  std::string row_text(int row, int first, int last) const {
-    std::string s;
-    for (int c = first; c <= last; ++c) s += char(machine.screen_cell(row, c).character);
-    return s;
-  }
   std::string line(int s, std::size_t width) const { return row_text(14 + s, 47, 47 + int(width) - 1); }
-  void load(const std::vector<std::uint8_t>& bytes) {
-    for (std::size_t i = 0; i < bytes.size(); ++i) buffer.WriteToBuffer(bytes[i], std::uint32_t(i));
-  }
 
-  sim::SimulatedProgrammer programmer;
-  breach_check::BreachCheck breaches_fail{programmer};
-  platform::TracingPortBus trace;
-  platform::Machine machine;
-  platform::HeadlessFrontEnd keys;
-  console::Console console;
-  std::unique_ptr<port::Port> port;
-  console::Buffer buffer;
   eprom_gang::Eprom16Engine engine;
   eprom_gang::Eprom16Setting setting;
   eprom_gang::GangZone zone;

@@ -1,6 +1,7 @@
 #pragma once
-// The four-socket 32-pin EPROM engine on the simulated programmer with the adaptor and
-// its parts in the socket, a headless screen and a buffer.
+// The bench of the four-socket EPROM engines' rigs (the simulated programmer, its trace,
+// a headless screen, the program's port and a buffer), and on it the 32-pin engine with
+// the adaptor and its parts in the socket.
 
 #include <gtest/gtest.h>
 
@@ -54,50 +55,46 @@ inline bool latches_idle(const sim::SimulatedProgrammer& programmer) {
          programmer.latch(0xEE) == 0;
 }
 
-struct Eprom32Rig {
-  // A type row's size, pin class, size class and speed code.
-  Eprom32Rig(std::uint32_t size, int pintype, int ptype, int speed, const std::string& chips = "")
+// The simulated programmer, whose breaches fail the test, traced; a headless screen with
+// the program's profile; the program's port at kBase; a buffer of `buffer_bytes` FFh.
+struct GangBench {
+  GangBench(const std::string& program, std::size_t buffer_bytes)
       : trace(programmer),
-        console(machine, *console::screen_profile_for("eprom-32pin")),
-        port(port::Port::create("eprom-32pin", trace)),
-        buffer(std::vector<std::uint8_t>(size, 0xFF), {0x2000, 0}),
-        engine(*port, console, eprom_gang::eprom32_levels()) {
+        console(machine, *console::screen_profile_for(program)),
+        port(port::Port::create(program, trace)),
+        buffer(std::vector<std::uint8_t>(buffer_bytes, 0xFF), {0x2000, 0}) {
     machine.attach(&keys);
     console.get_video_mode();
     port->io.set_base(kBase);
-    setting.pintype = pintype;
-    setting.ptype = ptype;
-    setting.pgmspeed = speed;
-    setting.vppno = 2;
-    setting.vcpno = 4;
-    zone = {0, size - 1, 0, size};
-    const auto pulse = eprom_gang::kEprom32Dlytab[std::size_t(speed)];
-    auto gang = sim::chips::make_eprom32_gang(
-        {size, pintype, ptype, pulse ? port::nominal_ns(*pulse) : 100'000}, chips);
-    EXPECT_TRUE(gang) << chips;
-    view = gang.get();
-    programmer.plug(std::move(gang));
   }
-  ~Eprom32Rig() { machine.attach(nullptr); }
+  ~GangBench() { machine.attach(nullptr); }
+  GangBench(const GangBench&) = delete;
+  GangBench& operator=(const GangBench&) = delete;
 
-  void load(const std::vector<std::uint8_t>& bytes) {
-    for (std::size_t i = 0; i < bytes.size(); ++i) buffer.WriteToBuffer(bytes[i], std::uint32_t(i));
+  // The parts in the socket (made from `chips`); a view of them.
+  template <class Part>
+  Part* plug(std::unique_ptr<Part> part, const std::string& chips) {
+    EXPECT_TRUE(part) << chips;
+    Part* view = part.get();
+    programmer.plug(std::move(part));
+    return view;
   }
-  std::uint8_t cell(int s, std::uint32_t a) const { return std::uint8_t(view->cells(s)->read(a)); }
+  void load(const std::vector<std::uint8_t>& bytes, std::uint32_t at = 0) {
+    for (std::size_t i = 0; i < bytes.size(); ++i) buffer.WriteToBuffer(bytes[i], at + std::uint32_t(i));
+  }
   std::string row_text(int row, int first, int last) const {
     std::string s;
     for (int c = first; c <= last; ++c) s += char(machine.screen_cell(row, c).character);
     return s;
   }
-  // The latches as the transfers since `from` wrote them: (code, value).
-  std::vector<std::pair<int, int>> writes_since(std::size_t from) const {
-    std::vector<std::pair<int, int>> w;
+  // The values written to latch `code` since latch access `from`.
+  std::vector<int> written(int code, std::size_t from = 0) const {
+    std::vector<int> v;
     const auto all = platform::latch_accesses(trace.transfers(), kBase);
     for (std::size_t i = from; i < all.size(); ++i)
-      if (all[i].kind == platform::LatchAccess::Kind::Write) w.emplace_back(all[i].code, all[i].value);
-    return w;
+      if (all[i].kind == platform::LatchAccess::Kind::Write && all[i].code == code) v.push_back(all[i].value);
+    return v;
   }
-  std::size_t accesses() const { return platform::latch_accesses(trace.transfers(), kBase).size(); }
   bool idle() const { return latches_idle(programmer); }
 
   sim::SimulatedProgrammer programmer;
@@ -108,6 +105,34 @@ struct Eprom32Rig {
   console::Console console;
   std::unique_ptr<port::Port> port;
   console::Buffer buffer;
+};
+
+struct Eprom32Rig : GangBench {
+  // A type row's size, pin class, size class and speed code.
+  Eprom32Rig(std::uint32_t size, int pintype, int ptype, int speed, const std::string& chips = "")
+      : GangBench("eprom-32pin", size), engine(*port, console, eprom_gang::eprom32_levels()) {
+    setting.pintype = pintype;
+    setting.ptype = ptype;
+    setting.pgmspeed = speed;
+    setting.vppno = 2;
+    setting.vcpno = 4;
+    zone = {0, size - 1, 0, size};
+    const auto pulse = eprom_gang::kEprom32Dlytab[std::size_t(speed)];
+    view = plug(sim::chips::make_eprom32_gang({size, pintype, ptype, pulse ? port::nominal_ns(*pulse) : 100'000}, chips),
+                chips);
+  }
+
+  std::uint8_t cell(int s, std::uint32_t a) const { return std::uint8_t(view->cells(s)->read(a)); }
+  // The latches as the transfers since `from` wrote them: (code, value).
+  std::vector<std::pair<int, int>> writes_since(std::size_t from) const {
+    std::vector<std::pair<int, int>> w;
+    const auto all = platform::latch_accesses(trace.transfers(), kBase);
+    for (std::size_t i = from; i < all.size(); ++i)
+      if (all[i].kind == platform::LatchAccess::Kind::Write) w.emplace_back(all[i].code, all[i].value);
+    return w;
+  }
+  std::size_t accesses() const { return platform::latch_accesses(trace.transfers(), kBase).size(); }
+
   eprom_gang::Eprom32Engine engine;
   eprom_gang::Eprom32Setting setting;
   eprom_gang::GangZone zone;
