@@ -5,10 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <random>
 
 #include "eprom_gang_family/eprom16.hpp"
-#include "frame_fixture.hpp"
+#include "gang_eprom_run.hpp"
 
 namespace {
 
@@ -24,15 +23,7 @@ struct Eprom16Run {
       : profile(*programs::profile_for("eprom16-40pin")), run(&profile) {
     profile.selection.type_setup = eprom_gang_family::eprom16_family(kTestMakers)->type_setup();
     run.family = [] { return eprom_gang_family::eprom16_family(kTestMakers); };
-    run.opens_own_bus = true;
-    if (!chips.empty()) run.environment["DEVPROG_SIM_CHIP"] = chips;
-    run.before_run = [byte](shell::Program& p) {
-      p.set_menu(shell::MenuAction::Load, [byte](shell::Program& q) {
-        std::mt19937 random(5);
-        console::Buffer& b = q.buffers().main;
-        for (std::uint32_t a = 0; a < 0x20000; ++a) b.WriteToBuffer(byte < 0 ? random() & 0xFF : byte, a);
-      });
-    };
+    gang_eprom_test::on_simulated_parts(run, chips, {.byte = byte, .seed = 5, .bytes = 0x20000});
   }
   std::string line(int s, int width) const { return run.row_text(14 + s, 47, 47 + width - 1); }
   std::string status() const { return run.row_text(12, 41, 60); }

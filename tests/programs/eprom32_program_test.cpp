@@ -3,30 +3,15 @@
 
 #include <gtest/gtest.h>
 
-#include <random>
-
-#include "frame_fixture.hpp"
+#include "gang_eprom_run.hpp"
 
 namespace {
 
-using frame_test::ProgramRun;
-
 // A run whose key 2 fills the buffer with `byte` (or random bytes when negative), on
 // the parts DEVPROG_SIM_CHIP names (blank parts of the selected type when empty).
-struct EpromRun {
-  explicit EpromRun(const std::string& chips = "", int byte = -1) : run("eprom-32pin") {
-    run.opens_own_bus = true;
-    if (!chips.empty()) run.environment["DEVPROG_SIM_CHIP"] = chips;
-    run.before_run = [byte](shell::Program& p) {
-      p.set_menu(shell::MenuAction::Load, [byte](shell::Program& q) {
-        std::mt19937 random(7);
-        console::Buffer& b = q.buffers().main;
-        for (std::uint32_t a = 0; a < b.BufferLength(); ++a) b.WriteToBuffer(byte < 0 ? random() & 0xFF : byte, a);
-      });
-    };
-  }
-  std::string at(int row, int column, int width) const { return run.row_text(row, column, column + width - 1); }
-  ProgramRun run;
+struct EpromRun : gang_eprom_test::SimulatedRun {
+  explicit EpromRun(const std::string& chips = "", int byte = -1)
+      : SimulatedRun("eprom-32pin", chips, {.byte = byte, .seed = 7}) {}
 };
 
 TEST(Eprom32Program, ProgramShowsOkForEverySocketInBothColumns) {

@@ -3,31 +3,16 @@
 
 #include <gtest/gtest.h>
 
-#include <random>
-
-#include "frame_fixture.hpp"
+#include "gang_eprom_run.hpp"
 
 namespace {
-
-using frame_test::ProgramRun;
 
 // Maker 0 (27/27C), type 9: x256, a 27256 at QUICK.
 constexpr const char* kSelect27256 = "T9\r\r";
 
-struct GangRun {
-  explicit GangRun(const std::string& chips = "", int byte = -1) : run("27c512-gang") {
-    run.opens_own_bus = true;
-    if (!chips.empty()) run.environment["DEVPROG_SIM_CHIP"] = chips;
-    run.before_run = [byte](shell::Program& p) {
-      p.set_menu(shell::MenuAction::Load, [byte](shell::Program& q) {
-        std::mt19937 random(11);
-        console::Buffer& b = q.buffers().main;
-        for (std::uint32_t a = 0; a < b.BufferLength(); ++a) b.WriteToBuffer(byte < 0 ? random() & 0xFF : byte, a);
-      });
-    };
-  }
-  std::string at(int row, int column, int width) const { return run.row_text(row, column, column + width - 1); }
-  ProgramRun run;
+struct GangRun : gang_eprom_test::SimulatedRun {
+  explicit GangRun(const std::string& chips = "", int byte = -1)
+      : SimulatedRun("27c512-gang", chips, {.byte = byte, .seed = 11}) {}
 };
 
 TEST(Gang27Program, ProgramAndVerifyFourParts) {

@@ -4,35 +4,19 @@
 
 #include <gtest/gtest.h>
 
-#include <random>
-
-#include "frame_fixture.hpp"
+#include "gang_eprom_run.hpp"
 
 namespace {
-
-using frame_test::ProgramRun;
 
 // Maker 0 (27/27C), type 9: x256, a 27256 at QUICK.
 constexpr const char* kSelect27256 = "T9\r";
 
-struct SplitRun {
-  explicit SplitRun(const std::string& chips = "", int byte = -1) : run("eprom-27c512") {
-    run.opens_own_bus = true;
-    if (!chips.empty()) run.environment["DEVPROG_SIM_CHIP"] = chips;
-    run.before_run = [byte](shell::Program& p) {
-      p.set_menu(shell::MenuAction::Load, [byte](shell::Program& q) {
-        std::mt19937 random(11);
-        console::Buffer& b = q.buffers().main;
-        for (std::uint32_t a = 0; a < b.BufferLength(); ++a) b.WriteToBuffer(byte < 0 ? random() & 0xFF : byte, a);
-        q.zones().change_flag = 1;
-      });
-    };
-  }
-  std::string at(int row, int column, int width) const { return run.row_text(row, column, column + width - 1); }
+struct SplitRun : gang_eprom_test::SimulatedRun {
+  explicit SplitRun(const std::string& chips = "", int byte = -1)
+      : SimulatedRun("eprom-27c512", chips, {.byte = byte, .seed = 11, .marks_change = true}) {}
   // The text at column 41 of the row.
   std::string line(int row, const std::string& text) const { return at(row, 41, int(text.size())); }
   static std::string of(int n, const char* rest) { return "#" + std::to_string(n) + rest; }
-  ProgramRun run;
 };
 
 TEST(SplitProgram, SplitTwoProgramsAndVerifiesSocketsOneAndTwo) {
