@@ -1,10 +1,80 @@
 #pragma once
-// The makers whose rows 27c512-gang and eprom-27c512 list alike. A row: name, size in bytes,
-// Vpp index, speed code, pins of the package, size class.
+// The makers whose rows 27c512-gang and eprom-27c512 list alike, closed by the empty row,
+// and the runs of rows both list for a maker whose lists differ elsewhere, joined with
+// each program's own rows by closed_rows. A row: name, size in bytes, Vpp index, speed
+// code, pins of the package, size class.
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
 
 #include "eprom_gang_family/gang27.hpp"
 
 namespace eprom_gang_family::shared_rows {
+
+// The rows of the pieces in order, closed by the empty row.
+template <std::size_t... N>
+constexpr std::array<Gang27Row, (N + ...) + 1> closed_rows(const Gang27Row (&... pieces)[N]) {
+  std::array<Gang27Row, (N + ...) + 1> rows{};
+  std::size_t at = 0;
+  ((std::copy(pieces, pieces + N, rows.begin() + std::ptrdiff_t(at)), at += N), ...);
+  return rows;
+}
+
+// INTEL up to the D27/C512, and from the D87C257 on (the D87C64 and D87C256 between
+// them are of a size class of each program's own).
+inline constexpr Gang27Row kIntelFirstRows[] = {
+    {"B2716", 0x800, 1, 1, 24, 0},
+    {"D2732", 0x1000, 1, 1, 24, 1},
+    {"D2732A", 0x1000, 2, 1, 24, 1},
+    {"D2764", 0x2000, 2, 1, 28, 2},
+    {"D2764A/C64", 0x2000, 3, 1, 28, 2},
+    {"D27128", 0x4000, 2, 1, 28, 3},
+    {"D27128A", 0x4000, 3, 1, 28, 3},
+    {"D27/C256", 0x8000, 4, 2, 28, 4},
+    {"D27/C512", 0x10000, 4, 2, 28, 5},
+};
+inline constexpr Gang27Row kIntelLastRows[] = {
+    {"D87C257", 0x8000, 4, 2, 28, 4},
+    {"D27C128", 0x4000, 4, 2, 28, 3},
+    {"D68C257", 0x8000, 4, 2, 28, 4},
+};
+// SGS-THOMSON after its 2716.
+inline constexpr Gang27Row kSgsThomsonRows[] = {
+    {"TS27/C32", 0x1000, 1, 1, 24, 1},
+    {"M2732A", 0x1000, 2, 1, 24, 1},
+    {"TS2764", 0x2000, 2, 1, 28, 2},
+    {"27/C64A", 0x2000, 3, 1, 28, 2},
+    {"M27128A", 0x4000, 3, 1, 28, 3},
+    {"M27256/C256B", 0x8000, 4, 2, 28, 4},
+    {"M27/C512", 0x10000, 4, 2, 28, 5},
+    {"M87C257", 0x8000, 4, 2, 28, 4},
+    {"M87C512", 0x10000, 4, 2, 28, 5},
+};
+// TI up to its 2516 (eprom-27c512 lists its 2532 and 2564 classes after them).
+inline constexpr Gang27Row kTiRows[] = {
+    {"2732", 0x1000, 1, 1, 24, 1},
+    {"2732A", 0x1000, 2, 1, 24, 1},
+    {"27C32/PC32", 0x1000, 5, 4, 24, 1},
+    {"2764", 0x2000, 2, 1, 28, 2},
+    {"27C64/PC64", 0x2000, 5, 4, 28, 2},
+    {"27128", 0x4000, 2, 1, 28, 3},
+    {"27C128/PC128", 0x4000, 5, 4, 28, 3},
+    {"27C/PC256/87C257", 0x8000, 5, 4, 28, 4},
+    {"27C512/PC512", 0x10000, 5, 4, 28, 5},
+    {"2516", 0x800, 1, 1, 24, 0},
+};
+// TOSHIBA from the TMM27128A on.
+inline constexpr Gang27Row kToshibaRows[] = {
+    {"TMM27128A", 0x4000, 3, 1, 28, 3},
+    {"27256A/57256AD", 0x8000, 4, 2, 28, 4},
+    {"TMM27512", 0x10000, 4, 2, 28, 5},
+    {"TMM27256D", 0x8000, 2, 1, 28, 4},
+    {"TC57256D/AD", 0x8000, 3, 1, 28, 4},
+    {"TC54256AP", 0x8000, 4, 2, 28, 4},
+    {"TC57512AD", 0x10000, 4, 2, 28, 5},
+    {"TC54512AP", 0x10000, 4, 2, 28, 5},
+};
 
 inline constexpr Gang27Row kGenericRows[] = {
     {"x16", 0x800, 1, 1, 24, 0},

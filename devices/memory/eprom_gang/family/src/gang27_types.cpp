@@ -19,23 +19,11 @@ constexpr Gang27Row kMaker2[] = {
     {"AT27LV512R", 0x10000, 5, 4, 28, 5},
     {},
 };
-constexpr Gang27Row kMaker7[] = {
-    {"B2716", 0x800, 1, 1, 24, 0},
-    {"D2732", 0x1000, 1, 1, 24, 1},
-    {"D2732A", 0x1000, 2, 1, 24, 1},
-    {"D2764", 0x2000, 2, 1, 28, 2},
-    {"D2764A/C64", 0x2000, 3, 1, 28, 2},
-    {"D27128", 0x4000, 2, 1, 28, 3},
-    {"D27128A", 0x4000, 3, 1, 28, 3},
-    {"D27/C256", 0x8000, 4, 2, 28, 4},
-    {"D27/C512", 0x10000, 4, 2, 28, 5},
+constexpr Gang27Row kIntelLatched[] = {
     {"D87C64", 0x2000, 3, 1, 28, 7},
     {"D87C256", 0x8000, 4, 2, 28, 8},
-    {"D87C257", 0x8000, 4, 2, 28, 4},
-    {"D27C128", 0x4000, 4, 2, 28, 3},
-    {"D68C257", 0x8000, 4, 2, 28, 4},
-    {},
 };
+constexpr auto kMaker7 = shared_rows::closed_rows(shared_rows::kIntelFirstRows, kIntelLatched, shared_rows::kIntelLastRows);
 constexpr Gang27Row kMaker9[] = {
     {"27C64/HC64/LV64", 0x2000, 3, 1, 28, 2},
     {"27C128", 0x4000, 3, 1, 28, 3},
@@ -62,47 +50,18 @@ constexpr Gang27Row kMaker14[] = {
     {"NM27P512", 0x10000, 4, 2, 28, 5},
     {},
 };
-constexpr Gang27Row kMaker18[] = {
+constexpr Gang27Row kSgsThomson2716[] = {
     {"27/C16", 0x800, 1, 1, 24, 0},
-    {"TS27/C32", 0x1000, 1, 1, 24, 1},
-    {"M2732A", 0x1000, 2, 1, 24, 1},
-    {"TS2764", 0x2000, 2, 1, 28, 2},
-    {"27/C64A", 0x2000, 3, 1, 28, 2},
-    {"M27128A", 0x4000, 3, 1, 28, 3},
-    {"M27256/C256B", 0x8000, 4, 2, 28, 4},
-    {"M27/C512", 0x10000, 4, 2, 28, 5},
-    {"M87C257", 0x8000, 4, 2, 28, 4},
-    {"M87C512", 0x10000, 4, 2, 28, 5},
-    {},
 };
-constexpr Gang27Row kMaker21[] = {
-    {"2732", 0x1000, 1, 1, 24, 1},
-    {"2732A", 0x1000, 2, 1, 24, 1},
-    {"27C32/PC32", 0x1000, 5, 4, 24, 1},
-    {"2764", 0x2000, 2, 1, 28, 2},
-    {"27C64/PC64", 0x2000, 5, 4, 28, 2},
-    {"27128", 0x4000, 2, 1, 28, 3},
-    {"27C128/PC128", 0x4000, 5, 4, 28, 3},
-    {"27C/PC256/87C257", 0x8000, 5, 4, 28, 4},
-    {"27C512/PC512", 0x10000, 5, 4, 28, 5},
-    {"2516", 0x800, 1, 1, 24, 0},
-    {},
-};
-constexpr Gang27Row kMaker22[] = {
+constexpr auto kMaker18 = shared_rows::closed_rows(kSgsThomson2716, shared_rows::kSgsThomsonRows);
+constexpr auto kMaker21 = shared_rows::closed_rows(shared_rows::kTiRows);
+constexpr Gang27Row kToshibaFirst[] = {
     {"TMM2732", 0x1000, 1, 1, 24, 1},
     {"TMM2764D", 0x2000, 2, 1, 28, 2},
     {"TMM2764A", 0x2000, 3, 1, 28, 2},
     {"TMM27128D", 0x4000, 2, 1, 28, 3},
-    {"TMM27128A", 0x4000, 3, 1, 28, 3},
-    {"27256A/57256AD", 0x8000, 4, 2, 28, 4},
-    {"TMM27512", 0x10000, 4, 2, 28, 5},
-    {"TMM27256D", 0x8000, 2, 1, 28, 4},
-    {"TC57256D/AD", 0x8000, 3, 1, 28, 4},
-    {"TC54256AP", 0x8000, 4, 2, 28, 4},
-    {"TC57512AD", 0x10000, 4, 2, 28, 5},
-    {"TC54512AP", 0x10000, 4, 2, 28, 5},
-    {},
 };
+constexpr auto kMaker22 = shared_rows::closed_rows(kToshibaFirst, shared_rows::kToshibaRows);
 constexpr Gang27Row kMaker28[] = {
     {"CY27C256", 0x8000, 3, 5, 28, 4},
     {},
