@@ -9,6 +9,7 @@
 #include "eprom_gang/speeds.hpp"
 #include "eprom_gang_family/eprom16.hpp"
 #include "eprom_gang_family/menu_frame.hpp"
+#include "gang_family.hpp"
 #include "sim/chips/eprom16_gang.hpp"
 
 namespace eprom_gang_family {
@@ -232,20 +233,10 @@ void dspmas_manu(Desk& desk, Menus16& m) {
   c.getkey();
 }
 
-class Eprom16Family final : public programs::Family {
+class Eprom16Family final : public GangFamily<Feedstat16, Eprom16Makers, Menus16> {
  public:
   explicit Eprom16Family(Eprom16Makers makers)
-      : makers_(makers), tables_(device::TypeTables<Eprom16Row>::terminated(makers)) {}
-
-  shell::TypeSetupFactory type_setup() const override {
-    return [makers = makers_] { return std::make_unique<Feedstat16>(makers); };
-  }
-
-  std::unique_ptr<shell::TypeSetup> make_type_setup() override {
-    auto setup = std::make_unique<Feedstat16>(makers_);
-    feedstat_ = setup.get();
-    return setup;
-  }
+      : GangFamily(makers), tables_(device::TypeTables<Eprom16Row>::terminated(makers)) {}
 
   std::unique_ptr<device::Module> make_module(shell::Program& p) override {
     if (!p.port()) return nullptr;
@@ -254,10 +245,7 @@ class Eprom16Family final : public programs::Family {
       const Eprom16Variables& v = feedstat_->variables();
       return eprom_gang::Eprom16Setting{p.selection().mfgno, p.selection().typno, v.pgmspeed, v.vppno, v.vcpno, v.ptype};
     };
-    auto zone = [&p] {
-      const shell::ZoneGlobals& z = p.zones();
-      return eprom_gang::GangZone{z.bufstart, z.bufend, z.devstart, z.devend + 1};
-    };
+    auto zone = [&p] { return gang_zone(p.zones()); };
     auto module = std::make_unique<eprom_gang::Eprom16Module>(*p.port(), p.console(), eprom_gang::eprom16_levels(),
                                                               eprom_gang::Eprom16Inputs{setting, zone, &p.buffers().main});
     menus_.emplace(Menus16{p, module->engine(), setting, zone});
@@ -275,39 +263,15 @@ class Eprom16Family final : public programs::Family {
     return sim::chips::make_eprom16_gang({row->size, row->ptype != 2, pulse_ns}, description);
   }
 
+  // No speed menu.
   std::optional<operations::ScreenSet> operation_screens() const override {
-    operations::ScreenSet set;
-    set.name = "four-socket EPROM";
-    auto entry = [&](operations::Screen screen, void (*run)(Desk&, Menus16&)) {
-      operations::ScreenEntry e;
-      e.screen = screen;
-      e.flow = operations::Flow::Own;
-      e.own = [this, run](Desk& d) {
-        if (menus_) run(d, *menus_);
-      };
-      set.screens.push_back(std::move(e));
-    };
-    entry(operations::Screen::Program, prog_manu);
-    entry(operations::Screen::Read, read_manu);
-    entry(operations::Screen::Auto, auto_manu);
-    entry(operations::Screen::Verify, verify_manu);
-    entry(operations::Screen::Blank, blank_manu);
-    entry(operations::Screen::Compare, compare_manu);
-    entry(operations::Screen::Display, dspmas_manu);
-    return set;
-  }
-
-  void fit_desk(shell::Program& program, operations::Desk& desk) override {
-    desk.target_zone = [&program](int flag) {
-      program.target_zone().target_zone(flag, program.zones(), program.buffers().main);
-    };
+    return gang_menu_screens<Menus16>(
+        "four-socket EPROM", run_menus(),
+        {prog_manu, read_manu, auto_manu, verify_manu, blank_manu, compare_manu, dspmas_manu, nullptr});
   }
 
  private:
-  Eprom16Makers makers_;
   device::TypeTables<Eprom16Row> tables_;
-  Feedstat16* feedstat_ = nullptr;
-  mutable std::optional<Menus16> menus_;
 };
 
 }  // namespace

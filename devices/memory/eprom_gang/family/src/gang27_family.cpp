@@ -5,6 +5,7 @@
 #include "eprom_gang/gang27_module.hpp"
 #include "eprom_gang_family/gang27.hpp"
 #include "eprom_gang_family/gang27_menus.hpp"
+#include "gang_family.hpp"
 #include "sim/chips/eprom27_gang.hpp"
 
 namespace eprom_gang_family {
@@ -16,34 +17,24 @@ int vpp_mv_of(std::uint16_t vppno) {
   return vppno < std::size(kMv) ? kMv[vppno] : 12500;
 }
 
-class Gang27Family final : public programs::Family {
+class Gang27Family final : public GangFamily<Feedstat27, Gang27Makers, Gang27Menus> {
  public:
-  shell::TypeSetupFactory type_setup() const override {
-    return [] { return std::make_unique<Feedstat27>(gang27_makers()); };
-  }
-
-  std::unique_ptr<shell::TypeSetup> make_type_setup() override {
-    auto setup = std::make_unique<Feedstat27>(gang27_makers());
-    feedstat_ = setup.get();
-    return setup;
-  }
+  Gang27Family() : GangFamily(gang27_makers()) {}
 
   std::unique_ptr<device::Module> make_module(shell::Program& p) override {
     if (!p.port()) return nullptr;
-    eprom_gang::Gang27Inputs inputs{[this] { return setting(); }, [&p] { return zone(p); }, &p.buffers().main};
+    eprom_gang::Gang27Inputs inputs{[this] { return setting(); }, [&p] { return gang_zone(p.zones()); }, &p.buffers().main};
     auto module = std::make_unique<eprom_gang::Gang27Module>(
         *p.port(), p.console(), eprom_gang::gang27_levels(kGangWsi, kGangNs), std::move(inputs));
-    menus_.emplace(Gang27Menus{p, module->engine(), [this] { return setting(); }, [&p] { return zone(p); },
-                               [this](int code) {
-                                 if (feedstat_) feedstat_->choose_speed(code);
-                               }});
+    menus_.emplace(
+        Gang27Menus{p, module->engine(), [this] { return setting(); }, [&p] { return gang_zone(p.zones()); }, speed_chooser()});
     return module;
   }
 
   // Four parts of the selected type, blank unless DEVPROG_SIM_CHIP says otherwise; they
   // take the pulse the type's speed code gives.
   std::unique_ptr<sim::ChipModel> simulated_part(const device::Selection& s, std::string_view description) override {
-    const device::TypeTables<Gang27Row> tables = device::TypeTables<Gang27Row>::terminated(gang27_makers());
+    const device::TypeTables<Gang27Row> tables = device::TypeTables<Gang27Row>::terminated(makers_);
     const Gang27Row* row = tables.row(s.mfgno, s.typno);
     if (!row) return nullptr;
     sim::chips::Eprom27Type type;
@@ -57,42 +48,16 @@ class Gang27Family final : public programs::Family {
   }
 
   std::optional<operations::ScreenSet> operation_screens() const override {
-    return gang27_screens([this] { return menus_ ? &*menus_ : nullptr; });
-  }
-
-  void fit_desk(shell::Program& program, operations::Desk& desk) override {
-    desk.target_zone = [&program](int flag) {
-      program.target_zone().target_zone(flag, program.zones(), program.buffers().main);
-    };
+    return gang27_screens(run_menus());
   }
 
  private:
   eprom_gang::Gang27Setting setting() const {
-    eprom_gang::Gang27Setting s;
-    if (menus_) {
-      s.mfgno = menus_->program.selection().mfgno;
-      s.typno = menus_->program.selection().typno;
-    }
+    const eprom_gang::Gang27Setting s = selected<eprom_gang::Gang27Setting>();
     if (!feedstat_) return s;
     const std::optional<Gang27Row> row = feedstat_->row();
-    if (!row) {
-      s.sizeclass = -1;
-      return s;
-    }
-    const Gang27Variables& v = feedstat_->variables();
-    s.pgmspeed = v.pgmspeed, s.vppno = v.vppno, s.vcpno = v.vcpno, s.sizeclass = v.sizeclass;
-    s.size = row->size;
-    s.pins = row->pins;
-    s.blank_ones = s.mfgno != kGangCypress;
-    return s;
+    return row ? with_row(s, *row, feedstat_->variables(), kGangCypress) : without_row(s);
   }
-  static eprom_gang::GangZone zone(shell::Program& p) {
-    const shell::ZoneGlobals& z = p.zones();
-    return {z.bufstart, z.bufend, z.devstart, z.devend + 1};
-  }
-
-  Feedstat27* feedstat_ = nullptr;
-  mutable std::optional<Gang27Menus> menus_;
 };
 
 }  // namespace

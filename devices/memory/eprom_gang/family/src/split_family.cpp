@@ -6,6 +6,7 @@
 #include "eprom_gang/split_module.hpp"
 #include "eprom_gang_family/split.hpp"
 #include "eprom_gang_family/split_menus.hpp"
+#include "gang_family.hpp"
 #include "sim/chips/eprom_split_gang.hpp"
 
 namespace eprom_gang_family {
@@ -26,17 +27,9 @@ std::optional<int> model_class(int sizeclass) {
   return std::nullopt;
 }
 
-class SplitFamily final : public programs::Family {
+class SplitFamily final : public GangFamily<FeedstatSplit, Gang27Makers, SplitMenus> {
  public:
-  shell::TypeSetupFactory type_setup() const override {
-    return [] { return std::make_unique<FeedstatSplit>(split_makers()); };
-  }
-
-  std::unique_ptr<shell::TypeSetup> make_type_setup() override {
-    auto setup = std::make_unique<FeedstatSplit>(split_makers());
-    feedstat_ = setup.get();
-    return setup;
-  }
+  SplitFamily() : GangFamily(split_makers()) {}
 
   std::unique_ptr<device::Module> make_module(shell::Program& p) override {
     if (!p.port()) return nullptr;
@@ -46,9 +39,7 @@ class SplitFamily final : public programs::Family {
                                                             std::move(inputs));
     menus_.emplace(SplitMenus{p, module->engine(), [this] { return setting(); }, [this, &p] { return mapping(p); },
                               [this] { return feedstat_ ? feedstat_->variables().mapmode : '0'; },
-                              [this](int code) {
-                                if (feedstat_) feedstat_->choose_speed(code);
-                              },
+                              speed_chooser(),
                               [this, &p](char key) {
                                 if (!feedstat_) return;
                                 feedstat_->set_mode(key);
@@ -59,7 +50,7 @@ class SplitFamily final : public programs::Family {
 
   // Four parts of the selected type, blank unless DEVPROG_SIM_CHIP says otherwise.
   std::unique_ptr<sim::ChipModel> simulated_part(const device::Selection& s, std::string_view description) override {
-    const device::TypeTables<Gang27Row> tables = device::TypeTables<Gang27Row>::terminated(split_makers());
+    const device::TypeTables<Gang27Row> tables = device::TypeTables<Gang27Row>::terminated(makers_);
     const Gang27Row* row = tables.row(s.mfgno, s.typno);
     if (!row) return nullptr;
     const std::optional<int> size_class = model_class(row->sizeclass);
@@ -74,13 +65,7 @@ class SplitFamily final : public programs::Family {
   }
 
   std::optional<operations::ScreenSet> operation_screens() const override {
-    return split_screens([this] { return menus_ ? &*menus_ : nullptr; });
-  }
-
-  void fit_desk(shell::Program& program, operations::Desk& desk) override {
-    desk.target_zone = [&program](int flag) {
-      program.target_zone().target_zone(flag, program.zones(), program.buffers().main);
-    };
+    return split_screens(run_menus());
   }
 
   // The panel of the mapping modes in place of the frame's.
@@ -93,29 +78,15 @@ class SplitFamily final : public programs::Family {
 
  private:
   eprom_gang::Gang27Setting setting() const {
-    eprom_gang::Gang27Setting s;
-    if (menus_) {
-      s.mfgno = menus_->program.selection().mfgno;
-      s.typno = menus_->program.selection().typno;
-    }
+    const eprom_gang::Gang27Setting s = selected<eprom_gang::Gang27Setting>();
     const Gang27Row* row = feedstat_ ? feedstat_->row() : nullptr;
-    if (!row) {
-      s.sizeclass = -1;
-      return s;
-    }
-    const SplitVariables& v = feedstat_->variables();
-    s.pgmspeed = v.pgmspeed, s.vppno = v.vppno, s.vcpno = v.vcpno, s.sizeclass = v.sizeclass;
-    s.size = row->size;
-    s.pins = row->pins;
-    s.blank_ones = s.mfgno != eprom_gang::kSplitCypress;
-    return s;
+    return row ? with_row(s, *row, feedstat_->variables(), eprom_gang::kSplitCypress) : without_row(s);
   }
   // The mode of the selected type over the program's zone.
   std::optional<eprom_gang::Mapping> mapping(shell::Program& p) const {
     std::optional<eprom_gang::Mapping> m = feedstat_ ? feedstat_->mapping() : std::nullopt;
     if (!m) return m;
-    const shell::ZoneGlobals& z = p.zones();
-    m->zone = {z.bufstart, z.bufend, z.devstart, z.devend + 1};
+    m->zone = gang_zone(p.zones());
     return m;
   }
   operations::Desk& desk(shell::Program& p) {
@@ -126,8 +97,6 @@ class SplitFamily final : public programs::Family {
     return *desk_;
   }
 
-  FeedstatSplit* feedstat_ = nullptr;
-  mutable std::optional<SplitMenus> menus_;
   std::unique_ptr<operations::Desk> desk_;
 };
 

@@ -84,13 +84,15 @@ void speed_menu(operations::Desk& desk, Menus& m, const SpeedWindow& form) {
   });
 }
 
-// A set of screens the menus draw themselves, each over the run's menus once they exist.
+// A set of screens the menus draw themselves, each over the run's menus once they exist;
+// an entry without a screen to run is left out.
 template <class Menus>
 operations::ScreenSet own_screens(std::string name, std::function<Menus*()> menus,
                                   std::initializer_list<std::pair<operations::Screen, void (*)(operations::Desk&, Menus&)>> entries) {
   operations::ScreenSet set;
   set.name = std::move(name);
   for (const auto& [screen, run] : entries) {
+    if (!run) continue;
     operations::ScreenEntry e;
     e.screen = screen;
     e.flow = operations::Flow::Own;
@@ -103,7 +105,7 @@ operations::ScreenSet own_screens(std::string name, std::function<Menus*()> menu
 }
 
 // The screens of a four-socket EPROM program's menus; key S (the security screen's key)
-// opens the speed menu.
+// opens the speed menu where the program has one.
 template <class Menus>
 struct GangMenuScreens {
   using Run = void (*)(operations::Desk&, Menus&);
