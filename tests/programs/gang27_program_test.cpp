@@ -64,4 +64,12 @@ TEST(Gang27Program, BlankCheckNamesEachFailingSocket) {
   EXPECT_EQ(g.at(16, 41, 19), " # 3  Error at 7FFF");
 }
 
+TEST(Gang27Program, DisplayListsSocketOneInFourDigitLines) {
+  GangRun g("27c256:eprom+notblank=7FF2,eprom,eprom,eprom");
+  g.run.keys.text(std::string(kSelect27256) + "D");
+  EXPECT_THROW(g.run.start(), platform::KeysExhausted);
+  EXPECT_EQ(g.at(23, 0, 72), "7FF0  FF FF 00 FF FF FF FF FF --FF FF FF FF FF FF FF FF ................");
+  EXPECT_EQ(g.at(24, 0, 25), "Press any key to continue");
+}
+
 }  // namespace

@@ -67,4 +67,12 @@ TEST(SplitProgram, SpeedMenuLevels) {
   EXPECT_EQ(g.at(2, 60, 12), "  *VCP :6.0V");
 }
 
+TEST(SplitProgram, DisplayListsTheSocketAskedForInFiveDigitLines) {
+  SplitRun g("27c256:eprom,eprom+notblank=7FF2,eprom,eprom");
+  g.run.keys.text(std::string(kSelect27256) + "D2");
+  EXPECT_THROW(g.run.start(), platform::KeysExhausted);
+  EXPECT_EQ(g.at(23, 0, 73), "07FF0  FF FF 00 FF FF FF FF FF --FF FF FF FF FF FF FF FF ................");
+  EXPECT_EQ(g.at(24, 0, 25), "Press any key to continue");
+}
+
 }  // namespace

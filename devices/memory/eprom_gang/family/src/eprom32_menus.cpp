@@ -245,26 +245,7 @@ void dspmas_manu(Desk& desk, Eprom32Menus& m) {
     c.vid_puts(kOutOfTableText);
     c.errbeep();
   } else {
-    std::uint32_t p = z.devstart, curadr = z.devstart;
-    for (std::uint32_t n = 0; n < lines && curadr < z.devsize; ++n) {
-      char text[16];
-      std::snprintf(text, sizeof text, "\n%05lX  ", static_cast<unsigned long>(p & 0xFFFFF));
-      c.vid_puts(text);
-      std::array<std::uint8_t, 16> bytes{};
-      for (int i = 0; i < 16; ++i) {
-        bytes[std::size_t(i)] = curadr < z.devsize ? m.engine.read_byte(curadr) : 0xFF;
-        std::snprintf(text, sizeof text, "%02hX ", static_cast<unsigned short>(bytes[std::size_t(i)]));
-        c.vid_puts(text);
-        if (i == 7) c.vid_puts("--");
-        ++curadr;
-      }
-      std::string chars;
-      for (std::uint8_t b : bytes) chars += b < 0x20 || b > 0x7E ? '.' : char(b);
-      c.vid_puts(chars);
-      p += 16;
-      if (desk.keys.key_pending() && desk.keys.read_key(0) == 0x1B) break;
-      c.waitms(10);
-    }
+    byte_lines(desk, z.devstart, lines, z.devsize, [&m](std::uint32_t a) { return m.engine.read_byte(a); });
     m.engine.read_end();
   }
   c.vid_puts("\nPress any key to continue");

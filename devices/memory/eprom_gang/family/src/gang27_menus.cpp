@@ -245,22 +245,8 @@ void dspmas_manu(Desk& desk, Gang27Menus& m) {
     c.vid_puts(kOutOfTableText);
     c.errbeep();
   } else {
-    std::uint32_t address = z.devstart;
-    for (std::uint32_t n = 0; n < lines && address < z.devsize; ++n) {
-      char text[16];
-      std::snprintf(text, sizeof text, "\n%04lX  ", static_cast<unsigned long>(address & 0xFFFF));
-      c.vid_puts(text);
-      std::string chars;
-      for (int i = 0; i < 16; ++i, ++address) {
-        const std::uint8_t b = address < z.devsize ? m.engine.read_byte(address) : 0xFF;
-        std::snprintf(text, sizeof text, "%02hX ", static_cast<unsigned short>(b));
-        c.vid_puts(text);
-        if (i == 7) c.vid_puts("--");
-        chars += b < 0x20 || b > 0x7E ? '.' : char(b);
-      }
-      c.vid_puts(chars);
-      if (desk.keys.key_pending() && desk.keys.read_key(0) == 0x1B) break;
-    }
+    byte_lines(desk, z.devstart, lines, z.devsize, [&m](std::uint32_t a) { return m.engine.read_byte(a); },
+               {.address_format = "\n%04lX  ", .address_mask = 0xFFFF, .pause_ms = 0});
     m.engine.read_end();
   }
   c.vid_puts("\nPress any key to continue");

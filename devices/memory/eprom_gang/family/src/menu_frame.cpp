@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 
 namespace eprom_gang_family {
 
@@ -75,6 +76,31 @@ void speed_window(operations::Desk& desk, const SpeedWindow& form, int maker,
       choose(form.codes[at]);
       break;
     }
+  }
+}
+
+void byte_lines(operations::Desk& desk, std::uint32_t address, std::uint32_t lines, std::uint32_t devsize,
+                const std::function<std::uint8_t(std::uint32_t)>& read, const ByteLineForm& form) {
+  console::Console& c = desk.console;
+  const auto pause = [&] {
+    if (form.pause_ms) c.waitms(form.pause_ms);
+  };
+  for (std::uint32_t n = 0; n < lines && address < devsize; ++n) {
+    char text[16];
+    std::snprintf(text, sizeof text, form.address_format, static_cast<unsigned long>(address & form.address_mask));
+    c.vid_puts(text);
+    std::string chars;
+    for (int i = 0; i < 16; ++i, ++address) {
+      const std::uint8_t b = address < devsize ? read(address) : 0xFF;
+      std::snprintf(text, sizeof text, "%02hX ", static_cast<unsigned short>(b));
+      c.vid_puts(text);
+      if (i == 7) c.vid_puts("--");
+      chars += b < 0x20 || b > 0x7E ? '.' : char(b);
+    }
+    c.vid_puts(chars);
+    if (form.pause_first) pause();
+    if (desk.keys.key_pending() && desk.keys.read_key(0) == 0x1B) break;
+    if (!form.pause_first) pause();
   }
 }
 

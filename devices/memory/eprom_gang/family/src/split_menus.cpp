@@ -307,23 +307,8 @@ void dspmas_manu(Desk& desk, SplitMenus& m) {
       const eprom_gang::GangZone& z = map->zone;
       const std::uint32_t stride = map->stride ? map->stride : 1;
       const std::uint32_t lines = z.bufend >= z.bufstart ? ((z.bufend - z.bufstart) & ~0xFu) / 16 / stride + 1 : 0;
-      std::uint32_t address = z.devstart;
-      for (std::uint32_t i = 0; i < lines && address < z.devsize; ++i) {
-        char text[16];
-        std::snprintf(text, sizeof text, "\n%05lX  ", static_cast<unsigned long>(address & 0xFFFFF));
-        c.vid_puts(text);
-        std::string chars;
-        for (int k = 0; k < 16; ++k, ++address) {
-          const std::uint8_t b = address < z.devsize ? run.m.engine.read_byte(address) : 0xFF;
-          std::snprintf(text, sizeof text, "%02hX ", static_cast<unsigned short>(b));
-          c.vid_puts(text);
-          if (k == 7) c.vid_puts("--");
-          chars += b < 0x20 || b > 0x7E ? '.' : char(b);
-        }
-        c.vid_puts(chars);
-        c.waitms(10);
-        if (desk.keys.key_pending() && desk.keys.read_key(0) == 0x1B) break;
-      }
+      byte_lines(desk, z.devstart, lines, z.devsize, [&run](std::uint32_t a) { return run.m.engine.read_byte(a); },
+                 {.pause_first = true});
       run.m.engine.read_end();
     }
     c.vid_puts("\nPress any key to continue");

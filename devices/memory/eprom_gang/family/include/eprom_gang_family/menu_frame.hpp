@@ -60,6 +60,20 @@ class Differences {
   DifferenceForm form_;
   int count_ = 0, in_line_ = 0;
 };
+// How a device display writes its lines: the address in `address_format` (of the bits
+// in `address_mask`), and the pause after each line before ESC is looked for (or after).
+struct ByteLineForm {
+  const char* address_format = "\n%05lX  ";
+  std::uint32_t address_mask = 0xFFFFF;
+  int pause_ms = 10;
+  bool pause_first = false;
+};
+// Up to `lines` lines of sixteen bytes from device address `address` (read(address), FFh
+// from `devsize` on): the address, eight bytes, "--", eight bytes, the sixteen as text
+// (a dot for a byte outside 20h to 7Eh); ESC ends it after a line.
+void byte_lines(operations::Desk& desk, std::uint32_t address, std::uint32_t lines, std::uint32_t devsize,
+                const std::function<std::uint8_t(std::uint32_t)>& read, const ByteLineForm& form = {});
+
 // speed_manu: the window of speed lines; makers whose speed is fixed see `fixed` and
 // any key closes; the others choose with one of `keys` (keys[i] the speed code
 // codes[i]), until CR, LF or ESC.
