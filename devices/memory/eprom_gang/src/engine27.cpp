@@ -98,12 +98,7 @@ int Gang27Engine::progop(const Gang27Setting& s, const GangZone& z, const consol
   supply_on(port_, bus, r.vcc);
   const PowerScript power([&] {
     vpp_ramp(pins, r.vpp, 0);
-    bus.disvop();
-    delays.waitms(200);
-    bus.disvcc();
-    delays.waitms(200);
-    pins.setvop(0);
-    pins.setvcc(0);
+    supplies_off(port_, bus);
     pins.defio();
   });
   bus.envop();

@@ -183,12 +183,7 @@ int SplitEngine::program(Rig& r, const Mapping& m, const console::Buffer& buffer
   // Every way out: Vpp ramped down, then off before the supply.
   const PowerScript power([&] {
     vpp_ramp(pins, vpp, 0);
-    bus.disvop();
-    delays.waitms(200);
-    bus.disvcc();
-    delays.waitms(200);
-    pins.setvop(0);
-    pins.setvcc(0);
+    supplies_off(port_, bus);
     delays.waitms(200);
     pins.defio();
     e2base_ = kE2Base;
@@ -364,12 +359,7 @@ int SplitEngine::blankop(const Gang27Setting& s, const Mapping& m, int n) {
     } else if (cypress) {
       vpp_ramp(pins, vpp, 0);
     }
-    bus.disvop();
-    delays.waitms(200);
-    bus.disvcc();
-    delays.waitms(200);
-    pins.setvop(0);
-    pins.setvcc(0);
+    supplies_off(port_, bus);
     pins.defio();
   });
   if (cy27x) {

@@ -124,6 +124,17 @@ void supply_on(port::Port& port, Bus& bus, std::uint16_t vcc) {
   port.delays.waitms(200);
 }
 
+// The programming supply off, 200 ms, VCC off, 200 ms, both levels at 0.
+template <class Bus>
+void supplies_off(port::Port& port, Bus& bus) {
+  bus.disvop();
+  port.delays.waitms(200);
+  bus.disvcc();
+  port.delays.waitms(200);
+  port.pins.setvop(0);
+  port.pins.setvcc(0);
+}
+
 // One socket into the zone: read(device address) at each buffer index from the zone's
 // start, the device address from devstart; `stopped` (asked every 256 indices) ends it.
 template <class Read, class Stopped>
