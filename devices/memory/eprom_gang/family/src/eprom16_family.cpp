@@ -20,8 +20,6 @@ using operations::Desk;
 using operations::OperationScreen;
 using operations::StepText;
 
-constexpr const char* kOutOfTableText = "Type setting out of its table !";
-
 // The texts of one step for the answers Y, E and O.
 using ByChoice = std::array<const char*, 3>;
 int choice_index(std::uint16_t key) { return key == 'E' ? 1 : key == 'O' ? 2 : 0; }

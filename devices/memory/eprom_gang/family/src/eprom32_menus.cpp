@@ -22,8 +22,6 @@ using operations::Desk;
 using operations::OperationScreen;
 using operations::StepText;
 
-constexpr const char* kOutOfTableText = "Type setting out of its table !";
-
 // One step: its status text and column, where its socket results go, and the text of
 // a good socket.
 struct Step {
@@ -226,30 +224,8 @@ void compare_manu(Desk& desk, Eprom32Menus& m) {
 
 // The device display: socket 1 from devstart, sixteen bytes a line, until ESC.
 void dspmas_manu(Desk& desk, Eprom32Menus& m) {
-  console::Console& c = desk.console;
-  c.clscrn(0, 0, 24, 79);
-  c.put_color(0, 0, 24, 79, 63);
-  c.locate(0, 0);
-  if (m.program.port() && m.program.port()->pins.current_test()) {
-    operations::put_text(c, 0, 0, "Over current ! ", kOverCurrent);
-    operations::put_text(c, 1, 0, "Press any key to continue ...", kFinished);
-    c.errbeep();
-    c.getkey();
-    return;
-  }
-  c.vid_puts("Press <ESC> to stop displaying\n");
-  c.waitms(2000);
-  const eprom_gang::GangZone z = m.zone();
-  const std::uint32_t lines = z.bufend >= (z.bufstart & ~0xFu) ? ((z.bufend - (z.bufstart & ~0xFu)) >> 4) + 1 : 0;
-  if (m.engine.read_begin(m.setting()) == kOutOfTable) {
-    c.vid_puts(kOutOfTableText);
-    c.errbeep();
-  } else {
-    byte_lines(desk, z.devstart, lines, z.devsize, [&m](std::uint32_t a) { return m.engine.read_byte(a); });
-    m.engine.read_end();
-  }
-  c.vid_puts("\nPress any key to continue");
-  c.getkey();
+  device_display(desk, m, {"Press any key to continue ...", {}},
+                 [&m] { return m.engine.read_begin(m.setting()) != kOutOfTable; });
 }
 
 // speed_manu: the speed code of the selected type, for the makers whose speed may change.

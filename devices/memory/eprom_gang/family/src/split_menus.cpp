@@ -20,8 +20,6 @@ using operations::Desk;
 using operations::OperationScreen;
 using operations::StepText;
 
-constexpr const char* kOutOfTableText = "Type setting out of its table !";
-
 // A line with the socket (a number or its digit) and an address.
 template <class Socket>
 std::string line(const char* format, Socket socket, std::uint32_t address = 0) {

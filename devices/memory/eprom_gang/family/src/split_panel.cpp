@@ -259,7 +259,7 @@ void shuffle_manu(operations::Desk& desk, SplitMenus& m) {
     const int r = map ? m.engine.shuffle(m.setting(), *map, m.program.buffers().main) : eprom_gang::kOutOfTable;
     screen.put(kStatusRow, kFirstColumn, now.colour, kFinished);
     if (r == eprom_gang::kOutOfTable) {
-      screen.put(13, kFirstColumn, "Type setting out of its table !", kFailed);
+      screen.put(13, kFirstColumn, kOutOfTableText, kFailed);
       screen.errbeep();
       return false;
     }

@@ -10,12 +10,14 @@
 #include <string>
 #include <string_view>
 
+#include "eprom_gang/engine32.hpp"
 #include "operations/screen.hpp"
 #include "operations/sets.hpp"
 
 namespace eprom_gang_family {
 
 inline constexpr int kStatusRow = 12, kFirstColumn = 41, kLastColumn = 78;
+inline constexpr const char* kOutOfTableText = "Type setting out of its table !";
 inline constexpr operations::Attr kFinished{63, 7};
 inline constexpr operations::Attr kFailed{79, 7};
 inline constexpr operations::Attr kOverCurrent{79, 240};
@@ -73,6 +75,42 @@ struct ByteLineForm {
 // (a dot for a byte outside 20h to 7Eh); ESC ends it after a line.
 void byte_lines(operations::Desk& desk, std::uint32_t address, std::uint32_t lines, std::uint32_t devsize,
                 const std::function<std::uint8_t(std::uint32_t)>& read, const ByteLineForm& form = {});
+
+// The device display over the whole screen: "Over current ! " and `over_current_key`
+// when the supply is over its limit; else, after 2 s, the zone's lines from devstart as
+// `lines` has them between read_begin() (false: the setting is out of its table) and
+// the engine's read_end, then a key.
+struct DisplayForm {
+  std::string_view over_current_key;
+  ByteLineForm lines;
+};
+template <class Menus, class ReadBegin>
+void device_display(operations::Desk& desk, Menus& m, const DisplayForm& form, ReadBegin read_begin) {
+  console::Console& c = desk.console;
+  c.clscrn(0, 0, 24, 79);
+  c.put_color(0, 0, 24, 79, 63);
+  c.locate(0, 0);
+  if (m.program.port() && m.program.port()->pins.current_test()) {
+    operations::put_text(c, 0, 0, "Over current ! ", kOverCurrent);
+    operations::put_text(c, 1, 0, form.over_current_key, kFinished);
+    c.errbeep();
+    c.getkey();
+    return;
+  }
+  c.vid_puts("Press <ESC> to stop displaying\n");
+  c.waitms(2000);
+  const eprom_gang::GangZone z = m.zone();
+  const std::uint32_t lines = z.bufend >= (z.bufstart & ~0xFu) ? ((z.bufend - (z.bufstart & ~0xFu)) >> 4) + 1 : 0;
+  if (!read_begin()) {
+    c.vid_puts(kOutOfTableText);
+    c.errbeep();
+  } else {
+    byte_lines(desk, z.devstart, lines, z.devsize, [&m](std::uint32_t a) { return m.engine.read_byte(a); }, form.lines);
+    m.engine.read_end();
+  }
+  c.vid_puts("\nPress any key to continue");
+  c.getkey();
+}
 
 // speed_manu: the window of speed lines; makers whose speed is fixed see `fixed` and
 // any key closes; the others choose with one of `keys` (keys[i] the speed code
