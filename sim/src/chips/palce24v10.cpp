@@ -11,57 +11,28 @@ namespace sim::chips {
 
 namespace {
 
-constexpr int kIdPin = 0, kVopPin = 1;
-constexpr int kModeMinMv = 8000;         // the ID or programming mode from this level on
-constexpr int kIdMaxMv = 10500, kVopOverMv = 800, kLogicMaxMv = 7000, kProgrammingMv = 7000;
+constexpr int kModeMinMv = 8000;  // the ID or programming mode from this level on
+constexpr int kIdMaxMv = 10500, kProgrammingMv = 7000;
 constexpr int kIdle = 0, kAddress = 1, kData = 2, kProgram = 3, kRead = 4;
-
-PartRules rules_of(const Palce24v10Part& part) {
-  PartRules r;
-  r.supply = {"VCC", 4500, 5500, 7000};
-  r.pins = {{"ID pin", kIdMaxMv, kProgrammingMv}, {"vop", part.vop_mv + kVopOverMv, kProgrammingMv}, {"logic", kLogicMaxMv, 0}};
-  r.order = {10'000'000, 10'000'000};
-  return r;
-}
+constexpr std::uint64_t kRows = palce_row_span(0, kP24PtdRow) | palce_row_span(kP24SecurityRow, kP24Sg1Row);
 
 }  // namespace
 
 Palce24v10Chip::Palce24v10Chip(Palce24v10Part part)
-    : part_(std::move(part)), rows_(64), pulsed_(64), data_(kP24Cells), secured_(part_.secured), rules_(rules_of(part_)),
-      identity_(kVopPin, kProgrammingMv, "before the ID was read") {
-  for (int r = 0; r < 64; ++r)
-    if (has_row(r)) {
-      rows_[std::size_t(r)].assign(kP24Cells, true);
-      pulsed_[std::size_t(r)].assign(kP24Cells, false);
-    }
-  identity_.arm(rules_);
-}
-
-bool Palce24v10Chip::has_row(int row) const {
-  return (row >= 0 && row <= kP24PtdRow) || (row >= kP24SecurityRow && row <= kP24Sg1Row);
-}
-
-bool Palce24v10Chip::cell(int row, int c) const {
-  return has_row(row) && c >= 0 && c < kP24Cells && rows_[std::size_t(row)][std::size_t(c)];
-}
+    : PalceModeState(kP24Cells, kRows, part.secured, part.stuck, part.slow,
+                     palce_rules(4500, "ID pin", kIdMaxMv, "vop", part.vop_mv),
+                     IdentityLimit(kPalcePulsePin, kProgrammingMv, "before the ID was read")),
+      part_(std::move(part)) {}
 
 std::optional<std::uint16_t> Palce24v10Chip::update(const Palce24v10Lines& l, std::uint64_t now_ns) {
   const int levels[] = {l.id_mv, l.vop_mv, l.logic_mv};
   rules_.check(now_ns, l.vcc_mv, levels);
-  if (!identity_.powered(rules_, l.vcc_mv)) {
-    edit_ = false;
-    pulse_.reset();
-    return std::nullopt;
-  }
+  if (!identity_.powered(rules_, l.vcc_mv)) return leave_mode();
   if (l.id_mv >= kModeMinMv) {
     identity_.shown(rules_);
     return part_.id;
   }
-  if (l.vop_mv < kModeMinMv) {
-    edit_ = false;
-    pulse_.reset();
-    return std::nullopt;
-  }
+  if (l.vop_mv < kModeMinMv) return leave_mode();
   if (!edit_) {
     edit_ = true;
     sclk_ = l.sclk;
@@ -74,7 +45,7 @@ std::optional<std::uint16_t> Palce24v10Chip::update(const Palce24v10Lines& l, st
   }
   pulse_.level(l.vop_mv);
   if (!pulse_on_ && l.pulse && (mode_ == kProgram || mode_ == kIdle))
-    pulse_.start(mode_ == kIdle ? PulseKind::Erase : PulseKind::Program, now_ns, l.vop_mv);
+    pulse_.start(mode_ == kIdle ? Palce24v10Pulse::Erase : Palce24v10Pulse::Program, now_ns, l.vop_mv);
   if (pulse_on_ && !l.pulse) pulse_ended(now_ns);
   pulse_on_ = l.pulse;
   if (!sclk_ && l.sclk) clock(l);
@@ -85,10 +56,7 @@ std::optional<std::uint16_t> Palce24v10Chip::update(const Palce24v10Lines& l, st
 
 void Palce24v10Chip::clock(const Palce24v10Lines& l) {
   if (mode_ == kAddress) address_ = (address_ << 1 | int(l.sdata)) & 0x3F;
-  if (mode_ == kData || mode_ == kRead) {
-    std::copy_backward(data_.begin(), data_.end() - 1, data_.end());
-    data_[0] = mode_ == kData && l.sdata;
-  }
+  if (mode_ == kData || mode_ == kRead) data_.shift_in(mode_ == kData && l.sdata);
   if (mode_ == kRead) ++read_step_;
 }
 
@@ -100,7 +68,7 @@ std::uint16_t Palce24v10Chip::outputs() const {
     bool high = false;
     if (arch) {
       high = read_step_ < 8 && cell(address_, 8 * j + read_step_);
-    } else if (has_row(address_)) {
+    } else if (rows_.has(address_)) {
       for (int t = 8 * j; t < 8 * j + 8; ++t) high = high || (data_[std::size_t(t)] && (hidden || cell(address_, t)));
     }
     if (high) word |= std::uint16_t(1 << j);
@@ -109,36 +77,24 @@ std::uint16_t Palce24v10Chip::outputs() const {
 }
 
 void Palce24v10Chip::pulse_ended(std::uint64_t now_ns) {
-  const auto kind = pulse_.end(rules_, kVopPin, now_ns, [this](PulseKind k) {
-    return k == PulseKind::Erase ? gang_pulse_rule("erase", part_.erase_ms, part_.vop_mv)
+  const auto kind = pulse_.end(rules_, kPalcePulsePin, now_ns, [this](Palce24v10Pulse k) {
+    return k == Palce24v10Pulse::Erase ? gang_pulse_rule("erase", part_.erase_ms, part_.vop_mv)
                                  : gang_pulse_rule("programming", part_.program_ms, part_.vop_mv);
   });
   if (!kind) return;
-  if (*kind == PulseKind::Erase) {
-    erase_cells(rows_, pulsed_);
+  if (*kind == Palce24v10Pulse::Erase) {
+    rows_.erase(kRows);
     secured_ = false;
     return;
   }
-  const int row = address_;
-  if (!has_row(row)) return;
-  program_cells(rows_[std::size_t(row)], pulsed_[std::size_t(row)], data_, row, part_.stuck, part_.slow);
-  if (row == kP24SecurityRow) {
-    const std::vector<bool>& security = rows_[kP24SecurityRow];
-    secured_ = std::find(security.begin(), security.end(), false) != security.end();
-  }
+  rows_.program(address_, data_);
+  if (address_ == kP24SecurityRow) secured_ = rows_.programmed(kP24SecurityRow);
 }
 
-Palce24v10Socket::Palce24v10Socket(const std::optional<Palce24v10Part>& part)
-    : GangAdaptor(std::array<std::optional<Palce24v10Part>, 4>{part}) {}
+Palce24v10Socket::Palce24v10Socket(const std::optional<Palce24v10Part>& part, Palce24v10Wiring wiring)
+    : PalceSocket(part, wiring.outputs), wiring_(wiring) {}
 
-void Palce24v10Socket::latch_changed(Socket& socket, std::uint8_t) {
-  const std::uint64_t outputs = pin_mask(wiring_.outputs.data(), wiring_.outputs.size());
-  Palce24v10Chip* chip = this->chip(0);
-  if (!chip) {
-    socket.release(outputs);
-    return;
-  }
-  const SocketLevels v(socket);
+Palce24v10Lines Palce24v10Socket::lines(const SocketLevels& v, std::uint64_t outputs) const {
   Palce24v10Lines l;
   l.vcc_mv = v.vcc_on(wiring_.vcc);
   l.id_mv = v.max_mv(latch::pin_bit(wiring_.sdata));
@@ -149,10 +105,11 @@ void Palce24v10Socket::latch_changed(Socket& socket, std::uint8_t) {
   l.sclk = v.high(wiring_.sclk);
   l.sdata = v.high(wiring_.sdata);
   l.pulse = v.high(wiring_.pulse);
-  drive_data(socket, wiring_.outputs, outputs, chip->update(l, socket.now_ns()));
-  forward(socket, 0, [this](const std::string& pin) {
-    return pin == "ID pin" ? wiring_.sdata : pin == "vop" ? wiring_.vop : pin == "VCC" ? wiring_.vcc : 0;
-  });
+  return l;
+}
+
+int Palce24v10Socket::socket_pin(const std::string& pin) const {
+  return pin == "ID pin" ? wiring_.sdata : pin == "vop" ? wiring_.vop : pin == "VCC" ? wiring_.vcc : 0;
 }
 
 namespace {

@@ -1,20 +1,10 @@
 #pragma once
-// An electrically erasable PALCE22V10 part as its programming mode behaves. With the
-// supply on and both program-enable pins at Vop, the part takes a shift clock, serial
-// data, two mode pins (address high: the clock shifts the 6-bit row address in, least
-// significant bit first; data high: the clock shifts the 132-bit data register, the
-// bit shifted in entering at product term 0 and moving one term a clock), a select
-// pin and a strobe. Selected (select high), the part takes the clocks and the strobe:
-// a strobe with Vhh on the Vhh pin writes the register's zero bits into the addressed
-// row (a program pulse), with aux A high erases the S0 and S1 rows, with aux B high the
-// array, the product-term row and the security cell. Not selected in data mode, it
-// drives its ten macrocell outputs: on an array row, output m is high when a register
-// bit of a product term of its group is 1 and that term's cell is 1 (erased); on the
-// ID row 58 outputs 0-3 show the 4-bit ID code (output 0 its bit 3); on the S0 and S1
-// rows output m shows macrocell m's cell at the clock of its column since the read
-// began, high otherwise. Rows: the array (44 rows, cell t = product term t), 57 the
-// product-term row of the Z part, 59 security (a programmed cell hides the array: it
-// reads as erased), 60 S0 and 61 S1 (macrocell m's cell at its product term).
+// An electrically erasable PALCE22V10 part as its programming mode behaves: the
+// walking-column part of sim/chips/palce_walk.hpp with a 132-bit data register, ten
+// macrocell outputs and two erase selects: with aux A high a strobe erases the S0 and S1
+// rows, with aux B high the array, the product-term row and the security cell. Rows:
+// the array (44 rows, cell t = product term t), 57 the product-term row of the Z part,
+// 58 the ID row, 59 security, 60 S0 and 61 S1 (macrocell m's cell at its product term).
 
 #include <array>
 #include <cstdint>
@@ -27,7 +17,7 @@
 #include "sim/chip_model.hpp"
 #include "sim/chips/eprom_cells.hpp"
 #include "sim/chips/gang_parts.hpp"
-#include "sim/electrical_rules.hpp"
+#include "sim/chips/palce_walk.hpp"
 
 namespace sim::chips {
 
@@ -48,45 +38,16 @@ struct Palce22v10Part {
 enum class Palce22v10Kind : std::uint8_t { HQ, Z, H4, Q4, HQ5 };
 Palce22v10Part palce22v10_part(Palce22v10Kind kind);
 
-struct Palce22v10Lines {
-  int vcc_mv = 0;
-  int enable_mv = 0, enable_low_mv = 0;  // the higher and the lower program-enable pin
-  int vhh_mv = 0, logic_mv = 0;
-  bool selected = false, sclk = false, sdata = false, mode_address = false, mode_data = false;
-  bool stb = false, aux_a = false, aux_b = false;
-};
+using Palce22v10Lines = WalkingPalceLines;  // erase[0]: aux A, erase[1]: aux B
 
-class Palce22v10Chip {
+class Palce22v10Chip : public WalkingPalce {
  public:
   explicit Palce22v10Chip(Palce22v10Part part);
 
-  // The pins at now_ns; the outputs it drives (bit m: output m), or nothing.
-  std::optional<std::uint16_t> update(const Palce22v10Lines& lines, std::uint64_t now_ns);
-
   const Palce22v10Part& part() const { return part_; }
-  bool secured() const { return secured_; }
-  bool cell(int row, int c) const;  // erased: true
-  const std::vector<Breach>& breaches() const { return rules_.breaches(); }
-  int pulses() const { return pulse_.pulses(); }
-  std::uint64_t pulse_ns() const { return pulse_.pulse_ns(); }
 
  private:
-  enum class PulseKind : std::uint8_t { Program, EraseA, EraseB };
-  bool has_row(int row) const;
-  void clock(const Palce22v10Lines& l);
-  void pulse_ended(std::uint64_t now_ns);
-  std::uint16_t outputs();
-
   Palce22v10Part part_;
-  std::vector<std::vector<bool>> rows_;    // by row address; empty where none
-  std::vector<std::vector<bool>> pulsed_;  // slow cells that had their first pulse
-  std::array<bool, kP22RowCells> data_{};
-  int address_ = 0, read_step_ = 0;
-  bool secured_;
-  bool edit_ = false, sclk_ = false, stb_ = false;
-  RulesChecker rules_;
-  IdentityLimit supply_;
-  PulseWatch<PulseKind> pulse_;
 };
 
 // Programmer pins of the PALCE22V10 gang adaptor: supply, program-enable pins, Vhh

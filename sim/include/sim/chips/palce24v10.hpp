@@ -16,12 +16,14 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "sim/chip_model.hpp"
 #include "sim/chips/gang_parts.hpp"
+#include "sim/chips/palce_rows.hpp"
 #include "sim/electrical_rules.hpp"
 
 namespace sim::chips {
@@ -44,35 +46,23 @@ struct Palce24v10Lines {
   bool sclk = false, sdata = false, pulse = false;
 };
 
-class Palce24v10Chip {
+enum class Palce24v10Pulse : std::uint8_t { Program, Erase };
+
+class Palce24v10Chip : public PalceModeState<Palce24v10Pulse> {
  public:
   explicit Palce24v10Chip(Palce24v10Part part);
 
   // The pins at now_ns; the outputs it drives (bit j: output j), or nothing.
   std::optional<std::uint16_t> update(const Palce24v10Lines& lines, std::uint64_t now_ns);
 
-  bool secured() const { return secured_; }
-  bool cell(int row, int c) const;  // erased: true
-  const std::vector<Breach>& breaches() const { return rules_.breaches(); }
-  int pulses() const { return pulse_.pulses(); }
-  std::uint64_t pulse_ns() const { return pulse_.pulse_ns(); }
-
  private:
-  enum class PulseKind : std::uint8_t { Program, Erase };
-  bool has_row(int row) const;
   void clock(const Palce24v10Lines& l);
   void pulse_ended(std::uint64_t now_ns);
   std::uint16_t outputs() const;
 
   Palce24v10Part part_;
-  std::vector<std::vector<bool>> rows_, pulsed_;
-  std::vector<bool> data_;
   int address_ = 0, mode_ = 0, read_step_ = 0;
-  bool secured_;
-  bool edit_ = false, sclk_ = false, pulse_on_ = false;
-  RulesChecker rules_;
-  IdentityLimit identity_;
-  PulseWatch<PulseKind> pulse_;
+  bool sclk_ = false, pulse_on_ = false;
 };
 
 // The 28-pin adaptor's pins: supply 32, the ID pin 10 (serial data), Vop pin 11, clock
@@ -84,12 +74,14 @@ struct Palce24v10Wiring {
   std::array<int, kP24Outputs> outputs{34, 33, 31, 30, 29, 28, 27, 26, 25, 24};  // output 0 first
 };
 
-class Palce24v10Socket final : public GangAdaptor<Palce24v10Chip> {
+class Palce24v10Socket final : public PalceSocket<Palce24v10Chip, Palce24v10Lines, kP24Outputs> {
  public:
-  explicit Palce24v10Socket(const std::optional<Palce24v10Part>& part);
-  void latch_changed(Socket& socket, std::uint8_t code) override;
+  explicit Palce24v10Socket(const std::optional<Palce24v10Part>& part, Palce24v10Wiring wiring = {});
 
  private:
+  Palce24v10Lines lines(const SocketLevels& levels, std::uint64_t output_pins) const override;
+  int socket_pin(const std::string& pin) const override;
+
   Palce24v10Wiring wiring_;
 };
 

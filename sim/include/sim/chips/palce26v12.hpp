@@ -1,31 +1,25 @@
 #pragma once
-// An electrically erasable PALCE26V12 part (H or H/4) as its programming mode behaves.
-// With the supply on and Vop on pin 11, the part takes a shift clock, serial data, two
-// mode pins (address: the clock shifts the 6-bit row address in, least significant bit
-// first; data: the clock shifts the 150-bit data register, the bit shifted in entering
-// at product term 0), a select pin, a strobe and an erase enable. Selected, it takes
-// the clocks and the strobe: a strobe with Vhh on pin 12 writes the register's zero
-// bits into the addressed row, or with the erase enable high erases the part. Not
-// selected in data mode it drives its twelve macrocell outputs: on an array row output
-// m shows whether a register one in the terms of its group, moved on by the clocks
-// since the read began (a one does not leave its group), meets an erased cell; on the
-// ID row 58 outputs 0-3 show the 4-bit ID (output 0 its bit 3); on the S0-S3 rows 60
-// to 63 output m shows macrocell m's cell at the clock of its column, high otherwise.
-// Rows: the array (52 rows, cell t = product term t), 59 security (a programmed cell
-// hides the array: it reads as erased), S0 to S3 (macrocell m's cell at its term). The
-// H part takes its bulk erase with the supply lowered to 3.9 V and Vop up to 14.0 V.
+// An electrically erasable PALCE26V12 part (H or H/4) as its programming mode behaves:
+// the walking-column part of sim/chips/palce_walk.hpp with Vop on pin 11, a 150-bit
+// data register, twelve macrocell outputs whose array reads walk (a register one moves
+// on with the clocks since the read began, within its group), and one erase select: with
+// the erase enable high a strobe erases the part. Rows: the array (52 rows, cell t =
+// product term t), 58 the ID row, 59 security, S0 to S3 at 60 to 63 (macrocell m's cell
+// at its term). The H part takes its bulk erase with the supply lowered to 3.9 V and
+// Vop up to 14.0 V.
 
 #include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "sim/chip_model.hpp"
 #include "sim/chips/gang_parts.hpp"
-#include "sim/electrical_rules.hpp"
+#include "sim/chips/palce_walk.hpp"
 
 namespace sim::chips {
 
@@ -46,40 +40,9 @@ struct Palce26v12Part {
 // The data sheets' values of the H part (ID code 15) and the H/4 part (ID code 8).
 Palce26v12Part palce26v12_part(bool h4);
 
-struct Palce26v12Lines {
-  int vcc_mv = 0, enable_mv = 0, vhh_mv = 0, logic_mv = 0;
-  bool selected = false, sclk = false, sdata = false, mode_address = false, mode_data = false;
-  bool stb = false, erase_enable = false;
-};
-
-class Palce26v12Chip {
+class Palce26v12Chip : public WalkingPalce {
  public:
-  explicit Palce26v12Chip(Palce26v12Part part);
-
-  std::optional<std::uint16_t> update(const Palce26v12Lines& lines, std::uint64_t now_ns);
-
-  bool secured() const { return secured_; }
-  bool cell(int row, int c) const;  // erased: true
-  const std::vector<Breach>& breaches() const { return rules_.breaches(); }
-  int pulses() const { return pulse_.pulses(); }
-  std::uint64_t pulse_ns() const { return pulse_.pulse_ns(); }
-
- private:
-  enum class PulseKind : std::uint8_t { Program, Erase };
-  bool has_row(int row) const;
-  void clock(const Palce26v12Lines& l);
-  void pulse_ended(std::uint64_t now_ns);
-  std::uint16_t outputs() const;
-
-  Palce26v12Part part_;
-  std::vector<std::vector<bool>> rows_, pulsed_;
-  std::vector<bool> data_;
-  int address_ = 0, read_step_ = 0;
-  bool secured_;
-  bool edit_ = false, sclk_ = false, stb_ = false;
-  RulesChecker rules_;
-  IdentityLimit identity_;
-  PulseWatch<PulseKind> pulse_;
+  explicit Palce26v12Chip(const Palce26v12Part& part);
 };
 
 // The 28-pin adaptor's pins: supply 32, clock 9, data 10, Vop 11, Vhh 12, mode pins 14
@@ -91,12 +54,14 @@ struct Palce26v12Wiring {
   std::array<int, kP26Outputs> outputs{35, 34, 33, 31, 30, 29, 28, 27, 26, 25, 24, 22};
 };
 
-class Palce26v12Socket final : public GangAdaptor<Palce26v12Chip> {
+class Palce26v12Socket final : public PalceSocket<Palce26v12Chip, WalkingPalceLines, kP26Outputs> {
  public:
-  explicit Palce26v12Socket(const std::optional<Palce26v12Part>& part);
-  void latch_changed(Socket& socket, std::uint8_t code) override;
+  explicit Palce26v12Socket(const std::optional<Palce26v12Part>& part, Palce26v12Wiring wiring = {});
 
  private:
+  WalkingPalceLines lines(const SocketLevels& levels, std::uint64_t output_pins) const override;
+  int socket_pin(const std::string& pin) const override;
+
   Palce26v12Wiring wiring_;
 };
 
