@@ -21,27 +21,20 @@ constexpr std::array<int, kP22Outputs> kArchColumn{5, 6, 8, 11, 12, 11, 2, 11, 6
 constexpr std::uint64_t row_bit(int row) { return std::uint64_t(1) << row; }
 
 WalkingPalcePart walking_part(const Palce22v10Part& p) {
-  WalkingPalcePart w;
   const std::uint64_t array = palce_row_span(0, kP22ArrayRows - 1);
   const std::uint64_t pt = p.product_term_row ? row_bit(kP22PtRow) : 0;
-  w.layout = {kP22RowCells,
-              array | pt | row_bit(kP22SecurityRow) | row_bit(kP22S0Row) | row_bit(kP22S1Row),
-              kP22ArrayRows,
-              {kGroupStart.begin(), kGroupStart.end()},
-              row_bit(kP22S0Row) | row_bit(kP22S1Row),
-              {kArchTerm.begin(), kArchTerm.end()},
-              {kArchColumn.begin(), kArchColumn.end()},
-              false};
-  w.id_code = p.id_code;
-  w.enable_max_mv = p.enable_max_mv;
-  w.vhh_mv = p.vhh_mv;
-  w.program_ms = p.program_ms;
-  w.erases = {{"erase (aux A)", p.erase_a_ms, row_bit(kP22S0Row) | row_bit(kP22S1Row), false},
-              {"erase (aux B)", p.erase_b_ms, array | row_bit(kP22PtRow) | row_bit(kP22SecurityRow), true}};
-  w.secured = p.secured;
-  w.stuck = p.stuck;
-  w.slow = p.slow;
-  return w;
+  const std::uint64_t s_rows = row_bit(kP22S0Row) | row_bit(kP22S1Row);
+  return walking_part_of(p,
+                         {kP22RowCells,
+                          array | pt | row_bit(kP22SecurityRow) | s_rows,
+                          kP22ArrayRows,
+                          {kGroupStart.begin(), kGroupStart.end()},
+                          s_rows,
+                          {kArchTerm.begin(), kArchTerm.end()},
+                          {kArchColumn.begin(), kArchColumn.end()},
+                          false},
+                         {{"erase (aux A)", p.erase_a_ms, s_rows, false},
+                          {"erase (aux B)", p.erase_b_ms, array | row_bit(kP22PtRow) | row_bit(kP22SecurityRow), true}});
 }
 
 }  // namespace

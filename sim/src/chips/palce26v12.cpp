@@ -21,27 +21,18 @@ constexpr std::array<int, kP26Outputs> kArchColumnH4{9, 0, 3, 5, 5, 16, 12, 8, 6
 constexpr std::uint64_t kRows = palce_row_span(0, kP26ArrayRows - 1) | palce_row_span(kP26SecurityRow, kP26S3Row);
 
 WalkingPalcePart walking_part(const Palce26v12Part& p) {
-  WalkingPalcePart w;
   const auto& arch_term = p.h4 ? kArchTermH4 : kArchTermH;
   const auto& arch_column = p.h4 ? kArchColumnH4 : kArchColumnH;
-  w.layout = {kP26Cells,
-              kRows,
-              kP26ArrayRows,
-              {kGroupStart.begin(), kGroupStart.end()},
-              palce_row_span(kP26S0Row, kP26S3Row),
-              {arch_term.begin(), arch_term.end()},
-              {arch_column.begin(), arch_column.end()},
-              true};
-  w.id_code = p.id_code;
-  w.vcc_min_mv = p.supply_min_mv;
-  w.enable_max_mv = p.enable_max_mv;
-  w.vhh_mv = p.vhh_mv;
-  w.program_ms = p.program_ms;
-  w.erases = {{"erase", p.erase_ms, kRows, true}};
-  w.secured = p.secured;
-  w.stuck = p.stuck;
-  w.slow = p.slow;
-  return w;
+  return walking_part_of(p,
+                         {kP26Cells,
+                          kRows,
+                          kP26ArrayRows,
+                          {kGroupStart.begin(), kGroupStart.end()},
+                          palce_row_span(kP26S0Row, kP26S3Row),
+                          {arch_term.begin(), arch_term.end()},
+                          {arch_column.begin(), arch_column.end()},
+                          true},
+                         {{"erase", p.erase_ms, kRows, true}}, p.supply_min_mv);
 }
 
 }  // namespace

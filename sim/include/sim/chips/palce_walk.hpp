@@ -61,6 +61,25 @@ struct WalkingPalcePart {
   std::vector<std::pair<int, int>> stuck, slow;  // (row, cell)
 };
 
+// A part of the layout and erases given, its ID code, levels, program pulse and faults
+// those of the part's own values (fields of the same names).
+template <class Part>
+WalkingPalcePart walking_part_of(const Part& p, WalkingPalceLayout layout, std::vector<WalkingPalceErase> erases,
+                                 int vcc_min_mv = 4500) {
+  WalkingPalcePart w;
+  w.layout = std::move(layout);
+  w.id_code = p.id_code;
+  w.vcc_min_mv = vcc_min_mv;
+  w.enable_max_mv = p.enable_max_mv;
+  w.vhh_mv = p.vhh_mv;
+  w.program_ms = p.program_ms;
+  w.erases = std::move(erases);
+  w.secured = p.secured;
+  w.stuck = p.stuck;
+  w.slow = p.slow;
+  return w;
+}
+
 struct WalkingPalceLines {
   int vcc_mv = 0;
   int enable_mv = 0, enable_low_mv = 0;  // the higher and the lower program-enable pin
