@@ -21,17 +21,19 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "sim/chip_model.hpp"
 #include "sim/chips/gang_parts.hpp"
+#include "sim/chips/peel_cells.hpp"
 #include "sim/electrical_rules.hpp"
 
 namespace sim::chips {
 
-inline constexpr int kPeel18RowCodes = 16, kPeel18ColumnCodes = 64, kPeel18ArchColumnCode = 37;
+inline constexpr int kPeel18RowCodes = 16, kPeel18ColumnCodes = kPeelColumnCodes, kPeel18ArchColumnCode = 37;
 // The data sheet's levels: Vpp 15.2 V for programming, 15.7 V erase, 15.6 V security.
 inline constexpr int kPeel18VppMv = 15200, kPeel18EraseMv = 15700, kPeel18SecurityMv = 15600;
 
@@ -49,36 +51,22 @@ struct Peel18cv8Lines {
   std::uint8_t data = 0;
 };
 
-class Peel18cv8Chip {
+class Peel18cv8Chip final : public PeelModeState<kPeel18RowCodes> {
  public:
   explicit Peel18cv8Chip(Peel18cv8Part part);
 
-  struct Output {
-    std::uint8_t levels = 0, mask = 0;
-  };
+  using Output = PeelOutput;
   std::optional<Output> update(const Peel18cv8Lines& lines, std::uint64_t now_ns);
-
-  bool secured() const { return secured_; }
-  bool cell(int row, int column, int bit) const;
-  std::uint8_t cell_mask(int row, int column) const;
-  const std::vector<Breach>& breaches() const { return rules_.breaches(); }
-  int pulses() const { return pulse_.pulses(); }
-  std::uint64_t pulse_ns() const { return pulse_.pulse_ns(); }
+  std::uint8_t cell_mask(int row, int column) const override;
 
  private:
-  enum class Pulse : std::uint8_t { Program, Erase, Security };
   void pulse_ended(std::uint64_t now_ns);
 
   Peel18cv8Part part_;
-  std::array<std::array<std::uint8_t, kPeel18ColumnCodes>, kPeel18RowCodes> cells_{};
-  std::array<std::array<std::uint8_t, kPeel18ColumnCodes>, kPeel18RowCodes> pulsed_{};
-  bool secured_;
   bool clock_ = false;
   int column_ = 0, row_ = 0;
   std::uint8_t data_ = 0;
-  std::optional<Pulse> on_;
-  RulesChecker rules_;
-  PulseWatch<Pulse> pulse_;
+  std::optional<PeelPulse> on_;
 };
 
 struct Peel18cv8Wiring {
@@ -91,14 +79,13 @@ struct Peel18cv8Wiring {
   std::array<int, 8> data{22, 23, 24, 25, 26, 27, 28, 29};
 };
 
-class Peel18cv8Gang final : public GangAdaptor<Peel18cv8Chip> {
+class Peel18cv8Gang final : public PeelGang<Peel18cv8Chip, Peel18cv8Lines> {
  public:
   explicit Peel18cv8Gang(const std::array<std::optional<Peel18cv8Part>, 4>& parts, Peel18cv8Wiring wiring = {});
 
-  void latch_changed(Socket& socket, std::uint8_t code) override;
-
  private:
-  Peel18cv8Lines lines(const Socket& socket, int s) const;
+  Peel18cv8Lines lines(const Socket& socket, int s) const override;
+  int socket_pin(const std::string& pin, int s) const override;
 
   Peel18cv8Wiring wiring_;
 };

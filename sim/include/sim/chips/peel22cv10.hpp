@@ -22,17 +22,19 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "sim/chip_model.hpp"
 #include "sim/chips/gang_parts.hpp"
+#include "sim/chips/peel_cells.hpp"
 #include "sim/electrical_rules.hpp"
 
 namespace sim::chips {
 
-inline constexpr int kPeelRowCodes = 32, kPeelColumns = 64;
+inline constexpr int kPeelRowCodes = 32, kPeelColumns = kPeelColumnCodes;
 inline constexpr int kPeelArchRow = 17, kPeelSecurityRow = 27, kPeelZeroRow = 28, kPeelSignatureRow = 29;
 inline constexpr int kPeelArchColumn = 44, kPeelSignatureColumn = 63;
 // The data sheets' programming levels on pin 9.
@@ -56,40 +58,25 @@ struct Peel22cv10Lines {
   std::uint8_t data = 0;  // pins 24-31, bit 0 on pin 24
 };
 
-class Peel22cv10Chip {
+class Peel22cv10Chip final : public PeelModeState<kPeelRowCodes> {
  public:
   explicit Peel22cv10Chip(Peel22cv10Part part);
 
   // The pins at now_ns; the byte it drives (cells only) and which bits carry a cell,
   // or nothing when it drives none.
-  struct Output {
-    std::uint8_t levels = 0, mask = 0;
-  };
+  using Output = PeelOutput;
   std::optional<Output> update(const Peel22cv10Lines& lines, std::uint64_t now_ns);
 
   const Peel22cv10Part& part() const { return part_; }
-  bool secured() const { return secured_; }
-  // The cell (true: 1) at row code, column and data bit; a bit without a cell reads 1.
-  bool cell(int row, int column, int bit) const;
-  // The bits of (row, column) that carry a cell.
-  std::uint8_t cell_mask(int row, int column) const;
-  const std::vector<Breach>& breaches() const { return rules_.breaches(); }
-  int pulses() const { return pulse_.pulses(); }
-  std::uint64_t pulse_ns() const { return pulse_.pulse_ns(); }
+  std::uint8_t cell_mask(int row, int column) const override;
 
  private:
-  enum class Pulse : std::uint8_t { Erase, Program, Security };
   void pulse_ended(std::uint64_t now_ns);
 
   Peel22cv10Part part_;
-  std::array<std::array<std::uint8_t, kPeelColumns>, kPeelRowCodes> cells_{};
-  std::array<std::array<std::uint8_t, kPeelColumns>, kPeelRowCodes> pulsed_{};  // slow cells pulsed once
-  bool secured_;
   bool strobe_ = false, enable_ = false;
   int row_ = 0, column_ = 0;
   std::uint8_t data_ = 0xFF;  // the byte a programming pulse writes
-  RulesChecker rules_;
-  PulseWatch<Pulse> pulse_;
 };
 
 // Programmer pins of the adaptor: all but the enables go to every socket.
@@ -103,14 +90,13 @@ struct Peel22cv10Wiring {
   std::array<int, 8> data{24, 25, 26, 27, 28, 29, 30, 31};
 };
 
-class Peel22cv10Gang final : public GangAdaptor<Peel22cv10Chip> {
+class Peel22cv10Gang final : public PeelGang<Peel22cv10Chip, Peel22cv10Lines> {
  public:
   explicit Peel22cv10Gang(const std::array<std::optional<Peel22cv10Part>, 4>& parts, Peel22cv10Wiring wiring = {});
 
-  void latch_changed(Socket& socket, std::uint8_t code) override;
-
  private:
-  Peel22cv10Lines lines(const Socket& socket, int s) const;
+  Peel22cv10Lines lines(const Socket& socket, int s) const override;
+  int socket_pin(const std::string& pin, int s) const override;
 
   Peel22cv10Wiring wiring_;
 };
