@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "sim/chips/eprom_cells.hpp"
+#include "sim/chips/psd_part.hpp"
 #include "sim/part_description.hpp"
 #include "sim/socket.hpp"
 
@@ -13,8 +14,8 @@ namespace {
 
 constexpr int kSupplyPin = 1, kVopPin = 7, kCtrlPin = 5;
 constexpr std::uint64_t kDataPins = std::uint64_t(0xFF) << 8;  // pins 9-16
-constexpr int kSupplyMinMv = 2400, kSupplyMaxMv = 6500, kAbsMaxMv = 7000;
-constexpr int kVopMaxMv = 13500, kVopProgrammingMv = 11500, kProgramSupplyMv = 6000, kMarginMv = 4750;
+constexpr int kSupplyMinMv = 2400;
+constexpr int kVopProgrammingMv = 11500, kProgramSupplyMv = 6000, kMarginMv = 4750;
 constexpr std::uint64_t kEpromPulseNs = 100'000, kPadPulseNs = 200'000, kConfigPulseNs = 10'000'000;
 
 // E0h bits: pin 2 the entry strobe, pin 3 read, pin 4 the ACR/PORT pulse, pin 6 programming.
@@ -22,14 +23,9 @@ constexpr std::uint8_t kEntryStrobe = 0x02, kRead = 0x04, kConfigStrobe = 0x08, 
 
 enum class Area { Eprom, Pad, Acr, Port };
 
-struct Marginal {
-  std::uint32_t address;
-  int bit;
-};
-
 class Psd3 final : public ChipModel {
  public:
-  Psd3(const Psd3Geometry& g, EpromPart eprom, std::uint8_t id, std::vector<Marginal> marginal)
+  Psd3(const Psd3Geometry& g, EpromPart eprom, std::uint8_t id, std::vector<PsdMarginal> marginal)
       : g_(g),
         eprom_(std::move(eprom)),
         id_(id),
@@ -56,12 +52,10 @@ class Psd3 final : public ChipModel {
   bool vop_on(const Socket& s, int pin) const { return s.voltage(pin).vop_mv >= kVopProgrammingMv; }
 
   void levels_changed(Socket& socket) {
-    int others = 0;
-    for (int pin = 1; pin <= latch::kPins; ++pin)
-      if (pin != kVopPin && pin != kCtrlPin && pin != kSupplyPin) others = std::max(others, socket.level_mv(pin));
-    const int levels[] = {socket.voltage(kVopPin).vop_mv, socket.voltage(kCtrlPin).vop_mv, others};
+    const int levels[] = {socket.voltage(kVopPin).vop_mv, socket.voltage(kCtrlPin).vop_mv,
+                          highest_other_level(socket, kSupplyPin, kVopPin, kCtrlPin)};
     rules_.check(socket.now_ns(), supply_mv(socket), levels);
-    forward(socket);
+    record_breaches(socket, rules_, forwarded_);
     if (!powered(socket)) {
       entered_ = armed_ = id_mode_ = false;
       area_ = Area::Eprom;
@@ -145,11 +139,8 @@ class Psd3 final : public ChipModel {
     switch (area_) {
       case Area::Eprom: {
         if (a >= g_.eprom_bytes) return 0xFF;
-        std::uint8_t v = std::uint8_t(eprom_.read(a));
-        if (supply_mv(socket) < kMarginMv)
-          for (const Marginal& m : marginal_)
-            if (m.address == a) v |= std::uint8_t(1u << m.bit);
-        return v;
+        const std::uint8_t v = std::uint8_t(eprom_.read(a));
+        return supply_mv(socket) < kMarginMv ? at_margin(v, a, marginal_) : v;
       }
       case Area::Pad: {
         const int i = pad_index(socket);
@@ -185,14 +176,10 @@ class Psd3 final : public ChipModel {
   }
   static std::uint8_t data(const Socket& s) { return s.latch(latch::kTtl + 1); }
 
-  void forward(Socket& socket) {
-    for (; forwarded_ < rules_.breaches().size(); ++forwarded_) socket.record(rules_.breaches()[forwarded_]);
-  }
-
   Psd3Geometry g_;
   EpromCells eprom_;
   std::uint8_t id_;
-  std::vector<Marginal> marginal_;
+  std::vector<PsdMarginal> marginal_;
   RulesChecker rules_;
   std::vector<std::uint8_t> pad_, acr_, port_;
   std::uint8_t e0_ = 0xFF;
@@ -202,69 +189,19 @@ class Psd3 final : public ChipModel {
   std::size_t forwarded_ = 0;
 };
 
-std::optional<std::pair<std::uint32_t, int>> address_bit(std::string_view text) {
-  const std::vector<std::string_view> at = split(text, '.');
-  if (at.size() != 2) return std::nullopt;
-  auto a = parse_number(at[0], 10), b = parse_number(at[1], 10);
-  if (!a || !b || *a < 0 || *b < 0 || *b > 7) return std::nullopt;
-  return std::pair{std::uint32_t(*a), int(*b)};
-}
-
 }  // namespace
 
-PartRules psd3_rules() {
-  PartRules r;
-  r.supply = SupplyRule{"VCC", kSupplyMinMv, kSupplyMaxMv, kAbsMaxMv};
-  r.pins = {PinRule{"Vop (pin 7)", kVopMaxMv, kVopProgrammingMv}, PinRule{"Vop (pin 5)", kVopMaxMv, kVopProgrammingMv},
-            PinRule{"pins", kAbsMaxMv, 0}};
-  r.order = PowerOrder{1'000'000, 1'000'000};
-  return r;
-}
+PartRules psd3_rules() { return psd_rules(kSupplyMinMv, "Vop (pin 7)", "Vop (pin 5)", 1'000'000); }
 
 std::unique_ptr<ChipModel> make_psd3xx(const Psd3Geometry& g, std::string_view description, std::string& error) {
-  error.clear();
+  const std::optional<PsdFaults> f =
+      psd_faults({"psd3xx", "PSD3xx", false, kPsd3DefaultId, g.eprom_bytes}, description, error);
+  if (!f || f->empty) return nullptr;
   EpromPart eprom;
   eprom.cells = g.eprom_bytes;
   eprom.pulse_ns = kEpromPulseNs;
-  std::uint8_t id = kPsd3DefaultId;
-  std::vector<Marginal> marginal;
-  if (!description.empty()) {
-    std::optional<ModelDescription> d = parse_model_description(description, error);
-    if (!d) return nullptr;
-    if (d->model != "psd3xx") {
-      error = "no such PSD model: " + d->model;
-      return nullptr;
-    }
-    if (d->per_socket) {
-      if (d->sockets.size() != 1) {
-        error = "one PSD3xx in the adaptor";
-        return nullptr;
-      }
-      if (!d->sockets.front()) return nullptr;  // the empty socket
-      const PartDescription& part = *d->sockets.front();
-      if (part.kind != "blank" || part.faults.pulse_ms || part.faults.secured || !part.faults.slow.empty()) {
-        error = "a PSD3xx is described as blank+FLAGS (id, stuck, marginal)";
-        return nullptr;
-      }
-      if (part.faults.id) {
-        if (*part.faults.id > 0xFF) {
-          error = "the ID byte is one byte";
-          return nullptr;
-        }
-        id = std::uint8_t(*part.faults.id);
-      }
-      for (const Cell& c : part.faults.stuck) eprom.stuck.push_back(c);
-      for (const auto& [key, value] : part.flags) {
-        auto at = key == "marginal" ? address_bit(value) : std::nullopt;
-        if (!at || at->first >= g.eprom_bytes) {
-          error = "not a fault of this part: " + key + (value.empty() ? "" : "=" + value);
-          return nullptr;
-        }
-        marginal.push_back({at->first, at->second});
-      }
-    }
-  }
-  return std::make_unique<Psd3>(g, std::move(eprom), id, std::move(marginal));
+  eprom.stuck = f->stuck;
+  return std::make_unique<Psd3>(g, std::move(eprom), f->id, f->marginal);
 }
 
 }  // namespace sim::chips

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "sim/chips/eprom_cells.hpp"
+#include "sim/chips/psd_part.hpp"
 #include "sim/part_description.hpp"
 #include "sim/socket.hpp"
 
@@ -14,8 +15,8 @@ namespace {
 
 constexpr int kSupplyPin = 1, kStatusPin = 4, kModePin = 24, kCtrlPin = 21;
 constexpr std::uint64_t kDataPins = std::uint64_t(0xFF) << 8;  // pins 9-16
-constexpr int kSupplyMinMv = 4500, kSupplyMaxMv = 6500, kAbsMaxMv = 7000, kPoweredMv = 2000;
-constexpr int kVopMaxMv = 13500, kVopProgrammingMv = 11500, kModeHoldMv = 4000, kProgramSupplyMv = 6000;
+constexpr int kSupplyMinMv = 4500, kPoweredMv = 2000;
+constexpr int kVopProgrammingMv = 11500, kModeHoldMv = 4000, kProgramSupplyMv = 6000;
 constexpr int kMarginalSupplyMv = 5400;
 constexpr std::uint64_t kEpromPulseNs = 100'000, kZpldPulseNs = 1'000'000, kAcrPulseNs = 10'000'000;
 
@@ -30,11 +31,6 @@ struct AcrBlock {
 };
 constexpr AcrBlock kAcrMap[] = {{0, 20, 1}, {20, 8, 65}, {28, 8, 89}, {36, 20, 129}, {56, 20, 193}};
 constexpr int kAcrBytes = 76, kSecurityOffset = 34;
-
-struct Marginal {
-  std::uint32_t address;
-  int bit;
-};
 
 // The ACR offset of a device address, or -1.
 int acr_offset(std::uint32_t address) {
@@ -68,7 +64,7 @@ std::uint8_t zpld_bits(int row, int column) {
 class Psd4 final : public ChipModel {
  public:
   Psd4(std::uint32_t eprom_bytes, int pages, EpromPart eprom, std::uint8_t id, bool secured,
-       std::vector<Marginal> marginal)
+       std::vector<PsdMarginal> marginal)
       : eprom_bytes_(eprom_bytes),
         pages_(pages),
         eprom_(std::move(eprom)),
@@ -96,12 +92,10 @@ class Psd4 final : public ChipModel {
   bool secured() const { return !(acr_[kSecurityOffset] & 0x01); }
 
   void levels_changed(Socket& socket) {
-    int others = 0;
-    for (int pin = 1; pin <= latch::kPins; ++pin)
-      if (pin != kModePin && pin != kCtrlPin && pin != kSupplyPin) others = std::max(others, socket.level_mv(pin));
-    const int levels[] = {socket.voltage(kModePin).vop_mv, socket.voltage(kCtrlPin).vop_mv, others};
+    const int levels[] = {socket.voltage(kModePin).vop_mv, socket.voltage(kCtrlPin).vop_mv,
+                          highest_other_level(socket, kSupplyPin, kModePin, kCtrlPin)};
     rules_.check(socket.now_ns(), supply_mv(socket), levels);
-    forward(socket);
+    record_breaches(socket, rules_, forwarded_);
     if (!powered(socket)) {
       armed_ = entered_ = false;
       locked_ = secured();  // the security bit takes hold at the next power-up
@@ -197,11 +191,9 @@ class Psd4 final : public ChipModel {
     }
     if (!eprom_selected()) return 0xFF;
     const std::uint32_t a = eprom_address(socket);
-    std::uint8_t v = std::uint8_t(eprom_.read(a));
-    if (supply_mv(socket) >= kMarginalSupplyMv && socket.voltage(kModePin).vop_mv < kVopProgrammingMv)
-      for (const Marginal& m : marginal_)
-        if (m.address == a) v |= std::uint8_t(1u << m.bit);
-    return v;
+    const std::uint8_t v = std::uint8_t(eprom_.read(a));
+    const bool margin = supply_mv(socket) >= kMarginalSupplyMv && socket.voltage(kModePin).vop_mv < kVopProgrammingMv;
+    return margin ? at_margin(v, a, marginal_) : v;
   }
 
   std::uint32_t acr_address(const Socket& s) const { return s.latch(latch::kTtl + 3); }
@@ -235,15 +227,11 @@ class Psd4 final : public ChipModel {
     return std::uint32_t(page % std::uint32_t(pages_)) * eprom_bytes_ + a;
   }
 
-  void forward(Socket& socket) {
-    for (; forwarded_ < rules_.breaches().size(); ++forwarded_) socket.record(rules_.breaches()[forwarded_]);
-  }
-
   std::uint32_t eprom_bytes_;
   int pages_;
   EpromCells eprom_;
   std::uint8_t id_;
-  std::vector<Marginal> marginal_;
+  std::vector<PsdMarginal> marginal_;
   RulesChecker rules_;
   std::vector<std::uint8_t> zpld_, acr_;
   std::array<std::uint8_t, 3> regs_{};
@@ -253,75 +241,21 @@ class Psd4 final : public ChipModel {
   std::size_t forwarded_ = 0;
 };
 
-std::optional<std::pair<std::uint32_t, int>> address_bit(std::string_view text) {
-  const std::vector<std::string_view> at = split(text, '.');
-  if (at.size() != 2) return std::nullopt;
-  auto a = parse_number(at[0], 10), b = parse_number(at[1], 10);
-  if (!a || !b || *a < 0 || *b < 0 || *b > 7) return std::nullopt;
-  return std::pair{std::uint32_t(*a), int(*b)};
-}
-
 }  // namespace
 
-PartRules psd4_rules() {
-  PartRules r;
-  r.supply = SupplyRule{"VCC", kSupplyMinMv, kSupplyMaxMv, kAbsMaxMv};
-  r.pins = {PinRule{"Vop (pin 24)", kVopMaxMv, kVopProgrammingMv}, PinRule{"Vop (pin 21)", kVopMaxMv, kVopProgrammingMv},
-            PinRule{"pins", kAbsMaxMv, 0}};
-  r.order = PowerOrder{1'000'000, 0};
-  return r;
-}
+PartRules psd4_rules() { return psd_rules(kSupplyMinMv, "Vop (pin 24)", "Vop (pin 21)", 0); }
 
 std::unique_ptr<ChipModel> make_psd4xx(std::uint32_t eprom_bytes, std::string_view description, std::string& error) {
-  error.clear();
-  std::uint8_t id = kPsd4DefaultId;
-  bool secured = false;
-  std::vector<Cell> stuck;
-  std::vector<Marginal> marginal;
-  if (!description.empty()) {
-    std::optional<ModelDescription> d = parse_model_description(description, error);
-    if (!d) return nullptr;
-    if (d->model != "psd4xx") {
-      error = "no such PSD model: " + d->model;
-      return nullptr;
-    }
-    if (d->per_socket) {
-      if (d->sockets.size() != 1) {
-        error = "one PSD4xx in the adaptor";
-        return nullptr;
-      }
-      if (!d->sockets.front()) return nullptr;  // the empty socket
-      const PartDescription& part = *d->sockets.front();
-      if (part.kind != "blank" || part.faults.pulse_ms || !part.faults.slow.empty()) {
-        error = "a PSD4xx is described as blank+FLAGS (id, stuck, secured, marginal)";
-        return nullptr;
-      }
-      if (part.faults.id) {
-        if (*part.faults.id > 0xFF) {
-          error = "the ID byte is one byte";
-          return nullptr;
-        }
-        id = std::uint8_t(*part.faults.id);
-      }
-      secured = part.faults.secured;
-      stuck = part.faults.stuck;
-      for (const auto& [key, value] : part.flags) {
-        auto at = key == "marginal" ? address_bit(value) : std::nullopt;
-        if (!at || at->first >= eprom_bytes) {
-          error = "not a fault of this part: " + key + (value.empty() ? "" : "=" + value);
-          return nullptr;
-        }
-        marginal.push_back({at->first, at->second});
-      }
-    }
-  }
+  const std::optional<PsdFaults> f =
+      psd_faults({"psd4xx", "PSD4xx", true, kPsd4DefaultId, eprom_bytes}, description, error);
+  if (!f || f->empty) return nullptr;
   const int type_pages = eprom_bytes == 0x8000 ? 4 : eprom_bytes == 0x10000 ? 2 : 1;
-  const int pages = id == 0xFC && type_pages > 1 ? type_pages / 2 : type_pages;
+  const int pages = f->id == 0xFC && type_pages > 1 ? type_pages / 2 : type_pages;
   EpromPart eprom;
   eprom.cells = eprom_bytes * std::uint32_t(pages);
   eprom.pulse_ns = kEpromPulseNs;
-  for (const Cell& c : stuck) eprom.stuck.push_back(c);
-  return std::make_unique<Psd4>(eprom_bytes, pages, std::move(eprom), id, secured, std::move(marginal));
+  eprom.stuck = f->stuck;
+  return std::make_unique<Psd4>(eprom_bytes, pages, std::move(eprom), f->id, f->secured, f->marginal);
 }
 
 }  // namespace sim::chips
