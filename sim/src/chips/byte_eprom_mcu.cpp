@@ -277,26 +277,12 @@ PartRules rules_of(const ByteEpromMcuPart& p) {
   return r;
 }
 
-// The adaptor with nothing in its socket.
-class EmptyAdaptor final : public ChipModel {
- public:
-  void latch_changed(Socket&, std::uint8_t) override {}
-};
-
 std::optional<ByteEpromMcuPart> with_flags(ByteEpromMcuPart p, const PartDescription& d) {
   if (d.kind != "blank" || d.faults.id || d.faults.secured) return std::nullopt;
-  p.cells.stuck = d.faults.stuck;
-  p.cells.slow = d.faults.slow;
-  if (d.faults.pulse_ms) p.cells.pulse_ns = std::uint64_t(*d.faults.pulse_ms) * kMs;
+  take_cell_faults(d.faults, p.cells);
   for (const auto& [key, value] : d.flags) {
-    if (key == "pulses") {
-      const auto k = parse_number(value, 10);
-      if (!k || *k < 1 || *k > 100) return std::nullopt;
-      p.cells.pulses_per_cell = int(*k);
-    } else if (key == "notblank") {
-      const auto a = parse_number(value, 16);
-      if (!a || *a < 0 || std::uint64_t(*a) >= p.cells.cells) return std::nullopt;
-      p.cells.not_blank.push_back(std::uint32_t(*a));
+    if (const std::optional<bool> taken = take_eprom_flag(key, value, p.cells)) {
+      if (!*taken) return std::nullopt;
     } else if (key == "nojumper" && value.empty() && p.netlist.jumper) {
       p.jumper_fitted = false;
     } else {
@@ -324,20 +310,6 @@ bool ByteEpromMcu::active(const SocketLevels& l, int pin) const {
   return pin != 0 && l.high(pin) != part_.netlist.active_low;
 }
 
-std::uint32_t ByteEpromMcu::address(const SocketLevels& l) const {
-  std::uint32_t a = 0;
-  for (std::size_t b = 0; b < part_.netlist.address.size(); ++b)
-    if (l.high(part_.netlist.address[b])) a |= 1u << b;
-  return a;
-}
-
-std::uint8_t ByteEpromMcu::data(const SocketLevels& l) const {
-  std::uint8_t d = 0;
-  for (std::size_t b = 0; b < part_.netlist.data.size(); ++b)
-    if (l.high(part_.netlist.data[b])) d |= std::uint8_t(1u << b);
-  return d;
-}
-
 bool ByteEpromMcu::securing(const SocketLevels& l, bool in_mode, bool released) const {
   if (!part_.security) return false;
   const SecurityCell& c = *part_.security;
@@ -355,23 +327,10 @@ std::vector<SeenPulse> ByteEpromMcu::pulses_at(std::uint32_t address) const {
 }
 
 void ByteEpromMcu::end_pulse(std::uint64_t now) {
-  const Pulse p = *pulse_;
-  pulse_.reset();
-  const std::uint64_t width = now - p.start_ns;
-  const PulseRule rule{"program", 0, part_.longest_pulse_ns, part_.cells.vpp_min_mv, part_.cells.vpp_max_mv};
-  const bool kept = rules_.pulse(now, rule, kVppIndex, width, p.vpp_min_mv, p.vpp_max_mv);
-  const bool counted = kept && width >= part_.cells.pulse_ns && p.vcc_min_mv >= part_.vcc_min_mv &&
-                       p.vcc_max_mv <= part_.vcc_max_mv;
-  if (counted) cells_.pulse(p.address, std::uint8_t(p.data | ~cell_mask()), width);
-  pulses_.push_back({p.address, width, counted});
-}
-
-void ByteEpromMcu::forward_breaches(Socket& socket) {
-  for (; forwarded_ < rules_.breaches().size(); ++forwarded_) {
-    Breach b = rules_.breaches()[forwarded_];
-    b.part = part_.name;
-    socket.record(std::move(b));
-  }
+  const PromPulse::Ended p =
+      pulse_.end(now, rules_, kVppIndex, {part_.cells, part_.longest_pulse_ns, part_.vcc_min_mv, part_.vcc_max_mv});
+  if (p.counted) cells_.pulse(p.address, std::uint8_t(p.data | ~cell_mask()), p.width_ns);
+  pulses_.push_back({p.address, p.width_ns, p.counted});
 }
 
 void ByteEpromMcu::latch_changed(Socket& socket, std::uint8_t code) {
@@ -405,19 +364,16 @@ void ByteEpromMcu::latch_changed(Socket& socket, std::uint8_t code) {
     outputs = in_mode && ce && oe && !pgm;
   }
 
-  if (programming && !pulse_) {
+  if (programming && !pulse_.on()) {
     // A security pulse clears the security bit (bit 0) whatever D0 carries.
-    pulse_ = secure ? Pulse{now, part_.security->cell, std::uint8_t(data(l) & 0xFE), vpp_mv, vpp_mv, vcc_mv, vcc_mv}
-                    : Pulse{now, address(l), data(l), vpp_mv, vpp_mv, vcc_mv, vcc_mv};
+    if (secure) pulse_.start(now, part_.security->cell, std::uint8_t(data(l) & 0xFE), vpp_mv, vcc_mv);
+    else pulse_.start(now, address(l), data(l), vpp_mv, vcc_mv);
   } else if (programming) {
-    pulse_->vpp_min_mv = std::min(pulse_->vpp_min_mv, vpp_mv);
-    pulse_->vpp_max_mv = std::max(pulse_->vpp_max_mv, vpp_mv);
-    pulse_->vcc_min_mv = std::min(pulse_->vcc_min_mv, vcc_mv);
-    pulse_->vcc_max_mv = std::max(pulse_->vcc_max_mv, vcc_mv);
-  } else if (pulse_) {
+    pulse_.level(vpp_mv, vcc_mv);
+  } else if (pulse_.on()) {
     end_pulse(now);
   }
-  forward_breaches(socket);
+  record_breaches_as(socket, rules_, forwarded_, part_.name);
 
   std::uint64_t mask = data_mask_, levels = data_mask_;
   if (outputs) {
@@ -433,42 +389,17 @@ void ByteEpromMcu::latch_changed(Socket& socket, std::uint8_t code) {
   socket.drive(mask, levels);
 }
 
-namespace {
-
-// The part of a description; `empty` set for an empty socket.
-std::unique_ptr<ByteEpromMcu> part_of_description(std::string_view description, bool& empty) {
-  empty = false;
-  const std::optional<SingleSocket> d = single_socket(description);
-  if (!d) return nullptr;
-  const std::vector<ByteEpromMcuPart> parts = catalog();
-  const auto part = std::find_if(parts.begin(), parts.end(), [&](const ByteEpromMcuPart& p) { return p.name == d->model; });
-  if (part == parts.end()) return nullptr;
-  empty = d->empty;
-  if (empty) return nullptr;
-  if (!d->part) return std::make_unique<ByteEpromMcu>(*part);
-  std::optional<ByteEpromMcuPart> faulty = with_flags(*part, *d->part);
-  if (!faulty) return nullptr;
-  return std::make_unique<ByteEpromMcu>(std::move(*faulty));
-}
-
-}  // namespace
-
 std::unique_ptr<ChipModel> make_byte_eprom_mcu(std::string_view description) {
   bool empty = false;
-  std::unique_ptr<ByteEpromMcu> part = part_of_description(description, empty);
-  if (empty) return std::make_unique<EmptyAdaptor>();
-  return part;
+  std::unique_ptr<ByteEpromMcu> part = catalog_part<ByteEpromMcu>(description, catalog(), with_flags, empty);
+  return part_or_empty(std::move(part), empty);
 }
 
 std::unique_ptr<ByteEpromMcu> make_byte_eprom_mcu_part(std::string_view description) {
   bool empty = false;
-  return part_of_description(description, empty);
+  return catalog_part<ByteEpromMcu>(description, catalog(), with_flags, empty);
 }
 
-std::vector<std::string> byte_eprom_mcu_names() {
-  std::vector<std::string> names;
-  for (const ByteEpromMcuPart& p : catalog()) names.push_back(p.name);
-  return names;
-}
+std::vector<std::string> byte_eprom_mcu_names() { return catalog_names(catalog()); }
 
 }  // namespace sim::chips

@@ -180,28 +180,15 @@ PartRules rules_of(const ScatterPart& p) {
   return r;
 }
 
-class EmptyAdaptor final : public ChipModel {
- public:
-  void latch_changed(Socket&, std::uint8_t) override {}
-};
-
 std::optional<ScatterPart> with_flags(ScatterPart p, const PartDescription& d) {
   if (d.kind != "blank" || d.faults.id) return std::nullopt;
   if (d.faults.secured && !p.netlist.protect) return std::nullopt;
   p.protect_programmed = d.faults.secured;
-  p.cells.stuck = d.faults.stuck;
-  p.cells.slow = d.faults.slow;
-  if (d.faults.pulse_ms) p.cells.pulse_ns = std::uint64_t(*d.faults.pulse_ms) * kMs;
+  take_cell_faults(d.faults, p.cells);
   for (const auto& [key, value] : d.flags) {
     const auto number = [&value = value](int radix) { return parse_number(value, radix); };
-    if (key == "pulses") {
-      const auto k = number(10);
-      if (!k || *k < 1 || *k > 100) return std::nullopt;
-      p.cells.pulses_per_cell = int(*k);
-    } else if (key == "notblank") {
-      const auto a = number(16);
-      if (!a || *a < 0 || std::uint64_t(*a) >= p.cells.cells) return std::nullopt;
-      p.cells.not_blank.push_back(std::uint32_t(*a));
+    if (const std::optional<bool> taken = take_eprom_flag(key, value, p.cells)) {
+      if (!*taken) return std::nullopt;
     } else if (key == "erases" && p.flash) {
       const auto k = number(10);
       if (!k || *k < 1 || *k > 5000) return std::nullopt;
@@ -217,21 +204,6 @@ std::optional<ScatterPart> with_flags(ScatterPart p, const PartDescription& d) {
     }
   }
   return p;
-}
-
-std::unique_ptr<ScatterMcu> part_of_description(std::string_view description, bool& empty) {
-  empty = false;
-  const std::optional<SingleSocket> d = single_socket(description);
-  if (!d) return nullptr;
-  const std::vector<ScatterPart> parts = catalog();
-  const auto part = std::find_if(parts.begin(), parts.end(), [&](const ScatterPart& p) { return p.name == d->model; });
-  if (part == parts.end()) return nullptr;
-  empty = d->empty;
-  if (empty) return nullptr;
-  if (!d->part) return std::make_unique<ScatterMcu>(*part);
-  std::optional<ScatterPart> faulty = with_flags(*part, *d->part);
-  if (!faulty) return nullptr;
-  return std::make_unique<ScatterMcu>(std::move(*faulty));
 }
 
 }  // namespace
@@ -253,33 +225,11 @@ ScatterMcu::ScatterMcu(ScatterPart part)
 
 bool ScatterMcu::secured(std::uint32_t block) const { return block < secured_.size() && secured_[block]; }
 
-std::uint32_t ScatterMcu::address(const SocketLevels& l) const {
-  std::uint32_t a = 0;
-  for (std::size_t b = 0; b < part_.netlist.address.size(); ++b)
-    if (l.high(part_.netlist.address[b])) a |= 1u << b;
-  return a;
-}
-
-std::uint8_t ScatterMcu::data(const SocketLevels& l) const {
-  std::uint8_t d = 0;
-  for (std::size_t b = 0; b < part_.netlist.data.size(); ++b)
-    if (l.high(part_.netlist.data[b])) d |= std::uint8_t(1u << b);
-  return d;
-}
-
 std::vector<std::uint64_t> ScatterMcu::pulses_at(std::uint32_t a) const {
   std::vector<std::uint64_t> widths;
   for (const SeenPulse& p : pulses_)
     if (p.address == a) widths.push_back(p.width_ns);
   return widths;
-}
-
-void ScatterMcu::forward_breaches(Socket& socket) {
-  for (; forwarded_ < rules_.breaches().size(); ++forwarded_) {
-    Breach b = rules_.breaches()[forwarded_];
-    b.part = part_.name;
-    socket.record(std::move(b));
-  }
 }
 
 void ScatterMcu::eprom_cycle(const SocketLevels& l, std::uint64_t now, bool in_mode, bool at_vpp, int vpp_mv,
@@ -290,29 +240,21 @@ void ScatterMcu::eprom_cycle(const SocketLevels& l, std::uint64_t now, bool in_m
   const int pulse_pin = n.pgm ? n.pgm : n.ce;
   const bool programming = in_mode && !protect_vpp && !protect_ && active(l, pulse_pin) && !active(l, n.oe) && at_vpp;
 
-  if (programming && !pulse_) {
-    pulse_ = Pulse{now, address(l), data(l), vpp_mv, vpp_mv, vcc_mv, vcc_mv};
+  if (programming && !pulse_.on()) {
+    pulse_.start(now, address(l), data(l), vpp_mv, vcc_mv);
   } else if (programming) {
-    pulse_->vpp_min_mv = std::min(pulse_->vpp_min_mv, vpp_mv);
-    pulse_->vpp_max_mv = std::max(pulse_->vpp_max_mv, vpp_mv);
-    pulse_->vcc_min_mv = std::min(pulse_->vcc_min_mv, vcc_mv);
-    pulse_->vcc_max_mv = std::max(pulse_->vcc_max_mv, vcc_mv);
-  } else if (pulse_) {
-    const Pulse p = *pulse_;
-    pulse_.reset();
-    const std::uint64_t width = now - p.start_ns;
-    const PulseRule rule{"program", 0, part_.longest_pulse_ns, part_.cells.vpp_min_mv, part_.cells.vpp_max_mv};
-    const bool kept = rules_.pulse(now, rule, kVppIndex, width, p.vpp_min_mv, p.vpp_max_mv);
-    const bool counted = kept && width >= part_.cells.pulse_ns && p.vcc_min_mv >= part_.vcc_min_mv &&
-                         p.vcc_max_mv <= part_.vcc_max_mv;
-    pulses_.push_back({p.address, width});
+    pulse_.level(vpp_mv, vcc_mv);
+  } else if (pulse_.on()) {
+    const PromPulse::Ended p =
+        pulse_.end(now, rules_, kVppIndex, {part_.cells, part_.longest_pulse_ns, part_.vcc_min_mv, part_.vcc_max_mv});
+    pulses_.push_back({p.address, p.width_ns});
     pulse_addresses_.push_back(p.address);
-    if (counted && security) {
+    if (p.counted && security) {
       const std::uint32_t block = p.address / kSecurityBlock;
       const bool refuses = std::find(part_.unsecurable.begin(), part_.unsecurable.end(), block) != part_.unsecurable.end();
       if (p.data == 0 && !refuses && block < secured_.size()) secured_[block] = true;
-    } else if (counted) {
-      cells_.pulse(p.address, p.data, width);
+    } else if (p.counted) {
+      cells_.pulse(p.address, p.data, p.width_ns);
     }
   }
 
@@ -429,7 +371,7 @@ void ScatterMcu::latch_changed(Socket& socket, std::uint8_t code) {
     eprom_cycle(l, now, in_mode, at_vpp, vpp_mv, vcc_mv);
     out = eprom_outputs(l, in_mode, at_vpp, protect_mv >= kProgrammingMv);
   }
-  forward_breaches(socket);
+  record_breaches_as(socket, rules_, forwarded_, part_.name);
 
   std::uint64_t levels = data_mask_;
   if (out) {
@@ -442,20 +384,15 @@ void ScatterMcu::latch_changed(Socket& socket, std::uint8_t code) {
 
 std::unique_ptr<ChipModel> make_scatter_mcu(std::string_view description) {
   bool empty = false;
-  std::unique_ptr<ScatterMcu> part = part_of_description(description, empty);
-  if (empty) return std::make_unique<EmptyAdaptor>();
-  return part;
+  std::unique_ptr<ScatterMcu> part = catalog_part<ScatterMcu>(description, catalog(), with_flags, empty);
+  return part_or_empty(std::move(part), empty);
 }
 
 std::unique_ptr<ScatterMcu> make_scatter_mcu_part(std::string_view description) {
   bool empty = false;
-  return part_of_description(description, empty);
+  return catalog_part<ScatterMcu>(description, catalog(), with_flags, empty);
 }
 
-std::vector<std::string> scatter_mcu_names() {
-  std::vector<std::string> names;
-  for (const ScatterPart& p : catalog()) names.push_back(p.name);
-  return names;
-}
+std::vector<std::string> scatter_mcu_names() { return catalog_names(catalog()); }
 
 }  // namespace sim::chips

@@ -45,14 +45,6 @@ std::vector<std::uint64_t> Tmp47p20x::pulses_at(std::uint32_t address) const {
   return at;
 }
 
-void Tmp47p20x::forward_breaches(Socket& socket) {
-  for (; forwarded_ < rules_.breaches().size(); ++forwarded_) {
-    Breach b = rules_.breaches()[forwarded_];
-    b.part = "tmp47p20x";
-    socket.record(std::move(b));
-  }
-}
-
 void Tmp47p20x::latch_changed(Socket& socket, std::uint8_t code) {
   if (!levels_moved(levels_, socket, code)) return;
   const SocketLevels& l = *levels_;
@@ -82,27 +74,19 @@ void Tmp47p20x::latch_changed(Socket& socket, std::uint8_t code) {
   for (int b = 0; b < 8; ++b)
     if (l.high(kFirstData + b)) data |= std::uint8_t(1u << b);
 
-  if (programming && !pulse_) {
-    pulse_ = Pulse{now, address_, data, vpp_mv, vpp_mv, vcc_mv, vcc_mv};
+  if (programming && !pulse_.on()) {
+    pulse_.start(now, address_, data, vpp_mv, vcc_mv);
   } else if (programming) {
-    pulse_->vpp_min_mv = std::min(pulse_->vpp_min_mv, vpp_mv);
-    pulse_->vpp_max_mv = std::max(pulse_->vpp_max_mv, vpp_mv);
-    pulse_->vcc_min_mv = std::min(pulse_->vcc_min_mv, vcc_mv);
-    pulse_->vcc_max_mv = std::max(pulse_->vcc_max_mv, vcc_mv);
-  } else if (pulse_) {
-    const Pulse p = *pulse_;
-    pulse_.reset();
-    const std::uint64_t width = now - p.start_ns;
-    const EpromPart& c = cells_.part();
-    const PulseRule rule{"program", 0, kLongestNs, c.vpp_min_mv, c.vpp_max_mv};
-    const bool kept = rules_.pulse(now, rule, kVppIndex, width, p.vpp_min_mv, p.vpp_max_mv);
-    if (kept && width >= c.pulse_ns && p.vcc_min_mv >= kVccMinMv && p.vcc_max_mv <= kVccMaxMv) {
+    pulse_.level(vpp_mv, vcc_mv);
+  } else if (pulse_.on()) {
+    const PromPulse::Ended p = pulse_.end(now, rules_, kVppIndex, {cells_.part(), kLongestNs, kVccMinMv, kVccMaxMv});
+    if (p.counted) {
       if (p.address == kSecurityAddress && p.data == 0x00) secured_ = true;
-      cells_.pulse(p.address, p.data, width);
+      cells_.pulse(p.address, p.data, p.width_ns);
     }
-    pulses_.emplace_back(p.address, width);
+    pulses_.emplace_back(p.address, p.width_ns);
   }
-  forward_breaches(socket);
+  record_breaches_as(socket, rules_, forwarded_, "tmp47p20x");
 
   const std::uint64_t data_pins = pins(kFirstData, kFirstData + 7);
   std::uint64_t out = data_pins;
@@ -126,9 +110,7 @@ std::unique_ptr<Tmp47p20x> make_tmp47p20x(std::string_view description, std::uin
   if (d->part) {
     const PartDescription& p = *d->part;
     if (p.kind != "blank" || p.faults.id || p.faults.secured) return nullptr;
-    cells.stuck = p.faults.stuck;
-    cells.slow = p.faults.slow;
-    if (p.faults.pulse_ms) cells.pulse_ns = std::uint64_t(*p.faults.pulse_ms) * kMs;
+    take_cell_faults(p.faults, cells);
     if (!only_pulses_flag(p, cells)) return nullptr;
   }
   return std::make_unique<Tmp47p20x>(std::move(cells));

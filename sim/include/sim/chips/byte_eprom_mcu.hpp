@@ -26,6 +26,7 @@
 
 #include "sim/chip_model.hpp"
 #include "sim/chips/eprom_cells.hpp"
+#include "sim/chips/prom_mode.hpp"
 
 namespace sim::chips {
 
@@ -93,12 +94,11 @@ class ByteEpromMcu final : public ChipModel {
 
  private:
   bool active(const SocketLevels& l, int pin) const;
-  std::uint32_t address(const SocketLevels& l) const;
+  std::uint32_t address(const SocketLevels& l) const { return pins_value(l, part_.netlist.address); }
   // A pulse now would program the security cell.
   bool securing(const SocketLevels& l, bool in_mode, bool released) const;
-  std::uint8_t data(const SocketLevels& l) const;
+  std::uint8_t data(const SocketLevels& l) const { return std::uint8_t(pins_value(l, part_.netlist.data)); }
   void end_pulse(std::uint64_t now);
-  void forward_breaches(Socket& socket);
   std::uint8_t cell_mask() const { return std::uint8_t((1u << part_.cell_bits) - 1); }
 
   ByteEpromMcuPart part_;
@@ -107,13 +107,7 @@ class ByteEpromMcu final : public ChipModel {
   std::size_t forwarded_ = 0;
   std::uint64_t vpp_mask_ = 0, mode_vpp_mask_ = 0, logic_mask_ = 0, data_mask_ = 0;
   std::optional<SocketLevels> levels_;
-  struct Pulse {
-    std::uint64_t start_ns;
-    std::uint32_t address;
-    std::uint8_t data;
-    int vpp_min_mv, vpp_max_mv, vcc_min_mv, vcc_max_mv;
-  };
-  std::optional<Pulse> pulse_;
+  PromPulse pulse_;
   std::vector<SeenPulse> pulses_;
 };
 

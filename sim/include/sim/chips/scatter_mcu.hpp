@@ -34,6 +34,7 @@
 
 #include "sim/chip_model.hpp"
 #include "sim/chips/eprom_cells.hpp"
+#include "sim/chips/prom_mode.hpp"
 
 namespace sim::chips {
 
@@ -89,14 +90,13 @@ class ScatterMcu final : public ChipModel {
  private:
   enum class Flash : std::uint8_t { Read, ProgramSetup, Programming, EraseSetup, Erasing, Verify };
   bool active(const SocketLevels& l, int pin) const { return pin != 0 && !l.high(pin); }
-  std::uint32_t address(const SocketLevels& l) const;
-  std::uint8_t data(const SocketLevels& l) const;
+  std::uint32_t address(const SocketLevels& l) const { return pins_value(l, part_.netlist.address); }
+  std::uint8_t data(const SocketLevels& l) const { return std::uint8_t(pins_value(l, part_.netlist.data)); }
   void eprom_cycle(const SocketLevels& l, std::uint64_t now, bool in_mode, bool at_vpp, int vpp_mv, int vcc_mv);
   std::optional<std::uint8_t> eprom_outputs(const SocketLevels& l, bool in_mode, bool at_vpp, bool protect_vpp) const;
   void flash_cycle(const SocketLevels& l, std::uint64_t now, bool commands);
   void flash_write(std::uint64_t now, std::uint32_t address, std::uint8_t byte);
   std::optional<std::uint8_t> flash_outputs(const SocketLevels& l) const;
-  void forward_breaches(Socket& socket);
 
   ScatterPart part_;
   EpromCells cells_;
@@ -106,13 +106,7 @@ class ScatterMcu final : public ChipModel {
   std::optional<SocketLevels> levels_;
   bool protect_ = false;
   std::vector<bool> secured_;
-  struct Pulse {
-    std::uint64_t start_ns;
-    std::uint32_t address;
-    std::uint8_t data;
-    int vpp_min_mv, vpp_max_mv, vcc_min_mv, vcc_max_mv;
-  };
-  std::optional<Pulse> pulse_;
+  PromPulse pulse_;
   std::optional<std::uint64_t> protect_pulse_;  // D7 low under both Vpps since
   struct SeenPulse {
     std::uint32_t address;

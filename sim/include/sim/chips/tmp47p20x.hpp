@@ -15,6 +15,7 @@
 
 #include "sim/chip_model.hpp"
 #include "sim/chips/eprom_cells.hpp"
+#include "sim/chips/prom_mode.hpp"
 
 namespace sim::chips {
 
@@ -33,8 +34,6 @@ class Tmp47p20x final : public ChipModel {
   std::size_t pulse_count() const { return pulses_.size(); }
 
  private:
-  void forward_breaches(Socket& socket);
-
   EpromCells cells_;
   RulesChecker rules_;
   std::size_t forwarded_ = 0;
@@ -42,13 +41,7 @@ class Tmp47p20x final : public ChipModel {
   bool latch_high_ = false;
   std::uint32_t address_ = 0;
   bool secured_ = false;
-  struct Pulse {
-    std::uint64_t start_ns;
-    std::uint32_t address;
-    std::uint8_t data;
-    int vpp_min_mv, vpp_max_mv, vcc_min_mv, vcc_max_mv;
-  };
-  std::optional<Pulse> pulse_;
+  PromPulse pulse_;
   std::vector<std::pair<std::uint32_t, std::uint64_t>> pulses_;
 };
 
