@@ -71,6 +71,34 @@ std::uint16_t Psd3Areas::eprom_low_vop() const {
   }
 }
 
+void Psd3Areas::read_ready(std::initializer_list<Psd3Ctrl> codes) {
+  read_power_up(codes);
+  d_.latch_e8_b6_set();
+  settle();
+}
+
+void Psd3Areas::program_power_up(std::initializer_list<Psd3Ctrl> codes) {
+  read_power_up(codes);
+  d_.port().pins.setvcc(156);
+  d_.latch_e8_b6_set();
+  settle();
+}
+
+int Psd3Areas::verify_at_both_levels(std::initializer_list<Psd3Ctrl> codes, int (Psd3Areas::*pass)(),
+                                     std::optional<Psd3Ctrl> second_pass) {
+  check_power_up(codes);
+  high_verify_level();
+  d_.latch_e8_b6_set();
+  settle();
+  if (int r = (this->*pass)()) return r;
+  if (second_pass) d_.psd3_ctrl(int(*second_pass));
+  low_level();
+  settle();
+  if (int r = (this->*pass)()) return r;
+  d_.WorkOFF();
+  return 0;
+}
+
 bool Psd3Areas::esc() { return d_.port().checks.chk_key() == 1; }
 
 int Psd3Areas::fail(std::uint32_t address, int result) {
@@ -138,10 +166,7 @@ int Psd3Areas::eprom_verify() {
 }
 
 int Psd3Areas::eprom_prog() {
-  read_power_up({Psd3Ctrl::Eprom});
-  d_.port().pins.setvcc(156);
-  d_.latch_e8_b6_set();
-  settle();
+  program_power_up({Psd3Ctrl::Eprom});
   for (std::uint32_t a = 0; a <= t_.eprom_end; ++a) {
     if ((a & 0xFF) == 0) {
       show(a);
@@ -193,9 +218,7 @@ int Psd3Areas::pad_blank() {
 }
 
 int Psd3Areas::pad_read() {
-  read_power_up({Psd3Ctrl::Pad});
-  d_.latch_e8_b6_set();
-  settle();
+  read_ready({Psd3Ctrl::Pad});
   for (std::uint32_t o = 0; t_.pad_start + o <= t_.pad_end; ++o) {
     const std::uint32_t a = t_.pad_start + o;
     if (esc()) return fail(a, 1);
@@ -226,24 +249,11 @@ int Psd3Areas::pad_verify_a() {
 }
 
 int Psd3Areas::pad_verify_b() {
-  check_power_up({Psd3Ctrl::Pad, Psd3Ctrl::PadB});
-  high_verify_level();
-  d_.latch_e8_b6_set();
-  settle();
-  if (int r = pad_pass()) return r;
-  d_.psd3_ctrl(int(Psd3Ctrl::PadPassTwo));
-  low_level();
-  settle();
-  if (int r = pad_pass()) return r;
-  d_.WorkOFF();
-  return 0;
+  return verify_at_both_levels({Psd3Ctrl::Pad, Psd3Ctrl::PadB}, &Psd3Areas::pad_pass, Psd3Ctrl::PadPassTwo);
 }
 
 int Psd3Areas::pad_prog_a() {
-  read_power_up({Psd3Ctrl::Pad});
-  d_.port().pins.setvcc(156);
-  d_.latch_e8_b6_set();
-  settle();
+  program_power_up({Psd3Ctrl::Pad});
   for (std::uint32_t o = pad_first(); t_.pad_start + o <= t_.pad_end; ++o) {
     const std::uint32_t a = t_.pad_start + o;
     show(a);
@@ -257,10 +267,7 @@ int Psd3Areas::pad_prog_a() {
 }
 
 int Psd3Areas::pad_prog_b() {
-  read_power_up({Psd3Ctrl::Pad, Psd3Ctrl::PadB});
-  d_.port().pins.setvcc(156);
-  d_.latch_e8_b6_set();
-  settle();
+  program_power_up({Psd3Ctrl::Pad, Psd3Ctrl::PadB});
   for (std::uint32_t o = pad_first(); t_.pad_start + o <= t_.pad_end; ++o) {
     const std::uint32_t a = t_.pad_start + o;
     show(a);
@@ -307,9 +314,7 @@ int Psd3Areas::acr_blank() {
 }
 
 int Psd3Areas::acr_read() {
-  read_power_up({Psd3Ctrl::Acr});
-  d_.latch_e8_b6_set();
-  settle();
+  read_ready({Psd3Ctrl::Acr});
   for (int k = 0; k < 4; ++k) {
     d_.psd3_addr(std::uint32_t(2 * k));
     const std::uint8_t mask = psd3_acr_mask(t_.acr_mask_set, k);
@@ -320,23 +325,11 @@ int Psd3Areas::acr_read() {
 }
 
 int Psd3Areas::acr_verify() {
-  check_power_up({Psd3Ctrl::Acr});
-  high_verify_level();
-  d_.latch_e8_b6_set();
-  settle();
-  if (int r = acr_pass()) return r;
-  low_level();
-  settle();
-  if (int r = acr_pass()) return r;
-  d_.WorkOFF();
-  return 0;
+  return verify_at_both_levels({Psd3Ctrl::Acr}, &Psd3Areas::acr_pass);
 }
 
 int Psd3Areas::acr_prog() {
-  read_power_up({Psd3Ctrl::Acr});
-  d_.port().pins.setvcc(156);
-  d_.latch_e8_b6_set();
-  settle();
+  program_power_up({Psd3Ctrl::Acr});
   for (int k = 0; k < 4; ++k) {
     const std::uint32_t a = t_.acr_start + std::uint32_t(k);
     const std::uint8_t mask = psd3_acr_mask(t_.acr_mask_set, k);
@@ -391,9 +384,7 @@ int Psd3Areas::port_blank() {
 }
 
 int Psd3Areas::port_read() {
-  read_power_up({Psd3Ctrl::Port});
-  d_.latch_e8_b6_set();
-  settle();
+  read_ready({Psd3Ctrl::Port});
   for (int k = 0; k < port_count(); ++k) {
     d_.psd3_addr(std::uint32_t(k));
     buffer_[t_.port_start + std::uint32_t(k)] = d_.read_cycle(false) & psd3_port_bits(k);
@@ -403,23 +394,11 @@ int Psd3Areas::port_read() {
 }
 
 int Psd3Areas::port_verify() {
-  check_power_up({Psd3Ctrl::Port});
-  high_verify_level();
-  d_.latch_e8_b6_set();
-  settle();
-  if (int r = port_pass()) return r;
-  low_level();
-  settle();
-  if (int r = port_pass()) return r;
-  d_.WorkOFF();
-  return 0;
+  return verify_at_both_levels({Psd3Ctrl::Port}, &Psd3Areas::port_pass);
 }
 
 int Psd3Areas::port_prog() {
-  read_power_up({Psd3Ctrl::Port});
-  d_.port().pins.setvcc(156);
-  d_.latch_e8_b6_set();
-  settle();
+  program_power_up({Psd3Ctrl::Port});
   for (int k = 0; k < port_count(); ++k) {
     const std::uint32_t a = t_.port_start + std::uint32_t(k);
     const std::uint8_t unused = std::uint8_t(~psd3_port_bits(k));

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <span>
 
 #include "psd/psd3_driver.hpp"
@@ -50,6 +51,14 @@ class Psd3Areas {
  private:
   void read_power_up(std::initializer_list<Psd3Ctrl> codes);
   void check_power_up(std::initializer_list<Psd3Ctrl> codes);
+  // Read power-up, then the adaptor's E8h bit 6 and the settling time.
+  void read_ready(std::initializer_list<Psd3Ctrl> codes);
+  // Read power-up with VCC at the programming level, E8h bit 6 and the settling time.
+  void program_power_up(std::initializer_list<Psd3Ctrl> codes);
+  // The check power-up, then `pass` at the high verify level and at the low level
+  // (second_pass sent between them), WorkOFF after both.
+  int verify_at_both_levels(std::initializer_list<Psd3Ctrl> codes, int (Psd3Areas::*pass)(),
+                            std::optional<Psd3Ctrl> second_pass = std::nullopt);
   void low_level();
   void high_verify_level();
   std::uint16_t eprom_low_vop() const;
