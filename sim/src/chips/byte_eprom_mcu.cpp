@@ -390,14 +390,11 @@ void ByteEpromMcu::latch_changed(Socket& socket, std::uint8_t code) {
 }
 
 std::unique_ptr<ChipModel> make_byte_eprom_mcu(std::string_view description) {
-  bool empty = false;
-  std::unique_ptr<ByteEpromMcu> part = catalog_part<ByteEpromMcu>(description, catalog(), with_flags, empty);
-  return part_or_empty(std::move(part), empty);
+  return catalog_model<ByteEpromMcu>(description, catalog(), with_flags);
 }
 
 std::unique_ptr<ByteEpromMcu> make_byte_eprom_mcu_part(std::string_view description) {
-  bool empty = false;
-  return catalog_part<ByteEpromMcu>(description, catalog(), with_flags, empty);
+  return catalog_part<ByteEpromMcu>(description, catalog(), with_flags);
 }
 
 std::vector<std::string> byte_eprom_mcu_names() { return catalog_names(catalog()); }

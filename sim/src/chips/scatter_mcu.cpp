@@ -383,14 +383,11 @@ void ScatterMcu::latch_changed(Socket& socket, std::uint8_t code) {
 }
 
 std::unique_ptr<ChipModel> make_scatter_mcu(std::string_view description) {
-  bool empty = false;
-  std::unique_ptr<ScatterMcu> part = catalog_part<ScatterMcu>(description, catalog(), with_flags, empty);
-  return part_or_empty(std::move(part), empty);
+  return catalog_model<ScatterMcu>(description, catalog(), with_flags);
 }
 
 std::unique_ptr<ScatterMcu> make_scatter_mcu_part(std::string_view description) {
-  bool empty = false;
-  return catalog_part<ScatterMcu>(description, catalog(), with_flags, empty);
+  return catalog_part<ScatterMcu>(description, catalog(), with_flags);
 }
 
 std::vector<std::string> scatter_mcu_names() { return catalog_names(catalog()); }

@@ -93,9 +93,20 @@ std::unique_ptr<Model> catalog_part(std::string_view description, const std::vec
   return std::make_unique<Model>(std::move(*faulty));
 }
 
-// The chip model of a description: the part, the empty adaptor, or nothing.
-template <class Model>
-std::unique_ptr<ChipModel> part_or_empty(std::unique_ptr<Model> part, bool empty) {
+// The same, nothing for an empty socket too.
+template <class Model, class Part, class WithFlags>
+std::unique_ptr<Model> catalog_part(std::string_view description, const std::vector<Part>& catalog,
+                                    WithFlags with_flags) {
+  bool empty = false;
+  return catalog_part<Model>(description, catalog, with_flags, empty);
+}
+
+// The chip model of a description: the part, the adaptor with an empty socket, or nothing.
+template <class Model, class Part, class WithFlags>
+std::unique_ptr<ChipModel> catalog_model(std::string_view description, const std::vector<Part>& catalog,
+                                         WithFlags with_flags) {
+  bool empty = false;
+  std::unique_ptr<Model> part = catalog_part<Model>(description, catalog, with_flags, empty);
   if (empty) return std::make_unique<EmptyPromAdaptor>();
   return part;
 }
