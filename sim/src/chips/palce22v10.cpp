@@ -123,12 +123,7 @@ std::optional<Palce22v10Part> socket_part(const PartDescription& d) {
        {"q4", Palce22v10Kind::Q4}, {"hq5", Palce22v10Kind::HQ5}}};
   const auto kind = std::find_if(kKinds.begin(), kKinds.end(), [&](const auto& k) { return k.first == d.kind; });
   if (kind == kKinds.end() || !d.flags.empty()) return std::nullopt;
-  Palce22v10Part part = palce22v10_part(kind->second);
-  std::uint8_t code = part.id_code;
-  std::optional<Palce22v10Part> faulty = with_faults(part, d.faults, code);
-  if (!faulty || code > 15) return std::nullopt;
-  faulty->id_code = code;
-  return faulty;
+  return with_walking_faults(palce22v10_part(kind->second), d.faults);
 }
 
 }  // namespace

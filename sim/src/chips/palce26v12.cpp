@@ -74,12 +74,7 @@ namespace {
 
 std::optional<Palce26v12Part> socket_part(const PartDescription& d) {
   if ((d.kind != "h" && d.kind != "h4") || !d.flags.empty()) return std::nullopt;
-  Palce26v12Part part = palce26v12_part(d.kind == "h4");
-  std::uint8_t code = part.id_code;
-  std::optional<Palce26v12Part> faulty = with_faults(part, d.faults, code);
-  if (!faulty || code > 15) return std::nullopt;
-  faulty->id_code = code;
-  return faulty;
+  return with_walking_faults(palce26v12_part(d.kind == "h4"), d.faults);
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "sim/chips/gang_parts.hpp"
 #include "sim/chips/palce_rows.hpp"
 #include "sim/electrical_rules.hpp"
+#include "sim/part_description.hpp"
 
 namespace sim::chips {
 
@@ -78,6 +79,17 @@ WalkingPalcePart walking_part_of(const Part& p, WalkingPalceLayout layout, std::
   w.stuck = p.stuck;
   w.slow = p.slow;
   return w;
+}
+
+// A part with a description's shared faults (sim/part_description.hpp), id=H another
+// 4-bit ID code (0-F) with the part's levels kept; nothing for a code that does not fit.
+template <class Part>
+std::optional<Part> with_walking_faults(const Part& part, const PartFaults& faults) {
+  std::uint8_t code = part.id_code;
+  std::optional<Part> faulty = with_faults(part, faults, code);
+  if (!faulty || code > 15) return std::nullopt;
+  faulty->id_code = code;
+  return faulty;
 }
 
 struct WalkingPalceLines {
