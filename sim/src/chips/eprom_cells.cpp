@@ -30,14 +30,7 @@ std::uint64_t pin_mask(const int* pins, std::size_t count) {
   return m;
 }
 
-bool levels_moved(std::optional<SocketLevels>& last, const Socket& socket, std::uint8_t code) {
-  // A TTL latch moves the TTL levels alone; compared in place, as this runs for every write.
-  if (last && code >= latch::kTtl && code < latch::kTtl + 5) {
-    const std::uint64_t ttl = socket.programmer_levels();
-    if (last->ttl == ttl) return false;
-    last->ttl = ttl;
-    return true;
-  }
+bool all_levels_moved(std::optional<SocketLevels>& last, const Socket& socket) {
   const SocketLevels l(socket);
   if (last && *last == l) return false;
   last = l;

@@ -1,6 +1,7 @@
 #include "sim/chips/memory_card.hpp"
 
 #include <algorithm>
+#include <bit>
 
 #include "sim/part_description.hpp"
 #include "sim/socket.hpp"
@@ -18,6 +19,18 @@ constexpr std::uint64_t kSectorEraseNs = 1'000'000'000, kBlockEraseNs = 300'000'
 constexpr std::uint64_t kAttributeWriteNs = 5'000'000;
 constexpr std::uint32_t kSectorBytes = 0x40000, kBlockBytes = 0x20000, kChipBytes = 0x400000;
 constexpr std::uint64_t kDataPins = 0xFFFF;
+constexpr std::uint64_t kLogicPins =
+    latch::kAllPins & ~(latch::pin_bit(kCardVcc) | latch::pin_bit(kVpp1) | latch::pin_bit(kVpp2));
+
+// The pins the adaptor's logic acts on as they move: clock, strobe, page latch, reset.
+constexpr std::uint64_t kLogicInputs =
+    latch::pin_bit(kClock) | latch::pin_bit(kStrobe) | latch::pin_bit(kPhaseIdle) | latch::pin_bit(kReset);
+
+// The memory select: both low the common memory, pin 37 alone the attribute memory.
+bool common_selected(std::uint64_t ttl) { return !(ttl & (latch::pin_bit(kSelect4) | latch::pin_bit(kSelect5))); }
+bool attribute_selected(std::uint64_t ttl) {
+  return (ttl & (latch::pin_bit(kSelect4) | latch::pin_bit(kSelect5))) == latch::pin_bit(kSelect4);
+}
 
 // The card's rules: its VCC (the VHH switch) 4.5 to 6.75 V, 7.0 V at most; VPP at most
 // 14.0 V, a programming level from 7.0 V on only with the card's VCC up for 1 ms; the
@@ -43,12 +56,17 @@ std::uint8_t SparseBytes::get(std::uint32_t address) const {
 }
 
 void SparseBytes::set(std::uint32_t address, std::uint8_t value) {
-  auto& page = pages_[address / kPage];
-  if (!page) {
-    page = std::make_unique<std::array<std::uint8_t, kPage>>();
-    for (std::uint32_t i = 0; i < kPage; ++i) (*page)[i] = pattern_ ? MemoryCard::rom_byte(address / kPage * kPage + i) : 0xFF;
+  const std::uint32_t index = address / kPage;
+  if (!found_ || index != found_index_) {
+    auto& page = pages_[index];
+    if (!page) {
+      page = std::make_unique<Page>();
+      for (std::uint32_t i = 0; i < kPage; ++i) (*page)[i] = pattern_ ? MemoryCard::rom_byte(index * kPage + i) : 0xFF;
+    }
+    found_index_ = index;
+    found_ = page.get();
   }
-  (*page)[address % kPage] = value;
+  (*found_)[address % kPage] = value;
 }
 
 // Only the pages that exist hold anything but FFh: an erase touches those.
@@ -65,7 +83,12 @@ std::uint8_t MemoryCard::rom_byte(std::uint32_t address) {
 }
 
 MemoryCard::MemoryCard(const MemoryCardType& type, MemoryCardFaults faults)
-    : type_(type), faults_(std::move(faults)), attribute_(type.attribute_bytes, 0xFF), rules_(card_rules()) {
+    : type_(type),
+      span_mask_(type.bytes >= 2 && std::has_single_bit(type.bytes) ? type.bytes - 1 : 0),
+      faults_(std::move(faults)),
+      attribute_(type.attribute_bytes, 0xFF),
+      rules_(card_rules()),
+      seen_ttl_(latch::pin_bit(kClock) | latch::pin_bit(kStrobe) | latch::pin_bit(kPhaseIdle)) {
   main_.fill_pattern(type_.tech == CardTech::MaskRom);
 }
 
@@ -74,10 +97,12 @@ std::uint8_t MemoryCard::attribute(std::uint32_t index) const {
   return index < attribute_.size() ? attribute_[index] : 0xFF;
 }
 
-bool MemoryCard::stuck_bit(std::uint32_t address, int bit) const {
+// The bits of a byte that never program.
+std::uint8_t MemoryCard::stuck_bits(std::uint32_t address) const {
+  std::uint8_t bits = 0;
   for (const Cell& c : faults_.stuck)
-    if (std::uint32_t(c.row) == address && c.bit == bit) return true;
-  return false;
+    if (std::uint32_t(c.row) == address && c.bit >= 0 && c.bit < 8) bits |= std::uint8_t(1 << c.bit);
+  return bits;
 }
 
 int MemoryCard::pulses_needed(std::uint32_t address) const {
@@ -88,10 +113,7 @@ int MemoryCard::pulses_needed(std::uint32_t address) const {
 
 // Bits go from 1 to 0 only, a stuck bit never.
 void MemoryCard::program_byte(std::uint32_t address, std::uint8_t data) {
-  std::uint8_t keep = 0;
-  for (int b = 0; b < 8; ++b)
-    if (stuck_bit(address, b)) keep |= std::uint8_t(1 << b);
-  main_.set(address, std::uint8_t(main_.get(address) & (data | keep)));
+  main_.set(address, std::uint8_t(main_.get(address) & (data | stuck_bits(address))));
 }
 
 // The bytes of one half (0: even, 1: odd) in [first, first + bytes) back to FFh, unless
@@ -230,12 +252,10 @@ void MemoryCard::chip_write(Chip& chip, int half, std::uint64_t now, std::uint8_
   }
 }
 
-void MemoryCard::write(std::uint64_t now, std::uint16_t word, std::uint64_t width_ns, int vpp_mv, int vcc_mv) {
+void MemoryCard::write(std::uint64_t now, std::uint16_t word, std::uint64_t width_ns) {
   ++strobes_;
-  const bool powered = vcc_mv >= 4500 && vcc_mv <= 6750;
-  if (!powered) return;
-  const bool vpp = vpp_mv >= kProgrammingMv || (type_.tech == CardTech::FiveVoltFlash);
-  const bool eprom_vpp = vpp_mv >= kProgrammingMv;
+  const bool vpp = vpp_mv_ >= kProgrammingMv || (type_.tech == CardTech::FiveVoltFlash);
+  const bool eprom_vpp = vpp_mv_ >= kProgrammingMv;
   for (int half = 0; half < 2; ++half)
     chip_write(chips_[std::size_t(half)], half, now, std::uint8_t(word >> (8 * half)), width_ns,
                type_.tech == CardTech::Eprom ? eprom_vpp : vpp);
@@ -265,104 +285,120 @@ std::optional<std::uint16_t> MemoryCard::output(std::uint64_t now) const {
   return std::uint16_t(chip_output(chips_[1], 1, now) << 8 | chip_output(chips_[0], 0, now));
 }
 
+void MemoryCard::plugged(Socket& socket) {
+  latch_changed(socket, 0);
+  drive_pins(socket, socket.now_ns());
+}
+
+// The adaptor's logic acts on the levels; its outputs go onto the pins when they are read.
+// A TTL latch moves only TTL levels: the rules see a change only when the logic pins go
+// from all low to some high or back, the logic only when its clock, strobe, page latch
+// or reset moved.
 void MemoryCard::latch_changed(Socket& socket, std::uint8_t code) {
-  const std::uint64_t now = socket.now_ns();
-  // A read (code FFh) changes no latch, and the data latches reach nothing but the data
-  // lines and the comparator: after either, only the card's outputs are taken again.
-  const bool data_only = levels_ && (code == 0xFF || code == latch::kTtl || code == latch::kTtl + 1);
-  const bool ttl_only = levels_ && (code == 0xFF || (code >= latch::kTtl && code < latch::kTtl + 5));
-  if (code != 0xFF || !levels_) {
-    if (!levels_moved(levels_, socket, code) && code != 0xFF) return;
-  }
-  const SocketLevels& l = *levels_;
-  constexpr std::uint64_t kSupplyPins = latch::pin_bit(kCardVcc) | latch::pin_bit(kVpp1) | latch::pin_bit(kVpp2);
-  constexpr std::uint64_t kLogicPins = latch::kAllPins & ~kSupplyPins;
-  // The supplies on the logic pins move only with a supply latch; the TTL part is added here.
-  if (!ttl_only) {
-    SocketLevels supplies = l;
-    supplies.ttl = 0;
-    logic_supply_mv_ = supplies.max_mv(kLogicPins);
-  }
-
-  const int adaptor_mv = l.vcc ? l.vcc_mv : 0;
-  const int card_vcc_mv = l.vhh >> (kCardVcc - 1) & 1 ? l.vhh_mv : 0;
-  const int vpp_mv = (l.vop >> (kVpp1 - 1) & 1) || (l.vop >> (kVpp2 - 1) & 1) ? l.vop_mv : 0;
-  const std::array<int, 2> pins{vpp_mv, std::max(logic_supply_mv_, l.ttl & kLogicPins ? kTtlHighMv : 0)};
-  if (const CheckedLevels levels{card_vcc_mv, pins[0], pins[1]}; !checked_ || !(*checked_ == levels)) {
-    checked_ = levels;
-    rules_.check(now, card_vcc_mv, pins);
-    for (; forwarded_ < rules_.breaches().size(); ++forwarded_) socket.record(rules_.breaches()[forwarded_]);
-  }
-
-  const bool logic = adaptor_mv >= 4500 && adaptor_mv <= 5500;
-  if (data_only) {
-    if (logic) drive_outputs(socket, now, card_vcc_mv);
+  if (!levels_ || code < latch::kTtl || code >= latch::kTtl + 5) {
+    supply_changed(socket);
     return;
   }
+  const std::uint64_t ttl = socket.programmer_levels(), moved = ttl ^ levels_->ttl;
+  if (!moved) return;
+  const bool logic_was_high = levels_->ttl & kLogicPins;
+  levels_->ttl = ttl;
+  if (logic_was_high != bool(ttl & kLogicPins)) check_rules(socket, socket.now_ns());
+  if (logic_powered_ && moved & kLogicInputs) logic_follows(socket.now_ns());
+}
+
+void MemoryCard::supply_changed(Socket& socket) {
+  if (!all_levels_moved(levels_, socket)) return;
+  take_supplies();
+  const std::uint64_t now = socket.now_ns();
+  check_rules(socket, now);
+  if (logic_powered_) logic_follows(now);
+}
+
+void MemoryCard::take_supplies() {
+  const SocketLevels& l = *levels_;
+  SocketLevels supplies = l;
+  supplies.ttl = 0;
+  logic_supply_mv_ = supplies.max_mv(kLogicPins);
+  const int adaptor_mv = l.vcc ? l.vcc_mv : 0;
+  logic_powered_ = adaptor_mv >= 4500 && adaptor_mv <= 5500;
+  card_vcc_mv_ = l.vhh >> (kCardVcc - 1) & 1 ? l.vhh_mv : 0;
+  vpp_mv_ = (l.vop >> (kVpp1 - 1) & 1) || (l.vop >> (kVpp2 - 1) & 1) ? l.vop_mv : 0;
+}
+
+void MemoryCard::check_rules(Socket& socket, std::uint64_t now) {
+  const std::array<int, 2> pins{vpp_mv_, std::max(logic_supply_mv_, levels_->ttl & kLogicPins ? kTtlHighMv : 0)};
+  const CheckedLevels levels{card_vcc_mv_, pins[0], pins[1]};
+  if (checked_ && *checked_ == levels) return;
+  checked_ = levels;
+  rules_.check(now, card_vcc_mv_, pins);
+  for (; forwarded_ < rules_.breaches().size(); ++forwarded_) socket.record(rules_.breaches()[forwarded_]);
+}
+
+// The counter (cleared while the reset is high, counting on the clock's rising edge),
+// the write strobe (the card takes the bus as it rises) and the OTP page card's latch.
+void MemoryCard::logic_follows(std::uint64_t now) {
+  const std::uint64_t ttl = levels_->ttl;
+  const std::uint64_t rose = ttl & ~seen_ttl_, fell = seen_ttl_ & ~ttl;
+  seen_ttl_ = ttl;
+  if (ttl & latch::pin_bit(kReset))
+    counter_ = 0;
+  else if (rose & latch::pin_bit(kClock))
+    counter_ = (counter_ + 1) & kCounterMask;
+
+  const std::uint16_t bus = std::uint16_t(ttl & kDataPins);
+  if (fell & latch::pin_bit(kStrobe)) strobe_fell_ns_ = now;
+  if (rose & latch::pin_bit(kStrobe) && card_powered() && !faults_.absent) strobe_rose(now, bus);
+
+  if (rose & latch::pin_bit(kPhaseIdle) && type_.tech == CardTech::OtpPage) page_latch_rose(bus);
+}
+
+void MemoryCard::page_latch_rose(std::uint16_t bus) {
+  if (attribute_selected(levels_->ttl) && card_powered())
+    page_.push_back({counter_ % std::max<std::uint32_t>(type_.bytes, 1), std::uint8_t(bus)});
+}
+
+void MemoryCard::strobe_rose(std::uint64_t now, std::uint16_t bus) {
+  const std::uint64_t width = now - strobe_fell_ns_;
+  const std::uint64_t ttl = levels_->ttl;
+  if (common_selected(ttl)) {
+    write(now, bus, width);
+  } else if (attribute_selected(ttl) && type_.tech == CardTech::OtpPage) {
+    if (vpp_mv_ >= kProgrammingMv && width >= type_.pulse_ns)
+      for (const auto& [a, b] : page_) program_byte(a, b);
+    page_.clear();
+    ++strobes_;
+  } else if (attribute_selected(ttl) && now >= attribute_busy_until_) {
+    const std::uint32_t index = counter_ >> 1;
+    if (index < attribute_.size()) {
+      attribute_[index] = std::uint8_t(bus);
+      attribute_busy_until_ = now + kAttributeWriteNs;
+      attribute_busy_data_ = std::uint8_t(bus);
+    }
+    ++strobes_;
+  }
+}
+
+// What the adaptor and the card put on the pins now. The write-protect sense is the
+// card's switch on a pulled-up line: a writable card grounds it, powered or not; without
+// a card the line stays high. With pin 35 low and pin 28 high the adaptor shows its kind.
+void MemoryCard::drive_pins(Socket& socket, std::uint64_t now) const {
   socket.release(latch::kAllPins);
   socket.overdrive(latch::kAllPins, 0, 0);
-  // The write-protect sense is the card's switch on a pulled-up line: a writable card
-  // grounds it, powered or not; without a card the line stays high.
   if (!faults_.absent && !faults_.write_protected) socket.drive(latch::pin_bit(kProtect), 0);
-  if (!logic) return;
-
-  // The counter.
-  const bool clock_high = l.high(kClock);
-  if (l.high(kReset))
-    counter_ = 0;
-  else if (!clock_high_ && clock_high)
-    counter_ = (counter_ + 1) & kCounterMask;
-  clock_high_ = clock_high;
-
-  const bool common = !l.high(kSelect4) && !l.high(kSelect5);
-  const bool attribute = l.high(kSelect4) && !l.high(kSelect5);
-  const bool card_powered = card_vcc_mv >= 4500 && card_vcc_mv <= 6750;
-  const std::uint16_t bus = std::uint16_t(l.ttl & kDataPins);
-
-  // The strobe: the card takes the bus when it rises.
-  const bool strobe_high = l.high(kStrobe);
-  if (!strobe_high && strobe_high_) strobe_fell_ns_ = now;
-  if (strobe_high && !strobe_high_ && card_powered && !faults_.absent) {
-    const std::uint64_t width = now - strobe_fell_ns_;
-    if (common) {
-      write(now, bus, width, vpp_mv, card_vcc_mv);
-    } else if (attribute && type_.tech == CardTech::OtpPage) {
-      if (vpp_mv >= kProgrammingMv && width >= type_.pulse_ns)
-        for (const auto& [a, b] : page_) program_byte(a, b);
-      page_.clear();
-      ++strobes_;
-    } else if (attribute && now >= attribute_busy_until_) {
-      const std::uint32_t index = counter_ >> 1;
-      if (index < attribute_.size()) {
-        attribute_[index] = std::uint8_t(bus);
-        attribute_busy_until_ = now + kAttributeWriteNs;
-        attribute_busy_data_ = std::uint8_t(bus);
-      }
-      ++strobes_;
-    }
-  }
-  strobe_high_ = strobe_high;
-
-  // The page latch of the OTP page card.
-  const bool page_latch_high = l.high(kPhaseIdle);
-  if (type_.tech == CardTech::OtpPage && attribute && card_powered && !page_latch_high_ && page_latch_high)
-    page_.push_back({counter_ % std::max<std::uint32_t>(type_.bytes, 1), std::uint8_t(bus)});
-  page_latch_high_ = page_latch_high;
-
-  // The adaptor's kind.
-  if (!type_.ic_adaptor && !l.high(kDetect) && l.high(kIdentify)) socket.drive(latch::pin_bit(3) | latch::pin_bit(4), 0);
-
-  drive_outputs(socket, now, card_vcc_mv);
+  if (!logic_powered_) return;
+  const std::uint64_t ttl = levels_->ttl;
+  if (!type_.ic_adaptor && !(ttl & latch::pin_bit(kDetect)) && ttl & latch::pin_bit(kIdentify))
+    socket.drive(latch::pin_bit(3) | latch::pin_bit(4), 0);
+  drive_outputs(socket, now);
 }
 
 // The card's data on pins 1-16 (read direction) or the comparator's verdict on them.
-void MemoryCard::drive_outputs(Socket& socket, std::uint64_t now, int card_vcc_mv) {
-  const SocketLevels& l = *levels_;
-  const bool common = !l.high(kSelect4) && !l.high(kSelect5);
-  const bool attribute = l.high(kSelect4) && !l.high(kSelect5);
-  const bool card_powered = card_vcc_mv >= 4500 && card_vcc_mv <= 6750;
-  const std::uint16_t bus = std::uint16_t(l.ttl & kDataPins);
-  const bool outputs = card_powered && l.high(kPhaseRead) && !l.high(kPhaseIdle) && (common || attribute);
+void MemoryCard::drive_outputs(Socket& socket, std::uint64_t now) const {
+  const std::uint64_t ttl = levels_->ttl;
+  const bool common = common_selected(ttl), attribute = attribute_selected(ttl);
+  const bool outputs =
+      card_powered() && ttl & latch::pin_bit(kPhaseRead) && !(ttl & latch::pin_bit(kPhaseIdle)) && (common || attribute);
   if (!outputs) return;
   std::optional<std::uint16_t> word;
   if (common) {
@@ -377,10 +413,11 @@ void MemoryCard::drive_outputs(Socket& socket, std::uint64_t now, int card_vcc_m
     word = std::uint16_t(0xFF00 | b);
   }
   if (!word) return;
-  if (!l.high(kDirection)) {
+  if (!(ttl & latch::pin_bit(kDirection))) {
     socket.drive(kDataPins, *word);
     return;
   }
+  const std::uint16_t bus = std::uint16_t(ttl & kDataPins);
   const bool low_differs = (std::uint8_t(*word) != std::uint8_t(bus));
   const bool high_differs = (std::uint8_t(*word >> 8) != std::uint8_t(bus >> 8));
   const std::uint64_t compare_pins = latch::pin_bit(kLowDiff) | latch::pin_bit(kHighDiff);

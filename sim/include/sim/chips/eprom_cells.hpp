@@ -60,8 +60,15 @@ struct SocketLevels {
 };
 std::uint64_t pin_mask(const int* pins, std::size_t count);
 // The levels after a change of latch `code`, into `last`; false when no level moved
-// (a TTL latch moves only the TTL levels).
-bool levels_moved(std::optional<SocketLevels>& last, const Socket& socket, std::uint8_t code);
+// (a TTL latch moves only the TTL levels, compared in place: this runs for every write).
+bool all_levels_moved(std::optional<SocketLevels>& last, const Socket& socket);
+inline bool levels_moved(std::optional<SocketLevels>& last, const Socket& socket, std::uint8_t code) {
+  if (!last || code < latch::kTtl || code >= latch::kTtl + 5) return all_levels_moved(last, socket);
+  const std::uint64_t ttl = socket.programmer_levels();
+  if (last->ttl == ttl) return false;
+  last->ttl = ttl;
+  return true;
+}
 
 // The parts' outputs on the data pins (bit i on pins[i]), or the pins released when
 // no part drives them.

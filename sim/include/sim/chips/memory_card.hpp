@@ -83,18 +83,19 @@ class SparseBytes {
   using Page = std::array<std::uint8_t, kPage>;
   std::unordered_map<std::uint32_t, std::unique_ptr<Page>> pages_;
   bool pattern_ = false;
-  // The page the last read found (pages are never removed, and stay where they are).
+  // The page the last read or write found (pages are never removed, and stay where they are).
   mutable std::uint32_t found_index_ = UINT32_MAX;
-  mutable const Page* found_ = nullptr;
+  mutable Page* found_ = nullptr;
 };
 
 class MemoryCard final : public ChipModel {
  public:
   MemoryCard(const MemoryCardType& type, MemoryCardFaults faults);
 
-  void plugged(Socket& socket) override { latch_changed(socket, 0); }
+  void plugged(Socket& socket) override;
   void latch_changed(Socket& socket, std::uint8_t code) override;
-  void before_read(Socket& socket, int) override { latch_changed(socket, 0xFF); }
+  // The pins are seen only when the programmer reads them: the outputs go onto them then.
+  void before_read(Socket& socket, int) override { drive_pins(socket, socket.now_ns()); }
 
   std::uint8_t byte(std::uint32_t address) const;       // the card's main memory
   std::uint8_t attribute(std::uint32_t index) const;    // the attribute byte
@@ -115,18 +116,31 @@ class MemoryCard final : public ChipModel {
     bool erasing = false;
     std::uint8_t busy_data = 0;
   };
-  void write(std::uint64_t now, std::uint16_t word, std::uint64_t width_ns, int vpp_mv, int vcc_mv);
+  // The rare paths out of line: a transfer pays only for the edge it makes.
+  [[gnu::noinline]] void supply_changed(Socket& socket);
+  void take_supplies();
+  [[gnu::noinline]] void check_rules(Socket& socket, std::uint64_t now);
+  void logic_follows(std::uint64_t now);
+  [[gnu::noinline]] void strobe_rose(std::uint64_t now, std::uint16_t bus);
+  [[gnu::noinline]] void page_latch_rose(std::uint16_t bus);
+  void write(std::uint64_t now, std::uint16_t word, std::uint64_t width_ns);
   void chip_write(Chip& chip, int half, std::uint64_t now, std::uint8_t data, std::uint64_t width_ns, bool vpp);
   void program_byte(std::uint32_t address, std::uint8_t data);
   void erase_span(int half, std::uint32_t first, std::uint32_t bytes);
+  void drive_pins(Socket& socket, std::uint64_t now) const;
   std::optional<std::uint16_t> output(std::uint64_t now) const;
-  void drive_outputs(Socket& socket, std::uint64_t now, int card_vcc_mv);
+  void drive_outputs(Socket& socket, std::uint64_t now) const;
   std::uint8_t chip_output(const Chip& chip, int half, std::uint64_t now) const;
-  std::uint32_t word_address() const { return (counter_ & ~1u) % std::max<std::uint32_t>(type_.bytes, 2); }
-  bool stuck_bit(std::uint32_t address, int bit) const;
+  // The counter wraps at the card's end: a mask where the size is a power of two.
+  std::uint32_t word_address() const {
+    return span_mask_ ? counter_ & ~1u & span_mask_ : (counter_ & ~1u) % std::max<std::uint32_t>(type_.bytes, 2);
+  }
+  std::uint8_t stuck_bits(std::uint32_t address) const;
   int pulses_needed(std::uint32_t address) const;
+  bool card_powered() const { return card_vcc_mv_ >= 4500 && card_vcc_mv_ <= 6750; }
 
   MemoryCardType type_;
+  std::uint32_t span_mask_;  // the size less 1 where it is a power of two from 2 up, else 0
   MemoryCardFaults faults_;
   SparseBytes main_;
   std::vector<std::uint8_t> attribute_;
@@ -142,9 +156,14 @@ class MemoryCard final : public ChipModel {
   };
   std::optional<CheckedLevels> checked_;
   std::optional<SocketLevels> levels_;
+  // What the supplies give, taken again only when a supply latch moves.
   int logic_supply_mv_ = 0;  // the highest supply switched onto a logic pin
+  int card_vcc_mv_ = 0, vpp_mv_ = 0;
+  bool logic_powered_ = false;  // the adaptor's own supply in its window
+  // The TTL levels the adaptor's logic last saw while powered: its edges are taken
+  // against them (the clock, strobe and page latch idle high).
+  std::uint64_t seen_ttl_;
   std::uint32_t counter_ = 0;
-  bool clock_high_ = true, strobe_high_ = true, page_latch_high_ = true;
   std::uint64_t strobe_fell_ns_ = 0;
   std::uint64_t attribute_busy_until_ = 0;
   std::uint8_t attribute_busy_data_ = 0;
