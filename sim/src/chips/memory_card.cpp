@@ -290,6 +290,24 @@ void MemoryCard::plugged(Socket& socket) {
   drive_pins(socket, socket.now_ns());
 }
 
+// The counter (cleared while the reset is high, counting on the clock's rising edge),
+// the write strobe (the card takes the bus as it rises) and the OTP page card's latch.
+void MemoryCard::logic_follows(std::uint64_t now) {
+  const std::uint64_t ttl = levels_->ttl;
+  const std::uint64_t rose = ttl & ~seen_ttl_, fell = seen_ttl_ & ~ttl;
+  seen_ttl_ = ttl;
+  if (ttl & latch::pin_bit(kReset))
+    counter_ = 0;
+  else if (rose & latch::pin_bit(kClock))
+    counter_ = (counter_ + 1) & kCounterMask;
+
+  const std::uint16_t bus = std::uint16_t(ttl & kDataPins);
+  if (fell & latch::pin_bit(kStrobe)) strobe_fell_ns_ = now;
+  if (rose & latch::pin_bit(kStrobe) && card_powered() && !faults_.absent) strobe_rose(now, bus);
+
+  if (rose & latch::pin_bit(kPhaseIdle) && type_.tech == CardTech::OtpPage) page_latch_rose(bus);
+}
+
 // The adaptor's logic acts on the levels; its outputs go onto the pins when they are read.
 // A TTL latch moves only TTL levels: the rules see a change only when the logic pins go
 // from all low to some high or back, the logic only when its clock, strobe, page latch
@@ -333,24 +351,6 @@ void MemoryCard::check_rules(Socket& socket, std::uint64_t now) {
   checked_ = levels;
   rules_.check(now, card_vcc_mv_, pins);
   for (; forwarded_ < rules_.breaches().size(); ++forwarded_) socket.record(rules_.breaches()[forwarded_]);
-}
-
-// The counter (cleared while the reset is high, counting on the clock's rising edge),
-// the write strobe (the card takes the bus as it rises) and the OTP page card's latch.
-void MemoryCard::logic_follows(std::uint64_t now) {
-  const std::uint64_t ttl = levels_->ttl;
-  const std::uint64_t rose = ttl & ~seen_ttl_, fell = seen_ttl_ & ~ttl;
-  seen_ttl_ = ttl;
-  if (ttl & latch::pin_bit(kReset))
-    counter_ = 0;
-  else if (rose & latch::pin_bit(kClock))
-    counter_ = (counter_ + 1) & kCounterMask;
-
-  const std::uint16_t bus = std::uint16_t(ttl & kDataPins);
-  if (fell & latch::pin_bit(kStrobe)) strobe_fell_ns_ = now;
-  if (rose & latch::pin_bit(kStrobe) && card_powered() && !faults_.absent) strobe_rose(now, bus);
-
-  if (rose & latch::pin_bit(kPhaseIdle) && type_.tech == CardTech::OtpPage) page_latch_rose(bus);
 }
 
 void MemoryCard::page_latch_rose(std::uint16_t bus) {
