@@ -383,46 +383,41 @@ void MemoryCard::strobe_rose(std::uint64_t now, std::uint16_t bus) {
 // card's switch on a pulled-up line: a writable card grounds it, powered or not; without
 // a card the line stays high. With pin 35 low and pin 28 high the adaptor shows its kind.
 void MemoryCard::drive_pins(Socket& socket, std::uint64_t now) const {
-  socket.release(latch::kAllPins);
-  socket.overdrive(latch::kAllPins, 0, 0);
-  if (!faults_.absent && !faults_.write_protected) socket.drive(latch::pin_bit(kProtect), 0);
-  if (!logic_powered_) return;
+  std::uint64_t low = 0, data = 0, forced = 0, forced_levels = 0;
+  if (!faults_.absent && !faults_.write_protected) low |= latch::pin_bit(kProtect);
   const std::uint64_t ttl = levels_->ttl;
-  if (!type_.ic_adaptor && !(ttl & latch::pin_bit(kDetect)) && ttl & latch::pin_bit(kIdentify))
-    socket.drive(latch::pin_bit(3) | latch::pin_bit(4), 0);
-  drive_outputs(socket, now);
+  if (logic_powered_) {
+    if (!type_.ic_adaptor && !(ttl & latch::pin_bit(kDetect)) && ttl & latch::pin_bit(kIdentify))
+      low |= latch::pin_bit(3) | latch::pin_bit(4);
+    // The card's word on pins 1-16 (read direction) or the comparator's verdict on 21 and 22.
+    if (const std::optional<std::uint16_t> word = card_word(now); word && !(ttl & latch::pin_bit(kDirection))) {
+      low |= kDataPins;
+      data = *word;
+    } else if (word) {
+      const std::uint16_t bus = std::uint16_t(ttl & kDataPins);
+      forced = latch::pin_bit(kLowDiff) | latch::pin_bit(kHighDiff);
+      forced_levels = (std::uint8_t(*word) != std::uint8_t(bus) ? latch::pin_bit(kLowDiff) : 0) |
+                      (std::uint8_t(*word >> 8) != std::uint8_t(bus >> 8) ? latch::pin_bit(kHighDiff) : 0);
+    }
+  }
+  socket.release(latch::kAllPins);
+  socket.drive(low, data);
+  socket.overdrive(latch::kAllPins, forced, forced_levels);
 }
 
-// The card's data on pins 1-16 (read direction) or the comparator's verdict on them.
-void MemoryCard::drive_outputs(Socket& socket, std::uint64_t now) const {
+// The word the selected memory puts out in the read phase, if any.
+std::optional<std::uint16_t> MemoryCard::card_word(std::uint64_t now) const {
   const std::uint64_t ttl = levels_->ttl;
   const bool common = common_selected(ttl), attribute = attribute_selected(ttl);
-  const bool outputs =
-      card_powered() && ttl & latch::pin_bit(kPhaseRead) && !(ttl & latch::pin_bit(kPhaseIdle)) && (common || attribute);
-  if (!outputs) return;
-  std::optional<std::uint16_t> word;
-  if (common) {
-    word = output(now);
-  } else if (faults_.absent) {
-    word = 0xFFFF;
-  } else if (type_.tech != CardTech::OtpPage) {
-    const std::uint32_t index = counter_ >> 1;
-    const bool busy = now < attribute_busy_until_;
-    std::uint8_t b = index < attribute_.size() ? attribute_[index] : 0xFF;
-    if (busy) b = std::uint8_t(~attribute_busy_data_);
-    word = std::uint16_t(0xFF00 | b);
-  }
-  if (!word) return;
-  if (!(ttl & latch::pin_bit(kDirection))) {
-    socket.drive(kDataPins, *word);
-    return;
-  }
-  const std::uint16_t bus = std::uint16_t(ttl & kDataPins);
-  const bool low_differs = (std::uint8_t(*word) != std::uint8_t(bus));
-  const bool high_differs = (std::uint8_t(*word >> 8) != std::uint8_t(bus >> 8));
-  const std::uint64_t compare_pins = latch::pin_bit(kLowDiff) | latch::pin_bit(kHighDiff);
-  socket.overdrive(compare_pins, compare_pins,
-                   (low_differs ? latch::pin_bit(kLowDiff) : 0) | (high_differs ? latch::pin_bit(kHighDiff) : 0));
+  if (!card_powered() || !(ttl & latch::pin_bit(kPhaseRead)) || ttl & latch::pin_bit(kPhaseIdle)) return std::nullopt;
+  if (common) return output(now);
+  if (!attribute) return std::nullopt;
+  if (faults_.absent) return 0xFFFF;
+  if (type_.tech == CardTech::OtpPage) return std::nullopt;
+  const std::uint32_t index = counter_ >> 1;
+  std::uint8_t b = index < attribute_.size() ? attribute_[index] : 0xFF;
+  if (now < attribute_busy_until_) b = std::uint8_t(~attribute_busy_data_);
+  return std::uint16_t(0xFF00 | b);
 }
 
 std::unique_ptr<MemoryCard> make_memory_card(const MemoryCardType& type) {

@@ -129,7 +129,7 @@ class MemoryCard final : public ChipModel {
   void erase_span(int half, std::uint32_t first, std::uint32_t bytes);
   void drive_pins(Socket& socket, std::uint64_t now) const;
   std::optional<std::uint16_t> output(std::uint64_t now) const;
-  void drive_outputs(Socket& socket, std::uint64_t now) const;
+  std::optional<std::uint16_t> card_word(std::uint64_t now) const;
   std::uint8_t chip_output(const Chip& chip, int half, std::uint64_t now) const;
   // The counter wraps at the card's end: a mask where the size is a power of two.
   std::uint32_t word_address() const {
