@@ -134,121 +134,121 @@ void MemoryCard::erase_span(int half, std::uint32_t first, std::uint32_t bytes) 
 
 void MemoryCard::chip_write(Chip& chip, int half, std::uint64_t now, std::uint8_t data, std::uint64_t width_ns,
                             bool vpp) {
-  const std::uint32_t address = word_address() + std::uint32_t(half);
-  const bool busy = now < chip.busy_until;
-  const auto start_busy = [&](std::uint64_t ns, bool erasing, std::uint8_t shown) {
-    chip.busy_until = now + ns;
-    chip.erasing = erasing;
-    chip.busy_data = shown;
-  };
   switch (type_.tech) {
-    case CardTech::Sram: main_.set(address, data); return;
+    case CardTech::Sram: main_.set(word_address() + std::uint32_t(half), data); return;
     case CardTech::MaskRom:
     case CardTech::OtpPage: return;
     case CardTech::Eprom: {
+      const std::uint32_t address = word_address() + std::uint32_t(half);
       if (!vpp || width_ns < type_.pulse_ns) return;
       const int seen = ++pulses_[address];
       if (seen >= pulses_needed(address)) program_byte(address, data);
       return;
     }
     case CardTech::PvFlash:
-    case CardTech::EmbeddedFlash: {
-      if (!vpp || busy) return;
-      const bool embedded = type_.tech == CardTech::EmbeddedFlash;
-      if (chip.step == 0x40) {
-        if (pulses_needed(address) == 1) program_byte(address, data);
-        chip.step = 0;
-        return;
-      }
-      if (chip.step == 0x50 && embedded) {
-        program_byte(address, data);
-        start_busy(pulses_needed(address) == 1 ? kFlashProgramNs : kSlowProgramNs, false, data);
-        chip.step = 0;
-        return;
-      }
-      if (chip.step == 0x20 && data == 0x20) {
-        erase_span(half, 0, std::max<std::uint32_t>(type_.bytes, 2));
-        chip.step = 0;
-        return;
-      }
-      if (chip.step == 0x30 && data == 0x30 && embedded) {
-        const std::uint32_t first = address / kSectorBytes * kSectorBytes;
-        erase_span(half, first, kSectorBytes);
-        start_busy(kSectorEraseNs, true, 0);
-        chip.step = 0;
-        return;
-      }
-      chip.verify_mode = data == 0xC0 || data == 0xA0;
-      chip.step = (data == 0x40 || data == 0x20 || (embedded && (data == 0x50 || data == 0x30))) ? data : 0;
+    case CardTech::EmbeddedFlash: return pv_flash_write(chip, half, now, data, vpp);
+    case CardTech::StatusFlash: return status_flash_write(chip, half, now, data, vpp);
+    case CardTech::FiveVoltFlash: return five_volt_flash_write(chip, half, now, data);
+  }
+}
+
+void MemoryCard::pv_flash_write(Chip& chip, int half, std::uint64_t now, std::uint8_t data, bool vpp) {
+  const std::uint32_t address = word_address() + std::uint32_t(half);
+  if (!vpp || now < chip.busy_until) return;
+  const bool embedded = type_.tech == CardTech::EmbeddedFlash;
+  if (chip.step == 0x40) {
+    if (pulses_needed(address) == 1) program_byte(address, data);
+    chip.step = 0;
+    return;
+  }
+  if (chip.step == 0x50 && embedded) {
+    program_byte(address, data);
+    chip.busy_for(now, pulses_needed(address) == 1 ? kFlashProgramNs : kSlowProgramNs, false, data);
+    chip.step = 0;
+    return;
+  }
+  if (chip.step == 0x20 && data == 0x20) {
+    erase_span(half, 0, std::max<std::uint32_t>(type_.bytes, 2));
+    chip.step = 0;
+    return;
+  }
+  if (chip.step == 0x30 && data == 0x30 && embedded) {
+    const std::uint32_t first = address / kSectorBytes * kSectorBytes;
+    erase_span(half, first, kSectorBytes);
+    chip.busy_for(now, kSectorEraseNs, true, 0);
+    chip.step = 0;
+    return;
+  }
+  chip.verify_mode = data == 0xC0 || data == 0xA0;
+  chip.step = (data == 0x40 || data == 0x20 || (embedded && (data == 0x50 || data == 0x30))) ? data : 0;
+}
+
+void MemoryCard::status_flash_write(Chip& chip, int half, std::uint64_t now, std::uint8_t data, bool vpp) {
+  const std::uint32_t address = word_address() + std::uint32_t(half);
+  if (now < chip.busy_until) return;
+  if (chip.step == 0x40) {
+    chip.step = 0;
+    chip.status_mode = true;
+    if (!vpp) {
+      chip.status |= 0x18;
       return;
     }
-    case CardTech::StatusFlash: {
-      if (busy) return;
-      if (chip.step == 0x40) {
-        chip.step = 0;
-        chip.status_mode = true;
-        if (!vpp) {
-          chip.status |= 0x18;
-          return;
-        }
-        program_byte(address, data);
-        if (main_.get(address) & ~data) chip.status |= 0x10;
-        start_busy(pulses_needed(address) == 1 ? kFlashProgramNs : kSlowProgramNs, false, 0);
-        return;
-      }
-      if (chip.step == 0x20) {
-        chip.step = 0;
-        chip.status_mode = true;
-        if (data != 0xD0) {
-          chip.status |= 0x30;
-          return;
-        }
-        if (!vpp) {
-          chip.status |= 0x28;
-          return;
-        }
-        const std::uint32_t first = address / kBlockBytes * kBlockBytes;
-        const int before = erases_;
-        erase_span(half, first, kBlockBytes);
-        if (erases_ == before) chip.status |= 0x20;
-        start_busy(kBlockEraseNs, true, 0);
-        return;
-      }
-      switch (data) {
-        case 0xFF: chip.status_mode = false; break;
-        case 0x70: chip.status_mode = true; break;
-        case 0x50: chip.status = 0x80; break;
-        case 0x40:
-        case 0x10: chip.step = 0x40; break;
-        case 0x20: chip.step = 0x20; break;
-        default: break;
-      }
+    program_byte(address, data);
+    if (main_.get(address) & ~data) chip.status |= 0x10;
+    chip.busy_for(now, pulses_needed(address) == 1 ? kFlashProgramNs : kSlowProgramNs, false, 0);
+    return;
+  }
+  if (chip.step == 0x20) {
+    chip.step = 0;
+    chip.status_mode = true;
+    if (data != 0xD0) {
+      chip.status |= 0x30;
       return;
     }
-    case CardTech::FiveVoltFlash: {
-      // AAh 55h A0h arms a program; AAh 55h 80h AAh 55h 10h erases the chip.
-      static constexpr std::uint8_t kErase[] = {0xAA, 0x55, 0x80, 0xAA, 0x55, 0x10};
-      constexpr int kArmed = 100;
-      if (busy) return;
-      if (chip.step == kArmed) {
-        program_byte(address, data);
-        start_busy(pulses_needed(address) == 1 ? kFlashProgramNs : kSlowProgramNs, false, data);
-        chip.step = 0;
-      } else if (data == 0xF0) {
-        chip.step = 0;
-      } else if (chip.step == 2 && data == 0xA0) {
-        chip.step = kArmed;
-      } else if (chip.step < 6 && kErase[chip.step] == data) {
-        if (++chip.step == 6) {
-          erase_span(half, address / kChipBytes * kChipBytes, kChipBytes);
-          start_busy(kChipEraseNs, true, 0);
-          chip.step = 0;
-        }
-      } else {
-        chip.step = data == 0xAA ? 1 : 0;
-      }
+    if (!vpp) {
+      chip.status |= 0x28;
       return;
     }
+    const std::uint32_t first = address / kBlockBytes * kBlockBytes;
+    const int before = erases_;
+    erase_span(half, first, kBlockBytes);
+    if (erases_ == before) chip.status |= 0x20;
+    chip.busy_for(now, kBlockEraseNs, true, 0);
+    return;
+  }
+  switch (data) {
+    case 0xFF: chip.status_mode = false; break;
+    case 0x70: chip.status_mode = true; break;
+    case 0x50: chip.status = 0x80; break;
+    case 0x40:
+    case 0x10: chip.step = 0x40; break;
+    case 0x20: chip.step = 0x20; break;
+    default: break;
+  }
+}
+
+void MemoryCard::five_volt_flash_write(Chip& chip, int half, std::uint64_t now, std::uint8_t data) {
+  const std::uint32_t address = word_address() + std::uint32_t(half);
+  // AAh 55h A0h arms a program; AAh 55h 80h AAh 55h 10h erases the chip.
+  static constexpr std::uint8_t kErase[] = {0xAA, 0x55, 0x80, 0xAA, 0x55, 0x10};
+  constexpr int kArmed = 100;
+  if (now < chip.busy_until) return;
+  if (chip.step == kArmed) {
+    program_byte(address, data);
+    chip.busy_for(now, pulses_needed(address) == 1 ? kFlashProgramNs : kSlowProgramNs, false, data);
+    chip.step = 0;
+  } else if (data == 0xF0) {
+    chip.step = 0;
+  } else if (chip.step == 2 && data == 0xA0) {
+    chip.step = kArmed;
+  } else if (chip.step < 6 && kErase[chip.step] == data) {
+    if (++chip.step == 6) {
+      erase_span(half, address / kChipBytes * kChipBytes, kChipBytes);
+      chip.busy_for(now, kChipEraseNs, true, 0);
+      chip.step = 0;
+    }
+  } else {
+    chip.step = data == 0xAA ? 1 : 0;
   }
 }
 

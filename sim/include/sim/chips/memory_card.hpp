@@ -115,6 +115,12 @@ class MemoryCard final : public ChipModel {
     std::uint64_t busy_until = 0;
     bool erasing = false;
     std::uint8_t busy_data = 0;
+    // A program or erase of `ns` from `now`, showing `shown` (or 00h, erasing) meanwhile.
+    void busy_for(std::uint64_t now, std::uint64_t ns, bool erase, std::uint8_t shown) {
+      busy_until = now + ns;
+      erasing = erase;
+      busy_data = shown;
+    }
   };
   // The rare paths out of line: a transfer pays only for the edge it makes.
   [[gnu::noinline]] void supply_changed(Socket& socket);
@@ -125,6 +131,9 @@ class MemoryCard final : public ChipModel {
   [[gnu::noinline]] void page_latch_rose(std::uint16_t bus);
   void write(std::uint64_t now, std::uint16_t word, std::uint64_t width_ns);
   void chip_write(Chip& chip, int half, std::uint64_t now, std::uint8_t data, std::uint64_t width_ns, bool vpp);
+  void pv_flash_write(Chip& chip, int half, std::uint64_t now, std::uint8_t data, bool vpp);
+  void status_flash_write(Chip& chip, int half, std::uint64_t now, std::uint8_t data, bool vpp);
+  void five_volt_flash_write(Chip& chip, int half, std::uint64_t now, std::uint8_t data);
   void program_byte(std::uint32_t address, std::uint8_t data);
   void erase_span(int half, std::uint32_t first, std::uint32_t bytes);
   void drive_pins(Socket& socket, std::uint64_t now) const;
