@@ -280,7 +280,7 @@ std::uint8_t MemoryCard::chip_output(const Chip& chip, int half, std::uint64_t n
 }
 
 // Without a card the data lines float up to FFFFh.
-std::optional<std::uint16_t> MemoryCard::output(std::uint64_t now) const {
+std::uint16_t MemoryCard::output(std::uint64_t now) const {
   if (faults_.absent) return 0xFFFF;
   return std::uint16_t(chip_output(chips_[1], 1, now) << 8 | chip_output(chips_[0], 0, now));
 }
@@ -390,14 +390,16 @@ void MemoryCard::drive_pins(Socket& socket, std::uint64_t now) const {
     if (!type_.ic_adaptor && !(ttl & latch::pin_bit(kDetect)) && ttl & latch::pin_bit(kIdentify))
       low |= latch::pin_bit(3) | latch::pin_bit(4);
     // The card's word on pins 1-16 (read direction) or the comparator's verdict on 21 and 22.
-    if (const std::optional<std::uint16_t> word = card_word(now); word && !(ttl & latch::pin_bit(kDirection))) {
-      low |= kDataPins;
-      data = *word;
-    } else if (word) {
-      const std::uint16_t bus = std::uint16_t(ttl & kDataPins);
-      forced = latch::pin_bit(kLowDiff) | latch::pin_bit(kHighDiff);
-      forced_levels = (std::uint8_t(*word) != std::uint8_t(bus) ? latch::pin_bit(kLowDiff) : 0) |
-                      (std::uint8_t(*word >> 8) != std::uint8_t(bus >> 8) ? latch::pin_bit(kHighDiff) : 0);
+    if (word_out()) {
+      const std::uint16_t word = card_word(now), bus = std::uint16_t(ttl & kDataPins);
+      if (!(ttl & latch::pin_bit(kDirection))) {
+        low |= kDataPins;
+        data = word;
+      } else {
+        forced = latch::pin_bit(kLowDiff) | latch::pin_bit(kHighDiff);
+        forced_levels = (std::uint8_t(word) != std::uint8_t(bus) ? latch::pin_bit(kLowDiff) : 0) |
+                        (std::uint8_t(word >> 8) != std::uint8_t(bus >> 8) ? latch::pin_bit(kHighDiff) : 0);
+      }
     }
   }
   socket.release(latch::kAllPins);
@@ -405,15 +407,19 @@ void MemoryCard::drive_pins(Socket& socket, std::uint64_t now) const {
   socket.overdrive(latch::kAllPins, forced, forced_levels);
 }
 
-// The word the selected memory puts out in the read phase, if any.
-std::optional<std::uint16_t> MemoryCard::card_word(std::uint64_t now) const {
+// Whether the selected memory puts a word out: the read phase with the card powered (the
+// OTP page card's attribute memory is write-only).
+bool MemoryCard::word_out() const {
   const std::uint64_t ttl = levels_->ttl;
-  const bool common = common_selected(ttl), attribute = attribute_selected(ttl);
-  if (!card_powered() || !(ttl & latch::pin_bit(kPhaseRead)) || ttl & latch::pin_bit(kPhaseIdle)) return std::nullopt;
-  if (common) return output(now);
-  if (!attribute) return std::nullopt;
+  if (!card_powered() || !(ttl & latch::pin_bit(kPhaseRead)) || ttl & latch::pin_bit(kPhaseIdle)) return false;
+  return common_selected(ttl) ||
+         (attribute_selected(ttl) && (faults_.absent || type_.tech != CardTech::OtpPage));
+}
+
+// The word the selected memory puts out.
+std::uint16_t MemoryCard::card_word(std::uint64_t now) const {
+  if (common_selected(levels_->ttl)) return output(now);
   if (faults_.absent) return 0xFFFF;
-  if (type_.tech == CardTech::OtpPage) return std::nullopt;
   const std::uint32_t index = counter_ >> 1;
   std::uint8_t b = index < attribute_.size() ? attribute_[index] : 0xFF;
   if (now < attribute_busy_until_) b = std::uint8_t(~attribute_busy_data_);

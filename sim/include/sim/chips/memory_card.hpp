@@ -137,8 +137,9 @@ class MemoryCard final : public ChipModel {
   void program_byte(std::uint32_t address, std::uint8_t data);
   void erase_span(int half, std::uint32_t first, std::uint32_t bytes);
   void drive_pins(Socket& socket, std::uint64_t now) const;
-  std::optional<std::uint16_t> output(std::uint64_t now) const;
-  std::optional<std::uint16_t> card_word(std::uint64_t now) const;
+  std::uint16_t output(std::uint64_t now) const;
+  bool word_out() const;
+  std::uint16_t card_word(std::uint64_t now) const;
   std::uint8_t chip_output(const Chip& chip, int half, std::uint64_t now) const;
   // The counter wraps at the card's end: a mask where the size is a power of two.
   std::uint32_t word_address() const {
