@@ -126,7 +126,7 @@ class MemoryCard final : public ChipModel {
   [[gnu::noinline]] void supply_changed(Socket& socket);
   void take_supplies();
   [[gnu::noinline]] void check_rules(Socket& socket, std::uint64_t now);
-  void logic_follows(std::uint64_t now);
+  inline void logic_follows(std::uint64_t now);
   [[gnu::noinline]] void strobe_rose(std::uint64_t now, std::uint16_t bus);
   [[gnu::noinline]] void page_latch_rose(std::uint16_t bus);
   void write(std::uint64_t now, std::uint16_t word, std::uint64_t width_ns);
@@ -140,7 +140,7 @@ class MemoryCard final : public ChipModel {
   std::uint16_t output(std::uint64_t now) const;
   bool word_out() const;
   std::uint16_t card_word(std::uint64_t now) const;
-  std::uint8_t chip_output(const Chip& chip, int half, std::uint64_t now) const;
+  inline std::uint8_t chip_output(const Chip& chip, int half, std::uint64_t now) const;
   // The counter wraps at the card's end: a mask where the size is a power of two.
   std::uint32_t word_address() const {
     return span_mask_ ? counter_ & ~1u & span_mask_ : (counter_ & ~1u) % std::max<std::uint32_t>(type_.bytes, 2);
