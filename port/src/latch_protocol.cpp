@@ -71,38 +71,6 @@ std::uint8_t PortState::LPT_DATA__RD() {
   return std::uint8_t(high | low);
 }
 
-template <class S>
-auto* PortState::slot_in(S& s, std::uint8_t code) {
-  if (code == latch::kRegister1) return &s.gnd_01;
-  if (code >= 0xE0 && code <= 0xE4) return &s.TTLODAT[code - 0xE0];
-  if (code >= 0xE8 && code <= 0xEC) return &s.VOPEN[code - 0xE8];
-  if (code >= 0xF0 && code <= 0xF4) return &s.vhhen[code - 0xF0];
-  switch (code) {
-    case latch::kVopDac: return &s.vopdat;
-    case latch::kVhhDac: return &s.vhhdat;
-    case latch::kVccDac: return &s.vccdat;
-    case 0xED: return &s.vccen[0];
-    case 0xEE: return &s.vccen[1];
-    case latch::kOtherEnable: return &s.otheren;
-    case 0xF5: return &s.vhhenc[0];
-    case 0xF6: return &s.vhhenc[1];
-    case latch::kOther1: return &s.other1;
-    default: return decltype(&s.other1)(nullptr);
-  }
-}
-
-std::optional<std::uint8_t> PortState::shadow(std::uint8_t code) const {
-  if (const std::uint8_t* s = slot_in(shadows_, code)) return *s;
-  return std::nullopt;
-}
-
-bool PortState::change_shadow(std::uint8_t code, std::uint8_t keep, std::uint8_t set) {
-  std::uint8_t* s = slot_in(shadows_, code);
-  if (!s) return false;
-  *s = std::uint8_t((*s & keep) | set);
-  return true;
-}
-
 void PortState::reset_shadows() {
   Shadows& s = shadows_;
   s.TTLODAT.fill(0xFF);

@@ -8,11 +8,13 @@ namespace {
 
 // Power-on values: the idle state. TTL outputs high; 0F6h at 80h and extended
 // latch 06h at FFh on the later model; everything else 0.
-void power_on(std::array<std::uint8_t, 256>& latches, std::array<bool, 256>& writable, Model model) {
-  for (int code = latch::kTtl; code <= latch::kSwitchF8; ++code) writable[code] = true;
+// The latches that exist on the model.
+void power_on(std::array<std::uint8_t, 256>& latches, std::array<std::uint8_t, 256>& route, std::uint8_t writable,
+              Model model) {
+  for (int code = latch::kTtl; code <= latch::kSwitchF8; ++code) route[code] = writable;
   for (int g = 0; g < 5; ++g) latches[latch::kTtl + g] = 0xFF;
   if (model == Model::Later) {
-    for (int code = latch::kExtendedFirst; code <= latch::kExtendedLast; ++code) writable[code] = true;
+    for (int code = latch::kExtendedFirst; code <= latch::kExtendedLast; ++code) route[code] = writable;
     latches[latch::kVhhEnableC + 1] = 0x80;
     latches[0x06] = 0xFF;
   }
@@ -23,8 +25,9 @@ void power_on(std::array<std::uint8_t, 256>& latches, std::array<bool, 256>& wri
 SimulatedProgrammer::SimulatedProgrammer(SimConfig config)
     : config_(std::move(config)), clock_(config_.clock_read_ns), socket_(latches_, clock_, config_, breaches_),
       data_port_(std::uint16_t(config_.base + 2)),
-      overcurrent_(config_.overcurrent) {
-  power_on(latches_, writable_, config_.model);
+      overcurrent_(config_.overcurrent),
+      watch_breaches_(config_.stop_at_breach) {
+  power_on(latches_, route_, kWritable, config_.model);
   socket_.latches_loaded();
   button_.add(config_.button);
 }
@@ -32,12 +35,23 @@ SimulatedProgrammer::SimulatedProgrammer(SimConfig config)
 void SimulatedProgrammer::plug(std::unique_ptr<ChipModel> chip) {
   socket_.release_all();
   chip_ = std::move(chip);
+  route_to_chip();
   if (chip_) chip_->plugged(socket_);
 }
 
 std::unique_ptr<ChipModel> SimulatedProgrammer::unplug() {
   socket_.release_all();
-  return std::move(chip_);
+  std::unique_ptr<ChipModel> chip = std::move(chip_);
+  route_to_chip();
+  return chip;
+}
+
+void SimulatedProgrammer::route_to_chip() {
+  for (int code = 0; code < 256; ++code) {
+    std::uint8_t& route = route_[code];
+    route &= std::uint8_t(~kChipActs);
+    if ((route & kWritable) && chip_ && chip_->acts_on(std::uint8_t(code))) route |= kChipActs;
+  }
 }
 
 bool SimulatedProgrammer::model_test_set_up() const {
@@ -50,40 +64,59 @@ void SimulatedProgrammer::out_direct(std::uint16_t port, std::uint8_t value) {
   else out(port, value);
 }
 
-void SimulatedProgrammer::write_latch(std::uint8_t code, std::uint8_t value) {
-  if (!writable_[code] || latches_[code] == value) return;
-  latches_[code] = value;
-  socket_.latch_written(code, value);
-  if (!chip_) return;
-  const std::size_t seen = breaches_.entries().size();
-  chip_->latch_changed(socket_, code);
-  if (breaches_.entries().size() > seen) stop_at_breach(seen);
+// The run's count and the latch selected are kept in registers: the transfers made so
+// far are counted, and the clock moved, before anything that may look at the clock or
+// throw (a part acting, a read).
+void SimulatedProgrammer::transfer(std::span<platform::BusTransfer> run) {
+  if (!config_.present) return absent(run);
+  const std::uint16_t base = config_.base, data = data_port_;
+  std::uint8_t index = index_;
+  std::uint64_t uncounted = 0;
+  for (platform::BusTransfer& t : run) {
+    ++uncounted;
+    if (t.port == data) {
+      if (t.in) {
+        count_transfers(std::exchange(uncounted, 0));
+        t.value = read_index(index);
+      } else if (load_latch(index, t.value)) {
+        count_transfers(std::exchange(uncounted, 0));
+        chip_acts(index);
+      }
+    } else if (t.port == base && !t.in) {
+      index = index_ = t.value;
+    } else if (t.in) {
+      t.value = 0xFF;
+    }
+  }
+  count_transfers(uncounted);
+}
+
+void SimulatedProgrammer::absent(std::span<platform::BusTransfer> run) {
+  for (platform::BusTransfer& t : run) {
+    count_transfer();
+    if (t.in) t.value = 0xFF;
+  }
 }
 
 void SimulatedProgrammer::stop_at_breach(std::size_t seen) {
-  if (!config_.stop_at_breach || stopped_ || breaches_.entries().size() <= seen) return;
-  stopped_ = true;
+  if (breaches_.entries().size() <= seen) [[likely]]
+    return;
+  watch_breaches_ = false;
   throw BreachStop(breaches_.entries()[seen]);
 }
 
-std::uint8_t SimulatedProgrammer::read_pins(int group) {
-  const std::size_t seen = breaches_.entries().size();
-  if (chip_) chip_->before_read(socket_, group);
-  if (breaches_.entries().size() > seen) stop_at_breach(seen);
-  return socket_.read_byte(group);
+std::uint8_t SimulatedProgrammer::model_bits(std::uint8_t index, std::uint8_t pins) {
+  const bool later = config_.model == Model::Later;
+  if (index == latch::kSignatureIndex && model_test_set_up()) {
+    pins &= std::uint8_t(~latch::kSignatureBits);
+    if (!later) pins |= latch::kSignatureBits;
+  }
+  if (index == latch::kEarlierButtonIndex && !later) pins = (pins & 0x7F) | (button_.sample() ? 0x80 : 0);
+  return pins;
 }
 
-std::uint8_t SimulatedProgrammer::read_index(std::uint8_t index) {
+std::uint8_t SimulatedProgrammer::read_other(std::uint8_t index) {
   const bool later = config_.model == Model::Later;
-  if (index >= latch::kTtl && index < latch::kTtl + 5) {
-    std::uint8_t pins = read_pins(index - latch::kTtl);
-    if (index == latch::kSignatureIndex && model_test_set_up()) {
-      pins &= std::uint8_t(~latch::kSignatureBits);
-      if (!later) pins |= latch::kSignatureBits;
-    }
-    if (index == latch::kEarlierButtonIndex && !later) pins = (pins & 0x7F) | (button_.sample() ? 0x80 : 0);
-    return pins;
-  }
   if (index == latch::kStatusIndex) {
     const std::uint8_t line = overcurrent_ ? latch::kOvercurrentBit : 0;
     if (later) return std::uint8_t((button_.sample() ? 0x01 : 0x00) | line);

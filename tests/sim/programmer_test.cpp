@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
 #include "sim_fixture.hpp"
 
 namespace {
@@ -197,6 +200,118 @@ TEST(SimulatedProgrammer, TransfersAndClockReadsCostVirtualTimeAndWaitsJump) {
   int reads = 0;
   while (clock.bios_ticks() == tick) ++reads;
   EXPECT_GT(reads, 0);
+}
+
+// A part that logs what it is told, with the time, and pulls pin 9 (E1h bit 0) low while
+// E0h bit 0 is low; it lets changes of `ignored` pass it by.
+class Logger final : public sim::ChipModel {
+ public:
+  struct Event {
+    int what;  // a latch select code, or 0x100 + the group read
+    std::uint8_t latch;
+    std::uint64_t time_ns;
+    friend bool operator==(const Event&, const Event&) = default;
+  };
+  explicit Logger(std::vector<Event>& log, int ignored = -1) : log_(log), ignored_(ignored) {}
+  void latch_changed(sim::Socket& socket, std::uint8_t code) override {
+    log_.push_back({code, socket.latch(code), socket.now_ns()});
+    if (code == 0xE0) socket.drive(sim::latch::pin_bit(9), 0);
+    if (code == 0xE0 && (socket.latch(0xE0) & 1)) socket.release(sim::latch::pin_bit(9));
+  }
+  void before_read(sim::Socket& socket, int group) override { log_.push_back({0x100 + group, 0, socket.now_ns()}); }
+  bool acts_on(std::uint8_t code) const override { return code != ignored_; }
+
+ private:
+  std::vector<Event>& log_;
+  int ignored_;
+};
+
+// Selects, writes (one changing nothing, one to a latch the programmer does not have),
+// reads of pins and of an index that reads nothing, and transfers at other ports.
+std::vector<platform::BusTransfer> mixed_run() {
+  const std::uint16_t d = kBase + 2;
+  return {{kBase, 0xE0, false}, {d, 0xFE, false}, {d, 0xFE, false}, {kBase, 0xE1, false}, {d, 0, true},
+          {kBase + 1, 0x55, false}, {kBase, 0, true}, {kBase, 0xE5, false}, {d, 0x40, false}, {kBase, 0x30, false},
+          {d, 0x12, false}, {d, 0, true}, {kBase, 0xE3, false}, {d, 0x5A, false}, {kBase, 0xE0, false},
+          {d, 0xFF, false}, {kBase, 0xE1, false}, {d, 0, true}};
+}
+
+TEST(SimulatedProgrammer, ARunActsAsItsTransfersMadeOneByOne) {
+  struct Case {
+    const char* name;
+    bool present;
+    int ignored;
+  };
+  for (const Case c : {Case{"every latch", true, -1}, Case{"E3h ignored", true, 0xE3}, Case{"absent", false, -1}}) {
+    SCOPED_TRACE(c.name);
+    SimConfig config;
+    config.present = c.present;
+    std::vector<Logger::Event> log_calls, log_run;
+    SimulatedProgrammer by_call(config), by_run(config);
+    by_call.plug(std::make_unique<Logger>(log_calls, c.ignored));
+    by_run.plug(std::make_unique<Logger>(log_run, c.ignored));
+
+    std::vector<platform::BusTransfer> calls = mixed_run(), run = mixed_run();
+    for (platform::BusTransfer& t : calls) {
+      if (t.in) t.value = by_call.in(t.port);
+      else by_call.out(t.port, t.value);
+    }
+    by_run.transfer(run);
+
+    for (std::size_t i = 0; i < run.size(); ++i) EXPECT_EQ(run[i].value, calls[i].value) << "transfer " << i;
+    EXPECT_EQ(log_run, log_calls);
+    EXPECT_EQ(by_run.transfers(), by_call.transfers());
+    EXPECT_EQ(by_run.clock().peek_ns(), by_call.clock().peek_ns());
+    for (int code = 0; code < 256; ++code) EXPECT_EQ(by_run.latch(std::uint8_t(code)), by_call.latch(std::uint8_t(code)));
+    if (c.present) {
+      EXPECT_EQ(calls.back().value, 0xFF) << "pin 9 released again";
+      EXPECT_EQ(calls[4].value, 0xFE) << "pin 9 pulled low by the part";
+    }
+  }
+}
+
+TEST(SimulatedProgrammer, APartIsToldOnlyOfTheLatchesItActsOn) {
+  std::vector<Logger::Event> log;
+  SimulatedProgrammer p;
+  p.plug(std::make_unique<Logger>(log, 0xE3));
+  write_latch(p, kBase, 0xE3, 0x12);
+  EXPECT_TRUE(log.empty());
+  EXPECT_EQ(read_index(p, kBase, 0xE3), 0x12) << "the latch itself is loaded";
+  log.clear();
+  p.unplug();
+  write_latch(p, kBase, 0xE3, 0x34);  // an empty socket: nobody to tell
+  p.plug(std::make_unique<Logger>(log));
+  write_latch(p, kBase, 0xE3, 0x56);
+  EXPECT_EQ(log, (std::vector<Logger::Event>{{0xE3, 0x56, p.clock().peek_ns()}}));
+}
+
+// Records a breach whenever E2h changes.
+class Touchy final : public sim::ChipModel {
+ public:
+  void latch_changed(sim::Socket& socket, std::uint8_t code) override {
+    if (code == 0xE2) socket.record({sim::Rule::UnknownSequence, "E2h", 0, socket.now_ns(), "moved", "touchy"});
+  }
+};
+
+TEST(SimulatedProgrammer, ARunStoppedAtABreachCountsTheTransfersMadeUpToIt) {
+  SimConfig config;
+  config.stop_at_breach = true;
+  SimulatedProgrammer p(config);
+  p.plug(std::make_unique<Touchy>());
+  const std::uint16_t d = kBase + 2;
+  std::vector<platform::BusTransfer> run = {
+      {kBase, 0xE1, false}, {d, 0x01, false}, {kBase, 0xE2, false}, {d, 0x02, false}, {kBase, 0xE1, false},
+      {d, 0x03, false}};
+  EXPECT_THROW(p.transfer(run), sim::BreachStop);
+  EXPECT_EQ(p.transfers(), 4u);
+  EXPECT_EQ(p.clock().peek_ns(), 4 * config.transfer_ns);
+  EXPECT_EQ(p.latch(0xE1), 0x01) << "nothing after the breach";
+  ASSERT_EQ(p.breaches().entries().size(), 1u);
+  EXPECT_EQ(p.breaches().entries()[0].time_ns, 4 * config.transfer_ns);
+  // Only the first breach ends a run; later ones are recorded.
+  run[3].value = 0x04;
+  EXPECT_NO_THROW(p.transfer(run));
+  EXPECT_EQ(p.breaches().take().size(), 2u);
 }
 
 }  // namespace

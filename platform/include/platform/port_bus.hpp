@@ -4,6 +4,7 @@
 // ports, the Linux parallel-port device; a trace wrapper records what passes.
 
 #include <cstdint>
+#include <span>
 
 namespace platform {
 
@@ -26,6 +27,13 @@ class Clock {
   }
 };
 
+// One OUT or IN of a run of transfers; an IN's value is what it read once the run is made.
+struct BusTransfer {
+  std::uint16_t port;
+  std::uint8_t value;
+  bool in;
+};
+
 class PortBus {
  public:
   virtual ~PortBus() = default;
@@ -36,6 +44,15 @@ class PortBus {
   // A write to base + 2 made directly, outside the select-then-data protocol
   // (the reset hooks); a backend may treat it as any other OUT.
   virtual void out_direct(std::uint16_t port, std::uint8_t value) { out(port, value); }
+  // Transfers made back to back, in order, each exactly as out() or in() would make it.
+  // A bus that can make a run more cheaply than call by call overrides this; the others
+  // (trace wrappers, hardware) make them one at a time.
+  virtual void transfer(std::span<BusTransfer> run) {
+    for (BusTransfer& t : run) {
+      if (t.in) t.value = in(t.port);
+      else out(t.port, t.value);
+    }
+  }
   // Whether a programmer answers at this base (the I/O base-address menu asks).
   virtual bool programmer_present(std::uint16_t base) = 0;
   virtual Clock& clock() = 0;

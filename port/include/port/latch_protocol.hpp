@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 
 #include "platform/port_bus.hpp"
 #include "port/edition_block.hpp"
@@ -54,6 +55,8 @@ class PortState {
   void ID__WR(std::uint8_t code) { bus_.out(idport, code); }
   void DATA__WR(std::uint8_t value) { bus_.out(dataport, value); }
   std::uint8_t DATA__RD() { return bus_.in(dataport); }
+  // Transfers of the two ports made back to back (port/latch_run.hpp builds them).
+  void transfer(std::span<platform::BusTransfer> run) { bus_.transfer(run); }
 
   // Pin n (1 to 40) high or low in the TTL latches; false, and no transfer, for other n.
   bool PIN_HI(int n) { return set_pin(n, true); }
@@ -71,10 +74,18 @@ class PortState {
   std::uint8_t LPT_DATA__RD();
 
   // The shadow of a latch select code; nothing for latches without one here.
-  std::optional<std::uint8_t> shadow(std::uint8_t code) const;
+  std::optional<std::uint8_t> shadow(std::uint8_t code) const {
+    if (const std::uint8_t* s = slot_in(shadows_, code)) return *s;
+    return std::nullopt;
+  }
   // A shadow changed without a transfer (AND keep, then OR set), as a routine does
   // before it writes the latch; false for a latch without a shadow.
-  bool change_shadow(std::uint8_t code, std::uint8_t keep, std::uint8_t set);
+  bool change_shadow(std::uint8_t code, std::uint8_t keep, std::uint8_t set) {
+    std::uint8_t* s = slot_in(shadows_, code);
+    if (!s) return false;
+    *s = std::uint8_t((*s & keep) | set);
+    return true;
+  }
   bool set_shadow(std::uint8_t code, std::uint8_t value) { return change_shadow(code, 0, value); }
   // The idle shadows, without a transfer: TTL latches FFh; Vop, VHH and VCC switches,
   // DACs and the other-enable latch 0 (other1 and register 01h keep theirs).
@@ -127,8 +138,26 @@ class PortState {
     std::uint8_t gnd_01 = 0;
   };
 
+  // Inline, so a constant code comes down to its member.
   template <class S>
-  static auto* slot_in(S& shadows, std::uint8_t code);
+  static auto slot_in(S& s, std::uint8_t code) -> decltype(&s.other1) {
+    if (code == latch::kRegister1) return &s.gnd_01;
+    if (code >= 0xE0 && code <= 0xE4) return &s.TTLODAT[code - 0xE0];
+    if (code >= 0xE8 && code <= 0xEC) return &s.VOPEN[code - 0xE8];
+    if (code >= 0xF0 && code <= 0xF4) return &s.vhhen[code - 0xF0];
+    switch (code) {
+      case latch::kVopDac: return &s.vopdat;
+      case latch::kVhhDac: return &s.vhhdat;
+      case latch::kVccDac: return &s.vccdat;
+      case 0xED: return &s.vccen[0];
+      case 0xEE: return &s.vccen[1];
+      case latch::kOtherEnable: return &s.otheren;
+      case 0xF5: return &s.vhhenc[0];
+      case 0xF6: return &s.vhhenc[1];
+      case latch::kOther1: return &s.other1;
+      default: return nullptr;
+    }
+  }
   bool set_pin(int n, bool high);
   std::uint16_t printer_register(int offset) const;
 

@@ -19,6 +19,11 @@ class ChipModel {
   virtual void plugged(Socket& socket) {}
   // A latch changed value (a TTL group, a DAC, a switch...): `code` is its select code.
   virtual void latch_changed(Socket& socket, std::uint8_t code) = 0;
+  // Whether a change of latch `code` can make the part act. A part that only samples
+  // some pins when another line moves (a data bus, an address taken on a strobe)
+  // answers false for their latches, and changes of those pass it by. Asked for every
+  // latch when the part is plugged.
+  virtual bool acts_on(std::uint8_t code) const { return true; }
   // The programmer is about to read the pins of group 0..4: a part whose outputs
   // change with time (a programming cycle ending) updates them here.
   virtual void before_read(Socket& socket, int group) {}

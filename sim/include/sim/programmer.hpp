@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <stdexcept>
 #include <vector>
 
@@ -52,6 +53,8 @@ class SimulatedProgrammer final : public platform::PortBus {
     if (!config_.present || port != data_port_) return 0xFF;
     return read_index(index_);
   }
+  // The same transfers, without a call through the interface for each.
+  void transfer(std::span<platform::BusTransfer> run) override;
   // Recorded; a direct write to base + 2 loads no latch. Elsewhere it acts as out().
   void out_direct(std::uint16_t port, std::uint8_t value) override;
   bool programmer_present(std::uint16_t base) override { return config_.present && base == config_.base; }
@@ -82,21 +85,66 @@ class SimulatedProgrammer final : public platform::PortBus {
   std::uint64_t transfers() const { return transfers_; }
 
  private:
-  std::uint8_t read_index(std::uint8_t index);
-  std::uint8_t read_pins(int group);
-  void write_latch(std::uint8_t code, std::uint8_t value);
-  // Ends the run at the first breach recorded since `seen` entries, when told to.
+  // What a write to each latch reaches: the latch itself, and then the part.
+  enum Route : std::uint8_t { kWritable = 1, kChipActs = 2 };
+
+  void write_latch(std::uint8_t code, std::uint8_t value) {
+    if (load_latch(code, value)) chip_acts(code);
+  }
+  // The latch takes the value; true when it changed and the part acts on it.
+  bool load_latch(std::uint8_t code, std::uint8_t value) {
+    const std::uint8_t route = route_[code];
+    if (!(route & kWritable) || latches_[code] == value) return false;
+    latches_[code] = value;
+    socket_.latch_written(code, value);
+    return route & kChipActs;
+  }
+  void chip_acts(std::uint8_t code) {
+    if (!watch_breaches_) return chip_->latch_changed(socket_, code);
+    const std::size_t seen = breaches_.entries().size();
+    chip_->latch_changed(socket_, code);
+    stop_at_breach(seen);
+  }
+  std::uint8_t read_index(std::uint8_t index) {
+    if (unsigned(index - latch::kTtl) >= 5u) return read_other(index);
+    const std::uint8_t pins = read_pins(index - latch::kTtl);
+    if (index == latch::kSignatureIndex || (index == latch::kEarlierButtonIndex && config_.model != Model::Later))
+      return model_bits(index, pins);
+    return pins;
+  }
+  std::uint8_t read_pins(int group) {
+    if (chip_) {
+      if (!watch_breaches_) {
+        chip_->before_read(socket_, group);
+      } else {
+        const std::size_t seen = breaches_.entries().size();
+        chip_->before_read(socket_, group);
+        stop_at_breach(seen);
+      }
+    }
+    return socket_.read_byte(group);
+  }
+  // The part's routes, after a part was plugged or unplugged.
+  void route_to_chip();
+  // A run with no programmer at the ports: counted, every read FFh.
+  void absent(std::span<platform::BusTransfer> run);
+  // The indices other than the TTL groups' pins.
+  std::uint8_t read_other(std::uint8_t index);
+  // The model signature and the earlier model's button on the pins of E1h and E4h.
+  std::uint8_t model_bits(std::uint8_t index, std::uint8_t pins);
+  // Ends the run at the first breach recorded since `seen` entries.
   void stop_at_breach(std::size_t seen);
-  void count_transfer() {
-    ++transfers_;
-    clock_.advance_ns(config_.transfer_ns);
+  void count_transfer() { count_transfers(1); }
+  void count_transfers(std::uint64_t n) {
+    transfers_ += n;
+    clock_.advance_ns(n * config_.transfer_ns);
   }
 
   SimConfig config_;
   VirtualClock clock_;
   BreachLog breaches_;
   std::array<std::uint8_t, 256> latches_{};
-  std::array<bool, 256> writable_{};
+  std::array<std::uint8_t, 256> route_{};
   Socket socket_;
   std::unique_ptr<ChipModel> chip_;
   StartButton button_;
@@ -105,7 +153,9 @@ class SimulatedProgrammer final : public platform::PortBus {
   std::uint8_t index_ = 0;
   bool overcurrent_ = false;
   std::uint64_t transfers_ = 0;
-  bool stopped_ = false;  // a breach has ended the run; later ones are only recorded
+  // Told to stop at the first breach, and none has ended the run yet: only then does a
+  // transfer look for new entries in the log.
+  bool watch_breaches_;
 };
 
 }  // namespace sim

@@ -10,7 +10,8 @@
 namespace sim::chips {
 namespace {
 
-constexpr std::uint8_t E0 = latch::kTtl, E1 = latch::kTtl + 1, E2 = latch::kTtl + 2;
+constexpr std::uint8_t E0 = latch::kTtl, E1 = latch::kTtl + 1, E2 = latch::kTtl + 2, E3 = latch::kTtl + 3,
+                       E4 = latch::kTtl + 4;
 constexpr int kDataGroup = 3, kHighGroup = 4;                       // pins 25-32, 33-40
 constexpr std::uint64_t kDataPins = std::uint64_t(0xFF) << 24;       // pins 25-32
 constexpr std::uint64_t kParityPin = latch::pin_bit(33);
@@ -105,6 +106,9 @@ class Rm1a final : public SimmModel {
  public:
   Rm1a(const SimmGeometry& g, SimmFaults faults) : SimmModel(g, std::move(faults), {34, 36}, "RM1A module") {}
 
+  // The address and data pins are taken when a strobe falls.
+  bool acts_on(std::uint8_t code) const override { return code == E2 || !is_ttl(code); }
+
   void latch_changed(Socket& socket, std::uint8_t code) override {
     if (!is_ttl(code)) return check_rules(socket);
     if (code != E2) return;
@@ -147,6 +151,10 @@ class Rm1b final : public SimmModel {
  public:
   Rm1b(const SimmGeometry& g, SimmFaults faults) : SimmModel(g, std::move(faults), {1, 5, 7, 9}, "RM1B") {}
 
+  // The data word is taken when CAS falls.
+  bool acts_on(std::uint8_t code) const override { return code != E3 && code != E4; }
+
+  // The handlers inlined here: a change is one call.
   void latch_changed(Socket& socket, std::uint8_t code) override {
     switch (code) {
       case E0: return e0_changed(socket);
@@ -164,8 +172,7 @@ class Rm1b final : public SimmModel {
 
   Mux mux() const { return Mux(e1_ >> 4 & 3); }
 
-  // Each handler out of line, so a transfer pays only for its own latch's.
-  [[gnu::noinline]] void e2_changed(Socket& socket) {
+  void e2_changed(Socket& socket) {
     const std::uint8_t now = socket.read_byte(2);
     const std::uint8_t fell = e2_ & ~now;
     if ((e2_ ^ now) & 0xFC) unknown(socket, "E2h", "E2h lines other than the counter resets moved");
@@ -174,7 +181,7 @@ class Rm1b final : public SimmModel {
     if (fell & 0x02) column_counter_ = 0;
   }
 
-  [[gnu::noinline]] void e0_changed(Socket& socket) {
+  void e0_changed(Socket& socket) {
     const std::uint8_t now = socket.read_byte(0);
     const std::uint8_t changed = e0_ ^ now;
     e0_ = now;
@@ -187,7 +194,7 @@ class Rm1b final : public SimmModel {
     if (changed & (kGroup1 | kGroup2)) drive_output(socket);
   }
 
-  [[gnu::noinline]] void e1_changed(Socket& socket) {
+  void e1_changed(Socket& socket) {
     const std::uint8_t now = socket.read_byte(1);
     const std::uint8_t changed = e1_ ^ now, fell = changed & e1_, rose = changed & now;
     e1_ = now;

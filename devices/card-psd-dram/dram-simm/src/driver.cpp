@@ -24,38 +24,41 @@ int data_bit_number(std::uint8_t read, std::uint8_t expected) {
   return diff ? std::bit_width(unsigned(diff)) : 0;
 }
 
-void ModuleDriver::pulse(std::uint8_t code, std::uint8_t bit) {
-  put_shadow(code, 0xFF, bit);
-  put_shadow(code, std::uint8_t(~bit), 0);
+inline void ModuleDriver::pulse(Run& run, std::uint8_t code, std::uint8_t bit) {
+  run.out_shadow(code, 0xFF, bit);
+  run.out_shadow(code, std::uint8_t(~bit), 0);
 }
 
-void ModuleDriver::address(std::uint16_t a) {
-  put(E0, std::uint8_t(a));
-  put(E1, std::uint8_t(a >> 8));
+inline void ModuleDriver::address(Run& run, std::uint16_t a) {
+  run.out(E0, std::uint8_t(a));
+  run.out(E1, std::uint8_t(a >> 8));
 }
 
 // --- power and pins
 
 void ModuleDriver::module_power_on(const LoadedType& type) {
-  begin();
-  if (type.rm1b()) {
-    put(kVopEnable33, 0x01);
-    put_shadow(kVccEnable1, 0xFF, 0x3C);
-  } else {
-    put(kVccEnable0, 0x06);
+  {
+    Run run = begin();
+    if (type.rm1b()) {
+      run.out(kVopEnable33, 0x01);
+      run.out_shadow(kVccEnable1, 0xFF, 0x3C);
+    } else {
+      run.out(kVccEnable0, 0x06);
+    }
+    run.out(kVccLevel, 0x8C);
+    run.make();
+    port_.delays.waitms(1);
+    run.out(kF5, 0x00);
   }
-  put(kVccLevel, 0x8C);
-  port_.delays.waitms(1);
-  put(kF5, 0x00);
   port_.delays.waitms(500);
   if (type.rm1b()) rm1b_init();
 }
 
 // E2h bit 3 is not a module line: it is read as high.
 int ModuleDriver::module_pins_check() {
-  begin();
+  Run run = begin();
   for (std::uint8_t code = E0; code <= E4; ++code) {
-    std::uint8_t v = get(code);
+    std::uint8_t v = run.in(code);
     if (code == E2) v |= 0x08;
     if (v != 0xFF) return 1;
   }
@@ -65,103 +68,85 @@ int ModuleDriver::module_pins_check() {
 // Address lines low, strobes, data and parity released high.
 void ModuleDriver::rm1a_idle(const LoadedType& type) {
   if (type.rm1b()) return;
-  begin();
+  Run run = begin();
   constexpr std::uint8_t idle[5] = {0x00, 0x00, 0xFF, 0xFF, 0xFF};
-  for (std::uint8_t g = 0; g < 5; ++g) put_shadow(std::uint8_t(E0 + g), 0, idle[g]);
+  for (std::uint8_t g = 0; g < 5; ++g) run.out_shadow(std::uint8_t(E0 + g), 0, idle[g]);
 }
 
 void ModuleDriver::pin17_vhh_pulse() {
-  begin();
-  put(kVhhLevel, 0x5F);
-  put_shadow(E2, 0xFF, 0x01);
-  put_shadow(kVhhEnable17, 0xFF, 0x01);
-  put_shadow(kVhhEnable17, 0xFE, 0x00);
-  put_shadow(E2, 0xFE, 0x00);
+  Run run = begin();
+  run.out(kVhhLevel, 0x5F);
+  run.out_shadow(E2, 0xFF, 0x01);
+  run.out_shadow(kVhhEnable17, 0xFF, 0x01);
+  run.out_shadow(kVhhEnable17, 0xFE, 0x00);
+  run.out_shadow(E2, 0xFE, 0x00);
 }
 
 // --- RM1A
 
-int ModuleDriver::rm1a_row_x8(std::uint16_t r, std::uint16_t n, std::span<const std::uint8_t> P) {
-  begin();
+inline std::uint8_t ModuleDriver::rm1a_write(Run& run, std::uint16_t r, std::uint16_t c, std::uint8_t keep,
+                                             std::uint8_t strobe, std::uint8_t value, bool parity) {
+  address(run, r);
+  std::uint8_t w = run.shadow(E2) & keep;
+  run.out(E2, w);
+  address(run, c);
+  run.out(E3, value);
+  if (parity) run.out(E4, value & 0x03);
+  run.out(E2, w & std::uint8_t(~strobe));
+  run.out(E2, w);
+  run.out(E2, w |= kRas | kWe);
+  return w;
+}
+
+// E2h bit 3 stays high in the x8 routine and goes low with RAS and WE in the x9 one,
+// which strobes both CAS lines and carries the parity bit on E4h.
+int ModuleDriver::rm1a_row(bool parity, std::uint16_t r, std::uint16_t n, std::span<const std::uint8_t> P) {
+  Run run = begin();
+  const std::uint8_t keep = parity ? 0xF4 : std::uint8_t(~(kRas | kWe));
+  const std::uint8_t strobe = parity ? kCas | kParityCas : kCas;
   for (std::uint16_t c = 0; c < n; ++c) {
-    // Write cycle: RAS and WE low, CAS strobed; E2h bit 3 stays high.
-    address(r);
-    std::uint8_t w = shadow(E2) & std::uint8_t(~(kRas | kWe));
-    put(E2, w);
-    address(c);
-    put(E3, P[c]);
-    put(E2, w & std::uint8_t(~kCas));
-    put(E2, w);
-    put(E2, w |= kRas | kWe);
+    std::uint8_t w = rm1a_write(run, r, c, keep, strobe, P[c], parity);
     // Read cycle.
-    address(r);
-    put(E2, w &= std::uint8_t(~kRas));
-    address(c);
-    put(E2, w & std::uint8_t(~kCas));
-    put(E3, 0xFF);
-    const std::uint8_t d = get(E3);
-    put(E2, w);
-    put(E2, w | kRas);
-    if (int bad = data_bit_number(d, P[c])) return bad;
+    address(run, r);
+    run.out(E2, w &= std::uint8_t(~kRas));
+    address(run, c);
+    run.out(E2, w & std::uint8_t(~strobe));
+    run.out(E3, 0xFF);
+    const std::uint8_t d = run.in(E3);
+    std::uint8_t p = 0;
+    if (parity) {
+      run.out(E4, 0x03);
+      p = run.in(E4);
+    }
+    run.out(E2, w);
+    run.out(E2, w | kRas);
+    if (int bad = parity_or_data(d, p, P[c], parity)) return bad;
   }
   return 0;
 }
 
+int ModuleDriver::rm1a_row_x8(std::uint16_t r, std::uint16_t n, std::span<const std::uint8_t> P) {
+  return rm1a_row(false, r, n, P);
+}
 int ModuleDriver::rm1a_row_x9(std::uint16_t r, std::uint16_t n, std::span<const std::uint8_t> P) {
-  begin();
-  constexpr std::uint8_t kBothCas = kCas | kParityCas;
-  for (std::uint16_t c = 0; c < n; ++c) {
-    // Write cycle: RAS, WE and E2h bit 3 low; both CAS strobed.
-    address(r);
-    std::uint8_t w = shadow(E2) & 0xF4;
-    put(E2, w);
-    address(c);
-    put(E3, P[c]);
-    put(E4, P[c] & 0x03);
-    put(E2, w & std::uint8_t(~kBothCas));
-    put(E2, w);
-    put(E2, w |= kRas | kWe);
-    // Read cycle.
-    address(r);
-    put(E2, w &= std::uint8_t(~kRas));
-    address(c);
-    put(E2, w & std::uint8_t(~kBothCas));
-    put(E3, 0xFF);
-    const std::uint8_t d = get(E3);
-    put(E4, 0x03);
-    const std::uint8_t p = get(E4);
-    put(E2, w);
-    put(E2, w | kRas);
-    if (int bad = parity_or_data(d, p, P[c], true)) return bad;
-  }
-  return 0;
+  return rm1a_row(true, r, n, P);
 }
 
 // Row 0, all columns written first, then read back without releasing the data lines.
 int ModuleDriver::rm1a_pin(bool parity, std::uint16_t n, std::span<const std::uint8_t> P) {
-  begin();
+  Run run = begin();
   const std::uint8_t strobe = parity ? kCas | kParityCas : kCas;
+  for (std::uint16_t c = 0; c < n; ++c) rm1a_write(run, 0, c, 0xF4, strobe, P[c], parity);
   for (std::uint16_t c = 0; c < n; ++c) {
-    address(0);
-    const std::uint8_t w = shadow(E2) & 0xF4;
-    put(E2, w);
-    address(c);
-    put(E3, P[c]);
-    if (parity) put(E4, P[c] & 0x03);
-    put(E2, w & std::uint8_t(~strobe));
-    put(E2, w);
-    put(E2, w | kRas | kWe);
-  }
-  for (std::uint16_t c = 0; c < n; ++c) {
-    address(0);
-    const std::uint8_t w = shadow(E2) & 0xF6;
-    put(E2, w);
-    address(c);
-    put(E2, w & std::uint8_t(~strobe));
-    const std::uint8_t d = get(E3);
-    const std::uint8_t p = parity ? get(E4) : 0;
-    put(E2, w);
-    put(E2, w | kRas);
+    address(run, 0);
+    const std::uint8_t w = run.shadow(E2) & 0xF6;
+    run.out(E2, w);
+    address(run, c);
+    run.out(E2, w & std::uint8_t(~strobe));
+    const std::uint8_t d = run.in(E3);
+    const std::uint8_t p = parity ? run.in(E4) : 0;
+    run.out(E2, w);
+    run.out(E2, w | kRas);
     if (int bad = parity_or_data(d, p, P[c], parity)) return bad;
   }
   return 0;
@@ -173,51 +158,68 @@ int ModuleDriver::rm1a_pin_x9(std::uint16_t n, std::span<const std::uint8_t> P) 
 // --- RM1B
 
 void ModuleDriver::latch_e2_b0_pulse() {
-  begin();
-  pulse(E2, 0x01);
+  Run run = begin();
+  pulse(run, E2, 0x01);
 }
 void ModuleDriver::latch_e2_b1_pulse() {
-  begin();
-  pulse(E2, 0x02);
+  Run run = begin();
+  pulse(run, E2, 0x02);
 }
 void ModuleDriver::latch_e1_b7_pulse() {
-  begin();
-  pulse(E1, 0x80);
+  Run run = begin();
+  pulse(run, E1, 0x80);
 }
 
 void ModuleDriver::rm1b_init() {
-  begin();
-  put_shadow(E0, 0xDF, 0x00);
-  std::uint8_t w = shadow(E1) & 0xFD;
-  put(E1, w);
-  put(E1, w &= 0xFB);
-  put(E1, w |= 0x04);
-  put(E1, w &= 0xFB);
-  put(E1, w |= 0x06);
-  put_shadow(E0, 0xFF, 0x20);
+  Run run = begin();
+  run.out_shadow(E0, 0xDF, 0x00);
+  std::uint8_t w = run.shadow(E1) & 0xFD;
+  run.out(E1, w);
+  run.out(E1, w &= 0xFB);
+  run.out(E1, w |= 0x04);
+  run.out(E1, w &= 0xFB);
+  run.out(E1, w |= 0x06);
+  run.out_shadow(E0, 0xFF, 0x20);
 }
 
-ModuleDriver::Word ModuleDriver::read_word(std::uint8_t group1, std::uint8_t group2) {
-  Word word{};
+inline void ModuleDriver::read_word(Run& run, std::uint8_t group1, std::uint8_t group2, Word& word) {
   const std::uint8_t select[2] = {group1, group2};
   for (int g = 0; g < 2; ++g) {
-    put(E0, select[g]);
-    put(E4, 0xFF);
-    word.h[g] = get(E4);
-    put(E3, 0xFF);
-    word.l[g] = get(E3);
+    run.out(E0, select[g]);
+    run.out(E4, 0xFF);
+    run.in(E4, word.h[g]);
+    run.out(E3, 0xFF);
+    run.in(E3, word.l[g]);
   }
-  put(E0, 0xFF);
+  run.out(E0, 0xFF);
+}
+
+inline ModuleDriver::Word ModuleDriver::read_cycle(Run& run, std::uint8_t& w, std::uint8_t group1,
+                                                   std::uint8_t group2, bool next_column) {
+  run.out(E1, w &= 0xFD);
+  Word word{};
+  read_word(run, group1, group2, word);
+  run.out(E1, w |= 0x03);
+  if (next_column) {
+    run.out(E1, w |= 0x40);
+    run.out(E1, w &= 0xBF);
+  }
+  run.make();
   return word;
 }
 
-int ModuleDriver::compare_word(const Word& w, std::uint16_t k, std::span<const std::uint8_t> P) {
+inline int ModuleDriver::compare_word(const Word& w, std::uint16_t k, std::span<const std::uint8_t> P) {
+  const std::uint8_t low = P[2u * k], high = P[2u * k + 1];
+  if (w.h[0] == high && w.h[1] == high && w.l[0] == low && w.l[1] == low) return 0;
+  return word_failure(w, k, low, high);
+}
+
+int ModuleDriver::word_failure(const Word& w, std::uint16_t k, std::uint8_t low, std::uint8_t high) {
   struct Check {
     std::uint8_t read;
     std::uint8_t expected;
     int s, g;
   };
-  const std::uint8_t low = P[2u * k], high = P[2u * k + 1];
   const Check checks[4] = {{w.h[1], high, 1, 2}, {w.l[1], low, 0, 2}, {w.h[0], high, 1, 1}, {w.l[0], low, 0, 1}};
   for (const Check& c : checks) {
     if (c.read == c.expected) continue;
@@ -228,88 +230,77 @@ int ModuleDriver::compare_word(const Word& w, std::uint16_t k, std::span<const s
   return 0;
 }
 
-void ModuleDriver::rm1b_write_columns(std::uint8_t w, std::uint16_t n, std::span<const std::uint8_t> P) {
+inline void ModuleDriver::rm1b_write_columns(Run& run, std::uint8_t w, std::uint16_t n, std::span<const std::uint8_t> P) {
   for (std::uint16_t k = 0; k < n; ++k) {
-    put(E3, P[2u * k]);
-    put(E4, P[2u * k + 1]);
-    put(E1, w &= 0xFD);
-    put(E1, w |= 0x02);
-    put(E1, w |= 0x40);
-    put(E1, w &= 0xBF);
+    run.out(E3, P[2u * k]);
+    run.out(E4, P[2u * k + 1]);
+    run.out(E1, w &= 0xFD);
+    run.out(E1, w |= 0x02);
+    run.out(E1, w |= 0x40);
+    run.out(E1, w &= 0xBF);
   }
 }
 
 int ModuleDriver::rm1b_row_1bank(std::uint16_t n, std::span<const std::uint8_t> P) {
-  begin();
-  return row_1bank(n, P);
+  Run run = begin();
+  return row_1bank(run, n, P);
 }
 
-int ModuleDriver::row_1bank(std::uint16_t n, std::span<const std::uint8_t> P) {
-  pulse(E2, 0x02);
-  std::uint8_t w = (shadow(E1) & 0xDF) | 0x10;
-  put(E1, w);
-  put(E1, w &= 0xF3);
-  put(E1, w = (w | 0x20) & 0xEF);
-  rm1b_write_columns(w, n, P);
+inline int ModuleDriver::row_1bank(Run& run, std::uint16_t n, std::span<const std::uint8_t> P) {
+  pulse(run, E2, 0x02);
+  std::uint8_t w = (run.shadow(E1) & 0xDF) | 0x10;
+  run.out(E1, w);
+  run.out(E1, w &= 0xF3);
+  run.out(E1, w = (w | 0x20) & 0xEF);
+  rm1b_write_columns(run, w, n, P);
 
-  pulse(E2, 0x02);
-  w = (shadow(E1) & 0xDF) | 0x10;
-  put(E1, w);
-  put(E1, w &= 0xFB);
-  put(E1, w = (w | 0x20) & 0xEF);
+  pulse(run, E2, 0x02);
+  w = (run.shadow(E1) & 0xDF) | 0x10;
+  run.out(E1, w);
+  run.out(E1, w &= 0xFB);
+  run.out(E1, w = (w | 0x20) & 0xEF);
+  run.make();  // each column's run then starts on an empty queue
   for (std::uint16_t k = 0; k < n; ++k) {
-    put(E1, w &= 0xFD);
-    const Word word = read_word(0xFD, 0xFB);
-    put(E1, w |= 0x03);
-    put(E1, w |= 0x40);
-    put(E1, w &= 0xBF);
-    if (int bad = compare_word(word, k, P)) return bad;
+    if (int bad = compare_word(read_cycle(run, w, 0xFD, 0xFB, true), k, P)) return bad;
   }
   return 0;
 }
 
 int ModuleDriver::rm1b_row_2bank(std::uint16_t n, std::span<const std::uint8_t> P) {
-  begin();
+  Run run = begin();
   // Both banks written at once.
-  pulse(E2, 0x02);
-  std::uint8_t w = (shadow(E1) & 0xDF) | 0x10;
-  put(E1, w);
-  put(E1, w &= 0xF3);
-  put_shadow(E0, 0xDF, 0x00);
-  put(E1, w = (w | 0x20) & 0xEF);
-  rm1b_write_columns(w, n, P);
+  pulse(run, E2, 0x02);
+  std::uint8_t w = (run.shadow(E1) & 0xDF) | 0x10;
+  run.out(E1, w);
+  run.out(E1, w &= 0xF3);
+  run.out_shadow(E0, 0xDF, 0x00);
+  run.out(E1, w = (w | 0x20) & 0xEF);
+  rm1b_write_columns(run, w, n, P);
 
-  pulse(E2, 0x02);
+  pulse(run, E2, 0x02);
+  run.make();  // each column's run then starts on an empty queue
   for (std::uint16_t k = 0; k < n; ++k) {
-    put_shadow(E0, 0xFF, 0x20);
+    run.out_shadow(E0, 0xFF, 0x20);
     // Bank 1.
-    w = (shadow(E1) & 0xDF) | 0x10;
-    put(E1, w);
-    put(E1, w &= 0xFB);
-    put(E1, w = (w | 0x20) & 0xEF);
-    put(E1, w &= 0xFD);
-    const Word bank1 = read_word(0xFD, 0xFB);
-    put(E1, w |= 0x03);
-    if (int bad = compare_word(bank1, k, P)) return bad;
+    w = (run.shadow(E1) & 0xDF) | 0x10;
+    run.out(E1, w);
+    run.out(E1, w &= 0xFB);
+    run.out(E1, w = (w | 0x20) & 0xEF);
+    if (int bad = compare_word(read_cycle(run, w, 0xFD, 0xFB, false), k, P)) return bad;
     // Bank 2.
-    w = (shadow(E1) & 0xDF) | 0x10;
-    put(E1, w);
-    put_shadow(E0, 0xDF, 0x00);
-    put(E1, w = (w | 0x20) & 0xEF);
-    put(E1, w &= 0xFD);
-    const Word bank2 = read_word(0xDD, 0xBB);
-    put(E1, w |= 0x03);
-    put(E1, w |= 0x40);
-    put(E1, w &= 0xBF);
-    if (int bad = compare_word(bank2, k, P)) return bad;
+    w = (run.shadow(E1) & 0xDF) | 0x10;
+    run.out(E1, w);
+    run.out_shadow(E0, 0xDF, 0x00);
+    run.out(E1, w = (w | 0x20) & 0xEF);
+    if (int bad = compare_word(read_cycle(run, w, 0xDD, 0xBB, true), k, P)) return bad;
   }
   return 0;
 }
 
 int ModuleDriver::rm1b_pin(std::uint16_t n, std::span<const std::uint8_t> P) {
-  begin();
-  pulse(E2, 0x01);
-  return row_1bank(n, P);
+  Run run = begin();
+  pulse(run, E2, 0x01);
+  return row_1bank(run, n, P);
 }
 
 }  // namespace dram_simm

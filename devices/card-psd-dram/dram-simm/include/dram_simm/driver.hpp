@@ -6,16 +6,17 @@
 // E1h carries its strobes, E0h selects the read group and the second bank, E3h/E4h are
 // the low and high byte of a 16-bit data word.
 //
-// The routines are byte sequences on the latches (port::LatchSequence), written back to
-// back without delays: a latch is selected once for consecutive transfers to it, and a
-// value is written to the latch without going through its shadow unless the sequence
-// names the shadow.
+// The routines are byte sequences on the latches, written back to back without delays: a
+// latch is selected once for consecutive transfers to it, and a value is written to the
+// latch without going through its shadow unless the sequence names the shadow. Each
+// routine hands its sequence to the bus in runs (port::LatchRun); a read-back is
+// compared once its run is made, before any transfer that follows the comparison.
 
 #include <cstdint>
 #include <span>
 
 #include "dram_simm/module_types.hpp"
-#include "port/latch_lines.hpp"
+#include "port/latch_run.hpp"
 #include "port/port.hpp"
 
 namespace dram_simm {
@@ -24,7 +25,7 @@ namespace dram_simm {
 // parity bit. RM1B: (s << 8) | g, s the byte (0 low, 1 high), g the read group (1, 2).
 class ModuleDriver {
  public:
-  explicit ModuleDriver(port::Port& port) : port_(port), seq_(port.io) {}
+  explicit ModuleDriver(port::Port& port) : port_(port) {}
 
   void module_power_on(const LoadedType& type);
   int module_pins_check();
@@ -52,28 +53,39 @@ class ModuleDriver {
   std::uint8_t bad_byte = 0;
 
  private:
-  // A transfer sequence starts by selecting its first latch.
-  void begin() { seq_.start(); }
-  void put(std::uint8_t code, std::uint8_t value) { seq_.out(code, value); }
-  std::uint8_t get(std::uint8_t code) { return seq_.in(code); }
-  // The shadow changed, then the latch written from it.
-  void put_shadow(std::uint8_t code, std::uint8_t keep, std::uint8_t set) { seq_.out_shadow(code, keep, set); }
-  std::uint8_t shadow(std::uint8_t code) const { return seq_.shadow(code); }
-  void pulse(std::uint8_t code, std::uint8_t bit);
-  void address(std::uint16_t a);
+  using Run = port::LatchRun;
+  // A routine's transfer sequence: it starts by selecting its first latch, and what it
+  // queued is made by the time the routine returns.
+  Run begin() { return Run(port_.io, queue_); }
+  // The helpers below are inlined into their routine, so its run stays in registers.
+  [[gnu::always_inline]] static void pulse(Run& run, std::uint8_t code, std::uint8_t bit);
+  [[gnu::always_inline]] static void address(Run& run, std::uint16_t a);
 
   struct Word {
     std::uint8_t h[2], l[2];
   };
-  Word read_word(std::uint8_t group1, std::uint8_t group2);
+  // Both read groups' bytes, into `word` once the run is made.
+  [[gnu::always_inline]] static void read_word(Run& run, std::uint8_t group1, std::uint8_t group2, Word& word);
+  // A read cycle from E1h's working byte w: CAS low, both groups' bytes, CAS high, and the
+  // next column when asked; the run made, the word returned.
+  [[gnu::always_inline]] static Word read_cycle(Run& run, std::uint8_t& w, std::uint8_t group1, std::uint8_t group2,
+                                                bool next_column);
+  // 0 when both groups read the pattern's word k, else the failure, reported.
   int compare_word(const Word& w, std::uint16_t k, std::span<const std::uint8_t> P);
+  int word_failure(const Word& w, std::uint16_t k, std::uint8_t low, std::uint8_t high);
   // The column writes of both RM1B write passes, E1h from the working byte w.
-  void rm1b_write_columns(std::uint8_t w, std::uint16_t n, std::span<const std::uint8_t> P);
-  int row_1bank(std::uint16_t n, std::span<const std::uint8_t> P);
+  [[gnu::always_inline]] static void rm1b_write_columns(Run& run, std::uint8_t w, std::uint16_t n, std::span<const std::uint8_t> P);
+  [[gnu::always_inline]] int row_1bank(Run& run, std::uint16_t n, std::span<const std::uint8_t> P);
+  // An RM1A write cycle at row r, column c: E2h's working byte from its shadow AND keep,
+  // the byte (and with parity its bits 0-1 on E4h) strobed in, RAS and WE written back
+  // high; that last byte returned.
+  [[gnu::always_inline]] static std::uint8_t rm1a_write(Run& run, std::uint16_t r, std::uint16_t c, std::uint8_t keep,
+                                                        std::uint8_t strobe, std::uint8_t value, bool parity);
+  int rm1a_row(bool parity, std::uint16_t r, std::uint16_t n, std::span<const std::uint8_t> P);
   int rm1a_pin(bool parity, std::uint16_t n, std::span<const std::uint8_t> P);
 
   port::Port& port_;
-  port::LatchSequence seq_;
+  Run::Queue queue_;
 };
 
 // 1 + the highest bit in which the two bytes differ; 0 when they are equal.
