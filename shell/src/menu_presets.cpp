@@ -100,6 +100,32 @@ MainMenu fuse_link_menu(bool redraw_after_type) {
   return m;
 }
 
+MainMenu jedec_cpld_menu(std::string_view save_line, std::string_view auto_line, bool redraw_after_type) {
+  MainMenu m;
+  m.lines = {
+      {4, "1. DOS SHELL"},
+      {5, "2. Load JEDEC file to buffer"},
+      {6, std::string(save_line)},
+      {7, "4. Edit buffer     7. Display buffer"},
+      {8, "5. Change I/O base address"},
+      {10, "T. Type select"},
+      {11, "B. Blank check     D. Display"},
+      {12, "P. Program         " + std::string(auto_line)},
+      {13, "R. Read            V. Verify"},
+      {14, "S. Security fuse blow"},
+      {15, "E. Erase"},
+      {17, "Q. Quit"},
+      {18, kMenuRule},
+  };
+  m.keys = common_keys("123457TBDPARVSEQ");
+  m.redraw_after = redraw_after_type ? "1247DT" : "1247D";
+  m.echo = EchoRule::AllButCrLf;
+  m.prompt_form = PromptForm::RewriteRow;
+  m.ledoff_before_key = true;
+  m.x_prefix = XPrefix::InternalMenu;
+  return m;
+}
+
 bool rom_type_0_or_2(const MenuState& s) { return s.RomType == 0 || s.RomType == 2; }
 bool card_address_free(const MenuState& s) { return !s.MachineTypeFixed; }
 

@@ -44,5 +44,10 @@ MainMenu pld_gang_menu(std::string_view auto_line);
 // The main menu of the bipolar fuse-link programs: the gang menu without erase; the
 // whole screen drawn again after 1, 2, 4, 7 and D, and T where `redraw_after_type`.
 MainMenu fuse_link_menu(bool redraw_after_type = false);
+// The main menu of the single-socket JEDEC CPLD programs with an erase key and the
+// internal menu: the file keys with the program's save line, T, the operation keys with
+// its auto line, security and erase; the whole screen drawn again after 1, 2, 4, 7 and
+// D, and T where `redraw_after_type`.
+MainMenu jedec_cpld_menu(std::string_view save_line, std::string_view auto_line, bool redraw_after_type);
 
 }  // namespace shell
