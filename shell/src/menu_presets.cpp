@@ -126,6 +126,33 @@ MainMenu jedec_cpld_menu(std::string_view save_line, std::string_view auto_line,
   return m;
 }
 
+MainMenu pof_service_menu(const std::vector<MenuLine>& program_lines, std::string_view common,
+                          std::string_view device_commands, std::string redraw_after) {
+  MainMenu m;
+  m.lines = {
+      {5, "1. DOS SHELL"},
+      {6, "2. Load POF file to buffer"},
+      {7, "3. Save buffer to disk"},
+      {8, "4. Edit buffer     7. Display buffer"},
+      {9, "5. Change I/O base address"},
+  };
+  m.lines.insert(m.lines.end(), program_lines.begin(), program_lines.end());
+  m.lines.insert(m.lines.end(), {{21, "Q. Quit"}, {22, kMenuRule}});
+  const MenuCondition service = [](const MenuState& st) { return st.service_flag; };
+  m.keys = common_keys(common);
+  for (char k : device_commands) m.keys.push_back({std::uint16_t(k), MenuAction::DeviceCommand, service});
+  m.keys.push_back({'7', MenuAction::DisplayBuffer, {}});
+  m.keys.push_back({'Z', MenuAction::TargetZone, service});
+  m.keys.push_back({'O', MenuAction::LoopVerify, service});
+  m.keys.push_back({kCtrlQ, MenuAction::QuitKeepSettings, {}});
+  m.service_sequence = true;
+  m.redraw_after = std::move(redraw_after);
+  m.echo = EchoRule::AllButCrLfEsc;
+  m.prompt_form = PromptForm::RewriteRow;
+  m.ctrl_q_quits = true;
+  return m;
+}
+
 bool rom_type_0_or_2(const MenuState& s) { return s.RomType == 0 || s.RomType == 2; }
 bool card_address_free(const MenuState& s) { return !s.MachineTypeFixed; }
 

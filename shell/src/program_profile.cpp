@@ -60,19 +60,25 @@ ProgramProfile type_select_mcu_profile(std::string name) {
   return p;
 }
 
-ProgramProfile large_mcu_profile(std::string name) {
+ProgramProfile large_pof_profile(std::string name) {
   ProgramProfile p;
   p.name = std::move(name);
   p.frame = FrameBuild::Large;
   p.start_up = large_frame_start_up();
-  p.reset_printer_at_quit = true;
   MainScreenLayout& s = p.screen;
   s.banner = banner_for(p.name).value_or(BannerOptions{});
   s.colours = main_screen_colours(4);
   s.heading_row = 4;
-  s.buffer_lines = BufferLines::SizeAndAddress;
-  s.buffer_lines_row = 20;
+  s.buffer_lines = BufferLines::None;
   p.selection = selection_profile(p.name, {});
+  return p;
+}
+
+ProgramProfile large_mcu_profile(std::string name) {
+  ProgramProfile p = large_pof_profile(std::move(name));
+  p.reset_printer_at_quit = true;
+  p.screen.buffer_lines = BufferLines::SizeAndAddress;
+  p.screen.buffer_lines_row = 20;
   return p;
 }
 

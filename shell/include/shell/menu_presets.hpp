@@ -50,4 +50,11 @@ MainMenu fuse_link_menu(bool redraw_after_type = false);
 // D, and T where `redraw_after_type`.
 MainMenu jedec_cpld_menu(std::string_view save_line, std::string_view auto_line, bool redraw_after_type);
 
+// The main menu of the large POF programs: keys 1 to 5 from row 5 (7 beside 4), the
+// program's lines below them, Q at row 21; the program's keys of the common actions and
+// its device commands, which like Z and O's loop verify want the service flag that U, I,
+// u sets; 7 and Ctrl-Q, which quits keeping the settings.
+MainMenu pof_service_menu(const std::vector<MenuLine>& program_lines, std::string_view common,
+                          std::string_view device_commands, std::string redraw_after);
+
 }  // namespace shell

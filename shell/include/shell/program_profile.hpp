@@ -62,9 +62,12 @@ ProgramProfile small_mcu_profile(std::string name);
 // with "A. Auto(B&P&V)" from row 11, Q at row 17.
 ProgramProfile type_select_mcu_profile(std::string name);
 
-// The frame of the large MCU programs: the large frame and its start-up, the printer reset at
-// quit, the banner of the name, the menu from row 4 and the buffer lines from row 20; the
-// menu lines and keys are the program's.
+// The frame of the large POF programs: the large frame and its start-up, the banner of
+// the name, the menu from row 4 and no buffer lines; the menu is the program's.
+ProgramProfile large_pof_profile(std::string name);
+
+// The frame of the large MCU programs: the large POF frame with the printer reset at quit
+// and the buffer lines from row 20; the menu lines and keys are the program's.
 ProgramProfile large_mcu_profile(std::string name);
 
 }  // namespace shell
