@@ -13,45 +13,16 @@
 set -euo pipefail
 
 program=${1:?usage: max5000.sh PATH-TO-max5000-cpld}
-for tool in tmux /usr/bin/python3 cmp; do
-  if ! command -v "$tool" >/dev/null 2>&1; then
-    echo "$tool is not installed: skipped"
-    exit 77
-  fi
-done
-if ! /usr/bin/python3 -c "import crcmod" 2>/dev/null; then
-  echo "python3-crcmod is not installed: skipped"
-  exit 77
-fi
-
-socket="max5000-$$"
-work=$(mktemp -d)
-pane=max
 . "$(dirname "${BASH_SOURCE[0]}")/tmux_pane.sh"
-keys() { tm send-keys -t "$pane" "$@"; }
+. "$(dirname "${BASH_SOURCE[0]}")/pof_steps.sh"
+needs tmux /usr/bin/python3 cmp
+needs_crcmod
+pane_setup max5000
 fill="$(dirname "${BASH_SOURCE[0]}")/fill_pof_cells.py"
 
-start() {
-  rm -f "$work"/*.dat
-  tm new-session -d -s "$pane" -x 80 -y 25 \
-    "cd '$work' && LANG=C.UTF-8 DEVPROG_SIM_CHIP='$1' '$program'; echo exit=\$?; sleep 30"
-  wait_for "Select function ?"
-}
-row() { screen | sed -n "$(($1 + 1))p"; }
-run_screen() {  # key, prompt, text that ends it
-  keys "$1"
-  wait_for "$2"
-  keys Y
-  wait_for "$3"
-}
 leave() {
   keys Enter
   ready
-}
-quit() {
-  keys Q
-  wait_for "exit=0"
-  tm kill-session -t "$pane"
 }
 wait_gone() {  # text: until the pane no longer shows it (up to 120 s)
   local i
@@ -87,20 +58,16 @@ load() {
   keys Enter
   ready
 }
-crc() { row 6 | grep -o 'CRC   Check Sum  : [0-9A-F]*'; }
 
 # EPM5032: the empty image saved, filled by the script, loaded, programmed, read, saved.
-start ""
+start "$program" ""
 select_type 1
 row 1 | grep -qF "*TYPE: EPM5032" || fail "the type is not EPM5032"
 save E.POF
 /usr/bin/python3 "$fill" "$work/E.POF" "$work/F.POF" 5
 load F.POF "Ok !   END ADDR. : 01785"
 loaded=$(crc)
-run_screen P "Ready to program" "Verifying array fuses now... "
-wait_rows " OK ! " 2
-[ "$(row 13 | cut -c41-80 | grep -c ' OK ! ')" = 1 ] || fail "program did not pass"
-[ "$(row 15 | cut -c41-80 | grep -c ' OK ! ')" = 1 ] || fail "verify did not pass"
+program_passes
 leave
 run_screen R "Ready to read" " OK ! "
 leave
@@ -111,7 +78,7 @@ quit
 
 # The command-register parts: EPM5128A (type 7) and EPM5192(NEW ID) (type 8).
 for type in 7 8; do
-  start ""
+  start "$program" ""
   select_type $type
   save E$type.POF
   /usr/bin/python3 "$fill" "$work/E$type.POF" "$work/F$type.POF" 5 --shared-322
@@ -130,7 +97,7 @@ for type in 7 8; do
   quit
 done
 
-start "epm5128a+stuck=0.33"
+start "$program" "epm5128a+stuck=0.33"
 select_type 7
 /usr/bin/python3 "$fill" "$work/E7.POF" "$work/G7.POF" 5 --first-full --shared-322
 load G7.POF "Ok !   END ADDR. : $(printf "%05X" $(($(stat -c %s "$work/G7.POF") - 1)))"
@@ -140,7 +107,7 @@ leave
 quit
 
 # A stuck first cell.
-start "epm5032+stuck=0.0"
+start "$program" "epm5032+stuck=0.0"
 select_type 1
 /usr/bin/python3 "$fill" "$work/E.POF" "$work/G.POF" 5 --first-full
 load G.POF "Ok !   END ADDR. : 01785"
@@ -149,7 +116,7 @@ leave
 quit
 
 # The engineering mode's Vmarg window and switch.
-start ""
+start "$program" ""
 keys U I u
 wait_for "I. Read ID. code"
 row 15 | grep -qF "F. Vmarg [Default]" || fail "the default Vmarg is not shown"

@@ -13,48 +13,19 @@ set -euo pipefail
 
 first=${1:?usage: max7000.sh PATH-TO-epm7032-cpld PATH-TO-epm7000-cpld}
 second=${2:?usage: max7000.sh PATH-TO-epm7032-cpld PATH-TO-epm7000-cpld}
-for tool in tmux /usr/bin/python3 cmp; do
-  if ! command -v "$tool" >/dev/null 2>&1; then
-    echo "$tool is not installed: skipped"
-    exit 77
-  fi
-done
-if ! /usr/bin/python3 -c "import crcmod" 2>/dev/null; then
-  echo "python3-crcmod is not installed: skipped"
-  exit 77
-fi
-
-socket="max7000-$$"
-work=$(mktemp -d)
-pane=max
 . "$(dirname "${BASH_SOURCE[0]}")/tmux_pane.sh"
-keys() { tm send-keys -t "$pane" "$@"; }
+. "$(dirname "${BASH_SOURCE[0]}")/pof_steps.sh"
+needs tmux /usr/bin/python3 cmp
+needs_crcmod
+pane_setup max7000
 make_pof="$(dirname "${BASH_SOURCE[0]}")/make_pof.py"
 
 /usr/bin/python3 "$make_pof" EPM7032 "$work/T32.POF"
 /usr/bin/python3 "$make_pof" EPM7128LC84 "$work/T128.POF"
 
-start() {
-  rm -f "$work"/*.dat
-  tm new-session -d -s "$pane" -x 80 -y 25 \
-    "cd '$work' && LANG=C.UTF-8 DEVPROG_SIM_CHIP='$2' '$1'; echo exit=\$?; sleep 30"
-  wait_for "Select function ?"
-}
-row() { screen | sed -n "$(($1 + 1))p"; }
-run_screen() {  # key, prompt, text that ends it
-  keys "$1"
-  wait_for "$2"
-  keys Y
-  wait_for "$3"
-}
 leave() {
   keys Enter
   wait_for "Select function ?"
-}
-quit() {
-  keys Q
-  wait_for "exit=0"
-  tm kill-session -t "$pane"
 }
 select_type() {
   keys T
@@ -78,10 +49,7 @@ walk() {  # program, type key, file, end address, type name
   select_type "$2"
   row 1 | grep -qF "*TYPE: $5" || fail "the type is not $5"
   load "$3" "Ok !   END ADDR. : $4"
-  run_screen P "Ready to program" "Verifying array fuses now... "
-  wait_rows " OK ! " 2
-  [ "$(row 13 | cut -c41-80 | grep -c ' OK ! ')" = 1 ] || fail "program did not pass"
-  [ "$(row 15 | cut -c41-80 | grep -c ' OK ! ')" = 1 ] || fail "verify did not pass"
+  program_passes
   leave
   run_screen B "Ready to check" "ERROR at row 0 !"
   leave
