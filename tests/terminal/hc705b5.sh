@@ -12,28 +12,11 @@ set -euo pipefail
 program=${1:?usage: hc705b5.sh PATH-TO-hc705b5-mcu}
 . "$(dirname "${BASH_SOURCE[0]}")/tmux_pane.sh"
 . "$(dirname "${BASH_SOURCE[0]}")/image_steps.sh"
+. "$(dirname "${BASH_SOURCE[0]}")/hc705_steps.sh"
 needs tmux sdas6808 sdld6808 srec_cat cmp
 pane_setup hc705b5
 
-cat > "$work/count.s" <<'ASM'
-        .area CODE
-start:  clrx
-loop:   stx     *0x80
-        incx
-        bra     loop
-        .rept   0x3f00
-        .db     0x5a
-        .endm
-ASM
-(cd "$work" && sdas6808 -o count.rel count.s && sdld6808 -n -b CODE=0x0020 -i count.ihx count.rel &&
-  srec_cat count.ihx -intel -o count.s19 -motorola &&
-  srec_cat count.ihx -intel -fill 0x00 0x0000 0x4000 -o count.bin -binary)
-
-go() {
-  keys "$1"
-  wait_for "$2"
-  keys Y
-}
+assemble_count 0x0020 0x3f00 0x5a 0x00 0x4000
 
 start_program "$program" DEVPROG_SIM_CHIP=
 # pick_type NUMBER NAME [ANSWER]: ANSWER to the question before a modified buffer is filled.

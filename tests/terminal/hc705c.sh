@@ -10,28 +10,12 @@ set -euo pipefail
 program=${1:?usage: hc705c.sh PATH-TO-hc705c-mcu}
 . "$(dirname "${BASH_SOURCE[0]}")/tmux_pane.sh"
 . "$(dirname "${BASH_SOURCE[0]}")/image_steps.sh"
+. "$(dirname "${BASH_SOURCE[0]}")/hc705_steps.sh"
 needs tmux sdas6808 sdld6808 srec_cat cmp
 pane_setup hc705c
 
-cat > "$work/count.s" <<'ASM'
-        .area CODE
-start:  clrx
-loop:   stx     *0x80
-        incx
-        bra     loop
-        .rept   0x3dfa
-        .db     0x5a
-        .endm
-ASM
-(cd "$work" && sdas6808 -o count.rel count.s && sdld6808 -n -b CODE=0x0100 -i count.ihx count.rel &&
-  srec_cat count.ihx -intel -o count.s19 -motorola &&
-  srec_cat count.ihx -intel -fill 0xff 0x0000 0x4000 -o count.bin -binary)
+assemble_count 0x0100 0x3dfa 0x5a 0xff 0x4000
 
-go() {
-  keys "$1"
-  wait_for "$2"
-  keys Y
-}
 load() {
   keys 2
   wait_for "File name:"

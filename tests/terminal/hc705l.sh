@@ -10,38 +10,11 @@ set -euo pipefail
 program=${1:?usage: hc705l.sh PATH-TO-hc705l-mcu}
 . "$(dirname "${BASH_SOURCE[0]}")/tmux_pane.sh"
 . "$(dirname "${BASH_SOURCE[0]}")/image_steps.sh"
+. "$(dirname "${BASH_SOURCE[0]}")/hc705_steps.sh"
 needs tmux sdas6808 sdld6808 srec_cat cmp
 pane_setup hc705l
 
-cat > "$work/count.s" <<'ASM'
-        .area CODE
-start:  clrx
-loop:   stx     *0x80
-        incx
-        bra     loop
-        .rept   0x3ffa
-        .db     0x5a
-        .endm
-ASM
-(cd "$work" && sdas6808 -o count.rel count.s && sdld6808 -n -b CODE=0x1000 -i count.ihx count.rel &&
-  srec_cat count.ihx -intel -generate 0x0800 0x0801 -constant 0x12 -o count.s19 -motorola &&
-  srec_cat count.ihx -intel -fill 0xff 0x0000 0x10000 -o count.bin -binary)
-
-go() {
-  keys "$1"
-  wait_for "$2"
-  keys Y
-}
-# The read screen closes once the read is done.
-closed() {
-  local i
-  for ((i = 0; i < 1200; i++)); do
-    screen | grep -qF -- "$1" || return 0
-    sleep 0.1
-  done
-  fail "\"$1\" stayed"
-}
-
+assemble_count 0x1000 0x3ffa 0x5a 0xff 0x10000 -generate 0x0800 0x0801 -constant 0x12
 start_program "$program" DEVPROG_SIM_CHIP=
 keys T
 wait_for "SELECT NUMBER ?"
@@ -49,24 +22,8 @@ keys 1
 wait_for "MC68HC705L16"
 keys Enter
 wait_for "Select function ?"
-keys 2
-wait_for "File name:"
-keys -l count.s19
-keys Enter
-wait_for "<B>in ,<M>otorla S HEX <B/M>?"
-keys M
-wait_for "Ok !"
-keys Enter
-wait_for "Select function ?"
-go P "Ready to program (Y/<CR>)?"
-wait_for "Verify ok !"
-for text in "Load data ok" "Program ok !"; do
-  screen | grep -qF "$text" || fail "P shows \"$text\""
-done
-keys Enter
-go R "Ready to read (Y/<CR>)?"
-closed " READ : "
-save_zone out.bin
+load_bm count.s19 M "<B>in ,<M>otorla S HEX <B/M>?"
+program_read_back "Load data ok" "Program ok !"
 cmp "$work/out.bin" "$work/count.bin" || fail "the part read back differs from srec_cat's binary"
 keys Q
 wait_for "exit=0"
