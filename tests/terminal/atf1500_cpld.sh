@@ -15,14 +15,6 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 needs tmux jedutil python3
 pane_setup atf1500
 . "$here/jedec_steps.sh"
-run_screen() {
-  keys "$1"
-  wait_for "$2"
-  keys Y
-  wait_for "$3"
-  keys Enter
-  wait_for "Select function ?"
-}
 choose_type() {
   keys T
   wait_for "SELECT NUMBER ?"
@@ -44,7 +36,7 @@ wait_rows "  Ok" 2
 screen | grep -A1 -F "Programming now..." | grep -qF "  Ok" || fail "programming says Ok"
 keys Enter
 wait_for "Select function ?"
-run_screen R "Ready to read (Y/<CR>)?" "  Ok"
+screen_step R "Ready to read (Y/<CR>)?" "  Ok"
 save_jedec out.jed
 wait_for "Select function ?"
 keys Q
@@ -85,11 +77,11 @@ wait_for "exit=0"
 
 start_chip atf1500a:blank+sig=303031463135303030305330
 choose_type 1 ATF1500A
-run_screen P "Ready to program (Y/<CR>)?" "ID error"
+screen_step P "Ready to program (Y/<CR>)?" "ID error"
 
 start_chip atf1500:blank+sig=blank
 choose_type 0 ATF1500/L
-run_screen P "Ready to program (Y/<CR>)?" "Security fuse and UES row are disabled"
+screen_step P "Ready to program (Y/<CR>)?" "Security fuse and UES row are disabled"
 screen | grep -qF "S. Security" && fail "S is not offered on the ATF1500/L"
 # X then z: the signature row's six words and the ID check's switch, on at start.
 keys X z

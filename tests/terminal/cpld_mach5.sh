@@ -9,28 +9,11 @@
 set -euo pipefail
 
 program=${1:?usage: cpld_mach5.sh PATH-TO-cpld-mach5}
-for tool in tmux jedutil python3; do
-  if ! command -v "$tool" >/dev/null 2>&1; then
-    echo "$tool is not installed: skipped"
-    exit 77
-  fi
-done
-
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-socket="cpld-mach5-$$"
-work=$(mktemp -d)
-pane=mach5
 . "$here/tmux_pane.sh"
-keys() { tm send-keys -t "$pane" "$@"; }
+needs tmux jedutil python3
+pane_setup cpld-mach5
 . "$here/jedec_steps.sh"
-run_screen() {
-  keys "$1"
-  wait_for "$2"
-  keys Y
-  wait_for "$3"
-  keys Enter
-  wait_for "Select function ?"
-}
 
 # A random MACH5-128 map without the fuses the part does not hold: the odd fuses of each
 # block's second row and the last 256 level-3 fuses.
@@ -61,21 +44,14 @@ save_jedec out.jed
 wait_for "Select function ?"
 same_fuses "$work/map.bin" "$work/out.jed"
 
-keys P
-wait_for "Ready to program (Y/<CR>)?"
-keys Y
-wait_for "Verifying array fuses now..."
-wait_rows "  Ok" 2
-screen | grep -qF "Programming array fuses now..." || fail "the program step is named"
-keys Enter
-wait_for "Select function ?"
-run_screen R "Ready to read (Y/<CR>)?" "  Ok"
+program_and_verify "Programming array fuses now..."
+screen_step R "Ready to read (Y/<CR>)?" "  Ok"
 screen | grep -qF "Check Sum : $checksum" || fail "the map read back has the file's C value"
 keys Q
 wait_for "exit=0"
 
 start_chip mach5-256
-run_screen P "Ready to program (Y/<CR>)?" "ID Error !"
+screen_step P "Ready to program (Y/<CR>)?" "ID Error !"
 # X then z: the Internal Use menu; 2 shows the part's IDCODE 07841003h, most significant first.
 keys X z
 wait_for "SELECT NUMBER <1,2>?"

@@ -63,13 +63,18 @@ screen_step() {
   wait_for "Select function ?"
 }
 
-# P: the program and verify steps each say "  Ok".
+# P: the program and verify steps each say "  Ok", each TEXT on the screen with them.
+#   program_and_verify [TEXT...]
 program_and_verify() {
+  local text
   keys P
   wait_for "Ready to program (Y/<CR>)?"
   keys Y
   wait_for "Verifying array fuses now..."
   wait_rows "  Ok" 2
+  for text in "$@"; do
+    screen | grep -qF -- "$text" || fail "P shows \"$text\""
+  done
   keys Enter
   wait_for "Select function ?"
 }

@@ -13,29 +13,11 @@
 set -euo pipefail
 
 program=${1:?usage: mach_cpld.sh PATH-TO-mach-cpld}
-for tool in tmux jedutil python3; do
-  if ! command -v "$tool" >/dev/null 2>&1; then
-    echo "$tool is not installed: skipped"
-    exit 77
-  fi
-done
-
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-socket="mach-cpld-$$"
-work=$(mktemp -d)
-pane=mach
 . "$here/tmux_pane.sh"
-keys() { tm send-keys -t "$pane" "$@"; }
+needs tmux jedutil python3
+pane_setup mach-cpld
 . "$here/jedec_steps.sh"
-# A screen's key, its go key and the text that ends it, then back to the menu.
-run_screen() {
-  keys "$1"
-  wait_for "$2"
-  keys Y
-  wait_for "$3"
-  keys Enter
-  wait_for "Select function ?"
-}
 choose_type() {
   keys T
   wait_for "SELECT NUMBER ?"
@@ -67,7 +49,7 @@ load_jedec map.jed
 screen | grep -qF "Check Sum : $checksum" || fail "the TARGET ZONE shows the file's C value $checksum"
 
 program_and_verify
-run_screen R "Ready to read (Y/<CR>)?" "  Ok"
+screen_step R "Ready to read (Y/<CR>)?" "  Ok"
 save_jedec out.jed
 wait_for "Select function ?"
 keys Q
@@ -75,7 +57,7 @@ wait_for "exit=0"
 same_fuses "$work/map.bin" "$work/out.jed"
 
 start_chip mach445:blank+id=0756C003
-run_screen P "Ready to program (Y/<CR>)?" "ID Error !"
+screen_step P "Ready to program (Y/<CR>)?" "ID Error !"
 # X then z: the Internal Use menu; 2 shows the part's 32 ID bits, most significant first.
 keys X z
 wait_for "SELECT NUMBER <1,2>?"
@@ -97,7 +79,7 @@ choose_and_restart 0 MACH130 -MACH1
 load_jedec map130.jed
 screen | grep -qF "Check Sum : $checksum" || fail "the TARGET ZONE shows the MACH130 file's C value $checksum"
 program_and_verify
-run_screen R "Ready to read (Y/<CR>)?" "  Ok"
+screen_step R "Ready to read (Y/<CR>)?" "  Ok"
 screen | grep -qF "Check Sum : $checksum" || fail "the MACH130 read back has the file's C value"
 save_jedec out130.jed
 wait_for "Select function ?"
@@ -155,8 +137,8 @@ wait_for "Security fuse blow now ..."
 wait_for "  Ok"
 keys Enter
 wait_for "Select function ?"
-run_screen V "Ready to verify (Y/<CR>)?" "Error at A block array"
-run_screen E "Ready to erase (Y/<CR>)?" "  Ok"
+screen_step V "Ready to verify (Y/<CR>)?" "Error at A block array"
+screen_step E "Ready to erase (Y/<CR>)?" "  Ok"
 keys A
 wait_for "(Y/<CR>)?"
 keys Y
@@ -191,7 +173,7 @@ choose_and_restart 4 MACH435 -MACH435
 load_jedec map.jed
 screen | grep -qF "Check Sum : $checksum" || fail "the TARGET ZONE shows the MACH435 file's C value $checksum"
 program_and_verify
-run_screen R "Ready to read (Y/<CR>)?" "  Ok"
+screen_step R "Ready to read (Y/<CR>)?" "  Ok"
 save_jedec out435.jed
 wait_for "Select function ?"
 keys Q
@@ -199,7 +181,7 @@ wait_for "exit=0"
 same_fuses "$work/map.bin" "$work/out435.jed"
 
 start_chip mach435:blank+id=15
-run_screen P "Ready to program (Y/<CR>)?" "ID Error !"
+screen_step P "Ready to program (Y/<CR>)?" "ID Error !"
 keys Q
 wait_for "exit=0"
 echo "PASS: mach-cpld chooses, loads, programs, verifies, reads and saves a MACH445, a MACH130 and a MACH435, lists, blows, erases and runs AUTO on the MACH130 and refuses another ID in a terminal"
