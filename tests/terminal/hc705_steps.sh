@@ -30,16 +30,6 @@ go() {
   keys Y
 }
 
-# Waits (up to 120 s) until TEXT has left the pane: a screen that closes once its work is done.
-closed() {
-  local i
-  for ((i = 0; i < 1200; i++)); do
-    screen | grep -qF -- "$1" || return 0
-    sleep 0.1
-  done
-  fail "\"$1\" stayed"
-}
-
 # P with Y until "Verify ok !", each TEXT on the screen with it; R with Y until the read
 # screen closes; key 3 saves the zone to out.bin.
 #   program_read_back [TEXT...]
@@ -52,6 +42,6 @@ program_read_back() {
   done
   keys Enter
   go R "Ready to read (Y/<CR>)?"
-  closed " READ : "
+  wait_gone " READ : "
   save_zone out.bin
 }

@@ -24,14 +24,6 @@ leave() {
   keys Enter
   ready
 }
-wait_gone() {  # text: until the pane no longer shows it (up to 120 s)
-  local i
-  for ((i = 0; i < 1200; i++)); do
-    screen | grep -qF -- "$1" || return 0
-    sleep 0.1
-  done
-  fail "\"$1\" never went"
-}
 select_type() {
   keys T
   wait_for "TYPE SELECT"

@@ -16,14 +16,6 @@ work=$(mktemp -d)
 pane=shell
 # shellcheck source=tmux_pane.sh
 source "$(dirname "$0")/tmux_pane.sh"
-wait_gone() {
-  local i
-  for ((i = 0; i < 1200; i++)); do
-    screen | grep -qF -- "$1" || return 0
-    sleep 0.1
-  done
-  fail "\"$1\" stayed"
-}
 
 echo "PS1='child> '" > "$work/shellrc"
 cat > "$work/user-shell" <<SH

@@ -58,6 +58,17 @@ wait_rows() {
   fail "\"$1\" never showed on $2 rows"
 }
 
+# Waits (up to 120 s) until a fixed text has left the pane: a screen that closes once its
+# work is done.
+wait_gone() {
+  local i
+  for ((i = 0; i < 1200; i++)); do
+    screen | grep -qF -- "$1" || return 0
+    sleep 0.1
+  done
+  fail "\"$1\" stayed"
+}
+
 # Waits (up to 120 s) until the main menu's prompt waits for a key again on row 24 (keys
 # typed before it are dropped).
 ready() {
