@@ -53,6 +53,18 @@ void Link::usart_reset() {
   clear_bits(w_.usart_reset.latch, w_.usart_reset.mask);
 }
 
+void Link::usart_start(bool settle_after_idle) {
+  port::Delays& d = delays();
+  usart_reset();
+  d.dly01m();
+  usart_mode_write();
+  d.dly01m();
+  usart_ctl_write();
+  d.dly01m();
+  strobe_nibble(0x6);
+  if (settle_after_idle) d.dly01m();
+}
+
 void Link::usart_control_write(std::uint8_t value) {
   port::Delays& d = delays();
   switch (w_.control) {

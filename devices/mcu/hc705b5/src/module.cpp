@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "hc705_boot/image_compare.hpp"
 
 namespace hc705b5 {
 namespace {
@@ -113,17 +112,9 @@ bool Hc705b5Module::bootload(Operation op) {
 
 // The USART reset and set-up, the strobes idle, the configuration byte.
 static void usart_and_config(hc705_boot::Link& l, std::uint8_t config, bool delay_after_idle) {
-  port::Delays& d = l.delays();
-  l.usart_reset();
-  d.dly01m();
-  l.usart_mode_write();
-  d.dly01m();
-  l.usart_ctl_write();
-  d.dly01m();
-  l.strobe_nibble(0x6);
-  if (delay_after_idle) d.dly01m();
+  l.usart_start(delay_after_idle);
   cfg_latch_load(l, config);
-  d.dly01m();
+  l.delays().dly01m();
 }
 
 // The status inputs released, the mode bits, the pins released, the part's VDD and VHH,
@@ -246,24 +237,16 @@ int Hc705b5Module::readop(int target) {
   return r == LinkResult::Ok ? 0 : kLinkFailure;
 }
 
-int Hc705b5Module::compare_image(const std::function<std::uint8_t(std::uint32_t)>& expected) {
+int Hc705b5Module::read_back() {
   const int r = readop(2);
   mask_image();
-  if (r != 0) return r;
+  return r;
+}
+
+// The EEPROM rows of types 2 and 4 are left out.
+bool Hc705b5Module::skipped(std::uint32_t a) const {
   const bool skip_eeprom = row().number == 2 || row().number == 4;
-  const auto differs = hc705_boot::first_difference(
-      image_, row().last, expected, [skip_eeprom](std::uint32_t a) { return skip_eeprom && a >= 0x0100 && a <= 0x01FF; });
-  if (!differs) return 0;
-  fail_address_ = *differs;
-  return kWrongByte;
-}
-
-int Hc705b5Module::blankop() {
-  return compare_image([this](std::uint32_t) { return row().blank; });
-}
-
-int Hc705b5Module::verifyop() {
-  return compare_image([this](std::uint32_t a) { return std::uint8_t(buffer_.ReadBuffer(a)); });
+  return skip_eeprom && a >= 0x0100 && a <= 0x01FF;
 }
 
 int Hc705b5Module::stream_program(std::uint32_t first, std::uint32_t last,

@@ -1,6 +1,5 @@
 #include "hc705l/module.hpp"
 
-#include "hc705_boot/image_compare.hpp"
 #include "hc705_boot/progress.hpp"
 #include "hc705l_loader_images/program_l16.hpp"
 #include "hc705l_loader_images/program_l5.hpp"
@@ -60,13 +59,11 @@ void each_address(const std::array<Range, 2>& ranges, F&& f) {
 const TypeRow& type_row(int type) { return kRows[type == 1 ? 1 : 0]; }
 
 mcu_eprom_family::McuTables tables() {
-  mcu_eprom_family::McuTables t;
-  t.makers = kMakers;
-  t.vpp = {kVppNames, kVppCodes};
-  t.vcc = {kVccNames, kVccCodes};
-  t.blank_bit = "FF";
-  t.device_starts = kDeviceStarts;
-  return t;
+  return {.makers = kMakers,
+          .vpp = {kVppNames, kVppCodes},
+          .vcc = {kVccNames, kVccCodes},
+          .blank_bit = "FF",
+          .device_starts = kDeviceStarts};
 }
 
 std::unique_ptr<device::Module> make_module(const mcu_eprom_family::ModuleInputs& in) {
@@ -107,14 +104,7 @@ void Hc705lModule::power_up(Mode mode) {
     d.waitms(50);
   }
   link_.set_bits(kE2, kStreamLine);
-  link_.usart_reset();
-  d.dly01m();
-  link_.usart_mode_write();
-  d.dly01m();
-  link_.usart_ctl_write();
-  d.dly01m();
-  link_.strobe_nibble(0x6);
-  d.dly01m();
+  link_.usart_start();
   link_.set_bits(kE1, 0x0C | kStrobe);
   d.dly01m();
   set_mode(mode);
@@ -260,23 +250,11 @@ int Hc705lModule::progop() {
   return result;
 }
 
-int Hc705lModule::compare_image(const std::function<std::uint8_t(std::uint32_t)>& expected) {
+// The gap fill only after a whole dump.
+int Hc705lModule::read_back() {
   const int read = readop(2);
-  if (read != 0) return read;
-  const int type = type_ ? type_() : 0;
-  gap_fill(image_, type);
-  const auto differs = hc705_boot::first_difference(image_, type_row(type).size - 1, expected);
-  if (!differs) return 0;
-  fail_address_ = *differs;
-  return kWrongByte;
-}
-
-int Hc705lModule::blankop() {
-  return compare_image([](std::uint32_t) { return std::uint8_t(0xFF); });
-}
-
-int Hc705lModule::verifyop() {
-  return compare_image([this](std::uint32_t a) { return std::uint8_t(buffer_.ReadBuffer(a)); });
+  if (read == 0) gap_fill(image_, type_ ? type_() : 0);
+  return read;
 }
 
 int Hc705lModule::operate(device::Op op, const device::OpArgument& argument) {

@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "hc705_boot/image_compare.hpp"
 #include "hc705_boot/progress.hpp"
 #include "hc705sr3_loader_images/program_sr3.hpp"
 #include "hc705sr3_loader_images/read_sr3.hpp"
@@ -36,12 +35,7 @@ bool outside(std::uint32_t a) { return a <= 0x0FFF || (a >= 0x1F00 && a <= 0x1FE
 }  // namespace
 
 mcu_eprom_family::McuTables tables() {
-  mcu_eprom_family::McuTables t;
-  t.makers = kMakers;
-  t.vpp = {kVppNames, kVppCodes};
-  t.vcc = {kVccNames, kVccCodes};
-  t.blank_bit = "FF";
-  return t;
+  return {.makers = kMakers, .vpp = {kVppNames, kVppCodes}, .vcc = {kVccNames, kVccCodes}, .blank_bit = "FF"};
 }
 
 std::unique_ptr<device::Module> make_module(const mcu_eprom_family::ModuleInputs& in) {
@@ -70,14 +64,7 @@ bool Hc705sr3Module::open(std::span<const std::uint8_t> download, std::uint16_t 
   d.dly01m();
   p.io.set_latch_bits(kVccEnable, 0x18);
   d.waitms(200);
-  link_.usart_reset();
-  d.dly01m();
-  link_.usart_mode_write();
-  d.dly01m();
-  link_.usart_ctl_write();
-  d.dly01m();
-  link_.strobe_nibble(0x6);
-  d.dly01m();
+  link_.usart_start();
   link_.set_bits(kE2, 0x06);
   link_.set_bits(kE1, 0x04);
   link_.clear_bits(kE1, kRequest);
@@ -176,22 +163,10 @@ int Hc705sr3Module::progop() {
   return result;
 }
 
-int Hc705sr3Module::compare_image(const std::function<std::uint8_t(std::uint32_t)>& expected) {
+int Hc705sr3Module::read_back() {
   const int r = readop(2);
   gap_fill(image_);
-  if (r != 0) return r;
-  const auto differs = hc705_boot::first_difference(image_, kLast, expected);
-  if (!differs) return 0;
-  fail_address_ = *differs;
-  return kWrongByte;
-}
-
-int Hc705sr3Module::blankop() {
-  return compare_image([](std::uint32_t) { return std::uint8_t(0xFF); });
-}
-
-int Hc705sr3Module::verifyop() {
-  return compare_image([this](std::uint32_t a) { return std::uint8_t(buffer_.ReadBuffer(a)); });
+  return r;
 }
 
 int Hc705sr3Module::operate(device::Op op, const device::OpArgument& argument) {

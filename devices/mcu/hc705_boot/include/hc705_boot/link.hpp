@@ -69,6 +69,9 @@ class Link {
   void strobe_nibble(std::uint8_t nibble);
 
   void usart_reset();
+  // The USART reset, its mode and command bytes, the strobes idle; 0.1 ms after each step
+  // (after the last only when `settle_after_idle`).
+  void usart_start(bool settle_after_idle = true);
   void usart_mode_write() { usart_control_write(w_.mode); }
   void usart_ctl_write() { usart_control_write(w_.command); }
   void usart_control_write(std::uint8_t value);

@@ -13,8 +13,7 @@
 #include <span>
 
 #include "console/buffer.hpp"
-#include "device/port_control.hpp"
-#include "hc705_boot/link.hpp"
+#include "hc705_boot/boot_module.hpp"
 #include "hc705_boot/loaders.hpp"
 
 namespace hc705b5 {
@@ -41,7 +40,7 @@ struct TypeRow {
 };
 
 inline constexpr int kTypeCount = 7;
-inline constexpr int kLinkFailure = 1, kWrongByte = 2;
+inline constexpr int kLinkFailure = 1, kWrongByte = hc705_boot::kWrongByte;
 
 const TypeRow& type_row(int n);
 std::span<const TypeRow> type_rows();
@@ -50,28 +49,20 @@ std::uint32_t device_zone_start(const TypeRow& row);
 // The type's memory: the whole 32 KB buffer filled with its blank byte.
 void fill_for_type(const TypeRow& row, console::Buffer& buffer);
 
-class Hc705b5Module final : public device::PortControl {
+class Hc705b5Module final : public hc705_boot::BootModule {
  public:
   Hc705b5Module(port::Port& port, std::function<int()> type, console::Buffer& buffer, console::Buffer& image,
                 std::function<void(std::uint32_t)> show_address = {})
-      : PortControl(port),
-        link_(port, hc705_boot::kB5Wiring),
-        type_(std::move(type)),
-        buffer_(buffer),
-        image_(image),
-        show_(std::move(show_address)) {}
+      : BootModule(port, hc705_boot::kB5Wiring, buffer, image, std::move(show_address)), type_(std::move(type)) {}
 
   // DeviceCheck with Key 'R', 'P' or 'E': the loader memory filled for that operation
   // (types 0-3; the others load nothing and give 0); non-zero with the failing offset as
   // `resultadr`. Read (into the buffer, then the mask), Blank, Verify, Program, Erase.
   int operate(device::Op op, const device::OpArgument& argument) override;
-  std::uint32_t resultadr() const override { return fail_address_; }
 
   // Into the buffer (target 1) or the device image (2); the mask follows in `operate`.
   int load(hc705_boot::Operation op);
   int readop(int target);
-  int blankop();
-  int verifyop();
   int progop();
   int eraseop();
   void mask_buffer() { mask(buffer_); }
@@ -80,7 +71,6 @@ class Hc705b5Module final : public device::PortControl {
   int optr_read();
   int optr_prog(std::uint8_t value);
 
-  std::uint32_t fail_address() const { return fail_address_; }
   // The loader-memory offset that did not read back, after a failed bootload.
   std::optional<int> load_error() const { return load_error_; }
   const TypeRow& row() const { return type_row(type_()); }
@@ -88,7 +78,6 @@ class Hc705b5Module final : public device::PortControl {
   // The program's own main-menu keys (G, O), handed on from the frame.
   void set_command(std::function<bool(std::uint16_t)> command) { command_ = std::move(command); }
   bool device_command(std::uint16_t key) override { return command_ && command_(key); }
-  hc705_boot::Link& link() { return link_; }
 
  private:
   bool bootload(hc705_boot::Operation op);
@@ -103,17 +92,15 @@ class Hc705b5Module final : public device::PortControl {
   void work_off();
   int stream_program(std::uint32_t first, std::uint32_t last, const std::function<std::uint8_t(std::uint32_t)>& byte_at,
                      port::DelayId after_byte, bool only_when_not_blank);
-  int compare_image(const std::function<std::uint8_t(std::uint32_t)>& expected);
+  int read_back() override;
+  std::uint32_t last_compared() const override { return row().last; }
+  bool skipped(std::uint32_t address) const override;
+  std::uint8_t blank_byte() const override { return row().blank; }
   void mask(console::Buffer& target);
   std::uint16_t vop(bool programming) const;
 
-  hc705_boot::Link link_;
   std::function<int()> type_;
-  console::Buffer& buffer_;
-  console::Buffer& image_;
-  std::function<void(std::uint32_t)> show_;
   std::function<bool(std::uint16_t)> command_;
-  std::uint32_t fail_address_ = 0;
   std::optional<int> load_error_;
   std::optional<hc705_boot::Operation> loaded_;  // the loader memory holds its loader, VCC on
 };

@@ -18,13 +18,12 @@
 #include <vector>
 
 #include "console/buffer.hpp"
-#include "device/port_control.hpp"
-#include "hc705_boot/link.hpp"
+#include "hc705_boot/boot_module.hpp"
 #include "mcu_eprom_family/family.hpp"
 
 namespace hc705l {
 
-inline constexpr int kLinkFailure = 1, kWrongByte = 2;
+inline constexpr int kLinkFailure = 1, kWrongByte = hc705_boot::kWrongByte;
 inline constexpr int kTypeCount = 2;
 
 struct Range {
@@ -49,46 +48,33 @@ std::unique_ptr<device::Module> make_module(const mcu_eprom_family::ModuleInputs
 // set to FFh.
 void gap_fill(console::Buffer& target, int type);
 
-class Hc705lModule final : public device::PortControl {
+class Hc705lModule final : public hc705_boot::BootModule {
  public:
   Hc705lModule(port::Port& port, std::function<int()> type, console::Buffer& buffer, console::Buffer& image,
                std::function<void(std::uint32_t)> show_address = {})
-      : PortControl(port),
-        link_(port, hc705_boot::kLWiring),
-        type_(std::move(type)),
-        buffer_(buffer),
-        image_(image),
-        show_(std::move(show_address)) {}
+      : BootModule(port, hc705_boot::kLWiring, buffer, image, std::move(show_address)), type_(std::move(type)) {}
 
   // Read (Image 1: into the buffer, else the device image), then the gap fill;
   // DeviceCheck: the loader download; Program: the program stream (after a download of
   // its own unless DeviceCheck just made one); Blank and Verify.
   int operate(device::Op op, const device::OpArgument& argument) override;
-  std::uint32_t resultadr() const override { return fail_address_; }
 
   // The dump into the buffer (1) or the device image (2). Into the buffer only once
   // the whole dump came: a failed read leaves the buffer as it was.
   int readop(int target);
   int loaderload();
   int progop();
-  int blankop();
-  int verifyop();
-  std::uint32_t fail_address() const { return fail_address_; }
 
  private:
   enum class Mode : std::uint8_t { Download = 0xF0, Dump = 0xC0, Program = 0x80 };
   void power_up(Mode mode);
   void power_down();
   void set_mode(Mode mode);
-  int compare_image(const std::function<std::uint8_t(std::uint32_t)>& expected);
+  int read_back() override;
+  std::uint32_t last_compared() const override { return row().size - 1; }
   const TypeRow& row() const { return type_row(type_ ? type_() : 0); }
 
-  hc705_boot::Link link_;
   std::function<int()> type_;
-  console::Buffer& buffer_;
-  console::Buffer& image_;
-  std::function<void(std::uint32_t)> show_;
-  std::uint32_t fail_address_ = 0;
   bool loaded_ = false;  // the part runs its loader, supplies on
 };
 

@@ -13,13 +13,12 @@
 #include <span>
 
 #include "console/buffer.hpp"
-#include "device/port_control.hpp"
-#include "hc705_boot/link.hpp"
+#include "hc705_boot/boot_module.hpp"
 #include "mcu_eprom_family/family.hpp"
 
 namespace hc705sr3 {
 
-inline constexpr int kLinkFailure = 1, kWrongByte = 2;
+inline constexpr int kLinkFailure = 1, kWrongByte = hc705_boot::kWrongByte;
 inline constexpr std::uint32_t kLast = 0x1FFF;
 
 // The MOTOROLA table of the one type, and the module of a run (each address of a
@@ -33,39 +32,26 @@ std::span<const std::uint8_t> program_download();
 // 0000h-0FFFh and 1F00h-1FEFh, outside the part's memory, set to FFh.
 void gap_fill(console::Buffer& target);
 
-class Hc705sr3Module final : public device::PortControl {
+class Hc705sr3Module final : public hc705_boot::BootModule {
  public:
   Hc705sr3Module(port::Port& port, console::Buffer& buffer, console::Buffer& image,
                  std::function<void(std::uint32_t)> show_address = {})
-      : PortControl(port),
-        link_(port, hc705_boot::kSr3Wiring),
-        buffer_(buffer),
-        image_(image),
-        show_(std::move(show_address)) {}
+      : BootModule(port, hc705_boot::kSr3Wiring, buffer, image, std::move(show_address)) {}
 
   // Read (Image 1: into the buffer, else the device image), then the gap fill; Blank,
   // Verify and Program.
   int operate(device::Op op, const device::OpArgument& argument) override;
-  std::uint32_t resultadr() const override { return fail_address_; }
 
   int readop(int target);
   int progop();
-  int blankop();
-  int verifyop();
-  std::uint32_t fail_address() const { return fail_address_; }
-  hc705_boot::Link& link() { return link_; }
 
  private:
   bool open(std::span<const std::uint8_t> download, std::uint16_t vop);
   void power_down();
   std::optional<std::uint8_t> wait_and_read_pins();
-  int compare_image(const std::function<std::uint8_t(std::uint32_t)>& expected);
-
-  hc705_boot::Link link_;
-  console::Buffer& buffer_;
-  console::Buffer& image_;
-  std::function<void(std::uint32_t)> show_;
-  std::uint32_t fail_address_ = 0;
+  // The gap fill after every read, whole or not.
+  int read_back() override;
+  std::uint32_t last_compared() const override { return kLast; }
 };
 
 }  // namespace hc705sr3
