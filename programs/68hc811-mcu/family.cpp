@@ -32,17 +32,8 @@ class Hc811Setup final : public shell::TypeSetup {
   std::optional<hc811::TypeRow> row_;
 };
 
-class Hc811Family final : public Family {
+class Hc811Family final : public SetupFamily<Hc811Setup> {
  public:
-  shell::TypeSetupFactory type_setup() const override {
-    return [] { return std::make_unique<Hc811Setup>(); };
-  }
-  std::unique_ptr<shell::TypeSetup> make_type_setup() override {
-    auto setup = std::make_unique<Hc811Setup>();
-    setup_ = setup.get();
-    return setup;
-  }
-
   std::unique_ptr<device::Module> make_module(shell::Program& p) override {
     if (!p.port()) return nullptr;
     program_ = &p;
@@ -61,29 +52,18 @@ class Hc811Family final : public Family {
   }
 
   std::optional<operations::ScreenSet> operation_screens() const override {
-    std::optional<operations::ScreenSet> set = operations::screen_set_for("68hc811-mcu");
-    if (!set) return set;
-    const auto own = [this](operations::Screen screen, void (*run)(operations::Desk&, const Hc811Screens&)) {
-      operations::ScreenEntry e;
-      e.screen = screen;
-      e.flow = operations::Flow::Own;
-      e.own = [this, run](operations::Desk& desk) {
+    const auto own = [this](void (*run)(operations::Desk&, const Hc811Screens&)) {
+      return [this, run](operations::Desk& desk) {
         if (const std::optional<Hc811Screens> s = screens()) run(desk, *s);
       };
-      return e;
     };
-    set->screens.push_back(own(operations::Screen::Auto, auto_run));
-    set->screens.push_back(own(operations::Screen::Display, display_device));
-    set->screens.push_back(own(operations::Screen::Compare, compare_device));
-    return set;
+    return operations::with_own_screens(operations::screen_set_for("68hc811-mcu"),
+                                        {{operations::Screen::Auto, own(auto_run)},
+                                         {operations::Screen::Display, own(display_device)},
+                                         {operations::Screen::Compare, own(compare_device)}});
   }
 
-  void fit_desk(shell::Program& program, operations::Desk& desk) override {
-    desk.target_zone = [&program](int flag) {
-      program.target_zone().target_zone(flag, program.zones(), program.buffers().main);
-    };
-    desk.stat_zone = [&program] { program.device_selection().stat_zone(); };
-  }
+  void fit_desk(shell::Program& program, operations::Desk& desk) override { fit_zone_panels(program, desk); }
 
  private:
   std::optional<Hc811Screens> screens() const {
@@ -104,7 +84,6 @@ class Hc811Family final : public Family {
     return *desk_;
   }
 
-  Hc811Setup* setup_ = nullptr;
   shell::Program* program_ = nullptr;
   hc811::Hc811Module* module_ = nullptr;
   std::unique_ptr<operations::Desk> desk_;

@@ -83,17 +83,8 @@ class B5Setup final : public shell::TypeSetup {
   int type_ = 0;
 };
 
-class B5Family final : public Family {
+class B5Family final : public SetupFamily<B5Setup> {
  public:
-  shell::TypeSetupFactory type_setup() const override {
-    return [] { return std::make_unique<B5Setup>(); };
-  }
-  std::unique_ptr<shell::TypeSetup> make_type_setup() override {
-    auto setup = std::make_unique<B5Setup>();
-    setup_ = setup.get();
-    return setup;
-  }
-
   std::unique_ptr<device::Module> make_module(shell::Program& p) override {
     if (!p.port()) return nullptr;
     program_ = &p;
@@ -113,28 +104,17 @@ class B5Family final : public Family {
   }
 
   std::optional<operations::ScreenSet> operation_screens() const override {
-    std::optional<operations::ScreenSet> set = operations::screen_set_for("hc705b5-mcu");
-    if (!set) return set;
-    const auto own = [this](operations::Screen screen, void (*run)(operations::Desk&, hc705b5::Hc705b5Module&)) {
-      operations::ScreenEntry e;
-      e.screen = screen;
-      e.flow = operations::Flow::Own;
-      e.own = [this, run](operations::Desk& desk) {
+    const auto own = [this](void (*run)(operations::Desk&, hc705b5::Hc705b5Module&)) {
+      return [this, run](operations::Desk& desk) {
         if (module_) run(desk, *module_);
       };
-      return e;
     };
-    set->screens.push_back(own(operations::Screen::Display, display_device));
-    set->screens.push_back(own(operations::Screen::Compare, compare_device));
-    return set;
+    return operations::with_own_screens(
+        operations::screen_set_for("hc705b5-mcu"),
+        {{operations::Screen::Display, own(display_device)}, {operations::Screen::Compare, own(compare_device)}});
   }
 
-  void fit_desk(shell::Program& program, operations::Desk& desk) override {
-    desk.target_zone = [&program](int flag) {
-      program.target_zone().target_zone(flag, program.zones(), program.buffers().main);
-    };
-    desk.stat_zone = [&program] { program.device_selection().stat_zone(); };
-  }
+  void fit_desk(shell::Program& program, operations::Desk& desk) override { fit_zone_panels(program, desk); }
 
  private:
   // G for every type, O for the types whose EEPROM row follows.
@@ -165,7 +145,6 @@ class B5Family final : public Family {
     return *desk_;
   }
 
-  B5Setup* setup_ = nullptr;
   shell::Program* program_ = nullptr;
   hc705b5::Hc705b5Module* module_ = nullptr;
   std::optional<int> row_override_;

@@ -228,17 +228,8 @@ void compare_steps(Steps& s, Hc705cModule& m, operations::Desk& desk) {
   s.screen().bel();
 }
 
-class CFamily final : public Family {
+class CFamily final : public SetupFamily<CSetup> {
  public:
-  shell::TypeSetupFactory type_setup() const override {
-    return [] { return std::make_unique<CSetup>(); };
-  }
-  std::unique_ptr<shell::TypeSetup> make_type_setup() override {
-    auto setup = std::make_unique<CSetup>();
-    setup_ = setup.get();
-    return setup;
-  }
-
   std::unique_ptr<device::Module> make_module(shell::Program& p) override {
     if (!p.port()) return nullptr;
     auto type = [this] { return setup_ ? setup_->type() : 0; };
@@ -311,7 +302,6 @@ class CFamily final : public Family {
   }
 
  private:
-  CSetup* setup_ = nullptr;
   Hc705cModule* module_ = nullptr;
 };
 

@@ -46,17 +46,8 @@ class Hc711Setup final : public shell::TypeSetup {
   int type_ = 0;
 };
 
-class Hc711Family final : public Family {
+class Hc711Family final : public SetupFamily<Hc711Setup> {
  public:
-  shell::TypeSetupFactory type_setup() const override {
-    return [] { return std::make_unique<Hc711Setup>(); };
-  }
-  std::unique_ptr<shell::TypeSetup> make_type_setup() override {
-    auto setup = std::make_unique<Hc711Setup>();
-    setup_ = setup.get();
-    return setup;
-  }
-
   std::unique_ptr<device::Module> make_module(shell::Program& p) override {
     if (!p.port()) return nullptr;
     program_ = &p;
@@ -77,29 +68,18 @@ class Hc711Family final : public Family {
   }
 
   std::optional<operations::ScreenSet> operation_screens() const override {
-    std::optional<operations::ScreenSet> set = operations::screen_set_for("hc711-mcu");
-    if (!set) return set;
-    const auto own = [this](operations::Screen screen, void (*run)(operations::Desk&, const Hc711Screens&)) {
-      operations::ScreenEntry e;
-      e.screen = screen;
-      e.flow = operations::Flow::Own;
-      e.own = [this, run](operations::Desk& desk) {
+    const auto own = [this](void (*run)(operations::Desk&, const Hc711Screens&)) {
+      return [this, run](operations::Desk& desk) {
         if (screens_) run(desk, *screens_);
       };
-      return e;
     };
-    set->screens.push_back(own(operations::Screen::Auto, auto_run));
-    set->screens.push_back(own(operations::Screen::Display, display_device));
-    set->screens.push_back(own(operations::Screen::Compare, compare_device));
-    return set;
+    return operations::with_own_screens(operations::screen_set_for("hc711-mcu"),
+                                        {{operations::Screen::Auto, own(auto_run)},
+                                         {operations::Screen::Display, own(display_device)},
+                                         {operations::Screen::Compare, own(compare_device)}});
   }
 
-  void fit_desk(shell::Program& program, operations::Desk& desk) override {
-    desk.target_zone = [&program](int flag) {
-      program.target_zone().target_zone(flag, program.zones(), program.buffers().main);
-    };
-    desk.stat_zone = [&program] { program.device_selection().stat_zone(); };
-  }
+  void fit_desk(shell::Program& program, operations::Desk& desk) override { fit_zone_panels(program, desk); }
 
  private:
   int type() const { return override_ ? *override_ : setup_ ? setup_->type() : 0; }
@@ -132,7 +112,6 @@ class Hc711Family final : public Family {
     return *desk_;
   }
 
-  Hc711Setup* setup_ = nullptr;  // the run's, made when the family is bound
   shell::Program* program_ = nullptr;
   hc711::Hc711Module* module_ = nullptr;
   std::optional<int> override_;  // the combined sequence's EEPROM type

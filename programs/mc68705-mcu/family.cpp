@@ -138,17 +138,8 @@ void secure_steps(Steps& s, mc68705::Mc68705Module& m) {
   }
 }
 
-class Mc68705Family final : public Family {
+class Mc68705Family final : public SetupFamily<Mc68705Setup> {
  public:
-  shell::TypeSetupFactory type_setup() const override {
-    return [] { return std::make_unique<Mc68705Setup>(); };
-  }
-  std::unique_ptr<shell::TypeSetup> make_type_setup() override {
-    auto setup = std::make_unique<Mc68705Setup>();
-    setup_ = setup.get();
-    return setup;
-  }
-
   std::unique_ptr<device::Module> make_module(shell::Program& p) override {
     if (!p.port()) return nullptr;
     mc68705::ModuleInputs in;
@@ -197,7 +188,6 @@ class Mc68705Family final : public Family {
   }
 
  private:
-  Mc68705Setup* setup_ = nullptr;             // the run's, made when the family is bound
   mc68705::Mc68705Module* module_ = nullptr;  // the run's module, made once the port is open
 };
 

@@ -87,15 +87,8 @@ std::unique_ptr<sim::ChipModel> make_part(std::string_view description) {
   return sim::chips::make_pic17_chip(description);
 }
 
-class Family75 final : public Family {
+class Family75 final : public SetupFamily<Setup75> {
  public:
-  shell::TypeSetupFactory type_setup() const override { return [] { return std::make_unique<Setup75>(); }; }
-  std::unique_ptr<shell::TypeSetup> make_type_setup() override {
-    auto setup = std::make_unique<Setup75>();
-    setup_ = setup.get();
-    return setup;
-  }
-
   std::unique_ptr<device::Module> make_module(shell::Program& p) override {
     if (setup_) {
       setup_->serial_numbering = [&p] { return p.settings_extras().serial == 1; };
@@ -119,9 +112,7 @@ class Family75 final : public Family {
 
   // A blank part of the selected type unless DEVPROG_SIM_CHIP names one.
   std::unique_ptr<sim::ChipModel> simulated_part(const device::Selection& s, std::string_view description) override {
-    if (!description.empty()) return make_part(description);
-    const char* name = setup_ ? setup_->tables().type_name(s.mfgno, s.typno) : nullptr;
-    return name ? make_part(model_name(name)) : nullptr;
+    return described_or_selected(s, description, make_part, model_name);
   }
 
   std::optional<operations::ScreenSet> operation_screens() const override {
@@ -129,10 +120,7 @@ class Family75 final : public Family {
   }
 
   void fit_desk(shell::Program& program, operations::Desk& desk) override {
-    desk.target_zone = [&program](int flag) {
-      program.target_zone().target_zone(flag, program.zones(), program.buffers().main);
-    };
-    desk.stat_zone = [&program] { program.device_selection().stat_zone(); };
+    fit_zone_panels(program, desk);
     // The 14-bit core keeps six bits of each word's high byte.
     desk.compare_mask = [this](std::uint32_t address) -> std::uint8_t {
       return !parallel() && (address & 1) ? 0x3F : 0xFF;
@@ -160,11 +148,6 @@ class Family75 final : public Family {
  private:
   bool parallel() const { return setup_ && setup_->working().parallel; }
 
-  static void redraw(shell::Program& p) {
-    p.device_selection().stat_zone();
-    p.target_zone().target_zone(1, p.zones(), p.buffers().main);
-  }
-
   void serial_step(shell::Program& p) {
     if (!setup_ || p.settings_extras().serial != 1) return;
     pic17::serial_step(setup_->values());
@@ -182,7 +165,7 @@ class Family75 final : public Family {
       v.config = 0xFF;
       v.repeated = 0x3F;
     }
-    redraw(p);
+    redraw_zone_panels(p);
   }
 
   void configuration_menu(shell::Program& p) {
@@ -192,7 +175,7 @@ class Family75 final : public Family {
     hooks.serial_numbering = [&p] { return p.settings_extras().serial == 1; };
     hooks.set_serial_numbering = [&p](bool on) { p.settings_extras().serial = on ? 1 : 0; };
     hooks.serial_step = [this, &p] { serial_step(p); };
-    hooks.redraw = [&p] { redraw(p); };
+    hooks.redraw = [&p] { redraw_zone_panels(p); };
     if (parallel())
       fuses_menu(p.console(), setup_->values(), hooks);
     else
@@ -200,7 +183,6 @@ class Family75 final : public Family {
   }
 
   console::pic::IdConfig loaded_;  // what the last load gave, with the loader's class
-  Setup75* setup_ = nullptr;       // the run's, made when the family is bound
   pic17::Pic17c75xModule* module_ = nullptr;
 };
 

@@ -53,15 +53,8 @@ class Pic12Setup final : public shell::TypeSetup {
   std::size_t vpp_index_ = 5, vcc_index_ = 5;
 };
 
-class Pic12Family final : public Family {
+class Pic12Family final : public SetupFamily<Pic12Setup> {
  public:
-  shell::TypeSetupFactory type_setup() const override { return [] { return std::make_unique<Pic12Setup>(); }; }
-  std::unique_ptr<shell::TypeSetup> make_type_setup() override {
-    auto setup = std::make_unique<Pic12Setup>();
-    setup_ = setup.get();
-    return setup;
-  }
-
   std::unique_ptr<device::Module> make_module(shell::Program& p) override {
     if (!p.port()) return nullptr;
     pic12c5xx::ModuleInputs inputs;
@@ -79,12 +72,11 @@ class Pic12Family final : public Family {
 
   // A blank part of the selected type unless DEVPROG_SIM_CHIP names one.
   std::unique_ptr<sim::ChipModel> simulated_part(const device::Selection& s, std::string_view description) override {
-    if (!description.empty()) return sim::chips::make_pic12c5xx_chip(description);
-    const char* name = setup_ ? setup_->tables().type_name(s.mfgno, s.typno) : nullptr;
-    if (!name) return nullptr;
-    std::string model(name);
-    for (char& c : model) c = char(std::tolower(static_cast<unsigned char>(c)));
-    return sim::chips::make_pic12c5xx_chip(model);
+    const auto model = [](std::string name) {
+      for (char& c : name) c = char(std::tolower(static_cast<unsigned char>(c)));
+      return name;
+    };
+    return described_or_selected(s, description, sim::chips::make_pic12c5xx_chip, model);
   }
 
   std::optional<operations::ScreenSet> operation_screens() const override {
@@ -92,10 +84,7 @@ class Pic12Family final : public Family {
   }
 
   void fit_desk(shell::Program& program, operations::Desk& desk) override {
-    desk.target_zone = [&program](int flag) {
-      program.target_zone().target_zone(flag, program.zones(), program.buffers().main);
-    };
-    desk.stat_zone = [&program] { program.device_selection().stat_zone(); };
+    fit_zone_panels(program, desk);
     desk.device_option = [this] { return int(image().oscillator()); };
   }
 
@@ -123,8 +112,7 @@ class Pic12Family final : public Family {
     };
     hooks.apply = [this, &p] {
       pic12c5xx::config_to_buf(image(), working().id_start(), p.buffers().main);
-      p.device_selection().stat_zone();
-      p.target_zone().target_zone(1, p.zones(), p.buffers().main);
+      redraw_zone_panels(p);
       show_id_config(p.console(), image());
     };
     config_manu(p.console(), image(), hooks);
@@ -133,7 +121,6 @@ class Pic12Family final : public Family {
   ConfigImage& image() { return setup_ ? setup_->image() : spare_image_; }
 
   ConfigImage spare_image_;  // only while no type set-up is bound
-  Pic12Setup* setup_ = nullptr;           // the run's, made when the family is bound
   pic12c5xx::Pic12Module* module_ = nullptr;
 };
 

@@ -82,15 +82,8 @@ std::unique_ptr<sim::ChipModel> make_part(std::string_view description) {
   return sim::chips::make_pic16c5x_chip(description);
 }
 
-class Pic16Family final : public Family {
+class Pic16Family final : public SetupFamily<Pic16Setup> {
  public:
-  shell::TypeSetupFactory type_setup() const override { return [] { return std::make_unique<Pic16Setup>(); }; }
-  std::unique_ptr<shell::TypeSetup> make_type_setup() override {
-    auto setup = std::make_unique<Pic16Setup>();
-    setup_ = setup.get();
-    return setup;
-  }
-
   std::unique_ptr<device::Module> make_module(shell::Program& p) override {
     if (!p.port()) return nullptr;
     if (setup_) setup_->serial_numbering = [&p] { return p.settings_extras().serial == 1; };
@@ -114,9 +107,7 @@ class Pic16Family final : public Family {
 
   // A blank part of the selected type unless DEVPROG_SIM_CHIP names one.
   std::unique_ptr<sim::ChipModel> simulated_part(const device::Selection& s, std::string_view description) override {
-    if (!description.empty()) return make_part(description);
-    const char* name = setup_ ? setup_->tables().type_name(s.mfgno, s.typno) : nullptr;
-    return name ? make_part(model_name(name)) : nullptr;
+    return described_or_selected(s, description, make_part, model_name);
   }
 
   std::optional<operations::ScreenSet> operation_screens() const override {
@@ -124,10 +115,7 @@ class Pic16Family final : public Family {
   }
 
   void fit_desk(shell::Program& program, operations::Desk& desk) override {
-    desk.target_zone = [&program](int flag) {
-      program.target_zone().target_zone(flag, program.zones(), program.buffers().main);
-    };
-    desk.stat_zone = [&program] { program.device_selection().stat_zone(); };
+    fit_zone_panels(program, desk);
     // Compare: the data memory's image after the words, listed by the byte's index in the part.
     desk.data_zone = [this]() -> std::optional<operations::Zone> {
       const std::uint32_t bytes = working().data_bytes;
@@ -165,18 +153,13 @@ class Pic16Family final : public Family {
   IdConfig& values() { return setup_ ? setup_->values() : spare_values_; }
   std::uint32_t data_start() const { return setup_ ? setup_->data_start : 0xD000; }
 
-  void redraw(shell::Program& p) {
-    p.device_selection().stat_zone();
-    p.target_zone().target_zone(1, p.zones(), p.buffers().main);
-  }
-
   // The values a load gave (the configuration file's, then the image's), to the type's widths.
   void take_loaded_values(shell::Program& p) {
     IdConfig& v = values();
     for (std::size_t i = 0; i < v.ids.size(); ++i) v.ids[i] = loaded_.ID[i];
     v.config = loaded_.config_low;
     pic16::limit(v, working());
-    redraw(p);
+    redraw_zone_panels(p);
   }
 
   void configuration_menu(shell::Program& p) {
@@ -187,14 +170,13 @@ class Pic16Family final : public Family {
     };
     hooks.serial_numbering = [&p] { return p.settings_extras().serial == 1; };
     hooks.set_serial_numbering = [&p](bool on) { p.settings_extras().serial = on ? 1 : 0; };
-    hooks.redraw = [this, &p] { redraw(p); };
+    hooks.redraw = [&p] { redraw_zone_panels(p); };
     hooks.adaptor_ok = [this] { return !module_ || module_->check_pac() == 0; };
     idconfig_manu(p.console(), working(), values(), hooks);
   }
 
   IdConfig spare_values_;            // only while no type set-up is bound
   console::pic::IdConfig loaded_;    // what the last load gave, with the loader's class
-  Pic16Setup* setup_ = nullptr;      // the run's, made when the family is bound
   pic16::Pic16Module* module_ = nullptr;
 };
 

@@ -57,15 +57,8 @@ std::string model_name(std::string_view type) {
   return name;
 }
 
-class Pic17Family final : public Family {
+class Pic17Family final : public SetupFamily<Pic17Setup> {
  public:
-  shell::TypeSetupFactory type_setup() const override { return [] { return std::make_unique<Pic17Setup>(); }; }
-  std::unique_ptr<shell::TypeSetup> make_type_setup() override {
-    auto setup = std::make_unique<Pic17Setup>();
-    setup_ = setup.get();
-    return setup;
-  }
-
   std::unique_ptr<device::Module> make_module(shell::Program& p) override {
     if (!p.port() || !setup_) return nullptr;
     pic17::ModuleInputs inputs;
@@ -84,9 +77,7 @@ class Pic17Family final : public Family {
 
   // A blank part of the selected type unless DEVPROG_SIM_CHIP names one.
   std::unique_ptr<sim::ChipModel> simulated_part(const device::Selection& s, std::string_view description) override {
-    if (!description.empty()) return sim::chips::make_pic17_chip(description);
-    const char* name = setup_ ? setup_->tables().type_name(s.mfgno, s.typno) : nullptr;
-    return name ? sim::chips::make_pic17_chip(model_name(name)) : nullptr;
+    return described_or_selected(s, description, sim::chips::make_pic17_chip, model_name);
   }
 
   std::optional<operations::ScreenSet> operation_screens() const override {
@@ -94,10 +85,7 @@ class Pic17Family final : public Family {
   }
 
   void fit_desk(shell::Program& program, operations::Desk& desk) override {
-    desk.target_zone = [&program](int flag) {
-      program.target_zone().target_zone(flag, program.zones(), program.buffers().main);
-    };
-    desk.stat_zone = [&program] { program.device_selection().stat_zone(); };
+    fit_zone_panels(program, desk);
   }
 
   void bind_own_screens(shell::Program& program) override {
@@ -110,7 +98,7 @@ class Pic17Family final : public Family {
         sum = std::uint16_t(sum + (b.ReadBuffer(a) & 0xFF));
       return sum;
     };
-    bind_pic_load_screen(program, [&program] { redraw(program); }, [] { return std::uint8_t(2); });
+    bind_pic_load_screen(program, [&program] { redraw_zone_panels(program); }, [] { return std::uint8_t(2); });
     program.set_menu(shell::MenuAction::DeviceCommand, [this](shell::Program& p) {
       if (module_ && setup_) configuration_screen(p.console(), hooks(p));
     });
@@ -129,15 +117,10 @@ class Pic17Family final : public Family {
     const shell::ZoneGlobals& z = p.zones();
     return {z.bufstart, z.bufend, z.devstart};
   }
-  static void redraw(shell::Program& p) {
-    p.device_selection().stat_zone();
-    p.target_zone().target_zone(1, p.zones(), p.buffers().main);
-  }
   ScreenHooks hooks(shell::Program& p) {
-    return {module_, &setup_->fuses(), [&p] { redraw(p); }};
+    return {module_, &setup_->fuses(), [&p] { redraw_zone_panels(p); }};
   }
 
-  Pic17Setup* setup_ = nullptr;  // the run's, made when the family is bound
   pic17::Pic17c4xModule* module_ = nullptr;
 };
 

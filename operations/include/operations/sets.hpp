@@ -133,6 +133,23 @@ struct ScreenSet {
 // a deliverable whose screens are versions of its own.
 std::optional<ScreenSet> screen_set_for(std::string_view deliverable);
 
+// A screen of a set whose logic is the family's, and a set with such screens after its own.
+struct OwnScreen {
+  Screen screen;
+  std::function<void(Desk&)> run;
+};
+inline std::optional<ScreenSet> with_own_screens(std::optional<ScreenSet> set, const std::vector<OwnScreen>& own) {
+  if (!set) return set;
+  for (const OwnScreen& o : own) {
+    ScreenEntry e;
+    e.screen = o.screen;
+    e.flow = Flow::Own;
+    e.own = o.run;
+    set->screens.push_back(std::move(e));
+  }
+  return set;
+}
+
 // An operation key of a program without operation screens: kRefusedText at (row, column)
 // with errbeep, until a key is pressed.
 void refuse_operation(console::Console& console, int row, int column);

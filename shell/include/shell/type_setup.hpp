@@ -101,4 +101,35 @@ class ZoneFromTypeSetup final : public TypeSetup {
   TypeTables<Row> tables_;
 };
 
+// The zone rule of a packed fuse map: the zone is the bytes of the selected type's map
+// (`bytes` of the type number); `chosen` runs after a type is chosen in the menu.
+template <class Row>
+class FuseMapSetup : public TypeSetup {
+ public:
+  FuseMapSetup(TypeTables<Row> tables, std::function<std::uint32_t(int)> bytes, std::function<void()> chosen)
+      : tables_(std::move(tables)), bytes_(std::move(bytes)), chosen_(std::move(chosen)) {}
+  const MakerTypeTables& tables() const override { return tables_; }
+  bool set_up(TypeSetupContext& c) override {
+    const int type = c.selection.typno;
+    if (!tables_.row(c.selection.mfgno, type) || !offered(type)) return false;
+    type_ = type;
+    zone_from_type(c.zones, bytes_(type));
+    return true;
+  }
+  void type_chosen(TypeSetupContext&, console::Console&) override {
+    if (chosen_) chosen_();
+  }
+
+ protected:
+  // Whether a type the tables hold is set up at all (a hidden one is not).
+  virtual bool offered(int type) const { return true; }
+  int type() const { return type_; }
+
+ private:
+  TypeTables<Row> tables_;
+  std::function<std::uint32_t(int)> bytes_;
+  std::function<void()> chosen_;
+  int type_ = 0;
+};
+
 }  // namespace shell

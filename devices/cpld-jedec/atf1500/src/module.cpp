@@ -159,14 +159,14 @@ void AtfModule::show_mfr_id() {
   }
 }
 
-void AtfModule::fuse_manu() { atf1500::fuse_manu(c_.console, type(), map()); }
+void AtfModule::fuse_menu() { atf1500::fuse_manu(c_.console, type(), map()); }
 
-void AtfModule::dspfuse_manu() {
+void AtfModule::display_buffer() {
   listing_frame(c_.console, "Display buffer content by JEDEC format");
   show_fuses(c_.console, fuse_listing(type(), fuses(c_.buffer)));
 }
 
-void AtfModule::dspdev_manu() {
+void AtfModule::display_device() {
   console::Console& con = c_.console;
   const auto refuse = [&](const char* text) { cpld_kit::refuse_listing(con, text); };
   listing_frame(con, "Display device content by JEDEC format");

@@ -99,7 +99,7 @@ std::span<std::uint8_t> MachModule::fuses(console::Buffer& b) {
   return b.bytes(0, std::min<std::uint32_t>(bytes, b.BufferLength()));
 }
 
-void MachModule::fuse_manu() { mach::fuse_manu(c_.console, type(), FuseBits{fuses(c_.buffer)}); }
+void MachModule::fuse_menu() { mach::fuse_manu(c_.console, type(), FuseBits{fuses(c_.buffer)}); }
 
 std::string MachModule::jedec_file() { return jedec_text(type(), fuses(c_.buffer)); }
 

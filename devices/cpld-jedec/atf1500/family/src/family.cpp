@@ -9,27 +9,14 @@ namespace {
 
 // The zone is the packed bytes of the type's fuses; the adaptor of its row; the menu's
 // switch says whether S may act (not on the ATF1500/L).
-class AtfSetup final : public shell::TypeSetup {
+class AtfSetup final : public shell::FuseMapSetup<atf1500::AtfTypeRow> {
  public:
-  explicit AtfSetup(std::function<void()> chosen) : tables_(atf1500::type_tables()), chosen_(std::move(chosen)) {}
-  const shell::MakerTypeTables& tables() const override { return tables_; }
-  bool set_up(shell::TypeSetupContext& c) override {
-    const int type = c.selection.typno;
-    if (!tables_.row(c.selection.mfgno, type)) return false;
-    type_ = type;
-    shell::zone_from_type(c.zones, (atf1500::geometry(type).fuses + 7) / 8);
-    return true;
-  }
-  std::string adaptor_name() const override { return atf1500::type_row(type_).adaptor; }
-  void menu_state(shell::MenuState& state) const override { state.device_switch = type_ != 0; }
-  void type_chosen(shell::TypeSetupContext&, console::Console&) override {
-    if (chosen_) chosen_();
-  }
-
- private:
-  device::TypeTables<atf1500::AtfTypeRow> tables_;
-  std::function<void()> chosen_;
-  int type_ = 0;
+  explicit AtfSetup(std::function<void()> chosen)
+      : FuseMapSetup(
+            atf1500::type_tables(), [](int type) { return (atf1500::geometry(type).fuses + 7) / 8; },
+            std::move(chosen)) {}
+  std::string adaptor_name() const override { return atf1500::type_row(type()).adaptor; }
+  void menu_state(shell::MenuState& state) const override { state.device_switch = type() != 0; }
 };
 
 // What the target zone's checksum needs of a type: its class and geometry words.
@@ -42,11 +29,7 @@ void type_facts(shell::ZoneLimits& limits) {
 
 class AtfFamily final : public programs::Family {
  public:
-  shell::TypeSetupFactory type_setup() const override {
-    return [this] { return std::make_unique<AtfSetup>([this] {
-      if (module_) module_->type_selected();
-    }); };
-  }
+  shell::TypeSetupFactory type_setup() const override { return programs::setups_telling<AtfSetup>(module_); }
 
   std::unique_ptr<device::Module> make_module(shell::Program& p) override {
     auto module = std::make_unique<atf1500::AtfModule>(
@@ -72,11 +55,7 @@ class AtfFamily final : public programs::Family {
     return operations::screen_set_for("atf1500-cpld");
   }
 
-  void fit_desk(shell::Program& program, operations::Desk& desk) override {
-    desk.target_zone = [&program](int flag) {
-      program.target_zone().target_zone(flag, program.zones(), program.buffers().main);
-    };
-  }
+  void fit_desk(shell::Program& program, operations::Desk& desk) override { programs::fit_target_zone(program, desk); }
 
   void bind_own_screens(shell::Program& program) override {
     program.set_menu(shell::MenuAction::InternalMenu, [this](shell::Program&) {
@@ -85,17 +64,7 @@ class AtfFamily final : public programs::Family {
     program.set_menu(shell::MenuAction::Auto, [this](shell::Program&) {
       if (module_) module_->auto_manu();
     });
-    program.set_menu(shell::MenuAction::Edit, [this](shell::Program& p) {
-      if (!module_) return;
-      module_->fuse_manu();
-      p.target_zone().target_zone(1, p.zones(), p.buffers().main);
-    });
-    program.set_menu(shell::MenuAction::DisplayBuffer, [this](shell::Program&) {
-      if (module_) module_->dspfuse_manu();
-    });
-    program.set_menu(shell::MenuAction::DisplayDevice, [this](shell::Program&) {
-      if (module_) module_->dspdev_manu();
-    });
+    programs::bind_fuse_map_keys(program, module_);
     programs::bind_module_jedec_files<atf1500::AtfModule>(program, module_,
                                               [](atf1500::AtfModule& m) {
                                                 return (atf1500::geometry(m.type()).fuses + 7) / 8 - 1;

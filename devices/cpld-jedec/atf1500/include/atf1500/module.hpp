@@ -44,10 +44,10 @@ class AtfModule final : public device::PortControl {
   void internal_manu();
   void show_mfr_id();
   // Key 4.
-  void fuse_manu();
+  void fuse_menu();
   // Key 7: the buffer's map listed. Key D: the part read into the read buffer, then listed.
-  void dspfuse_manu();
-  void dspdev_manu();
+  void display_buffer();
+  void display_device();
 
   AtfOperations& operations() { return ops_; }
 

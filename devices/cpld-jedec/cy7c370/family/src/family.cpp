@@ -9,37 +9,17 @@ namespace {
 
 // The zone is the packed bytes of the type's map and its user ID byte; the adaptor of
 // its row; the ID check on again at every type chosen.
-class Cy37xSetup final : public shell::TypeSetup {
+class Cy37xSetup final : public shell::FuseMapSetup<cy7c370::Cy37xTypeRow> {
  public:
-  explicit Cy37xSetup(std::function<void()> chosen) : tables_(cy7c370::type_tables()), chosen_(std::move(chosen)) {}
-  const shell::MakerTypeTables& tables() const override { return tables_; }
-  bool set_up(shell::TypeSetupContext& c) override {
-    const int type = c.selection.typno;
-    if (!tables_.row(c.selection.mfgno, type)) return false;
-    type_ = type;
-    shell::zone_from_type(c.zones, cy7c370::geometry(type).bytes());
-    return true;
-  }
-  std::string adaptor_name() const override { return cy7c370::type_row(type_).adaptor; }
-  void type_chosen(shell::TypeSetupContext&, console::Console&) override {
-    if (chosen_) chosen_();
-  }
-
- private:
-  device::TypeTables<cy7c370::Cy37xTypeRow> tables_;
-  std::function<void()> chosen_;
-  int type_ = 0;
+  explicit Cy37xSetup(std::function<void()> chosen)
+      : FuseMapSetup(
+            cy7c370::type_tables(), [](int type) { return cy7c370::geometry(type).bytes(); }, std::move(chosen)) {}
+  std::string adaptor_name() const override { return cy7c370::type_row(type()).adaptor; }
 };
 
 class Cy37xFamily final : public programs::Family {
  public:
-  shell::TypeSetupFactory type_setup() const override {
-    return [this] {
-      return std::make_unique<Cy37xSetup>([this] {
-        if (module_) module_->type_selected();
-      });
-    };
-  }
+  shell::TypeSetupFactory type_setup() const override { return programs::setups_telling<Cy37xSetup>(module_); }
 
   std::unique_ptr<device::Module> make_module(shell::Program& p) override {
     auto module = std::make_unique<cy7c370::Cy37xModule>(

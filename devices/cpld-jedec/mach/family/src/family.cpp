@@ -9,26 +9,16 @@ namespace {
 
 // The zone is the packed bytes of the type's fuses; the adaptor of its row. A hidden
 // type (13-16, 21, 22) is never set up, from the menu or from the settings file.
-class MachSetup final : public shell::TypeSetup {
+class MachSetup final : public shell::FuseMapSetup<mach::MachTypeRow> {
  public:
-  explicit MachSetup(std::function<void()> chosen) : tables_(mach::type_tables()), chosen_(std::move(chosen)) {}
-  const shell::MakerTypeTables& tables() const override { return tables_; }
-  bool set_up(shell::TypeSetupContext& c) override {
-    const int type = c.selection.typno;
-    if (!tables_.row(c.selection.mfgno, type) || mach::hidden_type(type)) return false;
-    type_ = type;
-    shell::zone_from_type(c.zones, (mach::geometry(type).buffer_fuses + 7) / 8);
-    return true;
-  }
-  std::string adaptor_name() const override { return mach::adaptor_name(type_); }
-  void type_chosen(shell::TypeSetupContext&, console::Console&) override {
-    if (chosen_) chosen_();
-  }
+  explicit MachSetup(std::function<void()> chosen)
+      : FuseMapSetup(
+            mach::type_tables(), [](int type) { return (mach::geometry(type).buffer_fuses + 7) / 8; },
+            std::move(chosen)) {}
+  std::string adaptor_name() const override { return mach::adaptor_name(type()); }
 
  private:
-  device::TypeTables<mach::MachTypeRow> tables_;
-  std::function<void()> chosen_;
-  int type_ = 0;
+  bool offered(int type) const override { return !mach::hidden_type(type); }
 };
 
 // The models of the types that have one; nothing for the others.
@@ -59,11 +49,7 @@ const char* model_of(int type) {
 
 class MachFamily final : public programs::Family {
  public:
-  shell::TypeSetupFactory type_setup() const override {
-    return [this] { return std::make_unique<MachSetup>([this] {
-      if (module_) module_->type_selected();
-    }); };
-  }
+  shell::TypeSetupFactory type_setup() const override { return programs::setups_telling<MachSetup>(module_); }
 
   std::unique_ptr<device::Module> make_module(shell::Program& p) override {
     auto module = std::make_unique<mach::MachModule>(
@@ -91,27 +77,13 @@ class MachFamily final : public programs::Family {
     return operations::screen_set_for("mach-cpld");
   }
 
-  void fit_desk(shell::Program& program, operations::Desk& desk) override {
-    desk.target_zone = [&program](int flag) {
-      program.target_zone().target_zone(flag, program.zones(), program.buffers().main);
-    };
-  }
+  void fit_desk(shell::Program& program, operations::Desk& desk) override { programs::fit_target_zone(program, desk); }
 
   void bind_own_screens(shell::Program& program) override {
     program.set_menu(shell::MenuAction::InternalMenu, [this](shell::Program&) {
       if (module_) module_->internal_manu();
     });
-    program.set_menu(shell::MenuAction::Edit, [this](shell::Program& p) {
-      if (!module_) return;
-      module_->fuse_manu();
-      p.target_zone().target_zone(1, p.zones(), p.buffers().main);
-    });
-    program.set_menu(shell::MenuAction::DisplayBuffer, [this](shell::Program&) {
-      if (module_) module_->display_buffer();
-    });
-    program.set_menu(shell::MenuAction::DisplayDevice, [this](shell::Program&) {
-      if (module_) module_->display_device();
-    });
+    programs::bind_fuse_map_keys(program, module_);
     programs::bind_module_jedec_files<mach::MachModule>(program, module_,
                                               [](mach::MachModule& m) {
                                                 return (mach::geometry(m.type()).buffer_fuses + 7) / 8 - 1;

@@ -64,7 +64,7 @@ class MachModule final : public device::PortControl {
   void display_buffer();
   void display_device();
   // Key 4: the fuse-map editors of the selected type over the buffer.
-  void fuse_manu();
+  void fuse_menu();
   MachOperations& operations() { return ops_; }
 
  private:
