@@ -11,34 +11,38 @@ std::vector<StartStep> large_frame_start_up() {
           StartStep::Calibrate,   StartStep::TypeSetup, StartStep::InitIo,    StartStep::CheckModel};
 }
 
-ProgramProfile small_jedec_profile(std::string name) {
+namespace {
+
+// A frame over the name's banner and selection: the menu from `heading_row`, with the
+// colours of that row, and the buffer lines given.
+ProgramProfile framed(std::string name, FrameBuild frame, std::vector<StartStep> start_up, int heading_row,
+                      BufferLines buffer_lines) {
   ProgramProfile p;
   p.name = std::move(name);
-  p.frame = FrameBuild::Small;
-  p.start_up = {StartStep::AllocateBuffer, StartStep::ScanBw,       StartStep::IoInit,      StartStep::VideoMode,
-                StartStep::SaveDirectory,  StartStep::ReadSettings, StartStep::PortAddress, StartStep::OpenPort,
-                StartStep::Calibrate,      StartStep::TypeSetup,    StartStep::InitIo,      StartStep::CheckModel};
+  p.frame = frame;
+  p.start_up = std::move(start_up);
   MainScreenLayout& s = p.screen;
   s.banner = banner_for(p.name).value_or(BannerOptions{});
-  s.colours = main_screen_colours(3);
-  s.heading_row = 3;
-  s.buffer_lines = BufferLines::None;
+  s.colours = main_screen_colours(heading_row);
+  s.heading_row = heading_row;
+  s.buffer_lines = buffer_lines;
   p.selection = selection_profile(p.name, {});
   return p;
 }
 
+}  // namespace
+
+ProgramProfile small_jedec_profile(std::string name) {
+  return framed(std::move(name), FrameBuild::Small,
+                {StartStep::AllocateBuffer, StartStep::ScanBw, StartStep::IoInit, StartStep::VideoMode,
+                 StartStep::SaveDirectory, StartStep::ReadSettings, StartStep::PortAddress, StartStep::OpenPort,
+                 StartStep::Calibrate, StartStep::TypeSetup, StartStep::InitIo, StartStep::CheckModel},
+                3, BufferLines::None);
+}
+
 ProgramProfile small_mcu_profile(std::string name) {
-  ProgramProfile p;
-  p.name = std::move(name);
-  p.frame = FrameBuild::Small;
-  p.start_up = large_frame_start_up();
-  MainScreenLayout& s = p.screen;
-  s.banner = banner_for(p.name).value_or(BannerOptions{});
-  s.colours = main_screen_colours(3);
-  s.heading_row = 3;
-  s.buffer_lines = BufferLines::SizeAndAddress;
-  s.buffer_lines_row = 20;
-  p.selection = selection_profile(p.name, {});
+  ProgramProfile p = framed(std::move(name), FrameBuild::Small, large_frame_start_up(), 3, BufferLines::SizeAndAddress);
+  p.screen.buffer_lines_row = 20;
   p.menu.echo = EchoRule::AllButCrLfEsc;
   p.menu.prompt_form = PromptForm::RewriteRow;
   return p;
@@ -61,17 +65,7 @@ ProgramProfile type_select_mcu_profile(std::string name) {
 }
 
 ProgramProfile large_pof_profile(std::string name) {
-  ProgramProfile p;
-  p.name = std::move(name);
-  p.frame = FrameBuild::Large;
-  p.start_up = large_frame_start_up();
-  MainScreenLayout& s = p.screen;
-  s.banner = banner_for(p.name).value_or(BannerOptions{});
-  s.colours = main_screen_colours(4);
-  s.heading_row = 4;
-  s.buffer_lines = BufferLines::None;
-  p.selection = selection_profile(p.name, {});
-  return p;
+  return framed(std::move(name), FrameBuild::Large, large_frame_start_up(), 4, BufferLines::None);
 }
 
 ProgramProfile large_mcu_profile(std::string name) {
