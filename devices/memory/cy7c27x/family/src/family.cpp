@@ -40,17 +40,8 @@ class Setup final : public shell::TypeSetup {
   int type_ = 0;
 };
 
-class Cy7c27xFamily final : public programs::Family {
+class Cy7c27xFamily final : public programs::SetupFamily<Setup> {
  public:
-  shell::TypeSetupFactory type_setup() const override {
-    return [] { return std::make_unique<Setup>(); };
-  }
-  std::unique_ptr<shell::TypeSetup> make_type_setup() override {
-    auto setup = std::make_unique<Setup>();
-    setup_ = setup.get();
-    return setup;
-  }
-
   std::unique_ptr<device::Module> make_module(shell::Program& p) override {
     if (!p.port()) return nullptr;
     cy7c27x::ModuleInputs in{[this] { return setup_ ? setup_->type() : -1; },
@@ -114,7 +105,6 @@ class Cy7c27xFamily final : public programs::Family {
     return *desk_;
   }
 
-  Setup* setup_ = nullptr;
   cy7c27x::Cy7c27xModule* module_ = nullptr;
   std::unique_ptr<operations::Desk> desk_;
 };

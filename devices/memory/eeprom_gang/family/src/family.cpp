@@ -78,17 +78,8 @@ class GangModule final : public device::PortControl {
   eeprom_gang::GangEngine engine_;
 };
 
-class GangFamily final : public programs::Family {
+class GangFamily final : public programs::SetupFamily<GangSetup> {
  public:
-  shell::TypeSetupFactory type_setup() const override {
-    return [] { return std::make_unique<GangSetup>(); };
-  }
-  std::unique_ptr<shell::TypeSetup> make_type_setup() override {
-    auto setup = std::make_unique<GangSetup>();
-    setup_ = setup.get();
-    return setup;
-  }
-
   std::optional<shell::BufferPlan> buffer_plan() override {
     shell::BufferPlan p;
     p.main_size = 512 * 1024;  // the largest type
@@ -126,7 +117,6 @@ class GangFamily final : public programs::Family {
  private:
   std::optional<TypeChoice> choice() const { return setup_ ? setup_->choice() : std::nullopt; }
 
-  GangSetup* setup_ = nullptr;
   mutable std::optional<GangMenus> menus_;
 };
 
