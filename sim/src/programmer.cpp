@@ -28,6 +28,9 @@ SimulatedProgrammer::SimulatedProgrammer(SimConfig config)
       overcurrent_(config_.overcurrent),
       watch_breaches_(config_.stop_at_breach) {
   power_on(latches_, route_, kWritable, config_.model);
+  for (int g = 0; g < 5; ++g) route_[latch::kTtl + g] |= kTtlGroup;
+  route_[latch::kSignatureIndex] |= kModelBits;
+  if (config_.model != Model::Later) route_[latch::kEarlierButtonIndex] |= kModelBits;
   socket_.latches_loaded();
   button_.add(config_.button);
 }
@@ -47,6 +50,7 @@ std::unique_ptr<ChipModel> SimulatedProgrammer::unplug() {
 }
 
 void SimulatedProgrammer::route_to_chip() {
+  run_loop_ = chip_ ? chip_->run_loop() : nullptr;
   for (int code = 0; code < 256; ++code) {
     std::uint8_t& route = route_[code];
     route &= std::uint8_t(~kChipActs);
@@ -64,31 +68,19 @@ void SimulatedProgrammer::out_direct(std::uint16_t port, std::uint8_t value) {
   else out(port, value);
 }
 
-// The run's count and the latch selected are kept in registers: the transfers made so
-// far are counted, and the clock moved, before anything that may look at the clock or
-// throw (a part acting, a read).
 void SimulatedProgrammer::transfer(std::span<platform::BusTransfer> run) {
   if (!config_.present) return absent(run);
-  const std::uint16_t base = config_.base, data = data_port_;
-  std::uint8_t index = index_;
-  std::uint64_t uncounted = 0;
-  for (platform::BusTransfer& t : run) {
-    ++uncounted;
-    if (t.port == data) {
-      if (t.in) {
-        count_transfers(std::exchange(uncounted, 0));
-        t.value = read_index(index);
-      } else if (load_latch(index, t.value)) {
-        count_transfers(std::exchange(uncounted, 0));
-        chip_acts(index);
-      }
-    } else if (t.port == base && !t.in) {
-      index = index_ = t.value;
-    } else if (t.in) {
-      t.value = 0xFF;
-    }
-  }
-  count_transfers(uncounted);
+  if (watch_breaches_) return transfer_run<true>(chip_.get(), run);
+  transfer_run<false>(chip_.get(), run);
+}
+
+void SimulatedProgrammer::latch_transfer(std::uint16_t idport, std::uint16_t dataport,
+                                         std::span<platform::LatchTransfer> run) {
+  if (!config_.present || idport != config_.base || dataport != data_port_)
+    return PortBus::latch_transfer(idport, dataport, run);
+  if (run_loop_) return run_loop_(*this, run);
+  if (watch_breaches_) return latch_run<true>(chip_.get(), run);
+  latch_run<false>(chip_.get(), run);
 }
 
 void SimulatedProgrammer::absent(std::span<platform::BusTransfer> run) {

@@ -212,7 +212,8 @@ class Logger final : public sim::ChipModel {
     std::uint64_t time_ns;
     friend bool operator==(const Event&, const Event&) = default;
   };
-  explicit Logger(std::vector<Event>& log, int ignored = -1) : log_(log), ignored_(ignored) {}
+  explicit Logger(std::vector<Event>& log, int ignored = -1, bool own_loop = false)
+      : log_(log), ignored_(ignored), own_loop_(own_loop) {}
   void latch_changed(sim::Socket& socket, std::uint8_t code) override {
     log_.push_back({code, socket.latch(code), socket.now_ns()});
     if (code == 0xE0) socket.drive(sim::latch::pin_bit(9), 0);
@@ -220,10 +221,12 @@ class Logger final : public sim::ChipModel {
   }
   void before_read(sim::Socket& socket, int group) override { log_.push_back({0x100 + group, 0, socket.now_ns()}); }
   bool acts_on(std::uint8_t code) const override { return code != ignored_; }
+  RunLoop run_loop() const override { return own_loop_ ? &SimulatedProgrammer::run_loop_for<Logger> : nullptr; }
 
  private:
   std::vector<Event>& log_;
   int ignored_;
+  bool own_loop_;
 };
 
 // Selects, writes (one changing nothing, one to a latch the programmer does not have),
@@ -270,6 +273,54 @@ TEST(SimulatedProgrammer, ARunActsAsItsTransfersMadeOneByOne) {
   }
 }
 
+// The latch accesses of mixed_run()'s transfers at the base: each select folded into
+// the access after it.
+std::vector<platform::LatchTransfer> mixed_latch_run() {
+  return {{0xE0, 0xFE, true, false}, {0xE0, 0xFE, false, false}, {0xE1, 0, true, true},  {0xE5, 0x40, true, false},
+          {0x30, 0x12, true, false}, {0x30, 0, false, true},     {0xE3, 0x5A, true, false}, {0xE0, 0xFF, true, false},
+          {0xE1, 0, true, true}};
+}
+
+TEST(SimulatedProgrammer, ALatchRunActsAsItsTransfersMadeOneByOne) {
+  struct Case {
+    const char* name;
+    bool present;
+    int ignored;
+    bool own_loop;
+    std::uint16_t base;  // where the run is sent
+  };
+  for (const Case c : {Case{"every latch", true, -1, false, kBase}, Case{"E3h ignored", true, 0xE3, false, kBase},
+                       Case{"the part's own loop", true, 0xE3, true, kBase}, Case{"absent", false, -1, false, kBase},
+                       Case{"another base", true, -1, true, kBase + 0x10}}) {
+    SCOPED_TRACE(c.name);
+    SimConfig config;
+    config.present = c.present;
+    std::vector<Logger::Event> log_calls, log_run;
+    SimulatedProgrammer by_call(config), by_run(config);
+    by_call.plug(std::make_unique<Logger>(log_calls, c.ignored));
+    by_run.plug(std::make_unique<Logger>(log_run, c.ignored, c.own_loop));
+
+    std::vector<std::uint8_t> read_by_call;
+    std::vector<platform::LatchTransfer> run = mixed_latch_run();
+    for (const platform::LatchTransfer& t : run) {
+      if (t.select) by_call.out(c.base, t.code);
+      if (t.in) read_by_call.push_back(by_call.in(std::uint16_t(c.base + 2)));
+      else by_call.out(std::uint16_t(c.base + 2), t.value);
+    }
+    by_run.latch_transfer(c.base, std::uint16_t(c.base + 2), run);
+
+    std::vector<std::uint8_t> read_by_run;
+    for (const platform::LatchTransfer& t : run)
+      if (t.in) read_by_run.push_back(t.value);
+    EXPECT_EQ(read_by_run, read_by_call);
+    EXPECT_EQ(log_run, log_calls);
+    EXPECT_EQ(by_run.transfers(), by_call.transfers());
+    EXPECT_EQ(by_run.clock().peek_ns(), by_call.clock().peek_ns());
+    for (int code = 0; code < 256; ++code) EXPECT_EQ(by_run.latch(std::uint8_t(code)), by_call.latch(std::uint8_t(code)));
+    if (c.present && c.base == kBase) EXPECT_EQ(read_by_run.front(), 0xFE) << "pin 9 pulled low by the part";
+  }
+}
+
 TEST(SimulatedProgrammer, APartIsToldOnlyOfTheLatchesItActsOn) {
   std::vector<Logger::Event> log;
   SimulatedProgrammer p;
@@ -294,24 +345,34 @@ class Touchy final : public sim::ChipModel {
 };
 
 TEST(SimulatedProgrammer, ARunStoppedAtABreachCountsTheTransfersMadeUpToIt) {
-  SimConfig config;
-  config.stop_at_breach = true;
-  SimulatedProgrammer p(config);
-  p.plug(std::make_unique<Touchy>());
-  const std::uint16_t d = kBase + 2;
-  std::vector<platform::BusTransfer> run = {
-      {kBase, 0xE1, false}, {d, 0x01, false}, {kBase, 0xE2, false}, {d, 0x02, false}, {kBase, 0xE1, false},
-      {d, 0x03, false}};
-  EXPECT_THROW(p.transfer(run), sim::BreachStop);
-  EXPECT_EQ(p.transfers(), 4u);
-  EXPECT_EQ(p.clock().peek_ns(), 4 * config.transfer_ns);
-  EXPECT_EQ(p.latch(0xE1), 0x01) << "nothing after the breach";
-  ASSERT_EQ(p.breaches().entries().size(), 1u);
-  EXPECT_EQ(p.breaches().entries()[0].time_ns, 4 * config.transfer_ns);
-  // Only the first breach ends a run; later ones are recorded.
-  run[3].value = 0x04;
-  EXPECT_NO_THROW(p.transfer(run));
-  EXPECT_EQ(p.breaches().take().size(), 2u);
+  for (const bool latch_run : {false, true}) {
+    SCOPED_TRACE(latch_run ? "latch run" : "transfer run");
+    SimConfig config;
+    config.stop_at_breach = true;
+    SimulatedProgrammer p(config);
+    p.plug(std::make_unique<Touchy>());
+    const std::uint16_t d = kBase + 2;
+    std::vector<platform::BusTransfer> run = {
+        {kBase, 0xE1, false}, {d, 0x01, false}, {kBase, 0xE2, false}, {d, 0x02, false}, {kBase, 0xE1, false},
+        {d, 0x03, false}};
+    std::vector<platform::LatchTransfer> accesses = {
+        {0xE1, 0x01, true, false}, {0xE2, 0x02, true, false}, {0xE1, 0x03, true, false}};
+    auto make = [&] {
+      if (latch_run) p.latch_transfer(kBase, d, accesses);
+      else p.transfer(run);
+    };
+    EXPECT_THROW(make(), sim::BreachStop);
+    EXPECT_EQ(p.transfers(), 4u);
+    EXPECT_EQ(p.clock().peek_ns(), 4 * config.transfer_ns);
+    EXPECT_EQ(p.latch(0xE1), 0x01) << "nothing after the breach";
+    ASSERT_EQ(p.breaches().entries().size(), 1u);
+    EXPECT_EQ(p.breaches().entries()[0].time_ns, 4 * config.transfer_ns);
+    // Only the first breach ends a run; later ones are recorded.
+    run[3].value = 0x04;
+    accesses[1].value = 0x04;
+    EXPECT_NO_THROW(make());
+    EXPECT_EQ(p.breaches().take().size(), 2u);
+  }
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 // the delays wait on. Backends: the simulated programmer (default), direct x86 I/O
 // ports, the Linux parallel-port device; a trace wrapper records what passes.
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <span>
 
@@ -34,6 +36,15 @@ struct BusTransfer {
   bool in;
 };
 
+// One latch access of a latch run (port/latch_run.hpp): when `select`, `code` first goes
+// to the index port; then `value` goes to the data port or, when `in`, is read from it.
+struct LatchTransfer {
+  std::uint8_t code;
+  std::uint8_t value;
+  bool select;
+  bool in;
+};
+
 class PortBus {
  public:
   virtual ~PortBus() = default;
@@ -51,6 +62,28 @@ class PortBus {
     for (BusTransfer& t : run) {
       if (t.in) t.value = in(t.port);
       else out(t.port, t.value);
+    }
+  }
+  // Latch accesses at index port `idport` and data port `dataport`, back to back: the
+  // transfers they stand for, in order, each exactly as transfer() makes it. A bus that
+  // can make them more cheaply overrides this; the others make them as transfers.
+  virtual void latch_transfer(std::uint16_t idport, std::uint16_t dataport, std::span<LatchTransfer> run) {
+    constexpr std::size_t kChunk = 64;
+    std::array<BusTransfer, 2 * kChunk> buffer;
+    for (std::size_t first = 0; first < run.size(); first += kChunk) {
+      const std::span<LatchTransfer> chunk = run.subspan(first, std::min(kChunk, run.size() - first));
+      std::size_t n = 0;
+      for (const LatchTransfer& t : chunk) {
+        if (t.select) buffer[n++] = {idport, t.code, false};
+        buffer[n++] = {dataport, t.in ? std::uint8_t(0) : t.value, t.in};
+      }
+      transfer({buffer.data(), n});
+      n = 0;
+      for (LatchTransfer& t : chunk) {
+        n += t.select;
+        if (t.in) t.value = buffer[n].value;
+        ++n;
+      }
     }
   }
   // Whether a programmer answers at this base (the I/O base-address menu asks).

@@ -55,8 +55,8 @@ class PortState {
   void ID__WR(std::uint8_t code) { bus_.out(idport, code); }
   void DATA__WR(std::uint8_t value) { bus_.out(dataport, value); }
   std::uint8_t DATA__RD() { return bus_.in(dataport); }
-  // Transfers of the two ports made back to back (port/latch_run.hpp builds them).
-  void transfer(std::span<platform::BusTransfer> run) { bus_.transfer(run); }
+  // Latch accesses made back to back (port/latch_run.hpp builds them).
+  void latch_transfer(std::span<platform::LatchTransfer> run) { bus_.latch_transfer(idport, dataport, run); }
 
   // Pin n (1 to 40) high or low in the TTL latches; false, and no transfer, for other n.
   bool PIN_HI(int n) { return set_pin(n, true); }

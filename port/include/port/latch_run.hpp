@@ -1,9 +1,9 @@
 #pragma once
 // A latch sequence of whole bytes handed to the bus in runs. The transfers are those
 // LatchSequence makes one call at a time (each value to its latch as it is, a latch
-// selected once for consecutive transfers to it), queued and passed to the bus together
-// (PortBus::transfer): the same ports, values and order, far fewer calls. A DRAM module
-// pass makes hundreds of millions of them.
+// selected once for consecutive transfers to it), queued as latch accesses and passed to
+// the bus together (PortBus::latch_transfer): the same ports, values and order, far
+// fewer calls. A DRAM module pass makes hundreds of millions of them.
 //
 // A routine keeps its LatchRun on its own stack and the queue's storage apart from it (a
 // Queue its owner keeps), and the run's members are always inlined, so the run's count and
@@ -26,7 +26,7 @@
 namespace port {
 
 class LatchRun {
-  static constexpr std::size_t kCapacity = 64, kReads = 16;
+  static constexpr std::size_t kCapacity = 64, kReads = 16;  // latch accesses, reads
   struct Read {
     std::size_t at;  // its place in the queue
     std::uint8_t* into;
@@ -35,7 +35,7 @@ class LatchRun {
  public:
   class Queue {
     friend class LatchRun;
-    std::array<platform::BusTransfer, kCapacity> transfers;
+    std::array<platform::LatchTransfer, kCapacity> transfers;
     std::array<Read, kReads> reads;
     bool in_use = false;
   };
@@ -46,8 +46,6 @@ class LatchRun {
         queue_(claim(queue).transfers),
         reads_(queue.reads),
         in_use_(queue.in_use),
-        idport_(io.idport),
-        dataport_(io.dataport),
         exceptions_(std::uncaught_exceptions()) {}
   LatchRun(const LatchRun&) = delete;
   LatchRun& operator=(const LatchRun&) = delete;
@@ -56,10 +54,7 @@ class LatchRun {
     if (std::uncaught_exceptions() == exceptions_) make();
   }
 
-  [[gnu::always_inline]] void out(std::uint8_t code, std::uint8_t value) {
-    select(code);
-    queue({dataport_, value, false});
-  }
+  [[gnu::always_inline]] void out(std::uint8_t code, std::uint8_t value) { queue({code, value, select(code), false}); }
   // The shadow changed now (AND keep, OR set), the latch written from it in the run.
   [[gnu::always_inline]] void out_shadow(std::uint8_t code, std::uint8_t keep, std::uint8_t set) {
     io_.change_shadow(code, keep, set);
@@ -68,14 +63,12 @@ class LatchRun {
   // The latch's pins as the programmer reads them back: in `pins` once the run is made.
   [[gnu::always_inline]] void in(std::uint8_t code, std::uint8_t& pins) {
     if (read_count_ == kReads) make();
-    select(code);
-    queue({dataport_, 0, true});
+    queue({code, 0, select(code), true});
     reads_[read_count_++] = {count_ - 1, &pins};
   }
   // The same, the queue made at once.
   [[gnu::always_inline]] std::uint8_t in(std::uint8_t code) {
-    select(code);
-    queue({dataport_, 0, true});
+    queue({code, 0, select(code), true});
     const std::size_t at = count_ - 1;
     make();
     return queue_[at].value;
@@ -89,9 +82,9 @@ class LatchRun {
 
  private:
   // Out of line and given the counts, not the run, so the run never leaves its registers.
-  [[gnu::noinline]] static void made(PortState& io, std::array<platform::BusTransfer, kCapacity>& queue,
+  [[gnu::noinline]] static void made(PortState& io, std::array<platform::LatchTransfer, kCapacity>& queue,
                                      const std::array<Read, kReads>& reads, std::size_t count, std::size_t read_count) {
-    io.transfer({queue.data(), count});
+    io.latch_transfer({queue.data(), count});
     for (std::size_t i = 0; i < read_count; ++i) *reads[i].into = queue[reads[i].at].value;
   }
   static Queue& claim(Queue& queue) {
@@ -99,21 +92,21 @@ class LatchRun {
     queue.in_use = true;
     return queue;
   }
-  [[gnu::always_inline]] void select(std::uint8_t code) {
-    if (selected_ == code) return;
-    queue({idport_, code, false});
+  // Whether the access selects its latch first.
+  [[gnu::always_inline]] bool select(std::uint8_t code) {
+    if (selected_ == code) return false;
     selected_ = code;
+    return true;
   }
-  [[gnu::always_inline]] void queue(platform::BusTransfer t) {
+  [[gnu::always_inline]] void queue(platform::LatchTransfer t) {
     if (count_ == kCapacity) make();
     queue_[count_++] = t;
   }
 
   PortState& io_;
-  std::array<platform::BusTransfer, kCapacity>& queue_;
+  std::array<platform::LatchTransfer, kCapacity>& queue_;
   std::array<Read, kReads>& reads_;
   bool& in_use_;
-  const std::uint16_t idport_, dataport_;
   const int exceptions_;
   int selected_ = -1;
   std::size_t count_ = 0, read_count_ = 0;

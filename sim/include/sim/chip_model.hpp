@@ -6,11 +6,15 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string_view>
+
+#include "platform/port_bus.hpp"
 
 namespace sim {
 
 class Socket;
+class SimulatedProgrammer;
 
 class ChipModel {
  public:
@@ -27,6 +31,11 @@ class ChipModel {
   // The programmer is about to read the pins of group 0..4: a part whose outputs
   // change with time (a programming cycle ending) updates them here.
   virtual void before_read(Socket& socket, int group) {}
+  // A part whose latch runs are hot can have them made by the programmer's run loop
+  // compiled for its own type, its handlers called directly:
+  // `return &SimulatedProgrammer::run_loop_for<ThisPart>;` (ThisPart final).
+  using RunLoop = void (*)(SimulatedProgrammer&, std::span<platform::LatchTransfer>);
+  virtual RunLoop run_loop() const { return nullptr; }
 };
 
 // Makes the model a name stands for (DEVPROG_SIM_CHIP), or null for an unknown name.

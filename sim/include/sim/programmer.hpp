@@ -8,6 +8,7 @@
 #include <memory>
 #include <span>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "platform/port_bus.hpp"
@@ -51,10 +52,11 @@ class SimulatedProgrammer final : public platform::PortBus {
   std::uint8_t in(std::uint16_t port) override {
     count_transfer();
     if (!config_.present || port != data_port_) return 0xFF;
-    return read_index(index_);
+    return read_index(index_, chip_.get());
   }
   // The same transfers, without a call through the interface for each.
   void transfer(std::span<platform::BusTransfer> run) override;
+  void latch_transfer(std::uint16_t idport, std::uint16_t dataport, std::span<platform::LatchTransfer> run) override;
   // Recorded; a direct write to base + 2 loads no latch. Elsewhere it acts as out().
   void out_direct(std::uint16_t port, std::uint8_t value) override;
   bool programmer_present(std::uint16_t base) override { return config_.present && base == config_.base; }
@@ -84,45 +86,114 @@ class SimulatedProgrammer final : public platform::PortBus {
   // Port transfers made so far (each costs config().transfer_ns).
   std::uint64_t transfers() const { return transfers_; }
 
+  // The run loop for the part in the socket, of type Part (ChipModel::run_loop).
+  template <class Part>
+  static void run_loop_for(SimulatedProgrammer& programmer, std::span<platform::LatchTransfer> run) {
+    Part& part = static_cast<Part&>(*programmer.chip_);
+    if (programmer.watch_breaches_) programmer.latch_run<true>(&part, run);
+    else programmer.latch_run<false>(&part, run);
+  }
+
  private:
-  // What a write to each latch reaches: the latch itself, and then the part.
-  enum Route : std::uint8_t { kWritable = 1, kChipActs = 2 };
+  // What a transfer at each index reaches: a write the latch and then the part; a read
+  // a TTL group's pins (with the model's own bits at two indices) or another index.
+  enum Route : std::uint8_t { kWritable = 1, kChipActs = 2, kTtlGroup = 4, kModelBits = 8 };
 
   void write_latch(std::uint8_t code, std::uint8_t value) {
-    if (load_latch(code, value)) chip_acts(code);
+    if (load_latch(code, value)) chip_acts<true>(chip_.get(), code);
   }
   // The latch takes the value; true when it changed and the part acts on it.
   bool load_latch(std::uint8_t code, std::uint8_t value) {
     const std::uint8_t route = route_[code];
     if (!(route & kWritable) || latches_[code] == value) return false;
     latches_[code] = value;
-    socket_.latch_written(code, value);
+    if (route & kTtlGroup) socket_.ttl_written(code, value);
     return route & kChipActs;
   }
-  void chip_acts(std::uint8_t code) {
-    if (!watch_breaches_) return chip_->latch_changed(socket_, code);
+  // `may_watch` false: the caller knows the simulator is not told to stop at a breach.
+  template <bool may_watch, class Part>
+  void chip_acts(Part* part, std::uint8_t code) {
+    if (!may_watch || !watch_breaches_) return part->latch_changed(socket_, code);
     const std::size_t seen = breaches_.entries().size();
-    chip_->latch_changed(socket_, code);
+    part->latch_changed(socket_, code);
     stop_at_breach(seen);
   }
-  std::uint8_t read_index(std::uint8_t index) {
-    if (unsigned(index - latch::kTtl) >= 5u) return read_other(index);
-    const std::uint8_t pins = read_pins(index - latch::kTtl);
-    if (index == latch::kSignatureIndex || (index == latch::kEarlierButtonIndex && config_.model != Model::Later))
-      return model_bits(index, pins);
+  template <bool may_watch = true, class Part = ChipModel>
+  std::uint8_t read_index(std::uint8_t index, Part* part = nullptr) {
+    const std::uint8_t route = route_[index];
+    if (!(route & kTtlGroup)) return read_other(index);
+    const std::uint8_t pins = read_pins<may_watch>(part, index - latch::kTtl);
+    if (route & kModelBits) return model_bits(index, pins);
     return pins;
   }
-  std::uint8_t read_pins(int group) {
-    if (chip_) {
-      if (!watch_breaches_) {
-        chip_->before_read(socket_, group);
+  template <bool may_watch, class Part>
+  std::uint8_t read_pins(Part* part, int group) {
+    if (part) {
+      if (!may_watch || !watch_breaches_) {
+        part->before_read(socket_, group);
       } else {
         const std::size_t seen = breaches_.entries().size();
-        chip_->before_read(socket_, group);
+        part->before_read(socket_, group);
         stop_at_breach(seen);
       }
     }
     return socket_.read_byte(group);
+  }
+  // The latch selected is kept in a register, and the transfers are counted (the clock
+  // moved) only before anything that may look at the clock or throw: a part acting, a
+  // read. `part` is the part in the socket, or null.
+  template <bool may_watch, class Part>
+  void transfer_run(Part* part, std::span<platform::BusTransfer> run) {
+    const std::uint16_t base = config_.base, data = data_port_;
+    std::uint8_t index = index_;
+    std::uint64_t uncounted = 0;
+    try {
+      for (platform::BusTransfer& t : run) {
+        ++uncounted;
+        if (t.port == data) {
+          if (t.in) {
+            count_transfers(std::exchange(uncounted, 0));
+            t.value = read_index<may_watch>(index, part);
+          } else if (load_latch(index, t.value)) {
+            count_transfers(std::exchange(uncounted, 0));
+            chip_acts<may_watch>(part, index);
+          }
+        } else if (t.port == base && !t.in) {
+          index = t.value;
+        } else if (t.in) {
+          t.value = 0xFF;
+        }
+      }
+    } catch (...) {
+      index_ = index;
+      throw;
+    }
+    index_ = index;
+    count_transfers(uncounted);
+  }
+  // The same for latch accesses at this programmer's ports.
+  template <bool may_watch, class Part>
+  void latch_run(Part* part, std::span<platform::LatchTransfer> run) {
+    std::uint8_t index = index_;
+    std::uint64_t uncounted = 0;
+    try {
+      for (platform::LatchTransfer& t : run) {
+        uncounted += 1 + t.select;
+        if (t.select) index = t.code;
+        if (t.in) {
+          count_transfers(std::exchange(uncounted, 0));
+          t.value = read_index<may_watch>(index, part);
+        } else if (load_latch(index, t.value)) {
+          count_transfers(std::exchange(uncounted, 0));
+          chip_acts<may_watch>(part, index);
+        }
+      }
+    } catch (...) {
+      index_ = index;
+      throw;
+    }
+    index_ = index;
+    count_transfers(uncounted);
   }
   // The part's routes, after a part was plugged or unplugged.
   void route_to_chip();
@@ -147,6 +218,7 @@ class SimulatedProgrammer final : public platform::PortBus {
   std::array<std::uint8_t, 256> route_{};
   Socket socket_;
   std::unique_ptr<ChipModel> chip_;
+  ChipModel::RunLoop run_loop_ = nullptr;  // the part's own, else transfer_run<..., ChipModel>
   StartButton button_;
   std::vector<DirectWrite> direct_writes_;
   std::uint16_t data_port_;  // base + 2

@@ -33,10 +33,9 @@ class Socket {
   // What the programmer drives: its TTL output latch for pin 1..40 (1 = high).
   bool programmer_high(int pin) const { return programmer_levels() & latch::pin_bit(pin); }
   std::uint64_t programmer_levels() const { return ttl_; }  // bit n-1 = pin n
-  // The programmer wrote `value` into latch `code`; the TTL levels are kept as a word,
-  // as every part reads them on every write.
-  void latch_written(std::uint8_t code, std::uint8_t value) {
-    if (code < latch::kTtl || code >= latch::kTtl + 5) return;
+  // The programmer wrote `value` into TTL latch `code` (E0h-E4h); the TTL levels are
+  // kept as a word, as every part reads them on every write.
+  void ttl_written(std::uint8_t code, std::uint8_t value) {
     const int shift = 8 * (code - latch::kTtl);
     ttl_ = (ttl_ & ~(std::uint64_t(0xFF) << shift)) | std::uint64_t(value) << shift;
   }

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "sim/part_description.hpp"
+#include "sim/programmer.hpp"
 #include "sim/socket.hpp"
 
 namespace sim::chips {
@@ -153,13 +154,15 @@ class Rm1b final : public SimmModel {
 
   // The data word is taken when CAS falls.
   bool acts_on(std::uint8_t code) const override { return code != E3 && code != E4; }
+  // A pass moves hundreds of millions of transfers.
+  RunLoop run_loop() const override { return &SimulatedProgrammer::run_loop_for<Rm1b>; }
 
-  // The handlers inlined here: a change is one call.
-  void latch_changed(Socket& socket, std::uint8_t code) override {
+  // Inlined into the run loop.
+  [[gnu::always_inline]] void latch_changed(Socket& socket, std::uint8_t code) override {
     switch (code) {
-      case E0: return e0_changed(socket);
-      case E1: return e1_changed(socket);
-      case E2: return e2_changed(socket);
+      case E0: return e0_changed(socket, level(socket, 0));
+      case E1: return e1_changed(socket, level(socket, 1));
+      case E2: return e2_changed(socket, level(socket, 2));
       default:
         if (!is_ttl(code)) check_rules(socket);
     }
@@ -167,13 +170,18 @@ class Rm1b final : public SimmModel {
 
  private:
   enum Mux { kNoAddress = 0, kRowAddress = 1, kColumnAddress = 2, kIdleAddress = 3 };
-  static constexpr std::uint8_t kCas = 0x02, kRas1 = 0x04, kWe = 0x08, kNextColumn = 0x40, kNextRow = 0x80;
+  static constexpr std::uint8_t kCas = 0x02, kRas1 = 0x04, kWe = 0x08, kMux = 0x30, kNextColumn = 0x40,
+                                kNextRow = 0x80;
   static constexpr std::uint8_t kGroup1 = 0x02, kGroup2 = 0x04, kRas2 = 0x20;
 
+  // The control pins of E0h-E2h as the adaptor sees them: the latch, low where a pin is
+  // shorted (the module drives none of them).
+  static std::uint8_t level(const Socket& socket, int group) {
+    return socket.latch(std::uint8_t(E0 + group)) & socket.pull_byte(group);
+  }
   Mux mux() const { return Mux(e1_ >> 4 & 3); }
 
-  void e2_changed(Socket& socket) {
-    const std::uint8_t now = socket.read_byte(2);
+  void e2_changed(Socket& socket, std::uint8_t now) {
     const std::uint8_t fell = e2_ & ~now;
     if ((e2_ ^ now) & 0xFC) unknown(socket, "E2h", "E2h lines other than the counter resets moved");
     e2_ = now;
@@ -181,8 +189,7 @@ class Rm1b final : public SimmModel {
     if (fell & 0x02) column_counter_ = 0;
   }
 
-  void e0_changed(Socket& socket) {
-    const std::uint8_t now = socket.read_byte(0);
+  void e0_changed(Socket& socket, std::uint8_t now) {
     const std::uint8_t changed = e0_ ^ now;
     e0_ = now;
     if (changed & 0x99) [[unlikely]]
@@ -194,35 +201,47 @@ class Rm1b final : public SimmModel {
     if (changed & (kGroup1 | kGroup2)) drive_output(socket);
   }
 
-  void e1_changed(Socket& socket) {
-    const std::uint8_t now = socket.read_byte(1);
-    const std::uint8_t changed = e1_ ^ now, fell = changed & e1_, rose = changed & now;
+  // One line moving is every step of the row routines but the address switches; those
+  // and anything else take the whole check.
+  void e1_changed(Socket& socket, std::uint8_t now) {
+    const std::uint8_t was = e1_;
     e1_ = now;
-    if ((changed & 0x01) || mux() == kNoAddress || ((changed & kWe) && cas_low_)) [[unlikely]]
-      e1_unknown(socket, changed);
-    if (fell & (kNextRow | kNextColumn)) {
-      if (fell & kNextRow) row_counter_ = (row_counter_ + 1) & kCounterMask;
-      if (fell & kNextColumn) column_counter_ = (column_counter_ + 1) & kCounterMask;
-    }
-    if (rose & (kCas | kRas1)) {
-      if (rose & kCas) {
-        cas_low_ = false;
-        output_ = false;
-        drive_output(socket);
-      }
-      if (rose & kRas1) ras_[0] = false;
-    }
-    if (fell & (kRas1 | kCas)) {
-      if (fell & kRas1) ras_fell(socket, 0);
-      if (fell & kCas) cas_fell(socket);
+    switch (was ^ now) {
+      case kNextColumn:
+        if (was & kNextColumn) column_counter_ = (column_counter_ + 1) & kCounterMask;
+        return;
+      case kNextRow:
+        if (was & kNextRow) row_counter_ = (row_counter_ + 1) & kCounterMask;
+        return;
+      case kCas:
+        if (was & kCas) return cas_fell(socket);
+        return cas_rose(socket);
+      case kRas1:
+        if (was & kRas1) return ras_fell(socket, 0);
+        ras_[0] = false;
+        return;
+      case kMux:
+        if (mux() == kNoAddress) no_address(socket);
+        return;
+      default:
+        return e1_moved(socket, was, now);
     }
   }
 
-  // The E1h changes no sequence makes, in the order they are told.
-  [[gnu::noinline, gnu::cold]] void e1_unknown(Socket& socket, std::uint8_t changed) {
+  [[gnu::noinline]] void e1_moved(Socket& socket, std::uint8_t was, std::uint8_t now) {
+    const std::uint8_t changed = was ^ now, fell = changed & was, rose = changed & now;
     if (changed & 0x01) unknown(socket, "E1h", "E1h bit 0 moved");
-    if (mux() == kNoAddress) unknown(socket, "E1h", "row and column counters on the address at once");
+    if (mux() == kNoAddress) no_address(socket);
     if ((changed & kWe) && cas_low_) unknown(socket, "E1h", "WE moved while CAS was low");
+    if (fell & kNextRow) row_counter_ = (row_counter_ + 1) & kCounterMask;
+    if (fell & kNextColumn) column_counter_ = (column_counter_ + 1) & kCounterMask;
+    if (rose & kCas) cas_rose(socket);
+    if (rose & kRas1) ras_[0] = false;
+    if (fell & kRas1) ras_fell(socket, 0);
+    if (fell & kCas) cas_fell(socket);
+  }
+  [[gnu::cold]] void no_address(Socket& socket) {
+    unknown(socket, "E1h", "row and column counters on the address at once");
   }
 
   void ras_fell(Socket& socket, int bank) {
@@ -238,6 +257,12 @@ class Rm1b final : public SimmModel {
         ras_[bank] = false;
         unknown(socket, bank ? "E0h" : "E1h", "RAS fell without the row address");
     }
+  }
+
+  void cas_rose(Socket& socket) {
+    cas_low_ = false;
+    output_ = false;
+    socket.overdrive(kWordPins, 0, 0);
   }
 
   void cas_fell(Socket& socket) {
