@@ -104,10 +104,10 @@ class SimulatedProgrammer final : public platform::PortBus {
   }
   // The latch takes the value; true when it changed and the part acts on it.
   bool load_latch(std::uint8_t code, std::uint8_t value) {
-    const std::uint8_t route = route_[code];
-    if (!(route & kWritable) || latches_[code] == value) return false;
+    const std::uint8_t route = route_[code], was = latches_[code];
+    if (!(route & kWritable) || was == value) return false;
     latches_[code] = value;
-    if (route & kTtlGroup) socket_.ttl_written(code, value);
+    if (route & kTtlGroup) socket_.ttl_moved(code, was ^ value);
     return route & kChipActs;
   }
   // `may_watch` false: the caller knows the simulator is not told to stop at a breach.

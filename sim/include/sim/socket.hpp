@@ -3,6 +3,7 @@
 // voltages switched onto each pin, the time; and the pins the part drives back.
 
 #include <array>
+#include <bit>
 #include <cstdint>
 
 #include "sim/config.hpp"
@@ -33,12 +34,9 @@ class Socket {
   // What the programmer drives: its TTL output latch for pin 1..40 (1 = high).
   bool programmer_high(int pin) const { return programmer_levels() & latch::pin_bit(pin); }
   std::uint64_t programmer_levels() const { return ttl_; }  // bit n-1 = pin n
-  // The programmer wrote `value` into TTL latch `code` (E0h-E4h); the TTL levels are
-  // kept as a word, as every part reads them on every write.
-  void ttl_written(std::uint8_t code, std::uint8_t value) {
-    const int shift = 8 * (code - latch::kTtl);
-    ttl_ = (ttl_ & ~(std::uint64_t(0xFF) << shift)) | std::uint64_t(value) << shift;
-  }
+  // The programmer changed the bits `moved` of TTL latch `code` (E0h-E4h); the TTL levels
+  // are kept as a word, as every part reads them on every write.
+  void ttl_moved(std::uint8_t code, std::uint8_t moved) { ttl_ ^= std::uint64_t(moved) << 8 * (code - latch::kTtl); }
   // The latches were set all at once (power-on).
   void latches_loaded() { ttl_ = group_pins(latch::kTtl); }
   // The level on the pin: the programmer's latch AND what the part drives, except where
@@ -49,10 +47,8 @@ class Socket {
   }
   // The pins of group 0..4 as the programmer reads them back.
   std::uint8_t read_byte(int group) const {
-    const int shift = 8 * group;
-    const auto forced = std::uint8_t(forced_ >> shift);
-    const std::uint8_t held = latches_[latch::kTtl + group];
-    return std::uint8_t(((held & ~forced) | (std::uint8_t(forced_levels_ >> shift) & forced)) & (pull_ >> shift));
+    const std::uint8_t forced = byte_of(forced_, group), held = latches_[latch::kTtl + group];
+    return std::uint8_t(((held & ~forced) | (byte_of(forced_levels_, group) & forced)) & byte_of(pull_, group));
   }
 
   PinVoltage voltage(int pin) const;
@@ -95,9 +91,14 @@ class Socket {
   std::uint64_t driven() const { return driven_; }
   // A driven-high pin reads as the latch does, like an undriven one: the read is
   // the latch AND the part; this is the part's side of that AND for group g.
-  std::uint8_t pull_byte(int group) const { return std::uint8_t(pull_ >> (8 * group)); }
+  std::uint8_t pull_byte(int group) const { return byte_of(pull_, group); }
 
  private:
+  // Byte `group` of a word of pins: one load, not a shift of the word.
+  static std::uint8_t byte_of(const std::uint64_t& pins, int group) {
+    if constexpr (std::endian::native == std::endian::little) return reinterpret_cast<const std::uint8_t*>(&pins)[group];
+    return std::uint8_t(pins >> (8 * group));
+  }
   void update() { pull_ = ~(driven_ & ~driven_levels_) & latch::kAllPins; }
   std::uint64_t group_pins(std::uint8_t first_latch) const;       // five latches, a bit a pin
   std::uint64_t wired_pins(std::uint8_t ed, std::uint8_t ee) const; // bits through the wiring

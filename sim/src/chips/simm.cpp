@@ -54,12 +54,8 @@ class SimmModel : public ChipModel {
   }
   std::uint32_t load(int bank, int row, int col) {
     std::uint32_t v = cells_[index(bank, row, col)] & ~stuck_mask_;
-    for (std::size_t i = 0; i < faults_.cells.size(); ++i) {
-      const SimmCellFault& f = faults_.cells[i];
-      if (f.row != bank * g_.rows + row || f.col != col) continue;
-      if (f.bad_reads < 0 || reads_[i] < f.bad_reads) v ^= 1u << f.bit;
-      ++reads_[i];
-    }
+    if (!faults_.cells.empty()) [[unlikely]]
+      v = with_cell_faults(v, bank * g_.rows + row, col);
     return v;
   }
 
@@ -72,6 +68,16 @@ class SimmModel : public ChipModel {
     const int levels[] = {highest};
     rules_.check(socket.now_ns(), supply, levels);
     forward(socket);
+  }
+
+  [[gnu::noinline]] std::uint32_t with_cell_faults(std::uint32_t v, int module_row, int col) {
+    for (std::size_t i = 0; i < faults_.cells.size(); ++i) {
+      const SimmCellFault& f = faults_.cells[i];
+      if (f.row != module_row || f.col != col) continue;
+      if (f.bad_reads < 0 || reads_[i] < f.bad_reads) v ^= 1u << f.bit;
+      ++reads_[i];
+    }
+    return v;
   }
 
   // Out of line and cold: the per-transfer handlers stay small.
@@ -181,7 +187,7 @@ class Rm1b final : public SimmModel {
   }
   Mux mux() const { return Mux(e1_ >> 4 & 3); }
 
-  void e2_changed(Socket& socket, std::uint8_t now) {
+  [[gnu::always_inline]] void e2_changed(Socket& socket, std::uint8_t now) {
     const std::uint8_t fell = e2_ & ~now;
     if ((e2_ ^ now) & 0xFC) unknown(socket, "E2h", "E2h lines other than the counter resets moved");
     e2_ = now;
@@ -189,7 +195,7 @@ class Rm1b final : public SimmModel {
     if (fell & 0x02) column_counter_ = 0;
   }
 
-  void e0_changed(Socket& socket, std::uint8_t now) {
+  [[gnu::always_inline]] void e0_changed(Socket& socket, std::uint8_t now) {
     const std::uint8_t changed = e0_ ^ now;
     e0_ = now;
     if (changed & 0x99) [[unlikely]]
@@ -201,29 +207,40 @@ class Rm1b final : public SimmModel {
     if (changed & (kGroup1 | kGroup2)) drive_output(socket);
   }
 
-  // One line moving is every step of the row routines but the address switches; those
-  // and anything else take the whole check.
-  void e1_changed(Socket& socket, std::uint8_t now) {
+  // One line moving, or the address switched between the counters, is each step of the
+  // row routines; anything else takes the whole check.
+  enum Step : std::uint8_t { kOther, kColumnStep, kRowStep, kCasStep, kRasStep, kMuxStep };
+  static constexpr std::array<Step, 256> kSteps = [] {
+    std::array<Step, 256> steps{};
+    steps[kNextColumn] = kColumnStep;
+    steps[kNextRow] = kRowStep;
+    steps[kCas] = kCasStep;
+    steps[kRas1] = kRasStep;
+    steps[kMux] = kMuxStep;
+    return steps;
+  }();
+
+  [[gnu::always_inline]] void e1_changed(Socket& socket, std::uint8_t now) {
     const std::uint8_t was = e1_;
     e1_ = now;
-    switch (was ^ now) {
-      case kNextColumn:
+    switch (kSteps[was ^ now]) {
+      case kColumnStep:
         if (was & kNextColumn) column_counter_ = (column_counter_ + 1) & kCounterMask;
         return;
-      case kNextRow:
+      case kRowStep:
         if (was & kNextRow) row_counter_ = (row_counter_ + 1) & kCounterMask;
         return;
-      case kCas:
+      case kCasStep:
         if (was & kCas) return cas_fell(socket);
         return cas_rose(socket);
-      case kRas1:
+      case kRasStep:
         if (was & kRas1) return ras_fell(socket, 0);
         ras_[0] = false;
         return;
-      case kMux:
+      case kMuxStep:
         if (mux() == kNoAddress) no_address(socket);
         return;
-      default:
+      case kOther:
         return e1_moved(socket, was, now);
     }
   }
@@ -269,7 +286,7 @@ class Rm1b final : public SimmModel {
     cas_low_ = true;
     if (mux() == kIdleAddress) return;  // CAS before RAS: refresh
     if (mux() != kColumnAddress) return unknown(socket, "E1h", "CAS fell without the column address");
-    const bool active[2] = {ras_[0], ras_[1] && g_.banks == 2};
+    const bool active[2] = {ras_[0], ras_[1] && two_banks_};
     if (!active[0] && !active[1]) return unknown(socket, "E1h", "CAS fell with no bank's RAS low");
     if (!working()) return;
     const int col = column_counter_ & (g_.cols - 1);
@@ -288,16 +305,20 @@ class Rm1b final : public SimmModel {
 
   // The read group E0h selects drives the data word while CAS is low.
   void drive_output(Socket& socket) {
-    const bool g1 = !(e0_ & kGroup1), g2 = !(e0_ & kGroup2);
-    if (!output_ || g1 == g2) {
-      if (output_ && g1 && g2) unknown(socket, "E0h", "both read groups selected");
-      socket.overdrive(kWordPins, 0, 0);
-      return;
+    if (output_) {
+      switch (~e0_ & (kGroup1 | kGroup2)) {
+        case kGroup1:
+          return socket.overdrive(kWordPins, ~0ull, std::uint64_t(read_ & 0xFFFF) << 24);
+        case kGroup2:
+          return socket.overdrive(kWordPins, ~0ull, std::uint64_t(read_ >> 16) << 24);
+        case kGroup1 | kGroup2:
+          unknown(socket, "E0h", "both read groups selected");
+      }
     }
-    const std::uint32_t word = g1 ? read_ & 0xFFFF : read_ >> 16;
-    socket.overdrive(kWordPins, ~0ull, std::uint64_t(word) << 24);
+    socket.overdrive(kWordPins, 0, 0);
   }
 
+  const bool two_banks_ = g_.banks == 2;
   std::uint8_t e0_ = 0xFF, e1_ = 0xFF, e2_ = 0xFF;
   int row_counter_ = 0, column_counter_ = 0;
   bool ras_[2] = {false, false};
