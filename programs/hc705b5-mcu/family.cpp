@@ -140,7 +140,7 @@ class B5Family final : public SetupFamily<B5Setup> {
     if (!desk_) {
       port::Port* port = program_->port();
       desk_ = std::make_unique<operations::Desk>(program_->console(), *module_, port ? &port->checks : nullptr);
-      sram_selfprog_screens::fit_panels(*program_, *desk_);
+      fit_zone_panels(*program_, *desk_);
     }
     return *desk_;
   }

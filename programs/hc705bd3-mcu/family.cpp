@@ -160,7 +160,7 @@ class Bd3Family final : public Family {
   }
 
   void fit_desk(shell::Program& program, operations::Desk& desk) override {
-    sram_selfprog_screens::fit_panels(program, desk);
+    fit_zone_panels(program, desk);
   }
 
  private:

@@ -286,7 +286,7 @@ class CFamily final : public SetupFamily<CSetup> {
   }
 
   void fit_desk(shell::Program& program, operations::Desk& desk) override {
-    sram_selfprog_screens::fit_panels(program, desk);
+    fit_zone_panels(program, desk);
     desk.image_byte = [&program](std::uint32_t a) { return program.buffers().second.ReadBuffer(a); };
   }
 

@@ -106,7 +106,7 @@ class K1Family final : public Family {
   }
 
   void fit_desk(shell::Program& program, operations::Desk& desk) override {
-    sram_selfprog_screens::fit_panels(program, desk);
+    fit_zone_panels(program, desk);
   }
 
   void bind_own_screens(shell::Program& program) override {
@@ -143,7 +143,7 @@ class K1Family final : public Family {
     if (!desk_) {
       port::Port* port = program_->port();
       desk_ = std::make_unique<operations::Desk>(program_->console(), *program_->device(), port ? &port->checks : nullptr);
-      sram_selfprog_screens::fit_panels(*program_, *desk_);
+      fit_zone_panels(*program_, *desk_);
     }
     return *desk_;
   }

@@ -184,7 +184,7 @@ class Mc68705Family final : public SetupFamily<Mc68705Setup> {
   }
 
   void fit_desk(shell::Program& program, operations::Desk& desk) override {
-    sram_selfprog_screens::fit_panels(program, desk);
+    fit_zone_panels(program, desk);
   }
 
  private:

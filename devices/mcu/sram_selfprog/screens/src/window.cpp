@@ -30,13 +30,6 @@ operations::ScreenEntry own_screen(operations::Screen screen, const char* title,
   return e;
 }
 
-void fit_panels(shell::Program& program, operations::Desk& desk) {
-  desk.target_zone = [&program](int flag) {
-    program.target_zone().target_zone(flag, program.zones(), program.buffers().main);
-  };
-  desk.stat_zone = [&program] { program.device_selection().stat_zone(); };
-}
-
 void Steps::error(int row, std::string_view text, std::uint32_t address) {
   const std::string format(text);
   screen_.error_text(row, kColumn, format.find('%') == std::string::npos ? text : screen_.format_address(format, address));

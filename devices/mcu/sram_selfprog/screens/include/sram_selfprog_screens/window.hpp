@@ -10,7 +10,6 @@
 
 #include "operations/screen.hpp"
 #include "operations/sets.hpp"
-#include "shell/program.hpp"
 
 namespace sram_selfprog_screens {
 
@@ -26,9 +25,6 @@ void operation_window(operations::Desk& desk, std::string_view title, std::strin
 operations::ScreenEntry own_screen(operations::Screen screen, const char* title, const char* prompt,
                                    const WindowForm& form,
                                    std::function<void(operations::OperationScreen&, operations::Desk&)> run);
-
-// The desk's panels: the TARGET ZONE and the status zone of the program.
-void fit_panels(shell::Program& program, operations::Desk& desk);
 
 // The texts of one run, at column 41.
 class Steps {
