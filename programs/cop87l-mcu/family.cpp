@@ -115,10 +115,7 @@ class Cop87lFamily final : public Family {
   }
 
   void fit_desk(shell::Program& program, operations::Desk& desk) override {
-    desk.target_zone = [&program](int flag) {
-      program.target_zone().target_zone(flag, program.zones(), program.buffers().main);
-    };
-    desk.stat_zone = [&program] { program.device_selection().stat_zone(); };
+    programs::fit_zone_panels(program, desk);
   }
 
   void bind_own_screens(shell::Program& program) override {

@@ -75,10 +75,7 @@ class Cop8saFamily final : public Family {
   }
 
   void fit_desk(shell::Program& program, operations::Desk& desk) override {
-    desk.target_zone = [&program](int flag) {
-      program.target_zone().target_zone(flag, program.zones(), program.buffers().main);
-    };
-    desk.stat_zone = [&program] { program.device_selection().stat_zone(); };
+    programs::fit_zone_panels(program, desk);
     // The ECON byte's security bit and bit 7 are not compared.
     desk.compare_mask = [this](std::uint32_t device_address) {
       return std::uint8_t(module_ && device_address == module_->econ_address() ? 0x5F : 0xFF);

@@ -82,9 +82,7 @@ class EmulatorFamily final : public Family {
   }
 
   void fit_desk(shell::Program& program, operations::Desk& desk) override {
-    desk.target_zone = [&program](int flag) {
-      program.target_zone().target_zone(flag, program.zones(), program.buffers().main);
-    };
+    programs::fit_target_zone(program, desk);
   }
 
   // The module supply on after every draw of the TARGET ZONE.

@@ -114,10 +114,7 @@ class Mc68701Family final : public Family {
   }
 
   void fit_desk(shell::Program& program, operations::Desk& desk) override {
-    desk.target_zone = [&program](int flag) {
-      program.target_zone().target_zone(flag, program.zones(), program.buffers().main);
-    };
-    desk.stat_zone = [&program] { program.device_selection().stat_zone(); };
+    programs::fit_zone_panels(program, desk);
   }
 
   void bind_own_screens(shell::Program& program) override { program_ = &program; }

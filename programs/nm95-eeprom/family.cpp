@@ -65,9 +65,7 @@ class Nm95Family final : public Family {
   std::optional<operations::ScreenSet> operation_screens() const override { return nm95_screens(); }
 
   void fit_desk(shell::Program& program, operations::Desk& desk) override {
-    desk.target_zone = [&program](int flag) {
-      program.target_zone().target_zone(flag, program.zones(), program.buffers().main);
-    };
+    programs::fit_target_zone(program, desk);
   }
 
   void bind_own_screens(shell::Program& program) override {

@@ -39,9 +39,7 @@ class X2212Family final : public Family {
   }
 
   void fit_desk(shell::Program& program, operations::Desk& desk) override {
-    desk.target_zone = [&program](int flag) {
-      program.target_zone().target_zone(flag, program.zones(), program.buffers().main);
-    };
+    programs::fit_target_zone(program, desk);
     desk.compare_mask = [](std::uint32_t) { return std::uint8_t{0x0F}; };
   }
 

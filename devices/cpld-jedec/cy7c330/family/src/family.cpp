@@ -68,9 +68,7 @@ class Cy33xFamily final : public programs::Family, public programs::FuseMapProvi
   // The TARGET ZONE panel; the device display's view of the work copy: the array by rows,
   // the architecture fuses in lines of a row's length, the miser bits on one line.
   void fit_desk(shell::Program& program, operations::Desk& desk) override {
-    desk.target_zone = [&program](int flag) {
-      program.target_zone().target_zone(flag, program.zones(), program.buffers().main);
-    };
+    programs::fit_target_zone(program, desk);
     desk.fuse_map = [&program] {
       const cy7c330::Geometry g = cy7c330::geometry(program.selection().typno);
       operations::FuseMapView view;

@@ -55,9 +55,7 @@ class Cy361Family final : public programs::Family, public programs::FuseMapProvi
   // The TARGET ZONE panel; the device display's view of the work copy: the input array
   // by rows, then the output rows and the architecture rows.
   void fit_desk(shell::Program& program, operations::Desk& desk) override {
-    desk.target_zone = [&program](int flag) {
-      program.target_zone().target_zone(flag, program.zones(), program.buffers().main);
-    };
+    programs::fit_target_zone(program, desk);
     desk.fuse_map = [&program] {
       operations::FuseMapView view;
       view.row_length = cy7c361::kInputColumns;

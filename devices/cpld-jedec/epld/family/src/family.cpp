@@ -87,9 +87,7 @@ class EpldFamily final : public programs::Family, public programs::FuseMapProvid
 
   // The TARGET ZONE panel, and the device display's view of the work buffer.
   void fit_desk(shell::Program& program, operations::Desk& desk) override {
-    desk.target_zone = [&program](int flag) {
-      program.target_zone().target_zone(flag, program.zones(), program.buffers().main);
-    };
+    programs::fit_target_zone(program, desk);
     desk.fuse_map = [this, &program] {
       operations::FuseMapView view;
       const epld::Geometry& g = p_.geometry;

@@ -126,9 +126,7 @@ class EpxFamily final : public programs::Family, public programs::FuseMapProvide
   // product terms (ESC ends that CFB's) and its macro-cell and CFB architecture fuses,
   // then the USE region.
   void fit_desk(shell::Program& program, operations::Desk& desk) override {
-    desk.target_zone = [&program](int flag) {
-      program.target_zone().target_zone(flag, program.zones(), program.buffers().main);
-    };
+    programs::fit_target_zone(program, desk);
     desk.fuse_map = [&program] {
       const epx::Geometry g = epx::geometry(class_of(program));
       operations::FuseMapView view;

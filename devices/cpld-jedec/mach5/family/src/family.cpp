@@ -67,9 +67,7 @@ class Mach5Family final : public programs::Family {
   }
 
   void fit_desk(shell::Program& program, operations::Desk& desk) override {
-    desk.target_zone = [&program](int flag) {
-      program.target_zone().target_zone(flag, program.zones(), program.buffers().main);
-    };
+    programs::fit_target_zone(program, desk);
   }
 
   void bind_own_screens(shell::Program& program) override {

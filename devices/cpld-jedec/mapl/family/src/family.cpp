@@ -74,9 +74,7 @@ class MaplFamily final : public programs::Family {
   programs::FuseMapProvider* fuse_map() override { return &fuse_map_; }
 
   void fit_desk(shell::Program& program, operations::Desk& desk) override {
-    desk.target_zone = [&program](int flag) {
-      program.target_zone().target_zone(flag, program.zones(), program.buffers().main);
-    };
+    programs::fit_target_zone(program, desk);
   }
 
   void bind_own_screens(shell::Program& program) override {

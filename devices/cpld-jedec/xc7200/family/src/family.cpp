@@ -79,9 +79,7 @@ class Xc7200Family final : public programs::Family {
   }
 
   void fit_desk(shell::Program& program, operations::Desk& desk) override {
-    desk.target_zone = [&program](int flag) {
-      program.target_zone().target_zone(flag, program.zones(), program.buffers().main);
-    };
+    programs::fit_target_zone(program, desk);
   }
 
   // Key 2: the PRG file read as Intel HEX over an image filled with FFh, then the fixed

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "platform/files.hpp"
+#include "programs/family.hpp"
 #include "programs/file_menus.hpp"
 
 namespace max5000_family {
@@ -52,9 +53,7 @@ void bind_pof_image_screens(shell::Program& program, PofImageHooks hooks) {
 
 void fit_pof_desk(shell::Program& program, operations::Desk& desk) {
   desk.image_byte = [&program](std::uint32_t a) { return program.buffers().second.ReadBuffer(a); };
-  desk.target_zone = [&program](int flag) {
-    program.target_zone().target_zone(flag, program.zones(), program.buffers().main);
-  };
+  programs::fit_target_zone(program, desk);
 }
 
 }  // namespace max5000_family

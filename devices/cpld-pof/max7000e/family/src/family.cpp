@@ -62,9 +62,7 @@ class Max7000eFamily final : public programs::Family {
   }
 
   void fit_desk(shell::Program& program, operations::Desk& desk) override {
-    desk.target_zone = [&program](int flag) {
-      program.target_zone().target_zone(flag, program.zones(), program.buffers().main);
-    };
+    programs::fit_target_zone(program, desk);
     // The device dump lists the image the read left in the second block.
     desk.image_byte = [&program](std::uint32_t a) { return program.buffers().second.ReadBuffer(a); };
   }

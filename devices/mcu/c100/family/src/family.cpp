@@ -62,7 +62,7 @@ class C100Family final : public programs::Family {
   }
 
   void fit_desk(shell::Program& program, operations::Desk& desk) override {
-    mcs51_menu::fit_target_zone(program, desk);
+    programs::fit_target_zone(program, desk);
   }
 
   void bind_own_screens(shell::Program& program) override { state_.program = &program; }

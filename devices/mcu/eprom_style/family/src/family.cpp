@@ -65,9 +65,7 @@ class EpromStyleFamily final : public programs::Family {
   }
 
   void fit_desk(shell::Program& program, operations::Desk& desk) override {
-    desk.target_zone = [&program](int flag) {
-      program.target_zone().target_zone(flag, program.zones(), program.buffers().main);
-    };
+    programs::fit_target_zone(program, desk);
     if (tables_.module_status) desk.stat_zone = [&program] { program.device_selection().stat_zone(); };
     if (tables_.compare_skips)
       desk.compare_mask = [&program, mask = tables_.compare_mask, skips = tables_.compare_skips](std::uint32_t a) {

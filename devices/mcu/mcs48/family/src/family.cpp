@@ -40,7 +40,7 @@ class Mcs48Family final : public programs::Family {
 
   void fit_desk(shell::Program& program, operations::Desk& desk) override {
     state_.program = &program;
-    mcs51_menu::fit_target_zone(program, desk);
+    programs::fit_target_zone(program, desk);
   }
 
  private:

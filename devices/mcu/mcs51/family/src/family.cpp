@@ -42,7 +42,7 @@ class Mcs51Family final : public programs::Family {
   std::optional<operations::ScreenSet> operation_screens() const override { return gang_screens(state_); }
 
   void fit_desk(shell::Program& program, operations::Desk& desk) override {
-    mcs51_menu::fit_target_zone(program, desk);
+    programs::fit_target_zone(program, desk);
   }
 
   void bind_own_screens(shell::Program& program) override {

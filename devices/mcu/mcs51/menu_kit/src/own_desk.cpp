@@ -11,10 +11,4 @@ operations::Desk& OwnDesk::of(shell::Program& program, const std::function<void(
   return *desk_;
 }
 
-void fit_target_zone(shell::Program& program, operations::Desk& desk) {
-  desk.target_zone = [&program](int flag) {
-    program.target_zone().target_zone(flag, program.zones(), program.buffers().main);
-  };
-}
-
 }  // namespace mcs51_menu

@@ -588,9 +588,7 @@ class CardFamily final : public programs::Family {
 
   void fit_desk(shell::Program& program, operations::Desk& desk) override {
     state_.program = &program;
-    desk.target_zone = [&program](int flag) {
-      program.target_zone().target_zone(flag, program.zones(), program.buffers().main);
-    };
+    programs::fit_target_zone(program, desk);
   }
 
   void bind_own_screens(shell::Program& program) override {

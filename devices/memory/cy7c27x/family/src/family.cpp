@@ -71,9 +71,7 @@ class Cy7c27xFamily final : public programs::SetupFamily<Setup> {
   }
 
   void fit_desk(shell::Program& program, operations::Desk& desk) override {
-    desk.target_zone = [&program](int flag) {
-      program.target_zone().target_zone(flag, program.zones(), program.buffers().main);
-    };
+    programs::fit_target_zone(program, desk);
     desk.control_word = [this]() -> std::optional<operations::ControlWord> {
       if (!module_ || !module_->type() || !module_->type()->control_word) return std::nullopt;
       return operations::ControlWord{module_->cw_address(), module_->read_control_word(), module_->cw_value()};

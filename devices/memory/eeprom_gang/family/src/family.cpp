@@ -109,9 +109,7 @@ class GangFamily final : public programs::SetupFamily<GangSetup> {
   }
 
   void fit_desk(shell::Program& program, operations::Desk& desk) override {
-    desk.target_zone = [&program](int flag) {
-      program.target_zone().target_zone(flag, program.zones(), program.buffers().main);
-    };
+    programs::fit_target_zone(program, desk);
   }
 
  private:

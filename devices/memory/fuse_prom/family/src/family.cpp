@@ -100,9 +100,7 @@ class PromFamily final : public programs::Family {
   }
 
   void fit_desk(shell::Program& program, operations::Desk& desk) override {
-    desk.target_zone = [&program](int flag) {
-      program.target_zone().target_zone(flag, program.zones(), program.buffers().main);
-    };
+    programs::fit_target_zone(program, desk);
     desk.compare_mask = [this](std::uint32_t) {
       const std::span<const PromType> types = fuse_prom::types_of(row_.series);
       const int t = setup_ ? setup_->type() : 0;

@@ -420,9 +420,7 @@ class Eprom42Family final : public programs::Family {
 
   void fit_desk(shell::Program& program, operations::Desk& desk) override {
     state_.program = &program;
-    desk.target_zone = [&program](int flag) {
-      program.target_zone().target_zone(flag, program.zones(), program.buffers().main);
-    };
+    programs::fit_target_zone(program, desk);
   }
 
   // The save screen asks byte addresses: a word zone proposes its bytes.

@@ -66,9 +66,7 @@ class AtfFamily final : public programs::Family, public programs::FuseMapProvide
   programs::FuseMapProvider* fuse_map() override { return this; }
 
   void fit_desk(shell::Program& program, operations::Desk& desk) override {
-    desk.target_zone = [&program](int flag) {
-      program.target_zone().target_zone(flag, program.zones(), program.buffers().main);
-    };
+    programs::fit_target_zone(program, desk);
     desk.device_option = [&program] { return atf22v10::isptype(program.selection()); };
   }
 

@@ -40,9 +40,7 @@ class V8Family final : public programs::Family, public programs::FuseMapProvider
   // the read left in image 0 of the work buffer (the array rows and the XOR, UES, AC1,
   // PTD and SYN/AC0 lines).
   void fit_desk(shell::Program& program, operations::Desk& desk) override {
-    desk.target_zone = [&program](int flag) {
-      program.target_zone().target_zone(flag, program.zones(), program.buffers().main);
-    };
+    programs::fit_target_zone(program, desk);
     desk.fuse_map = [this, &program] {
       operations::FuseMapView view;
       if (!module_) return view;

@@ -53,9 +53,7 @@ class Gal22v10Family final : public programs::Family, public programs::FuseMapPr
   // The TARGET ZONE panel, the maker's label over the socket headings, and the device
   // display's view of the map a read left in image 0 of the work buffer.
   void fit_desk(shell::Program& program, operations::Desk& desk) override {
-    desk.target_zone = [&program](int flag) {
-      program.target_zone().target_zone(flag, program.zones(), program.buffers().main);
-    };
+    programs::fit_target_zone(program, desk);
     desk.socket_label = [&program]() -> std::string_view {
       return program.selection().mfgno == gal22v10::kAmd ? "ID Code: " : "Algorithm: ";
     };

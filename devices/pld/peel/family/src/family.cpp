@@ -59,9 +59,7 @@ class PeelFamily final : public programs::Family, public programs::FuseMapProvid
   programs::FuseMapProvider* fuse_map() override { return this; }
 
   void fit_desk(shell::Program& program, operations::Desk& desk) override {
-    desk.target_zone = [&program](int flag) {
-      program.target_zone().target_zone(flag, program.zones(), program.buffers().main);
-    };
+    programs::fit_target_zone(program, desk);
   }
 
   jedec::FuseGeometry geometry(shell::Program& program) const override {

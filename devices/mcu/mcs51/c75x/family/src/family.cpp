@@ -75,7 +75,7 @@ class C75xFamily final : public programs::Family {
   }
 
   void fit_desk(shell::Program& program, operations::Desk& desk) override {
-    mcs51_menu::fit_target_zone(program, desk);
+    programs::fit_target_zone(program, desk);
     desk.chkclk = [&program] {
       if (program.port()) program.port()->delays.chkclk();
     };

@@ -19,7 +19,4 @@ class OwnDesk {
   std::unique_ptr<operations::Desk> desk_;
 };
 
-// TARGET ZONE redrawn from the program's zones and main buffer.
-void fit_target_zone(shell::Program& program, operations::Desk& desk);
-
 }  // namespace mcs51_menu
