@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "gang_eprom_run.hpp"
+#include "printer_port_family.hpp"
 
 namespace {
 
@@ -34,6 +35,19 @@ TEST(Gang27Program, AStubbornCellFailsItsSocketWithItsAddress) {
   EXPECT_EQ(g.at(17, 41, 20), " # 2  Error at 00010");
   EXPECT_EQ(g.run.attribute(17, 41), 79);
   for (int s : {0, 2, 3}) EXPECT_EQ(g.at(16 + s, 41, 8), " # " + std::to_string(s + 1) + "  OK") << s;
+}
+
+// On the programmer with the current test, a tripped supply line is told in place of the
+// steps, and no socket is programmed.
+TEST(Gang27Program, OverCurrentIsToldAndNoStepRuns) {
+  GangRun g;
+  g.run.family = [] { return std::make_unique<frame_test::OnPrinterPortProgrammer>("27c512-gang"); };
+  g.run.environment["DEVPROG_SIM_OVERCURRENT"] = "yes";
+  g.run.keys.text(std::string(kSelect27256) + "2PY");
+  EXPECT_THROW(g.run.start(), platform::KeysExhausted);
+  EXPECT_EQ(g.at(12, 41, 15), "Over current ! ");
+  EXPECT_EQ(g.run.attribute(12, 41), 79);
+  EXPECT_EQ(g.at(13, 41, 5), "     ") << "no step ran";
 }
 
 TEST(Gang27Program, ReadTakesTheSocketItIsGiven) {

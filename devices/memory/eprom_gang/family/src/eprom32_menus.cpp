@@ -87,7 +87,7 @@ void prompt_loop(Desk& desk, std::string_view title, std::string_view prompt, bo
                  const std::function<void(Menu&)>& steps, Eprom32Menus& m) {
   PromptSpec spec{title, prompt};
   if (clears_textool) spec.again = [&m] { m.engine.failures().textool = 0; };
-  spec.over_current = [&m] { return m.program.port() && m.program.port()->pins.current_test(); };
+  spec.over_current = over_current_test(m.program);
   prompt_loop(desk, spec, [&](OperationScreen& screen, std::uint16_t) {
     Menu menu{m, screen};
     steps(menu);

@@ -44,6 +44,10 @@ void prompt_loop(operations::Desk& desk, const PromptSpec& spec,
   }
 }
 
+std::function<bool()> over_current_test(shell::Program& program) {
+  return [&program] { return program.port() && program.port()->pins.current_test(); };
+}
+
 void speed_window(operations::Desk& desk, const SpeedWindow& form, int maker,
                   const std::function<void(int code)>& choose) {
   operations::OperationScreen screen(desk, operations::upper_right(10, 23, 45));

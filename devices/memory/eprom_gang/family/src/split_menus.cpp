@@ -131,7 +131,7 @@ struct Run {
 
 PromptSpec spec(SplitMenus& m, std::string_view title, std::string_view prompt, std::string go = "Yy") {
   PromptSpec s{title, prompt, std::move(go)};
-  s.over_current = [&m] { return m.program.port() && m.program.port()->pins.current_test(); };
+  s.over_current = over_current_test(m.program);
   return s;
 }
 

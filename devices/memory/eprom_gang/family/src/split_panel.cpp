@@ -251,7 +251,7 @@ void shuffle_manu(operations::Desk& desk, SplitMenus& m) {
     return;
   }
   PromptSpec s{"  Shuffle Read  : ", "Ready to shuffle (Y/CR)? "};
-  s.over_current = [&m] { return m.program.port() && m.program.port()->pins.current_test(); };
+  s.over_current = over_current_test(m.program);
   prompt_loop(desk, s, [&m](operations::OperationScreen& screen, std::uint16_t) {
     const operations::StepText now{"Reading now... "};
     screen.running(kStatusRow, kFirstColumn, now);

@@ -13,6 +13,7 @@
 #include "eprom_gang/engine32.hpp"
 #include "operations/screen.hpp"
 #include "operations/sets.hpp"
+#include "shell/program.hpp"
 
 namespace eprom_gang_family {
 
@@ -31,6 +32,9 @@ struct PromptSpec {
   std::function<void(operations::OperationScreen&)> labels;  // drawn when the window opens and after clearing
   operations::WindowDesc window = operations::upper_right(10, 23, 45, operations::TitleForm::ColouredWidth);
 };
+
+// The over-current test of the program's programmer (false without a port).
+std::function<bool()> over_current_test(shell::Program& program);
 
 // `answer` runs the steps of one answer with its key in upper case; true: back to the
 // main menu at once.
