@@ -239,6 +239,29 @@ std::vector<platform::BusTransfer> mixed_run() {
           {d, 0xFF, false}, {kBase, 0xE1, false}, {d, 0, true}};
 }
 
+// Two programmers with the same logging part, one driven call by call and one by runs.
+struct CallsAndRun {
+  CallsAndRun(bool present, int ignored, bool own_loop = false)
+      : by_call(config(present)), by_run(config(present)) {
+    by_call.plug(std::make_unique<Logger>(log_calls, ignored));
+    by_run.plug(std::make_unique<Logger>(log_run, ignored, own_loop));
+  }
+  static SimConfig config(bool present) {
+    SimConfig c;
+    c.present = present;
+    return c;
+  }
+  // What the part was told, the transfers and the time they took, and every latch.
+  void expect_same() {
+    EXPECT_EQ(log_run, log_calls);
+    EXPECT_EQ(by_run.transfers(), by_call.transfers());
+    EXPECT_EQ(by_run.clock().peek_ns(), by_call.clock().peek_ns());
+    for (int code = 0; code < 256; ++code) EXPECT_EQ(by_run.latch(std::uint8_t(code)), by_call.latch(std::uint8_t(code)));
+  }
+  std::vector<Logger::Event> log_calls, log_run;
+  SimulatedProgrammer by_call, by_run;
+};
+
 TEST(SimulatedProgrammer, ARunActsAsItsTransfersMadeOneByOne) {
   struct Case {
     const char* name;
@@ -247,25 +270,16 @@ TEST(SimulatedProgrammer, ARunActsAsItsTransfersMadeOneByOne) {
   };
   for (const Case c : {Case{"every latch", true, -1}, Case{"E3h ignored", true, 0xE3}, Case{"absent", false, -1}}) {
     SCOPED_TRACE(c.name);
-    SimConfig config;
-    config.present = c.present;
-    std::vector<Logger::Event> log_calls, log_run;
-    SimulatedProgrammer by_call(config), by_run(config);
-    by_call.plug(std::make_unique<Logger>(log_calls, c.ignored));
-    by_run.plug(std::make_unique<Logger>(log_run, c.ignored));
-
+    CallsAndRun p(c.present, c.ignored);
     std::vector<platform::BusTransfer> calls = mixed_run(), run = mixed_run();
     for (platform::BusTransfer& t : calls) {
-      if (t.in) t.value = by_call.in(t.port);
-      else by_call.out(t.port, t.value);
+      if (t.in) t.value = p.by_call.in(t.port);
+      else p.by_call.out(t.port, t.value);
     }
-    by_run.transfer(run);
+    p.by_run.transfer(run);
 
     for (std::size_t i = 0; i < run.size(); ++i) EXPECT_EQ(run[i].value, calls[i].value) << "transfer " << i;
-    EXPECT_EQ(log_run, log_calls);
-    EXPECT_EQ(by_run.transfers(), by_call.transfers());
-    EXPECT_EQ(by_run.clock().peek_ns(), by_call.clock().peek_ns());
-    for (int code = 0; code < 256; ++code) EXPECT_EQ(by_run.latch(std::uint8_t(code)), by_call.latch(std::uint8_t(code)));
+    p.expect_same();
     if (c.present) {
       EXPECT_EQ(calls.back().value, 0xFF) << "pin 9 released again";
       EXPECT_EQ(calls[4].value, 0xFE) << "pin 9 pulled low by the part";
@@ -293,30 +307,21 @@ TEST(SimulatedProgrammer, ALatchRunActsAsItsTransfersMadeOneByOne) {
                        Case{"the part's own loop", true, 0xE3, true, kBase}, Case{"absent", false, -1, false, kBase},
                        Case{"another base", true, -1, true, kBase + 0x10}}) {
     SCOPED_TRACE(c.name);
-    SimConfig config;
-    config.present = c.present;
-    std::vector<Logger::Event> log_calls, log_run;
-    SimulatedProgrammer by_call(config), by_run(config);
-    by_call.plug(std::make_unique<Logger>(log_calls, c.ignored));
-    by_run.plug(std::make_unique<Logger>(log_run, c.ignored, c.own_loop));
-
+    CallsAndRun p(c.present, c.ignored, c.own_loop);
     std::vector<std::uint8_t> read_by_call;
     std::vector<platform::LatchTransfer> run = mixed_latch_run();
     for (const platform::LatchTransfer& t : run) {
-      if (t.select) by_call.out(c.base, t.code);
-      if (t.in) read_by_call.push_back(by_call.in(std::uint16_t(c.base + 2)));
-      else by_call.out(std::uint16_t(c.base + 2), t.value);
+      if (t.select) p.by_call.out(c.base, t.code);
+      if (t.in) read_by_call.push_back(p.by_call.in(std::uint16_t(c.base + 2)));
+      else p.by_call.out(std::uint16_t(c.base + 2), t.value);
     }
-    by_run.latch_transfer(c.base, std::uint16_t(c.base + 2), run);
+    p.by_run.latch_transfer(c.base, std::uint16_t(c.base + 2), run);
 
     std::vector<std::uint8_t> read_by_run;
     for (const platform::LatchTransfer& t : run)
       if (t.in) read_by_run.push_back(t.value);
     EXPECT_EQ(read_by_run, read_by_call);
-    EXPECT_EQ(log_run, log_calls);
-    EXPECT_EQ(by_run.transfers(), by_call.transfers());
-    EXPECT_EQ(by_run.clock().peek_ns(), by_call.clock().peek_ns());
-    for (int code = 0; code < 256; ++code) EXPECT_EQ(by_run.latch(std::uint8_t(code)), by_call.latch(std::uint8_t(code)));
+    p.expect_same();
     if (c.present && c.base == kBase) EXPECT_EQ(read_by_run.front(), 0xFE) << "pin 9 pulled low by the part";
   }
 }

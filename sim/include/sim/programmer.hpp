@@ -139,31 +139,28 @@ class SimulatedProgrammer final : public platform::PortBus {
     }
     return socket_.read_byte(group);
   }
-  // The latch selected is kept in a register, and the transfers are counted (the clock
-  // moved) only before anything that may look at the clock or throw: a part acting, a
-  // read. `part` is the part in the socket, or null.
+  // The data transfer of a run at the latch selected: a read taken, or a write loaded and
+  // the part told. The transfers are counted (the clock moved) only before anything that
+  // may look at the clock or throw. `part` is the part in the socket, or null.
   template <bool may_watch, class Part>
-  void transfer_run(Part* part, std::span<platform::BusTransfer> run) {
-    const std::uint16_t base = config_.base, data = data_port_;
+  [[gnu::always_inline]] void data_transfer(Part* part, std::uint8_t index, bool in, std::uint8_t& value,
+                                            std::uint64_t& uncounted) {
+    if (in) {
+      count_transfers(std::exchange(uncounted, 0));
+      value = read_index<may_watch>(index, part);
+    } else if (load_latch(index, value)) {
+      count_transfers(std::exchange(uncounted, 0));
+      chip_acts<may_watch>(part, index);
+    }
+  }
+  // Each element of a run made by `make(element, index, uncounted)`, the latch selected
+  // kept in a register and the index register set from it at the end or when it throws.
+  template <class Element, class Make>
+  [[gnu::always_inline]] void make_run(std::span<Element> run, Make make) {
     std::uint8_t index = index_;
     std::uint64_t uncounted = 0;
     try {
-      for (platform::BusTransfer& t : run) {
-        ++uncounted;
-        if (t.port == data) {
-          if (t.in) {
-            count_transfers(std::exchange(uncounted, 0));
-            t.value = read_index<may_watch>(index, part);
-          } else if (load_latch(index, t.value)) {
-            count_transfers(std::exchange(uncounted, 0));
-            chip_acts<may_watch>(part, index);
-          }
-        } else if (t.port == base && !t.in) {
-          index = t.value;
-        } else if (t.in) {
-          t.value = 0xFF;
-        }
-      }
+      for (Element& t : run) make(t, index, uncounted);
     } catch (...) {
       index_ = index;
       throw;
@@ -171,29 +168,24 @@ class SimulatedProgrammer final : public platform::PortBus {
     index_ = index;
     count_transfers(uncounted);
   }
+  template <bool may_watch, class Part>
+  void transfer_run(Part* part, std::span<platform::BusTransfer> run) {
+    const std::uint16_t base = config_.base, data = data_port_;
+    make_run(run, [&](platform::BusTransfer& t, std::uint8_t& index, std::uint64_t& uncounted) {
+      ++uncounted;
+      if (t.port == data) data_transfer<may_watch>(part, index, t.in, t.value, uncounted);
+      else if (t.port == base && !t.in) index = t.value;
+      else if (t.in) t.value = 0xFF;
+    });
+  }
   // The same for latch accesses at this programmer's ports.
   template <bool may_watch, class Part>
   void latch_run(Part* part, std::span<platform::LatchTransfer> run) {
-    std::uint8_t index = index_;
-    std::uint64_t uncounted = 0;
-    try {
-      for (platform::LatchTransfer& t : run) {
-        uncounted += 1 + t.select;
-        if (t.select) index = t.code;
-        if (t.in) {
-          count_transfers(std::exchange(uncounted, 0));
-          t.value = read_index<may_watch>(index, part);
-        } else if (load_latch(index, t.value)) {
-          count_transfers(std::exchange(uncounted, 0));
-          chip_acts<may_watch>(part, index);
-        }
-      }
-    } catch (...) {
-      index_ = index;
-      throw;
-    }
-    index_ = index;
-    count_transfers(uncounted);
+    make_run(run, [&](platform::LatchTransfer& t, std::uint8_t& index, std::uint64_t& uncounted) {
+      uncounted += 1 + t.select;
+      if (t.select) index = t.code;
+      data_transfer<may_watch>(part, index, t.in, t.value, uncounted);
+    });
   }
   // The part's routes, after a part was plugged or unplugged.
   void route_to_chip();
