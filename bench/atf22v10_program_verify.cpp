@@ -13,7 +13,7 @@
 
 #include "atf22v10/isp_ops.hpp"
 #include "atf22v10/module.hpp"
-#include "backends/backend.hpp"
+#include "bench_rig.hpp"
 #include "simulated_time.hpp"
 #include "sim/chips/isp_gal.hpp"
 #include "sim/programmer.hpp"
@@ -23,21 +23,17 @@ namespace {
 constexpr double kPrescribedMs = 100 + 46 * 80;
 
 bench_time::SimulatedTime run() {
-  sim::SimulatedProgrammer programmer(
-      backends::with_dac_offsets(sim::SimConfig{}, port::pin_driver_profile("atf22v10-pld")->voltages));
   std::string error;
-  auto part = sim::chips::make_isp_gal("ispgal22v10", error);
-  sim::chips::IspGalChip* chip = part.get();
-  programmer.plug(std::move(part));
-  auto port = port::Port::create("atf22v10-pld", programmer);
-  port->io.set_base(0x2E0);
+  bench_rig::Rig rig("atf22v10-pld", sim::chips::make_isp_gal("ispgal22v10", error),
+                     {.config = bench_rig::dac_offsets("atf22v10-pld")});
+  sim::chips::IspGalChip* chip = &rig.part;
   const atf22v10::Layout layout = atf22v10::layout(*atf22v10::type_row(atf22v10::kLattice, 1), atf22v10::kIspGal22v10);
   std::vector<std::uint8_t> map(layout.fuse_count), work(layout.fuse_count);
   std::mt19937 random(1);
   for (auto& f : map) f = std::uint8_t(random() & 1 ? '1' : '0');
-  atf22v10::IspOperations isp(*port, layout);
+  atf22v10::IspOperations isp(rig.port(), layout);
 
-  const bench_time::Measure measure(programmer);
+  const bench_time::Measure measure(rig.programmer);
   const int programmed = isp.progop(map);
   const int read = isp.readop(work);
   const int verified = atf22v10::compare(layout, work, map).code;
@@ -45,7 +41,7 @@ bench_time::SimulatedTime run() {
   std::printf("atf22v10-pld ispGAL22V10: %zu program pulses and %d erase, %.1f ms prescribed, %.1f ms carried out\n",
               chip->programmed_rows().size(), chip->erase_pulses(), kPrescribedMs, measured_ms);
   bench_time::SimulatedTime o = measure.done(kPrescribedMs, measured_ms, measured_ms);
-  o.ok = programmed == 0 && read == 0 && verified == 0 && programmer.breaches().empty();
+  o.ok = programmed == 0 && read == 0 && verified == 0 && rig.programmer.breaches().empty();
   return o;
 }
 

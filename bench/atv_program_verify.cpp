@@ -14,7 +14,7 @@
 #include "atv/cells_2500.hpp"
 #include "atv/driver_2500.hpp"
 #include "atv/driver_5000.hpp"
-#include "backends/backend.hpp"
+#include "bench_rig.hpp"
 #include "simulated_time.hpp"
 #include "sim/chips/atv2500.hpp"
 #include "sim/chips/atv5000.hpp"
@@ -28,62 +28,52 @@ struct Case {
   double wall_limit_s;
 };
 
-sim::SimConfig config(const char* deliverable) {
-  return backends::with_dac_offsets(sim::SimConfig{}, port::pin_driver_profile(deliverable)->voltages);
-}
-
 bench_time::SimulatedTime run_2500() {
-  sim::SimulatedProgrammer programmer(config("plv2500-pld"));
   std::string error;
-  auto part = sim::chips::make_atv2500("atv2500b", error);
-  sim::chips::Atv2500Chip* chip = part.get();
-  programmer.plug(std::move(part));
-  auto port = port::Port::create("plv2500-pld", programmer);
-  port->io.set_base(0x2E0);
+  bench_rig::Rig rig("plv2500-pld", sim::chips::make_atv2500("atv2500b", error),
+                     {.config = bench_rig::dac_offsets("plv2500-pld")});
+  sim::chips::Atv2500Chip* chip = &rig.part;
   std::vector<std::uint8_t> fuses(atv::kAtv2500Buffer, '0'), read(fuses.size(), '0');
   std::mt19937 random(1);
   const atv::Atv2500Geometry g = atv::atv2500_geometry(0, 1);
   for (std::uint32_t f = 0; f < g.end(); ++f) fuses[f] = random() & 1 ? '1' : '0';
-  atv::Atv2500Driver driver(*port, 0, 1);
+  atv::Atv2500Driver driver(rig.port(), 0, 1);
   std::size_t words = 0;
   for (const atv::CellWord& w : atv::atv2500_words(g)) words += atv::gather(w, fuses.data(), fuses.size()) != 0;
 
-  const bench_time::Measure measure(programmer);
+  const bench_time::Measure measure(rig.programmer);
   const int programmed = driver.progop(fuses);
   const int verified = driver.verifyop(fuses, read);
   const double prescribed_ms = double(words) * 4 * 0.55, measured_ms = double(chip->pulse_ns()) / 1e6;
   std::printf("plv2500-pld ATV 2500B: %zu words pulsed, %d pulses, %.1f ms prescribed, %.1f ms carried out\n", words,
               chip->program_pulses(), prescribed_ms, measured_ms);
   bench_time::SimulatedTime o = measure.done(prescribed_ms, measured_ms, measured_ms);
-  o.ok = programmed == 0 && verified == 0 && programmer.breaches().empty();
+  o.ok = programmed == 0 && verified == 0 && rig.programmer.breaches().empty();
   return o;
 }
 
 bench_time::SimulatedTime run_5000() {
-  sim::SimulatedProgrammer programmer(config("plv5000-pld"));
   std::string error;
-  auto part = sim::chips::make_atv5000("atv5000", error);
-  sim::chips::Atv5000Chip* chip = part.get();
-  programmer.plug(std::move(part));
-  auto port = port::Port::create("plv5000-pld", programmer);
-  port->io.set_base(0x2E0);
+  bench_rig::Rig rig("plv5000-pld", sim::chips::make_atv5000("atv5000", error),
+                     {.config = bench_rig::dac_offsets("plv5000-pld")});
+  sim::chips::Atv5000Chip* chip = &rig.part;
   const atv::Layout5000& l = atv::layout_5000(false);
   std::vector<std::uint8_t> bits((l.fuses + 7) / 8, 0), read(bits.size(), 0);
   std::mt19937 random(1);
   for (std::uint32_t f = 0; f < l.fuses; ++f)
     if (random() & 1) bits[f / 8] = std::uint8_t(bits[f / 8] | 1u << (f % 8));
-  atv::Atv5000Driver driver(*port, false);
+  atv::Atv5000Driver driver(rig.port(), false);
   std::size_t words = 0;
   for (const atv::Word5000& w : l.words) words += atv::gather(w, bits.data(), bits.size()) != 0;
 
-  const bench_time::Measure measure(programmer);
+  const bench_time::Measure measure(rig.programmer);
   const int programmed = driver.progop(bits);
   const int verified = driver.verifyop(bits, read);
   const double prescribed_ms = double(words) * 4 * 0.1, measured_ms = double(chip->pulse_ns()) / 1e6;
   std::printf("plv5000-pld ATV 5000: %zu words pulsed, %d pulses, %.1f ms prescribed, %.1f ms carried out\n", words,
               chip->program_pulses(), prescribed_ms, measured_ms);
   bench_time::SimulatedTime o = measure.done(prescribed_ms, measured_ms, measured_ms);
-  o.ok = programmed == 0 && verified == 0 && programmer.breaches().empty();
+  o.ok = programmed == 0 && verified == 0 && rig.programmer.breaches().empty();
   return o;
 }
 

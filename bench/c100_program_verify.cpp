@@ -8,12 +8,12 @@
 #include <random>
 #include <vector>
 
-#include "backends/backend.hpp"
 #include "c100/device.hpp"
 #include "platform/headless.hpp"
 #include "platform/machine.hpp"
 #include "sim/chips/c100.hpp"
 #include "sim/programmer.hpp"
+#include "bench_rig.hpp"
 #include "simulated_time.hpp"
 
 namespace {
@@ -26,31 +26,20 @@ constexpr std::array<Case, 1> kCases{{{"program_verify_97c100"}}};
 constexpr std::uint32_t kSize = 0x8000;
 
 bench_time::SimulatedTime program_and_verify(const Case&) {
-  sim::SimConfig config;
-  if (auto pins = port::pin_driver_profile("97c100-mcu")) config = backends::with_dac_offsets(config, pins->voltages);
-  sim::SimulatedProgrammer programmer(config);
-  auto model = sim::chips::make_c100_part("philips97c100");
-  const sim::chips::C100Chip& part = *model;
-  programmer.plug(std::move(model));
-  platform::Machine machine;
-  platform::HeadlessFrontEnd keys;
-  keys.set_idle_polls(1'000'000'000);
-  machine.attach(&keys);
-  console::Console console(machine, *console::screen_profile_for("97c100-mcu"));
-  console.get_video_mode();
-  auto port = port::Port::create("97c100-mcu", programmer);
-  port->io.set_base(0x2E0);
-  std::vector<std::uint8_t> data(kSize);
+  bench_rig::Rig rig("97c100-mcu", sim::chips::make_c100_part("philips97c100"),
+                     {.config = bench_rig::dac_offsets("97c100-mcu"),
+                      .screen = bench_rig::Screen{.idle_polls = 1'000'000'000}});
+  const sim::chips::C100Chip& part = rig.part;
   std::mt19937 random(1);
-  for (auto& b : data) b = std::uint8_t(random());
+  std::vector<std::uint8_t> data = bench_rig::random_bytes(kSize, random);
   const console::Buffer buffer(data, {0x2000, 0});
   mcs51_encryption::KeyTable key(c100::kKeyBytes);
   key.reset(c100::kKeyBytes);
   for (int i = 0; i < c100::kKeyBytes; ++i) key.set(i, std::uint8_t(random()));
   const mcu_eprom::Zone zone{0, kSize - 1, 0, kSize};
-  c100::Device device(*port, console);
+  c100::Device device(rig.port(), rig.console());
 
-  const bench_time::Measure measure(programmer);
+  const bench_time::Measure measure(rig.programmer);
   bool ok = device.encryptop(key) == c100::kOk;
   ok = ok && device.progop(zone, buffer, key) == c100::kOk;
   ok = ok && device.verifyop(zone, buffer, key) == c100::kOk;
@@ -59,8 +48,7 @@ bench_time::SimulatedTime program_and_verify(const Case&) {
   const double measured_ms = double(code.ns + table.ns) / 1e6;
   const double prescribed_ms = double(kSize + c100::kKeyBytes) * 25 * 0.1;
   bench_time::SimulatedTime o = measure.done(prescribed_ms, measured_ms, prescribed_ms);
-  machine.attach(nullptr);
-  o.ok = ok && programmer.breaches().empty();
+  o.ok = ok && rig.programmer.breaches().empty();
   return o;
 }
 

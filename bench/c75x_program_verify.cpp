@@ -9,12 +9,12 @@
 #include <random>
 #include <vector>
 
-#include "backends/backend.hpp"
 #include "c75x/device.hpp"
 #include "platform/headless.hpp"
 #include "platform/machine.hpp"
 #include "sim/chips/c75x.hpp"
 #include "sim/programmer.hpp"
+#include "bench_rig.hpp"
 #include "simulated_time.hpp"
 
 namespace {
@@ -30,32 +30,21 @@ constexpr std::array<Case, 2> kCases{{{"program_verify_87c054", 2, "philips87c05
                                       {"program_verify_87c751", 0, "philips87c751", 0x800}}};
 
 bench_time::SimulatedTime program_and_verify(const Case& c) {
-  sim::SimConfig config;
-  if (auto pins = port::pin_driver_profile("87c751-mcu")) config = backends::with_dac_offsets(config, pins->voltages);
-  sim::SimulatedProgrammer programmer(config);
-  auto model = sim::chips::make_c75x_part(c.chip);
-  const sim::chips::C75xChip& part = *model;
-  programmer.plug(std::move(model));
-  platform::Machine machine;
-  platform::HeadlessFrontEnd keys;
-  keys.set_idle_polls(1'000'000'000);
-  machine.attach(&keys);
-  console::Console console(machine, *console::screen_profile_for("87c751-mcu"));
-  console.get_video_mode();
-  auto port = port::Port::create("87c751-mcu", programmer);
-  port->io.set_base(0x2E0);
+  bench_rig::Rig rig("87c751-mcu", sim::chips::make_c75x_part(c.chip),
+                     {.config = bench_rig::dac_offsets("87c751-mcu"),
+                      .screen = bench_rig::Screen{.idle_polls = 1'000'000'000}});
+  const sim::chips::C75xChip& part = rig.part;
   const c75x::TypeRow& t = *c75x::row(0, c.type);
-  std::vector<std::uint8_t> data(0x10000);
   std::mt19937 random(1);
-  for (auto& b : data) b = std::uint8_t(random());
+  std::vector<std::uint8_t> data = bench_rig::random_bytes(0x10000, random);
   const console::Buffer buffer(data, {0x2000, 0});
   mcs51_encryption::KeyTable key(c75x::kKeyHeld);
   key.reset(t.table);
   for (int i = 0; i < t.table; ++i) key.set(i, std::uint8_t(random()));
   const mcu_eprom::Zone zone{0, t.size - 1, 0, t.size};
-  c75x::Device device(*port, console);
+  c75x::Device device(rig.port(), rig.console());
 
-  const bench_time::Measure measure(programmer);
+  const bench_time::Measure measure(rig.programmer);
   if (t.table) device.encryptop(t, key);
   bool ok = device.progop(t, zone, buffer, key) == c75x::kOk;
   ok = ok && device.verifyop(t, zone, buffer, key) == c75x::kOk;
@@ -64,8 +53,7 @@ bench_time::SimulatedTime program_and_verify(const Case& c) {
   const double measured_ms = double(code.ns + table.ns) / 1e6;
   const double prescribed_ms = double(c.cells + std::uint32_t(t.table)) * 5 * 0.05;
   bench_time::SimulatedTime o = measure.done(prescribed_ms, measured_ms, prescribed_ms);
-  machine.attach(nullptr);
-  o.ok = ok && part.hole_pulses() == 0 && programmer.breaches().empty();
+  o.ok = ok && part.hole_pulses() == 0 && rig.programmer.breaches().empty();
   return o;
 }
 

@@ -15,6 +15,7 @@
 #include "platform/machine.hpp"
 #include "sim/chips/cop87l.hpp"
 #include "sim/programmer.hpp"
+#include "bench_rig.hpp"
 #include "simulated_time.hpp"
 
 namespace {
@@ -23,35 +24,24 @@ constexpr std::uint32_t kBytes = 0x8000;
 constexpr double kPulseMs = 0.05;
 
 bench_time::SimulatedTime program_and_verify() {
-  sim::SimulatedProgrammer programmer;
-  auto part = sim::chips::make_cop87l_chip("cop87l88");
-  sim::chips::Cop87lChip& chip = *part;
-  programmer.plug(std::move(part));
-  platform::Machine machine;
-  platform::HeadlessFrontEnd keys;
-  keys.set_idle_polls(1'000'000'000);
-  machine.attach(&keys);
-  console::Console console(machine, *console::screen_profile_for("cop87l-mcu"));
-  console.get_video_mode();
-  auto port = port::Port::create("cop87l-mcu", programmer);
-  port->io.set_base(0x2E0);
-  std::vector<std::uint8_t> bytes(0x10000);
+  bench_rig::Rig rig("cop87l-mcu", sim::chips::make_cop87l_chip("cop87l88"),
+                     {.screen = bench_rig::Screen{.idle_polls = 1'000'000'000}});
+  sim::chips::Cop87lChip& chip = rig.part;
   std::mt19937 random(1);
-  for (auto& b : bytes) b = std::uint8_t(random());
+  std::vector<std::uint8_t> bytes = bench_rig::random_bytes(0x10000, random);
   console::Buffer buffer(bytes, {0x2000, 0});
   static constexpr cop8::Cop87lRow kRow{"COP87L88N(DIP40)", kBytes, "-COP87L8X"};
   cop8::Cop87lInputs in;
   in.zone = [] { return cop8::Cop87lZone{0, kBytes - 1, 0, kBytes - 1}; };
   in.type = [] { return &kRow; };
-  cop8::Cop87lModule module(*port, console, std::move(in), buffer);
+  cop8::Cop87lModule module(rig.port(), rig.console(), std::move(in), buffer);
 
-  const bench_time::Measure measure(programmer);
+  const bench_time::Measure measure(rig.programmer);
   const int programmed = module.progop_cop87l();
   const int verified = module.verifyop_cop87l();
   const double pulses_ms = double(kBytes) * kPulseMs;
   bench_time::SimulatedTime o = measure.done(pulses_ms, double(chip.cells().pulse_ns()) / 1e6, pulses_ms);
-  machine.attach(nullptr);
-  o.ok = programmed == 0 && verified == 0 && programmer.breaches().empty();
+  o.ok = programmed == 0 && verified == 0 && rig.programmer.breaches().empty();
   return o;
 }
 

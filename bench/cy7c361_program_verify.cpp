@@ -11,8 +11,8 @@
 #include <random>
 #include <vector>
 
-#include "backends/backend.hpp"
 #include "cy7c361/driver.hpp"
+#include "bench_rig.hpp"
 #include "simulated_time.hpp"
 #include "sim/chips/cy7c361.hpp"
 #include "sim/programmer.hpp"
@@ -20,27 +20,23 @@
 namespace {
 
 bench_time::SimulatedTime run() {
-  sim::SimulatedProgrammer programmer(
-      backends::with_dac_offsets(sim::SimConfig{}, port::pin_driver_profile("cy7c361-pld")->voltages));
   std::string error;
-  auto part = sim::chips::make_cy7c361_part("cy7c361", error);
-  sim::chips::Cy7c361Part* chip = part.get();
-  programmer.plug(std::move(part));
-  auto port = port::Port::create("cy7c361-pld", programmer);
-  port->io.set_base(0x2E0);
+  bench_rig::Rig rig("cy7c361-pld", sim::chips::make_cy7c361_part("cy7c361", error),
+                     {.config = bench_rig::dac_offsets("cy7c361-pld")});
+  sim::chips::Cy7c361Part* chip = &rig.part;
   std::vector<std::uint8_t> map(cy7c361::kFuses), image(cy7c361::kFuses, '0');
   std::mt19937 random(1);
   for (auto& f : map) f = std::uint8_t(random() & 1 ? '1' : '0');
-  cy7c361::Cy7c361Driver driver(*port, image);
+  cy7c361::Cy7c361Driver driver(rig.port(), image);
 
-  const bench_time::Measure measure(programmer);
+  const bench_time::Measure measure(rig.programmer);
   const int programmed = driver.progop(map);
   const int verified = driver.verifyop(map);
   const double prescribed_ms = double(driver.pulses_given()) * 0.3, measured_ms = double(chip->pulse_ns()) / 1e6;
   std::printf("cy7c361-pld CY7C361: %ld pulses, %.1f ms prescribed, %.1f ms carried out\n", driver.pulses_given(),
               prescribed_ms, measured_ms);
   bench_time::SimulatedTime o = measure.done(prescribed_ms, measured_ms, measured_ms);
-  o.ok = programmed == 0 && verified == 0 && programmer.breaches().empty();
+  o.ok = programmed == 0 && verified == 0 && rig.programmer.breaches().empty();
   return o;
 }
 

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "backends/backend.hpp"
 #include "cy7c330/driver.hpp"
 #include "cy7c370/driver.hpp"
+#include "bench_rig.hpp"
 #include "simulated_time.hpp"
 #include "sim/chips/cy7c33x.hpp"
 #include "sim/chips/cy7c37x.hpp"
@@ -26,10 +26,6 @@ struct Case {
   bool cy7c330;
 };
 
-sim::SimConfig config(const char* deliverable) {
-  return backends::with_dac_offsets(sim::SimConfig{}, port::pin_driver_profile(deliverable)->voltages);
-}
-
 // Every word one try of 0.4 ms and its over-program pulse of (factor + 1) x 0.2 ms.
 double cy7c330_prescribed_ms() {
   double ms = 0;
@@ -38,39 +34,33 @@ double cy7c330_prescribed_ms() {
 }
 
 bench_time::SimulatedTime run_330() {
-  sim::SimulatedProgrammer programmer(config("cy7c330-pld"));
   std::string error;
-  auto part = sim::chips::make_cy33x("cy7c330", error);
-  sim::chips::Cy33xChip* chip = part.get();
-  programmer.plug(std::move(part));
-  auto port = port::Port::create("cy7c330-pld", programmer);
-  port->io.set_base(0x2E0);
+  bench_rig::Rig rig("cy7c330-pld", sim::chips::make_cy33x("cy7c330", error),
+                     {.config = bench_rig::dac_offsets("cy7c330-pld")});
+  sim::chips::Cy33xChip* chip = &rig.part;
   std::vector<std::uint8_t> fuses(cy7c330::geometry(0).total()), work(fuses.size());
   std::mt19937 random(1);
   for (auto& f : fuses) f = std::uint8_t(random() & 1 ? '1' : '0');
-  cy7c330::Cy33xDriver driver(*port, 0);
+  cy7c330::Cy33xDriver driver(rig.port(), 0);
 
-  const bench_time::Measure measure(programmer);
+  const bench_time::Measure measure(rig.programmer);
   const int programmed = driver.progop(fuses);
   const int verified = driver.verifyop(fuses, work);
   const double prescribed_ms = cy7c330_prescribed_ms(), measured_ms = double(chip->pulse_ns()) / 1e6;
   std::printf("cy7c330-pld CY7C330: %zu words, %d pulses, %.1f ms prescribed, %.1f ms carried out\n",
               cy7c330::byte_words(0).size(), chip->program_pulses(), prescribed_ms, measured_ms);
   bench_time::SimulatedTime o = measure.done(prescribed_ms, measured_ms, measured_ms);
-  o.ok = programmed == 0 && verified == 0 && programmer.breaches().empty();
+  o.ok = programmed == 0 && verified == 0 && rig.programmer.breaches().empty();
   return o;
 }
 
 constexpr int kCy7c375 = 4;
 
 bench_time::SimulatedTime run_375() {
-  sim::SimulatedProgrammer programmer(config("cy7c370-cpld"));
   std::string error;
-  auto part = sim::chips::make_cy37x("cy7c375", error);
-  sim::chips::Cy37xChip* chip = part.get();
-  programmer.plug(std::move(part));
-  auto port = port::Port::create("cy7c370-cpld", programmer);
-  port->io.set_base(0x2E0);
+  bench_rig::Rig rig("cy7c370-cpld", sim::chips::make_cy37x("cy7c375", error),
+                     {.config = bench_rig::dac_offsets("cy7c370-cpld")});
+  sim::chips::Cy37xChip* chip = &rig.part;
   const cy7c370::Geometry g = cy7c370::geometry(kCy7c375);
   std::vector<std::uint8_t> map(8192, 0), work(8192, 0);
   std::mt19937 random(1);
@@ -78,9 +68,9 @@ bench_time::SimulatedTime run_375() {
     for (std::uint32_t f = b * g.span(); f < b * g.span() + g.array(); ++f)
       if (random() & 1) map[f / 8] = std::uint8_t(map[f / 8] | 1u << (f % 8));
   map[g.user_id_byte()] = 0x5A;
-  cy7c370::Cy37xDriver driver(*port, kCy7c375);
+  cy7c370::Cy37xDriver driver(rig.port(), kCy7c375);
 
-  const bench_time::Measure measure(programmer);
+  const bench_time::Measure measure(rig.programmer);
   const int programmed = driver.progop(map);
   const int verified = driver.verifyop(map, work);
   // The erase; two pulses of 0.4 ms for every array byte, for the counter's one bit and
@@ -91,7 +81,7 @@ bench_time::SimulatedTime run_375() {
   std::printf("cy7c370-cpld CY7C375: %d program and %d erase pulses, %.1f ms prescribed, %.1f ms carried out\n",
               chip->program_pulses(), chip->erase_pulses(), prescribed_ms, measured_ms);
   bench_time::SimulatedTime o = measure.done(prescribed_ms, measured_ms, measured_ms);
-  o.ok = programmed == 0 && verified == 0 && programmer.breaches().empty();
+  o.ok = programmed == 0 && verified == 0 && rig.programmer.breaches().empty();
   return o;
 }
 

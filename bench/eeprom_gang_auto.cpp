@@ -10,12 +10,12 @@
 #include <random>
 #include <vector>
 
-#include "backends/backend.hpp"
 #include "eeprom_gang/engine.hpp"
 #include "platform/headless.hpp"
 #include "platform/machine.hpp"
 #include "sim/chips/eeprom_gang.hpp"
 #include "sim/programmer.hpp"
+#include "bench_rig.hpp"
 #include "simulated_time.hpp"
 
 namespace {
@@ -24,28 +24,18 @@ constexpr std::uint32_t kSize = 0x8000, kPage = 64;
 constexpr int kAtmel = 1, kAt28c256 = 3;
 
 bench_time::SimulatedTime auto_sequence() {
-  sim::SimulatedProgrammer programmer(
-      backends::with_dac_offsets(sim::SimConfig{}, port::pin_driver_profile("eeprom-28c256")->voltages));
-  auto gang = sim::chips::make_eeprom_gang("at28c256");
-  sim::chips::EepromGang& parts = *gang;
-  programmer.plug(std::move(gang));
-  platform::Machine machine;
-  platform::HeadlessFrontEnd keys;
-  machine.attach(&keys);
-  console::Console console(machine, *console::screen_profile_for("eeprom-28c256"));
-  console.get_video_mode();
-  auto port = port::Port::create("eeprom-28c256", programmer);
-  port->io.set_base(0x2E0);
-  std::vector<std::uint8_t> bytes(kSize);
+  bench_rig::Rig rig("eeprom-28c256", sim::chips::make_eeprom_gang("at28c256"),
+                     {.config = bench_rig::dac_offsets("eeprom-28c256"), .screen = bench_rig::Screen{}});
+  sim::chips::EepromGang& parts = rig.part;
   std::mt19937 random(1);
-  for (auto& b : bytes) b = std::uint8_t(random());
+  std::vector<std::uint8_t> bytes = bench_rig::random_bytes(kSize, random);
   console::Buffer buffer(bytes, {0x2000, 0});
-  eeprom_gang::GangEngine engine(*port, console);
+  eeprom_gang::GangEngine engine(rig.port(), rig.console());
   const auto type = eeprom_gang::type_choice(kAtmel, kAt28c256);
   engine.type = [&type] { return type; };
   const eeprom_gang::GangZone zone{0, kSize - 1, 0};
 
-  const bench_time::Measure measure(programmer);
+  const bench_time::Measure measure(rig.programmer);
   engine.protectop('R');
   engine.blankop(zone, eeprom_gang::kAllSockets);
   engine.record().clear();
@@ -56,8 +46,7 @@ bench_time::SimulatedTime auto_sequence() {
   const double prescribed_ms = double(kSize / kPage) * 10.0 + 2 * 4 * 15.0;
   const double measured_ms = double(parts.chip(0)->write_cycles()) * 5.0;
   bench_time::SimulatedTime o = measure.done(prescribed_ms, measured_ms, prescribed_ms);
-  machine.attach(nullptr);
-  o.ok = programmed == 0 && verified == 0 && !engine.record().any_failed() && programmer.breaches().empty();
+  o.ok = programmed == 0 && verified == 0 && !engine.record().any_failed() && rig.programmer.breaches().empty();
   return o;
 }
 

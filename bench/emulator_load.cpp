@@ -11,6 +11,7 @@
 #include "platform/machine.hpp"
 #include "sim/chips/emulator.hpp"
 #include "sim/programmer.hpp"
+#include "bench_rig.hpp"
 #include "simulated_time.hpp"
 
 namespace {
@@ -18,37 +19,26 @@ namespace {
 constexpr int kX512 = 5;
 
 bench_time::SimulatedTime load_64k() {
-  sim::SimulatedProgrammer programmer;
-  auto model = sim::chips::make_emulator("emulator+size=x512+turn=65536");
-  const sim::chips::Emulator& part = *model;
-  programmer.plug(std::move(model));
-  platform::Machine machine;
-  platform::HeadlessFrontEnd keys;
-  machine.attach(&keys);
-  console::Console console(machine, *console::screen_profile_for("eprom-emulator"));
-  console.get_video_mode();
-  auto port = port::Port::create("eprom-emulator", programmer);
-  port->io.set_base(0x2E0);
-  std::vector<std::uint8_t> bytes(0x10000);
+  bench_rig::Rig rig("eprom-emulator", sim::chips::make_emulator("emulator+size=x512+turn=65536"), bench_rig::kScreen);
+  const sim::chips::Emulator& part = rig.part;
   std::mt19937 random(1);
-  for (auto& b : bytes) b = std::uint8_t(random());
+  std::vector<std::uint8_t> bytes = bench_rig::random_bytes(0x10000, random);
   console::Buffer buffer(bytes, {0x2000, 0});
 
   emulator::ModuleInputs in;
   in.size = [] { return std::optional<int>(kX512); };
   in.zone = [] { return even_odd::Zone{0, 0xFFFF, 0, 0x10000}; };
   in.buffer = &buffer;
-  emulator::EmulatorModule module(*port, console, in);
+  emulator::EmulatorModule module(rig.port(), rig.console(), in);
   module.supply_on();
 
-  const bench_time::Measure measure(programmer);
+  const bench_time::Measure measure(rig.programmer);
   const int programmed = module.operate(device::Op::Program, {});
   const int verified = module.operate(device::Op::Verify, {});
   bench_time::SimulatedTime o = measure.done(0, 0, 0);
-  machine.attach(nullptr);
   bool same = true;
   for (std::uint32_t a = 0; a < 0x10000; ++a) same = same && part.byte(a) == bytes[a];
-  o.ok = programmed == emulator::kOk && verified == emulator::kOk && same && programmer.breaches().empty();
+  o.ok = programmed == emulator::kOk && verified == emulator::kOk && same && rig.programmer.breaches().empty();
   return o;
 }
 

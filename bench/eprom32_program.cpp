@@ -11,6 +11,7 @@
 
 #include "eprom_gang/engine32.hpp"
 #include "eprom_gang/speeds.hpp"
+#include "bench_rig.hpp"
 #include "simulated_time.hpp"
 #include "platform/headless.hpp"
 #include "platform/machine.hpp"
@@ -23,34 +24,23 @@ constexpr std::uint32_t kSize = 0x20000;
 constexpr int kSpeed = 2;  // QUICK
 
 bench_time::SimulatedTime program_and_verify() {
-  sim::SimulatedProgrammer programmer;
   const std::uint64_t pulse_ns = port::nominal_ns(*eprom_gang::kEprom32Dlytab[kSpeed]);
-  auto gang = sim::chips::make_eprom32_gang({kSize, 0, 0, pulse_ns}, "");
-  sim::chips::Eprom32Gang& parts = *gang;
-  programmer.plug(std::move(gang));
-  platform::Machine machine;
-  platform::HeadlessFrontEnd keys;
-  machine.attach(&keys);
-  console::Console console(machine, *console::screen_profile_for("eprom-32pin"));
-  console.get_video_mode();
-  auto port = port::Port::create("eprom-32pin", programmer);
-  port->io.set_base(0x2E0);
-  std::vector<std::uint8_t> bytes(kSize);
+  bench_rig::Rig rig("eprom-32pin", sim::chips::make_eprom32_gang({kSize, 0, 0, pulse_ns}, ""), bench_rig::kScreen);
+  sim::chips::Eprom32Gang& parts = rig.part;
   std::mt19937 random(1);
-  for (auto& b : bytes) b = std::uint8_t(random());
+  std::vector<std::uint8_t> bytes = bench_rig::random_bytes(kSize, random);
   console::Buffer buffer(bytes, {0x2000, 0});
-  eprom_gang::Eprom32Engine engine(*port, console, eprom_gang::eprom32_levels());
+  eprom_gang::Eprom32Engine engine(rig.port(), rig.console(), eprom_gang::eprom32_levels());
   eprom_gang::Eprom32Setting s;
   s.pgmspeed = kSpeed, s.vppno = 2, s.vcpno = 4;
   const eprom_gang::GangZone zone{0, kSize - 1, 0, kSize};
 
-  const bench_time::Measure measure(programmer);
+  const bench_time::Measure measure(rig.programmer);
   const int programmed = engine.progop(s, zone, buffer);
   const int verified = engine.verifyop(s, zone, buffer);
   const double pulses_ms = double(kSize) * double(pulse_ns) / 1e6;
   bench_time::SimulatedTime o = measure.done(pulses_ms, double(parts.cells(0)->pulse_ns()) / 1e6, pulses_ms);
-  machine.attach(nullptr);
-  o.ok = programmed == 0 && verified == 0 && programmer.breaches().empty();
+  o.ok = programmed == 0 && verified == 0 && rig.programmer.breaches().empty();
   return o;
 }
 

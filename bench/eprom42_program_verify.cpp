@@ -14,6 +14,7 @@
 #include "platform/machine.hpp"
 #include "sim/chips/eprom42.hpp"
 #include "sim/programmer.hpp"
+#include "bench_rig.hpp"
 #include "simulated_time.hpp"
 #include "word_eprom42/engine.hpp"
 #include "word_eprom42/types.hpp"
@@ -24,33 +25,23 @@ constexpr std::uint32_t kWords = 0x100000;
 constexpr int kSpeed = 2;  // 50 us
 
 bench_time::SimulatedTime program_and_verify() {
-  sim::SimulatedProgrammer programmer;
   const std::uint64_t pulse_ns = port::nominal_ns(*word_eprom42::pulse_delay(kSpeed));
-  auto part = sim::chips::make_eprom42({kWords, true, false, false, pulse_ns});
-  sim::chips::Eprom42Chip& chip = *part;
-  programmer.plug(std::move(part));
-  platform::Machine machine;
-  platform::HeadlessFrontEnd keys;
-  machine.attach(&keys);
-  console::Console console(machine, *console::screen_profile_for("27c160-eprom"));
-  console.get_video_mode();
-  auto port = port::Port::create("27c160-eprom", programmer);
-  port->io.set_base(0x2E0);
-  std::vector<std::uint8_t> bytes(2 * kWords);
+  bench_rig::Rig rig("27c160-eprom", sim::chips::make_eprom42({kWords, true, false, false, pulse_ns}),
+                     bench_rig::kScreen);
+  sim::chips::Eprom42Chip& chip = rig.part;
   std::mt19937 random(1);
-  for (auto& b : bytes) b = std::uint8_t(random());
+  std::vector<std::uint8_t> bytes = bench_rig::random_bytes(2 * kWords, random);
   console::Buffer buffer(bytes, {0x2000, 0});
-  word_eprom42::Eprom42Engine engine(*port, console, word_eprom42::UpperLines::A19A20);
+  word_eprom42::Eprom42Engine engine(rig.port(), rig.console(), word_eprom42::UpperLines::A19A20);
   const word_eprom42::Eprom42Setting s{true, 0, false, kSpeed};
   const word_eprom42::GangZone zone{0, kWords - 1, 0, kWords};
 
-  const bench_time::Measure measure(programmer);
+  const bench_time::Measure measure(rig.programmer);
   const int programmed = engine.progop(s, zone, buffer);
   const int verified = engine.verifyop(s, zone, buffer);
   const double pulses_ms = double(kWords) * double(pulse_ns) / 1e6;
   bench_time::SimulatedTime o = measure.done(pulses_ms, double(chip.cells().pulse_ns()) / 1e6, pulses_ms);
-  machine.attach(nullptr);
-  o.ok = programmed == 0 && verified == 0 && programmer.breaches().empty();
+  o.ok = programmed == 0 && verified == 0 && rig.programmer.breaches().empty();
   return o;
 }
 

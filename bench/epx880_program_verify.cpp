@@ -12,8 +12,8 @@
 #include <random>
 #include <vector>
 
-#include "backends/backend.hpp"
 #include "epx/driver.hpp"
+#include "bench_rig.hpp"
 #include "simulated_time.hpp"
 #include "sim/chips/epx.hpp"
 #include "sim/programmer.hpp"
@@ -23,23 +23,19 @@ namespace {
 constexpr int kEpx880Qc132 = 11;
 
 bench_time::SimulatedTime program_verify() {
-  sim::SimulatedProgrammer programmer(
-      backends::with_dac_offsets(sim::SimConfig{}, port::pin_driver_profile("epx780-cpld")->voltages));
-  auto part = sim::chips::blank_epx(*sim::chips::epx_kind("epx880q"));
-  sim::chips::EpxChip& chip = *part;
-  programmer.plug(std::move(part));
-  auto port = port::Port::create("epx780-cpld", programmer);
-  port->io.set_base(0x2E0);
+  bench_rig::Rig rig("epx780-cpld", sim::chips::blank_epx(*sim::chips::epx_kind("epx880q")),
+                     {.config = bench_rig::dac_offsets("epx780-cpld")});
+  sim::chips::EpxChip& chip = rig.part;
   device::Selection selection;
   selection.mfgno = epx::kAltera;
   selection.typno = kEpx880Qc132;
-  epx::EpxDriver driver(*port, selection);
+  epx::EpxDriver driver(rig.port(), selection);
   const epx::Geometry g = driver.geometry();
   std::vector<std::uint8_t> buffer(g.total()), work(g.total(), '0');
   std::mt19937 random(1);
   for (auto& f : buffer) f = (random() & 1) ? '1' : '0';
 
-  const bench_time::Measure measure(programmer);
+  const bench_time::Measure measure(rig.programmer);
   const std::uint64_t edges_before = chip.tap().rising_edges();
   const int programmed = driver.progop(buffer);
   const int verified = driver.verifyop(work, buffer);
@@ -48,13 +44,13 @@ bench_time::SimulatedTime program_verify() {
   const int erase_rounds = int((sim::chips::kEpxEraseNs + 30'099'999) / 30'100'000);
   const double prescribed_ms = 1120 * 0.4 + erase_rounds * 30.1 + shots * 0.3;
   const std::uint64_t edges = chip.tap().rising_edges() - edges_before;
-  const double tck_ms = double(edges) * 2 * double(programmer.config().transfer_ns) / 1e6;
+  const double tck_ms = double(edges) * 2 * double(rig.programmer.config().transfer_ns) / 1e6;
   bench_time::SimulatedTime o = measure.done(prescribed_ms, measured_ms, measured_ms);
   std::printf("EPX880QC132: %d program shots and %d erase, %.1f ms prescribed, %.1f ms carried out; "
               "%d status polls at least; beside them %llu TCK periods, %.1f ms of the port transfers\n",
               chip.program_pulses(), chip.erases(), prescribed_ms, measured_ms, shots + 1120 + erase_rounds,
               static_cast<unsigned long long>(edges), tck_ms);
-  o.ok = programmed == 0 && verified == 0 && programmer.breaches().empty();
+  o.ok = programmed == 0 && verified == 0 && rig.programmer.breaches().empty();
   return o;
 }
 

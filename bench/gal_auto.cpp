@@ -20,35 +20,27 @@
 #include "platform/machine.hpp"
 #include "sim/chips/gal_catalog.hpp"
 #include "sim/programmer.hpp"
+#include "bench_rig.hpp"
 #include "simulated_time.hpp"
 
 namespace {
 
 // One run from fresh parts; the blank check finds them blank, so no erase step.
 bench_time::SimulatedTime auto_run(const std::string& deliverable, const std::string& chips) {
-  sim::SimulatedProgrammer programmer;
-  auto gang = sim::chips::make_gal_gang(chips);
-  sim::chips::GalGang& parts = *gang;
-  programmer.plug(std::move(gang));
-  platform::Machine machine;
-  platform::HeadlessFrontEnd keys;
-  machine.attach(&keys);
-  console::Console console(machine, *console::screen_profile_for(deliverable));
-  console.get_video_mode();
-  auto port = port::Port::create(deliverable, programmer);
-  port->io.set_base(0x2E0);
+  bench_rig::Rig rig(deliverable, sim::chips::make_gal_gang(chips), bench_rig::kScreen);
+  sim::chips::GalGang& parts = rig.part;
   console::Buffer buffer(std::vector<std::uint8_t>(16384, '0'), {0x2000, 0});
   console::Buffer work(std::vector<std::uint8_t>(16384, '0'), {0x3000, 0});
   device::Selection selection;
   selection.typno = 1;
-  auto module = gal16v8::make_gal_module(deliverable, {*port, console, buffer, work, selection});
+  auto module = gal16v8::make_gal_module(deliverable, {rig.port(), rig.console(), buffer, work, selection});
   const gal16v8::FuseLayout f = module->layout();
   std::mt19937 random(1);
   for (int n = 0; n < f.fusecount; ++n) buffer.WriteToBuffer(random() & 1 ? '1' : '0', std::uint32_t(n));
 
-  const bench_time::Measure measure(programmer);
+  const bench_time::Measure measure(rig.programmer);
   auto step = [&](device::Op op, int row) {
-    operations::GangReport report(console, row);
+    operations::GangReport report(rig.console(), row);
     return module->operate(op, device::SocketRow{row, &report});
   };
   module->extrow_get();
@@ -63,8 +55,7 @@ bench_time::SimulatedTime auto_run(const std::string& deliverable, const std::st
   const double prescribed_ms = double(c.erase_ms + (f.cols + 2) * c.pulse_ms + c.pulse_ms);
   const double measured_ms = double(parts.chip(0)->pulse_ns()) / 1e6;
   bench_time::SimulatedTime o = measure.done(prescribed_ms, measured_ms, measured_ms);
-  machine.attach(nullptr);
-  o.ok = blank == 0 && programmed == 0 && verified == 0 && secured == 0 && programmer.breaches().empty();
+  o.ok = blank == 0 && programmed == 0 && verified == 0 && secured == 0 && rig.programmer.breaches().empty();
   return o;
 }
 

@@ -12,6 +12,7 @@
 
 #include "eprom_gang/engine27.hpp"
 #include "eprom_gang/gang27_levels.hpp"
+#include "bench_rig.hpp"
 #include "simulated_time.hpp"
 #include "platform/headless.hpp"
 #include "platform/machine.hpp"
@@ -24,36 +25,25 @@ constexpr std::uint32_t kSize = 0x10000;
 constexpr int kIntl = 1, k27512 = 5;
 
 bench_time::SimulatedTime program_and_verify() {
-  sim::SimulatedProgrammer programmer;
   sim::chips::Eprom27Type type;
   type.size_class = k27512;
   type.pulse_ns = port::nominal_ns(port::DelayId::dly1m);
-  auto gang = sim::chips::make_eprom27_gang(type, "27c512");
-  sim::chips::Eprom27Gang& parts = *gang;
-  programmer.plug(std::move(gang));
-  platform::Machine machine;
-  platform::HeadlessFrontEnd keys;
-  machine.attach(&keys);
-  console::Console console(machine, *console::screen_profile_for("27c512-gang"));
-  console.get_video_mode();
-  auto port = port::Port::create("27c512-gang", programmer);
-  port->io.set_base(0x2E0);
-  std::vector<std::uint8_t> bytes(kSize);
+  bench_rig::Rig rig("27c512-gang", sim::chips::make_eprom27_gang(type, "27c512"), bench_rig::kScreen);
+  sim::chips::Eprom27Gang& parts = rig.part;
   std::mt19937 random(1);
-  for (auto& b : bytes) b = std::uint8_t(random());
+  std::vector<std::uint8_t> bytes = bench_rig::random_bytes(kSize, random);
   console::Buffer buffer(bytes, {0x2000, 0});
-  eprom_gang::Gang27Engine engine(*port, console, eprom_gang::gang27_levels(24, 14));
+  eprom_gang::Gang27Engine engine(rig.port(), rig.console(), eprom_gang::gang27_levels(24, 14));
   eprom_gang::Gang27Setting s;
   s.pgmspeed = kIntl, s.vppno = 3, s.vcpno = 3, s.sizeclass = k27512, s.size = kSize;
   const eprom_gang::GangZone zone{0, kSize - 1, 0, kSize};
 
-  const bench_time::Measure measure(programmer);
+  const bench_time::Measure measure(rig.programmer);
   const int programmed = engine.progop(s, zone, buffer);
   const int verified = engine.verifyop(s, zone, buffer);
   const double prescribed_ms = double(engine.pulse_ns()) / 1e6;
   bench_time::SimulatedTime o = measure.done(prescribed_ms, double(parts.cells(0)->pulse_ns()) / 1e6, prescribed_ms);
-  machine.attach(nullptr);
-  o.ok = programmed == 0 && verified == 0 && programmer.breaches().empty();
+  o.ok = programmed == 0 && verified == 0 && rig.programmer.breaches().empty();
   return o;
 }
 

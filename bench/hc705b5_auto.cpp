@@ -12,11 +12,11 @@
 #include <random>
 #include <vector>
 
-#include "backends/backend.hpp"
 #include "hc705_boot/loaders.hpp"
 #include "hc705b5/module.hpp"
 #include "sim/chips/hc705b.hpp"
 #include "sim/programmer.hpp"
+#include "bench_rig.hpp"
 #include "simulated_time.hpp"
 
 namespace {
@@ -26,25 +26,18 @@ constexpr double kByteWaitMs = 5.0, kPartPulseMs = 5.4;
 constexpr double kCharacterMs = 10 / 9.6;
 
 bench_time::SimulatedTime auto_run() {
-  sim::SimConfig config;
-  if (auto pins = port::pin_driver_profile("hc705b5-mcu")) config = backends::with_dac_offsets(config, pins->voltages);
-  sim::SimulatedProgrammer programmer(config);
-  auto part = sim::chips::make_hc705b_part("mc68hc705x32");
-  sim::chips::Hc705bPart& chip = *part;
-  programmer.plug(std::move(part));
-  auto port = port::Port::create("hc705b5-mcu", programmer);
-  port->io.set_base(0x2E0);
-  port->pins.initio();
+  bench_rig::Rig rig("hc705b5-mcu", sim::chips::make_hc705b_part("mc68hc705x32"),
+                     {.config = bench_rig::dac_offsets("hc705b5-mcu"), .init_pins = true});
+  sim::chips::Hc705bPart& chip = rig.part;
   const hc705b5::TypeRow& row = hc705b5::type_row(kType);
-  std::vector<std::uint8_t> bytes(0x8000);
   std::mt19937 random(1);
-  for (auto& b : bytes) b = std::uint8_t(random());
+  std::vector<std::uint8_t> bytes = bench_rig::random_bytes(0x8000, random);
   console::Buffer buffer(bytes, {0x2000, 0});
   console::Buffer image(std::vector<std::uint8_t>(0x8000, 0x00), {0x3000, 0});
-  hc705b5::Hc705b5Module module(*port, [] { return kType; }, buffer, image);
+  hc705b5::Hc705b5Module module(rig.port(), [] { return kType; }, buffer, image);
   module.mask_buffer();
 
-  const bench_time::Measure measure(programmer);
+  const bench_time::Measure measure(rig.programmer);
   const int blank = module.blankop();
   const int programmed = blank == 0 ? module.progop() : blank;
   const std::uint32_t stream = row.last - row.first + 1;
@@ -57,7 +50,7 @@ bench_time::SimulatedTime auto_run() {
   bench_time::SimulatedTime o = measure.done(prescribed, chip.eprom_pulses() * kPartPulseMs, waited * kByteWaitMs);
   int wrong = 0;
   for (std::uint32_t a = row.first; a <= row.last; ++a) wrong += chip.memory(std::uint16_t(a)) != buffer.ReadBuffer(a);
-  o.ok = programmed == 0 && wrong == 0 && programmer.breaches().empty();
+  o.ok = programmed == 0 && wrong == 0 && rig.programmer.breaches().empty();
   return o;
 }
 

@@ -11,10 +11,10 @@
 #include <random>
 #include <vector>
 
-#include "backends/backend.hpp"
 #include "hc705c/module.hpp"
 #include "sim/chips/hc705c.hpp"
 #include "sim/programmer.hpp"
+#include "bench_rig.hpp"
 #include "simulated_time.hpp"
 
 namespace {
@@ -25,23 +25,17 @@ constexpr double kPulseMs = 7 * 0.768;
 constexpr double kCharacterMs = 10 / 9.6;
 
 bench_time::SimulatedTime program() {
-  sim::SimConfig config;
-  if (auto pins = port::pin_driver_profile("hc705c-mcu")) config = backends::with_dac_offsets(config, pins->voltages);
-  sim::SimulatedProgrammer programmer(config);
-  auto part = sim::chips::make_hc705c_part("mc68hc705c9");
-  sim::chips::Hc705cPart& chip = *part;
-  programmer.plug(std::move(part));
-  auto port = port::Port::create("hc705c-mcu", programmer);
-  port->io.set_base(0x2E0);
-  std::vector<std::uint8_t> bytes(0x10000);
+  bench_rig::Rig rig("hc705c-mcu", sim::chips::make_hc705c_part("mc68hc705c9"),
+                     {.config = bench_rig::dac_offsets("hc705c-mcu")});
+  sim::chips::Hc705cPart& chip = rig.part;
   std::mt19937 random(1);
-  for (auto& b : bytes) b = std::uint8_t(random());
+  std::vector<std::uint8_t> bytes = bench_rig::random_bytes(0x10000, random);
   console::Buffer buffer(bytes, {0x2000, 0});
   console::Buffer image(std::vector<std::uint8_t>(0x4000, 0xFF), {0x3000, 0});
-  hc705c::Hc705cModule module(*port, [] { return kType; }, buffer, image);
+  hc705c::Hc705cModule module(rig.port(), [] { return kType; }, buffer, image);
   module.mask_buffer();
 
-  const bench_time::Measure measure(programmer);
+  const bench_time::Measure measure(rig.programmer);
   const int programmed = module.progop();
   int pulsed = 0, bytes_sent = 0;
   for (std::uint32_t a = kFirst; a < kSize; ++a) {
@@ -49,12 +43,12 @@ bench_time::SimulatedTime program() {
     pulsed += buffer.ReadBuffer(a) != 0xFF && !(a >= 0x50 && a <= 0xFF);
   }
   const double prescribed = pulsed * kPulseMs + double(bytes_sent) * 2 * kCharacterMs;
-  const double pulses_ms = chip.eprom_pulses() * kPulseMs;  // carried out while the programmer waits
+  const double pulses_ms = chip.eprom_pulses() * kPulseMs;  // carried out while the rig.programmer waits
   bench_time::SimulatedTime o = measure.done(prescribed, pulses_ms, pulses_ms);
   int wrong = 0;
   for (std::uint32_t a = kFirst; a < kSize; ++a)
     wrong += hc705c::compared(hc705c::type_row(kType), a) && chip.memory(std::uint16_t(a)) != buffer.ReadBuffer(a);
-  o.ok = programmed == 0 && wrong == 0 && programmer.breaches().empty();
+  o.ok = programmed == 0 && wrong == 0 && rig.programmer.breaches().empty();
   return o;
 }
 

@@ -12,10 +12,10 @@
 #include <random>
 #include <vector>
 
-#include "backends/backend.hpp"
 #include "hc705k1/module.hpp"
 #include "sim/chips/hc705k1.hpp"
 #include "sim/programmer.hpp"
+#include "bench_rig.hpp"
 #include "simulated_time.hpp"
 
 namespace {
@@ -30,27 +30,20 @@ constexpr Case kCases[] = {{"mc68hc705k1_auto"}};
 constexpr double kPulseMs = 9216 * 0.0005;
 
 bench_time::SimulatedTime auto_run(const Case& c) {
-  sim::SimConfig config;
-  if (auto pins = port::pin_driver_profile("hc705k1-mcu")) config = backends::with_dac_offsets(config, pins->voltages);
-  sim::SimulatedProgrammer programmer{config};
-  auto made = sim::chips::make_hc705k1_part("mc68hc705k1");
-  sim::chips::Hc705k1Part& part = *made;
-  programmer.plug(std::move(made));
-  auto port = port::Port::create("hc705k1-mcu", programmer);
-  port->io.set_base(0x2E0);
-  port->pins.initio();
-  std::vector<std::uint8_t> bytes(0x4000);
+  bench_rig::Rig rig("hc705k1-mcu", sim::chips::make_hc705k1_part("mc68hc705k1"),
+                     {.config = bench_rig::dac_offsets("hc705k1-mcu"), .init_pins = true});
+  sim::chips::Hc705k1Part& part = rig.part;
   std::mt19937 random(1);
-  for (auto& b : bytes) b = std::uint8_t(random());
+  std::vector<std::uint8_t> bytes = bench_rig::random_bytes(0x4000, random);
   console::Buffer buffer(bytes, {0x0800, 0});
-  hc705k1::K1Module module(*port, {.typno = [] { return 1; }}, buffer);
+  hc705k1::K1Module module(rig.port(), {.typno = [] { return 1; }}, buffer);
 
-  const bench_time::Measure measure(programmer);
+  const bench_time::Measure measure(rig.programmer);
   double load_ms = 0, program_ms = 0;
-  const auto timed = [&programmer](double& total, auto step) {
-    const std::uint64_t from = programmer.clock().peek_ns();
+  const auto timed = [&rig](double& total, auto step) {
+    const std::uint64_t from = rig.programmer.clock().peek_ns();
     const int r = step();
-    total += double(programmer.clock().peek_ns() - from) / 1e6;
+    total += double(rig.programmer.clock().peek_ns() - from) / 1e6;
     return r;
   };
   const auto load = [&](char op) { return timed(load_ms, [&] { return module.load_sram(op); }); };
@@ -65,7 +58,7 @@ bench_time::SimulatedTime auto_run(const Case& c) {
   bench_time::SimulatedTime o = measure.done(pulses_ms, pulses_ms, pulses_ms);
   std::printf("%s: the RAM loads %.1f ms of simulated time, the programming run %.1f ms (%d EPROM pulses)\n", c.name,
               load_ms, program_ms, part.eprom_pulses());
-  o.ok = ok && programmer.breaches().empty();
+  o.ok = ok && rig.programmer.breaches().empty();
   return o;
 }
 

@@ -11,10 +11,10 @@
 #include <random>
 #include <vector>
 
-#include "backends/backend.hpp"
 #include "hc705l/module.hpp"
 #include "sim/chips/hc705l.hpp"
 #include "sim/programmer.hpp"
+#include "bench_rig.hpp"
 #include "simulated_time.hpp"
 
 namespace {
@@ -24,23 +24,17 @@ constexpr double kByteWaitMs = 6;
 constexpr double kCharacterMs = 10 / 9.6;
 
 bench_time::SimulatedTime program() {
-  sim::SimConfig config;
-  if (auto pins = port::pin_driver_profile("hc705l-mcu")) config = backends::with_dac_offsets(config, pins->voltages);
-  sim::SimulatedProgrammer programmer(config);
-  auto part = sim::chips::make_hc705l_part("mc68hc705l16");
-  sim::chips::Hc705lPart& chip = *part;
-  programmer.plug(std::move(part));
-  auto port = port::Port::create("hc705l-mcu", programmer);
-  port->io.set_base(0x2E0);
-  std::vector<std::uint8_t> bytes(0x10000);
+  bench_rig::Rig rig("hc705l-mcu", sim::chips::make_hc705l_part("mc68hc705l16"),
+                     {.config = bench_rig::dac_offsets("hc705l-mcu")});
+  sim::chips::Hc705lPart& chip = rig.part;
   std::mt19937 random(1);
-  for (auto& b : bytes) b = std::uint8_t(random());
+  std::vector<std::uint8_t> bytes = bench_rig::random_bytes(0x10000, random);
   console::Buffer buffer(bytes, {0x8000, 0});
   console::Buffer image(std::vector<std::uint8_t>(0x10000, 0xFF), {0x9000, 0});
   hc705l::gap_fill(buffer, kType);
-  hc705l::Hc705lModule module(*port, [] { return kType; }, buffer, image);
+  hc705l::Hc705lModule module(rig.port(), [] { return kType; }, buffer, image);
 
-  const bench_time::Measure measure(programmer);
+  const bench_time::Measure measure(rig.programmer);
   const int programmed = module.progop();
   const hc705l::TypeRow& row = hc705l::type_row(kType);
   int waited = 0;
@@ -52,7 +46,7 @@ bench_time::SimulatedTime program() {
   int wrong = 0;
   for (const hc705l::Range& r : row.programmed)
     for (std::uint32_t a = r.first; a <= r.last; ++a) wrong += chip.memory(std::uint16_t(a)) != buffer.ReadBuffer(a);
-  o.ok = programmed == 0 && wrong == 0 && programmer.breaches().empty();
+  o.ok = programmed == 0 && wrong == 0 && rig.programmer.breaches().empty();
   return o;
 }
 

@@ -10,10 +10,10 @@
 #include <random>
 #include <vector>
 
-#include "backends/backend.hpp"
 #include "hc711/module.hpp"
 #include "sim/chips/hc11_bootstrap.hpp"
 #include "sim/programmer.hpp"
+#include "bench_rig.hpp"
 #include "simulated_time.hpp"
 
 namespace {
@@ -23,23 +23,17 @@ constexpr double kPulseMs = 4096 * 0.0005;
 constexpr double kCharacterMs = 10 * 128e-3;
 
 bench_time::SimulatedTime program() {
-  sim::SimConfig config;
-  if (auto pins = port::pin_driver_profile("hc711-mcu")) config = backends::with_dac_offsets(config, pins->voltages);
-  sim::SimulatedProgrammer programmer(config);
-  auto part = sim::chips::make_hc11_bootstrap_part("mc68hc711e9");
-  sim::chips::Hc11BootstrapPart& chip = *part;
-  programmer.plug(std::move(part));
-  auto port = port::Port::create("hc711-mcu", programmer);
-  port->io.set_base(0x2E0);
-  std::vector<std::uint8_t> bytes(0x10000);
+  bench_rig::Rig rig("hc711-mcu", sim::chips::make_hc11_bootstrap_part("mc68hc711e9"),
+                     {.config = bench_rig::dac_offsets("hc711-mcu")});
+  sim::chips::Hc11BootstrapPart& chip = rig.part;
   std::mt19937 random(1);
-  for (auto& b : bytes) b = std::uint8_t(random());
+  std::vector<std::uint8_t> bytes = bench_rig::random_bytes(0x10000, random);
   console::Buffer buffer(bytes, {0x2000, 0});
   console::Buffer image(std::vector<std::uint8_t>(0x10000, 0xFF), {0x3000, 0});
-  hc711::Hc711Module module(*port, [] { return hc711::type_row(0); }, [] { return hc711::Zone{kFirst, kLast}; },
+  hc711::Hc711Module module(rig.port(), [] { return hc711::type_row(0); }, [] { return hc711::Zone{kFirst, kLast}; },
                             buffer, image);
 
-  const bench_time::Measure measure(programmer);
+  const bench_time::Measure measure(rig.programmer);
   const int programmed = module.progop1();
   int pulsed = 0;
   for (std::uint32_t a = kFirst; a <= kLast; ++a) pulsed += bytes[a] != 0xFF;
@@ -47,7 +41,7 @@ bench_time::SimulatedTime program() {
   bench_time::SimulatedTime o = measure.done(prescribed, chip.eprom_pulses() * kPulseMs, 0);
   int wrong = 0;
   for (std::uint32_t a = kFirst; a <= kLast; ++a) wrong += chip.memory(std::uint16_t(a)) != bytes[a];
-  o.ok = programmed == 0 && wrong == 0 && programmer.breaches().empty();
+  o.ok = programmed == 0 && wrong == 0 && rig.programmer.breaches().empty();
   return o;
 }
 

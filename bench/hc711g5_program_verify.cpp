@@ -14,6 +14,7 @@
 #include "platform/machine.hpp"
 #include "sim/chips/hc711g5.hpp"
 #include "sim/programmer.hpp"
+#include "bench_rig.hpp"
 #include "simulated_time.hpp"
 
 namespace {
@@ -22,33 +23,23 @@ constexpr std::uint32_t kStart = sim::chips::kHc711g5EpromStart, kBytes = sim::c
 constexpr double kPulseMs = 1.0;
 
 bench_time::SimulatedTime program_and_verify() {
-  sim::SimulatedProgrammer programmer;
-  auto part = sim::chips::make_hc711g5_chip("hc711g5");
-  sim::chips::Hc711g5Chip& chip = *part;
-  programmer.plug(std::move(part));
-  platform::Machine machine;
-  platform::HeadlessFrontEnd keys;
-  keys.set_idle_polls(1'000'000'000);
-  machine.attach(&keys);
-  console::Console console(machine, *console::screen_profile_for("hc711g5-mcu"));
-  console.get_video_mode();
-  auto port = port::Port::create("hc711g5-mcu", programmer);
-  port->io.set_base(0x2E0);
+  bench_rig::Rig rig("hc711g5-mcu", sim::chips::make_hc711g5_chip("hc711g5"),
+                     {.screen = bench_rig::Screen{.idle_polls = 1'000'000'000}});
+  sim::chips::Hc711g5Chip& chip = rig.part;
   std::vector<std::uint8_t> bytes(0x10000), image_bytes(kBytes);
   std::mt19937 random(1);
   for (auto& b : bytes) b = std::uint8_t(random());
   console::Buffer buffer(bytes, {0x2000, 0});
   console::Buffer image(image_bytes, {0x3000, 0});
-  hc711g5::Hc711g5Module module(*port, console, [] { return mcu_eprom::Zone{kStart, 0xFFFF, kStart, 0x10000}; },
-                                buffer, image);
+  hc711g5::Hc711g5Module module(rig.port(), rig.console(),
+                                [] { return mcu_eprom::Zone{kStart, 0xFFFF, kStart, 0x10000}; }, buffer, image);
 
-  const bench_time::Measure measure(programmer);
+  const bench_time::Measure measure(rig.programmer);
   const int programmed = module.progop_711g5();
   const int verified = module.verifyop();
   const double pulses_ms = double(kBytes) * kPulseMs;
   bench_time::SimulatedTime o = measure.done(pulses_ms, double(chip.cells().pulse_ns()) / 1e6, pulses_ms);
-  machine.attach(nullptr);
-  o.ok = programmed == 0 && verified == 0 && programmer.breaches().empty();
+  o.ok = programmed == 0 && verified == 0 && rig.programmer.breaches().empty();
   return o;
 }
 

@@ -11,10 +11,10 @@
 #include <random>
 #include <vector>
 
-#include "backends/backend.hpp"
 #include "plsi/protocol.hpp"
 #include "sim/chips/isp_lsi.hpp"
 #include "sim/programmer.hpp"
+#include "bench_rig.hpp"
 #include "simulated_time.hpp"
 
 namespace {
@@ -27,21 +27,17 @@ struct Case {
 };
 
 bench_time::SimulatedTime run(const Case& c) {
-  sim::SimulatedProgrammer programmer(
-      backends::with_dac_offsets(sim::SimConfig{}, port::pin_driver_profile("plsi-cpld")->voltages));
   std::string error;
-  auto part = sim::chips::make_isp(c.part, sim::chips::kIspRangeWiring, error);
-  sim::chips::IspChip* chip = part.get();
-  programmer.plug(std::move(part));
-  auto port = port::Port::create("plsi-cpld", programmer);
-  port->io.set_base(0x2E0);
+  bench_rig::Rig rig("plsi-cpld", sim::chips::make_isp(c.part, sim::chips::kIspRangeWiring, error),
+                     {.config = bench_rig::dac_offsets("plsi-cpld")});
+  sim::chips::IspChip* chip = &rig.part;
   const plsi::PlsiTypeRow& row = plsi::type_row(c.type);
   std::mt19937 random(1);
   std::vector<std::uint8_t> map(65536, 0);
   for (std::uint32_t i = 0; i < plsi::fuse_count(row) / 8; ++i) map[i] = std::uint8_t(random());
-  plsi::PlsiProtocol protocol(*port, c.type);
+  plsi::PlsiProtocol protocol(rig.port(), c.type);
 
-  const bench_time::Measure measure(programmer);
+  const bench_time::Measure measure(rig.programmer);
   const int programmed = protocol.progop(plsi::FuseBits{map});
   const int verified = protocol.verifyop(plsi::FuseBits{map});
   const double prescribed_ms = c.erase_ms + 2.0 * row.rows * c.program_ms;
@@ -51,7 +47,7 @@ bench_time::SimulatedTime run(const Case& c) {
               row.name, chip->erase_pulses(), chip->program_pulses(), prescribed_ms, measured_ms,
               static_cast<unsigned long long>(chip->clocks()));
   bench_time::SimulatedTime o = measure.done(prescribed_ms, measured_ms, prescribed_ms);
-  o.ok = programmed == plsi::kOk && verified == plsi::kOk && programmer.breaches().empty();
+  o.ok = programmed == plsi::kOk && verified == plsi::kOk && rig.programmer.breaches().empty();
   return o;
 }
 

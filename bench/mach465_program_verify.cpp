@@ -11,6 +11,7 @@
 #include <random>
 #include <vector>
 
+#include "bench_rig.hpp"
 #include "simulated_time.hpp"
 #include "mach/operations.hpp"
 #include "sim/chips/mach_jtag.hpp"
@@ -21,30 +22,26 @@ namespace {
 constexpr int kMach465 = 9;
 
 bench_time::SimulatedTime program_verify() {
-  sim::SimulatedProgrammer programmer;
-  auto part = sim::chips::blank_mach_jtag(*sim::chips::mach_jtag_kind("mach465"));
-  sim::chips::MachJtagChip& chip = *part;
-  programmer.plug(std::move(part));
-  auto port = port::Port::create("mach-cpld", programmer);
-  port->io.set_base(0x2E0);
+  bench_rig::Rig rig("mach-cpld", sim::chips::blank_mach_jtag(*sim::chips::mach_jtag_kind("mach465")));
+  sim::chips::MachJtagChip& chip = rig.part;
   const mach::Geometry g = mach::geometry(kMach465);
   std::vector<std::uint8_t> buffer((g.buffer_fuses + 7) / 8), compare(buffer.size());
   std::mt19937 random(1);
   for (auto& b : buffer) b = std::uint8_t(random());
-  mach::MachOperations ops(*port, kMach465);
+  mach::MachOperations ops(rig.port(), kMach465);
 
-  const bench_time::Measure measure(programmer);
+  const bench_time::Measure measure(rig.programmer);
   const int programmed = ops.progop({buffer});
   const int verified = ops.verifyop({buffer}, {compare});
   const double measured_ms = double(chip.pulse_ns()) / 1e6;
   const int counts = 99 + 99 + 50 * (g.addrlen + 4 + 1);
-  const double tck_ms = double(chip.tap().rising_edges()) * 2 * double(programmer.config().transfer_ns) / 1e6;
+  const double tck_ms = double(chip.tap().rising_edges()) * 2 * double(rig.programmer.config().transfer_ns) / 1e6;
   bench_time::SimulatedTime o = measure.done(counts * 0.9, measured_ms, measured_ms);
   std::printf("MACH465: %d strobe pulses, %.1f ms prescribed, %.1f ms carried out; beside them %llu TCK periods, "
               "%.1f ms of the port transfers\n",
               chip.program_pulses() + chip.erase_pulses(), counts * 0.9, measured_ms,
               static_cast<unsigned long long>(chip.tap().rising_edges()), tck_ms);
-  o.ok = programmed == 0 && verified == 0 && programmer.breaches().empty();
+  o.ok = programmed == 0 && verified == 0 && rig.programmer.breaches().empty();
   return o;
 }
 

@@ -10,6 +10,7 @@
 #include <random>
 #include <vector>
 
+#include "bench_rig.hpp"
 #include "simulated_time.hpp"
 #include "max5000/driver.hpp"
 #include "max5000/image.hpp"
@@ -20,12 +21,8 @@
 namespace {
 
 bench_time::SimulatedTime program_verify() {
-  sim::SimulatedProgrammer programmer;
-  auto part = sim::chips::make_max5000_command_chip("epm5192a");
-  sim::chips::Max5000CommandChip& chip = *part;
-  programmer.plug(std::move(part));
-  auto port = port::Port::create("max5000-cpld", programmer);
-  port->io.set_base(0x2E0);
+  bench_rig::Rig rig("max5000-cpld", sim::chips::make_max5000_command_chip("epm5192a"));
+  sim::chips::Max5000CommandChip& chip = rig.part;
   const max5000::DeviceTypeEntry type = *max5000::device_type(max5000::Maker::Altera, 8);
   console::Buffer buffer(std::vector<std::uint8_t>(max5000::kBufferLength, 0), {0x2000, 0});
   max5000::lay_empty_image(type, max5000::pof_name(max5000::Maker::Altera, type), buffer);
@@ -36,17 +33,17 @@ bench_time::SimulatedTime program_verify() {
     return true;
   });
   max5000::DriverSwitches switches;
-  max5000::Driver driver(*port, type, switches);
+  max5000::Driver driver(rig.port(), type, switches);
   const auto map = max5000::make_region_map(type.devclass);
   std::vector<std::uint8_t> shadow;
   max5000::RegionOperations ops(driver, *map, shadow);
 
-  const bench_time::Measure measure(programmer);
+  const bench_time::Measure measure(rig.programmer);
   const int programmed = ops.progop(buffer);
   const int verified = ops.verifyop(buffer);
   const double measured_ms = double(chip.program_pulse_ns()) / 1e6;
   bench_time::SimulatedTime o = measure.done(double(chip.program_pulses()) * 0.2, measured_ms, measured_ms);
-  o.ok = programmed == 0 && verified == 0 && programmer.breaches().empty();
+  o.ok = programmed == 0 && verified == 0 && rig.programmer.breaches().empty();
   return o;
 }
 

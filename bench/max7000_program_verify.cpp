@@ -10,6 +10,7 @@
 #include <random>
 #include <vector>
 
+#include "bench_rig.hpp"
 #include "simulated_time.hpp"
 #include "max7000/module.hpp"
 #include "pof_image/pof_image.hpp"
@@ -19,15 +20,11 @@
 namespace {
 
 bench_time::SimulatedTime program_verify() {
-  sim::SimulatedProgrammer programmer;
-  auto part = sim::chips::make_max7000_chip("epm7128");
-  sim::chips::Max7000Chip& chip = *part;
-  programmer.plug(std::move(part));
-  auto port = port::Port::create("epm7000-cpld", programmer);
-  port->io.set_base(0x2E0);
+  bench_rig::Rig rig("epm7000-cpld", sim::chips::make_max7000_chip("epm7128"));
+  sim::chips::Max7000Chip& chip = rig.part;
   console::Buffer buffer(std::vector<std::uint8_t>(8192, 0), {0x2000, 0});
   console::Buffer display(std::vector<std::uint8_t>(8192, 0), {0x3000, 0});
-  max7000::Max7000Module module(*port, max7000::Program::Epm7000, buffer, display);
+  max7000::Max7000Module module(rig.port(), max7000::Program::Epm7000, buffer, display);
   module.select(0);
   max7000::lay_empty_image(max7000::Program::Epm7000, 0, buffer);
   std::mt19937 random(1);
@@ -39,13 +36,13 @@ bench_time::SimulatedTime program_verify() {
   }
   for (std::uint32_t n = 59008; n < 59136; ++n) pof_image::set_fuse_bit(buffer, n, random() & 1);
 
-  const bench_time::Measure measure(programmer);
+  const bench_time::Measure measure(rig.programmer);
   const int programmed = module.operate(device::Op::Program, {});
   const int verified = module.operate(device::Op::Verify, {});
   const double measured_ms = double(chip.program_pulse_ns()) / 1e6;
   bench_time::SimulatedTime o =
       measure.done(double(chip.program_pulses()) * module.driver()->timing.tpg_ms, measured_ms, measured_ms);
-  o.ok = programmed == 0 && verified == 0 && programmer.breaches().empty();
+  o.ok = programmed == 0 && verified == 0 && rig.programmer.breaches().empty();
   return o;
 }
 

@@ -10,6 +10,7 @@
 #include <random>
 #include <vector>
 
+#include "bench_rig.hpp"
 #include "simulated_time.hpp"
 #include "console/pof_file.hpp"
 #include "max7000e/engine.hpp"
@@ -20,35 +21,30 @@
 namespace {
 
 bench_time::SimulatedTime program_verify() {
-  sim::SimulatedProgrammer programmer;
-  auto part = sim::chips::make_max7000e_chip("epm7256e");
-  sim::chips::Max7000eChip& chip = *part;
-  programmer.plug(std::move(part));
-  auto port = port::Port::create("epm7192e-7256e", programmer);
-  port->io.set_base(0x2E0);
+  bench_rig::Rig rig("epm7192e-7256e", sim::chips::make_max7000e_chip("epm7256e"));
+  sim::chips::Max7000eChip& chip = rig.part;
   console::Buffer buffer(std::vector<std::uint8_t>(16384, 0), {0x2000, 0});
   console::Buffer devbuf(std::vector<std::uint8_t>(16384, 0), {0x3000, 0});
   std::uint32_t bufend = 0;
-  max7000e::Max7000eModule module(*port, max7000e::Program::Epm7192e7256e, buffer, devbuf,
+  max7000e::Max7000eModule module(rig.port(), max7000e::Program::Epm7192e7256e, buffer, devbuf,
                                   {[&bufend] { return bufend; }, [&bufend](std::uint32_t e) { bufend = e; }});
   module.select(8);
-  std::vector<std::uint8_t> fuse(15025);
   std::mt19937 random(1);
-  for (auto& b : fuse) b = std::uint8_t(random());
+  std::vector<std::uint8_t> fuse = bench_rig::random_bytes(15025, random);
   fuse.back() &= 0x7F;
   max7000e::settle_codes(max7000e::make_layout(max7000e::LayoutId::Epm7256eEnhanced, 8), fuse);
   const auto file =
       console::pof::file_image(console::pof::header({"EPM7256ERC208", 15, 7485, 59777}), fuse);
 
   const bool loaded = module.load_pof(file).ok();
-  const bench_time::Measure measure(programmer);
+  const bench_time::Measure measure(rig.programmer);
   const int programmed = module.progop();
   const int verified = module.verifyop();
   const double measured_ms = double(chip.program_pulse_ns()) / 1e6;
   bench_time::SimulatedTime o = measure.done(
       double(chip.program_pulses()) * max7000e::tpg_ms(max7000e::Group::B2, module.codes().tpg), measured_ms,
       measured_ms);
-  o.ok = loaded && programmed == 0 && verified == 0 && programmer.breaches().empty();
+  o.ok = loaded && programmed == 0 && verified == 0 && rig.programmer.breaches().empty();
   return o;
 }
 

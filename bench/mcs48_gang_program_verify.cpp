@@ -8,40 +8,29 @@
 #include <random>
 #include <vector>
 
-#include "backends/backend.hpp"
 #include "mcs48/gang.hpp"
 #include "platform/headless.hpp"
 #include "platform/machine.hpp"
 #include "sim/chips/mcs48.hpp"
 #include "sim/programmer.hpp"
+#include "bench_rig.hpp"
 #include "simulated_time.hpp"
 
 namespace {
 
 bench_time::SimulatedTime program_and_verify() {
-  sim::SimConfig config;
-  if (auto pins = port::pin_driver_profile("8748-mcu")) config = backends::with_dac_offsets(config, pins->voltages);
-  sim::SimulatedProgrammer programmer(config);
-  auto model = sim::chips::make_mcs48_gang("8748h");
-  const sim::chips::Mcs48Gang& parts = *model;
-  programmer.plug(std::move(model));
-  platform::Machine machine;
-  platform::HeadlessFrontEnd keys;
-  keys.set_idle_polls(1'000'000'000);
-  machine.attach(&keys);
-  console::Console console(machine, *console::screen_profile_for("8748-mcu"));
-  console.get_video_mode();
-  auto port = port::Port::create("8748-mcu", programmer);
-  port->io.set_base(0x2E0);
-  std::vector<std::uint8_t> bytes(0x400);
+  bench_rig::Rig rig("8748-mcu", sim::chips::make_mcs48_gang("8748h"),
+                     {.config = bench_rig::dac_offsets("8748-mcu"),
+                      .screen = bench_rig::Screen{.idle_polls = 1'000'000'000}});
+  const sim::chips::Mcs48Gang& parts = rig.part;
   std::mt19937 random(1);
-  for (auto& b : bytes) b = std::uint8_t(random());
+  std::vector<std::uint8_t> bytes = bench_rig::random_bytes(0x400, random);
   const console::Buffer buffer(bytes, {0x2000, 0});
   const mcs48::Selected t = *mcs48::select(1);
   const mcu_eprom::Zone zone{0, 0x3FF, 0, 0x400};
-  mcs48::Gang gang(*port, console);
+  mcs48::Gang gang(rig.port(), rig.console());
 
-  const bench_time::Measure measure(programmer);
+  const bench_time::Measure measure(rig.programmer);
   gang.progop(t, zone, buffer);
   bool ok = !gang.results().failed[0] && !gang.results().failed[1] && !gang.results().failed[2] &&
             !gang.results().failed[3];
@@ -49,8 +38,7 @@ bench_time::SimulatedTime program_and_verify() {
   const double measured_ms = double(parts.chip(0)->pulse_ns()) / 1e6;
   const double prescribed_ms = 0x400 * mcs48::kSockets * (1 + 1);
   bench_time::SimulatedTime o = measure.done(prescribed_ms, measured_ms, prescribed_ms);
-  machine.attach(nullptr);
-  o.ok = ok && programmer.breaches().empty();
+  o.ok = ok && rig.programmer.breaches().empty();
   return o;
 }
 

@@ -7,42 +7,31 @@
 #include <random>
 #include <vector>
 
-#include "backends/backend.hpp"
 #include "mcs51/gang.hpp"
 #include "platform/headless.hpp"
 #include "platform/machine.hpp"
 #include "sim/chips/mcs51.hpp"
 #include "sim/programmer.hpp"
+#include "bench_rig.hpp"
 #include "simulated_time.hpp"
 
 namespace {
 
 bench_time::SimulatedTime program_and_verify() {
-  sim::SimConfig config;
-  if (auto pins = port::pin_driver_profile("87c51-mcu")) config = backends::with_dac_offsets(config, pins->voltages);
-  sim::SimulatedProgrammer programmer(config);
-  auto model = sim::chips::make_mcs51_gang("intel87c51fc");
-  const sim::chips::Mcs51Gang& parts = *model;
-  programmer.plug(std::move(model));
-  platform::Machine machine;
-  platform::HeadlessFrontEnd keys;
-  keys.set_idle_polls(1'000'000'000);
-  machine.attach(&keys);
-  console::Console console(machine, *console::screen_profile_for("87c51-mcu"));
-  console.get_video_mode();
-  auto port = port::Port::create("87c51-mcu", programmer);
-  port->io.set_base(0x2E0);
-  std::vector<std::uint8_t> bytes(0x8000);
+  bench_rig::Rig rig("87c51-mcu", sim::chips::make_mcs51_gang("intel87c51fc"),
+                     {.config = bench_rig::dac_offsets("87c51-mcu"),
+                      .screen = bench_rig::Screen{.idle_polls = 1'000'000'000}});
+  const sim::chips::Mcs51Gang& parts = rig.part;
   std::mt19937 random(1);
-  for (auto& b : bytes) b = std::uint8_t(random());
+  std::vector<std::uint8_t> bytes = bench_rig::random_bytes(0x8000, random);
   const console::Buffer buffer(bytes, {0x2000, 0});
   const mcs51::Selected t = *mcs51::select(mcs51::kIntel, 9);
   mcs51_encryption::KeyTable key(64);
   key.reset(t.row->encryption);
   const mcu_eprom::Zone zone{0, 0x7FFF, 0, 0x8000};
-  mcs51::Gang gang(*port, console);
+  mcs51::Gang gang(rig.port(), rig.console());
 
-  const bench_time::Measure measure(programmer);
+  const bench_time::Measure measure(rig.programmer);
   gang.progop(t, zone, buffer, key);
   bool ok = !gang.results().failed[0] && !gang.results().failed[1] && !gang.results().failed[2] &&
             !gang.results().failed[3];
@@ -52,8 +41,7 @@ bench_time::SimulatedTime program_and_verify() {
   const double measured_ms = double(parts.part(0)->pulses(sim::chips::Mcs51Target::Code).ns) / 1e6;
   const double prescribed_ms = 0x8000 * 5 * 0.1;
   bench_time::SimulatedTime o = measure.done(prescribed_ms, measured_ms, prescribed_ms);
-  machine.attach(nullptr);
-  o.ok = ok && programmer.breaches().empty();
+  o.ok = ok && rig.programmer.breaches().empty();
   return o;
 }
 

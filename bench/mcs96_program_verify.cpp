@@ -12,35 +12,25 @@
 #include "platform/machine.hpp"
 #include "sim/chips/mcs96.hpp"
 #include "sim/programmer.hpp"
+#include "bench_rig.hpp"
 #include "simulated_time.hpp"
-#include "backends/backend.hpp"
 
 namespace {
 
 bench_time::SimulatedTime program_and_verify() {
-  sim::SimConfig config;
-  if (auto pins = port::pin_driver_profile("87c196-mcu")) config = backends::with_dac_offsets(config, pins->voltages);
-  sim::SimulatedProgrammer programmer(config);
-  auto model = sim::chips::make_mcs96_chip("87c196cb");
-  const sim::chips::Mcs96Chip& part = *model;
-  programmer.plug(std::move(model));
-  platform::Machine machine;
-  platform::HeadlessFrontEnd keys;
-  keys.set_idle_polls(1'000'000'000);
-  machine.attach(&keys);
-  console::Console console(machine, *console::screen_profile_for("87c196-mcu"));
-  console.get_video_mode();
-  auto port = port::Port::create("87c196-mcu", programmer);
-  port->io.set_base(0x2E0);
+  bench_rig::Rig rig("87c196-mcu", sim::chips::make_mcs96_chip("87c196cb"),
+                     {.config = bench_rig::dac_offsets("87c196-mcu"),
+                      .screen = bench_rig::Screen{.idle_polls = 1'000'000'000}});
+  const sim::chips::Mcs96Chip& part = rig.part;
   const mcs96::Selected t = *mcs96::select(24);
-  std::vector<std::uint8_t> bytes(0x10000);
   std::mt19937 random(1);
-  for (auto& b : bytes) b = std::uint8_t(random());
+  std::vector<std::uint8_t> bytes = bench_rig::random_bytes(0x10000, random);
   console::Buffer buffer(bytes, {0x2000, 0});
   const mcu_eprom::Zone zone{0x2000, 0xFFFF, 0x2000, 0x10000};
-  mcs96::Mcs96Module module(*port, console, {[t] { return std::optional(t); }, [zone] { return zone; }, buffer});
+  mcs96::Mcs96Module module(rig.port(), rig.console(),
+                            {[t] { return std::optional(t); }, [zone] { return zone; }, buffer});
 
-  const bench_time::Measure measure(programmer);
+  const bench_time::Measure measure(rig.programmer);
   bool ok = module.progop(t) == 0;
   ok = module.verifyop(t) == 0 && ok;
   int words = 0;
@@ -48,8 +38,7 @@ bench_time::SimulatedTime program_and_verify() {
   const double measured_ms = double(part.pulse_ns()) / 1e6;
   const double prescribed_ms = words * t.pulses * 0.1;
   bench_time::SimulatedTime o = measure.done(prescribed_ms, measured_ms, prescribed_ms);
-  machine.attach(nullptr);
-  o.ok = ok && programmer.breaches().empty();
+  o.ok = ok && rig.programmer.breaches().empty();
   return o;
 }
 

@@ -8,12 +8,12 @@
 #include <random>
 #include <vector>
 
-#include "backends/backend.hpp"
 #include "mcu552/device.hpp"
 #include "platform/headless.hpp"
 #include "platform/machine.hpp"
 #include "sim/chips/mcu552.hpp"
 #include "sim/programmer.hpp"
+#include "bench_rig.hpp"
 #include "simulated_time.hpp"
 
 namespace {
@@ -31,39 +31,27 @@ constexpr std::array<Case, 2> kCases{{
 }};
 
 bench_time::SimulatedTime program_and_verify(const Case& c) {
-  sim::SimConfig config;
-  if (auto pins = port::pin_driver_profile("mcu-87c552")) config = backends::with_dac_offsets(config, pins->voltages);
-  sim::SimulatedProgrammer programmer(config);
-  auto model = sim::chips::make_mcu552_part(c.chip);
-  const sim::chips::Mcu552Chip& part = *model;
-  programmer.plug(std::move(model));
-  platform::Machine machine;
-  platform::HeadlessFrontEnd keys;
-  keys.set_idle_polls(1'000'000'000);
-  machine.attach(&keys);
-  console::Console console(machine, *console::screen_profile_for("mcu-87c552"));
-  console.get_video_mode();
-  auto port = port::Port::create("mcu-87c552", programmer);
-  port->io.set_base(0x2E0);
+  bench_rig::Rig rig("mcu-87c552", sim::chips::make_mcu552_part(c.chip),
+                     {.config = bench_rig::dac_offsets("mcu-87c552"),
+                      .screen = bench_rig::Screen{.idle_polls = 1'000'000'000}});
+  const sim::chips::Mcu552Chip& part = rig.part;
   const mcu552::Selected t = *mcu552::select(c.maker, c.type);
   const std::uint32_t bytes = t.row->size * (t.row->word_wide ? 2 : 1);
-  std::vector<std::uint8_t> data(bytes);
   std::mt19937 random(1);
-  for (auto& b : data) b = std::uint8_t(random());
+  std::vector<std::uint8_t> data = bench_rig::random_bytes(bytes, random);
   const console::Buffer buffer(data, {0x2000, 0});
   mcs51_encryption::KeyTable key(mcu552::kKeyHeld);
   key.reset(t.row->encryption);
   const mcu_eprom::Zone zone{0, t.row->size - 1, 0, t.row->size};
-  mcu552::Device device(*port, console);
+  mcu552::Device device(rig.port(), rig.console());
 
-  const bench_time::Measure measure(programmer);
+  const bench_time::Measure measure(rig.programmer);
   bool ok = device.progop(t, zone, buffer, key) == mcu552::kOk;
   ok = ok && device.verifyop(t, zone, buffer, key) == mcu552::kOk;
   const double measured_ms = double(part.view().cells->pulse_ns()) / 1e6;
   const double prescribed_ms = double(t.row->size) * c.pulse_ms;
   bench_time::SimulatedTime o = measure.done(prescribed_ms, measured_ms, prescribed_ms);
-  machine.attach(nullptr);
-  o.ok = ok && programmer.breaches().empty();
+  o.ok = ok && rig.programmer.breaches().empty();
   return o;
 }
 

@@ -18,6 +18,7 @@
 #include "platform/machine.hpp"
 #include "sim/chips/byte_eprom_mcu.hpp"
 #include "sim/programmer.hpp"
+#include "bench_rig.hpp"
 #include "simulated_time.hpp"
 #include "hd63701/module.hpp"
 #include "hd647180/module.hpp"
@@ -54,20 +55,10 @@ const Case kCases[] = {
 };
 
 bench_time::SimulatedTime program_and_verify(const Case& c) {
-  sim::SimulatedProgrammer programmer;
-  auto model = sim::chips::make_byte_eprom_mcu_part(c.chip);
-  sim::chips::ByteEpromMcu& part = *model;
-  programmer.plug(std::move(model));
-  platform::Machine machine;
-  platform::HeadlessFrontEnd keys;
-  machine.attach(&keys);
-  console::Console console(machine, *console::screen_profile_for(c.deliverable));
-  console.get_video_mode();
-  auto port = port::Port::create(c.deliverable, programmer);
-  port->io.set_base(0x2E0);
-  std::vector<std::uint8_t> bytes(0x10000);
+  bench_rig::Rig rig(c.deliverable, sim::chips::make_byte_eprom_mcu_part(c.chip), bench_rig::kScreen);
+  sim::chips::ByteEpromMcu& part = rig.part;
   std::mt19937 random(1);
-  for (auto& b : bytes) b = std::uint8_t(random());
+  std::vector<std::uint8_t> bytes = bench_rig::random_bytes(0x10000, random);
   console::Buffer buffer(bytes, {0x2000, 0});
 
   const mcu_eprom_family::McuTables tables = c.tables();
@@ -81,17 +72,16 @@ bench_time::SimulatedTime program_and_verify(const Case& c) {
   setting.pulse_limit = row.pulse_limit;
   setting.algorithm = row.algorithm;
   const mcu_eprom::Zone zone{0, c.size - 1, 0, c.size};
-  auto module = c.make({*port, console, [setting] { return setting; }, [zone] { return zone; }, buffer});
+  auto module = c.make({rig.port(), rig.console(), [setting] { return setting; }, [zone] { return zone; }, buffer});
 
-  const bench_time::Measure measure(programmer);
+  const bench_time::Measure measure(rig.programmer);
   const int programmed = module->operate(device::Op::Program, {});
   const int verified = module->operate(device::Op::Verify, {});
   double measured_ms = 0;
   for (const sim::chips::SeenPulse& p : part.pulses()) measured_ms += double(p.width_ns) / 1e6;
   const double prescribed_ms = double(c.size) * c.prescribed_ms_per_byte;
   bench_time::SimulatedTime o = measure.done(prescribed_ms, measured_ms, prescribed_ms);
-  machine.attach(nullptr);
-  o.ok = programmed == 0 && verified == 0 && programmer.breaches().empty();
+  o.ok = programmed == 0 && verified == 0 && rig.programmer.breaches().empty();
   return o;
 }
 

@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "backends/backend.hpp"
 #include "flash/mx_engine.hpp"
 #include "platform/headless.hpp"
 #include "platform/machine.hpp"
 #include "sim/chips/mx29f1610.hpp"
 #include "sim/programmer.hpp"
+#include "bench_rig.hpp"
 #include "simulated_time.hpp"
 
 namespace {
@@ -34,36 +34,24 @@ const Case kCases[] = {
 constexpr double kWordProgramMs = 0.014;
 
 bench_time::SimulatedTime program_and_verify(const Case& c) {
-  sim::SimConfig config;
-  if (auto pins = port::pin_driver_profile("flash-29f1610")) config = backends::with_dac_offsets(config, pins->voltages);
-  sim::SimulatedProgrammer programmer(config);
   std::string error;
-  auto model = sim::chips::make_mx29f1610("mx29f1610", error);
-  const sim::chips::Mx29f1610Chip& part = *model;
-  programmer.plug(std::move(model));
-  platform::Machine machine;
-  platform::HeadlessFrontEnd keys;
-  machine.attach(&keys);
-  console::Console console(machine, *console::screen_profile_for("flash-29f1610"));
-  console.get_video_mode();
-  auto port = port::Port::create("flash-29f1610", programmer);
-  port->io.set_base(0x2E0);
+  bench_rig::Rig rig("flash-29f1610", sim::chips::make_mx29f1610("mx29f1610", error),
+                     {.config = bench_rig::dac_offsets("flash-29f1610"), .screen = bench_rig::Screen{}});
+  const sim::chips::Mx29f1610Chip& part = rig.part;
   std::string why;
   flash::FlashState state = *flash::mx_type_setup(0, c.type, why);
-  std::vector<std::uint8_t> bytes(state.type.size);
   std::mt19937 random(1);
-  for (auto& b : bytes) b = std::uint8_t(random());
+  std::vector<std::uint8_t> bytes = bench_rig::random_bytes(state.type.size, random);
   console::Buffer buffer(bytes, {0x2000, 0});
   const flash::FlashZone zone{0, state.type.size - 1, 0, state.type.size - 1};
-  flash::MxEngine engine(*port, console, buffer, [zone] { return zone; }, [&state] { return &state; });
+  flash::MxEngine engine(rig.port(), rig.console(), buffer, [zone] { return zone; }, [&state] { return &state; });
 
-  const bench_time::Measure measure(programmer);
+  const bench_time::Measure measure(rig.programmer);
   const int programmed = engine.progop('Y');
   const int verified = engine.verifyop('Y');
   const double busy_ms = double(part.words_programmed()) * kWordProgramMs;
   bench_time::SimulatedTime o = measure.done(busy_ms, busy_ms, 0);
-  machine.attach(nullptr);
-  o.ok = programmed == 0 && verified == 0 && programmer.breaches().empty();
+  o.ok = programmed == 0 && verified == 0 && rig.programmer.breaches().empty();
   return o;
 }
 

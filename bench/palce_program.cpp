@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_rig.hpp"
 #include "simulated_time.hpp"
 
 #include "operations/gang_report.hpp"
@@ -30,40 +31,30 @@ struct Case {
 };
 
 bench_time::SimulatedTime program_and_verify(const Case& c) {
-  sim::SimulatedProgrammer programmer;
-  auto gang = sim::chips::make_palce_v8_gang(c.chips);
-  sim::chips::PalceV8Gang& parts = *gang;
-  programmer.plug(std::move(gang));
-  platform::Machine machine;
-  platform::HeadlessFrontEnd keys;
-  machine.attach(&keys);
-  console::Console console(machine, *console::screen_profile_for(c.deliverable));
-  console.get_video_mode();
-  auto port = port::Port::create(c.deliverable, programmer);
-  port->io.set_base(0x2E0);
+  bench_rig::Rig rig(c.deliverable, sim::chips::make_palce_v8_gang(c.chips), bench_rig::kScreen);
+  sim::chips::PalceV8Gang& parts = rig.part;
   console::Buffer buffer(std::vector<std::uint8_t>(16384, '0'), {0x2000, 0});
   console::Buffer work(std::vector<std::uint8_t>(16384, '0'), {0x3000, 0});
   device::Selection selection;
   selection.typno = std::int16_t(c.type);
-  auto module = palce_v8::make_palce_module(c.deliverable, {*port, console, buffer, work, selection});
+  auto module = palce_v8::make_palce_module(c.deliverable, {rig.port(), rig.console(), buffer, work, selection});
   const gal16v8::FuseLayout f = module->layout();
   std::mt19937 random(1);
   for (int n = 0; n < f.fusecount; ++n) buffer.WriteToBuffer(random() & 1 ? '1' : '0', std::uint32_t(n));
 
-  const bench_time::Measure measure(programmer);
+  const bench_time::Measure measure(rig.programmer);
   auto step = [&](device::Op op, int row) {
-    operations::GangReport report(console, row);
+    operations::GangReport report(rig.console(), row);
     return module->operate(op, device::SocketRow{row, &report});
   };
   module->extrow_get();
   const int programmed = step(device::Op::Program, 14);
   const int verified = step(device::Op::Verify, 15);
-  machine.attach(nullptr);
 
   const int rows = f.cols + 2 + 4 + (c.type == 1 ? 1 : 0);
   const double pulses_ms = double(parts.chip(0)->pulse_ns()) / 1e6;
   bench_time::SimulatedTime t = measure.done(100.0 + rows * 50.0, pulses_ms, pulses_ms);
-  t.ok = programmed == 0 && verified == 0 && programmer.breaches().empty();
+  t.ok = programmed == 0 && verified == 0 && rig.programmer.breaches().empty();
   return t;
 }
 

@@ -12,12 +12,12 @@
 #include <random>
 #include <vector>
 
-#include "backends/backend.hpp"
 #include "pic12c5xx/module.hpp"
 #include "platform/headless.hpp"
 #include "platform/machine.hpp"
 #include "sim/chips/pic12c5xx.hpp"
 #include "sim/programmer.hpp"
+#include "bench_rig.hpp"
 #include "simulated_time.hpp"
 
 namespace {
@@ -25,19 +25,9 @@ namespace {
 constexpr std::uint32_t kWords = 1024;
 
 bench_time::SimulatedTime program_sequence() {
-  sim::SimConfig config;
-  if (auto pins = port::pin_driver_profile("pic12c5xx-mcu")) config = backends::with_dac_offsets(config, pins->voltages);
-  sim::SimulatedProgrammer programmer(config);
-  auto model = sim::chips::make_pic12c5xx_chip("pic12c509");
-  sim::chips::Pic12c5xxChip& part = *model;
-  programmer.plug(std::move(model));
-  platform::Machine machine;
-  platform::HeadlessFrontEnd keys;
-  machine.attach(&keys);
-  console::Console console(machine, *console::screen_profile_for("pic12c5xx-mcu"));
-  console.get_video_mode();
-  auto port = port::Port::create("pic12c5xx-mcu", programmer);
-  port->io.set_base(0x2E0);
+  bench_rig::Rig rig("pic12c5xx-mcu", sim::chips::make_pic12c5xx_chip("pic12c509"),
+                     {.config = bench_rig::dac_offsets("pic12c5xx-mcu"), .screen = bench_rig::Screen{}});
+  sim::chips::Pic12c5xxChip& part = rig.part;
   std::vector<std::uint8_t> bytes(0x10000, 0xFF);
   std::mt19937 random(1);
   for (std::uint32_t w = 0; w < kWords - 1; ++w) bytes[2 * w] = std::uint8_t(random()), bytes[2 * w + 1] = random() & 0x0F;
@@ -47,13 +37,13 @@ bench_time::SimulatedTime program_sequence() {
   pic12c5xx::ConfigImage image;
   image.config = 0x1D;
   image.ids = {1, 2, 3, 4};
-  pic12c5xx::Pic12Module module(*port, console,
+  pic12c5xx::Pic12Module module(rig.port(), rig.console(),
                                 {.working = [working] { return working; },
                                  .zone = [] { return pic12c5xx::WalkZone{0, 2 * kWords - 1, 0, kWords - 1}; },
                                  .buffer = &buffer,
                                  .image = &image});
 
-  const bench_time::Measure measure(programmer);
+  const bench_time::Measure measure(rig.programmer);
   using pic12c5xx::Supply;
   const bool ok = module.progop() == pic12c5xx::kProgramPassed &&
                   module.verifyop(Supply::Low) == pic12c5xx::kVerifyPassed &&
@@ -64,8 +54,7 @@ bench_time::SimulatedTime program_sequence() {
   const double measured_ms = double(part.cells().pulse_ns()) / 1e6;
   const double prescribed_ms = double(kWords - 1) * (2.0 + 1.0) + (1.0 + 10.0) + 4 * (1.0 + 1.0);
   bench_time::SimulatedTime o = measure.done(prescribed_ms, measured_ms, prescribed_ms);
-  machine.attach(nullptr);
-  o.ok = ok && programmer.breaches().empty();
+  o.ok = ok && rig.programmer.breaches().empty();
   return o;
 }
 

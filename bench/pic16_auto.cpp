@@ -11,10 +11,10 @@
 #include <random>
 #include <vector>
 
-#include "backends/backend.hpp"
 #include "pic16/module.hpp"
 #include "sim/chips/pic16_serial.hpp"
 #include "sim/programmer.hpp"
+#include "bench_rig.hpp"
 #include "simulated_time.hpp"
 
 namespace {
@@ -22,14 +22,9 @@ namespace {
 constexpr int kPic16C74 = 9;
 
 bench_time::SimulatedTime auto_sequence() {
-  sim::SimConfig config;
-  if (auto pins = port::pin_driver_profile("pic16-mcu")) config = backends::with_dac_offsets(config, pins->voltages);
-  sim::SimulatedProgrammer programmer(config);
-  auto model = sim::chips::make_pic16_serial_chip("pic16c74");
-  sim::chips::Pic16SerialChip& part = *model;
-  programmer.plug(std::move(model));
-  auto port = port::Port::create("pic16-mcu", programmer);
-  port->io.set_base(0x2E0);
+  bench_rig::Rig rig("pic16-mcu", sim::chips::make_pic16_serial_chip("pic16c74"),
+                     {.config = bench_rig::dac_offsets("pic16-mcu")});
+  sim::chips::Pic16SerialChip& part = rig.part;
   const auto tables = pic16::tables();
   const pic16::Working working = *pic16::decode(*tables.row(0, kPic16C74), kPic16C74);
   std::vector<std::uint8_t> bytes(0x10000, 0);
@@ -39,7 +34,7 @@ bench_time::SimulatedTime auto_sequence() {
   pic16::IdConfig values;
   values.config = 0x7D;
   values.ids = {1, 2, 3, 4};
-  pic16::Pic16Module module(*port, {.working = [working] { return working; },
+  pic16::Pic16Module module(rig.port(), {.working = [working] { return working; },
                                     .zone = [working] { return pic16::Zone{0, 2 * working.words - 1, 0xD000}; },
                                     .buffer = &buffer,
                                     .values = &values});
@@ -47,7 +42,7 @@ bench_time::SimulatedTime auto_sequence() {
     return module.operate(device::Op::Security, device::Selector{int(op)});
   };
 
-  const bench_time::Measure measure(programmer);
+  const bench_time::Measure measure(rig.programmer);
   const bool ok = security(pic16::PicOp::AutoBlank) == pic16::kPassed && module.progop(true) == pic16::kPassed &&
                   module.verifyop(1) == pic16::kPassed &&
                   security(pic16::PicOp::AutoConfigProgram) == pic16::kPassed &&
@@ -55,7 +50,7 @@ bench_time::SimulatedTime auto_sequence() {
   const double measured_ms = double(part.pulse_ns()) / 1e6;
   const double prescribed_ms = double(working.words + 4) * (0.1 + 0.3) + 10 * 0.1;
   bench_time::SimulatedTime o = measure.done(prescribed_ms, measured_ms, prescribed_ms);
-  o.ok = ok && programmer.breaches().empty();
+  o.ok = ok && rig.programmer.breaches().empty();
   return o;
 }
 

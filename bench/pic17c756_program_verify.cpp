@@ -11,10 +11,10 @@
 #include <random>
 #include <vector>
 
-#include "backends/backend.hpp"
 #include "pic17/pic17c75x.hpp"
 #include "sim/chips/pic17_word_bus.hpp"
 #include "sim/programmer.hpp"
+#include "bench_rig.hpp"
 #include "simulated_time.hpp"
 
 namespace {
@@ -22,14 +22,9 @@ namespace {
 constexpr int kPic17C756 = 3;
 
 bench_time::SimulatedTime program_verify() {
-  sim::SimConfig config;
-  if (auto pins = port::pin_driver_profile("pic-17c75x")) config = backends::with_dac_offsets(config, pins->voltages);
-  sim::SimulatedProgrammer programmer(config);
-  auto model = sim::chips::make_pic17_chip("pic17c756");
-  sim::chips::Pic17WordBusChip& part = *model;
-  programmer.plug(std::move(model));
-  auto port = port::Port::create("pic-17c75x", programmer);
-  port->io.set_base(0x2E0);
+  bench_rig::Rig rig("pic-17c75x", sim::chips::make_pic17_chip("pic17c756"),
+                     {.config = bench_rig::dac_offsets("pic-17c75x")});
+  sim::chips::Pic17WordBusChip& part = rig.part;
   const auto tables = pic17::pic17c75x_tables();
   const pic17::Working75 working = *pic17::decode75(*tables.row(0, kPic17C756));
   std::vector<std::uint8_t> bytes(0x10000, 0);
@@ -37,18 +32,18 @@ bench_time::SimulatedTime program_verify() {
   for (std::uint32_t a = 0; a < 2 * working.words; ++a) bytes[a] = std::uint8_t(random());
   console::Buffer buffer(bytes, {0x2000, 0});
   pic17::Values75 values;
-  pic17::Pic17c75xModule module(*port, {.working = [working] { return working; },
+  pic17::Pic17c75xModule module(rig.port(), {.working = [working] { return working; },
                                         .zone = [working] { return pic17::Zone75{0, 2 * working.words - 1, 0}; },
                                         .buffer = &buffer,
                                         .values = &values});
 
-  const bench_time::Measure measure(programmer);
+  const bench_time::Measure measure(rig.programmer);
   const bool ok = module.progop() == pic17::kOk && module.verifyop(0, 130) == pic17::kOk &&
                   module.verifyop(0, 108) == pic17::kOk;
   const double measured_ms = double(part.pulse_ns()) / 1e6;
   const double prescribed_ms = double(working.words) * (0.1 + 0.15 + 0.3);
   bench_time::SimulatedTime o = measure.done(prescribed_ms, measured_ms, prescribed_ms);
-  o.ok = ok && programmer.breaches().empty();
+  o.ok = ok && rig.programmer.breaches().empty();
   return o;
 }
 

@@ -10,9 +10,9 @@
 #include <random>
 #include <string>
 
-#include "backends/backend.hpp"
 #include "console/buffer.hpp"
 #include "pml/driver.hpp"
+#include "bench_rig.hpp"
 #include "simulated_time.hpp"
 #include "sim/chips/pml.hpp"
 #include "sim/programmer.hpp"
@@ -26,27 +26,24 @@ struct Case {
 };
 
 bench_time::SimulatedTime run_case(const Case& c) {
-  sim::SimulatedProgrammer programmer(
-      backends::with_dac_offsets(sim::SimConfig{}, port::pin_driver_profile(c.deliverable)->voltages));
-  auto part = sim::chips::blank_pml_part(c.model);
-  sim::chips::PmlPart* chip = part.get();
-  programmer.plug(std::move(part));
-  auto port = port::Port::create(c.deliverable, programmer);
-  port->io.set_base(0x2E0);
+  bench_rig::Rig rig(c.deliverable, sim::chips::blank_pml_part(c.model),
+                     {.config = bench_rig::dac_offsets(c.deliverable)});
+  sim::chips::PmlPart* chip = &rig.part;
   std::vector<std::uint8_t> fuses(61440, '0');
   std::mt19937 random(1);
   for (std::uint32_t f = 0; f < pml::kFuses; ++f) fuses[f] = std::uint8_t(random() & 1 ? '1' : '0');
   console::Buffer work(fuses, {0x3000, 0});
-  pml::PmlDriver driver(*port, work, std::string(c.deliverable) == "pml2552-pld" ? pml::pml2552() : pml::pml2852());
+  pml::PmlDriver driver(rig.port(), work,
+                        std::string(c.deliverable) == "pml2552-pld" ? pml::pml2552() : pml::pml2852());
 
-  const bench_time::Measure measure(programmer);
+  const bench_time::Measure measure(rig.programmer);
   const int programmed = driver.progop();
   const int verified = driver.verifyop();
   const double prescribed_ms = double(driver.words_written()) * 10.0, measured_ms = double(chip->pulse_ns()) / 1e6;
   std::printf("%s: %ld words, %.1f ms prescribed, %.1f ms carried out\n", c.name, driver.words_written(), prescribed_ms,
               measured_ms);
   bench_time::SimulatedTime o = measure.done(prescribed_ms, measured_ms, measured_ms);
-  o.ok = programmed == 0 && verified == 0 && programmer.breaches().empty();
+  o.ok = programmed == 0 && verified == 0 && rig.programmer.breaches().empty();
   return o;
 }
 

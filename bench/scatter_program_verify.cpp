@@ -17,6 +17,7 @@
 #include "scatter/tms320e.hpp"
 #include "sim/chips/scatter_mcu.hpp"
 #include "sim/programmer.hpp"
+#include "bench_rig.hpp"
 #include "simulated_time.hpp"
 
 namespace {
@@ -41,20 +42,10 @@ const Case kCases[] = {
 };
 
 bench_time::SimulatedTime run_case(const Case& c) {
-  sim::SimulatedProgrammer programmer;
-  auto model = sim::chips::make_scatter_mcu_part(c.chip);
-  sim::chips::ScatterMcu& part = *model;
-  programmer.plug(std::move(model));
-  platform::Machine machine;
-  platform::HeadlessFrontEnd keys;
-  machine.attach(&keys);
-  console::Console console(machine, *console::screen_profile_for(c.deliverable));
-  console.get_video_mode();
-  auto port = port::Port::create(c.deliverable, programmer);
-  port->io.set_base(0x2E0);
-  std::vector<std::uint8_t> bytes(0x20000);
+  bench_rig::Rig rig(c.deliverable, sim::chips::make_scatter_mcu_part(c.chip), bench_rig::kScreen);
+  sim::chips::ScatterMcu& part = rig.part;
   std::mt19937 random(1);
-  for (auto& b : bytes) b = std::uint8_t(random());
+  std::vector<std::uint8_t> bytes = bench_rig::random_bytes(0x20000, random);
   console::Buffer buffer(bytes, {0x2000, 0});
 
   const mcu_eprom_family::McuTables tables = c.tables();
@@ -67,19 +58,18 @@ bench_time::SimulatedTime run_case(const Case& c) {
   if (!tables.vcc.codes.empty()) setting.vcc_code = tables.vcc.codes[row.vcc];
   setting.pulse_limit = row.pulse_limit;
   const mcu_eprom::Zone zone{0, c.size - 1, 0, c.size};
-  auto module = c.make({*port, console, [setting] { return setting; }, [zone] { return zone; }, buffer});
+  auto module = c.make({rig.port(), rig.console(), [setting] { return setting; }, [zone] { return zone; }, buffer});
   // The flash part holds a whole image before the erase.
   if (c.erase && module->operate(device::Op::Program, {}) != 0) return {};
 
   const std::uint64_t pulses_before = part.cells().pulse_ns() + part.erase_ns();
-  const bench_time::Measure measure(programmer);
+  const bench_time::Measure measure(rig.programmer);
   const int erased = c.erase ? module->operate(device::Op::Erase, {}) : 0;
   const int programmed = module->operate(device::Op::Program, {});
   const int verified = module->operate(device::Op::Verify, {});
   const double measured_ms = double(part.cells().pulse_ns() + part.erase_ns() - pulses_before) / 1e6;
   bench_time::SimulatedTime o = measure.done(c.prescribed_ms, measured_ms, c.erase ? 0.0 : c.prescribed_ms);
-  machine.attach(nullptr);
-  o.ok = erased == 0 && programmed == 0 && verified == 0 && programmer.breaches().empty();
+  o.ok = erased == 0 && programmed == 0 && verified == 0 && rig.programmer.breaches().empty();
   return o;
 }
 

@@ -17,6 +17,7 @@
 #include "platform/machine.hpp"
 #include "sim/chips/selfprog_mcu.hpp"
 #include "sim/programmer.hpp"
+#include "bench_rig.hpp"
 #include "simulated_time.hpp"
 
 namespace {
@@ -33,47 +34,36 @@ constexpr Case kCases[] = {
 };
 
 bench_time::SimulatedTime program(const Case& c) {
-  sim::SimulatedProgrammer programmer;
-  auto part = sim::chips::make_selfprog_chip(c.part);
-  sim::chips::SelfprogMcuChip& chip = *part;
-  programmer.plug(std::move(part));
-  platform::Machine machine;
-  platform::HeadlessFrontEnd keys;
-  keys.set_idle_polls(1'000'000'000);
-  machine.attach(&keys);
-  console::Console console(machine, *console::screen_profile_for(c.program));
-  console.get_video_mode();
-  auto port = port::Port::create(c.program, programmer);
-  port->io.set_base(0x2E0);
-  std::vector<std::uint8_t> bytes(0x10000);
+  bench_rig::Rig rig(c.program, sim::chips::make_selfprog_chip(c.part),
+                     {.screen = bench_rig::Screen{.idle_polls = 1'000'000'000}});
+  sim::chips::SelfprogMcuChip& chip = rig.part;
   std::mt19937 random(1);
-  for (auto& b : bytes) b = std::uint8_t(random());
+  std::vector<std::uint8_t> bytes = bench_rig::random_bytes(0x10000, random);
   console::Buffer buffer(bytes, {0x2000, 0});
 
-  const bench_time::Measure measure(programmer);
-  const std::uint64_t start_ns = programmer.clock().peek_ns();
+  const bench_time::Measure measure(rig.programmer);
+  const std::uint64_t start_ns = rig.programmer.clock().peek_ns();
   std::uint64_t loaded_ns = 0;
   bool ok = false;
   if (std::string_view(c.program) == "mc68705-mcu") {
     const device::TypeTables<mc68705::TypeRow> types = mc68705::tables();
-    mc68705::Mc68705Module module(*port, console,
+    mc68705::Mc68705Module module(rig.port(), rig.console(),
                                   {[] { return mc68705::WalkZone{0, 0xFFF}; }, [&types] { return types.row(0, 0); }},
                                   buffer);
     ok = module.sramload() == 0;
-    loaded_ns = programmer.clock().peek_ns();
+    loaded_ns = rig.programmer.clock().peek_ns();
     ok = ok && module.selfprog({}) == 0;
   } else {
-    bd3::Bd3Module module(*port, {[] { return bd3::WalkZone{0, 0x3FFF}; }, [] { return 0; }}, buffer);
+    bd3::Bd3Module module(rig.port(), {[] { return bd3::WalkZone{0, 0x3FFF}; }, [] { return 0; }}, buffer);
     ok = module.bootload_bd3(false) == 0;
-    loaded_ns = programmer.clock().peek_ns();
+    loaded_ns = rig.programmer.clock().peek_ns();
     ok = ok && module.selfprog_bd3() == 0;
   }
   const double part_ms = double(chip.last_program_ns()) / 1e6;
   bench_time::SimulatedTime o = measure.done(part_ms, part_ms, part_ms);
-  machine.attach(nullptr);
   std::printf("%s: the SRAM load %.1f ms of simulated time, the part's programming %.1f ms\n", c.name,
               double(loaded_ns - start_ns) / 1e6, part_ms);
-  o.ok = ok && programmer.breaches().empty();
+  o.ok = ok && rig.programmer.breaches().empty();
   return o;
 }
 

@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "backends/backend.hpp"
 #include "mapl/driver.hpp"
 #include "pz/protocol.hpp"
 #include "sim/chips/mapl.hpp"
 #include "sim/chips/pz.hpp"
 #include "sim/programmer.hpp"
+#include "bench_rig.hpp"
 #include "simulated_time.hpp"
 
 namespace {
@@ -26,24 +26,17 @@ struct Case {
   const char* program;
 };
 
-sim::SimConfig config(const char* program) {
-  return backends::with_dac_offsets(sim::SimConfig{}, port::pin_driver_profile(program)->voltages);
-}
-
 bench_time::SimulatedTime run_mapl() {
-  sim::SimulatedProgrammer programmer(config("mapl-pld"));
   std::string error;
-  auto part = sim::chips::make_mapl("mapl144", error);
-  sim::chips::MaplChip* chip = part.get();
-  programmer.plug(std::move(part));
-  auto port = port::Port::create("mapl-pld", programmer);
-  port->io.set_base(0x2E0);
+  bench_rig::Rig rig("mapl-pld", sim::chips::make_mapl("mapl144", error),
+                     {.config = bench_rig::dac_offsets("mapl-pld")});
+  sim::chips::MaplChip* chip = &rig.part;
   std::mt19937 random(1);
   std::vector<std::uint8_t> image(mapl::kImageBytes, '1'), work(mapl::kImageBytes, '0');
   for (std::uint32_t f = 0; f < mapl::regions(mapl::kMapl144).ues.end(); ++f) image[f] = random() & 1 ? '1' : '0';
-  mapl::MaplDriver driver(*port, mapl::kMapl144);
+  mapl::MaplDriver driver(rig.port(), mapl::kMapl144);
 
-  const bench_time::Measure measure(programmer);
+  const bench_time::Measure measure(rig.programmer);
   const int programmed = driver.progop_mapl(image);
   const int verified = driver.verifyop_mapl(image, work);
   // One 50 ms erase, then 59 rows of each of 8 blocks and 6 architecture rows at 80 ms.
@@ -54,28 +47,25 @@ bench_time::SimulatedTime run_mapl() {
               chip->program_pulses(), chip->erase_pulses(), prescribed_ms, measured_ms,
               static_cast<unsigned long long>(chip->shifts()));
   bench_time::SimulatedTime o = measure.done(prescribed_ms, measured_ms, measured_ms);
-  o.ok = programmed == mapl::kOk && verified == mapl::kOk && programmer.breaches().empty();
+  o.ok = programmed == mapl::kOk && verified == mapl::kOk && rig.programmer.breaches().empty();
   return o;
 }
 
 bench_time::SimulatedTime run_pz() {
   constexpr int kPz5128 = 7;
-  sim::SimulatedProgrammer programmer(config("pz5032-cpld"));
   std::string error;
-  auto part = sim::chips::make_pz("pz5128", error);
-  sim::chips::PzChip* chip = part.get();
-  programmer.plug(std::move(part));
-  auto port = port::Port::create("pz5032-cpld", programmer);
-  port->io.set_base(0x2E0);
+  bench_rig::Rig rig("pz5032-cpld", sim::chips::make_pz("pz5128", error),
+                     {.config = bench_rig::dac_offsets("pz5032-cpld")});
+  sim::chips::PzChip* chip = &rig.part;
   const pz::PzTypeRow& row = pz::type_row(kPz5128);
   std::mt19937 random(1);
   std::vector<std::uint8_t> map(16384, 0xFF), image_bytes(pz::image_bytes(row));
   for (std::uint32_t i = 0; i < (pz::jedec_fuses(row) + 7) / 8; ++i) map[i] = std::uint8_t(random());
   pz::DeviceImage image(row, image_bytes);
   pz::jedec_to_image(pz::FuseBits{map}, image);
-  pz::PzProtocol protocol(*port, kPz5128);
+  pz::PzProtocol protocol(rig.port(), kPz5128);
 
-  const bench_time::Measure measure(programmer);
+  const bench_time::Measure measure(rig.programmer);
   const int programmed = protocol.progop(image);
   const int verified = protocol.verifyop(image);
   // 41 columns of each half at 150 ms.
@@ -86,7 +76,7 @@ bench_time::SimulatedTime run_pz() {
               chip->program_pulses(), chip->read_pulses(), prescribed_ms, measured_ms,
               static_cast<unsigned long long>(chip->shifts()), double(chip->shifts()) * 0.01);
   bench_time::SimulatedTime o = measure.done(prescribed_ms, measured_ms, measured_ms);
-  o.ok = programmed == pz::kOk && verified == pz::kVerified && programmer.breaches().empty();
+  o.ok = programmed == pz::kOk && verified == pz::kVerified && rig.programmer.breaches().empty();
   return o;
 }
 

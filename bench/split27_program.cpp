@@ -12,6 +12,7 @@
 
 #include "eprom_gang/engine_split.hpp"
 #include "eprom_gang/split_levels.hpp"
+#include "bench_rig.hpp"
 #include "simulated_time.hpp"
 #include "platform/headless.hpp"
 #include "platform/machine.hpp"
@@ -25,38 +26,27 @@ constexpr int kIntl = 1, k27512 = 5;
 constexpr int kAmd = 1, kAm27512 = 11;  // the AMD/MMI 27512/C512/L row
 
 bench_time::SimulatedTime program_and_verify() {
-  sim::SimulatedProgrammer programmer;
   sim::chips::Eprom27Type type;
   type.size_class = k27512;
   type.pulse_ns = port::nominal_ns(port::DelayId::dly1m);
-  auto gang = sim::chips::make_eprom_split_gang(type, "27c512");
-  sim::chips::EpromSplitGang& parts = *gang;
-  programmer.plug(std::move(gang));
-  platform::Machine machine;
-  platform::HeadlessFrontEnd keys;
-  machine.attach(&keys);
-  console::Console console(machine, *console::screen_profile_for("eprom-27c512"));
-  console.get_video_mode();
-  auto port = port::Port::create("eprom-27c512", programmer);
-  port->io.set_base(0x2E0);
-  std::vector<std::uint8_t> bytes(4 * kSize);
+  bench_rig::Rig rig("eprom-27c512", sim::chips::make_eprom_split_gang(type, "27c512"), bench_rig::kScreen);
+  sim::chips::EpromSplitGang& parts = rig.part;
   std::mt19937 random(1);
-  for (auto& b : bytes) b = std::uint8_t(random());
+  std::vector<std::uint8_t> bytes = bench_rig::random_bytes(4 * kSize, random);
   console::Buffer buffer(bytes, {0x2000, 0});
-  eprom_gang::SplitEngine engine(*port, console, eprom_gang::split_levels());
+  eprom_gang::SplitEngine engine(rig.port(), rig.console(), eprom_gang::split_levels());
   eprom_gang::Gang27Setting s;
   s.mfgno = kAmd, s.typno = kAm27512;
   s.pgmspeed = kIntl, s.vppno = 3, s.vcpno = 3, s.sizeclass = k27512, s.size = kSize;
   const eprom_gang::Mapping m = eprom_gang::apply_mapping(*eprom_gang::mapping_mode('2'), kSize);
 
-  const bench_time::Measure measure(programmer);
+  const bench_time::Measure measure(rig.programmer);
   const int programmed = engine.progop(s, m, buffer);
   int verified = 0;
   for (int n = 1; n <= 4; ++n) verified |= engine.verifyop(s, m, buffer, n);
   const double prescribed_ms = double(engine.pulse_ns()) / 1e6;
   bench_time::SimulatedTime o = measure.done(prescribed_ms, double(parts.cells(0)->pulse_ns()) / 1e6, prescribed_ms);
-  machine.attach(nullptr);
-  o.ok = programmed == 0 && verified == 0 && programmer.breaches().empty();
+  o.ok = programmed == 0 && verified == 0 && rig.programmer.breaches().empty();
   return o;
 }
 

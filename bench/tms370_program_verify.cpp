@@ -10,6 +10,7 @@
 #include <random>
 #include <vector>
 
+#include "bench_rig.hpp"
 #include "simulated_time.hpp"
 #include "platform/headless.hpp"
 #include "platform/machine.hpp"
@@ -23,21 +24,11 @@ constexpr std::uint32_t kStart = 0x2000, kEnd = 0x9FFF;
 constexpr double kPulseMs = 0.3;
 
 bench_time::SimulatedTime program_and_verify() {
-  sim::SimulatedProgrammer programmer;
-  auto part = sim::chips::make_tms370_chip("tms370c758a");
-  sim::chips::Tms370Chip& chip = *part;
-  programmer.plug(std::move(part));
-  platform::Machine machine;
-  platform::HeadlessFrontEnd keys;
-  keys.set_idle_polls(1'000'000'000);
-  machine.attach(&keys);
-  console::Console console(machine, *console::screen_profile_for("tms370-mcu"));
-  console.get_video_mode();
-  auto port = port::Port::create("tms370-mcu", programmer);
-  port->io.set_base(0x2E0);
-  std::vector<std::uint8_t> bytes(0x10000);
+  bench_rig::Rig rig("tms370-mcu", sim::chips::make_tms370_chip("tms370c758a"),
+                     {.screen = bench_rig::Screen{.idle_polls = 1'000'000'000}});
+  sim::chips::Tms370Chip& chip = rig.part;
   std::mt19937 random(1);
-  for (auto& b : bytes) b = std::uint8_t(random());
+  std::vector<std::uint8_t> bytes = bench_rig::random_bytes(0x10000, random);
   console::Buffer buffer(bytes, {0x2000, 0});
   tms370::ModuleInputs inputs;
   inputs.setting = [] {
@@ -48,17 +39,16 @@ bench_time::SimulatedTime program_and_verify() {
   inputs.RomType = [] { return 2; };
   inputs.zone = [] { return tms370::WalkZone{kStart, kEnd, kStart}; };
   inputs.buffer = &buffer;
-  tms370::Tms370Module module(*port, console, std::move(inputs));
+  tms370::Tms370Module module(rig.port(), rig.console(), std::move(inputs));
 
-  const bench_time::Measure measure(programmer);
+  const bench_time::Measure measure(rig.programmer);
   const int programmed = module.progop();
   const int verified = module.verifyop(2);
   const double bytes_count = double(kEnd - kStart + 1);
   const double pulses_ms = bytes_count * 3 * kPulseMs;
   bench_time::SimulatedTime o =
       measure.done(pulses_ms, double(chip.eprom_cells().pulse_ns()) / 1e6, pulses_ms);
-  machine.attach(nullptr);
-  o.ok = programmed == 0 && verified == 0 && programmer.breaches().empty();
+  o.ok = programmed == 0 && verified == 0 && rig.programmer.breaches().empty();
   return o;
 }
 

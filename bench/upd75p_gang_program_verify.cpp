@@ -7,48 +7,37 @@
 #include <random>
 #include <vector>
 
-#include "backends/backend.hpp"
 #include "platform/headless.hpp"
 #include "platform/machine.hpp"
 #include "sim/chips/upd75p.hpp"
 #include "sim/programmer.hpp"
+#include "bench_rig.hpp"
 #include "simulated_time.hpp"
 #include "upd75p/module.hpp"
 
 namespace {
 
 bench_time::SimulatedTime program_and_verify() {
-  sim::SimConfig config;
-  if (auto pins = port::pin_driver_profile("upd75p-mcu")) config = backends::with_dac_offsets(config, pins->voltages);
-  sim::SimulatedProgrammer programmer(config);
-  auto model = sim::chips::make_upd75p_gang("upd75p518gf");
-  const sim::chips::Upd75pGang& parts = *model;
-  programmer.plug(std::move(model));
-  platform::Machine machine;
-  platform::HeadlessFrontEnd keys;
-  keys.set_idle_polls(1'000'000'000);
-  machine.attach(&keys);
-  console::Console console(machine, *console::screen_profile_for("upd75p-mcu"));
-  console.get_video_mode();
-  auto port = port::Port::create("upd75p-mcu", programmer);
-  port->io.set_base(0x2E0);
+  bench_rig::Rig rig("upd75p-mcu", sim::chips::make_upd75p_gang("upd75p518gf"),
+                     {.config = bench_rig::dac_offsets("upd75p-mcu"),
+                      .screen = bench_rig::Screen{.idle_polls = 1'000'000'000}});
+  const sim::chips::Upd75pGang& parts = rig.part;
   const upd75p::Selected t = *upd75p::select(14);
-  std::vector<std::uint8_t> bytes(0x10000);
   std::mt19937 random(1);
-  for (auto& b : bytes) b = std::uint8_t(random());
+  std::vector<std::uint8_t> bytes = bench_rig::random_bytes(0x10000, random);
   console::Buffer buffer(bytes, {0x2000, 0});
   const mcu_eprom::Zone zone{0, t.row->size - 1, 0, t.row->size};
-  upd75p::Upd75pModule module(*port, console, {[t] { return std::optional(t); }, [zone] { return zone; }, buffer});
+  upd75p::Upd75pModule module(rig.port(), rig.console(),
+                              {[t] { return std::optional(t); }, [zone] { return zone; }, buffer});
 
-  const bench_time::Measure measure(programmer);
+  const bench_time::Measure measure(rig.programmer);
   bool ok = module.progop(t, upd75p::kAllSockets) == 0;
   ok = module.verifyop(t, upd75p::kAllSockets) == 0 && ok;
   for (const bool failed : module.results().failed) ok = ok && !failed;
   const double measured_ms = double(parts.chip(0)->pulse_ns()) / 1e6;
   const double prescribed_ms = double(t.row->size) * (1 + 3);
   bench_time::SimulatedTime o = measure.done(prescribed_ms, measured_ms, prescribed_ms);
-  machine.attach(nullptr);
-  o.ok = ok && programmer.breaches().empty();
+  o.ok = ok && rig.programmer.breaches().empty();
   return o;
 }
 

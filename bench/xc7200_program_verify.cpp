@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "../tests/support/xc7200_sequences.hpp"
-#include "backends/backend.hpp"
+#include "bench_rig.hpp"
 #include "simulated_time.hpp"
 #include "sim/chips/xc7200.hpp"
 #include "sim/programmer.hpp"
@@ -33,17 +33,13 @@ struct Case {
 
 bench_time::SimulatedTime run_case(const Case& c) {
   const char* deliverable = c.program == Program::Xc73108 ? "xc73108-epld" : "xc7200-epld";
-  sim::SimulatedProgrammer programmer(
-      backends::with_dac_offsets(sim::SimConfig{}, port::pin_driver_profile(deliverable)->voltages));
   const TypeRow& row = type_row(c.program, c.type);
   sim::chips::Xc7200Part part;
   part.kind = c.kind;
   part.unstored = xc7200_sequences::unstored_bits(row.table);
-  auto chip_part = std::make_unique<sim::chips::Xc7200Chip>(part);
-  sim::chips::Xc7200Chip* chip = chip_part.get();
-  programmer.plug(std::move(chip_part));
-  auto port = port::Port::create(deliverable, programmer);
-  port->io.set_base(0x2E0);
+  bench_rig::Rig rig(deliverable, std::make_unique<sim::chips::Xc7200Chip>(part),
+                     {.config = bench_rig::dac_offsets(deliverable)});
+  sim::chips::Xc7200Chip* chip = &rig.part;
 
   const std::vector<std::uint8_t> sequence = xc7200_sequences::fitting_sequence(class_table(row.table));
   const ImageMasks masks(class_table(row.table), sequence);
@@ -51,7 +47,7 @@ bench_time::SimulatedTime run_case(const Case& c) {
   std::vector<std::uint8_t> image(words ? 2 * kHighPlane : kHighPlane, 0xFF), work(kHighPlane, 0xFF);
   std::mt19937 random(1);
   for (auto& b : image) b = std::uint8_t(random());
-  Driver driver(*port, c.program, c.type);
+  Driver driver(rig.port(), c.program, c.type);
   const Images m{image, work, row.size - 1, &masks};
 
   // The words the passes program: those not all ones under their mask.
@@ -59,7 +55,7 @@ bench_time::SimulatedTime run_case(const Case& c) {
   for (std::uint32_t a = 0; a < row.size; ++a)
     if (std::uint16_t(driver.image_word(m, a) | masks.mask(a)) != (words ? 0xFFFF : 0xFF)) ++programmed_words;
 
-  const bench_time::Measure measure(programmer);
+  const bench_time::Measure measure(rig.programmer);
   const int programmed = driver.progop(m);
   const int verified = driver.verifyop(m);
   const double prescribed_ms = words ? programmed_words * 0.5 : programmed_words * 0.25 + 0.5;
@@ -67,7 +63,7 @@ bench_time::SimulatedTime run_case(const Case& c) {
   std::printf("%s: %d words programmed, %d pulses, %.1f ms prescribed, %.1f ms carried out\n", c.name,
               programmed_words, chip->program_pulses(), prescribed_ms, measured_ms);
   bench_time::SimulatedTime o = measure.done(prescribed_ms, measured_ms, measured_ms);
-  o.ok = programmed == kDone && verified == kDone && programmer.breaches().empty();
+  o.ok = programmed == kDone && verified == kDone && rig.programmer.breaches().empty();
   return o;
 }
 

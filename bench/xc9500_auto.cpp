@@ -11,13 +11,13 @@
 #include <random>
 #include <vector>
 
-#include "backends/backend.hpp"
 #include "platform/port_trace.hpp"
 #include "port/port.hpp"
 #include "sim/chips/xc9500.hpp"
 #include "sim/programmer.hpp"
 #include "xc9500/driver.hpp"
 #include "xc9500/image.hpp"
+#include "bench_rig.hpp"
 #include "simulated_time.hpp"
 
 namespace {
@@ -31,17 +31,13 @@ struct Outcome {
 };
 
 Outcome auto_run() {
-  sim::SimulatedProgrammer programmer(
-      backends::with_dac_offsets(sim::SimConfig{}, port::pin_driver_profile("cpld-xc9500")->voltages));
   std::string error;
-  auto part = sim::chips::make_xc9500("xc95108:programmed", error);
-  sim::chips::Xc9500Chip& chip = *part;
-  programmer.plug(std::move(part));
-  auto port = port::Port::create("cpld-xc9500", programmer);
-  port->io.set_base(0x2E0);
+  bench_rig::Rig rig("cpld-xc9500", sim::chips::make_xc9500("xc95108:programmed", error),
+                     {.config = bench_rig::dac_offsets("cpld-xc9500")});
+  sim::chips::Xc9500Chip& chip = rig.part;
   const xc9500::Xc9500TypeRow& row = *xc9500::type_tables().row(0, kType);
   const xc9500::DeviceClass c = xc9500::class_of(kType);
-  xc9500::Xc9500Driver driver(*port, c);
+  xc9500::Xc9500Driver driver(rig.port(), c);
   std::vector<std::uint8_t> image(xc9500::kBufferBytes), read_back(xc9500::kBufferBytes);
   std::mt19937 random(1);
   for (auto& b : image) b = std::uint8_t(random());
@@ -51,11 +47,11 @@ Outcome auto_run() {
   for (std::uint32_t a = 0; a < row.size; ++a) programmed_bytes += image[a] != 0xFF;
 
   Outcome o;
-  const bench_time::Measure measure(programmer);
-  std::uint64_t mark = programmer.clock().peek_ns();
+  const bench_time::Measure measure(rig.programmer);
+  std::uint64_t mark = rig.programmer.clock().peek_ns();
   auto timed = [&](int step, int result) {
-    o.step_ms[step] = double(programmer.clock().peek_ns() - mark) / 1e6;
-    mark = programmer.clock().peek_ns();
+    o.step_ms[step] = double(rig.programmer.clock().peek_ns() - mark) / 1e6;
+    mark = rig.programmer.clock().peek_ns();
     return result;
   };
   const int blank = timed(0, driver.blankop(m));
@@ -67,7 +63,7 @@ Outcome auto_run() {
   const double measured_ms = double(chip.pulse_ns()) / 1e6;
   o.time = measure.done(2 * 150.0 + 0.1 * programmed_bytes + 0.1 * double(read_protect), measured_ms, measured_ms);
   o.time.ok = blank == 1 && erased == 0 && programmed == 0 && verified == 0 && secured == 0 &&
-              programmer.breaches().empty();
+              rig.programmer.breaches().empty();
   return o;
 }
 

@@ -1,0 +1,125 @@
+#pragma once
+// The bench a device benchmark runs on: the simulated programmer with its part in the
+// socket and the deliverable's port at 0x2E0; with a screen, also a headless machine and
+// the deliverable's console in its video mode. Built in that order, torn down in reverse.
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <random>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "../tests/support/gang_rig.hpp"
+#include "console/console.hpp"
+#include "console/screen_profile.hpp"
+#include "platform/headless.hpp"
+#include "platform/machine.hpp"
+#include "port/port.hpp"
+#include "shell/console_key_input.hpp"
+#include "sim/programmer.hpp"
+
+namespace bench_rig {
+
+// The programmer's config with the deliverable's DAC offsets; the plain config for a
+// deliverable without pin drivers.
+inline sim::SimConfig dac_offsets(std::string_view deliverable) { return gang_rig::config(deliverable); }
+
+// The headless operator in front of the console.
+struct Screen {
+  long idle_polls = platform::HeadlessFrontEnd::kDefaultIdlePolls;
+  std::string_view typed;  // keys waiting in the script
+  bool operator_keys = false;  // the port's operator checks read the console's keys
+};
+
+struct Options {
+  sim::SimConfig config{};
+  std::optional<Screen> screen;  // none: the driver runs on the port alone
+  bool init_pins = false;        // the pin drivers set to their idle levels
+};
+
+inline const Options kScreen{.screen = Screen{}};
+
+// Seeded bytes, drawn from `random`.
+inline std::vector<std::uint8_t> random_bytes(std::size_t n, std::mt19937& random) {
+  std::vector<std::uint8_t> bytes(n);
+  for (auto& b : bytes) b = std::uint8_t(random());
+  return bytes;
+}
+
+inline std::vector<std::uint8_t> random_bytes(std::size_t n) {
+  std::mt19937 random(1);
+  return random_bytes(n, random);
+}
+
+// Fuse-map characters '1' and '0', drawn from `random`.
+inline std::vector<std::uint8_t> random_fuses(std::size_t n, std::mt19937& random) {
+  std::vector<std::uint8_t> fuses(n);
+  for (auto& f : fuses) f = std::uint8_t(random() & 1 ? '1' : '0');
+  return fuses;
+}
+
+// Part: the model plugged in; the rig keeps a reference of its own type.
+template <class Part>
+class Rig {
+ public:
+  Rig(std::string_view deliverable, std::unique_ptr<Part> chip, const Options& options = {})
+      : programmer(options.config), part(plugged(programmer, std::move(chip))) {
+    if (options.screen) desk_.emplace(deliverable, *options.screen);
+    port_ = port::Port::create(deliverable, programmer);
+    port_->io.set_base(0x2E0);
+    if (options.init_pins) port_->pins.initio();
+    if (options.screen && options.screen->operator_keys) {
+      key_input_.emplace(desk_->console);
+      port_->checks.set_keys(&*key_input_);
+    }
+  }
+  Rig(const Rig&) = delete;
+  Rig& operator=(const Rig&) = delete;
+
+  sim::SimulatedProgrammer programmer;
+  Part& part;
+
+  port::Port& port() { return *port_; }
+  // Only on a rig with a screen.
+  console::Console& console() { return desk_->console; }
+  platform::HeadlessFrontEnd& keys() { return desk_->keys; }
+
+ private:
+  struct Desk {
+    Desk(std::string_view deliverable, const Screen& screen)
+        : console(attached(machine, keys, screen), *console::screen_profile_for(deliverable)) {
+      console.get_video_mode();
+    }
+    Desk(const Desk&) = delete;
+    Desk& operator=(const Desk&) = delete;
+    ~Desk() { machine.attach(nullptr); }
+
+    platform::Machine machine;
+    platform::HeadlessFrontEnd keys;
+    console::Console console;
+
+   private:
+    static platform::Machine& attached(platform::Machine& machine, platform::HeadlessFrontEnd& keys,
+                                       const Screen& screen) {
+      keys.set_idle_polls(screen.idle_polls);
+      if (!screen.typed.empty()) keys.text(screen.typed);
+      machine.attach(&keys);
+      return machine;
+    }
+  };
+
+  static Part& plugged(sim::SimulatedProgrammer& programmer, std::unique_ptr<Part> chip) {
+    Part& held = *chip;
+    programmer.plug(std::move(chip));
+    return held;
+  }
+
+  std::optional<Desk> desk_;
+  std::unique_ptr<port::Port> port_;
+  std::optional<shell::ConsoleKeyInput> key_input_;
+};
+
+}  // namespace bench_rig
