@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "atf1500/operations.hpp"
-#include "backends/backend.hpp"
+#include "bench_rig.hpp"
 #include "simulated_time.hpp"
 #include "sim/chips/atf1500.hpp"
 #include "sim/chips/atf1508.hpp"
@@ -35,30 +35,25 @@ std::vector<std::uint8_t> random_map(int type) {
   return map;
 }
 
-sim::SimConfig config() {
-  return backends::with_dac_offsets(sim::SimConfig{}, port::pin_driver_profile("atf1500-cpld")->voltages);
-}
-
 bench_time::SimulatedTime run_case(const Case& c) {
-  sim::SimulatedProgrammer programmer(config());
   std::string error;
   sim::chips::Atf1500Chip* row_chip = nullptr;
   sim::chips::Atf1508Chip* port_chip = nullptr;
+  std::unique_ptr<sim::ChipModel> part;
   if (c.type == 1) {
-    auto part = sim::chips::make_atf1500("atf1500a", error);
-    row_chip = part.get();
-    programmer.plug(std::move(part));
+    auto made = sim::chips::make_atf1500("atf1500a", error);
+    row_chip = made.get();
+    part = std::move(made);
   } else {
-    auto part = sim::chips::make_atf1508("atf1508", error);
-    port_chip = part.get();
-    programmer.plug(std::move(part));
+    auto made = sim::chips::make_atf1508("atf1508", error);
+    port_chip = made.get();
+    part = std::move(made);
   }
-  auto port = port::Port::create("atf1500-cpld", programmer);
-  port->io.set_base(0x2E0);
+  bench_rig::Rig rig("atf1500-cpld", std::move(part), {.config = bench_rig::dac_offsets("atf1500-cpld")});
   std::vector<std::uint8_t> map = random_map(c.type), read(map.size());
-  atf1500::AtfOperations ops(*port, c.type);
+  atf1500::AtfOperations ops(rig.port(), c.type);
 
-  const bench_time::Measure measure(programmer);
+  const bench_time::Measure measure(rig.programmer);
   const int programmed = ops.progop({map}, {read});
   const int verified = ops.verifyop({map}, {read});
   double prescribed_ms = 0, measured_ms = 0;
@@ -83,7 +78,7 @@ bench_time::SimulatedTime run_case(const Case& c) {
                 static_cast<unsigned long long>(port_chip->tap().rising_edges()));
   }
   bench_time::SimulatedTime o = measure.done(prescribed_ms, measured_ms, measured_ms);
-  o.ok = programmed == 0 && verified == 0 && programmer.breaches().empty();
+  o.ok = programmed == 0 && verified == 0 && rig.programmer.breaches().empty();
   return o;
 }
 

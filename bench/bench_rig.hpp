@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <random>
@@ -61,6 +62,18 @@ inline std::vector<std::uint8_t> random_fuses(std::size_t n, std::mt19937& rando
   return fuses;
 }
 
+// A socket of the type a case picks, and the pulse time its first part took.
+struct PickedSocket {
+  std::unique_ptr<sim::ChipModel> socket;
+  std::function<std::uint64_t()> pulse_ns;
+};
+
+template <class Socket>
+PickedSocket picked(std::unique_ptr<Socket> socket) {
+  const Socket* held = socket.get();
+  return {std::move(socket), [held] { return held->chip(0)->pulse_ns(); }};
+}
+
 // Part: the model plugged in; the rig keeps a reference of its own type.
 template <class Part>
 class Rig {
@@ -86,6 +99,7 @@ class Rig {
   // Only on a rig with a screen.
   console::Console& console() { return desk_->console; }
   platform::HeadlessFrontEnd& keys() { return desk_->keys; }
+  platform::Machine& machine() { return desk_->machine; }
 
  private:
   struct Desk {

@@ -19,8 +19,7 @@ namespace {
 bench_time::SimulatedTime program_and_verify() {
   bench_rig::Rig rig("cdp18u42-prom", sim::chips::make_cdp18u42("cdp18u42"), bench_rig::kScreen);
   const sim::chips::Cdp18u42& part = rig.part;
-  std::mt19937 random(1);
-  std::vector<std::uint8_t> bytes = bench_rig::random_bytes(512, random);
+  std::vector<std::uint8_t> bytes = bench_rig::random_bytes(512);
   console::Buffer buffer(bytes, {0x2000, 0});
 
   mcu_eprom::TypeSetting setting;

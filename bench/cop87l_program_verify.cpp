@@ -27,8 +27,7 @@ bench_time::SimulatedTime program_and_verify() {
   bench_rig::Rig rig("cop87l-mcu", sim::chips::make_cop87l_chip("cop87l88"),
                      {.screen = bench_rig::Screen{.idle_polls = 1'000'000'000}});
   sim::chips::Cop87lChip& chip = rig.part;
-  std::mt19937 random(1);
-  std::vector<std::uint8_t> bytes = bench_rig::random_bytes(0x10000, random);
+  std::vector<std::uint8_t> bytes = bench_rig::random_bytes(0x10000);
   console::Buffer buffer(bytes, {0x2000, 0});
   static constexpr cop8::Cop87lRow kRow{"COP87L88N(DIP40)", kBytes, "-COP87L8X"};
   cop8::Cop87lInputs in;

@@ -9,11 +9,9 @@
 #include <string>
 
 #include "dram_simm/module.hpp"
-#include "platform/headless.hpp"
-#include "platform/machine.hpp"
-#include "shell/console_key_input.hpp"
 #include "sim/chips/simm.hpp"
 #include "sim/programmer.hpp"
+#include "bench_rig.hpp"
 #include "simulated_time.hpp"
 
 namespace {
@@ -25,35 +23,24 @@ bench_time::SimulatedTime function_pass() {
   sim::SimConfig config;
   config.vcc.base_code = 15;
   config.vhh.base_code = 10;
-  sim::SimulatedProgrammer programmer(config);
   const dram_simm::ModuleTypeEntry& e = dram_simm::module_types()[kTypno];
   std::string error;
-  programmer.plug(sim::chips::make_simm({e.pins, e.rows, e.cols, e.width, e.banks}, "", error));
-  platform::Machine machine;
-  platform::HeadlessFrontEnd keys;
-  keys.text("Y");
-  machine.attach(&keys);
-  console::Console console(machine, *console::screen_profile_for("dram-simm-test"));
-  console.get_video_mode();
-  auto port = port::Port::create("dram-simm-test", programmer);
-  port->io.set_base(0x2E0);
-  shell::ConsoleKeyInput key_input(console);
-  port->checks.set_keys(&key_input);
+  bench_rig::Rig rig("dram-simm-test", sim::chips::make_simm({e.pins, e.rows, e.cols, e.width, e.banks}, "", error),
+                     {.config = config, .screen = bench_rig::Screen{.typed = "Y", .operator_keys = true}});
   device::Selection selection;
   dram_simm::typno(selection) = kTypno;
-  dram_simm::DramModule module(*port, console, selection);
+  dram_simm::DramModule module(rig.port(), rig.console(), selection);
 
   std::string shown;
-  const bench_time::Measure measure(programmer);
+  const bench_time::Measure measure(rig.programmer);
   try {
     module.function_test_manu();
   } catch (const platform::KeysExhausted&) {
     // The prompt after the pass: its result is on the screen.
   }
   bench_time::SimulatedTime o = measure.done(0, 0, 0);
-  for (int c = 41; c < 47; ++c) shown += char(machine.screen_cell(7, c).character);
-  machine.attach(nullptr);
-  o.ok = shown == " OK ! " && programmer.breaches().empty();
+  for (int c = 41; c < 47; ++c) shown += char(rig.machine().screen_cell(7, c).character);
+  o.ok = shown == " OK ! " && rig.programmer.breaches().empty();
   return o;
 }
 

@@ -27,8 +27,7 @@ bench_time::SimulatedTime auto_sequence() {
   bench_rig::Rig rig("eeprom-28c256", sim::chips::make_eeprom_gang("at28c256"),
                      {.config = bench_rig::dac_offsets("eeprom-28c256"), .screen = bench_rig::Screen{}});
   sim::chips::EepromGang& parts = rig.part;
-  std::mt19937 random(1);
-  std::vector<std::uint8_t> bytes = bench_rig::random_bytes(kSize, random);
+  std::vector<std::uint8_t> bytes = bench_rig::random_bytes(kSize);
   console::Buffer buffer(bytes, {0x2000, 0});
   eeprom_gang::GangEngine engine(rig.port(), rig.console());
   const auto type = eeprom_gang::type_choice(kAtmel, kAt28c256);

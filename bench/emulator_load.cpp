@@ -21,8 +21,7 @@ constexpr int kX512 = 5;
 bench_time::SimulatedTime load_64k() {
   bench_rig::Rig rig("eprom-emulator", sim::chips::make_emulator("emulator+size=x512+turn=65536"), bench_rig::kScreen);
   const sim::chips::Emulator& part = rig.part;
-  std::mt19937 random(1);
-  std::vector<std::uint8_t> bytes = bench_rig::random_bytes(0x10000, random);
+  std::vector<std::uint8_t> bytes = bench_rig::random_bytes(0x10000);
   console::Buffer buffer(bytes, {0x2000, 0});
 
   emulator::ModuleInputs in;

@@ -15,6 +15,7 @@
 #include "epld/ep1210.hpp"
 #include "epld/ep1810.hpp"
 #include "epld/ep324.hpp"
+#include "bench_rig.hpp"
 #include "simulated_time.hpp"
 #include "sim/chips/ep1210.hpp"
 #include "sim/chips/ep1810.hpp"
@@ -41,17 +42,13 @@ constexpr Case kCases[] = {
 template <class Chip>
 bench_time::SimulatedTime run(const Case& c, std::unique_ptr<Chip> part,
                               const std::function<std::unique_ptr<epld::EpldDriver>(port::Port&)>& make) {
-  sim::SimulatedProgrammer programmer;
-  Chip& chip = *part;
-  programmer.plug(std::move(part));
-  auto port = port::Port::create(c.deliverable, programmer);
-  port->io.set_base(0x2E0);
-  std::vector<std::uint8_t> buffer(c.total), work(c.total);
+  bench_rig::Rig rig(c.deliverable, std::move(part));
+  Chip& chip = rig.part;
   std::mt19937 random(1);
-  for (auto& f : buffer) f = random() & 1 ? '1' : '0';
-  std::unique_ptr<epld::EpldDriver> driver = make(*port);
+  std::vector<std::uint8_t> buffer = bench_rig::random_fuses(c.total, random), work(c.total);
+  std::unique_ptr<epld::EpldDriver> driver = make(rig.port());
 
-  const bench_time::Measure measure(programmer);
+  const bench_time::Measure measure(rig.programmer);
   work = buffer;
   const int programmed = driver->progop(work);
   work = buffer;
@@ -61,7 +58,7 @@ bench_time::SimulatedTime run(const Case& c, std::unique_ptr<Chip> part,
   bench_time::SimulatedTime o = measure.done(prescribed_ms, measured_ms, measured_ms);
   std::printf("%s: %d pulses, %.1f ms prescribed, %.1f ms carried out\n", c.deliverable, chip.program_pulses(),
               prescribed_ms, measured_ms);
-  o.ok = programmed == c.success && verified == c.success && programmer.breaches().empty();
+  o.ok = programmed == c.success && verified == c.success && rig.programmer.breaches().empty();
   return o;
 }
 

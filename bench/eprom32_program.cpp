@@ -27,8 +27,7 @@ bench_time::SimulatedTime program_and_verify() {
   const std::uint64_t pulse_ns = port::nominal_ns(*eprom_gang::kEprom32Dlytab[kSpeed]);
   bench_rig::Rig rig("eprom-32pin", sim::chips::make_eprom32_gang({kSize, 0, 0, pulse_ns}, ""), bench_rig::kScreen);
   sim::chips::Eprom32Gang& parts = rig.part;
-  std::mt19937 random(1);
-  std::vector<std::uint8_t> bytes = bench_rig::random_bytes(kSize, random);
+  std::vector<std::uint8_t> bytes = bench_rig::random_bytes(kSize);
   console::Buffer buffer(bytes, {0x2000, 0});
   eprom_gang::Eprom32Engine engine(rig.port(), rig.console(), eprom_gang::eprom32_levels());
   eprom_gang::Eprom32Setting s;

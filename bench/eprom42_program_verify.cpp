@@ -29,8 +29,7 @@ bench_time::SimulatedTime program_and_verify() {
   bench_rig::Rig rig("27c160-eprom", sim::chips::make_eprom42({kWords, true, false, false, pulse_ns}),
                      bench_rig::kScreen);
   sim::chips::Eprom42Chip& chip = rig.part;
-  std::mt19937 random(1);
-  std::vector<std::uint8_t> bytes = bench_rig::random_bytes(2 * kWords, random);
+  std::vector<std::uint8_t> bytes = bench_rig::random_bytes(2 * kWords);
   console::Buffer buffer(bytes, {0x2000, 0});
   word_eprom42::Eprom42Engine engine(rig.port(), rig.console(), word_eprom42::UpperLines::A19A20);
   const word_eprom42::Eprom42Setting s{true, 0, false, kSpeed};

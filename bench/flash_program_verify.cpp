@@ -41,8 +41,7 @@ bench_time::SimulatedTime program_and_verify(const Case& c) {
   const sim::chips::FlashChip& part = rig.part;
   std::string why;
   flash::FlashState state = *flash::flash_type_setup(c.maker, c.type, nullptr, why);
-  std::mt19937 random(1);
-  std::vector<std::uint8_t> bytes = bench_rig::random_bytes(state.type.size, random);
+  std::vector<std::uint8_t> bytes = bench_rig::random_bytes(state.type.size);
   console::Buffer buffer(bytes, {0x2000, 0});
   const flash::FlashZone zone{0, state.type.size - 1, 0, state.type.size - 1};
   flash::FlashEngine engine(rig.port(), rig.console(), buffer, [zone] { return zone; }, [&state] { return &state; });

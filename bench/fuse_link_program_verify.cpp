@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
+#include "bench_rig.hpp"
 #include "simulated_time.hpp"
 
-#include "backends/backend.hpp"
 #include "ns_pal/links.hpp"
 #include "phd48n22/links.hpp"
 #include "plhs473/links.hpp"
@@ -33,17 +33,13 @@ auto blank_part(const char* model, sim::chips::AddressedFusePart*) {
   return sim::chips::blank_addressed_fuse_part(model);
 }
 
+// A blank part on the rig, and the buffer and work copies of a random fuse map.
 template <class Part = sim::chips::FuseLinkPart>
-struct Rig {
-  Rig(const char* deliverable, const char* part, std::uint32_t fuses)
-      : programmer(backends::with_dac_offsets(sim::SimConfig{}, port::pin_driver_profile(deliverable)->voltages)),
-        port(port::Port::create(deliverable, programmer)),
+struct Links {
+  Links(const char* deliverable, const char* part, std::uint32_t fuses)
+      : rig(deliverable, blank_part(part, static_cast<Part*>(nullptr)), {.config = bench_rig::dac_offsets(deliverable)}),
         buffer(std::vector<std::uint8_t>(16384, '0'), {0x2000, 0}),
         work(std::vector<std::uint8_t>(16384, '0'), {0x3000, 0}) {
-    port->io.set_base(0x2E0);
-    auto made = blank_part(part, static_cast<Part*>(nullptr));
-    chip = made.get();
-    programmer.plug(std::move(made));
     std::mt19937 random(1);
     for (std::uint32_t n = 0; n < fuses; ++n) {
       const std::uint8_t c = random() & 1 ? '1' : '0';
@@ -54,44 +50,42 @@ struct Rig {
   }
   double pulses_ms() const {
     double ms = 0;
-    for (const auto& p : chip->pulse_log()) ms += double(p.width_ns) / 1e6;
+    for (const auto& p : rig.part.pulse_log()) ms += double(p.width_ns) / 1e6;
     return ms;
   }
   bench_time::SimulatedTime done(const bench_time::Measure& m, double per_link_ms, bool passed,
                                  int fixed_pulses = 0) const {
     bench_time::SimulatedTime t = m.done((blown + fixed_pulses) * per_link_ms, pulses_ms(), pulses_ms());
-    t.ok = passed && programmer.breaches().empty();
+    t.ok = passed && rig.programmer.breaches().empty();
     return t;
   }
 
-  sim::SimulatedProgrammer programmer;
-  std::unique_ptr<port::Port> port;
+  bench_rig::Rig<Part> rig;
   console::Buffer buffer, work;
-  Part* chip = nullptr;
   int blown = 0;
 };
-using AddressedRig = Rig<sim::chips::AddressedFusePart>;
+using AddressedLinks = Links<sim::chips::AddressedFusePart>;
 
 bench_time::SimulatedTime phd48n22() {
-  Rig<> r("phd48n22-pld", "phd48n22", phd48n22::kFuses);
-  phd48n22::PhdLinks links(*r.port, r.buffer, r.work);
-  const bench_time::Measure m(r.programmer);
+  Links<> r("phd48n22-pld", "phd48n22", phd48n22::kFuses);
+  phd48n22::PhdLinks links(r.rig.port(), r.buffer, r.work);
+  const bench_time::Measure m(r.rig.programmer);
   const bool passed = links.progop() == 0 && links.verifyop() == 0;
   return r.done(m, 0.010, passed);
 }
 
 bench_time::SimulatedTime pal16l8d() {
-  Rig<> r("pal16l8d-pal", "pal16l8d", 2048);
-  ns_pal::NsPalLinks links(*r.port, r.buffer, r.work, ns_pal::kTypes[0]);
-  const bench_time::Measure m(r.programmer);
+  Links<> r("pal16l8d-pal", "pal16l8d", 2048);
+  ns_pal::NsPalLinks links(r.rig.port(), r.buffer, r.work, ns_pal::kTypes[0]);
+  const bench_time::Measure m(r.rig.programmer);
   const bool passed = links.progop() == 0 && links.verifyop() == 0;
   return r.done(m, 1.0, passed);
 }
 
 bench_time::SimulatedTime ticpal16l8() {
-  Rig<> r("ticpal16l8", "ticpal16l8", ticpal::kFuses);
-  ticpal::TicpalLinks links(*r.port, r.buffer, r.work);
-  const bench_time::Measure m(r.programmer);
+  Links<> r("ticpal16l8", "ticpal16l8", ticpal::kFuses);
+  ticpal::TicpalLinks links(r.rig.port(), r.buffer, r.work);
+  const bench_time::Measure m(r.rig.programmer);
   const bool passed = links.progop() == 0 && links.verifyop(1) == 0 && links.verifyop(2) == 0;
   return r.done(m, 2.0, passed);
 }
@@ -100,9 +94,9 @@ constexpr double kFloorMs = 0.010;
 
 bench_time::SimulatedTime fpls(pls105::Part part, const char* model, double per_link_ms, int fixed_links) {
   const pls105::FplsType& type = pls105::fpls_type(part);
-  AddressedRig r("pls105-fpls", model, type.fuses());
-  pls105::FplsLinks links(*r.port, r.work, type);
-  const bench_time::Measure m(r.programmer);
+  AddressedLinks r("pls105-fpls", model, type.fuses());
+  pls105::FplsLinks links(r.rig.port(), r.work, type);
+  const bench_time::Measure m(r.rig.programmer);
   const bool passed = links.progop() == 0 && links.verifyop() == 0;
   return r.done(m, per_link_ms, passed, 2 * fixed_links);
 }
@@ -112,9 +106,9 @@ bench_time::SimulatedTime plc415() { return fpls(pls105::Part::Plc415, "plc415",
 
 template <class Links>
 bench_time::SimulatedTime fpla(const char* deliverable, const char* model, std::uint32_t fuses) {
-  AddressedRig r(deliverable, model, fuses);
-  Links links(*r.port, r.work);
-  const bench_time::Measure m(r.programmer);
+  AddressedLinks r(deliverable, model, fuses);
+  Links links(r.rig.port(), r.work);
+  const bench_time::Measure m(r.rig.programmer);
   const bool passed = links.progop() == 0 && links.verifyop() == 0;
   return r.done(m, kFloorMs, passed);
 }

@@ -15,12 +15,11 @@
 #include <string>
 #include <vector>
 
+#include "bench_rig.hpp"
 #include "simulated_time.hpp"
 
 #include "gal22v10/module.hpp"
 #include "operations/gang_report.hpp"
-#include "platform/headless.hpp"
-#include "platform/machine.hpp"
 #include "sim/chips/gal22v10.hpp"
 #include "sim/chips/palce22v10.hpp"
 #include "sim/programmer.hpp"
@@ -36,48 +35,33 @@ struct Case {
 };
 
 bench_time::SimulatedTime program_and_verify(const Case& c) {
-  sim::SimulatedProgrammer programmer;
   // The pulse time of TEXTOOL 1's part.
-  std::function<std::uint64_t()> pulse_ns;
-  if (c.maker == gal22v10::kAmd) {
-    auto gang = sim::chips::make_palce22v10_gang(c.chips);
-    pulse_ns = [&parts = *gang] { return parts.chip(0)->pulse_ns(); };
-    programmer.plug(std::move(gang));
-  } else {
-    auto gang = sim::chips::make_gal22v10_gang(c.chips);
-    pulse_ns = [&parts = *gang] { return parts.chip(0)->pulse_ns(); };
-    programmer.plug(std::move(gang));
-  }
-  platform::Machine machine;
-  platform::HeadlessFrontEnd keys;
-  machine.attach(&keys);
-  console::Console console(machine, *console::screen_profile_for("gal22v10-pld"));
-  console.get_video_mode();
-  auto port = port::Port::create("gal22v10-pld", programmer);
-  port->io.set_base(0x2E0);
+  bench_rig::PickedSocket gang = c.maker == gal22v10::kAmd ? bench_rig::picked(sim::chips::make_palce22v10_gang(c.chips))
+                                                           : bench_rig::picked(sim::chips::make_gal22v10_gang(c.chips));
+  const std::function<std::uint64_t()> pulse_ns = gang.pulse_ns;
+  bench_rig::Rig rig("gal22v10-pld", std::move(gang.socket), bench_rig::kScreen);
   console::Buffer buffer(std::vector<std::uint8_t>(25600, '0'), {0x2000, 0});
   console::Buffer work(std::vector<std::uint8_t>(25600, '0'), {0x3000, 0});
   device::Selection selection;
   selection.mfgno = std::int16_t(c.maker);
   selection.typno = std::int16_t(c.type);
-  gal22v10::Module module({*port, console, buffer, work, selection});
+  gal22v10::Module module({rig.port(), rig.console(), buffer, work, selection});
   std::mt19937 random(1);
   for (int n = 0; n < module.geometry().fuse_count(); ++n)
     buffer.WriteToBuffer(random() & 1 ? '1' : '0', std::uint32_t(n));
 
-  const bench_time::Measure measure(programmer);
+  const bench_time::Measure measure(rig.programmer);
   auto step = [&](device::Op op, int row) {
-    operations::GangReport report(console, row);
+    operations::GangReport report(rig.console(), row);
     module.extrow_get();
     return module.operate(op, device::SocketRow{row, &report});
   };
   const int programmed = step(device::Op::Program, 14);
   const int verified = step(device::Op::Verify, 15);
-  machine.attach(nullptr);
 
   const double pulses_ms = double(pulse_ns()) / 1e6;
   bench_time::SimulatedTime t = measure.done(c.prescribed_ms, pulses_ms, pulses_ms);
-  t.ok = programmed == 0 && verified == 0 && programmer.breaches().empty();
+  t.ok = programmed == 0 && verified == 0 && rig.programmer.breaches().empty();
   return t;
 }
 

@@ -15,11 +15,10 @@
 #include <random>
 #include <vector>
 
+#include "bench_rig.hpp"
 #include "simulated_time.hpp"
 
 #include "gal26cv12/module.hpp"
-#include "platform/headless.hpp"
-#include "platform/machine.hpp"
 #include "sim/chips/gal26cv12.hpp"
 #include "sim/chips/palce24v10.hpp"
 #include "sim/chips/palce26v12.hpp"
@@ -34,56 +33,42 @@ struct Case {
   std::uint8_t device = sim::chips::kGal26cv12Device;  // of a GAL26CV12
 };
 
-// The part in the socket and the pulse time it took.
-template <class Socket>
-std::function<std::uint64_t()> plugged(sim::SimulatedProgrammer& programmer, std::unique_ptr<Socket> socket) {
-  Socket* part = socket.get();
-  programmer.plug(std::move(socket));
-  return [part] { return part->chip(0)->pulse_ns(); };
-}
-
-std::function<std::uint64_t()> plug_part(sim::SimulatedProgrammer& programmer, const Case& c) {
+bench_rig::PickedSocket socket_for(const Case& c) {
   namespace chips = sim::chips;
+  using bench_rig::picked;
   if (c.maker == 0) {
     const std::array<std::optional<chips::Gal22v10Part>, 4> parts{chips::gal26cv12_part(0, c.device)};
-    return plugged(programmer, std::make_unique<chips::Gal22v10Gang>(chips::Gal22v10Wiring{}, parts));
+    return picked(std::make_unique<chips::Gal22v10Gang>(chips::Gal22v10Wiring{}, parts));
   }
-  if (c.type == 2) return plugged(programmer, std::make_unique<chips::Palce24v10Socket>(chips::Palce24v10Part{}));
-  return plugged(programmer, std::make_unique<chips::Palce26v12Socket>(chips::palce26v12_part(c.type == 1)));
+  if (c.type == 2) return picked(std::make_unique<chips::Palce24v10Socket>(chips::Palce24v10Part{}));
+  return picked(std::make_unique<chips::Palce26v12Socket>(chips::palce26v12_part(c.type == 1)));
 }
 
 bench_time::SimulatedTime program_and_verify(const Case& c) {
-  sim::SimulatedProgrammer programmer;
-  const std::function<std::uint64_t()> pulse_ns = plug_part(programmer, c);
-  platform::Machine machine;
-  platform::HeadlessFrontEnd keys;
-  machine.attach(&keys);
-  console::Console console(machine, *console::screen_profile_for("gal26cv12-pld"));
-  console.get_video_mode();
-  auto port = port::Port::create("gal26cv12-pld", programmer);
-  port->io.set_base(0x2E0);
+  bench_rig::PickedSocket socket = socket_for(c);
+  const std::function<std::uint64_t()> pulse_ns = socket.pulse_ns;
+  bench_rig::Rig rig("gal26cv12-pld", std::move(socket.socket), bench_rig::kScreen);
   console::Buffer buffer(std::vector<std::uint8_t>(16384, '0'), {0x2000, 0});
   console::Buffer work(std::vector<std::uint8_t>(16384, '0'), {0x3000, 0});
   device::Selection selection;
   selection.mfgno = std::int16_t(c.maker);
   selection.typno = std::int16_t(c.type);
-  gal26cv12::Module module({*port, console, buffer, work, selection});
+  gal26cv12::Module module({rig.port(), rig.console(), buffer, work, selection});
   std::mt19937 random(1);
   for (int n = 0; n < module.type()->geometry.fuse_count(); ++n)
     buffer.WriteToBuffer(random() & 1 ? '1' : '0', std::uint32_t(n));
 
-  const bench_time::Measure measure(programmer);
+  const bench_time::Measure measure(rig.programmer);
   auto step = [&](device::Op op) {
     module.operate(device::Op::ToWork, {});
     return module.operate(op, {});
   };
   const int programmed = step(device::Op::Program);
   const int verified = step(device::Op::Verify);
-  machine.attach(nullptr);
 
   const double pulses_ms = double(pulse_ns()) / 1e6;
   bench_time::SimulatedTime t = measure.done(c.prescribed_ms, pulses_ms, pulses_ms);
-  t.ok = programmed == 0 && verified == 0 && programmer.breaches().empty();
+  t.ok = programmed == 0 && verified == 0 && rig.programmer.breaches().empty();
   return t;
 }
 

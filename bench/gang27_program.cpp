@@ -30,8 +30,7 @@ bench_time::SimulatedTime program_and_verify() {
   type.pulse_ns = port::nominal_ns(port::DelayId::dly1m);
   bench_rig::Rig rig("27c512-gang", sim::chips::make_eprom27_gang(type, "27c512"), bench_rig::kScreen);
   sim::chips::Eprom27Gang& parts = rig.part;
-  std::mt19937 random(1);
-  std::vector<std::uint8_t> bytes = bench_rig::random_bytes(kSize, random);
+  std::vector<std::uint8_t> bytes = bench_rig::random_bytes(kSize);
   console::Buffer buffer(bytes, {0x2000, 0});
   eprom_gang::Gang27Engine engine(rig.port(), rig.console(), eprom_gang::gang27_levels(24, 14));
   eprom_gang::Gang27Setting s;

@@ -30,8 +30,7 @@ bench_time::SimulatedTime auto_run() {
                      {.config = bench_rig::dac_offsets("hc705b5-mcu"), .init_pins = true});
   sim::chips::Hc705bPart& chip = rig.part;
   const hc705b5::TypeRow& row = hc705b5::type_row(kType);
-  std::mt19937 random(1);
-  std::vector<std::uint8_t> bytes = bench_rig::random_bytes(0x8000, random);
+  std::vector<std::uint8_t> bytes = bench_rig::random_bytes(0x8000);
   console::Buffer buffer(bytes, {0x2000, 0});
   console::Buffer image(std::vector<std::uint8_t>(0x8000, 0x00), {0x3000, 0});
   hc705b5::Hc705b5Module module(rig.port(), [] { return kType; }, buffer, image);

@@ -28,8 +28,7 @@ bench_time::SimulatedTime program() {
   bench_rig::Rig rig("hc705c-mcu", sim::chips::make_hc705c_part("mc68hc705c9"),
                      {.config = bench_rig::dac_offsets("hc705c-mcu")});
   sim::chips::Hc705cPart& chip = rig.part;
-  std::mt19937 random(1);
-  std::vector<std::uint8_t> bytes = bench_rig::random_bytes(0x10000, random);
+  std::vector<std::uint8_t> bytes = bench_rig::random_bytes(0x10000);
   console::Buffer buffer(bytes, {0x2000, 0});
   console::Buffer image(std::vector<std::uint8_t>(0x4000, 0xFF), {0x3000, 0});
   hc705c::Hc705cModule module(rig.port(), [] { return kType; }, buffer, image);

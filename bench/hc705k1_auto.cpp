@@ -33,8 +33,7 @@ bench_time::SimulatedTime auto_run(const Case& c) {
   bench_rig::Rig rig("hc705k1-mcu", sim::chips::make_hc705k1_part("mc68hc705k1"),
                      {.config = bench_rig::dac_offsets("hc705k1-mcu"), .init_pins = true});
   sim::chips::Hc705k1Part& part = rig.part;
-  std::mt19937 random(1);
-  std::vector<std::uint8_t> bytes = bench_rig::random_bytes(0x4000, random);
+  std::vector<std::uint8_t> bytes = bench_rig::random_bytes(0x4000);
   console::Buffer buffer(bytes, {0x0800, 0});
   hc705k1::K1Module module(rig.port(), {.typno = [] { return 1; }}, buffer);
 

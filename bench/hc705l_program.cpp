@@ -27,8 +27,7 @@ bench_time::SimulatedTime program() {
   bench_rig::Rig rig("hc705l-mcu", sim::chips::make_hc705l_part("mc68hc705l16"),
                      {.config = bench_rig::dac_offsets("hc705l-mcu")});
   sim::chips::Hc705lPart& chip = rig.part;
-  std::mt19937 random(1);
-  std::vector<std::uint8_t> bytes = bench_rig::random_bytes(0x10000, random);
+  std::vector<std::uint8_t> bytes = bench_rig::random_bytes(0x10000);
   console::Buffer buffer(bytes, {0x8000, 0});
   console::Buffer image(std::vector<std::uint8_t>(0x10000, 0xFF), {0x9000, 0});
   hc705l::gap_fill(buffer, kType);

@@ -26,8 +26,7 @@ bench_time::SimulatedTime program() {
   bench_rig::Rig rig("hc711-mcu", sim::chips::make_hc11_bootstrap_part("mc68hc711e9"),
                      {.config = bench_rig::dac_offsets("hc711-mcu")});
   sim::chips::Hc11BootstrapPart& chip = rig.part;
-  std::mt19937 random(1);
-  std::vector<std::uint8_t> bytes = bench_rig::random_bytes(0x10000, random);
+  std::vector<std::uint8_t> bytes = bench_rig::random_bytes(0x10000);
   console::Buffer buffer(bytes, {0x2000, 0});
   console::Buffer image(std::vector<std::uint8_t>(0x10000, 0xFF), {0x3000, 0});
   hc711::Hc711Module module(rig.port(), [] { return hc711::type_row(0); }, [] { return hc711::Zone{kFirst, kLast}; },

@@ -29,8 +29,7 @@ bench_time::SimulatedTime program_verify() {
   max7000e::Max7000eModule module(rig.port(), max7000e::Program::Epm7192e7256e, buffer, devbuf,
                                   {[&bufend] { return bufend; }, [&bufend](std::uint32_t e) { bufend = e; }});
   module.select(8);
-  std::mt19937 random(1);
-  std::vector<std::uint8_t> fuse = bench_rig::random_bytes(15025, random);
+  std::vector<std::uint8_t> fuse = bench_rig::random_bytes(15025);
   fuse.back() &= 0x7F;
   max7000e::settle_codes(max7000e::make_layout(max7000e::LayoutId::Epm7256eEnhanced, 8), fuse);
   const auto file =

@@ -23,8 +23,7 @@ bench_time::SimulatedTime program_and_verify() {
                      {.config = bench_rig::dac_offsets("8748-mcu"),
                       .screen = bench_rig::Screen{.idle_polls = 1'000'000'000}});
   const sim::chips::Mcs48Gang& parts = rig.part;
-  std::mt19937 random(1);
-  std::vector<std::uint8_t> bytes = bench_rig::random_bytes(0x400, random);
+  std::vector<std::uint8_t> bytes = bench_rig::random_bytes(0x400);
   const console::Buffer buffer(bytes, {0x2000, 0});
   const mcs48::Selected t = *mcs48::select(1);
   const mcu_eprom::Zone zone{0, 0x3FF, 0, 0x400};

@@ -22,8 +22,7 @@ bench_time::SimulatedTime program_and_verify() {
                      {.config = bench_rig::dac_offsets("87c51-mcu"),
                       .screen = bench_rig::Screen{.idle_polls = 1'000'000'000}});
   const sim::chips::Mcs51Gang& parts = rig.part;
-  std::mt19937 random(1);
-  std::vector<std::uint8_t> bytes = bench_rig::random_bytes(0x8000, random);
+  std::vector<std::uint8_t> bytes = bench_rig::random_bytes(0x8000);
   const console::Buffer buffer(bytes, {0x2000, 0});
   const mcs51::Selected t = *mcs51::select(mcs51::kIntel, 9);
   mcs51_encryption::KeyTable key(64);

@@ -23,8 +23,7 @@ bench_time::SimulatedTime program_and_verify() {
                       .screen = bench_rig::Screen{.idle_polls = 1'000'000'000}});
   const sim::chips::Mcs96Chip& part = rig.part;
   const mcs96::Selected t = *mcs96::select(24);
-  std::mt19937 random(1);
-  std::vector<std::uint8_t> bytes = bench_rig::random_bytes(0x10000, random);
+  std::vector<std::uint8_t> bytes = bench_rig::random_bytes(0x10000);
   console::Buffer buffer(bytes, {0x2000, 0});
   const mcu_eprom::Zone zone{0x2000, 0xFFFF, 0x2000, 0x10000};
   mcs96::Mcs96Module module(rig.port(), rig.console(),

@@ -37,8 +37,7 @@ bench_time::SimulatedTime program_and_verify(const Case& c) {
   const sim::chips::Mcu552Chip& part = rig.part;
   const mcu552::Selected t = *mcu552::select(c.maker, c.type);
   const std::uint32_t bytes = t.row->size * (t.row->word_wide ? 2 : 1);
-  std::mt19937 random(1);
-  std::vector<std::uint8_t> data = bench_rig::random_bytes(bytes, random);
+  std::vector<std::uint8_t> data = bench_rig::random_bytes(bytes);
   const console::Buffer buffer(data, {0x2000, 0});
   mcs51_encryption::KeyTable key(mcu552::kKeyHeld);
   key.reset(t.row->encryption);

@@ -10,14 +10,11 @@
 #include <random>
 #include <vector>
 
-#include "backends/backend.hpp"
 #include "memory_card/engine.hpp"
 #include "memory_card/types.hpp"
-#include "platform/headless.hpp"
-#include "platform/machine.hpp"
-#include "port/pin_driver_profile.hpp"
 #include "sim/chips/memory_card.hpp"
 #include "sim/programmer.hpp"
+#include "bench_rig.hpp"
 #include "simulated_time.hpp"
 
 namespace {
@@ -27,30 +24,21 @@ constexpr double kProgramBusyMs = 0.010;  // a word of the simulated status-regi
 constexpr int kIntel = 4, kIMC004FLSA = 4;
 
 bench_time::SimulatedTime program_and_verify() {
-  sim::SimulatedProgrammer programmer(backends::with_dac_offsets({}, port::pin_driver_profile("memory-card")->voltages));
-  programmer.plug(sim::chips::make_memory_card({sim::chips::CardTech::StatusFlash, kBytes, 0, 50'000}));
-  platform::Machine machine;
-  platform::HeadlessFrontEnd keys;
-  machine.attach(&keys);
-  auto port = port::Port::create("memory-card", programmer);
-  port->io.set_base(0x2E0);
-  port->pins.initio();
-  std::vector<std::uint8_t> bytes(kBytes);
-  std::mt19937 random(1);
-  for (auto& b : bytes) b = std::uint8_t(random());
+  bench_rig::Rig rig("memory-card", sim::chips::make_memory_card({sim::chips::CardTech::StatusFlash, kBytes, 0, 50'000}),
+                     {.config = bench_rig::dac_offsets("memory-card"), .init_pins = true});
+  const std::vector<std::uint8_t> bytes = bench_rig::random_bytes(kBytes);
   console::Buffer buffer(bytes, {0x2000, 0});
   memory_card::CardTables tables;
   const memory_card::CardRow& row = *tables.tables().row(kIntel, kIMC004FLSA);
-  memory_card::CardEngine engine(*port, {});
+  memory_card::CardEngine engine(rig.port(), {});
   const memory_card::CardZone zone{0, kBytes - 1, 0, kBytes - 1};
 
-  const bench_time::Measure measure(programmer);
+  const bench_time::Measure measure(rig.programmer);
   const int programmed = engine.program(row, zone, buffer, 11).code;
   const int verified = engine.verify(row, zone, buffer).code;
   const double busy_ms = double(kBytes / 2) * kProgramBusyMs;
   bench_time::SimulatedTime o = measure.done(busy_ms, busy_ms, 0);
-  machine.attach(nullptr);
-  o.ok = programmed == 0 && verified == 0 && programmer.breaches().empty();
+  o.ok = programmed == 0 && verified == 0 && rig.programmer.breaches().empty();
   return o;
 }
 

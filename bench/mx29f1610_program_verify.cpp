@@ -40,8 +40,7 @@ bench_time::SimulatedTime program_and_verify(const Case& c) {
   const sim::chips::Mx29f1610Chip& part = rig.part;
   std::string why;
   flash::FlashState state = *flash::mx_type_setup(0, c.type, why);
-  std::mt19937 random(1);
-  std::vector<std::uint8_t> bytes = bench_rig::random_bytes(state.type.size, random);
+  std::vector<std::uint8_t> bytes = bench_rig::random_bytes(state.type.size);
   console::Buffer buffer(bytes, {0x2000, 0});
   const flash::FlashZone zone{0, state.type.size - 1, 0, state.type.size - 1};
   flash::MxEngine engine(rig.port(), rig.console(), buffer, [zone] { return zone; }, [&state] { return &state; });

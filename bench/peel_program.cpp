@@ -10,9 +10,9 @@
 #include <random>
 #include <vector>
 
+#include "bench_rig.hpp"
 #include "simulated_time.hpp"
 
-#include "backends/backend.hpp"
 #include "peel/cv10_driver.hpp"
 #include "peel/cv8_driver.hpp"
 #include "sim/chips/peel18cv8.hpp"
@@ -23,28 +23,24 @@ namespace {
 template <class Gang, class Driver>
 bench_time::SimulatedTime program_and_verify(const char* deliverable, std::unique_ptr<Gang> chips, int type,
                                              double prescribed_ms) {
-  sim::SimulatedProgrammer programmer(
-      backends::with_dac_offsets(sim::SimConfig{}, port::pin_driver_profile(deliverable)->voltages));
-  Gang& gang = *chips;
-  programmer.plug(std::move(chips));
-  auto port = port::Port::create(deliverable, programmer);
-  port->io.set_base(0x2E0);
+  bench_rig::Rig rig(deliverable, std::move(chips), {.config = bench_rig::dac_offsets(deliverable)});
+  Gang& gang = rig.part;
   console::Buffer map(std::vector<std::uint8_t>(peel::kImageBytes, '1'), {0x2000, 0});
   console::Buffer work(std::vector<std::uint8_t>(peel::kImageBytes, '1'), {0x3000, 0});
   const peel::Program program = *peel::program_of(deliverable);
   const peel::Layout layout = peel::layout_of(program, *peel::type_tables(program).row(0, type), 0);
   std::mt19937 random(1);
   for (int n = 0; n < layout.fuse_count(); ++n) map.WriteToBuffer(random() & 1 ? '1' : '0', std::uint32_t(n));
-  Driver driver(*port, map, work);
+  Driver driver(rig.port(), map, work);
 
-  const bench_time::Measure measure(programmer);
+  const bench_time::Measure measure(rig.programmer);
   driver.progop(layout);
   driver.verifyop(layout);
   bool passed = true;
   for (const peel::SocketRecord& r : driver.records()) passed = passed && !r.fail;
   const double pulses_ms = double(gang.chip(0)->pulse_ns()) / 1e6;
   bench_time::SimulatedTime t = measure.done(prescribed_ms, pulses_ms, pulses_ms);
-  t.ok = passed && programmer.breaches().empty();
+  t.ok = passed && rig.programmer.breaches().empty();
   return t;
 }
 

@@ -12,11 +12,10 @@
 
 #include "cy7c27x/module.hpp"
 #include "fuse_prom/module.hpp"
-#include "platform/headless.hpp"
-#include "platform/machine.hpp"
 #include "sim/chips/cy7c27x.hpp"
 #include "sim/chips/fuse_prom.hpp"
 #include "sim/programmer.hpp"
+#include "bench_rig.hpp"
 #include "simulated_time.hpp"
 
 namespace {
@@ -26,60 +25,50 @@ struct Case {
   const char* deliverable;
 };
 
+// A case's rig and its 64 KB buffer, random bytes from 0 to 0x8001.
+template <class Part>
 struct Bench {
-  explicit Bench(const char* deliverable) : port(port::Port::create(deliverable, programmer)) {
-    machine.attach(&keys);
-    console.get_video_mode();
-    port->io.set_base(0x2E0);
+  Bench(const char* deliverable, std::unique_ptr<Part> part) : rig(deliverable, std::move(part), bench_rig::kScreen) {
     std::mt19937 random(1);
     for (std::uint32_t a = 0; a < 0x8002; ++a) buffer.WriteToBuffer(std::uint8_t(random()), a);
   }
-  ~Bench() { machine.attach(nullptr); }
-  sim::SimulatedProgrammer programmer;
-  platform::Machine machine;
-  platform::HeadlessFrontEnd keys;
-  console::Console console{machine, *console::screen_profile_for("82hs-prom")};
-  std::unique_ptr<port::Port> port;
+  bench_rig::Rig<Part> rig;
   console::Buffer buffer{std::vector<std::uint8_t>(0x10000, 0), {0x2000, 0}};
 };
 
 bench_time::SimulatedTime hs82641() {
-  Bench b("82hs-prom");
   std::string error;
-  auto model = sim::chips::make_fuse_prom("82hs641", error);
-  const sim::chips::FusePromPart& part = *model;
-  b.programmer.plug(std::move(model));
-  fuse_prom::FusePromModule module(*b.port, b.console, fuse_prom::Series::Hs82,
+  Bench b("82hs-prom", sim::chips::make_fuse_prom("82hs641", error));
+  const sim::chips::FusePromPart& part = b.rig.part;
+  fuse_prom::FusePromModule module(b.rig.port(), b.rig.console(), fuse_prom::Series::Hs82,
                                    {[] { return 2; }, [] { return even_odd::Zone{0, 0x1FFF, 0, 0x2000}; }}, b.buffer);
   module.initio();
   int bits = 0;
   for (std::uint32_t a = 0; a < 0x2000; ++a) bits += 8 - std::popcount(unsigned(b.buffer.ReadBuffer(a)));
-  const bench_time::Measure measure(b.programmer);
+  const bench_time::Measure measure(b.rig.programmer);
   const int programmed = module.progop('Y');
   const int verified = module.verifyop('Y');
   const double prescribed_ms = bits * 1.02;
   bench_time::SimulatedTime o = measure.done(prescribed_ms, prescribed_ms, prescribed_ms);
-  o.ok = programmed == 0 && verified == 0 && int(part.cycles().size()) == bits && b.programmer.breaches().empty();
+  o.ok = programmed == 0 && verified == 0 && int(part.cycles().size()) == bits && b.rig.programmer.breaches().empty();
   return o;
 }
 
 bench_time::SimulatedTime cy7c276() {
-  Bench b("cy7c27x-prom");
   std::string error;
-  auto model = sim::chips::make_cy7c27x("cy7c276", error);
-  const sim::chips::Cy7c27x& part = *model;
-  b.programmer.plug(std::move(model));
-  cy7c27x::Cy7c27xModule module(*b.port, b.console,
+  Bench b("cy7c27x-prom", sim::chips::make_cy7c27x("cy7c276", error));
+  const sim::chips::Cy7c27x& part = b.rig.part;
+  cy7c27x::Cy7c27xModule module(b.rig.port(), b.rig.console(),
                                 {[] { return 1; }, [] { return cy7c27x::Zone{0, 0x7FFF, 0}; }}, b.buffer);
   module.initio();
-  const bench_time::Measure measure(b.programmer);
+  const bench_time::Measure measure(b.rig.programmer);
   const int programmed = module.operate(device::Op::Program, {});
   const int verified = module.operate(device::Op::Verify, {});
   const double prescribed_ms = 0x4000 * (0.2 + 0.8) + 2.0;
   double measured_ms = 0;
   for (const auto& p : part.pulses()) measured_ms += double(p.width_ns) / 1e6;
   bench_time::SimulatedTime o = measure.done(prescribed_ms, measured_ms, prescribed_ms);
-  o.ok = programmed == 0 && verified == 0 && b.programmer.breaches().empty();
+  o.ok = programmed == 0 && verified == 0 && b.rig.programmer.breaches().empty();
   return o;
 }
 

@@ -11,14 +11,11 @@
 #include <random>
 #include <vector>
 
-#include "backends/backend.hpp"
-#include "platform/headless.hpp"
-#include "platform/machine.hpp"
-#include "port/pin_driver_profile.hpp"
 #include "psd/psd3_areas.hpp"
 #include "psd/psd3_types.hpp"
 #include "sim/chips/psd3xx.hpp"
 #include "sim/programmer.hpp"
+#include "bench_rig.hpp"
 #include "simulated_time.hpp"
 
 namespace {
@@ -28,15 +25,9 @@ constexpr std::uint32_t kUnwiredBit = 0x4000;  // the 128K types' address bit th
 
 bench_time::SimulatedTime program_and_verify() {
   const psd::Psd3TypeRow type = *psd::psd3_type(0, kPsd303);
-  sim::SimulatedProgrammer programmer(backends::with_dac_offsets({}, port::pin_driver_profile("psd3xx-periph")->voltages));
   std::string error;
-  programmer.plug(sim::chips::make_psd3xx({type.eprom_end + 1, 576, 6}, "", error));
-  platform::Machine machine;
-  platform::HeadlessFrontEnd keys;
-  machine.attach(&keys);
-  auto port = port::Port::create("psd3xx-periph", programmer);
-  port->io.set_base(0x2E0);
-  port->pins.initio();
+  bench_rig::Rig rig("psd3xx-periph", sim::chips::make_psd3xx({type.eprom_end + 1, 576, 6}, "", error),
+                     {.config = bench_rig::dac_offsets("psd3xx-periph"), .init_pins = true});
 
   std::vector<std::uint8_t> image(0x20400, 0xFF);
   std::mt19937 random(1);
@@ -46,9 +37,9 @@ bench_time::SimulatedTime program_and_verify() {
   psd::mask_cfg_bits(type, image);
   image[type.acr_end] |= psd::kSecaBit;
 
-  psd::Psd3Driver driver(*port, type);
+  psd::Psd3Driver driver(rig.port(), type);
   psd::Psd3Areas areas(driver, image, {});
-  const bench_time::Measure measure(programmer);
+  const bench_time::Measure measure(rig.programmer);
   const bool pad_b = areas.pad_algorithm_b();
   const int results[] = {areas.eprom_prog(),
                          areas.eprom_verify(),
@@ -62,8 +53,7 @@ bench_time::SimulatedTime program_and_verify() {
   const double pulses_ms = double(type.eprom_end + 1) * 0.1 + double(type.pad_end - type.pad_start + 1) * pad_pulse_ms +
                            double(type.port_end - type.port_start + 1) * 50.0 + 4 * 50.0;
   bench_time::SimulatedTime o = measure.done(pulses_ms, pulses_ms, pulses_ms);
-  machine.attach(nullptr);
-  o.ok = programmer.breaches().empty();
+  o.ok = rig.programmer.breaches().empty();
   for (int r : results) o.ok = o.ok && r == 0;
   return o;
 }

@@ -44,8 +44,7 @@ const Case kCases[] = {
 bench_time::SimulatedTime run_case(const Case& c) {
   bench_rig::Rig rig(c.deliverable, sim::chips::make_scatter_mcu_part(c.chip), bench_rig::kScreen);
   sim::chips::ScatterMcu& part = rig.part;
-  std::mt19937 random(1);
-  std::vector<std::uint8_t> bytes = bench_rig::random_bytes(0x20000, random);
+  std::vector<std::uint8_t> bytes = bench_rig::random_bytes(0x20000);
   console::Buffer buffer(bytes, {0x2000, 0});
 
   const mcu_eprom_family::McuTables tables = c.tables();

@@ -37,8 +37,7 @@ bench_time::SimulatedTime program(const Case& c) {
   bench_rig::Rig rig(c.program, sim::chips::make_selfprog_chip(c.part),
                      {.screen = bench_rig::Screen{.idle_polls = 1'000'000'000}});
   sim::chips::SelfprogMcuChip& chip = rig.part;
-  std::mt19937 random(1);
-  std::vector<std::uint8_t> bytes = bench_rig::random_bytes(0x10000, random);
+  std::vector<std::uint8_t> bytes = bench_rig::random_bytes(0x10000);
   console::Buffer buffer(bytes, {0x2000, 0});
 
   const bench_time::Measure measure(rig.programmer);

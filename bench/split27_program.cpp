@@ -31,8 +31,7 @@ bench_time::SimulatedTime program_and_verify() {
   type.pulse_ns = port::nominal_ns(port::DelayId::dly1m);
   bench_rig::Rig rig("eprom-27c512", sim::chips::make_eprom_split_gang(type, "27c512"), bench_rig::kScreen);
   sim::chips::EpromSplitGang& parts = rig.part;
-  std::mt19937 random(1);
-  std::vector<std::uint8_t> bytes = bench_rig::random_bytes(4 * kSize, random);
+  std::vector<std::uint8_t> bytes = bench_rig::random_bytes(4 * kSize);
   console::Buffer buffer(bytes, {0x2000, 0});
   eprom_gang::SplitEngine engine(rig.port(), rig.console(), eprom_gang::split_levels());
   eprom_gang::Gang27Setting s;

@@ -27,8 +27,7 @@ bench_time::SimulatedTime program_and_verify() {
   bench_rig::Rig rig("tms370-mcu", sim::chips::make_tms370_chip("tms370c758a"),
                      {.screen = bench_rig::Screen{.idle_polls = 1'000'000'000}});
   sim::chips::Tms370Chip& chip = rig.part;
-  std::mt19937 random(1);
-  std::vector<std::uint8_t> bytes = bench_rig::random_bytes(0x10000, random);
+  std::vector<std::uint8_t> bytes = bench_rig::random_bytes(0x10000);
   console::Buffer buffer(bytes, {0x2000, 0});
   tms370::ModuleInputs inputs;
   inputs.setting = [] {

@@ -23,8 +23,7 @@ bench_time::SimulatedTime program_and_verify() {
                       .screen = bench_rig::Screen{.idle_polls = 1'000'000'000}});
   const sim::chips::Upd75pGang& parts = rig.part;
   const upd75p::Selected t = *upd75p::select(14);
-  std::mt19937 random(1);
-  std::vector<std::uint8_t> bytes = bench_rig::random_bytes(0x10000, random);
+  std::vector<std::uint8_t> bytes = bench_rig::random_bytes(0x10000);
   console::Buffer buffer(bytes, {0x2000, 0});
   const mcu_eprom::Zone zone{0, t.row->size - 1, 0, t.row->size};
   upd75p::Upd75pModule module(rig.port(), rig.console(),
