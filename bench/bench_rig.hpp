@@ -9,6 +9,8 @@
 #include <memory>
 #include <optional>
 #include <random>
+#include <stdexcept>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -82,6 +84,7 @@ class Rig {
       : programmer(options.config), part(plugged(programmer, std::move(chip))) {
     if (options.screen) desk_.emplace(deliverable, *options.screen);
     port_ = port::Port::create(deliverable, programmer);
+    if (!port_) throw std::invalid_argument("no port layer for " + std::string(deliverable));
     port_->io.set_base(0x2E0);
     if (options.init_pins) port_->pins.initio();
     if (options.screen && options.screen->operator_keys) {
@@ -97,14 +100,14 @@ class Rig {
 
   port::Port& port() { return *port_; }
   // Only on a rig with a screen.
-  console::Console& console() { return desk_->console; }
-  platform::HeadlessFrontEnd& keys() { return desk_->keys; }
-  platform::Machine& machine() { return desk_->machine; }
+  console::Console& console() { return desk_.value().console; }
+  platform::HeadlessFrontEnd& keys() { return desk_.value().keys; }
+  platform::Machine& machine() { return desk_.value().machine; }
 
  private:
   struct Desk {
     Desk(std::string_view deliverable, const Screen& screen)
-        : console(attached(machine, keys, screen), *console::screen_profile_for(deliverable)) {
+        : console(attached(machine, keys, screen), profile_of(deliverable)) {
       console.get_video_mode();
     }
     Desk(const Desk&) = delete;
@@ -116,6 +119,11 @@ class Rig {
     console::Console console;
 
    private:
+    static console::ScreenProfile profile_of(std::string_view deliverable) {
+      auto profile = console::screen_profile_for(deliverable);
+      if (!profile) throw std::invalid_argument("no screen profile for " + std::string(deliverable));
+      return *profile;
+    }
     static platform::Machine& attached(platform::Machine& machine, platform::HeadlessFrontEnd& keys,
                                        const Screen& screen) {
       keys.set_idle_polls(screen.idle_polls);
@@ -126,6 +134,7 @@ class Rig {
   };
 
   static Part& plugged(sim::SimulatedProgrammer& programmer, std::unique_ptr<Part> chip) {
+    if (!chip) throw std::invalid_argument("no part to plug in");
     Part& held = *chip;
     programmer.plug(std::move(chip));
     return held;
