@@ -15,9 +15,9 @@
 #include <utility>
 #include <vector>
 
-#include "../tests/support/gang_rig.hpp"
 #include "console/console.hpp"
 #include "console/screen_profile.hpp"
+#include "gang_rig.hpp"
 #include "platform/headless.hpp"
 #include "platform/machine.hpp"
 #include "port/port.hpp"

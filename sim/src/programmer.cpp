@@ -7,8 +7,8 @@ namespace sim {
 namespace {
 
 // Power-on values: the idle state. TTL outputs high; 0F6h at 80h and extended
-// latch 06h at FFh on the later model; everything else 0.
-// The latches that exist on the model.
+// latch 06h at FFh on the later model; everything else 0. Only the latches the model
+// has are writable.
 void power_on(std::array<std::uint8_t, 256>& latches, std::array<std::uint8_t, 256>& route, std::uint8_t writable,
               Model model) {
   for (int code = latch::kTtl; code <= latch::kSwitchF8; ++code) route[code] = writable;

@@ -6,12 +6,12 @@
 // fewer calls. A DRAM module pass makes hundreds of millions of them.
 //
 // A routine keeps its LatchRun on its own stack and the queue's storage apart from it (a
-// Queue its owner keeps), and the run's members are always inlined, so the run's count and
-// the latch selected stay in registers; one run at a time uses a queue. The queue is made when a read's value is wanted at once,
-// when it is full, on make(), and when the LatchRun goes out of scope normally; make it
-// before the port is used any other way or its clock is read. While an exception leaves
-// the scope (the bus threw part-way), the rest is dropped, as a call-by-call sequence
-// stops at the transfer that threw.
+// Queue its owner keeps), and the run's members are always inlined, so the run's count
+// and the latch selected stay in registers; one run at a time uses a queue. The queue is
+// made when a read's value is wanted at once, when it is full, on make(), and when the
+// LatchRun goes out of scope normally; make it before the port is used any other way or
+// its clock is read. While an exception leaves the scope (the bus threw part-way), the
+// rest is dropped, as a call-by-call sequence stops at the transfer that threw.
 
 #include <array>
 #include <cstddef>

@@ -210,7 +210,7 @@ class SimulatedProgrammer final : public platform::PortBus {
   std::array<std::uint8_t, 256> route_{};
   Socket socket_;
   std::unique_ptr<ChipModel> chip_;
-  ChipModel::RunLoop run_loop_ = nullptr;  // the part's own, else transfer_run<..., ChipModel>
+  ChipModel::RunLoop run_loop_ = nullptr;  // the part's own latch-run loop, if it has one
   StartButton button_;
   std::vector<DirectWrite> direct_writes_;
   std::uint16_t data_port_;  // base + 2

@@ -189,11 +189,7 @@ void compare_manu(Desk& desk, Eprom32Menus& m) {
     if (a == operations::Answer::Again) continue;
     screen.ledoff();
     c.clscrn(12, kFirstColumn, 16, kLastColumn);
-    if (m.program.port() && m.program.port()->pins.current_test()) {
-      screen.put(kStatusRow, kFirstColumn, "Over current ! ", kOverCurrent);
-      screen.errbeep();
-      continue;
-    }
+    if (told_over_current(screen, kFirstColumn, over_current_test(m.program))) continue;
     screen.running(kStatusRow, kFirstColumn, StepText{"Comparing now... "});
     const eprom_gang::Eprom32Setting s = m.setting();
     if (m.engine.read_begin(s) == kOutOfTable) {

@@ -35,17 +35,20 @@ void prompt_loop(operations::Desk& desk, const PromptSpec& spec,
     clear_area(screen, kStatusRow, first);
     if (spec.labels) spec.labels(screen);
     if (spec.adaptor_check && !screen.adaptor_ok(kStatusRow, "The PAC inserted is not correct ! ")) continue;
-    if (spec.over_current && spec.over_current()) {
-      screen.put(kStatusRow, first, "Over current ! ", kOverCurrent);
-      screen.errbeep();
-      continue;
-    }
+    if (told_over_current(screen, first, spec.over_current)) continue;
     if (answer(screen, std::uint16_t(std::toupper(screen.key() & 0xFF)))) return;
   }
 }
 
 std::function<bool()> over_current_test(shell::Program& program) {
   return [&program] { return program.port() && program.port()->pins.current_test(); };
+}
+
+bool told_over_current(operations::OperationScreen& screen, int column, const std::function<bool()>& test) {
+  if (!test || !test()) return false;
+  screen.put(kStatusRow, column, "Over current ! ", kOverCurrent);
+  screen.errbeep();
+  return true;
 }
 
 void speed_window(operations::Desk& desk, const SpeedWindow& form, int maker,

@@ -35,6 +35,9 @@ struct PromptSpec {
 
 // The over-current test of the program's programmer (false without a port).
 std::function<bool()> over_current_test(shell::Program& program);
+// True, with "Over current ! " on the status row from `column` and the error beep, when
+// `test` finds the over-current line raised.
+bool told_over_current(operations::OperationScreen& screen, int column, const std::function<bool()>& test);
 
 // `answer` runs the steps of one answer with its key in upper case; true: back to the
 // main menu at once.
