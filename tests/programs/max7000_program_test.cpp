@@ -1,7 +1,12 @@
 // epm7032-cpld and epm7000-cpld whole on simulated MAX 7000 parts: the test menus of the
-// engineering mode (U, I, u): TEST MODE's shift-register lengths, SHORT TEST and PROG ID.
+// engineering mode (U, I, u): TEST MODE's shift-register lengths, SHORT TEST and PROG ID;
+// a read over another file's image, its CRC on the panel and in the file saved.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
+
+#include "file_tools.hpp"
 #include "frame_fixture.hpp"
 #include "sim/chips/max7000.hpp"
 
@@ -133,6 +138,51 @@ TEST(Max7000Program, Epm7032HeadingTakesItsEngineeringColourOnlyInThatMode) {
   other.run.keys.text("UIu");
   other.go();
   EXPECT_EQ(other.run.attribute(4, 0), 0x3F);
+}
+
+}  // namespace
+
+namespace {
+
+// A POF file of random fuses that make_pof.py writes, its CRC by crcmod's x-25.
+std::string made_pof(const char* device, int seed) {
+  const char* source = std::getenv("SUITE_SOURCE_DIR");
+  if (!source) {
+    ADD_FAILURE() << "SUITE_SOURCE_DIR is not set";
+    return {};
+  }
+  file_tools::Scratch made;
+  const auto run = file_tools::run_tool("/usr/bin/python3 " + std::string(source) + "/tests/terminal/make_pof.py " +
+                                        device + " " + file_tools::quoted(made / "t.pof") + " " + std::to_string(seed));
+  EXPECT_EQ(run.status, 0) << run.output << " (python3-crcmod, scripts/packages.txt)";
+  return made.read("t.pof");
+}
+
+// File A programmed, file B loaded over it, the part read: the panel shows A's CRC and
+// key 3 saves A byte for byte, its terminator's CRC that of the image read.
+TEST(Max7000Program, AReadRefreshesTheCrcOfThePanelAndOfTheFileSaved) {
+  struct Case {
+    const char* deliverable;
+    const char* part;
+    const char* device;
+  };
+  for (const Case& c : {Case{"epm7032-cpld", "epm7032", "EPM7032"}, Case{"epm7000-cpld", "epm7128", "EPM7128LC84"}}) {
+    const std::string a = made_pof(c.device, 3), b = made_pof(c.device, 4);
+    ASSERT_GT(a.size(), 2u);
+    ASSERT_EQ(a.size(), b.size());
+    Max7000Run m(c.deliverable, c.part);
+    m.run.dir.write("a.pof", a);
+    m.run.dir.write("b.pof", b);
+    m.run.keys.text("2a.pof\r\rPY\r2b.pof\r\rRY\r3s.pof\r\r");
+    m.go();
+    char crc[40];
+    std::snprintf(crc, sizeof crc, " CRC   Check Sum  : %04X  (POF)",
+                  unsigned(std::uint8_t(a[a.size() - 2]) | std::uint8_t(a[a.size() - 1]) << 8));
+    EXPECT_EQ(m.at(6, 41, 31), crc) << c.deliverable;
+    const std::string saved = m.run.dir.read("s.pof").value_or("");
+    ASSERT_EQ(saved.size(), a.size()) << c.deliverable;
+    for (std::size_t i = 0; i < a.size(); ++i) ASSERT_EQ(saved[i], a[i]) << c.deliverable << " byte " << i;
+  }
 }
 
 }  // namespace

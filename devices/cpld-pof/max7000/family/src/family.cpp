@@ -109,8 +109,10 @@ class Max7000Family final : public programs::Family {
     return operations::screen_set_for(deliverable_);
   }
 
+  // The TARGET ZONE panel after a read: the image read with its own CRC.
   void fit_desk(shell::Program& program, operations::Desk& desk) override {
     desk.image_byte = [&program](std::uint32_t a) { return program.buffers().second.ReadBuffer(a); };
+    programs::fit_target_zone(program, desk);
   }
 
   void bind_own_screens(shell::Program& program) override {
