@@ -88,9 +88,15 @@ class Cy361Family final : public programs::Family, public programs::FuseMapProvi
   }
 
   void bind_own_screens(shell::Program& program) override {
+    // The checksum's words: the input array, then the output array and the
+    // architecture fuses as sections, so that it covers every fuse of the file.
+    static_assert(cy7c361::kInputColumns * cy7c361::kInputRows + cy7c361::kOutputColumns * cy7c361::kOutputRows +
+                      cy7c361::kArchFuses == int(kFuses));
     program.target_zone().type_facts = [](shell::ZoneLimits& limits) {
       limits.fuse_count = kFuses;
-      limits.geometry = {std::uint32_t(cy7c361::kInputColumns), std::uint32_t(cy7c361::kInputRows), 0};
+      limits.geometry = {std::uint32_t(cy7c361::kInputColumns), std::uint32_t(cy7c361::kInputRows),
+                         std::uint32_t(cy7c361::kOutputColumns * cy7c361::kOutputRows),
+                         std::uint32_t(cy7c361::kArchFuses)};
     };
     programs::bind_bounded_jedec_files(program, [] { return std::uint64_t(kFuses); });
   }

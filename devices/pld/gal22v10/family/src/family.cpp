@@ -90,6 +90,16 @@ class Gal22v10Family final : public programs::Family, public programs::FuseMapPr
     };
   }
 
+  // The status zone's checksum counts the selected type's fuses: the array, the
+  // architecture fuses and the UES fuses of the GAL types.
+  void bind_own_screens(shell::Program& program) override {
+    program.target_zone().type_facts = [&program](shell::ZoneLimits& limits) {
+      const Geometry g = gal22v10::selected_geometry(program.selection());
+      limits.geometry = {std::uint32_t(g.term_len), std::uint32_t(g.term_count), std::uint32_t(g.arch_count),
+                         std::uint32_t(g.ues_count)};
+    };
+  }
+
  private:
   gal22v10::Module* module_ = nullptr;  // owned by the run, made by make_module
 };
