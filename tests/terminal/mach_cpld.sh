@@ -63,8 +63,8 @@ keys X z
 wait_for "SELECT NUMBER <1,2>?"
 screen | grep -qF "<1> ID check:  Enable" || fail "the ID check is on"
 keys 2
-wait_for "3. 1100 0000"
-screen | grep -qF "1. 0000 0111" && screen | grep -qF "2. 0101 0110" && screen | grep -qF "4. 0000 0011" ||
+wait_for "3.1100 0000"
+screen | grep -qF "1.0000 0111" && screen | grep -qF "2.0101 0110" && screen | grep -qF "4.0000 0011" ||
   fail "the ID bits of 0756C003h"
 keys Enter
 wait_for "Select function ?"

@@ -154,7 +154,7 @@ void MachModule::display_id() {
   port.mach_powerdown();
   con.attrib(16, 41, " ID :", 0x3F);
   for (int line = 0; line < 4; ++line) {
-    std::string text = std::to_string(line + 1) + ". ";
+    std::string text = std::to_string(line + 1) + ".";
     for (int i = 0; i < 8; ++i) {
       text += ((id >> (31 - 8 * line - i)) & 1) ? '1' : '0';
       if (i % 4 == 3) text += ' ';
