@@ -183,7 +183,7 @@ void add_cy7c330(ScreenSet& set) {
   const Report device = outcomes({with(go_on(0, 0), &Outcome::device_report), failed});
   Step read = step(12, {"Reading array fuses now ..."}, Op::Read, device);
   read.after = {Op::FromWork};
-  ScreenDesc read_screen = ready(" READ to buffer : ", 1, {read}, box);
+  ScreenDesc read_screen = ready(" READ to buffer: ", 1, {read}, box);
   read_screen.panel = Panel::OnSuccess;
   set.screens.push_back(entry(Screen::Read, Flow::Sequence, read_screen));
   set.screens.push_back(

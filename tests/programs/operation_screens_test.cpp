@@ -62,3 +62,26 @@ TEST(OperationScreens, Gal16v8ReadyPromptAndSocketHeaders) {
 }
 
 }  // namespace
+
+namespace {
+
+// The READ screens' titles on the window's top line: the boxed frame centres its title,
+// the others start at column 45; the frame's line runs on both sides of it.
+TEST(OperationScreens, ReadScreenTitles) {
+  struct Case {
+    const char* deliverable;
+    int column;
+    const char* title;
+  };
+  for (const Case& c : {Case{"cy7c330-pld", 51, " READ to buffer: "}, Case{"cy7c361-pld", 51, " READ to buffer: "},
+                        Case{"plv5000-pld", 45, " READ data from device :"},
+                        Case{"plv2500-pld", 45, " READ to buffer : "}}) {
+    frame_test::ProgramRun run(c.deliverable);
+    run.keys.text("R");
+    EXPECT_THROW(run.start(), platform::KeysExhausted);
+    const std::string line = "\xC4" + std::string(c.title) + "\xC4";
+    EXPECT_EQ(run.row_text(10, c.column - 1, c.column + int(line.size()) - 2), line) << c.deliverable;
+  }
+}
+
+}  // namespace
