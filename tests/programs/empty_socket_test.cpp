@@ -16,14 +16,16 @@ namespace {
 
 // The bullets of the README's "What it does not do".
 std::vector<std::string> limits() {
+  std::vector<std::string> bullets;
   const char* source = std::getenv("SUITE_SOURCE_DIR");
-  std::ifstream in(std::string(source ? source : ".") + "/README.md");
+  if (!source) return bullets;
+  std::ifstream in(std::string(source) + "/README.md");
   std::stringstream whole;
   whole << in.rdbuf();
   const std::string text = whole.str();
   const std::size_t from = text.find("## What it does not do");
+  if (from == std::string::npos) return bullets;
   const std::size_t to = text.find("\n## ", from + 1);
-  std::vector<std::string> bullets;
   std::istringstream section(text.substr(from, to - from));
   for (std::string line; std::getline(section, line);) {
     if (line.rfind("- ", 0) == 0)
@@ -162,7 +164,7 @@ TEST(EmptySocket, BlankCheckRefusesItOrTheReadmeSaysItReadsBlank) {
       {"z86e40-mcu", 14, 41, "Blank check ok", true},
   };
   const std::vector<std::string> bullets = limits();
-  ASSERT_FALSE(bullets.empty());
+  ASSERT_FALSE(bullets.empty()) << "the README's \"What it does not do\" under SUITE_SOURCE_DIR";
   for (const Case& c : cases) {
     SCOPED_TRACE(c.program);
     frame_test::ProgramRun run{std::string(c.program)};
