@@ -1,6 +1,8 @@
-// Every program's blank check of an empty socket. A program whose part carries an
-// identity it reads refuses the socket with its own text; one whose part carries none
-// reads the absent part as blank, and the README's "What it does not do" says so.
+// Every program's blank check of an empty socket, at the row and column of its result.
+// A program that tells the socket is empty (by the part's identity, an answer it never
+// gets or an erased value an absent part cannot show) refuses it with its own text; one
+// that cannot reads the absent part as blank, and the README's "What it does not do"
+// says so.
 
 #include <gtest/gtest.h>
 
