@@ -27,14 +27,51 @@ TEST(Gang27Program, ProgramAndVerifyFourParts) {
   for (int s = 0; s < 4; ++s) EXPECT_EQ(g.at(16 + s, 41, 8), " # " + std::to_string(s + 1) + "  OK") << s;
 }
 
-TEST(Gang27Program, AStubbornCellFailsItsSocketWithItsAddress) {
+// A socket that failed while programming is reported with the address it failed at,
+// never under a programming " OK !"; the good ones are verified.
+TEST(Gang27Program, ASocketThatFailsProgrammingIsToldWithItsAddress) {
   GangRun g("27c256:eprom,eprom+stuck=16.3,eprom,eprom", 0x00);
   g.run.keys.text(std::string(kSelect27256) + "2PY");
   EXPECT_THROW(g.run.start(), platform::KeysExhausted);
-  EXPECT_EQ(g.at(13, 41, 5), " OK !");
-  EXPECT_EQ(g.at(17, 41, 20), " # 2  Error at 00010");
+  EXPECT_EQ(g.at(13, 41, 5), "     ");
+  EXPECT_EQ(g.at(14, 41, 13), "Verifying ...");
+  EXPECT_EQ(g.at(17, 41, 19), " # 2  error at 0010");
   EXPECT_EQ(g.run.attribute(17, 41), 79);
   for (int s : {0, 2, 3}) EXPECT_EQ(g.at(16 + s, 41, 8), " # " + std::to_string(s + 1) + "  OK") << s;
+}
+
+// ESC stops a step: every socket it had not passed is told as failed at the address
+// reached, none as OK.
+TEST(Gang27Program, EscStopsAStepWithNoSocketPassed) {
+  struct Case {
+    const char* keys;
+    long idle_polls;  // where the ESC comes: at the next poll, or after that many empty polls
+    int row, column;
+    const char* line;  // socket 1's; the others alike
+  } cases[] = {
+      {"VY", 0, 14, 41, " # 1  Error at 00000"},
+      {"BY", 0, 14, 41, " # 1  Error at 0000"},
+      {"2AY", 260, 15, 46, "Error at 0100"},  // the blank check passed, programming stopped
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys);
+    GangRun g;
+    g.run.keys.text(std::string(kSelect27256) + c.keys);
+    if (c.idle_polls) {
+      g.run.keys.set_idle_polls(c.idle_polls);
+      g.run.keys.key(platform::keys::Esc);
+    } else {
+      g.run.keys.typed_ahead(platform::keys::Esc);
+    }
+    EXPECT_THROW(g.run.start(), platform::KeysExhausted);
+    for (int s = 0; s < 4; ++s) {
+      std::string line = c.line;
+      if (line[1] == '#') line[3] = char('1' + s);
+      EXPECT_EQ(g.at(c.row + s, c.column, int(line.size())), line) << s;
+      EXPECT_EQ(g.run.attribute(c.row + s, c.column), 79) << s;
+    }
+    EXPECT_FALSE(g.run.programmer.led_on());
+  }
 }
 
 // On the programmer with the current test, a tripped supply line is told in place of the

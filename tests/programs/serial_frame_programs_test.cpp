@@ -32,6 +32,32 @@ TEST(St62tProgram, AutoOfAnE65bWhoseEepromStaysBusyShowsTheEepromErrorAndNoProgr
   EXPECT_EQ(rows_with(run, "Verifying now..."), 0) << "the run ends at the failing step";
 }
 
+// A readout-protected part reads 00h, the erased value, everywhere: the blank check,
+// the program and the verify refuse it at the zone's first checked byte.
+TEST(St62tProgram, AReadoutProtectedPartIsRefusedNotReadAsBlank) {
+  struct Case {
+    const char* keys;
+    int row;
+    const char* text;
+  } cases[] = {
+      {"BY", 14, "Blank check error at 0880"},
+      {"PY", 14, "Program error ! at 0880"},
+      {"VY", 14, "Verify error at 0880"},
+      {"AY", 14, "Blank check error at 0880"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys);
+    frame_test::ProgramRun run("st62t-mcu");
+    run.opens_own_bus = true;
+    run.keys.set_idle_polls(10'000'000);
+    run.environment["DEVPROG_SIM_CHIP"] = "st62te15+secured";
+    run.keys.text(c.keys);
+    EXPECT_THROW(run.start(), platform::KeysExhausted);
+    EXPECT_EQ(run.row_text(c.row, 41, 41 + int(std::string(c.text).size()) - 1), c.text);
+    EXPECT_EQ(rows_with(run, " ok"), 0);
+  }
+}
+
 TEST(M34250Program, CompareListsAPlantedDifferenceInBothPasses) {
   frame_test::ProgramRun run("m34250-mcu");
   run.opens_own_bus = true;

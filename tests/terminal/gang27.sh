@@ -78,7 +78,7 @@ tm kill-session -t "$pane"
 start "27c256:eprom,eprom+stuck=16.0,eprom,eprom"
 load zero.bin B
 program
-screen | grep -qF " # 2  Error at 00010" || fail "socket 2 fails at 00010"
+screen | grep -qF " # 2  error at 0010" || fail "socket 2 fails programming at 0010"
 for s in 1 3 4; do
   screen | grep -qF " # $s  OK" || fail "socket $s verified"
 done

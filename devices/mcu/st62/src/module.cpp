@@ -129,6 +129,13 @@ int St62Module::walk(Walk kind) {
     return mcu_eprom::kFailed;
   }
   const std::uint32_t first = z.devstart, last = z.devstart + (*last_buffer - z.bufstart);
+  // A readout-protected part reads 00h, the erased value, wherever it is read: it is
+  // neither blank nor checkable, so no walk but the read runs on it.
+  if (kind != Walk::Read && protect_st62()) {
+    resultadr_ = first;
+    while (resultadr_ < last && reserved(resultadr_)) ++resultadr_;
+    return mcu_eprom::kFailed;
+  }
   power_up(kind == Walk::Program);
   int result = mcu_eprom::kOk;
   std::uint32_t a = first;

@@ -170,7 +170,10 @@ int Gang27Engine::progop(const Gang27Setting& s, const GangZone& z, const consol
       address(bus, curadr, true);
       if ((curadr & 0xFF) == 0) {
         show_counter(console_, kCounterRow, 72, "%05X", curadr);
-        if (intrup()) return false;
+        if (intrup()) {
+          records_.stop(curadr);
+          return false;
+        }
       }
       one_address(a, flash_prepass);
       if (flash_prepass) continue;
@@ -239,7 +242,10 @@ int Gang27Engine::verifyop(const Gang27Setting& s, const GangZone& z, const cons
   std::uint32_t curadr = z.devstart;
   int result = 0;
   for (std::uint32_t a = walk ? walk->first : 1; walk && a <= walk->last; ++a, ++curadr) {
-    if ((a & 0xFF) == 0 && intrup()) return 1;
+    if ((a & 0xFF) == 0 && intrup()) {
+      records_.stop(curadr);
+      return 1;
+    }
     address(bus, curadr, false);
     const std::uint8_t b = std::uint8_t(buffer.ReadBuffer(a));
     for (int k = 0; k < kSockets; ++k) {
@@ -271,7 +277,10 @@ int Gang27Engine::blankop(const Gang27Setting& s, const GangZone& z) {
   std::uint32_t curadr = z.devstart;
   int result = 0;
   for (std::uint32_t a = walk ? walk->first : 1; walk && a <= walk->last; ++a) {
-    if ((a & 0xFF) == 0 && intrup()) return 1;
+    if ((a & 0xFF) == 0 && intrup()) {
+      records_.stop(curadr);
+      return 1;
+    }
     address(bus, curadr, false);
     for (int k = 0; k < kSockets; ++k) {
       SocketRecord& r = records_.socket[std::size_t(k)];

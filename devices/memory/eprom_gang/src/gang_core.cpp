@@ -36,6 +36,14 @@ void SocketRecords::settle() {
   for (SocketRecord& r : socket) r.dead = r.failed;
 }
 
+void SocketRecords::stop(std::uint32_t address) {
+  for (SocketRecord& r : socket) {
+    if (r.failed) continue;
+    r.failed = r.dead = true;
+    r.address = address;
+  }
+}
+
 std::optional<PulsePolicy> gang_pulse_policy(const PolicyKey& k, int wsi_maker,
                                              std::span<const std::optional<DelayId>> dlytab) {
   if (k.speed < 0 || std::size_t(k.speed) >= dlytab.size() || !dlytab[std::size_t(k.speed)]) return std::nullopt;

@@ -21,6 +21,8 @@ using operations::Desk;
 using operations::OperationScreen;
 using operations::StepText;
 
+constexpr const char* kProgramFailure = " # %d  error at %04hX";
+
 std::string with_address(const char* format, int socket, std::uint32_t address) {
   char text[40];
   if (socket > 0)
@@ -45,14 +47,21 @@ struct Run {
     return true;
   }
   // One line per socket from `row`: the failing ones with their address (the line
-  // coloured to `colour_to`), the good ones with `good` and the LED on.
-  void socket_lines(int row, int column, const char* error, const char* good, int colour_to) {
+  // coloured to `colour_to`), the good ones with `good` and the LED on. A socket that
+  // failed programming (`programmed`) is told with its program failure instead.
+  void socket_lines(int row, int column, const char* error, const char* good, int colour_to,
+                    const eprom_gang::SocketRecords* programmed = nullptr) {
     for (int k = 0; k < kSockets; ++k) {
-      const eprom_gang::SocketRecord& rec = records().socket[std::size_t(k)];
+      const eprom_gang::SocketRecord* rec = &records().socket[std::size_t(k)];
+      const char* failure = error;
+      if (programmed && programmed->socket[std::size_t(k)].failed) {
+        rec = &programmed->socket[std::size_t(k)];
+        failure = kProgramFailure;
+      }
       const int at = row + k;
-      if (rec.failed) {
+      if (rec->failed) {
         console().put_color(at, column, at, colour_to, kFailed.colour);
-        screen.put(at, column, with_address(error, column == kFirstColumn ? k + 1 : 0, rec.address), kFailed);
+        screen.put(at, column, with_address(failure, column == kFirstColumn ? k + 1 : 0, rec->address), kFailed);
       } else {
         screen.put(at, column, with_address(good, column == kFirstColumn ? k + 1 : 0, 0), kFinished);
         m.program.port()->pins.ledon();
@@ -87,19 +96,24 @@ void prog_manu(Desk& desk, Gang27Menus& m) {
       for (int k = 0; k < kSockets; ++k) {
         run.console().put_color(14 + k, kFirstColumn, 14 + k, 60, kFailed.colour);
         run.screen.put(14 + k, kFirstColumn,
-                       with_address(" # %d  error at %04hX", k + 1, run.records().socket[std::size_t(k)].address), kFailed);
+                       with_address(kProgramFailure, k + 1, run.records().socket[std::size_t(k)].address), kFailed);
       }
       run.screen.errbeep();
       return;
     }
-    run.screen.put(13, kFirstColumn, " OK !", kFinished);
+    // A socket that failed while programming keeps that failure: no " OK !" for the pass,
+    // and its line tells the address it failed at whatever the verify reads.
+    const eprom_gang::SocketRecords programmed = run.records();
+    const bool all_programmed = std::none_of(programmed.socket.begin(), programmed.socket.end(),
+                                             [](const eprom_gang::SocketRecord& rec) { return rec.failed; });
+    if (all_programmed) run.screen.put(13, kFirstColumn, " OK !", kFinished);
     if (run.m.program.selection().mfgno == kGangCatalyst)
       for (int i = 0; i < 20; ++i) run.m.program.port()->delays.waitms(50);
     run.screen.put(14, kFirstColumn, "Verifying ...", kFinished);
     const int v = run.m.engine.verifyop(run.m.setting(), run.m.zone(), run.buffer());
-    run.socket_lines(16, kFirstColumn, " # %d  Error at %05hX", " # %d  OK", 60);
+    run.socket_lines(16, kFirstColumn, " # %d  Error at %05hX", " # %d  OK", 60, &programmed);
     // A failed verify is never rung in as a success.
-    if (v == 0)
+    if (v == 0 && all_programmed)
       run.screen.bel();
     else
       run.screen.errbeep();

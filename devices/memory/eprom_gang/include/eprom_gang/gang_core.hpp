@@ -49,6 +49,9 @@ struct SocketRecords {
   bool all_good() const;
   // After an address: a socket that failed there is out for good.
   void settle();
+  // The walk was stopped (ESC) at `address`: every socket still in it has not passed
+  // and fails there.
+  void stop(std::uint32_t address);
 };
 
 // How the pulses of one address go.
