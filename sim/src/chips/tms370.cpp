@@ -126,7 +126,10 @@ void Tms370Chip::latch_changed(Socket& socket, std::uint8_t code) {
     if (phase_ != Phase::Reset) reset_state(socket);
   } else if (phase_ == Phase::Reset || phase_ == Phase::Off) {
     // Mode high at the end of reset: the memories stay off and every cycle is a bus cycle.
-    if (mode_mv_ >= kModeHighMv) {
+    // A part that has stopped answering stays stopped through reset and power cycles.
+    if (stopped_) {
+      phase_ = Phase::Halted;
+    } else if (mode_mv_ >= kModeHighMv) {
       phase_ = Phase::VectorLow;
       held_ = BusCycle{false, 0x7FFF, 0};
     } else {
@@ -180,6 +183,7 @@ void Tms370Chip::release_cycle(Socket& socket) {
   completed_ = true;
   if (part_.halt_after && cycles_ >= std::uint64_t(*part_.halt_after)) {
     phase_ = Phase::Halted;
+    stopped_ = true;
     return;
   }
   if (c.write)
