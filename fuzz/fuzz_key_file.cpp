@@ -9,10 +9,24 @@
 
 #include "mcs51_encryption/key_table.hpp"
 
+namespace {
+
+// The run's key file, removed when the run ends.
+struct KeyFile {
+  KeyFile() : path(std::filesystem::temp_directory_path() / ("fuzz-key-" + std::to_string(::getpid()) + ".bin")) {}
+  ~KeyFile() {
+    std::error_code ec;
+    std::filesystem::remove(path, ec);
+  }
+  std::filesystem::path path;
+};
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 1) return 0;
-  static const std::filesystem::path path =
-      std::filesystem::temp_directory_path() / ("fuzz-key-" + std::to_string(::getpid()) + ".bin");
+  static const KeyFile file;
+  const std::filesystem::path& path = file.path;
   std::ofstream(path, std::ios::binary | std::ios::trunc)
       .write(reinterpret_cast<const char*>(data + 1), std::streamsize(size - 1));
   static constexpr int kHeld[] = {32, 64, 128};

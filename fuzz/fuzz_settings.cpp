@@ -14,13 +14,21 @@
 
 namespace {
 
+// The run's own directory, removed when the run ends.
+struct Scratch {
+  Scratch() : path(std::filesystem::temp_directory_path() / ("fuzz-settings-" + std::to_string(::getpid()))) {
+    std::filesystem::create_directories(path);
+  }
+  ~Scratch() {
+    std::error_code ec;
+    std::filesystem::remove_all(path, ec);
+  }
+  std::filesystem::path path;
+};
+
 const std::filesystem::path& scratch() {
-  static const std::filesystem::path dir = [] {
-    auto d = std::filesystem::temp_directory_path() / ("fuzz-settings-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(d);
-    return d;
-  }();
-  return dir;
+  static const Scratch dir;
+  return dir.path;
 }
 
 }  // namespace
