@@ -162,6 +162,12 @@ TEST(ReadmeDescriptions, ARefusedDescriptionGivesItsReason) {
                 "bits 0-81"},
            Case{"tms370-mcu", "tms370c710a+pulse=x",
                 "DEVPROG_SIM_CHIP=tms370c710a+pulse=x: \"pulse=x\": pulse=MS, 0 to 100000 ms expected"},
+           Case{"tms370-mcu", "tms370c710a+stuck=0x9000.1",
+                "DEVPROG_SIM_CHIP=tms370c710a+stuck=0x9000.1: stuck=0x9000.1: no such cell; EEPROM 1F00-1FFFh, "
+                "EPROM 7000-7FFFh, bits 0-7"},
+           Case{"tms370-mcu", "tms370c610a+stuck=0x1F00.0",
+                "DEVPROG_SIM_CHIP=tms370c610a+stuck=0x1F00.0: stuck=0x1F00.0: no such cell; EEPROM none, "
+                "EPROM 7000-7FFFh, bits 0-7"},
        })
     EXPECT_EQ(refusal(c.program, c.description), c.message) << c.program;
 }

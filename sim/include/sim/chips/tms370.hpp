@@ -148,5 +148,8 @@ class Tms370Chip final : public ChipModel {
 
 // The part a DEVPROG_SIM_CHIP text describes, or null.
 std::unique_ptr<Tms370Chip> make_tms370_chip(std::string_view description);
+// The same, with `error` saying why a description is refused where it names a cell the
+// part does not have.
+std::unique_ptr<Tms370Chip> make_tms370_chip(std::string_view description, std::string& error);
 
 }  // namespace sim::chips
