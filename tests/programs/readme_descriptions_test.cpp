@@ -157,6 +157,9 @@ TEST(ReadmeDescriptions, ARefusedDescriptionGivesItsReason) {
            Case{"psd3xx-periph", "psd3xx:blank+stuck=x.1",
                 "DEVPROG_SIM_CHIP=psd3xx:blank+stuck=x.1: \"stuck=x.1\": stuck=ROW.BIT, ROW decimal or hex after 0x, "
                 "BIT decimal expected"},
+           Case{"psd3xx-periph", "psd3xx:blank+stuck=1000000.0",
+                "DEVPROG_SIM_CHIP=psd3xx:blank+stuck=1000000.0: stuck=1000000.0: no such cell; EPROM 0-32767, bits "
+                "0-7"},
            Case{"gal16v8-pld", "gal16v8:a+stuck=99.99",
                 "DEVPROG_SIM_CHIP=gal16v8:a+stuck=99.99: stuck=99.99: no such cell; rows 0-32 hold bits 0-63, row 60 "
                 "bits 0-81"},
