@@ -8,7 +8,7 @@ seconds=${1:-30}
 command -v clang++ >/dev/null || { echo "fuzz: clang++ is not installed" >&2; exit 1; }
 CXX=clang++ cmake -S "$top" -B "$build" -G Ninja -DSUITE_BUILD_FUZZ=ON -DSUITE_BUILD_TESTS=OFF \
   -DSUITE_BUILD_BENCH=OFF >/dev/null
-targets=(fuzz_intel_hex fuzz_srec fuzz_binary fuzz_jedec)
+targets=(fuzz_intel_hex fuzz_srec fuzz_binary fuzz_jedec fuzz_pof fuzz_prg fuzz_pic_hex fuzz_settings fuzz_key_file)
 cmake --build "$build" -j "${SUITE_FUZZ_JOBS:-4}" --target "${targets[@]}"
 for t in "${targets[@]}"; do
   corpus=$(mktemp -d)

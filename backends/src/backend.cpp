@@ -6,6 +6,7 @@
 #include "platform/port_ioport.hpp"
 #include "platform/port_ppdev.hpp"
 #include "platform/port_trace.hpp"
+#include "sim/part_description.hpp"
 #include "sim/programmer.hpp"
 
 namespace backends {
@@ -17,9 +18,15 @@ platform::PortBusResult open_simulator(const platform::EnvLookup& env, const Bac
   auto programmer = std::make_unique<sim::SimulatedProgrammer>(std::move(config.config));
   const std::string chip = env(kEnvSimChip).value_or("");
   // "none" empties the socket; unset, the program's blank part for the selected type.
+  std::string why;
   std::unique_ptr<sim::ChipModel> model =
-      options.chip_factory && chip != kSimChipNone ? options.chip_factory(chip) : nullptr;
-  if (!model && !chip.empty() && chip != kSimChipNone) return platform::PortBusResult::refused(std::string(kEnvSimChip) + "=" + chip + ": no such chip model");
+      options.chip_factory && chip != kSimChipNone ? options.chip_factory(chip, why) : nullptr;
+  if (!model && !chip.empty() && chip != kSimChipNone) {
+    // The family's reason, else the grammar's, else the name is no model of this program.
+    if (why.empty()) why = sim::grammar_error(chip);
+    return platform::PortBusResult::refused(std::string(kEnvSimChip) + "=" + chip + ": " +
+                                            (why.empty() ? "no such chip model" : why));
+  }
   if (model) programmer->plug(std::move(model));
   if (options.simulator_opened) options.simulator_opened(*programmer);
   return {std::move(programmer), {}};
@@ -85,11 +92,22 @@ shell::OpenedPort open_program_port(const platform::EnvLookup& env, const shell:
   platform::PortBusResult opened = open_port_bus(env, options);
   shell::OpenedPort port{std::move(opened.bus), std::move(opened.error), {}};
   if (simulator)
+    port.breach_note = [simulator, seen = std::size_t(0)]() mutable -> std::string {
+      const std::vector<sim::Breach>& log = simulator->breaches().entries();
+      if (seen > log.size()) seen = 0;  // the log was taken
+      if (seen == log.size()) return {};
+      std::string note = "Breach: " + log[seen].note();
+      if (log.size() - seen > 1) note += " (+" + std::to_string(log.size() - seen - 1) + ")";
+      seen = log.size();
+      return note;
+    };
+  if (simulator)
     port.replug = [simulator, env, factory = request.chip_factory] {
       simulator->unplug();
       const std::string description = env(kEnvSimChip).value_or("");
       if (description == kSimChipNone || !factory) return;
-      if (auto part = factory(description)) simulator->plug(std::move(part));
+      std::string why;
+      if (auto part = factory(description, why)) simulator->plug(std::move(part));
     };
   return port;
 }

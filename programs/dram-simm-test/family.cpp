@@ -52,12 +52,11 @@ class DramFamily final : public Family {
 
   // A module of the selected type in its adaptor, healthy unless DEVPROG_SIM_CHIP says
   // otherwise.
-  std::unique_ptr<sim::ChipModel> simulated_part(const device::Selection& selection,
-                                                 std::string_view description) override {
+  std::unique_ptr<sim::ChipModel> described_part(const device::Selection& selection,
+                                                 std::string_view description, std::string& error) override {
     const std::optional<LoadedType> type = dram_simm::load_module_type(selection.mfgno);
     if (!type) return nullptr;
     const ModuleTypeEntry& e = type->entry;
-    std::string error;
     return sim::chips::make_simm({e.pins, e.rows, e.cols, e.width, e.banks}, description, error);
   }
 };

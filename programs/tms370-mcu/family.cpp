@@ -47,8 +47,9 @@ class Tms370Family final : public Family {
   }
 
   // A blank part of the selected type unless DEVPROG_SIM_CHIP names one.
-  std::unique_ptr<sim::ChipModel> simulated_part(const device::Selection& s, std::string_view description) override {
-    if (!description.empty()) return sim::chips::make_tms370_chip(description);
+  std::unique_ptr<sim::ChipModel> described_part(const device::Selection& s, std::string_view description,
+                                                 std::string& error) override {
+    if (!description.empty()) return sim::chips::make_tms370_chip(description, error);
     const char* name = variables_ ? variables_->tables().type_name(s.mfgno, s.typno) : nullptr;
     if (!name) return nullptr;
     std::string model(name);

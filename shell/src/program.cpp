@@ -220,15 +220,16 @@ void Program::open_port() {
     PortRequest request;
     request.voltages = port_profile_.pins.voltages;
     request.base = default_base_.value_or(io_.ioadr());
-    request.chip_factory = [this](std::string_view description) -> std::unique_ptr<sim::ChipModel> {
+    request.chip_factory = [this](std::string_view description, std::string& error) -> std::unique_ptr<sim::ChipModel> {
       plugged_type_.emplace(selection_.mfgno, selection_.typno);
-      return family_ ? family_->simulated_part(selection_, description) : nullptr;
+      return family_ ? family_->described_part(selection_, description, error) : nullptr;
     };
     if (!environment_.open_bus) refuse("no programmer port");
     OpenedPort opened = environment_.open_bus(environment_.env, request);
     if (!opened) refuse(opened.error);
     owned_bus_ = std::move(opened.bus);
     replug_ = std::move(opened.replug);
+    breach_note_ = std::move(opened.breach_note);
     bus_ = owned_bus_.get();
   }
   port_ = std::make_unique<port::Port>(port_profile_, *bus_);
@@ -321,7 +322,10 @@ void Program::key_loop() {
     std::uint16_t key = console_.getkey();
     if (menu.x_prefix != XPrefix::None && key == 'X') {
       key = console_.getkey();
-      if (!x_prefix(key)) continue;
+      if (!x_prefix(key)) {
+        note_breaches();
+        continue;
+      }
     }
     if (echoes(menu.echo, key)) console_.vid_printf("%c", int(key));
     const std::uint16_t folded = fold_key(key);
@@ -333,7 +337,19 @@ void Program::key_loop() {
     if (!command(folded)) return;
     if (menu.service_sequence && folded == 'U') service_sequence();
     if (redraws_after(menu, folded)) draw_main_screen();
+    note_breaches();
   }
+}
+
+void Program::note_breaches() {
+  if (!breach_note_) return;
+  const std::string note = breach_note_();
+  if (note.empty()) return;
+  constexpr std::uint16_t kNoteAttribute = 0x4F;
+  const int prompt_row = profile_.menu.prompt_row;
+  const int row = prompt_row == 24 ? 23 : 24;
+  console_.clscrn(row, 0, row, 79);
+  console_.attrib(row, 0, std::string_view(note).substr(0, 80), kNoteAttribute);
 }
 
 void Program::memory_warning() {

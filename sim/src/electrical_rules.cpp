@@ -45,6 +45,10 @@ std::string Breach::text() const {
   return t;
 }
 
+std::string Breach::note() const {
+  return (part.empty() ? "" : part + ", ") + pin + ": " + std::string(rule_text(rule));
+}
+
 std::string BreachLog::report() const {
   std::string lines;
   for (const Breach& b : entries_) lines += b.text() + "\n";

@@ -32,28 +32,41 @@ std::optional<Cell> parse_cell(std::string_view text) {
   return Cell{int(*row), int(*bit)};
 }
 
-// A fault of the shared vocabulary; false for a flag that is the model's own.
-std::optional<bool> apply_fault(PartFaults& faults, std::string_view key, std::string_view value, bool bare) {
+// A fault of the shared vocabulary; false for a flag that is the model's own; nothing,
+// with `expected` saying what its value should be, for a value that does not fit.
+std::optional<bool> apply_fault(PartFaults& faults, std::string_view key, std::string_view value, bool bare,
+                                std::string& expected) {
   if (bare && (key == "secured" || key == "locked")) return faults.secured = true;
   if (key == "id") {
     auto id = parse_number(value, 16);
+    expected = "id=HH, the identification in hex (at most 8 digits)";
     if (!id || *id < 0 || *id > 0xFFFFFFFF) return std::nullopt;
     faults.id = std::uint32_t(*id);
     return true;
   }
   if (key == "stuck" || key == "slow") {
     auto cell = parse_cell(value);
+    expected = std::string(key) + "=ROW.BIT, ROW decimal or hex after 0x, BIT decimal";
     if (!cell) return std::nullopt;
     (key == "stuck" ? faults.stuck : faults.slow).push_back(*cell);
     return true;
   }
   if (key == "pulse") {
     auto ms = parse_number(value, 10);
+    expected = "pulse=MS, 0 to 100000 ms";
     if (!ms || *ms < 0 || *ms > 100000) return std::nullopt;
     faults.pulse_ms = int(*ms);
     return true;
   }
   return false;
+}
+
+// "MODEL+FLAGS" as "MODEL:blank+FLAGS", the single-socket form the PROM-mode parts take.
+std::string with_blank_kind(std::string_view description) {
+  std::string text(description);
+  const std::size_t plus = text.find('+');
+  if (text.find(':') == std::string::npos && plus != std::string::npos) text.insert(plus, ":blank");
+  return text;
 }
 
 }  // namespace
@@ -63,12 +76,19 @@ std::optional<ModelDescription> parse_model_description(std::string_view text, s
   const std::size_t colon = text.find(':');
   d.model = std::string(text.substr(0, colon));
   if (d.model.empty()) {
-    error = "no model named";
+    error = "no model named before \":\"";
+    return std::nullopt;
+  }
+  if (const std::size_t plus = d.model.find_first_of("+=,"); plus != std::string::npos) {
+    error = "\"" + d.model.substr(plus) + "\" after the model's name: flags follow a kind, as in " +
+            d.model.substr(0, plus) + ":KIND+FLAGS";
     return std::nullopt;
   }
   if (colon == std::string_view::npos) return d;
   d.per_socket = true;
+  int position = 0;
   for (std::string_view socket : split(text.substr(colon + 1), ',')) {
+    ++position;
     if (socket == "-") {
       d.sockets.emplace_back();
       continue;
@@ -77,16 +97,17 @@ std::optional<ModelDescription> parse_model_description(std::string_view text, s
     PartDescription part;
     part.kind = std::string(words[0]);
     if (part.kind.empty()) {
-      error = "a part description needs a kind or -";
+      error = "socket " + std::to_string(position) + " (\"" + std::string(socket) + "\"): a kind or - expected";
       return std::nullopt;
     }
     for (std::size_t i = 1; i < words.size(); ++i) {
       const std::size_t eq = words[i].find('=');
       const std::string_view key = words[i].substr(0, eq);
       const std::string_view value = eq == std::string_view::npos ? std::string_view{} : words[i].substr(eq + 1);
-      const std::optional<bool> fault = apply_fault(part.faults, key, value, eq == std::string_view::npos);
+      std::string expected;
+      const std::optional<bool> fault = apply_fault(part.faults, key, value, eq == std::string_view::npos, expected);
       if (!fault) {
-        error = "bad value in " + std::string(words[i]);
+        error = "\"" + std::string(words[i]) + "\": " + expected + " expected";
         return std::nullopt;
       }
       if (!*fault) part.flags.emplace_back(std::string(key), std::string(value));
@@ -121,11 +142,8 @@ std::optional<PartDescription> single_part(std::string_view description, std::st
 }
 
 std::optional<SingleSocket> single_socket(std::string_view description) {
-  std::string text(description);
-  const std::size_t plus = text.find('+');
-  if (text.find(':') == std::string::npos && plus != std::string::npos) text.insert(plus, ":blank");
   std::string error;
-  const std::optional<ModelDescription> d = parse_model_description(text, error);
+  const std::optional<ModelDescription> d = parse_model_description(with_blank_kind(description), error);
   if (!d || (d->per_socket && d->sockets.size() != 1)) return std::nullopt;
   SingleSocket s{d->model};
   if (d->per_socket) {
@@ -133,6 +151,12 @@ std::optional<SingleSocket> single_socket(std::string_view description) {
     s.part = d->sockets[0];
   }
   return s;
+}
+
+std::string grammar_error(std::string_view description) {
+  std::string error;
+  if (description.empty() || parse_model_description(with_blank_kind(description), error)) return {};
+  return error;
 }
 
 }  // namespace sim

@@ -78,7 +78,7 @@ class NamedChip final : public sim::ChipModel {
 
 TEST(PortBackend, TheNamedChipIsPluggedIn) {
   backends::BackendOptions options;
-  options.chip_factory = [](std::string_view name) -> std::unique_ptr<sim::ChipModel> {
+  options.chip_factory = [](std::string_view name, std::string&) -> std::unique_ptr<sim::ChipModel> {
     if (name == "blank") return std::make_unique<NamedChip>();
     return nullptr;
   };

@@ -23,6 +23,10 @@ class OnPrinterPortProgrammer final : public programs::Family {
                                                  std::string_view description) override {
     return inner_->simulated_part(selection, description);
   }
+  std::unique_ptr<sim::ChipModel> described_part(const device::Selection& selection, std::string_view description,
+                                                 std::string& error) override {
+    return inner_->described_part(selection, description, error);
+  }
   std::optional<operations::ScreenSet> operation_screens() const override { return inner_->operation_screens(); }
   programs::FuseMapProvider* fuse_map() override { return inner_->fuse_map(); }
   void fit_desk(shell::Program& program, operations::Desk& desk) override { inner_->fit_desk(program, desk); }

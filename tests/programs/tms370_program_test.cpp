@@ -83,6 +83,21 @@ TEST(Tms370Program, APartThatStopsAnsweringMidWalkIsADeviceError) {
   expect_unpowered(t.run);
 }
 
+// A part that has stopped answering stays stopped through the next power cycle: AUTO's
+// erase after the failed blank check is the device error too, never " OK !".
+TEST(Tms370Program, APartThatHasStoppedAnsweringFailsTheAutoErase) {
+  Tms370Run t("tms370c710a+halt=100");
+  t.run.keys.text("AY");
+  EXPECT_THROW(t.run.start(), platform::KeysExhausted);
+  EXPECT_EQ(t.run.row_text(12, 41, 51), "EEPROM part");
+  EXPECT_EQ(t.run.row_text(14, 41, 69), "Error while accessing Device!");
+  EXPECT_EQ(t.run.row_text(15, 41, 55), "Erasing now... ");
+  EXPECT_EQ(t.run.row_text(15, 56, 59), "    ");
+  EXPECT_EQ(t.run.row_text(16, 41, 69), "Error while accessing Device!");
+  EXPECT_FALSE(t.shows("OK !"));
+  expect_unpowered(t.run);
+}
+
 // A cell that will not program: 25 pulses, then the program error at its address;
 // the bytes before it are programmed.
 TEST(Tms370Program, AStuckCellIsAProgramErrorAtItsAddress) {

@@ -381,4 +381,33 @@ TEST(GalCatalog, NamesAndDescriptions) {
     EXPECT_FALSE(sim::chips::make_gal_chip(bad)) << bad;
 }
 
+// A fault names a cell the part has (the array rows, the user signature after them, the
+// architecture row) or the description is refused with the word and what was expected.
+TEST(GalCatalog, CellsOutsideThePartAreRefusedWithTheReason) {
+  struct Case {
+    const char* description;
+    const char* reason;  // empty: accepted
+  };
+  for (const Case& c : {
+           Case{"gal16v8:a+stuck=99.99", "stuck=99.99: no such cell; rows 0-32 hold bits 0-63, row 60 bits 0-81"},
+           Case{"gal16v8:a+stuck=31.64", "stuck=31.64: no such cell; rows 0-32 hold bits 0-63, row 60 bits 0-81"},
+           Case{"gal16v8:a+slow=33.0", "slow=33.0: no such cell; rows 0-32 hold bits 0-63, row 60 bits 0-81"},
+           Case{"gal16v8:a+stuck=58.3", "stuck=58.3: no such cell; rows 0-32 hold bits 0-63, row 60 bits 0-81"},
+           Case{"gal20v8:first+stuck=41.0", "stuck=41.0: no such cell; rows 0-40 hold bits 0-63, row 60 bits 0-81"},
+           Case{"gal16v8:a,b", "kind \"b\": first, a or - expected"},
+           Case{"gal16v8:a+shiny", "\"shiny\": not a V8 part's flag (algo=N, ns, sig=16 hex digits, id, stuck, slow, "
+                                   "pulse, secured)"},
+           Case{"gal16v8:a+stuck=x.1", "\"stuck=x.1\": stuck=ROW.BIT, ROW decimal or hex after 0x, BIT decimal expected"},
+           Case{"gal16v8+stuck=3.5", "\"+stuck=3.5\" after the model's name: flags follow a kind, as in gal16v8:KIND+FLAGS"},
+           Case{"gal16v8:a+stuck=31.63", ""},
+           Case{"gal16v8:a+stuck=32.0", ""},
+           Case{"gal20v8:a+stuck=40.63+slow=60.81", ""},
+       }) {
+    std::string error;
+    const auto gang = sim::chips::make_gal_gang(c.description, error);
+    EXPECT_EQ(bool(gang), *c.reason == 0) << c.description;
+    EXPECT_EQ(error, c.reason) << c.description;
+  }
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "device/module.hpp"
@@ -29,6 +30,11 @@ class DeviceFamily {
   virtual std::unique_ptr<sim::ChipModel> simulated_part(const device::Selection& selection,
                                                          std::string_view description) {
     return nullptr;
+  }
+  // The same, with `error` saying why a description is refused; the frame asks this one.
+  virtual std::unique_ptr<sim::ChipModel> described_part(const device::Selection& selection,
+                                                         std::string_view description, std::string& error) {
+    return simulated_part(selection, description);
   }
   // The buffer plan, asked before the buffer is allocated; nothing: the deliverable's row.
   virtual std::optional<BufferPlan> buffer_plan() { return std::nullopt; }

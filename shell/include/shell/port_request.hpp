@@ -29,6 +29,9 @@ struct OpenedPort {
   // Set when the bus is the simulated programmer: its socket takes the part of the type
   // now selected, made again through the chip factory.
   std::function<void()> replug;
+  // Set when the bus is the simulated programmer: a one-line note of the electrical-rule
+  // breaches its parts recorded since the last call, empty when there were none.
+  std::function<std::string()> breach_note;
 
   explicit operator bool() const { return bus != nullptr; }
 };

@@ -106,6 +106,9 @@ class Program {
   int& card_ok() { return cardok; }
   // The simulated socket made again for the selected type (a module's own type menu).
   void replug_simulated_part();
+  // The note of the electrical rules the last command broke on a simulated part, on the
+  // row above the prompt (the bottom row when the prompt sits higher).
+  void note_breaches();
 
  private:
   struct Ended {
@@ -167,6 +170,7 @@ class Program {
   std::map<MenuAction, MenuHandler> menus_;
   std::unique_ptr<DeviceFamily> family_;
   std::function<void()> replug_;  // a new part in the simulated socket, when the run opened the simulator
+  std::function<std::string()> breach_note_;  // the simulator's note of breaches since the last ask
   std::optional<std::pair<int, int>> plugged_type_;  // the type the simulated part was made for
 };
 

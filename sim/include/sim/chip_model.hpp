@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "platform/port_bus.hpp"
@@ -38,7 +39,15 @@ class ChipModel {
   virtual RunLoop run_loop() const { return nullptr; }
 };
 
-// Makes the model a name stands for (DEVPROG_SIM_CHIP), or null for an unknown name.
-using ChipFactory = std::function<std::unique_ptr<ChipModel>(std::string_view name)>;
+// The adaptor with nothing in its socket (a description's "-").
+class EmptySocket final : public ChipModel {
+ public:
+  void latch_changed(Socket&, std::uint8_t) override {}
+  bool acts_on(std::uint8_t) const override { return false; }
+};
+
+// Makes the model a name stands for (DEVPROG_SIM_CHIP), or null for a name it refuses,
+// with `error` saying why when the factory knows.
+using ChipFactory = std::function<std::unique_ptr<ChipModel>(std::string_view name, std::string& error)>;
 
 }  // namespace sim

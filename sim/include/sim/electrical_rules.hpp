@@ -42,6 +42,8 @@ struct Breach {
   std::string part;           // which part: "TEXTOOL 2" on a gang adaptor, else empty
   // "TEXTOOL 1: pin edit (socket pin 12) at 14.00 V, 12.345 ms: <rule> (<detail>)".
   std::string text() const;
+  // The part, the pin and the rule alone: "TEXTOOL 1, edit (socket pin 12): <rule>".
+  std::string note() const;
 };
 
 struct SupplyRule {

@@ -73,6 +73,10 @@ struct SingleSocket {
   std::optional<PartDescription> part;  // nothing: the catalog's part as it is
 };
 std::optional<SingleSocket> single_socket(std::string_view description);
+
+// Why a description does not follow the grammar (the word and what was expected; a
+// "MODEL+FLAGS" taken as "MODEL:blank+FLAGS"), empty when it does.
+std::string grammar_error(std::string_view description);
 // A part with the shared faults of its description: the byte its identification shows
 // (nothing when it does not fit a byte), the stuck and slow cells, the pulse it needs,
 // its protection.

@@ -39,11 +39,28 @@ std::optional<Needs> signature_needs(const std::array<std::uint8_t, 8>& sig) {
   return Needs{5000 + 500 * int(vpp), kPulse[pulse], kErase[erase]};
 }
 
-std::optional<GalPart> socket_part(GalFamily family, const PartDescription& d) {
+// The cells a stuck or slow fault names must be the part's: the array rows, the user
+// signature after them and the architecture row.
+bool cells_exist(const GalPart& part, const std::vector<std::pair<int, int>>& cells, std::string_view fault,
+                 std::string& error) {
+  for (const auto& [row, bit] : cells) {
+    if (gal_cell_fuse(part, row, bit)) continue;
+    error = std::string(fault) + "=" + std::to_string(row) + "." + std::to_string(bit) + ": no such cell; rows 0-" +
+            std::to_string(part.input_lines) + " hold bits 0-" + std::to_string(kGalRowBits - 1) + ", row " +
+            std::to_string(kGalArchRow) + " bits 0-" + std::to_string(kGalArchBits - 1);
+    return false;
+  }
+  return true;
+}
+
+std::optional<GalPart> socket_part(GalFamily family, const PartDescription& d, std::string& error) {
   GalGeneration generation;
   if (d.kind == "first") generation = GalGeneration::First;
   else if (d.kind == "a") generation = GalGeneration::A;
-  else return std::nullopt;
+  else {
+    error = "kind \"" + d.kind + "\": first, a or - expected";
+    return std::nullopt;
+  }
   int algorithm = generation == GalGeneration::A ? 2 : 1;
   bool ns = false;
   std::optional<std::array<std::uint8_t, 8>> signature;
@@ -52,18 +69,26 @@ std::optional<GalPart> socket_part(GalFamily family, const PartDescription& d) {
       ns = true;
     } else if (key == "algo") {
       auto code = parse_number(value, 10);
-      if (!code || *code < 0 || *code > 127) return std::nullopt;
+      if (!code || *code < 0 || *code > 127) {
+        error = "algo=" + value + ": an algorithm code 0-127 expected";
+        return std::nullopt;
+      }
       algorithm = int(*code);
     } else if (key == "sig") {
-      if (value.size() != 16) return std::nullopt;
       std::array<std::uint8_t, 8> bytes{};
-      for (std::size_t k = 0; k < 8; ++k) {
+      for (std::size_t k = 0; k < 8 && value.size() == 16; ++k) {
         auto byte = parse_number(std::string_view(value).substr(2 * k, 2), 16);
-        if (!byte) return std::nullopt;
+        if (!byte) break;
         bytes[k] = std::uint8_t(*byte);
+        if (k == 7) signature = bytes;
       }
-      signature = bytes;
+      if (!signature) {
+        error = "sig=" + value + ": 16 hex digits expected";
+        return std::nullopt;
+      }
     } else {
+      error = "\"" + key + (value.empty() ? "" : "=" + value) +
+              "\": not a V8 part's flag (algo=N, ns, sig=16 hex digits, id, stuck, slow, pulse, secured)";
       return std::nullopt;
     }
   }
@@ -79,7 +104,13 @@ std::optional<GalPart> socket_part(GalFamily family, const PartDescription& d) {
   }
   std::uint8_t shown = part.signature[2];
   std::optional<GalPart> faulty = with_faults(part, d.faults, shown);
-  if (faulty) faulty->signature[2] = shown;
+  if (!faulty) {
+    error = "id=HH: the device code is a byte";
+    return std::nullopt;
+  }
+  if (!cells_exist(*faulty, faulty->stuck, "stuck", error) || !cells_exist(*faulty, faulty->slow, "slow", error))
+    return std::nullopt;
+  faulty->signature[2] = shown;
   return faulty;
 }
 
@@ -109,20 +140,34 @@ GalPart gal_part(GalFamily family, GalGeneration generation) {
   return gal_part(family, generation, generation == GalGeneration::A ? 2 : 1);
 }
 
-std::unique_ptr<GalGang> make_gal_gang(std::string_view name) {
-  std::string error;
+std::unique_ptr<GalGang> make_gal_gang(std::string_view name, std::string& error) {
   const std::optional<ModelDescription> d = parse_model_description(name, error);
   if (!d) return nullptr;
   GalFamily family;
   if (d->model == "gal16v8") family = GalFamily::V16;
   else if (d->model == "gal20v8") family = GalFamily::V20;
-  else return nullptr;
+  else {
+    error = "no V8 gang model " + d->model + " (gal16v8, gal20v8)";
+    return nullptr;
+  }
+  if (d->sockets.size() > kGangSockets) {
+    error = "four sockets at most";
+    return nullptr;
+  }
   const GalWiring wiring = family == GalFamily::V16 ? gal16v8_gang_wiring() : gal20v8_gang_wiring();
 
-  const std::optional<GangParts> parts = socket_parts<GalPart, kGangSockets>(
-      *d, gal_part(family, GalGeneration::First), [family](const PartDescription& p) { return socket_part(family, p); });
+  const std::optional<GangParts> parts =
+      socket_parts<GalPart, kGangSockets>(*d, gal_part(family, GalGeneration::First),
+                                          [family, &error](const PartDescription& p) { return socket_part(family, p, error); });
   return parts ? std::make_unique<GalGang>(wiring, *parts) : nullptr;
 }
+
+std::unique_ptr<GalGang> make_gal_gang(std::string_view name) {
+  std::string error;
+  return make_gal_gang(name, error);
+}
+
+std::unique_ptr<ChipModel> make_gal_chip(std::string_view name, std::string& error) { return make_gal_gang(name, error); }
 
 std::unique_ptr<ChipModel> make_gal_chip(std::string_view name) { return make_gal_gang(name); }
 

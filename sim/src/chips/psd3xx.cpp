@@ -200,6 +200,7 @@ std::unique_ptr<ChipModel> make_psd3xx(const Psd3Geometry& g, std::string_view d
   EpromPart eprom;
   eprom.cells = g.eprom_bytes;
   eprom.pulse_ns = kEpromPulseNs;
+  if (!stuck_inside(f->stuck, g.eprom_bytes, error)) return nullptr;
   eprom.stuck = f->stuck;
   return std::make_unique<Psd3>(g, std::move(eprom), f->id, f->marginal);
 }

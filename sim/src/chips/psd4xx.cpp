@@ -254,6 +254,7 @@ std::unique_ptr<ChipModel> make_psd4xx(std::uint32_t eprom_bytes, std::string_vi
   EpromPart eprom;
   eprom.cells = eprom_bytes * std::uint32_t(pages);
   eprom.pulse_ns = kEpromPulseNs;
+  if (!stuck_inside(f->stuck, eprom.cells, error)) return nullptr;
   eprom.stuck = f->stuck;
   return std::make_unique<Psd4>(eprom_bytes, pages, std::move(eprom), f->id, f->secured, f->marginal);
 }

@@ -62,6 +62,16 @@ std::optional<PsdFaults> psd_faults(const PsdModel& m, std::string_view descript
   return f;
 }
 
+bool stuck_inside(const std::vector<Cell>& stuck, std::uint32_t cells, std::string& error) {
+  for (const Cell& c : stuck) {
+    if (std::uint32_t(c.row) < cells && c.bit <= 7) continue;
+    error = "stuck=" + std::to_string(c.row) + "." + std::to_string(c.bit) + ": no such cell; " +
+            (cells ? "EPROM 0-" + std::to_string(cells - 1) + ", bits 0-7" : "no EPROM");
+    return false;
+  }
+  return true;
+}
+
 PartRules psd_rules(int vcc_min_mv, const char* mode_vop, const char* ctrl_vop, std::uint64_t clear_ns) {
   constexpr int kSupplyMaxMv = 6500, kAbsMaxMv = 7000, kVopMaxMv = 13500, kVopProgrammingMv = 11500;
   PartRules r;

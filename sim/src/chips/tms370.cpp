@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 
 #include "sim/latch_map.hpp"
 #include "sim/part_description.hpp"
@@ -126,7 +127,10 @@ void Tms370Chip::latch_changed(Socket& socket, std::uint8_t code) {
     if (phase_ != Phase::Reset) reset_state(socket);
   } else if (phase_ == Phase::Reset || phase_ == Phase::Off) {
     // Mode high at the end of reset: the memories stay off and every cycle is a bus cycle.
-    if (mode_mv_ >= kModeHighMv) {
+    // A part that has stopped answering stays stopped through reset and power cycles.
+    if (stopped_) {
+      phase_ = Phase::Halted;
+    } else if (mode_mv_ >= kModeHighMv) {
       phase_ = Phase::VectorLow;
       held_ = BusCycle{false, 0x7FFF, 0};
     } else {
@@ -180,6 +184,7 @@ void Tms370Chip::release_cycle(Socket& socket) {
   completed_ = true;
   if (part_.halt_after && cycles_ >= std::uint64_t(*part_.halt_after)) {
     phase_ = Phase::Halted;
+    stopped_ = true;
     return;
   }
   if (c.write)
@@ -357,14 +362,38 @@ void Tms370Chip::forward_breaches(Socket& socket) {
 }
 
 std::unique_ptr<Tms370Chip> make_tms370_chip(std::string_view description) {
+  std::string error;
+  return make_tms370_chip(description, error);
+}
+
+std::unique_ptr<Tms370Chip> make_tms370_chip(std::string_view description, std::string& error) {
   const std::string text =
       description.find(':') == std::string_view::npos ? "tms370:" + std::string(description) : std::string(description);
-  std::string error;
   const auto model = parse_model_description(text, error);
   if (!model || model->model != "tms370" || model->sockets.size() != 1 || !model->sockets[0]) return nullptr;
   const PartDescription& d = *model->sockets[0];
   auto part = tms370_part(d.kind);
   if (!part || d.faults.id || !d.faults.slow.empty() || d.faults.pulse_ms || d.faults.secured) return nullptr;
+  // A stuck cell is a bit of the part's EEPROM or EPROM.
+  const auto inside = [](std::uint32_t a, std::uint32_t start, std::uint32_t size) {
+    return a >= start && a - start < size;
+  };
+  for (const Cell& c : d.faults.stuck) {
+    const auto a = std::uint32_t(c.row);
+    if (c.bit <= 7 && (inside(a, part->eeprom_start, part->eeprom_size) || inside(a, part->eprom_start, part->eprom_size)))
+      continue;
+    const auto range = [](std::uint32_t start, std::uint32_t size) {
+      char text[24];
+      if (size == 0) return std::string("none");
+      std::snprintf(text, sizeof text, "%04X-%04Xh", unsigned(start), unsigned(start + size - 1));
+      return std::string(text);
+    };
+    char cell[24];
+    std::snprintf(cell, sizeof cell, "stuck=0x%X.%d", unsigned(a), c.bit);
+    error = std::string(cell) + ": no such cell; EEPROM " + range(part->eeprom_start, part->eeprom_size) + ", EPROM " +
+            range(part->eprom_start, part->eprom_size) + ", bits 0-7";
+    return nullptr;
+  }
   part->stuck = d.faults.stuck;
   for (const auto& [key, value] : d.flags) {
     const auto n = parse_number(value, 10);

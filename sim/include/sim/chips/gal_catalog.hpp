@@ -13,6 +13,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "sim/chip_model.hpp"
@@ -28,9 +29,12 @@ GalPart gal_part(GalFamily family, GalGeneration generation, int algorithm, bool
 GalPart gal_part(GalFamily family, GalGeneration generation);
 
 // The gang adaptor of a name above; nothing for any other name or a description it
-// cannot read.
+// cannot read (a flag it does not take, a cell the part does not have), with `error`
+// saying why.
+std::unique_ptr<GalGang> make_gal_gang(std::string_view name, std::string& error);
 std::unique_ptr<GalGang> make_gal_gang(std::string_view name);
 // The same as a chip factory answer.
+std::unique_ptr<ChipModel> make_gal_chip(std::string_view name, std::string& error);
 std::unique_ptr<ChipModel> make_gal_chip(std::string_view name);
 
 }  // namespace sim::chips

@@ -68,12 +68,6 @@ std::optional<bool> take_eprom_flag(const std::string& key, const std::string& v
 // The breaches from `forwarded` on into the socket's log, each as part `name`'s.
 void record_breaches_as(Socket& socket, const RulesChecker& rules, std::size_t& forwarded, const std::string& name);
 
-// The adaptor with nothing in its socket.
-class EmptyPromAdaptor final : public ChipModel {
- public:
-  void latch_changed(Socket&, std::uint8_t) override {}
-};
-
 // The part of a description (NAME, NAME:-, NAME:blank+FLAGS) from the catalog, the
 // description's faults given by with_flags (nothing: refused); `empty` set for an empty
 // socket.
@@ -107,7 +101,7 @@ std::unique_ptr<ChipModel> catalog_model(std::string_view description, const std
                                          WithFlags with_flags) {
   bool empty = false;
   std::unique_ptr<Model> part = catalog_part<Model>(description, catalog, with_flags, empty);
-  if (empty) return std::make_unique<EmptyPromAdaptor>();
+  if (empty) return std::make_unique<EmptySocket>();
   return part;
 }
 

@@ -47,6 +47,10 @@ struct PsdModel {
 // saying why, for one the part cannot take.
 std::optional<PsdFaults> psd_faults(const PsdModel& model, std::string_view description, std::string& error);
 
+// Whether every stuck cell lies in an EPROM of `cells` bytes; false, with `error` naming
+// the first that does not, otherwise.
+bool stuck_inside(const std::vector<Cell>& stuck, std::uint32_t cells, std::string& error);
+
 // The rules the PSD parts share: VCC from vcc_min_mv to 6.5 V, 7.0 V at most; the two
 // Vop pins at most 13.5 V each, a programming level from 11.5 V on, 1 ms after the
 // supply is up and gone clear_ns before it falls; every other pin at most 7.0 V. Pin

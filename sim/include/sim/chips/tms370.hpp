@@ -130,6 +130,7 @@ class Tms370Chip final : public ChipModel {
   std::optional<BusCycle> held_;
   bool completed_ = false, step_ = false, clear_ = false;
   std::uint64_t cycles_ = 0;
+  bool stopped_ = false;  // halt_after reached: no bus cycle ever again
   std::uint16_t pc_ = 0;
   std::uint8_t a_ = 0, vector_low_ = 0;
   std::vector<std::uint8_t> instruction_;
@@ -147,5 +148,8 @@ class Tms370Chip final : public ChipModel {
 
 // The part a DEVPROG_SIM_CHIP text describes, or null.
 std::unique_ptr<Tms370Chip> make_tms370_chip(std::string_view description);
+// The same, with `error` saying why a description is refused where it names a cell the
+// part does not have.
+std::unique_ptr<Tms370Chip> make_tms370_chip(std::string_view description, std::string& error);
 
 }  // namespace sim::chips

@@ -340,11 +340,13 @@ class Psd3Family final : public programs::Family {
   }
 
   // A blank part of the selected type unless DEVPROG_SIM_CHIP describes one.
-  std::unique_ptr<sim::ChipModel> simulated_part(const device::Selection& s, std::string_view description) override {
+  std::unique_ptr<sim::ChipModel> described_part(const device::Selection& s, std::string_view description,
+                                                 std::string& error) override {
     const std::optional<Psd3TypeRow> type = psd::psd3_type(s.mfgno, s.typno);
     if (!type) return nullptr;
-    std::string error;
-    return sim::chips::make_psd3xx(geometry(*type), description, error);
+    std::unique_ptr<sim::ChipModel> part = sim::chips::make_psd3xx(geometry(*type), description, error);
+    if (!part && error.empty()) return std::make_unique<sim::EmptySocket>();  // NAME:-, the empty socket
+    return part;
   }
 
   std::optional<operations::ScreenSet> operation_screens() const override {

@@ -292,11 +292,13 @@ class Psd4Family final : public programs::Family {
   }
 
   // A blank part of the selected type unless DEVPROG_SIM_CHIP describes one.
-  std::unique_ptr<sim::ChipModel> simulated_part(const device::Selection& s, std::string_view description) override {
+  std::unique_ptr<sim::ChipModel> described_part(const device::Selection& s, std::string_view description,
+                                                 std::string& error) override {
     const std::optional<Psd4TypeRow> type = psd::psd4_type(s.typno);
     if (!type) return nullptr;
-    std::string error;
-    return sim::chips::make_psd4xx(type->eprom_end + 1, description, error);
+    std::unique_ptr<sim::ChipModel> part = sim::chips::make_psd4xx(type->eprom_end + 1, description, error);
+    if (!part && error.empty()) return std::make_unique<sim::EmptySocket>();  // NAME:-, the empty socket
+    return part;
   }
 
   std::optional<operations::ScreenSet> operation_screens() const override {

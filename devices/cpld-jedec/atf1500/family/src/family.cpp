@@ -40,8 +40,8 @@ class AtfFamily final : public programs::Family {
   }
 
   // A blank part of the selected type, or the part DEVPROG_SIM_CHIP describes.
-  std::unique_ptr<sim::ChipModel> simulated_part(const device::Selection& s, std::string_view description) override {
-    std::string error;
+  std::unique_ptr<sim::ChipModel> described_part(const device::Selection& s, std::string_view description,
+                                                 std::string& error) override {
     if (description.rfind("atf1508", 0) == 0) return sim::chips::make_atf1508(description, error);
     if (!description.empty()) return sim::chips::make_atf1500(description, error);
     switch (atf1500::device_class(s.typno)) {

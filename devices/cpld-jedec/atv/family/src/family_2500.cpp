@@ -38,8 +38,8 @@ class Atv2500Family final : public programs::Family {
   }
 
   // A blank part of the selected type, or the part DEVPROG_SIM_CHIP describes.
-  std::unique_ptr<sim::ChipModel> simulated_part(const device::Selection& s, std::string_view description) override {
-    std::string error;
+  std::unique_ptr<sim::ChipModel> described_part(const device::Selection& s, std::string_view description,
+                                                 std::string& error) override {
     if (!description.empty()) return sim::chips::make_atv2500(description, error);
     sim::chips::Atv2500Part part;
     part.kind = atv::atv2500_geometry(s.mfgno, s.typno).has_extra() ? sim::chips::Atv2500Kind::B : sim::chips::Atv2500Kind::H;

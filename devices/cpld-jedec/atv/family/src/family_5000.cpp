@@ -35,8 +35,8 @@ class Atv5000Family final : public programs::Family {
   }
 
   // A blank part of the selected type's layout, or the part DEVPROG_SIM_CHIP describes.
-  std::unique_ptr<sim::ChipModel> simulated_part(const device::Selection& s, std::string_view description) override {
-    std::string error;
+  std::unique_ptr<sim::ChipModel> described_part(const device::Selection& s, std::string_view description,
+                                                 std::string& error) override {
     if (!description.empty()) return sim::chips::make_atv5000(description, error);
     sim::chips::Atv5000Part part;
     if (atv::fixed_layout(s.mfgno, s.typno)) part.kind = sim::chips::Atv5000Kind::FixedLayout;

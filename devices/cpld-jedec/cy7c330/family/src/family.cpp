@@ -51,8 +51,8 @@ class Cy33xFamily final : public programs::Family, public programs::FuseMapProvi
   }
 
   // A blank part of the selected type, or the part DEVPROG_SIM_CHIP describes.
-  std::unique_ptr<sim::ChipModel> simulated_part(const device::Selection& s, std::string_view description) override {
-    std::string error;
+  std::unique_ptr<sim::ChipModel> described_part(const device::Selection& s, std::string_view description,
+                                                 std::string& error) override {
     if (!description.empty()) return sim::chips::make_cy33x(description, error);
     sim::chips::Cy33xPart part;
     part.kind = kind_of(s.typno);

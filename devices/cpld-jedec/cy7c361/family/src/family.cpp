@@ -41,8 +41,8 @@ class Cy361Family final : public programs::Family, public programs::FuseMapProvi
   }
 
   // A blank part, or the part DEVPROG_SIM_CHIP describes.
-  std::unique_ptr<sim::ChipModel> simulated_part(const device::Selection&, std::string_view description) override {
-    std::string error;
+  std::unique_ptr<sim::ChipModel> described_part(const device::Selection&, std::string_view description,
+                                                 std::string& error) override {
     return sim::chips::make_cy7c361_part(description.empty() ? "cy7c361" : description, error);
   }
 

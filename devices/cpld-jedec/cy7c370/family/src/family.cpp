@@ -29,8 +29,8 @@ class Cy37xFamily final : public programs::Family {
   }
 
   // A blank part of the selected type, or the part DEVPROG_SIM_CHIP describes.
-  std::unique_ptr<sim::ChipModel> simulated_part(const device::Selection& s, std::string_view description) override {
-    std::string error;
+  std::unique_ptr<sim::ChipModel> described_part(const device::Selection& s, std::string_view description,
+                                                 std::string& error) override {
     if (!description.empty()) return sim::chips::make_cy37x(description, error);
     sim::chips::Cy37xPart part;
     part.device_class = cy7c370::geometry(s.typno).device_class;

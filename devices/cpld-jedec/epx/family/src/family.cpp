@@ -111,8 +111,8 @@ class EpxFamily final : public programs::Family, public programs::FuseMapProvide
     return module;
   }
 
-  std::unique_ptr<sim::ChipModel> simulated_part(const device::Selection& s, std::string_view description) override {
-    std::string error;
+  std::unique_ptr<sim::ChipModel> described_part(const device::Selection& s, std::string_view description,
+                                                 std::string& error) override {
     if (!description.empty()) return sim::chips::make_epx(description, error);
     const char* model = model_of(s);
     return model ? sim::chips::blank_epx(*sim::chips::epx_kind(model)) : nullptr;

@@ -40,8 +40,8 @@ class LsiFamily final : public programs::Family {
   }
 
   // A blank part of the selected type on the pair's adaptor.
-  std::unique_ptr<sim::ChipModel> simulated_part(const device::Selection& s, std::string_view description) override {
-    std::string error;
+  std::unique_ptr<sim::ChipModel> described_part(const device::Selection& s, std::string_view description,
+                                                 std::string& error) override {
     const std::string name =
         description.empty() ? part_model(lsi::type_row(program_, s.typno).name) : std::string(description);
     return sim::chips::make_isp(name, sim::chips::kIspPairWiring, error);

@@ -60,8 +60,8 @@ class MachFamily final : public programs::Family {
   }
 
   // A blank part of the selected type, or the part DEVPROG_SIM_CHIP describes.
-  std::unique_ptr<sim::ChipModel> simulated_part(const device::Selection& s, std::string_view description) override {
-    std::string error;
+  std::unique_ptr<sim::ChipModel> described_part(const device::Selection& s, std::string_view description,
+                                                 std::string& error) override {
     if (!description.empty()) {
       if (sim::chips::mach_parallel_kind(description.substr(0, description.find_first_of(":+"))))
         return sim::chips::make_mach_parallel(description, error);

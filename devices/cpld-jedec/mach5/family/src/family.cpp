@@ -57,8 +57,8 @@ class Mach5Family final : public programs::Family {
     return module;
   }
 
-  std::unique_ptr<sim::ChipModel> simulated_part(const device::Selection& s, std::string_view description) override {
-    std::string error;
+  std::unique_ptr<sim::ChipModel> described_part(const device::Selection& s, std::string_view description,
+                                                 std::string& error) override {
     return sim::chips::make_mach5(description.empty() ? blank_part(s.typno) : description, error);
   }
 

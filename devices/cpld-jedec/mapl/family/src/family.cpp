@@ -61,8 +61,8 @@ class MaplFamily final : public programs::Family {
   }
 
   // A blank part of the selected type (a MAPL 144 for the MAPL 244, which no part answers).
-  std::unique_ptr<sim::ChipModel> simulated_part(const device::Selection& s, std::string_view description) override {
-    std::string error;
+  std::unique_ptr<sim::ChipModel> described_part(const device::Selection& s, std::string_view description,
+                                                 std::string& error) override {
     if (!description.empty()) return sim::chips::make_mapl(description, error);
     return sim::chips::make_mapl(s.typno == mapl::kMapl128 ? "mapl128" : "mapl144", error);
   }

@@ -73,8 +73,8 @@ class PlsiFamily final : public programs::Family {
     return module;
   }
 
-  std::unique_ptr<sim::ChipModel> simulated_part(const device::Selection& s, std::string_view description) override {
-    std::string error;
+  std::unique_ptr<sim::ChipModel> described_part(const device::Selection& s, std::string_view description,
+                                                 std::string& error) override {
     const std::string name = description.empty() ? part_model(plsi::type_row(s.typno).name) : std::string(description);
     return sim::chips::make_isp(name, sim::chips::kIspRangeWiring, error);
   }

@@ -55,8 +55,8 @@ class PzFamily final : public programs::Family {
     return module;
   }
 
-  std::unique_ptr<sim::ChipModel> simulated_part(const device::Selection& s, std::string_view description) override {
-    std::string error;
+  std::unique_ptr<sim::ChipModel> described_part(const device::Selection& s, std::string_view description,
+                                                 std::string& error) override {
     if (!description.empty()) return sim::chips::make_pz(description, error);
     return sim::chips::make_pz(part_name(pz::type_row(s.typno).device_class), error);
   }

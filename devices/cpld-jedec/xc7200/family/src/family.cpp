@@ -66,9 +66,9 @@ class Xc7200Family final : public programs::Family {
   }
 
   // A blank part of the selected type, or the part DEVPROG_SIM_CHIP describes.
-  std::unique_ptr<sim::ChipModel> simulated_part(const device::Selection& s, std::string_view description) override {
+  std::unique_ptr<sim::ChipModel> described_part(const device::Selection& s, std::string_view description,
+                                                 std::string& error) override {
     if (description.empty()) return sim::chips::blank_xc7200(kind_of(program_, s.typno));
-    std::string error;
     const auto adaptor =
         program_ == Program::Xc73108 ? sim::chips::Xc7200Adaptor::Xc73108 : sim::chips::Xc7200Adaptor::Xc7200;
     return sim::chips::make_xc7200(description, adaptor, error);

@@ -65,9 +65,9 @@ class Xc9500Family final : public programs::Family, public programs::FuseMapProv
   }
 
   // A blank part of the selected type's class, or the part DEVPROG_SIM_CHIP describes.
-  std::unique_ptr<sim::ChipModel> simulated_part(const device::Selection& s, std::string_view description) override {
+  std::unique_ptr<sim::ChipModel> described_part(const device::Selection& s, std::string_view description,
+                                                 std::string& error) override {
     if (description.empty()) return sim::chips::blank_xc9500(kind_of(xc9500::class_of(s.typno)));
-    std::string error;
     return sim::chips::make_xc9500(description, error);
   }
 

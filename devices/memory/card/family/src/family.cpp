@@ -538,8 +538,8 @@ class CardFamily final : public programs::Family {
   }
 
   // A blank card of the selected type unless DEVPROG_SIM_CHIP names one.
-  std::unique_ptr<sim::ChipModel> simulated_part(const device::Selection& s, std::string_view description) override {
-    std::string error;
+  std::unique_ptr<sim::ChipModel> described_part(const device::Selection& s, std::string_view description,
+                                                 std::string& error) override {
     if (!description.empty()) return sim::chips::make_memory_card(description, error);
     const CardRow* row = tables_.tables().row(s.mfgno, s.typno);
     if (!row) return nullptr;

@@ -60,8 +60,8 @@ class Cy7c27xFamily final : public programs::SetupFamily<Setup> {
     return module;
   }
 
-  std::unique_ptr<sim::ChipModel> simulated_part(const device::Selection& s, std::string_view description) override {
-    std::string error;
+  std::unique_ptr<sim::ChipModel> described_part(const device::Selection& s, std::string_view description,
+                                                 std::string& error) override {
     if (!description.empty()) return sim::chips::make_cy7c27x(description, error);
     return sim::chips::make_cy7c27x(s.typno == 0 ? "cy7c270" : "cy7c276", error);
   }

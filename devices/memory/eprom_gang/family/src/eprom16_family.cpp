@@ -251,9 +251,13 @@ class Eprom16Family final : public GangFamily<Feedstat16, Eprom16Makers, Menus16
   }
 
   // Four parts of the selected type; the FUJITSU 27C4096's pulse is the fixed 0.1 ms.
-  std::unique_ptr<sim::ChipModel> simulated_part(const device::Selection& s, std::string_view description) override {
+  std::unique_ptr<sim::ChipModel> described_part(const device::Selection& s, std::string_view description,
+                                                 std::string& error) override {
     const Eprom16Row* row = tables_.row(s.mfgno, s.typno);
-    if (!row) return nullptr;
+    if (!row) {
+      if (!description.empty()) error = "no type row to make the parts for (the type table is not specified)";
+      return nullptr;
+    }
     std::uint64_t pulse_ns = port::nominal_ns(port::DelayId::dly01m);
     const bool fixed = row->ptype == 2 && s.mfgno == 4 && s.typno == 1;
     if (!fixed && row->speed < eprom_gang::kEprom16Dlytab.size())

@@ -64,8 +64,8 @@ class MxFamily final : public programs::Family {
     return module;
   }
 
-  std::unique_ptr<sim::ChipModel> simulated_part(const device::Selection& s, std::string_view description) override {
-    std::string error;
+  std::unique_ptr<sim::ChipModel> described_part(const device::Selection& s, std::string_view description,
+                                                 std::string& error) override {
     if (!description.empty()) return sim::chips::make_mx29f1610(description, error);
     const auto state = flash::mx_type_setup(s.mfgno, s.typno, error);
     if (!state) return nullptr;

@@ -87,8 +87,8 @@ class PromFamily final : public programs::Family {
     });
   }
 
-  std::unique_ptr<sim::ChipModel> simulated_part(const device::Selection& s, std::string_view description) override {
-    std::string error;
+  std::unique_ptr<sim::ChipModel> described_part(const device::Selection& s, std::string_view description,
+                                                 std::string& error) override {
     if (!description.empty()) return sim::chips::make_fuse_prom(description, error);
     const std::string model = sim::chips::fuse_prom_model(
         row_.series == Series::Hs82 ? sim::chips::FusePromSeries::Hs82 : sim::chips::FusePromSeries::Mb71, s.typno);

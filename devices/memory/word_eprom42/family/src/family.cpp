@@ -393,9 +393,9 @@ class Eprom42Family final : public programs::Family {
   }
 
   // A blank part of the selected type unless DEVPROG_SIM_CHIP names one.
-  std::unique_ptr<sim::ChipModel> simulated_part(const device::Selection& s, std::string_view description) override {
+  std::unique_ptr<sim::ChipModel> described_part(const device::Selection& s, std::string_view description,
+                                                 std::string& error) override {
     if (!description.empty()) {
-      std::string error;
       return sim::chips::make_eprom42(description, error);
     }
     const device::TypeTables<Eprom42Row> tables = device::TypeTables<Eprom42Row>::terminated(form_.makers);

@@ -53,8 +53,8 @@ class AtfFamily final : public programs::Family, public programs::FuseMapProvide
   }
 
   // A blank part of the ISP type, or the part DEVPROG_SIM_CHIP describes.
-  std::unique_ptr<sim::ChipModel> simulated_part(const device::Selection& s, std::string_view description) override {
-    std::string error;
+  std::unique_ptr<sim::ChipModel> described_part(const device::Selection& s, std::string_view description,
+                                                 std::string& error) override {
     if (!description.empty()) return sim::chips::make_isp_gal(description, error);
     return sim::chips::make_isp_gal(atf22v10::isptype(s) == atf22v10::kIspGds18 ? "ispgds18" : "ispgal22v10", error);
   }

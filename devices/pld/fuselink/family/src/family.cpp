@@ -41,8 +41,8 @@ class LinkFamily final : public programs::Family, public programs::FuseMapProvid
   }
 
   // A blank part of the selected type, or the part DEVPROG_SIM_CHIP describes.
-  std::unique_ptr<sim::ChipModel> simulated_part(const device::Selection& s, std::string_view description) override {
-    std::string error;
+  std::unique_ptr<sim::ChipModel> described_part(const device::Selection& s, std::string_view description,
+                                                 std::string& error) override {
     if (!description.empty()) return sim::chips::make_link_part(description, error);
     const fuselink::LinkTypeRow* row = program_.tables.row(s.mfgno, s.typno);
     return row ? sim::chips::blank_link_part(program_.part_model(*row)) : nullptr;

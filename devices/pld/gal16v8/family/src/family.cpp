@@ -25,9 +25,9 @@ class V8Family final : public programs::Family, public programs::FuseMapProvider
     return module;
   }
 
-  std::unique_ptr<sim::ChipModel> simulated_part(const device::Selection& selection,
-                                                 std::string_view description) override {
-    return parts_.simulated_part(selection, description);
+  std::unique_ptr<sim::ChipModel> described_part(const device::Selection& selection, std::string_view description,
+                                                 std::string& error) override {
+    return parts_.simulated_part(selection, description, error);
   }
 
   std::optional<operations::ScreenSet> operation_screens() const override {
@@ -102,11 +102,11 @@ std::unique_ptr<programs::Family> v8_family(std::string deliverable) {
   // the selected type: the "A" generation for type 1, the first for type 0, NS parts for
   // the NS maker.
   parts.simulated_part = [model = deliverable.substr(0, deliverable.find('-'))](
-                             const device::Selection& selection, std::string_view description) {
-    if (!description.empty()) return sim::chips::make_gal_chip(description);
+                             const device::Selection& selection, std::string_view description, std::string& error) {
+    if (!description.empty()) return sim::chips::make_gal_chip(description, error);
     std::string part = selection.typno == 1 ? "a" : "first";
     if (selection.mfgno == gal16v8::kNs) part += "+ns";
-    return sim::chips::make_gal_chip(model + ":" + part + "," + part + "," + part + "," + part);
+    return sim::chips::make_gal_chip(model + ":" + part + "," + part + "," + part + "," + part, error);
   };
   return v8_family(std::move(deliverable), std::move(*tables), std::move(parts));
 }

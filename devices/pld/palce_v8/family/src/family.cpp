@@ -16,7 +16,7 @@ std::unique_ptr<programs::Family> palce_family(std::string deliverable) {
   // The gang adaptor DEVPROG_SIM_CHIP describes; without one, four blank parts of the
   // selected type (the PALCE16V8Z for type 1).
   parts.simulated_part = [model = deliverable.substr(0, deliverable.find('-'))](
-                             const device::Selection& selection, std::string_view description) {
+                             const device::Selection& selection, std::string_view description, std::string&) {
     if (!description.empty()) return sim::chips::make_palce_v8_chip(description);
     const std::string part = selection.typno == 1 ? "z" : "h";
     return sim::chips::make_palce_v8_chip(model + ":" + part + "," + part + "," + part + "," + part);

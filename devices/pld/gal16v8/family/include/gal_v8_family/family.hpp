@@ -18,10 +18,12 @@ namespace gal_v8_family {
 
 // What a V8 program brings of its own: its module, and the parts of its simulated
 // gang adaptor (DEVPROG_SIM_CHIP's description, or blank parts of the selected type
-// when it is empty).
+// when it is empty; nullptr, with the reason in the string when known, for a
+// description it refuses).
 struct V8Parts {
   std::function<std::unique_ptr<gal16v8::V8GangModule>(gal16v8::GangContext)> make_module;
-  std::function<std::unique_ptr<sim::ChipModel>(const device::Selection&, std::string_view)> simulated_part;
+  std::function<std::unique_ptr<sim::ChipModel>(const device::Selection&, std::string_view, std::string&)>
+      simulated_part;
 };
 
 std::unique_ptr<programs::Family> v8_family(std::string deliverable, device::TypeTables<gal16v8::V8TypeRow> tables,

@@ -1,0 +1,19 @@
+// The PRG files of the XC7300 programs: Intel HEX over an image filled with FFh, read
+// with the form of xc7200-epld or xc73108-epld. Nothing is stored past the image.
+#include <cstdlib>
+
+#include "console/hex_reader.hpp"
+#include "reader_fuzz.hpp"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static constexpr const char* kPrograms[] = {"xc7200-epld", "xc73108-epld"};
+  const reader_fuzz::Input in = reader_fuzz::split(data, size);
+  const auto form = *console::intel_hex_form_for(kPrograms[in.choice % 2]);
+  console::Buffer b = reader_fuzz::buffer(in.size);
+  console::BufferSink sink(b);
+  sink.fill_before_data(0xFF, in.size - 1);
+  console::MemorySource source(in.file);
+  const auto r = console::intelhex(form, source, sink, 0, in.size - 1);
+  reader_fuzz::check(r, in.size, form.absolute_64k);
+  return 0;
+}
