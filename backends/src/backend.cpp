@@ -77,7 +77,13 @@ platform::PortBusResult open_port_bus(const platform::EnvLookup& env, const Back
   const std::string trace = env(kEnvPortTrace).value_or("");
   if (!opened || trace.empty()) return opened;
   std::string error;
-  std::unique_ptr<platform::TraceFileBus> traced = platform::TraceFileBus::open(trace, std::move(opened.bus), error);
+  platform::TraceFileBus::Dropped dropped;
+  if (options.trace_dropped)
+    dropped = [tell = options.trace_dropped](const std::string& message) {
+      tell(std::string(kEnvPortTrace) + "=" + message);
+    };
+  std::unique_ptr<platform::TraceFileBus> traced =
+      platform::TraceFileBus::open(trace, std::move(opened.bus), error, std::move(dropped));
   if (!traced) return platform::PortBusResult::refused(std::string(kEnvPortTrace) + "=" + error);
   return {std::move(traced), {}};
 }
@@ -87,6 +93,7 @@ shell::OpenedPort open_program_port(const platform::EnvLookup& env, const shell:
   options.sim = with_dac_offsets(options.sim, request.voltages);
   options.sim.base = request.base;
   options.chip_factory = request.chip_factory;
+  options.trace_dropped = request.notice;
   sim::SimulatedProgrammer* simulator = nullptr;
   options.simulator_opened = [&simulator](sim::SimulatedProgrammer& s) { simulator = &s; };
   platform::PortBusResult opened = open_port_bus(env, options);

@@ -5,7 +5,8 @@
 
 namespace console {
 
-BinarySave savebin(const Buffer& buffer, const std::filesystem::path& path, std::uint32_t start, std::uint32_t end) {
+BinarySave savebin(const Buffer& buffer, const std::filesystem::path& path, std::uint32_t start, std::uint32_t end,
+                   const platform::KeepWaiting& keep_waiting) {
   BinarySave result;
   result.last = start - 1;
   if (end < start || !buffer.contains(end)) {
@@ -14,7 +15,7 @@ BinarySave savebin(const Buffer& buffer, const std::filesystem::path& path, std:
   }
   const std::uint64_t count = std::uint64_t(end) - start + 1;
   result.error = platform::write_file_atomically(path, buffer.bytes(start, std::uint32_t(count)),
-                                                 platform::SpecialFiles::WriteInto);
+                                                 platform::SpecialFiles::WriteInto, keep_waiting);
   if (!result.error) result.last = end;
   return result;
 }

@@ -31,8 +31,16 @@ bool ends_line(std::uint16_t key) { return key == kReturn || key == kLineFeed; }
 SaveOutcome save_outcome(const std::optional<platform::FileError>& error) {
   if (!error) return {};
   const int n = error->number;
-  const bool write = n == ENOSPC || n == EDQUOT || n == EIO || n == EFBIG;
+  const bool write = n == ENOSPC || n == EDQUOT || n == EIO || n == EFBIG || n == EPIPE || n == ECANCELED;
   return {write ? SaveFailure::Write : SaveFailure::Open, std::generic_category().message(n)};
+}
+
+platform::KeepWaiting escape_ends_wait(Console& console) {
+  return [&console] {
+    while (console.kb_hit())
+      if ((console.read_key() & 0xFF) == kEsc) return false;
+    return true;
+  };
 }
 
 void SaveScreen::show(int row, int column, std::string_view text, std::optional<SaveAttr> attr) {

@@ -1,6 +1,7 @@
 #include "platform/files.hpp"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,6 +13,8 @@
 #include <random>
 #include <string>
 #include <system_error>
+
+#include "pipe_signal_held.hpp"
 
 namespace platform {
 namespace {
@@ -122,16 +125,29 @@ void remove_leftover_temporaries(const std::filesystem::path& path, const std::f
 }
 
 // Writes bytes into an existing FIFO or character device; a FIFO with no reader gives
-// ENXIO instead of blocking.
-std::optional<FileError> write_into_special(const std::filesystem::path& path, std::string_view bytes) {
+// ENXIO instead of blocking. The descriptor stays non-blocking: while the reader takes
+// nothing, keep_waiting is asked between waits of kSpecialWaitMs.
+std::optional<FileError> write_into_special(const std::filesystem::path& path, std::string_view bytes,
+                                            const KeepWaiting& keep_waiting) {
   Descriptor fd(open_retrying(path.c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK));
   if (fd.get() < 0) return error_for(path, errno);
   struct stat st{};
   if (::fstat(fd.get(), &st) != 0) return error_for(path, errno);
   if (!S_ISFIFO(st.st_mode) && !S_ISCHR(st.st_mode)) return error_for(path, EINVAL, "not a file");
-  const int flags = ::fcntl(fd.get(), F_GETFL);
-  if (flags < 0 || ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK) != 0) return error_for(path, errno);
-  if (!write_all(fd.get(), bytes.data(), bytes.size())) return error_for(path, errno);
+  PipeSignalHeld held;
+  while (!bytes.empty()) {
+    const ssize_t n = ::write(fd.get(), bytes.data(), bytes.size());
+    if (n > 0) {
+      bytes.remove_prefix(std::size_t(n));
+      continue;
+    }
+    if (n < 0 && errno == EINTR) continue;
+    if (n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK)) return error_for(path, n == 0 ? EIO : errno);
+    pollfd ready{fd.get(), POLLOUT, 0};
+    const int polled = ::poll(&ready, 1, keep_waiting ? kSpecialWaitMs : -1);
+    if (polled < 0 && errno != EINTR) return error_for(path, errno);
+    if (polled <= 0 && keep_waiting && !keep_waiting()) return error_for(path, ECANCELED, "given up");
+  }
   if (fd.close() != 0) return error_for(path, errno);
   return std::nullopt;
 }
@@ -246,14 +262,14 @@ SaveTargetKind inspect_save_target(const std::filesystem::path& path) {
 }
 
 std::optional<FileError> write_file_atomically(const std::filesystem::path& named, std::string_view bytes,
-                                               SpecialFiles special) {
+                                               SpecialFiles special, const KeepWaiting& keep_waiting) {
   const std::optional<std::filesystem::path> target = follow_links(named);
   if (!target) return error_for(named, errno);
   const std::filesystem::path& path = *target;
   struct stat existing{};
   if (::stat(path.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode)) {
     if ((S_ISFIFO(existing.st_mode) || S_ISCHR(existing.st_mode)) && special == SpecialFiles::WriteInto)
-      return write_into_special(path, bytes);
+      return write_into_special(path, bytes, keep_waiting);
     if (S_ISDIR(existing.st_mode)) return error_for(named, EISDIR);
     return error_for(named, EINVAL, "not a regular file");
   }
@@ -278,9 +294,10 @@ std::optional<FileError> write_file_atomically(const std::filesystem::path& name
 }
 
 std::optional<FileError> write_file_atomically(const std::filesystem::path& path,
-                                               std::span<const std::uint8_t> bytes, SpecialFiles special) {
+                                               std::span<const std::uint8_t> bytes, SpecialFiles special,
+                                               const KeepWaiting& keep_waiting) {
   return write_file_atomically(
-      path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), special);
+      path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), special, keep_waiting);
 }
 
 std::optional<FileError> check_file_writable(const std::filesystem::path& path) {

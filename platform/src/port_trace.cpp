@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <optional>
 
+#include "pipe_signal_held.hpp"
+
 namespace platform {
 
 void TracingPortBus::record(TransferKind kind, std::uint16_t port, std::uint8_t value) {
@@ -75,28 +77,58 @@ std::string to_string(const LatchAccess& a) {
 
 namespace platform {
 
+namespace {
+constexpr std::size_t kTraceChunk = 8192;  // lines written together, as a stdio buffer would
+}
+
 std::unique_ptr<TraceFileBus> TraceFileBus::open(const std::filesystem::path& file, std::unique_ptr<PortBus> inner,
-                                                 std::string& error) {
+                                                 std::string& error, Dropped dropped) {
   const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOCTTY | O_NONBLOCK | O_CLOEXEC, 0644);
   if (fd < 0) {
     error = file.string() + ": " + std::strerror(errno);
     return nullptr;
   }
   const int flags = ::fcntl(fd, F_GETFL);
-  std::FILE* stream = flags >= 0 && ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == 0 ? ::fdopen(fd, "w") : nullptr;
-  if (!stream) {
+  if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
     error = file.string() + ": " + std::strerror(errno);
     ::close(fd);
     return nullptr;
   }
-  return std::unique_ptr<TraceFileBus>(new TraceFileBus(stream, std::move(inner)));
+  return std::unique_ptr<TraceFileBus>(new TraceFileBus(fd, file.string(), std::move(inner), std::move(dropped)));
 }
 
-TraceFileBus::~TraceFileBus() { std::fclose(file_); }
+TraceFileBus::~TraceFileBus() {
+  dropped_ = {};  // whoever listened may be gone by now
+  flush();
+  if (fd_ >= 0) ::close(fd_);
+}
+
+void TraceFileBus::flush() {
+  if (fd_ < 0) return;
+  PipeSignalHeld held;
+  std::string_view rest = pending_;
+  while (!rest.empty()) {
+    const ssize_t n = ::write(fd_, rest.data(), rest.size());
+    if (n > 0) {
+      rest.remove_prefix(std::size_t(n));
+      continue;
+    }
+    if (n < 0 && errno == EINTR) continue;
+    const int number = n < 0 ? errno : EIO;
+    ::close(fd_);
+    fd_ = -1;
+    pending_.clear();
+    if (dropped_) dropped_(name_ + ": " + std::strerror(number) + "; the trace stopped there");
+    return;
+  }
+  pending_.clear();
+}
 
 void TraceFileBus::write(TransferKind kind, std::uint16_t port, std::uint8_t value, std::uint64_t time_ns) {
-  const std::string line = to_string(PortTransfer{kind, port, value, time_ns}) + "\n";
-  std::fwrite(line.data(), 1, line.size(), file_);
+  if (fd_ < 0) return;
+  pending_ += to_string(PortTransfer{kind, port, value, time_ns});
+  pending_ += '\n';
+  if (pending_.size() >= kTraceChunk) flush();
 }
 
 void TraceFileBus::out(std::uint16_t port, std::uint8_t value) {

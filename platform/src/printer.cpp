@@ -11,6 +11,8 @@
 #include <ctime>
 #include <system_error>
 
+#include "pipe_signal_held.hpp"
+
 extern char** environ;
 
 namespace platform {
@@ -19,35 +21,6 @@ namespace {
 FileError error_for(const std::string& what, int number) {
   return FileError{number, what + ": " + std::generic_category().message(number)};
 }
-
-// SIGPIPE held back while writing to a command that may have gone, so a closed pipe
-// is the EPIPE of the write and never ends the program.
-class PipeSignalHeld {
- public:
-  PipeSignalHeld() {
-    sigset_t pipe;
-    sigemptyset(&pipe);
-    sigaddset(&pipe, SIGPIPE);
-    sigpending(&pending_before_);
-    pthread_sigmask(SIG_BLOCK, &pipe, &old_);
-  }
-  ~PipeSignalHeld() {
-    if (!sigismember(&pending_before_, SIGPIPE)) {
-      sigset_t pipe, now;
-      sigemptyset(&pipe);
-      sigaddset(&pipe, SIGPIPE);
-      sigpending(&now);
-      if (sigismember(&now, SIGPIPE)) {
-        const timespec zero{0, 0};
-        sigtimedwait(&pipe, nullptr, &zero);
-      }
-    }
-    pthread_sigmask(SIG_SETMASK, &old_, nullptr);
-  }
-
- private:
-  sigset_t old_{}, pending_before_{};
-};
 
 class DescriptorPrinter final : public PrinterStream {
  public:
@@ -128,12 +101,20 @@ PrinterOpening open_command(const std::string& command, bool text_mode) {
 PrinterOpening open_path(const std::string& path, bool text_mode) {
   struct stat st {};
   const bool device = ::stat(path.c_str(), &st) == 0 && S_ISCHR(st.st_mode);
-  const int flags = device ? O_WRONLY | O_NOCTTY | O_CLOEXEC : O_WRONLY | O_CREAT | O_APPEND | O_NOCTTY | O_CLOEXEC;
+  // Opened without blocking (a FIFO with no reader is a printer that is not ready, ENXIO),
+  // then written blocking as any printer.
+  const int flags = O_WRONLY | O_NOCTTY | O_CLOEXEC | O_NONBLOCK | (device ? 0 : O_CREAT | O_APPEND);
   int fd;
   do {
     fd = ::open(path.c_str(), flags, 0666);
   } while (fd < 0 && errno == EINTR);
   if (fd < 0) return {nullptr, error_for(path, errno)};
+  const int now = ::fcntl(fd, F_GETFL);
+  if (now < 0 || ::fcntl(fd, F_SETFL, now & ~O_NONBLOCK) != 0) {
+    const int number = errno;
+    ::close(fd);
+    return {nullptr, error_for(path, number)};
+  }
   return {std::make_unique<DescriptorPrinter>(fd, path, text_mode, -1), std::nullopt};
 }
 

@@ -139,6 +139,22 @@ void Program::refuse(const std::string& message, int exit_code) {
 
 void Program::start_up(std::span<const std::string_view> args) {
   for (StartStep s : profile_.start_up) step(s, args);
+  if (!startup_notes_.empty()) {
+    clear_screen_for_exit();
+    show_notes(startup_notes_);
+  }
+}
+
+// Lines the user must read before the program goes on, from the top of a cleared
+// screen, and a key wait.
+void Program::show_notes(const std::vector<std::string>& lines) {
+  constexpr std::uint16_t kPlain = 0x07;
+  int row = 0;
+  for (const std::string& line : lines) console_.attrib(row++, 0, std::string_view(line).substr(0, 80), kPlain);
+  constexpr std::string_view kPress = "Press any key to continue.";
+  console_.attrib(row + 1, 0, kPress, kPlain);
+  console_.locate(row + 1, int(kPress.size()));
+  console_.getkey();
 }
 
 void Program::step(StartStep s, std::span<const std::string_view> args) {
@@ -182,7 +198,8 @@ void Program::step(StartStep s, std::span<const std::string_view> args) {
       break;
     }
     case StartStep::ReadSettings:
-      if (auto refused = settings_.read_at_startup(settings_target())) refuse(refused->message + "\n");
+      for (const platform::FileError& refused : settings_.read_at_startup(settings_target()))
+        startup_notes_.push_back("Default settings used: " + refused.message);
       open_buffer_structure();
       break;
     case StartStep::PortAddress:
@@ -224,6 +241,7 @@ void Program::open_port() {
       plugged_type_.emplace(selection_.mfgno, selection_.typno);
       return family_ ? family_->described_part(selection_, description, error) : nullptr;
     };
+    request.notice = [this](const std::string& message) { exit_notes_ += message + "\n"; };
     if (!environment_.open_bus) refuse("no programmer port");
     OpenedPort opened = environment_.open_bus(environment_.env, request);
     if (!opened) refuse(opened.error);
@@ -469,8 +487,19 @@ void Program::quit(bool write_program_settings) {
   RunResult r;
   r.end = write_program_settings ? RunEnd::Quit : RunEnd::QuitKeepSettings;
   r.writes = settings_.write_at_quit(settings_target(), write_program_settings);
+  std::vector<std::string> lost;
+  for (const FileWrite* w : {&r.writes.program, &r.writes.serial, &r.writes.shared}) {
+    if ((w->outcome != FileOutcome::Failed && w->outcome != FileOutcome::Kept) || !w->error) continue;
+    lost.push_back("Settings not saved: " + w->error->message +
+                   (w->outcome == FileOutcome::Kept ? " (left as it is)" : ""));
+    exit_notes_ += lost.back() + "\n";
+  }
   r.message = exit_notes_;
   clear_screen_for_exit();
+  if (!lost.empty()) {
+    show_notes(lost);
+    clear_screen_for_exit();
+  }
   ended_ = r;
 }
 

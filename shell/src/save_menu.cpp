@@ -23,32 +23,35 @@ std::string selected_type_name(Program& program) {
 console::SaveWriter writer_for(Program& program, const SaveBinding& binding) {
   const std::string& name = program.profile().name;
   console::Buffer& buffer = program.buffers().main;
+  const platform::KeepWaiting wait = console::escape_ends_wait(program.console());
   if (binding.file) {
-    return [&program, file = binding.file](const std::filesystem::path& path, SaveRange) {
+    return [&program, wait, file = binding.file](const std::filesystem::path& path, SaveRange) {
       const std::optional<std::string> text = file(program);
       if (!text) return SaveOutcome{console::SaveFailure::Open, "no fuse map"};
-      return console::save_outcome(platform::write_file_atomically(path, *text, platform::SpecialFiles::WriteInto));
+      return console::save_outcome(
+          platform::write_file_atomically(path, *text, platform::SpecialFiles::WriteInto, wait));
     };
   }
   if (jedec::jedec_profile_for(name)) {
     if (!binding.body || !binding.fuse_geometry) return {};
-    return [&program, &buffer, binding, name](const std::filesystem::path& path, SaveRange) {
+    return [&program, &buffer, wait, binding, name](const std::filesystem::path& path, SaveRange) {
       jedec::FuseGeometry geometry = binding.fuse_geometry(program);
       if (geometry.type_name.empty()) geometry.type_name = selected_type_name(program);
       const std::optional<std::string> file = jedec_save_file(name, buffer, geometry, binding.body);
       if (!file) return SaveOutcome{console::SaveFailure::Open, "no fuse map"};
-      return console::save_outcome(platform::write_file_atomically(path, *file, platform::SpecialFiles::WriteInto));
+      return console::save_outcome(
+          platform::write_file_atomically(path, *file, platform::SpecialFiles::WriteInto, wait));
     };
   }
   const std::uint32_t size = binding.image_size ? binding.image_size(program) : buffer.BufferLength();
   if (auto hex = console::intel_hex_writer_for(name, program.selection().typno, size)) {
-    return [&buffer, options = *hex](const std::filesystem::path& path, SaveRange) {
+    return [&buffer, wait, options = *hex](const std::filesystem::path& path, SaveRange) {
       return console::save_outcome(platform::write_file_atomically(path, console::intel_hex_file(buffer, options),
-                                                                      platform::SpecialFiles::WriteInto));
+                                                                      platform::SpecialFiles::WriteInto, wait));
     };
   }
-  return [&buffer](const std::filesystem::path& path, SaveRange range) {
-    return console::save_outcome(console::savebin(buffer, path, range.start, range.end).error);
+  return [&buffer, wait](const std::filesystem::path& path, SaveRange range) {
+    return console::save_outcome(console::savebin(buffer, path, range.start, range.end, wait).error);
   };
 }
 

@@ -22,7 +22,15 @@ void take_io(std::int32_t value, IoTables& io) {
 // A few hexadecimal lines; anything larger is no settings file.
 constexpr std::uint64_t kMaxSettingsFileBytes = 4096;
 
-bool failed(const FileWrite& w) { return w.outcome == FileOutcome::Failed; }
+// Whether each of the first `lines` values is a number, or the text ends before it.
+bool well_formed(std::string_view text, std::size_t lines) {
+  HexValueReader reader(text);
+  for (std::size_t i = 0; i < lines; ++i)
+    if (!reader.next()) return reader.at_end();
+  return true;
+}
+
+bool failed(const FileWrite& w) { return w.outcome == FileOutcome::Failed || w.outcome == FileOutcome::Kept; }
 
 FileWrite write_whole(const std::filesystem::path& path, const std::string& text) {
   if (auto error = platform::write_file_atomically(path, text))
@@ -50,21 +58,37 @@ std::optional<platform::FileError> SettingsFiles::FileProcess(std::string_view n
     if (n == EINVAL || n == EFBIG || n == EISDIR) return file.error;
     return std::nullopt;
   }
-  if (same_name(name, kSharedSettingsFile))
+  const bool shared = same_name(name, kSharedSettingsFile);
+  const bool serial = same_name(name, kSerialSettingsFile);
+  if (!well_formed(file.bytes, shared || serial ? 1 : layout_.read_lines.size()))
+    return platform::FileError{EINVAL, path_of(name).string() + ": a line is not a hexadecimal number"};
+  if (shared)
     read_shared(file.bytes, target);
-  else if (same_name(name, kSerialSettingsFile))
+  else if (serial)
     read_serial(file.bytes, target);
   else
     read_program(file.bytes, target);
   return std::nullopt;
 }
 
-std::optional<platform::FileError> SettingsFiles::read_at_startup(const SettingsTarget& target) const {
-  if (auto refused = FileProcess(program_file_, target)) return refused;
-  if (layout_.serial_file)
-    if (auto refused = FileProcess(kSerialSettingsFile, target)) return refused;
-  if (layout_.shared_read) return FileProcess(kSharedSettingsFile, target);
-  return std::nullopt;
+std::vector<platform::FileError> SettingsFiles::read_at_startup(const SettingsTarget& target) {
+  std::vector<platform::FileError> refused;
+  auto read = [&](std::string_view name) {
+    if (auto error = FileProcess(name, target)) {
+      refused_at_start_.insert_or_assign(std::string(name), *error);
+      refused.push_back(std::move(*error));
+    }
+  };
+  read(program_file_);
+  if (layout_.serial_file) read(kSerialSettingsFile);
+  if (layout_.shared_read) read(kSharedSettingsFile);
+  return refused;
+}
+
+std::optional<FileWrite> SettingsFiles::kept(std::string_view name) const {
+  const auto found = refused_at_start_.find(name);
+  if (found == refused_at_start_.end()) return std::nullopt;
+  return FileWrite{FileOutcome::Kept, found->second};
 }
 
 void SettingsFiles::read_program(std::string_view text, const SettingsTarget& target) const {
@@ -141,6 +165,7 @@ std::string SettingsFiles::program_file_text(const SettingsTarget& target) const
 
 FileWrite SettingsFiles::write_program(const SettingsTarget& target, bool wanted) const {
   if (!wanted) return FileWrite{FileOutcome::Skipped, std::nullopt};
+  if (auto refused = kept(program_file_)) return *refused;
   const std::filesystem::path path = path_of(program_file_);
   // An existing file that cannot be opened for writing is left alone.
   if (auto error = platform::check_file_writable(path); error && error->number != ENOENT)
@@ -149,10 +174,12 @@ FileWrite SettingsFiles::write_program(const SettingsTarget& target, bool wanted
 }
 
 FileWrite SettingsFiles::write_serial(const SettingsTarget& target) const {
+  if (auto refused = kept(kSerialSettingsFile)) return *refused;
   return write_whole(path_of(kSerialSettingsFile), hex_value(target.extras.serial) + "\n");
 }
 
 FileWrite SettingsFiles::write_shared(const SettingsTarget& target) const {
+  if (auto refused = kept(kSharedSettingsFile)) return *refused;
   const std::filesystem::path path = path_of(kSharedSettingsFile);
   if (auto error = platform::check_file_writable(path)) {
     const FileOutcome outcome = error->number == ENOENT ? FileOutcome::Absent : FileOutcome::Failed;

@@ -34,6 +34,12 @@ std::optional<std::int32_t> HexValueReader::next() {
   return negative ? -value : value;
 }
 
+bool HexValueReader::at_end() const {
+  for (std::size_t p = at_; p < text_.size(); ++p)
+    if (!is_space(text_[p])) return false;
+  return true;
+}
+
 std::string hex_value(std::int16_t value, bool lower_case) {
   char text[8];
   std::snprintf(text, sizeof text, lower_case ? "%hx" : "%hX", std::uint16_t(value));

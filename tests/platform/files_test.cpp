@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -182,6 +183,35 @@ TEST_F(FilesTest, SavesKeepWhatTheyReplace) {
   EXPECT_TRUE(fs::exists(dir_ / ".b.hex.0badf00d.new"));
   EXPECT_TRUE(fs::exists(dir_ / ".a.hex.notours.new"));
   EXPECT_EQ(contents_of(saved), "data");
+}
+
+// A FIFO whose reader goes away is a write error (EPIPE), never the end of the program;
+// one whose reader takes nothing more is waited for only while keep_waiting says so.
+TEST_F(FilesTest, AFifoWhoseReaderLeavesOrStopsReadingEndsTheWrite) {
+  using platform::SpecialFiles;
+  const fs::path fifo = dir_ / "fifo";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const std::string image(1 << 20, 'x');  // more than a pipe holds
+  for (bool leaves : {true, false}) {
+    int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    int asked = 0;
+    const platform::KeepWaiting keep_waiting = [&] {
+      ++asked;
+      if (!leaves) return asked < 3;
+      ::close(reader);
+      reader = -1;
+      return true;
+    };
+    const std::optional<platform::FileError> error =
+        platform::write_file_atomically(fifo, image, SpecialFiles::WriteInto, keep_waiting);
+    ASSERT_TRUE(error) << leaves;
+    EXPECT_EQ(error->number, leaves ? EPIPE : ECANCELED) << error->message;
+    EXPECT_EQ(asked, leaves ? 1 : 3);
+    if (reader >= 0) ::close(reader);
+    EXPECT_TRUE(fs::is_fifo(fifo));
+    EXPECT_EQ(entries(), 1u);
+  }
 }
 
 }  // namespace

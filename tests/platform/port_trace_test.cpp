@@ -1,8 +1,15 @@
 #include "platform/port_trace.hpp"
 
+#include <fcntl.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
+#include <memory>
 
 namespace {
 
@@ -73,6 +80,33 @@ TEST(TracingPortBus, LatchAccessesDecodeTheSelectThenDataProtocol) {
   std::string text;
   for (const auto& a : accesses) text += to_string(a) + " ";
   EXPECT_EQ(text, "E7=91 E7=92 E1?5D direct 00 ");
+}
+
+// A trace into a pipe whose reader goes away: every transfer still reaches the bus, and
+// the trace stops with one message naming the file and the reason.
+TEST(TraceFileBus, AReaderThatLeavesStopsTheTraceWithOneMessage) {
+  std::string pattern = (std::filesystem::temp_directory_path() / "trace-XXXXXX").string();
+  ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+  const std::filesystem::path fifo = std::filesystem::path(pattern) / "trace.fifo";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+
+  auto inner = std::make_unique<StubBus>();
+  StubBus& stub = *inner;
+  std::vector<std::string> told;
+  std::string error;
+  auto bus = platform::TraceFileBus::open(fifo, std::move(inner), error,
+                                          [&](const std::string& message) { told.push_back(message); });
+  ASSERT_TRUE(bus) << error;
+  ::close(reader);
+  for (int i = 0; i < 100000; ++i) bus->out(0x2E2, std::uint8_t(i));
+  EXPECT_EQ(stub.writes[0x2E2], std::uint8_t(99999));
+  EXPECT_FALSE(bus->writing());
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_EQ(told[0], fifo.string() + ": Broken pipe; the trace stopped there");
+  bus.reset();
+  std::filesystem::remove_all(pattern);
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <cerrno>
 #include <fstream>
 
 #include "platform/printer.hpp"
@@ -163,6 +166,38 @@ TEST(Printer, ACommandPrinterAndACommandThatFails) {
   const std::string big(1 << 16, 'x');
   failing.stream->write(big);
   EXPECT_TRUE(failing.stream->close());
+}
+
+// A FIFO printer is not ready while no one reads it (the open never waits for a reader)
+// and prints while a reader holds it open.
+TEST(Printer, AFifoPrintsOnlyWhileItHasAReader) {
+  Scratch s;
+  const fs::path fifo = s.root / "lpt.fifo";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const auto env = platform::environment_from({{"DEVPROG_LPT1", fifo.string()}});
+  // In a child, so that an open that waits fails the test instead of hanging it.
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::alarm(20);
+    const platform::PrinterOpening p = platform::open_printer(env, 0, true);
+    ::_exit(!p.stream && p.error && p.error->number == ENXIO ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status)) << "the open did not return";
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+
+  const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  platform::PrinterOpening p = platform::open_printer(env, 0, true);
+  ASSERT_TRUE(p.stream);
+  EXPECT_FALSE(p.stream->write("a\n"));
+  EXPECT_FALSE(p.stream->close());
+  char got[8] = {};
+  EXPECT_EQ(::read(reader, got, sizeof got), 3);
+  EXPECT_EQ(std::string(got), "a\r\n");
+  ::close(reader);
 }
 
 }  // namespace

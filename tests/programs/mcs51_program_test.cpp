@@ -4,9 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
 #include <fstream>
 #include <random>
-#include <unistd.h>
 
 #include "frame_fixture.hpp"
 
@@ -139,6 +143,38 @@ TEST(Mcs51Program, EncryptionEditorLineKeepsTheHighNibbleOfG) {
   g.run.keys.text(std::string(kIntel87c51fa) + "E1G5\r\r");
   EXPECT_THROW(g.run.start(), platform::KeysExhausted);
   EXPECT_EQ(g.at(8, 47, 4), "F5FF");
+}
+
+// The key file's load and save take only a regular file: a FIFO (its other end held open
+// here, so that nothing could wait for it) or a directory is refused with the screen's
+// own texts, and the FIFO is left as it was.
+TEST(Mcs51Program, KeyFilesAreRegularFilesOnly) {
+  const std::filesystem::path name = "/tmp/kf" + std::to_string(::getpid());
+  for (bool fifo : {true, false}) {
+    for (bool load : {true, false}) {
+      SCOPED_TRACE(std::string(fifo ? "fifo " : "directory ") + (load ? "load" : "save"));
+      int other_end = -1;
+      if (fifo) {
+        ASSERT_EQ(::mkfifo(name.c_str(), 0600), 0);
+        other_end = ::open(name.c_str(), O_RDWR | O_NONBLOCK);
+        ASSERT_GE(other_end, 0);
+        if (load) ASSERT_EQ(::write(other_end, std::string(64, '\x5A').data(), 64), 64);
+      } else {
+        std::filesystem::create_directory(name);
+      }
+      Mcs51Run g;
+      g.run.keys.text(std::string(kPhilips87c528) + (load ? "E3" : "E4") + name.string() + "\r" + (load ? "" : "Y"));
+      EXPECT_THROW(g.run.start(), platform::KeysExhausted);
+      EXPECT_EQ(g.at(17, 1, load ? 16 : 18), load ? "FILE NOT FOUND !" : "Disk write error !");
+      if (fifo) {
+        char left[80];
+        EXPECT_EQ(::read(other_end, left, sizeof left), load ? 64 : -1);  // the save wrote nothing into it
+        ::close(other_end);
+        EXPECT_TRUE(std::filesystem::is_fifo(name));
+      }
+      std::filesystem::remove_all(name);
+    }
+  }
 }
 
 }  // namespace

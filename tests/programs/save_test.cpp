@@ -8,8 +8,12 @@
 
 #include <random>
 
+#include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <thread>
 
 #include <filesystem>
 
@@ -186,6 +190,42 @@ TEST(SaveKey, OneAreaPartProposesItsWorkingZone) {
   const std::optional<std::string> saved = run.dir.read("t.bin");
   ASSERT_TRUE(saved);
   EXPECT_EQ(saved->size(), 0x20000u);
+}
+
+// A save into a FIFO (eprom-32pin's 128 KB zone, more than a pipe holds) whose reader
+// goes away early is a write error on the screen, not the end of the program; one whose
+// reader takes nothing more is given up with ESC. Either way the program goes on.
+TEST(SaveKey, AFifoWhoseReaderLeavesOrStopsIsAWriteErrorAndTheProgramGoesOn) {
+  for (bool leaves : {true, false}) {
+    SCOPED_TRACE(leaves);
+    ProgramRun run("eprom-32pin");
+    InDirectory here(run.dir.path());
+    const std::string fifo = (run.dir.path() / "t.bin").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    std::thread reads_a_little;
+    if (leaves) {
+      reads_a_little = std::thread([reader] {
+        // Until the save's first bytes: a FIFO that no writer has opened yet reads as its end.
+        pollfd ready{reader, POLLIN, 0};
+        while (::poll(&ready, 1, -1) < 0) {
+        }
+        char some[1000];
+        (void)::read(reader, some, sizeof some);
+        ::close(reader);
+      });
+    }
+    run.keys.text("3t.bin\r\r\rY");
+    if (!leaves) run.keys.typed_ahead(platform::keys::Esc);
+    EXPECT_THROW(run.start(), platform::KeysExhausted);
+    if (leaves) reads_a_little.join();
+    else ::close(reader);
+    EXPECT_EQ(run.row_text(15, 41, 58), "Disk write error !");
+    const std::string reason = leaves ? "Broken pipe" : "Operation canceled";
+    EXPECT_EQ(run.row_text(16, 41, 40 + int(reason.size())), reason);
+    EXPECT_TRUE(std::filesystem::is_fifo(fifo));
+  }
 }
 
 }  // namespace

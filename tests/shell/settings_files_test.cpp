@@ -56,7 +56,7 @@ struct LineCase {
   int ioadrno, typno;
 };
 
-TEST(SettingsFiles, RejectedValuesFallBackAndReadingStopsAtTheFirstNonNumber) {
+TEST(SettingsFiles, RejectedValuesFallBackAndAFileWithANonNumberIsNotTaken) {
   const LineCase cases[] = {
       {"10\n0\n3\n", 14, 3},       // index 16 is past the card table
       {"-1\n0\n3\n", 14, 3},       // negative
@@ -64,7 +64,8 @@ TEST(SettingsFiles, RejectedValuesFallBackAndReadingStopsAtTheFirstNonNumber) {
       {"1000E\n0\n3\n", 14, 3},    // does not fit in 16 bits
       {"3\n1\n3\n", 3, 3},         // maker 1 does not exist: maker 0 stays, type taken
       {"3\n0\n4\n", 3, 0},         // type past the maker's four types
-      {"3\nZZ\n3\n", 3, 0},        // not a number: this line and the rest are ignored
+      {"3\nZZ\n3\n", 14, 0},       // not a number: nothing of the file is taken
+      {"3\n0\n1\n0\nzz", 3, 1},      // past the lines the layout reads: not looked at
       {"", 14, 0},                 // empty file
       {"  c \n\n 0\r\n 0x1\n", 12, 1},  // white space, lower case and "0x" as "%hx" reads them
   };
@@ -325,37 +326,42 @@ TEST(SettingsFiles, SerialFileBetweenTheProgramAndTheSharedFile) {
   EXPECT_EQ(chain.dir.read("prgcfg.dat"), "4");
 }
 
-// A settings file that is no regular file, or too large for one, is refused by name
-// before it is read (nothing blocks); the quit neither replaces nor opens what is no
-// regular file.
+// A settings file that is no regular file, too large for one, or holds a line that is
+// no number is refused whole before anything is taken from it (nothing blocks); the
+// other file is still read, and the quit leaves the refused one as it was found.
 TEST(SettingsFiles, NamesThatAreNoSettingsFileAreRefusedAndLeftAlone) {
-  enum class Kind { Fifo, DevZeroLink, Directory, Large };
-  for (Kind kind : {Kind::Fifo, Kind::DevZeroLink, Kind::Directory, Kind::Large}) {
+  enum class Kind { Fifo, DevZeroLink, Directory, Large, Corrupt };
+  for (Kind kind : {Kind::Fifo, Kind::DevZeroLink, Kind::Directory, Kind::Large, Kind::Corrupt}) {
     for (const char* name : {"tms370-mcu.dat", "prgcfg.dat"}) {
       Tms370 p;
+      const bool shared = std::string_view(name) == "prgcfg.dat";
       const std::filesystem::path path = p.dir.path() / name;
+      std::string bad;
       switch (kind) {
         case Kind::Fifo: ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); break;
         case Kind::DevZeroLink: std::filesystem::create_symlink("/dev/zero", path); break;
         case Kind::Directory: std::filesystem::create_directory(path); break;
-        case Kind::Large: p.dir.write(name, "3\n" + std::string(8192, '\n')); break;
+        case Kind::Large: bad = "3\n" + std::string(8192, '\n'); break;
+        case Kind::Corrupt: bad = shared ? "\x7F" "ELF\x02" : "3\n0\nzz\n"; break;
       }
-      const std::optional<platform::FileError> refused = p.files.read_at_startup(p.target());
-      ASSERT_TRUE(refused) << name << int(kind);
-      EXPECT_NE(refused->message.find(name), std::string::npos) << refused->message;
-      EXPECT_EQ(p.io.ioadrno(), 14) << name << int(kind);
+      if (!bad.empty()) p.dir.write(name, bad);
+      p.dir.write(shared ? "tms370-mcu.dat" : "prgcfg.dat", shared ? "5\n0\n1\n" : "6\n");
+      const std::vector<platform::FileError> refused = p.files.read_at_startup(p.target());
+      ASSERT_EQ(refused.size(), 1u) << name << int(kind);
+      EXPECT_NE(refused[0].message.find(name), std::string::npos) << refused[0].message;
+      EXPECT_EQ(p.io.ioadrno(), shared ? 5 : 6) << name << int(kind);  // only the other file's line 1
+      EXPECT_EQ(p.selection.typno, shared ? 1 : 0) << name << int(kind);
 
       const shell::QuitWrites w = p.quit();
-      // A regular file too large to be settings is replaced as usual.
-      EXPECT_EQ((std::string_view(name) == "prgcfg.dat" ? w.shared : w.program).outcome,
-                kind == Kind::Large ? FileOutcome::Written : FileOutcome::Failed)
-          << name << int(kind);
-      if (kind == Kind::Fifo) {
-        EXPECT_TRUE(std::filesystem::is_fifo(path));
-      }
-      if (kind == Kind::DevZeroLink) {
-        EXPECT_TRUE(std::filesystem::is_symlink(path));
-      }
+      const shell::FileWrite& refused_write = shared ? w.shared : w.program;
+      EXPECT_EQ(refused_write.outcome, FileOutcome::Kept) << name << int(kind);
+      ASSERT_TRUE(refused_write.error);
+      EXPECT_EQ(refused_write.error->message, refused[0].message);
+      EXPECT_EQ((shared ? w.program : w.shared).outcome, FileOutcome::Written) << name << int(kind);
+      if (!bad.empty()) EXPECT_EQ(p.dir.read(name), bad) << name << int(kind);
+      if (kind == Kind::Fifo) EXPECT_TRUE(std::filesystem::is_fifo(path));
+      if (kind == Kind::DevZeroLink) EXPECT_TRUE(std::filesystem::is_symlink(path));
+      if (kind == Kind::Directory) EXPECT_TRUE(std::filesystem::is_directory(path));
     }
   }
 }

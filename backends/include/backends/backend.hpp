@@ -37,6 +37,8 @@ struct BackendOptions {
   sim::ChipFactory chip_factory;
   // Told the simulated programmer when that is the backend opened.
   std::function<void(sim::SimulatedProgrammer&)> simulator_opened;
+  // Told, once, when the DEVPROG_PORT_TRACE file can no longer be written.
+  std::function<void(const std::string& message)> trace_dropped;
 };
 
 // The simulator's DAC bases set to a program's offsets, so that its level codes mean

@@ -20,7 +20,9 @@ struct BinarySave {
 };
 
 // Writes buffer offsets start to end (inclusive) to path. A range that runs past the
-// buffer is refused whole (ERANGE) and writes nothing.
-BinarySave savebin(const Buffer& buffer, const std::filesystem::path& path, std::uint32_t start, std::uint32_t end);
+// buffer is refused whole (ERANGE) and writes nothing. A FIFO or a device is written
+// into, asking keep_waiting while it takes no more.
+BinarySave savebin(const Buffer& buffer, const std::filesystem::path& path, std::uint32_t start, std::uint32_t end,
+                   const platform::KeepWaiting& keep_waiting = {});
 
 }  // namespace console

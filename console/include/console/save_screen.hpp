@@ -29,9 +29,14 @@ struct SaveOutcome {
   SaveFailure failure = SaveFailure::None;
   std::string reason;
 };
-// A write_file_atomically result as an outcome: no space, an I/O error or a file too
-// large count as a write failure, anything else as a file that could not be created.
+// A write_file_atomically result as an outcome: no space, an I/O error, a file too
+// large, a reader that went away or a wait given up count as a write failure, anything
+// else as a file that could not be created.
 SaveOutcome save_outcome(const std::optional<platform::FileError>& error);
+
+// For a save into a FIFO or a device that takes no more: ESC gives the write up, other
+// keys typed meanwhile are dropped.
+platform::KeepWaiting escape_ends_wait(Console& console);
 
 // Writes the file: the range in the forms that ask for one, else the whole image.
 using SaveWriter = std::function<SaveOutcome(const std::filesystem::path& name, SaveRange range)>;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -51,18 +52,26 @@ SaveTargetKind inspect_save_target(const std::filesystem::path& path);
 // What write_file_atomically does with a FIFO or a character device at path.
 enum class SpecialFiles : std::uint8_t { Refuse, WriteInto };
 
+// Asked while a FIFO or a device takes no more bytes, about every kSpecialWaitMs; false
+// gives the write up (ECANCELED). Without one the write waits as long as the reader does.
+using KeepWaiting = std::function<bool()>;
+inline constexpr int kSpecialWaitMs = 100;
+
 // Writes a new file beside path (same directory, created exclusively under a unique
 // name), syncs it and renames it over path. A symbolic link is followed: the file it
 // points to is replaced and the link kept. An existing path keeps its permission bits.
 // Temporary files of earlier writes of that name that were never renamed are removed.
 // A FIFO or a character device is written into (opened without blocking: a FIFO with no
-// reader is refused) or refused, as special says; it is never replaced. On any failure
-// the new file is removed, path is left as it was and the error is returned.
+// reader is refused) or refused, as special says; it is never replaced. A reader that
+// goes away is EPIPE (SIGPIPE is held back while writing). On any failure the new file
+// is removed, path is left as it was and the error is returned.
 std::optional<FileError> write_file_atomically(const std::filesystem::path& path, std::string_view bytes,
-                                               SpecialFiles special = SpecialFiles::Refuse);
+                                               SpecialFiles special = SpecialFiles::Refuse,
+                                               const KeepWaiting& keep_waiting = {});
 std::optional<FileError> write_file_atomically(const std::filesystem::path& path,
                                                std::span<const std::uint8_t> bytes,
-                                               SpecialFiles special = SpecialFiles::Refuse);
+                                               SpecialFiles special = SpecialFiles::Refuse,
+                                               const KeepWaiting& keep_waiting = {});
 
 // Whether path exists and opens for writing without being created or truncated
 // (nothing is written). ENOENT when it does not exist; a path that is no regular file is

@@ -2,8 +2,8 @@
 // A bus that records every transfer and passes it on to the bus it wraps.
 
 #include <cstdint>
-#include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -58,11 +58,15 @@ class TracingPortBus final : public PortBus {
 // to the bus it owns: what a run did to the latches, for the user to read.
 class TraceFileBus final : public PortBus {
  public:
+  // Told once, when the file can no longer be written (a reader of a pipe that went
+  // away, a full disk): the trace stops there and the run goes on. The last lines,
+  // written as the bus is destroyed, fail untold.
+  using Dropped = std::function<void(const std::string& message)>;
   // The file is created or truncated; a FIFO or a device is written into (opened
   // without blocking: a FIFO with no reader is refused). nullptr and error set when it
   // does not open.
   static std::unique_ptr<TraceFileBus> open(const std::filesystem::path& file, std::unique_ptr<PortBus> inner,
-                                            std::string& error);
+                                            std::string& error, Dropped dropped = {});
   ~TraceFileBus() override;
   TraceFileBus(const TraceFileBus&) = delete;
   TraceFileBus& operator=(const TraceFileBus&) = delete;
@@ -73,13 +77,20 @@ class TraceFileBus final : public PortBus {
   bool programmer_present(std::uint16_t base) override { return inner_->programmer_present(base); }
   Clock& clock() override { return inner_->clock(); }
   PortBus& inner() { return *inner_; }
+  // Whether the file is still being written.
+  bool writing() const { return fd_ >= 0; }
 
  private:
-  TraceFileBus(std::FILE* file, std::unique_ptr<PortBus> inner) : file_(file), inner_(std::move(inner)) {}
+  TraceFileBus(int fd, std::string name, std::unique_ptr<PortBus> inner, Dropped dropped)
+      : fd_(fd), name_(std::move(name)), inner_(std::move(inner)), dropped_(std::move(dropped)) {}
   void write(TransferKind kind, std::uint16_t port, std::uint8_t value, std::uint64_t time_ns);
+  void flush();
 
-  std::FILE* file_;
+  int fd_;
+  std::string name_;
+  std::string pending_;  // lines not yet written
   std::unique_ptr<PortBus> inner_;
+  Dropped dropped_;
 };
 
 // The latch writes and index reads of a trace at `base` (select at base, each data

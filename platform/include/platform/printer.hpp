@@ -2,6 +2,7 @@
 // The printers LPT1 to LPT3. DEVPROG_LPT1 .. DEVPROG_LPT3 say where each one prints:
 //   "|COMMAND"  the listing goes to the standard input of COMMAND, run by /bin/sh;
 //   a character device (e.g. /dev/usb/lp0): opened for writing, never created;
+//   a FIFO: written while a reader holds it open; with none the printer is not ready;
 //   any other path: a file, created when missing and written on at its end.
 // An unset or empty variable is a printer that is not there.
 

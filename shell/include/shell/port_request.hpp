@@ -21,6 +21,9 @@ struct PortRequest {
   // The part for the selected type and the description the environment gives ("" when
   // none); nullptr: no part.
   sim::ChipFactory chip_factory;
+  // Takes what the port has to tell the user when the run ends (a port trace that could
+  // no longer be written).
+  std::function<void(const std::string& message)> notice;
 };
 
 struct OpenedPort {

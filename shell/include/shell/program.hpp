@@ -10,6 +10,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "console/buffer_structures.hpp"
 #include "console/console.hpp"
@@ -137,6 +138,7 @@ class Program {
   void quit(bool write_program_settings);
   void machine_to_rest();
   void clear_screen_for_exit();
+  void show_notes(const std::vector<std::string>& lines);
   SettingsTarget settings_target();
 
   const ProgramProfile& profile_;
@@ -156,7 +158,8 @@ class Program {
   AllocatedBuffers buffers_;
   std::unique_ptr<platform::ScratchDirectory> owned_scratch_;
   std::unique_ptr<console::BufferStructures> structures_;
-  std::string exit_notes_;  // what the exit could not do, for standard output
+  std::string exit_notes_;  // what the exit could not do, for standard error
+  std::vector<std::string> startup_notes_;  // settings files refused at start-up
   MainScreen main_screen_;
   ZoneGlobals zones_;
   DeviceSelection device_selection_;

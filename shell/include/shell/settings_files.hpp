@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -38,6 +39,7 @@ enum class FileOutcome : std::uint8_t {
   Skipped,  // not written: Ctrl-Q, or an earlier file of the chain failed
   Absent,   // the shared file does not exist and is not created
   Failed,   // could not be written; the old file is as it was
+  Kept,     // refused at start-up, and left as it was found
 };
 
 struct FileWrite {
@@ -62,13 +64,16 @@ class SettingsFiles {
 
   // Reads one settings file: "prgcfg.dat" (any letter case) gives the I/O line only,
   // "serial.no" the serial flag, any other name the lines of the program's layout.
-  // A missing or unreadable file, a line that is not a number and a value out of range
-  // leave the settings concerned as they were. A name that is no regular file (a FIFO,
-  // a device, a directory) or a file too large for settings is not read, and returned.
+  // A missing or unreadable file, a file that ends early and a value out of range
+  // leave the settings concerned as they were. A file that is no settings file is
+  // refused whole, nothing taken from it, and returned: a name that is no regular file
+  // (a FIFO, a device, a directory), a file too large for settings, or one where a line
+  // the layout reads is not a number.
   std::optional<platform::FileError> FileProcess(std::string_view name, const SettingsTarget& target) const;
-  // Start-up: the program's file, "serial.no" where kept, then "prgcfg.dat" where read;
-  // stops at the first file refused.
-  std::optional<platform::FileError> read_at_startup(const SettingsTarget& target) const;
+  // Start-up: the program's file, "serial.no" where kept, then "prgcfg.dat" where read.
+  // Returns the files refused (their settings keep the defaults); they are kept as
+  // found, never written at quit.
+  std::vector<platform::FileError> read_at_startup(const SettingsTarget& target);
 
   // Quit: the program's file (unless write_program_file is false, after Ctrl-Q) and,
   // when it exists, the shared file, rewritten to hold the I/O value alone, in the
@@ -84,6 +89,8 @@ class SettingsFiles {
   void read_program(std::string_view text, const SettingsTarget& target) const;
   void read_shared(std::string_view text, const SettingsTarget& target) const;
   void read_serial(std::string_view text, const SettingsTarget& target) const;
+  // A file start-up refused: not written, its reason given.
+  std::optional<FileWrite> kept(std::string_view name) const;
   FileWrite write_program(const SettingsTarget& target, bool wanted) const;
   FileWrite write_serial(const SettingsTarget& target) const;
   FileWrite write_shared(const SettingsTarget& target) const;
@@ -91,6 +98,7 @@ class SettingsFiles {
   std::string program_file_;
   SettingsLayout layout_;
   std::filesystem::path directory_;
+  std::map<std::string, platform::FileError, std::less<>> refused_at_start_;  // by file name
 };
 
 }  // namespace shell

@@ -17,6 +17,8 @@ class HexValueReader {
   // number (reading stops there). A number that does not fit in 16 bits reads as
   // kTooLarge, which no setting accepts.
   std::optional<std::int32_t> next();
+  // Nothing but white space is left: a nullopt from next() was the end, not a non-number.
+  bool at_end() const;
 
   static constexpr std::int32_t kTooLarge = 0x10000;
 

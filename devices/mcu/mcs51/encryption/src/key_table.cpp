@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
-#include <iterator>
+#include <cerrno>
+#include <cstdio>
+#include <string>
+
+#include "platform/files.hpp"
 
 namespace mcs51_encryption {
 namespace {
@@ -43,21 +46,18 @@ void KeyTable::edit_line(std::string_view line, int first) {
 }
 
 LoadResult load_key_file(const std::filesystem::path& path, KeyTable& table) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return {};
+  const platform::OpenedFile in = platform::open_regular_file(path);
+  if (!in.file) return {};
   LoadResult r{true, 0};
-  char c = 0;
-  while (r.count < table.key_bytes() && in.get(c)) table.set(r.count++, std::uint8_t(c));
+  for (int c; r.count < table.key_bytes() && (c = std::fgetc(in.file)) != EOF;) table.set(r.count++, std::uint8_t(c));
+  std::fclose(in.file);
   return r;
 }
 
 bool save_key_file(const std::filesystem::path& path, const KeyTable& table) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  if (!out) return false;
-  const std::span<const std::uint8_t> key = table.key();
-  out.write(reinterpret_cast<const char*>(key.data()), std::streamsize(key.size()));
-  out.flush();
-  return bool(out);
+  // An existing file this user may not write is left alone, as is anything but a file.
+  if (auto error = platform::check_file_writable(path); error && error->number != ENOENT) return false;
+  return !platform::write_file_atomically(path, table.key());
 }
 
 }  // namespace mcs51_encryption

@@ -430,8 +430,9 @@ void attribute_save(Desk& desk, RunState& state) {
   console::SaveContext context;
   context.BufferLength = std::min(size, buffer.BufferLength());
   context.proposed = {0, context.BufferLength - 1};
-  context.writer = [&buffer](const std::filesystem::path& path, console::SaveRange range) {
-    return console::save_outcome(console::savebin(buffer, path, range.start, range.end).error);
+  context.writer = [&buffer, wait = console::escape_ends_wait(desk.console)](const std::filesystem::path& path,
+                                                                               console::SaveRange range) {
+    return console::save_outcome(console::savebin(buffer, path, range.start, range.end, wait).error);
   };
   context.ledoff = [&desk] { desk.device.ledoff(); };
   around_rows(desk.console, 10, 24, [&] { console::SaveScreen(desk.console, *form).save_manu(context); });

@@ -51,8 +51,10 @@ struct LoadResult {
   bool opened = false;
   int count = 0;
 };
+// Only a regular file is read: a FIFO, a device or a directory does not open.
 LoadResult load_key_file(const std::filesystem::path& path, KeyTable& table);
-// The key's bytes into the file; false when it could not be written whole.
+// The key's bytes into the file, replaced whole; false when it could not be written
+// (the old file is then as it was). A FIFO, a device or a directory is refused.
 bool save_key_file(const std::filesystem::path& path, const KeyTable& table);
 
 }  // namespace mcs51_encryption
