@@ -148,7 +148,7 @@ RunResult run_steps(OperationScreen& screen, const ScreenDesc& desc, const std::
     if (step.ends_with_option && desk.device_option && desk.device_option() == *step.ends_with_option) break;
     if (step.only_after) {
       if (previous < step.only_after->first || previous > step.only_after->second) continue;
-      screen.clear_rows(step.row, screen.window().bottom - 1);
+      if (!step.keeps_rows) screen.clear_rows(step.row, screen.window().bottom - 1);
     }
     const StepRun run = run_step(screen, step, text_of(desc, steps, i, key), key);
     previous = run.code;

@@ -156,6 +156,7 @@ std::vector<ScreenEntry> h8_screens(bool wide) {
   Step erase = step(12, {"Eraseing now...         "}, Op::Erase,
                     ok_or(" OK !                     ", "Erase check error at " + at, 68));
   erase.only_after = std::pair<int, int>{2, 2};
+  erase.keeps_rows = true;  // the blank check's error stays on its line until " OK !" covers it
   Step program = step(14, {"Programming now... "}, Op::Program, ok("Program error at " + at, 64));
   program.wait_before_ms = 500;
   Step verify = step(16, {"Verifying now... "}, Op::Verify, ok("Verify error at " + at, 62));

@@ -1,7 +1,8 @@
 // eprom-emulator: the six emulation sizes, the module kept powered while the main screen
 // shows (its supply switched on at every draw of the TARGET ZONE, cycled by a size
 // change), an x16 to x512 emulator module of the selected size in the simulated socket
-// unless DEVPROG_SIM_CHIP describes one, and the screens with their SW1 lines.
+// unless DEVPROG_SIM_CHIP describes one (its SW1 turned as each SW1 line asks, at the key
+// that answers it), and the screens with their SW1 lines.
 #include "emulator/module.hpp"
 #include "programs/family.hpp"
 #include "screens.hpp"
@@ -71,14 +72,20 @@ class EmulatorFamily final : public Family {
   }
 
   std::unique_ptr<sim::ChipModel> simulated_part(const device::Selection& s, std::string_view description) override {
+    sw1_.reset();
     if (!description.empty()) return sim::chips::make_emulator(description);
     const char* name = setup_ ? setup_->tables().type_name(s.mfgno, s.typno) : nullptr;
     if (!name) return nullptr;
-    return sim::chips::make_emulator(std::string("emulator+size=") + name);
+    std::unique_ptr<sim::chips::Emulator> part = sim::chips::make_emulator(std::string("emulator+size=") + name);
+    if (part) sw1_ = part->sw1();
+    return part;
   }
 
   std::optional<operations::ScreenSet> operation_screens() const override {
-    return emulator_screens({[this] { return module_; }});
+    return emulator_screens({[this] { return module_; },
+                             [this](bool read) {
+                               if (sw1_) sw1_->read_position = read;
+                             }});
   }
 
   void fit_desk(shell::Program& program, operations::Desk& desk) override {
@@ -96,6 +103,7 @@ class EmulatorFamily final : public Family {
  private:
   EmulatorSetup* setup_ = nullptr;  // the run's, made when the family is bound
   emulator::EmulatorModule* module_ = nullptr;
+  std::shared_ptr<sim::chips::Sw1> sw1_;  // the default simulated module's switch, turned as the user is asked
 };
 
 }  // namespace

@@ -26,6 +26,7 @@ constexpr Texts kVerifyTexts{{"Verifying now... ", "Verifying with even buff. ad
 
 struct Menu {
   const char* sw1;
+  bool sw1_read;            // the SW1 line asks for RD
   const char* prompt;
   const char* go_keys;
   Texts texts;
@@ -68,10 +69,17 @@ bool pass(OperationScreen& s, int row, const char* text, const char* running, Op
 
 enum class After : std::uint8_t { Prompt, Close, Gone };  // Gone: the screen was given up for a listing
 
-// The cycle of a menu: the TTL lines idle, the SW1 line, the prompt; on a go key the
-// adaptor check and `go`, until a leave key closes the window or `go` ends it.
-void menu_loop(Desk& desk, emulator::EmulatorModule& module, const char* sw1, const char* prompt, const char* go_keys,
-               const std::function<After(OperationScreen&, char key)>& go) {
+using Sw1Answered = std::function<void(bool read)>;
+
+void answered(const Sw1Answered& sw1, bool read) {
+  if (sw1) sw1(read);
+}
+
+// The cycle of a menu: the TTL lines idle, the SW1 line, the prompt; on a go key (which
+// answers the SW1 line) the adaptor check and `go`, until a leave key closes the window or
+// `go` ends it.
+void menu_loop(Desk& desk, emulator::EmulatorModule& module, const char* sw1, bool sw1_read, const Sw1Answered& turned,
+               const char* prompt, const char* go_keys, const std::function<After(OperationScreen&, char key)>& go) {
   OperationScreen s(desk, kWindow);
   s.open("");
   PromptRule rule;
@@ -85,6 +93,7 @@ void menu_loop(Desk& desk, emulator::EmulatorModule& module, const char* sw1, co
       break;
     }
     if (a == Answer::Again) continue;
+    answered(turned, sw1_read);
     const char key = char(std::toupper(s.key() & 0xFF));
     s.ledoff();
     s.clear_rows(kWindow.first_work_row(), kSw1Row - 1);
@@ -102,14 +111,16 @@ void menu_loop(Desk& desk, emulator::EmulatorModule& module, const char* sw1, co
 
 // A pass, the TARGET ZONE after a read, and the program's verify step: SW1 to RD, a key
 // (ESC closes the window), the verify in the same mode.
-void run_menu(Desk& desk, const Menu& m, emulator::EmulatorModule& module) {
-  menu_loop(desk, module, m.sw1, m.prompt, m.go_keys, [&desk, &m](OperationScreen& s, char key) {
+void run_menu(Desk& desk, const Menu& m, emulator::EmulatorModule& module, const Sw1Answered& turned) {
+  menu_loop(desk, module, m.sw1, m.sw1_read, turned, m.prompt, m.go_keys,
+            [&desk, &m, &turned](OperationScreen& s, char key) {
     const bool ok = pass(s, kStepRow, progress(m.texts, key), m.running, m.op, key, m.error, m.led);
     if (ok && m.panel) desk.refresh_panel();
     if (!ok || !m.verify_step) return After::Prompt;
     line(s, kSw1Row, "****TURN  SW1  TO  RD  VERIFY****");
     line(s, kKeyRow, "   PRESS  ANY  KEY  TO  VERIFY... ");
     if (s.wait_key() == port::keycode::kEsc) return After::Close;
+    answered(turned, true);
     s.clear_rows(kKeyRow, kKeyRow);
     pass(s, kVerifyRow, progress(kVerifyTexts, key), kVerifying, Op::Verify, key, "Verify error at %04hX", true);
     return After::Prompt;
@@ -141,20 +152,22 @@ bool compare_pass(OperationScreen& s, emulator::EmulatorModule& module, char key
   return true;
 }
 
-void compare_menu(Desk& desk, emulator::EmulatorModule& module) {
-  menu_loop(desk, module, kRd, "Ready to compare (Y/Even/Odd/<CR>)?", "YyEeOo", [&module](OperationScreen& s, char key) {
+void compare_menu(Desk& desk, emulator::EmulatorModule& module, const Sw1Answered& turned) {
+  menu_loop(desk, module, kRd, true, turned, "Ready to compare (Y/Even/Odd/<CR>)?", "YyEeOo",
+            [&module](OperationScreen& s, char key) {
     return compare_pass(s, module, key, progress(kCompareTexts, key)) ? After::Prompt : After::Gone;
   });
 }
 
 // The zone's lines read from the module on the whole screen.
-void display(Desk& desk, emulator::EmulatorModule& module) {
+void display(Desk& desk, emulator::EmulatorModule& module, const Sw1Answered& turned) {
   OperationScreen s(desk, kWindow);
   clear_full_screen(s);
   module.ttl_idle();
   s.put(12, 25, kRd, kWindowAttr);
   s.put(2, 0, "hit any key Ready to dispalay ", kWindowAttr);
   s.wait_key();
+  answered(turned, true);
   clear_full_screen(s);
   s.console().vid_printf("%s", "Press <ESC> to stop displaying");
   if (s.adaptor_ok(1, kWrongAdaptor, AdaptorRule::Always, 0) && desk.device.read_begin(0) == 0) {
@@ -179,6 +192,7 @@ ScreenEntry own(Screen screen, std::function<void(Desk&)> run) {
 
 ScreenSet emulator_screens(ModuleHooks hooks) {
   const Menu program{"***TURN SW1 TO WR POSITION***",
+                     false,
                      "Ready to program (Y/Even/Odd/<CR>)?",
                      "YyEeOo",
                      {{"Programming now... ", "Programming from even buff. adr. ", "Programming from odd buff. adr. "}},
@@ -189,6 +203,7 @@ ScreenSet emulator_screens(ModuleHooks hooks) {
                      false,
                      true};
   const Menu read{kRd,
+                  true,
                   "Ready to read (Y/Even/Odd/<CR>)?",
                   "YyEeOo",
                   {{"Reading now... ", "Reading to even buff. adr. ", "Reading to odd buff. adr. "}},
@@ -197,9 +212,10 @@ ScreenSet emulator_screens(ModuleHooks hooks) {
                   nullptr,
                   true,
                   true};
-  const Menu verify{kRd, "Ready to verify (Y/Even/Odd/<CR>)?", "YyEeOo", kVerifyTexts, kVerifying, Op::Verify,
+  const Menu verify{kRd, true, "Ready to verify (Y/Even/Odd/<CR>)?", "YyEeOo", kVerifyTexts, kVerifying, Op::Verify,
                     "Verify error at %04hX"};
   const Menu blank{kRd,
+                   true,
                    "Ready to check (Y/<CR>)?",
                    "Yy",
                    {{"Blank checking now... ", "Blank checking now... ", "Blank checking now... "}},
@@ -212,18 +228,19 @@ ScreenSet emulator_screens(ModuleHooks hooks) {
   set.counter_row = 7;
   set.counter_column = 73;
   // Each screen works with the module the run made; without one it is refused.
-  const auto with_module = [hooks](std::function<void(Desk&, emulator::EmulatorModule&)> run) {
+  const auto with_module = [hooks](std::function<void(Desk&, emulator::EmulatorModule&, const Sw1Answered&)> run) {
     return [hooks, run](Desk& d) {
       if (emulator::EmulatorModule* m = hooks.module ? hooks.module() : nullptr)
-        run(d, *m);
+        run(d, *m, hooks.sw1_answered);
       else
         refuse_operation(d.console, 24, 18);
     };
   };
   for (const auto& entry : {std::pair{Screen::Program, program}, std::pair{Screen::Read, read},
                             std::pair{Screen::Verify, verify}, std::pair{Screen::Blank, blank}})
-    set.screens.push_back(own(entry.first, with_module([menu = entry.second](Desk& d, emulator::EmulatorModule& m) {
-                                run_menu(d, menu, m);
+    set.screens.push_back(own(entry.first, with_module([menu = entry.second](Desk& d, emulator::EmulatorModule& m,
+                                                                             const Sw1Answered& turned) {
+                                run_menu(d, menu, m, turned);
                               })));
   set.screens.push_back(own(Screen::Compare, with_module(compare_menu)));
   set.screens.push_back(own(Screen::Display, with_module(display)));

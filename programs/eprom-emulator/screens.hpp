@@ -10,8 +10,11 @@
 namespace programs::eprom_emulator {
 
 // What the screens ask of the module beyond the frame's calls; nothing while it is not made.
+// `sw1_answered` is told, at the key that answers a line asking the user to turn SW1, the
+// position asked (true: RD).
 struct ModuleHooks {
   std::function<emulator::EmulatorModule*()> module;
+  std::function<void(bool read)> sw1_answered;
 };
 operations::ScreenSet emulator_screens(ModuleHooks hooks);
 

@@ -103,7 +103,7 @@ TEST(Hc705b5Module, UsartTypesSendFfForOptrAndLeaveTheBufferByte) {
   EXPECT_EQ(r.buffer.ReadBuffer(0x0100), kept);
 }
 
-TEST(Hc705b5Module, Type2ProgramsTheEpromAndLeavesTheEepromRow) {
+TEST(Hc705b5Module, Type2ProgramsTheEpromAndZerosTheEepromRow) {
   Rig r("mc68hc705b16", 2);
   for (std::uint32_t a = 0x0100; a <= 0x01FF; ++a) r.buffer.WriteToBuffer(0x12, a);
   r.buffer.WriteToBuffer(0xA5, 0x0300);
@@ -111,7 +111,7 @@ TEST(Hc705b5Module, Type2ProgramsTheEpromAndLeavesTheEepromRow) {
   ASSERT_EQ(r.module.progop(), 0);
   EXPECT_EQ(r.part->memory(0x0300), 0xA5);
   EXPECT_EQ(r.part->memory(0x3FFF), 0x3C);
-  EXPECT_EQ(r.part->memory(0x0150), 0xFF) << "the EEPROM is not written by the EPROM pass";
+  EXPECT_EQ(r.part->memory(0x0150), 0x00) << "the EEPROM row takes 00h whatever the buffer holds";
   EXPECT_EQ(r.module.verifyop(), 0) << "verify skips 0100h-01FFh";
 }
 

@@ -116,4 +116,23 @@ TEST(EmulatorProgram, CompareListsEveryDifference) {
   EXPECT_NE(screen.find("Press any key to back to main menu"), std::string::npos) << screen;
 }
 
+// The default module (DEVPROG_SIM_CHIP unset) has its SW1 turned as each prompt asks, at
+// the key that answers it: to RD for the verify, back to WR for the next program pass,
+// which then takes new bytes.
+TEST(EmulatorProgram, TheDefaultModuleHasSw1TurnedAsThePromptsAsk) {
+  frame_test::ProgramRun run("eprom-emulator");
+  run.opens_own_bus = true;
+  run.keys.set_idle_polls(5000);
+  run.before_run = [](shell::Program& p) {
+    p.set_menu(shell::MenuAction::Load, [seed = 5u](shell::Program& q) mutable {
+      std::mt19937 random(seed++);
+      for (std::uint32_t a = 0; a < 0x10000; ++a) q.buffers().main.WriteToBuffer(random() & 0xFF, a);
+    });
+  };
+  run.keys.text("T4\r2PY \r2PY ");
+  EXPECT_THROW(run.start(), platform::KeysExhausted);
+  EXPECT_EQ(run.row_text(13, 41, 45), " OK !");
+  EXPECT_EQ(run.row_text(16, 41, 45), " OK !") << "the second pass wrote its own bytes and verified them";
+}
+
 }  // namespace

@@ -87,7 +87,7 @@ struct ProgramRun {
     env.settings_directory = dir.path();
     env.allocator = allocator;
     env.bus = opens_own_bus ? nullptr : &trace;
-    env.open_bus = backends::open_program_port;
+    env.open_bus = open_bus ? open_bus : shell::PortOpener(backends::open_program_port);
     program = std::make_unique<shell::Program>(*profile, machine, env);
     if (family)
       programs::bind(*program, family());
@@ -127,6 +127,7 @@ struct ProgramRun {
   // The family the run binds instead of the deliverable's (a family given rows of the test's own).
   std::function<std::unique_ptr<programs::Family>()> family;
   bool opens_own_bus = false;  // the program opens the simulator from its environment, as a user's run does
+  shell::PortOpener open_bus;  // how it opens it (empty: as the executables do)
   std::function<void(shell::Program&)> before_run;  // e.g. extra menu handlers
   std::map<std::string, std::string, std::less<>> environment;  // what the program's environment holds
 };

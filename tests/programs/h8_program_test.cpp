@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
+#include <memory>
+#include <utility>
 #include <random>
 
 #include "frame_fixture.hpp"
@@ -125,6 +128,39 @@ TEST(H8Program, AutoErasesANonBlankFlashPartFirst) {
   EXPECT_EQ(h.part->erases(), 3) << "each address verified once: the third pulse erased";
   std::mt19937 random(11);
   for (std::uint32_t a = 0; a < 0x8000; ++a) ASSERT_EQ(h.part->cells().read(a), random() & 0xFF) << a;
+}
+
+// A part that tells when its first erase pulse came, the latches passed on to it.
+class FirstErase final : public sim::ChipModel {
+ public:
+  FirstErase(std::unique_ptr<sim::ChipModel> part, const sim::chips::ScatterMcu& view, std::function<void()> told)
+      : part_(std::move(part)), view_(view), told_(std::move(told)) {}
+  void plugged(sim::Socket& socket) override { part_->plugged(socket); }
+  void latch_changed(sim::Socket& socket, std::uint8_t code) override {
+    part_->latch_changed(socket, code);
+    if (told_ && view_.erases() > 0) std::exchange(told_, nullptr)();
+  }
+  bool acts_on(std::uint8_t code) const override { return part_->acts_on(code); }
+  void before_read(sim::Socket& socket, int group) override { part_->before_read(socket, group); }
+
+ private:
+  std::unique_ptr<sim::ChipModel> part_;
+  const sim::chips::ScatterMcu& view_;
+  std::function<void()> told_;
+};
+
+// The blank check's error stays on its line while the erase runs; the erase's padded
+// " OK !" overwrites it.
+TEST(H8Program, AutoKeepsTheBlankCheckErrorShownWhileItErases) {
+  H8Run h("hd64f3434f+notblank=100", 11, {.length = 0x8000});
+  std::string during;
+  h.run.programmer.plug(std::make_unique<FirstErase>(h.run.programmer.unplug(), *h.part,
+                                                     [&h, &during] { during = h.at(13, 41, 26); }));
+  h.run.keys.text("AY");
+  EXPECT_THROW(h.run.start(), platform::KeysExhausted);
+  EXPECT_EQ(during, "Blank check error at 0100 ");
+  EXPECT_EQ(h.at(12, 41, 24), "Eraseing now...         ");
+  EXPECT_EQ(h.at(13, 41, 26), " OK !                     ");
 }
 
 TEST(H8Program, AutoNeverErasesAnOtpPart) {

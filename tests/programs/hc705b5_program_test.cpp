@@ -139,6 +139,42 @@ TEST(Hc705b5Program, OProgramsEpromEepromAndOptrInOneSequence) {
   EXPECT_EQ(left.at(17, 0, 33), "O. Program EPROM + EEPROM + OPTR ");
 }
 
+// Key 2 here fills the B16's EEPROM row and its EPROM from 0300h to 2FFFh with 5Ah.
+void load_b16_row_and_eprom(B5Run& m) {
+  m.run.before_run = [](shell::Program& p) {
+    p.set_menu(shell::MenuAction::Load, [](shell::Program& q) {
+      for (std::uint32_t a = 0x0100; a < 0x3000; ++a)
+        if (a < 0x0200 || a >= 0x0300) q.buffers().main.WriteToBuffer(0x5A, a);
+    });
+  };
+}
+
+// Type 2 writes 00h into the EEPROM row whatever the buffer holds there and checks each
+// byte by what the part then holds; verify leaves the row out and a read brings it back
+// as 00h.
+TEST(Hc705b5Program, TypeTwoProgramsItsEepromRowWithZeros) {
+  B5Run m("mc68hc705b16");
+  load_b16_row_and_eprom(m);
+  m.run_keys("T2\r2PY\rVY");
+  EXPECT_EQ(m.at(16, 41, 11), "Verify ok !");
+  for (std::uint16_t a = 0x0100; a <= 0x01FF; ++a) ASSERT_EQ(m.part->memory(a), 0x00) << a;
+  EXPECT_EQ(m.part->memory(0x0300), 0x5A);
+
+  B5Run read("mc68hc705b16");
+  load_b16_row_and_eprom(read);
+  read.run_keys("T2\r2PY\rRY");
+  EXPECT_EQ(read.at(16, 41, 9), "Read ok !");
+  const console::Buffer& b = read.run.program->buffers().main;
+  for (std::uint32_t a = 0x0100; a <= 0x01FF; ++a) ASSERT_EQ(b.ReadBuffer(a), 0x00) << a;
+  EXPECT_EQ(b.ReadBuffer(0x0300), 0x5A);
+
+  B5Run stuck("mc68hc705b16+stuck=0x0150.3");
+  load_b16_row_and_eprom(stuck);
+  stuck.run_keys("T2\r2PY");
+  EXPECT_EQ(stuck.at(16, 41, 23), "Program error at 0150 !") << "the echo is what the part holds";
+  stuck.expect_unpowered();
+}
+
 // A blank-check failure in the EPROM is told and the sequence goes on; a cell that will
 // not program ends it at the EPROM row.
 TEST(Hc705b5Program, TheCombinedSequenceGoesOnOrStopsAsTheEpromAnswers) {

@@ -94,9 +94,11 @@ struct Step {
   std::optional<Chain> chain;
   std::optional<int> only_type;   // runs only while this type index is selected
   std::vector<int> only_types;    // runs only while one of these type indices is selected (empty: any)
-  // Runs only when the step before gave a result in this range (its rows cleared first);
-  // the steps after it follow its result.
+  // Runs only when the step before gave a result in this range (its rows cleared first,
+  // unless keeps_rows: its padded texts overwrite what the step before showed); the steps
+  // after it follow its result.
   std::optional<std::pair<int, int>> only_after;
+  bool keeps_rows = false;
   std::optional<int> part;        // sets the memory part (Choice) and its zone first
   // The sequence ends before this step while the desk's device option has this value.
   std::optional<int> ends_with_option;

@@ -61,7 +61,7 @@ void Emulator::latch_changed(Socket& socket, std::uint8_t code) {
   }
   powered_ = powered;
   const bool ce = powered && !l.high(kCe);
-  const bool write_cycle = ce && !part_.read_position && !l.high(w.strobe);
+  const bool write_cycle = ce && !part_.sw1->read_position && !l.high(w.strobe);
   const std::uint32_t a = address(l);
   if (writing_ && !write_cycle && powered) {
     std::uint8_t v = byte_on(l, kData);
@@ -69,10 +69,10 @@ void Emulator::latch_changed(Socket& socket, std::uint8_t code) {
       if (std::uint32_t(c.row) == a) v = std::uint8_t(v & ~(1u << c.bit));
     ram_[a] = v;
     ++writes_;
-    if (part_.turn_after > 0 && writes_ == part_.turn_after) part_.read_position = true;
+    if (part_.turn_after > 0 && writes_ == part_.turn_after) part_.sw1->read_position = true;
   }
   writing_ = write_cycle;
-  const bool outputs = ce && part_.read_position && !l.high(kOe);
+  const bool outputs = ce && part_.sw1->read_position && !l.high(kOe);
   outputs_.drive(socket, l, kData, outputs ? std::optional<std::uint16_t>(ram_[a]) : std::nullopt, "D0-D7");
 }
 
@@ -94,7 +94,7 @@ std::unique_ptr<Emulator> make_emulator(std::string_view description) {
       if (key == "size" && name != kNames.end())
         part.size_index = int(name - kNames.begin());
       else if (key == "sw1" && (value == "rd" || value == "wr"))
-        part.read_position = value == "rd";
+        part.sw1->read_position = value == "rd";
       else if (const std::optional<long> n = parse_number(value, 10); key == "turn" && n && *n > 0)
         part.turn_after = int(*n);
       else

@@ -3,6 +3,7 @@
         OP = 2
         PROC = 2
         WAIT_SYNC = 0
+        EE_ROW = 0
         FIRST = 0x0020
         LAST = 0x1fff
         .macro ranges_table

@@ -3,6 +3,7 @@
         OP = 2
         PROC = 2
         WAIT_SYNC = 0
+        EE_ROW = 0
         FIRST = 0x0100
         LAST = 0x01ff
         .macro ranges_table

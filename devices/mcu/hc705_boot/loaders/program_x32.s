@@ -3,6 +3,7 @@
         OP = 2
         PROC = 1
         WAIT_SYNC = 0
+        EE_ROW = 0
         FIRST = 0x0400
         LAST = 0x7fff
         .macro ranges_table

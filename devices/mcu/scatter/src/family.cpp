@@ -1,6 +1,7 @@
 #include "scatter/family.hpp"
 
 #include <cctype>
+#include <string_view>
 
 #include "sim/chips/scatter_mcu.hpp"
 
@@ -22,11 +23,11 @@ std::unique_ptr<programs::Family> scatter_family(std::string deliverable, const 
                                const mcu_eprom_family::McuRow* row) -> std::unique_ptr<sim::ChipModel> {
     if (!description.empty()) return sim::chips::make_scatter_mcu(description);
     if (!row) return nullptr;
-    for (const auto& maker : tables.makers) {
-      if (row < maker.types.data() || row >= maker.types.data() + maker.types.size()) continue;
-      const auto index = std::size_t(row - maker.types.data());
-      if (index < models.size()) return sim::chips::make_scatter_mcu(models[index]);
-    }
+    // The run holds its own copy of the rows: the type is found by its name.
+    for (const auto& maker : tables.makers)
+      for (std::size_t index = 0; index < maker.types.size() && index < models.size(); ++index)
+        if (maker.types[index].name && std::string_view(maker.types[index].name) == row->name)
+          return sim::chips::make_scatter_mcu(models[index]);
     return sim::chips::make_scatter_mcu(model_of(row->name));
   };
   return mcu_eprom_family::eprom_style_family(std::move(deliverable), tables, std::move(make), part);

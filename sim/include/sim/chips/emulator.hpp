@@ -23,9 +23,14 @@
 
 namespace sim::chips {
 
+// SW1 on the module, where a hand outside the socket turns it.
+struct Sw1 {
+  bool read_position = false;  // at RD
+};
+
 struct EmulatorPart {
   int size_index = 4;  // 0 x16 ... 5 x512
-  bool read_position = false;  // SW1 at RD
+  std::shared_ptr<Sw1> sw1 = std::make_shared<Sw1>();
   std::vector<Cell> stuck;     // (address, bit): a RAM bit that stays 0
   int turn_after = 0;          // > 0: the operator turns SW1 to RD once this many bytes are written
 };
@@ -40,7 +45,9 @@ class Emulator final : public ChipModel {
   std::uint32_t size() const { return std::uint32_t(ram_.size()); }
   std::uint8_t byte(std::uint32_t address) const { return ram_.at(address); }
   void set_byte(std::uint32_t address, std::uint8_t value) { ram_.at(address) = value; }
-  void set_sw1_read(bool read) { part_.read_position = read; }
+  void set_sw1_read(bool read) { part_.sw1->read_position = read; }
+  // The switch, for the operator who turns it as the program asks.
+  std::shared_ptr<Sw1> sw1() const { return part_.sw1; }
   bool powered() const { return powered_; }
   int power_ups() const { return power_ups_; }
   int writes() const { return writes_; }

@@ -1,0 +1,213 @@
+// Every program of the suite, started with DEVPROG_SIM_CHIP unset, finds for every type
+// of every maker the part its run puts in the simulated socket: a chip model, and on a
+// gang adaptor a part in each of its four sockets.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iterator>
+#include <optional>
+#include <utility>
+#include <string>
+#include <vector>
+
+#include "catalog/list.hpp"
+#include "frame_fixture.hpp"
+#include "sim/chips/eeprom_gang.hpp"
+#include "sim/chips/eprom16_gang.hpp"
+#include "sim/chips/eprom27_gang.hpp"
+#include "sim/chips/eprom32_gang.hpp"
+#include "sim/chips/eprom_split_gang.hpp"
+#include "sim/chips/gal22v10.hpp"
+#include "sim/chips/gal_gang.hpp"
+#include "sim/chips/mcs48.hpp"
+#include "sim/chips/mcs51.hpp"
+#include "sim/chips/palce_v8.hpp"
+#include "sim/chips/peel18cv8.hpp"
+#include "sim/chips/peel22cv10.hpp"
+#include "sim/chips/upd75p.hpp"
+
+namespace {
+
+using frame_test::ProgramRun;
+
+// The sockets of a gang adaptor that hold a part; nothing for a model of another kind.
+template <class Gang>
+std::optional<int> filled_sockets(const sim::ChipModel& model) {
+  const auto* gang = dynamic_cast<const Gang*>(&model);
+  if (!gang) return std::nullopt;
+  int filled = 0;
+  for (int s = 0; s < 4; ++s) {
+    if constexpr (requires { gang->chip(s); })
+      filled += gang->chip(s) != nullptr;
+    else if constexpr (requires { gang->cells(s); })
+      filled += gang->cells(s) != nullptr;
+    else
+      filled += gang->part(s) != nullptr;
+  }
+  return filled;
+}
+
+std::optional<int> gang_sockets(const sim::ChipModel& model) {
+  using namespace sim::chips;
+  for (const auto probe : {filled_sockets<Eprom32Gang>, filled_sockets<Eprom27Gang>, filled_sockets<Eprom16Gang>,
+                           filled_sockets<EpromSplitGang>, filled_sockets<EepromGang>, filled_sockets<Upd75pGang>,
+                           filled_sockets<Mcs48Gang>, filled_sockets<Mcs51Gang>, filled_sockets<GalGang>,
+                           filled_sockets<Gal22v10Gang>, filled_sockets<PalceV8Gang>, filled_sockets<Peel22cv10Gang>,
+                           filled_sockets<Peel18cv8Gang>})
+    if (const std::optional<int> n = probe(model)) return n;
+  return std::nullopt;
+}
+
+// The name of a type, blanks at its end taken off.
+std::string trimmed(const char* name) {
+  std::string n = name ? name : "";
+  while (!n.empty() && n.back() == ' ') n.pop_back();
+  return n;
+}
+
+// Types whose socket the README says stays empty: the program, the type's maker and the
+// start of its name.
+struct NoModel {
+  std::string_view program, maker, name;
+};
+constexpr NoModel kNoModel[] = {
+    // eprom-27c512: driven by their routines, no simulated part.
+    {"eprom-27c512", "CYPRESS", "CY7C26"}, {"eprom-27c512", "CYPRESS", "CY7C25"}, {"eprom-27c512", "CYPRESS", "CY7C27"},
+    {"eprom-27c512", "MOTOROLA", "MCM6876"}, {"eprom-27c512", "TI", "25"},
+};
+// eeprom-28c256: four blank parts where the type has a model, else an empty adaptor.
+constexpr std::pair<std::string_view, std::string_view> kEepromModels[] = {
+    {"ATMEL", "AT28C256/HC256/L"}, {"ATMEL", "AT28C64/X/HC64/L/PC64"}, {"ATMEL", "AT28C16/HC16/L"},
+    {"ATMEL", "AT29C040"},         {"AMD", "28F256"},                  {"AMD", "28F010"},
+    {"AMD", "29F010"},             {"DALLAS", "DS1630Y/AB"},           {"XICOR", "X2004/I/M/X20C04"},
+    {"SST", "28EE011(29EE010)"},   {"INTEL", "28F001BX-B"},            {"INTEL", "28F001BX-T"}};
+
+bool without_model(std::string_view program, const std::string& maker, const std::string& type) {
+  if (program == "eeprom-28c256")
+    return std::find(std::begin(kEepromModels), std::end(kEepromModels), std::pair<std::string_view, std::string_view>{
+                         maker, type}) == std::end(kEepromModels);
+  for (const NoModel& n : kNoModel)
+    if (n.program == program && n.maker == maker && type.starts_with(n.name)) return true;
+  return false;
+}
+
+// Types the README lists as refused: every operation answers this text (none: the type
+// menu refuses the row), the socket may stay empty.
+struct Refused {
+  std::string_view program;
+  int maker, type;
+  std::string_view text;
+};
+constexpr Refused kRefused[] = {
+    {"eprom-32pin", 4, 2, "Type setting out of its table !"},
+    {"tmp47p20x-mcu", 0, 0, "Type size not known: refused"},
+    {"tmp47p20x-mcu", 0, 1, "Type size not known: refused"},
+    {"upd75p-mcu", 0, 24, ""},
+};
+
+// The sockets a type uses where its adaptor has four but the type fewer.
+struct FewerSockets {
+  std::string_view program;
+  int first_type, last_type, sockets;
+};
+constexpr FewerSockets kFewer[] = {
+    {"gal26cv12-pld", 0, 99, 1},  // one socket
+    {"upd75p-mcu", 9, 12, 1},     // group B
+};
+
+int sockets_used(std::string_view program, int type) {
+  for (const FewerSockets& f : kFewer)
+    if (f.program == program && type >= f.first_type && type <= f.last_type) return f.sockets;
+  return 4;
+}
+
+const Refused* refusal(std::string_view program, int maker, int type) {
+  for (const Refused& r : kRefused)
+    if (r.program == program && r.maker == maker && r.type == type) return &r;
+  return nullptr;
+}
+
+// The screen holds the text somewhere.
+bool on_screen(const ProgramRun& run, std::string_view text) {
+  for (int row = 0; row < 25; ++row)
+    if (run.row_text(row).find(text) != std::string::npos) return true;
+  return false;
+}
+
+// The blank check of the selected type, answered Y: what it shows.
+void blank_check(ProgramRun& run) {
+  const shell::Program::MenuHandler blank = run.program->menu(shell::MenuAction::Blank);
+  if (!blank) return;
+  run.keys.text("Y");
+  try {
+    blank(*run.program);
+  } catch (const platform::KeysExhausted&) {
+  }
+}
+
+// What each type of a program lacks in its socket ("" for none).
+struct Socketless {
+  std::string program;
+  int maker, type;
+  std::string name, missing;
+};
+
+std::vector<Socketless> socketless_types(std::string_view deliverable) {
+  ProgramRun run{std::string(deliverable)};
+  sim::ChipFactory socket_part;
+  run.opens_own_bus = true;
+  run.open_bus = [&socket_part](const platform::EnvLookup& env, const shell::PortRequest& request) {
+    socket_part = request.chip_factory;
+    return backends::open_program_port(env, request);
+  };
+  std::vector<Socketless> missing;
+  const shell::RunResult started = [&run] {
+    try {
+      return run.start();
+    } catch (const platform::KeysExhausted&) {
+      return shell::RunResult{};
+    }
+  }();
+  if (started.end == shell::RunEnd::Refused || !socket_part) {
+    missing.push_back({std::string(deliverable), 0, 0, "", "no simulated programmer: " + started.message});
+    return missing;
+  }
+  shell::Program& p = *run.program;
+  const device::MakerTypeTables* tables = p.device_selection().tables();
+  const std::vector<int> counts = p.device_selection().type_counts();
+  for (int maker = 0; maker < int(counts.size()); ++maker)
+    for (int type = 0; type < counts[std::size_t(maker)]; ++type) {
+      p.selection().mfgno = maker;
+      p.selection().typno = type;
+      if (!p.device_selection().type_setup()) continue;  // a row that cannot be selected
+      const std::string maker_name = trimmed(tables ? tables->maker_name(maker) : "");
+      const std::string name = trimmed(tables ? tables->type_name(maker, type) : "");
+      std::string why;
+      if (const Refused* r = refusal(deliverable, maker, type)) {
+        if (r->text.empty()) continue;
+        blank_check(run);
+        if (!on_screen(run, r->text)) why = "not refused with \"" + std::string(r->text) + "\"";
+        frame_test::expect_supplies_off(run);
+      } else if (const std::unique_ptr<sim::ChipModel> part = socket_part(""); !part) {
+        if (!without_model(deliverable, maker_name, name)) why = "an empty socket";
+      } else if (const std::optional<int> n = gang_sockets(*part); n && *n != sockets_used(deliverable, type)) {
+        why = std::to_string(*n) + " of " + std::to_string(sockets_used(deliverable, type)) + " sockets filled";
+      }
+      if (!why.empty()) missing.push_back({std::string(deliverable), maker, type, maker_name + " " + name, why});
+    }
+  return missing;
+}
+
+TEST(DefaultSockets, EveryTypeOfEveryProgramFindsItsPartInTheSocket) {
+  int programs = 0;
+  for (const std::string_view name : catalog::kDeliverables) {
+    if (!programs::profile_for(name)) continue;
+    ++programs;
+    for (const Socketless& s : socketless_types(name))
+      ADD_FAILURE() << s.program << " maker " << s.maker << " type " << s.type << " (" << s.name << "): " << s.missing;
+  }
+  EXPECT_EQ(programs, 103);
+}
+
+}  // namespace
