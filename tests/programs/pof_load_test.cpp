@@ -12,6 +12,7 @@
 #include "max5000/image.hpp"
 #include "max5000/types.hpp"
 #include "max7000/module.hpp"
+#include "memory_limit.hpp"
 #include "tag7_cells.hpp"
 
 namespace {
@@ -96,6 +97,30 @@ TEST(PofLoad, ARefusedFileKeepsTheImageAndItsChecksum) {
       EXPECT_TRUE(std::equal(good.begin(), good.end(), after.buffers[0].begin())) << p.deliverable << " " << c.name;
     }
   }
+}
+
+// The hostile lengths load, and are refused, within what a reader may have under
+// "ulimit -v 200000".
+TEST(PofLoadDeathTest, HostileLengthsAreRefusedInBoundedMemory) {
+  const std::vector<PofProgram> programs = pof_programs();
+  EXPECT_EXIT(
+      {
+        if (!memory_limit::grow_at_most(memory_limit::kReaderBytes)) std::exit(2);
+        for (const PofProgram& p : programs) {
+          ProgramRun run(p.deliverable);
+          InDirectory here(run.dir.path());
+          run.dir.write("a.pof", with_packet_of_length(p.good, p.data_tag, 0x3FFFFFF0));
+          run.dir.write("b.pof", with_packet_of_length(p.good, p.data_tag, 0xFFFFFFF0));
+          run.keys.text("2a.pof\r b.pof\r");
+          try {
+            run.start();
+          } catch (const platform::KeysExhausted&) {
+          }
+          if (!frame_test::shows(run, 17, "The FILE isn't POF format !")) std::exit(3);
+        }
+        std::exit(0);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
