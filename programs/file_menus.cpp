@@ -1,6 +1,7 @@
 #include "programs/file_menus.hpp"
 
 #include <algorithm>
+#include <cerrno>
 #include <memory>
 #include <optional>
 #include <string>
@@ -127,6 +128,34 @@ console::FuseMapReader jedec_reader(shell::Program& program, bool checked,
   };
 }
 
+// Copies of every buffer of a run, to be put back over what a reader left in them.
+class KeptBuffers {
+ public:
+  explicit KeptBuffers(shell::AllocatedBuffers& buffers) {
+    keep(buffers.main);
+    keep(buffers.second);
+    keep(buffers.attribute);
+    for (console::Buffer& b : buffers.extra) keep(b);
+  }
+  void put_back() {
+    for (Kept& k : kept_) {
+      console::take_scratch(*k.live, k.copy);
+      if (!k.modified) k.live->mark_unmodified();
+    }
+  }
+
+ private:
+  struct Kept {
+    console::Buffer* live;
+    console::Buffer copy;
+    bool modified;
+  };
+  void keep(console::Buffer& b) {
+    if (b.BufferLength()) kept_.push_back({&b, console::scratch_copy(b), b.modified()});
+  }
+  std::vector<Kept> kept_;
+};
+
 // Keys 2 and 6 bound over one set of file screens, which is returned (null: none bound).
 std::shared_ptr<FileScreens> bind_screens(shell::Program& program, console::FuseMapReader fuse_map) {
   const std::string& name = program.profile().name;
@@ -145,6 +174,17 @@ std::shared_ptr<FileScreens> bind_screens(shell::Program& program, console::Fuse
 }
 
 }  // namespace
+
+PofFile read_pof_file(const std::filesystem::path& file, std::uint32_t limit) {
+  PofFile pof;
+  platform::FileContents read = platform::read_whole_file(file, limit);
+  if (!read.ok())
+    pof.refusal = read.error->number == EFBIG ? kNotPofText : "FILE NOT FOUND !";
+  else if (read.bytes.empty())
+    pof.refusal = kNotPofText;
+  pof.contents = std::move(read.bytes);
+  return pof;
+}
 
 void bind_file_menus(shell::Program& program, console::FuseMapReader fuse_map) {
   bind_screens(program, std::move(fuse_map));
@@ -187,11 +227,18 @@ void bind_pic_load_screen(shell::Program& program, std::function<void()> after_l
 
 void bind_module_jedec_files(shell::Program& program, ModuleJedecFiles files) {
   namespace jedec = console::jedec;
-  bind_file_menus(program, [read = files.read](const std::filesystem::path& file) -> console::FuseMapLoad {
+  bind_file_menus(program, [read = files.read, &program](const std::filesystem::path& file) -> console::FuseMapLoad {
     const platform::FileContents contents = platform::read_whole_file(file, jedec::kMaxFileBytes);
     if (!contents.ok()) return {false, jedec::kLoadDamagedText};
+    // The module reads into the program's buffers; a file that was not good gets them
+    // back as they were.
+    KeptBuffers kept(program.buffers());
     const auto r = read(contents.bytes);
-    if (!r || r->first.binary) return {false, jedec::kLoadDamagedText};
+    if (!r) return {false, jedec::kLoadDamagedText};
+    if (const jedec::ReadStatus status = r->first.status(); status != jedec::ReadStatus::Ok) {
+      kept.put_back();
+      return {false, jedec::load_status_text(status)};
+    }
     return {true, {}, r->second};
   });
   shell::SaveBinding save;

@@ -41,6 +41,17 @@ void Buffer::truncate(std::uint32_t length) {
   if (length < bytes_.size()) bytes_.resize(length);
 }
 
+Buffer scratch_copy(const Buffer& live) {
+  std::vector<std::uint8_t> bytes(live.BufferLength());
+  for (std::uint32_t a = 0; a < bytes.size(); ++a) bytes[a] = std::uint8_t(live.ReadBuffer(a));
+  return Buffer(std::move(bytes), live.MemoryBuffer());
+}
+
+void take_scratch(Buffer& live, const Buffer& scratch) {
+  const std::uint32_t n = std::min(live.BufferLength(), scratch.BufferLength());
+  for (std::uint32_t a = 0; a < n; ++a) live.WriteToBuffer(scratch.ReadBuffer(a), a);
+}
+
 std::uint16_t WordBuffer::read_word(std::uint32_t word) const {
   if (!contains(word)) return kOutsideWord;
   const std::uint32_t low = word * 2;

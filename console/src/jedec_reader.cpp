@@ -298,7 +298,8 @@ class Reader {
   }
 
   void check_fuse_checksum() {
-    if (!options_.check_fuse_checksum || !result_.qf || !result_.c_field || *result_.qf > image_.capacity()) return;
+    if (result_.qf && *result_.qf > image_.capacity()) result_.qf_past_image = true;
+    if (!options_.check_fuse_checksum || !result_.qf || !result_.c_field || result_.qf_past_image) return;
     result_.checksum_mismatch = fuse_checksum(image_, *result_.qf) != *result_.c_field;
   }
 
@@ -316,7 +317,7 @@ class Reader {
 ReadStatus ReadResult::status() const {
   if (binary) return ReadStatus::Damaged;
   if (!fields_met) return ReadStatus::Empty;
-  if (truncated || dropped || checksum_mismatch || result == 1) return ReadStatus::Damaged;
+  if (truncated || dropped || checksum_mismatch || qf_past_image || result == 1) return ReadStatus::Damaged;
   return ReadStatus::Ok;
 }
 

@@ -242,7 +242,7 @@ void LoadScreen::read_file(FileSource& source, std::uint32_t start, std::optiona
     const bool loaded = result.data_records > 0 || (htype == 'I' && result.end_record);
     if (!loaded || result.problem.kind == LoadProblemKind::BinaryBytes) {
       // Nothing of the format: the buffer is as it was, and nothing is recorded.
-      pair_at(console_, 17, 41, "NO VALID RECORD IN FILE !", 0x07, 0x4F);
+      pair_at(console_, 17, 41, kNoValidRecordText, 0x07, 0x4F);
       text_at(console_, 18, 41, form_.warning);
       text_at(console_, 18, 52, extra.substr(0, 27));
       pair_at(console_, form_.loading_row, 41, "Loading... ", 0x07, 0x3F);

@@ -126,7 +126,10 @@ ReadResult loadpichex(Format format, ByteSource& source, Buffer& buffer, const R
     if (format == Format::Pices) {
       const bool last = mark == 'F' || mark == 'f';
       if (mark != '3' && !last) result.format_error = true;
-      if (!pices_record(in, store, last)) break;
+      const bool more = pices_record(in, store, last);
+      ++result.records;
+      if (last) result.end_record = !in.ended();
+      if (!more) break;
       continue;
     }
     if (mark != ':') result.format_error = true;
@@ -134,7 +137,11 @@ ReadResult loadpichex(Format format, ByteSource& source, Buffer& buffer, const R
     const std::uint32_t address = in.digits(4);
     char type[2] = {0, 0};
     if (!in.next(type[0]) || !in.next(type[1])) break;
-    if (type[0] == '0' && type[1] == '1') break;
+    if (type[0] == '0' && type[1] == '1') {
+      result.end_record = true;
+      break;
+    }
+    ++result.records;
     const bool data = type[0] == '0' && type[1] == '0';
     const std::uint32_t byte_address = format == Format::Inhx16 ? 2 * address : address;
     if (auto c = class_of(options.class_rule, format, byte_address)) result.class_seen = c;

@@ -139,9 +139,12 @@ bool LoadScreen::load_pass(const std::string& name) {
     console_.errbeep();
     return true;
   }
-  if (options_.companion && hooks_.values) {
+  // The values the companion file gives count only with a file that loads.
+  std::optional<IdConfig> values;
+  if (hooks_.values) values = *hooks_.values;
+  if (options_.companion && values) {
     const platform::FileContents cnf = platform::read_whole_file(companion_name(name), pic::kMaxCompanionBytes);
-    if (cnf.ok()) read_companion(cnf.bytes, *hooks_.values);
+    if (cnf.ok()) read_companion(cnf.bytes, *values);
   }
 
   std::uint32_t end = 0;
@@ -156,15 +159,27 @@ bool LoadScreen::load_pass(const std::string& name) {
     read.fill = fill;
     read.fill_extent = options_.fill_extent.value_or(buffer_.BufferLength());
     read.class_rule = options_.class_rule;
-    const ReadResult result = loadpichex(*format, file, buffer_, read);
+    // The records go into a copy of the buffer, which the buffer takes only from a whole
+    // file: an empty, binary or overlong file, or one without its end record, is refused.
+    const bool readable =
+        file.remaining_size() <= max_hex_text_bytes(buffer_.BufferLength()) && !file.holds_binary_bytes();
+    Buffer image = scratch_copy(buffer_);
+    const ReadResult result = readable ? loadpichex(*format, file, image, read) : ReadResult{};
+    if (result.records == 0 || !result.end_record || file.failed()) {
+      error_text(19, "Warning !  HEX file format error.");
+      console_.errbeep();
+      return true;
+    }
+    take_scratch(buffer_, image);
     end = result.end;
-    if (result.class_seen && hooks_.values) hooks_.values->pic_class = *result.class_seen;
+    if (result.class_seen && values) values->pic_class = *result.class_seen;
     if (result.format_error) {
       error_text(19, "Warning !  HEX file format error.");
       console_.echo_putch(kBell);
       console_.echo_putch(kBell);
     }
   }
+  if (values) *hooks_.values = *values;
   if (hooks_.history) hooks_.history->add(hist_entry{name, format ? 0 : start, end});
 
   const int row = format ? 18 : 19;

@@ -60,7 +60,11 @@ INSTANTIATE_TEST_SUITE_P(
         CharCase{"PastTheExtent", "x*L14 1111*", "0000000000000011", ReadStatus::Damaged},
         CharCase{"NegativeNumber", "x*L-2 11*", "0000000000000000", ReadStatus::Damaged},
         CharCase{"MatchingChecksum", "x*QF16*L0 1000000011*C0004*\x03", "1000000011000000", ReadStatus::Ok},
-        CharCase{"WrongChecksum", "x*QF16*L0 1000000011*C0005*\x03", "1000000011000000", ReadStatus::Damaged}),
+        CharCase{"WrongChecksum", "x*QF16*L0 1000000011*C0005*\x03", "1000000011000000", ReadStatus::Damaged},
+        // A QF beyond the image names another part's map, whatever its C field says.
+        CharCase{"QfPastTheImage", "x*QF17*L0 1000000011*C0004*\x03", "1000000011000000", ReadStatus::Damaged},
+        CharCase{"QfPastTheImageNoC", "x*QF99999*L0 11*\x03", "1100000000000000", ReadStatus::Damaged},
+        CharCase{"QfBelowTheImage", "x*QF12*L0 11*\x03", "1100000000000000", ReadStatus::Ok}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(JedecReader, FuseNumbersAreNotCutTo16Bits) {

@@ -288,3 +288,49 @@ TEST_F(PicFiles, BinaryEndAddressCountsTheTypesWords) {
 }
 
 }  // namespace
+
+namespace {
+
+// A hexadecimal file that is empty, cut before its end record, binary or longer than any
+// image of the buffer is refused with the format's warning: the buffer, the values and
+// the history stay as they were, and no end address is shown.
+TEST_F(PicFiles, ARefusedFileLeavesTheBufferAndTheValues) {
+  const struct {
+    const char* name;
+    std::string text;
+    const char* keys;  // format, fill
+  } cases[] = {
+      {"empty.hex", "", "21"},
+      {"blank.hex", "\r\n\r\n", "21"},
+      {"cut.hex", ":0100000011EE\r\n:0140000077", "21"},
+      {"no-end.hex", ":0100000011EE\r\n:0140000077EE\r\n", "21"},
+      {"cut16.hex", ":010000001234XX\r\n", "32"},
+      {"pices-no-last.pic", "330100000123XXX\r\n", "12"},
+      {"nul.hex", std::string(":0100000011EE\r\n\0:00000001FF\r\n", 29), "21"},
+      {"bytes.hex", ":0100000011EE\r\n\x01\x02\x7F:00000001FF\r\n", "21"},
+      {"long.hex", ":0100000011EE\r\n" + std::string(3 << 20, ' ') + "\r\n:00000001FF\r\n", "21"},
+  };
+  for (const auto& c : cases) {
+    Rig rig("pic16-mcu");
+    rig.detected();
+    write(c.name, c.text);
+    write(std::filesystem::path(c.name).replace_extension("cnf").string(), "1 2 3 4\n3FF1\n");
+    console::Buffer buffer = buffer_of(0x10000);
+    for (std::uint32_t a = 0; a < buffer.BufferLength(); ++a) buffer.WriteToBuffer(std::uint8_t(a * 13), a);
+    const std::vector<std::uint8_t> before(buffer.bytes(0, 0x10000).begin(), buffer.bytes(0, 0x10000).end());
+    values = pic::IdConfig{{9, 8, 7, 6}, 0x12, 0x34, 5};
+    rig.keys.text(c.keys).key(keys::Esc);
+    load(rig, "pic16-mcu", path(c.name), buffer);
+    EXPECT_EQ(rig.text(19, 41, 33), "Warning !  HEX file format error.") << c.name;
+    EXPECT_EQ(rig.attr(19, 41), 0x4F) << c.name;
+    EXPECT_EQ(rig.text(18, 41, 4), "    ") << c.name;  // no "Ok !"
+    EXPECT_TRUE(std::equal(before.begin(), before.end(), buffer.bytes(0, 0x10000).begin())) << c.name;
+    EXPECT_EQ(values.ID, (std::array<std::uint8_t, 4>{9, 8, 7, 6})) << c.name;
+    EXPECT_EQ(values.config_low, 0x12) << c.name;
+    EXPECT_EQ(values.pic_class, 5) << c.name;
+    EXPECT_EQ(history.HistoryFile[0].name, "") << c.name;
+    EXPECT_EQ(redraws, 0) << c.name;
+  }
+}
+
+}  // namespace

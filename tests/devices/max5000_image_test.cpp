@@ -153,8 +153,7 @@ TEST(Max5000Image, LoadCheck) {
 
   auto load = [](const Image& into, const std::vector<std::uint8_t>& f) {
     Image target(Maker::Altera, into.type.devclass);
-    for (std::uint32_t i = 0; i < f.size(); ++i) target.buffer.WriteToBuffer(f[i], i);
-    const auto r = max5000::load_image(target.type, "x", target.buffer, std::uint32_t(f.size() - 1));
+    const auto r = max5000::load_image(target.type, target.buffer, f);
     return std::pair(r, target.bytes());
   };
   EXPECT_EQ(load(img, file).first, max5000::LoadResult::Loaded);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "breach_check.hpp"
+#include "memory_limit.hpp"
 #include "console/pof_file.hpp"
 #include "max7000/module.hpp"
 #include "pof_image/pof_image.hpp"
@@ -260,6 +261,100 @@ TEST(PofImage, TheLoadCheckOfBothForms) {
   Raw past = Raw{}.add(1, {});
   past.bytes[14] = 0xFF, past.bytes[15] = 0xFF;  // tag 1 of length FFFFh
   EXPECT_EQ(check(exact, past.bytes, b), 1);
+  // A data packet after the first whose length runs past the file, or whose head the
+  // file cuts, is refused by both forms.
+  for (const std::uint32_t length : {0x3FFFFFF0u, 0xFFFFFFF0u, 7u}) {
+    Raw second = Raw{}.add(1, {}).add(2, {'E'}).add(3, {}).add(5, {0, 0}).add(17, fuse).add(17, {1, 2, 3, 4, 5, 6});
+    for (int i = 0; i < 4; ++i) second.bytes[second.bytes.size() - 10 + std::size_t(i)] = std::uint8_t(length >> (8 * i));
+    for (const auto& form : {exact, walk}) EXPECT_EQ(check(form, second.bytes, b), 1) << length;
+  }
+  Raw head_cut = Raw{}.add(1, {}).add(2, {'E'}).add(3, {}).add(5, {0, 0}).add(17, fuse);
+  head_cut.bytes.insert(head_cut.bytes.end(), {17, 0, 2});
+  EXPECT_EQ(check(exact, head_cut.bytes, b), 1);
+  // A run of data packets that fills the buffer leaves no room for the terminator.
+  Raw full = Raw{}.add(1, {}).add(2, {'E'}).add(3, {}).add(5, {0, 0}).add(17, std::vector<std::uint8_t>(8192 - 46 - 6, 0));
+  console::Buffer small(std::vector<std::uint8_t>(8192, 0), {0x2000, 0});
+  EXPECT_EQ(check(exact, full.bytes, small), 1);
+}
+
+// The header walk counts only packets that lie in the buffer: a length the buffer editor
+// left in a packet puts the terminator behind the last whole packet.
+TEST(PofImage, TheTerminatorStaysInTheBuffer) {
+  for (const std::uint32_t length : {0x3FFFFFF0u, 0xFFFFFFF0u, 65536u - 52u}) {
+    console::Buffer b(std::vector<std::uint8_t>(65536, 0), {0x2000, 0});
+    max7000::lay_empty_image(Program::Epm7032, 0, b);
+    const std::uint32_t second = 64 + (14672 + 7) / 8;
+    b.WriteToBuffer(17, second);
+    for (std::uint32_t i = 0; i < 4; ++i) b.WriteToBuffer(std::uint8_t(length >> (8 * i)), second + 2 + i);
+    const std::uint32_t terminator = pof_image::pof_header(b, pof_image::exact_tags_form(), "EPM7032");
+    EXPECT_EQ(terminator, second) << length;
+    EXPECT_EQ(b.ReadBuffer(8), 6) << length;  // one data packet counted
+  }
+}
+
+std::vector<std::uint8_t> good_file(Program p, std::uint32_t buffer_length, unsigned seed) {
+  console::Buffer b(std::vector<std::uint8_t>(buffer_length, 0), {0x2000, 0});
+  max7000::lay_empty_image(p, 0, b);
+  std::mt19937 gen(seed);
+  for (std::uint32_t i = 0; i < (max7000::type_row(p, 0)->size + 7) / 8; ++i) b.WriteToBuffer(std::uint8_t(gen()), 64 + i);
+  const auto sums = pof_image::pof_checksums(b, max7000::image_form(p), max7000::type_row(p, 0)->name);
+  const auto bytes = b.bytes(0, sums.end + 1);
+  return {bytes.begin(), bytes.end()};
+}
+
+// The good file with one more data packet of this length in front of its terminator.
+std::vector<std::uint8_t> with_packet(std::vector<std::uint8_t> file, std::uint32_t length) {
+  const std::vector<std::uint8_t> head{17, 0, std::uint8_t(length), std::uint8_t(length >> 8), std::uint8_t(length >> 16),
+                                       std::uint8_t(length >> 24)};
+  file.insert(file.end() - 8, head.begin(), head.end());
+  return file;
+}
+
+// A file the check refuses leaves every byte of the buffer, and so its CRC, as it was.
+TEST(PofImage, ARefusedFileLeavesTheBufferAsItWas) {
+  for (Program p : {Program::Epm7032, Program::Epm7000}) {
+    const std::uint32_t length = p == Program::Epm7032 ? 65536 : 8192;
+    const auto form = max7000::image_form(p);
+    const auto good = good_file(p, length, 9);
+    std::vector<std::uint8_t> noise(1900);
+    std::mt19937 gen(2);
+    for (auto& c : noise) c = std::uint8_t(gen());
+    auto longer = good;
+    longer.resize(length + 1);
+    const std::vector<std::uint8_t> cases[] = {
+        {}, {good.begin(), good.begin() + long(good.size() / 2)}, noise, longer,
+        with_packet(good, 0x3FFFFFF0), with_packet(good, 0xFFFFFFF0),
+    };
+    for (std::size_t k = 0; k < std::size(cases); ++k) {
+      console::Buffer b(std::vector<std::uint8_t>(length, 0), {0x2000, 0});
+      ASSERT_EQ(pof_image::load_file(b, form, good), pof_image::FileLoad::Loaded);
+      const auto sums = pof_image::pof_checksums(b, form, max7000::type_row(p, 0)->name);
+      const std::vector<std::uint8_t> before(b.bytes(0, length).begin(), b.bytes(0, length).end());
+      EXPECT_EQ(pof_image::load_file(b, form, cases[k]), pof_image::FileLoad::NotPof) << k;
+      EXPECT_TRUE(std::equal(before.begin(), before.end(), b.bytes(0, length).begin())) << k;
+      EXPECT_EQ(pof_image::pof_checksums(b, form, max7000::type_row(p, 0)->name).crc, sums.crc) << k;
+    }
+  }
+}
+
+// Hostile lengths in a file or in the buffer cost no more memory than a reader may have
+// under "ulimit -v 200000".
+TEST(PofImageDeathTest, HostileLengthsLoadInBoundedMemory) {
+  EXPECT_EXIT(
+      {
+        if (!memory_limit::grow_at_most(memory_limit::kReaderBytes)) std::exit(2);
+        const auto good = good_file(Program::Epm7032, 65536, 1);
+        for (const std::uint32_t length : {0x3FFFFFF0u, 0xFFFFFFF0u}) {
+          console::Buffer b(std::vector<std::uint8_t>(65536, 0), {0x2000, 0});
+          pof_image::load_file(b, pof_image::exact_tags_form(), with_packet(good, length));
+          // The same packet put into the buffer as the buffer editor could.
+          const auto file = with_packet(good, length);
+          for (std::uint32_t i = 0; i < file.size(); ++i) b.WriteToBuffer(file[i], i);
+          pof_image::pof_checksums(b, pof_image::exact_tags_form(), "EPM7032");
+        }
+        std::exit(0);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 TEST(PofImage, AnImageOfEveryTypeRoundTripsAndItsNameStaysInItsArea) {

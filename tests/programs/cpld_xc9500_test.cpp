@@ -82,15 +82,17 @@ TEST(CpldXc9500Program, TheFuseEditorChangesTheFuseUnderTheCursorAndTheChecksumF
   EXPECT_EQ(x.at(4, 63, 4), "0154") << "the start-up sum 014C and fuse 3";
 }
 
-TEST(CpldXc9500Program, AJedecLoadStoresNothingBeyondTheFuseCount) {
+// A file with fuses beyond the part's count is no file of the part: refused, and nothing
+// of it is stored.
+TEST(CpldXc9500Program, AJedecLoadWithFusesBeyondTheCountIsRefused) {
   Xc9500Run x("xc9536");
   x.run.dir.write("beyond.jed", "\x02\nXC9536*\nQF18144*\nF1*\nL18142 00 1111 1111*\nC0000*\n");
+  frame_test::RunState before;
+  frame_test::keep_state_here(x.run, before);
   x.run.keys.text("2").text("beyond.jed").key(keys::Enter);
   EXPECT_THROW(x.run.start(), platform::KeysExhausted);
-  const console::Buffer& fuses = x.run.program->buffers().second;
-  for (std::uint32_t b = 2268; b < 2300; ++b) ASSERT_EQ(fuses.ReadBuffer(b), 0x00) << "byte " << b;
-  EXPECT_EQ(fuses.ReadBuffer(2267), 0x3F) << "fuses 18142 and 18143 cleared";
-  EXPECT_EQ(x.at(15, 41, 24), "Ok !   END ADDR. :  3FFF");
+  EXPECT_EQ(x.at(15, 41, 13), " ERROR FILE !");
+  EXPECT_TRUE(frame_test::state_of(*x.run.program) == before);
 }
 
 }  // namespace

@@ -153,4 +153,48 @@ inline void fill_buffer_here(ProgramRun& run, std::function<char(std::size_t)> c
   run.keys.text("1");
 }
 
+
+// Every buffer of a run and the checksum of its target zone, computed afresh.
+struct RunState {
+  std::vector<std::vector<std::uint8_t>> buffers;
+  std::uint16_t checksum = 0;
+  bool operator==(const RunState&) const = default;
+};
+
+inline RunState state_of(shell::Program& p) {
+  RunState s;
+  // The checksum first: the frame's checksum step may lay a header or pack a map.
+  p.zones().change_flag = 1;
+  p.target_zone().target_zone(1, p.zones(), p.buffers().main);
+  s.checksum = p.zones().Checksum;
+  auto bytes_of = [](const console::Buffer& b) {
+    std::vector<std::uint8_t> v(b.BufferLength());
+    for (std::uint32_t a = 0; a < v.size(); ++a) v[a] = std::uint8_t(b.ReadBuffer(a));
+    return v;
+  };
+  shell::AllocatedBuffers& b = p.buffers();
+  for (const console::Buffer* x : {&b.main, &b.second, &b.attribute}) s.buffers.push_back(bytes_of(*x));
+  for (const console::Buffer& x : b.extra) s.buffers.push_back(bytes_of(x));
+  return s;
+}
+
+// The DOS shell key, 1, pressed here: `prepare` (if any) runs, then the run's state is
+// kept in `state`.
+inline void keep_state_here(ProgramRun& run, RunState& state, std::function<void(shell::Program&)> prepare = {}) {
+  run.before_run = [&state, prepare](shell::Program& p) {
+    p.set_menu(shell::MenuAction::DosShell, [&state, prepare](shell::Program& q) {
+      if (prepare) prepare(q);
+      state = state_of(q);
+    });
+  };
+  run.keys.text("1");
+}
+
+// `text` somewhere from (row, 41) down to row 22.
+inline bool shows_below(const ProgramRun& run, int row, const std::string& text) {
+  for (int r = row; r <= 22; ++r)
+    if (run.row_text(r, 41, 79).find(text) != std::string::npos) return true;
+  return false;
+}
+
 }  // namespace frame_test

@@ -51,6 +51,7 @@ TEST(JedecLoad, AFailedLoadKeepsTheFuseMap) {
       {"nul.jed", std::string("\x02*QF2194*F0*L0000 1111*\x03").insert(5, 1, '\0'), " ERROR FILE !"},
       {"bell.jed", "\x02*QF2194*F0*L0000 1111\x07*\x03", " ERROR FILE !"},
       {"big.jed", "\x02*QF2194*F0*L0000 1111*" + std::string(3 << 20, ' ') + "\x03", " ERROR FILE !"},
+      {"larger.jed", "\x02*QF99999*F0*L0000 1111*\x03", " ERROR FILE !"},  // another part's map
       {"fifo.jed", "", "FILE NOT FOUND !"},  // opened by the screen, refused by type
       {"zero.jed", "", "FILE NOT FOUND !"},
   };
@@ -94,6 +95,47 @@ TEST(JedecLoad, BrowserCursorKeysPickTheSecondFile) {
   EXPECT_EQ(run.row_text(13, 52, 63), second);
   auto fuses = run.program->buffers().main.bytes(0, 4);
   EXPECT_EQ(std::string(fuses.begin(), fuses.end()), second.starts_with("a.jed") ? "0101" : "1100");
+}
+
+}  // namespace
+
+namespace {
+
+// The programs whose device module reads its JEDEC files itself: a file that is empty,
+// cut short, binary or made for a larger part is refused with the reader's text, and
+// every buffer and the checksum stay as they were.
+TEST(ModuleJedecLoad, ARefusedFileKeepsEveryBufferAndTheChecksum) {
+  const char* programs[] = {"mach-cpld",    "lsi1000-cpld", "lsi2000-cpld", "lsi3000-cpld",
+                            "plsi-cpld",    "atf1500-cpld", "pz5032-cpld",  "cy7c370-cpld",
+                            "cpld-xc9500",  "plv2500-pld",  "plv5000-pld",  "cpld-mach5"};
+  struct Case {
+    const char* name;
+    std::string text;
+    const char* shown;
+  } cases[] = {
+      {"empty.jed", "", " EMPTY FILE !"},
+      {"comment.jed", "\x02just a comment*\x03", " EMPTY FILE !"},
+      {"cut.jed", "\x02*F0*L0000 0101", " ERROR FILE !"},
+      {"nul.jed", std::string("\x02*F0*L0000 01\0 01*\x03", 19), " ERROR FILE !"},
+      {"larger.jed", "\x02*QF99999999*F0*L0000 0101*\x03", " ERROR FILE !"},
+  };
+  for (const char* deliverable : programs) {
+    for (const Case& c : cases) {
+      ProgramRun run(deliverable);
+      InDirectory here(run.dir.path());
+      run.dir.write(c.name, c.text);
+      // Key 1: the buffer filled with a pattern, then the state as the load finds it.
+      frame_test::RunState before;
+      frame_test::keep_state_here(run, before, [](shell::Program& p) {
+        console::Buffer& main = p.buffers().main;
+        for (std::uint32_t a = 0; a < main.BufferLength(); ++a) main.WriteToBuffer(std::uint8_t(a * 37 + 11), a);
+      });
+      run.keys.text("2").text(c.name).text("\r");
+      EXPECT_THROW(run.start(), platform::KeysExhausted) << deliverable;
+      EXPECT_TRUE(frame_test::shows_below(run, 10, c.shown)) << deliverable << " " << c.name;
+      EXPECT_TRUE(frame_test::state_of(*run.program) == before) << deliverable << " " << c.name;
+    }
+  }
 }
 
 }  // namespace

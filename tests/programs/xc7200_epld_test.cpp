@@ -107,4 +107,41 @@ TEST(Xc73108EpldProgram, SegmentRecordsFillTheSecondPlane) {
   EXPECT_TRUE(shows(x.run, 17, "class table XC73108 not given"));
 }
 
+// A PRG file that is empty, cut before its end record, binary, of random bytes or longer
+// than any image of the part is refused, and the image and its checksum stay as the
+// last good file made them.
+TEST(Xc7200EpldProgram, ARefusedPrgFileKeepsTheImage) {
+  std::string noise(4096, '\0');
+  unsigned seed = 1;
+  for (char& c : noise) c = char((seed = seed * 1103515245u + 12345u) >> 16);
+  const struct {
+    const char* deliverable;
+    const char* part;
+    const char* name;
+    std::string text;
+  } cases[] = {
+      {"xc7200-epld", "xc7336", "empty.prg", ""},
+      {"xc7200-epld", "xc7336", "cut.prg", ":0400100012345678D8\n:02400000"},
+      {"xc7200-epld", "xc7336", "no-end.prg", ":0400100012345678D8\n"},
+      {"xc7200-epld", "xc7336", "noise.prg", noise},
+      {"xc7200-epld", "xc7336", "zeros.prg", std::string(70000, '\0')},
+      {"xc7200-epld", "xc7336", "long.prg", ":0400100012345678D8\n" + std::string(3 << 20, '\n') + ":00000001FF\n"},
+      {"xc73108-epld", "xc73108", "zeros.prg", std::string(70000, '\0')},
+      {"xc73108-epld", "xc73108", "no-end.prg", ":020000021000EC\n:02000000A55A47\n"},
+  };
+  for (const auto& c : cases) {
+    EpldRun x(c.deliverable, c.part, std::string_view(c.part) == "xc73108");
+    x.run.dir.write("good.prg", ":0400000011223344EE\n:00000001FF\n");
+    x.run.dir.write(c.name, c.text);
+    x.run.keys.text("2good.prg\r\r");
+    frame_test::RunState before;
+    frame_test::keep_state_here(x.run, before);
+    x.run.keys.text("2").text(c.name).key(keys::Enter);
+    EXPECT_THROW(x.run.start(), platform::KeysExhausted);
+    EXPECT_TRUE(shows(x.run, 15, "NO VALID RECORD IN FILE !")) << c.deliverable << " " << c.name;
+    EXPECT_TRUE(frame_test::state_of(*x.run.program) == before) << c.deliverable << " " << c.name;
+    EXPECT_EQ(x.run.program->buffers().main.ReadBuffer(3), 0x44) << c.deliverable << " " << c.name;
+  }
+}
+
 }  // namespace

@@ -96,6 +96,12 @@ class Buffer {
   bool modified_ = false;
 };
 
+// A file read into a copy of the buffer: the reader fills the copy (its length and far
+// address, its bytes as the buffer holds them), and the buffer takes the copy's bytes only
+// when the file was good, so a refused file leaves it as it was.
+Buffer scratch_copy(const Buffer& live);
+void take_scratch(Buffer& live, const Buffer& scratch);
+
 // Word-wide layout: word W is bytes 2W (low) and 2W + 1 (high) of the buffer. A word
 // lies inside the buffer only when both of its bytes do.
 class WordBuffer {

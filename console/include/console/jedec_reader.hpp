@@ -55,7 +55,7 @@ struct ReaderGeometry {
 enum class ReadStatus : std::uint8_t {
   Ok,
   Empty,    // no F, L, K, U or E field at all (an empty file, or only a comment)
-  Damaged,  // cut inside a field, fuses beyond the image, or a C field that disagrees
+  Damaged,  // cut inside a field, fuses beyond the image, a QF beyond it, or a C field that disagrees
 };
 
 struct ReadResult {
@@ -67,6 +67,7 @@ struct ReadResult {
   std::optional<std::uint64_t> qf;        // the QF field
   std::optional<std::uint16_t> c_field;   // the C field
   bool checksum_mismatch = false; // C differs from the checksum of the first QF fuses
+  bool qf_past_image = false;     // QF names more fuses than the image holds: another part's file
   bool u_field_met = false;       // a U field was read (plsi-cpld's writer emits one then)
   std::optional<std::uint8_t> user_code;  // cy7c370-cpld: the last U field's byte
   bool binary = false;            // NUL or another control byte before the ETX: not read

@@ -109,6 +109,13 @@ struct LoadProblem {
   std::uint64_t line = 0;  // 1-based line of the record, 0 where no line applies
 };
 
+// The load screen's answer to a file with nothing of its hexadecimal format.
+inline constexpr const char* kNoValidRecordText = "NO VALID RECORD IN FILE !";
+
+// The longest hexadecimal text an image of `bytes` bytes takes: a record of its own for
+// every byte, twice over, and room for a comment. A longer file is no image of it.
+constexpr std::uint64_t max_hex_text_bytes(std::uint64_t bytes) { return 32 * bytes + 65536; }
+
 // Short text of a problem for the load screen's warning line (at most 27 characters).
 std::string problem_text(const LoadProblem& problem);
 

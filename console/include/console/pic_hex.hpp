@@ -37,6 +37,8 @@ struct ReadResult {
   std::uint16_t end = 0;       // the highest buffer address written, 0 when none
   bool format_error = false;   // "Warning !  HEX file format error."
   std::optional<int> class_seen;  // the class the last telling record gave
+  std::uint64_t records = 0;      // records read other than the INHX end record
+  bool end_record = false;        // the end record (PICES: the last record) was read whole
 };
 
 ReadResult loadpichex(Format format, ByteSource& source, Buffer& buffer, const ReadOptions& options);

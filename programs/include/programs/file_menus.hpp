@@ -3,6 +3,7 @@
 // load screen reads binary, Intel HEX or S-record files.
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <span>
@@ -15,6 +16,18 @@
 #include "shell/program.hpp"
 
 namespace programs {
+
+// A POF file read whole for a load over a buffer of `limit` bytes, or what the load
+// screen shows instead: an empty file or one longer than the buffer is no POF image of it.
+inline constexpr const char* kNotPofText = "The FILE isn't POF format !";
+struct PofFile {
+  std::string contents;
+  std::optional<std::string> refusal;
+  std::span<const std::uint8_t> bytes() const {
+    return {reinterpret_cast<const std::uint8_t*>(contents.data()), contents.size()};
+  }
+};
+PofFile read_pof_file(const std::filesystem::path& file, std::uint32_t limit);
 
 // A fuse-map form's screens are bound only with the program's reader.
 void bind_file_menus(shell::Program& program, console::FuseMapReader fuse_map = {});

@@ -168,8 +168,11 @@ jedec::ReadResult PlsiModule::load_jedec(std::string_view text) {
   rg.fuse_count = fuse_count(r);
   rg.signature_area = edit_image().bytes.first((r.signature_bits + 7) / 8);
   const jedec::ReadResult result = jedec::loadjed(text, image, jedec::jedec_profile_for("plsi-cpld")->reader, rg);
-  ues_loaded_ = result.u_field_met;
-  ues_changed_ = false;
+  // What a refused file met is not kept: the frame puts the images back as they were.
+  if (result.status() == jedec::ReadStatus::Ok) {
+    ues_loaded_ = result.u_field_met;
+    ues_changed_ = false;
+  }
   return result;
 }
 

@@ -19,10 +19,10 @@ void Eps464Module::follow_selection() {
   if (selected && selected() != selection_) select(selected().first, selected().second);
 }
 
-max5000::LoadResult Eps464Module::load(std::uint32_t end) {
+max5000::LoadResult Eps464Module::load(std::span<const std::uint8_t> file) {
   follow_selection();
   if (!type_) return max5000::LoadResult::NotPof;
-  return max5000::load_image(packet_layout(*type_), type_->name, buffer_, end);
+  return max5000::load_image(packet_layout(*type_), buffer_, file);
 }
 
 pof_image::PofChecksum Eps464Module::pof_checksums() {

@@ -131,20 +131,18 @@ bool fits_layout(const console::Buffer& image, const DeviceTypeEntry& type) {
 
 namespace max5000 {
 
-LoadResult load_image(const PacketLayout& layout, std::string_view name, console::Buffer& buffer, std::uint32_t end) {
-  if (pof_image::pof_check(buffer, image_form(), end) != 0) {
-    build_pof_packets(layout, buffer);
-    return LoadResult::NotPof;
+LoadResult load_image(const PacketLayout& layout, console::Buffer& buffer, std::span<const std::uint8_t> file) {
+  switch (pof_image::load_file(buffer, image_form(), file,
+                               [&](const console::Buffer& image) { return fits_layout(image, layout); })) {
+    case pof_image::FileLoad::Loaded: return LoadResult::Loaded;
+    case pof_image::FileLoad::NotAccepted: return LoadResult::OtherLayout;
+    case pof_image::FileLoad::NotPof: break;
   }
-  if (!fits_layout(buffer, layout)) {
-    lay_empty_image(layout, name, buffer);
-    return LoadResult::OtherLayout;
-  }
-  return LoadResult::Loaded;
+  return LoadResult::NotPof;
 }
 
-LoadResult load_image(const DeviceTypeEntry& type, std::string_view name, console::Buffer& buffer, std::uint32_t end) {
-  return load_image(packet_layout(type), name, buffer, end);
+LoadResult load_image(const DeviceTypeEntry& type, console::Buffer& buffer, std::span<const std::uint8_t> file) {
+  return load_image(packet_layout(type), buffer, file);
 }
 
 }  // namespace max5000

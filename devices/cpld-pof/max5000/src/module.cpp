@@ -58,10 +58,10 @@ void Max5000Module::follow_selection() {
 
 std::string Max5000Module::pof_name() const { return type_ ? max5000::pof_name(maker_, *type_) : std::string(); }
 
-LoadResult Max5000Module::load(std::uint32_t end) {
+LoadResult Max5000Module::load(std::span<const std::uint8_t> file) {
   follow_selection();
   if (!type_) return LoadResult::NotPof;
-  return load_image(*type_, pof_name(), buffer_, end);
+  return load_image(*type_, buffer_, file);
 }
 
 pof_image::PofChecksum Max5000Module::pof_checksums() {

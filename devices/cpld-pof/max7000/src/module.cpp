@@ -35,11 +35,9 @@ void Max7000Module::select(int typno) {
   engine_.emplace(*driver_, block_tables(program_, typno), accepted_ids(program_, typno), policy_of(program_));
 }
 
-int Max7000Module::pof_check(std::uint32_t end) {
+bool Max7000Module::load_pof(std::span<const std::uint8_t> file) {
   follow_selection();
-  const int result = pof_image::pof_check(buffer_, form_, end);
-  if (result != 0) pof_image::build_data_packet(buffer_, form_, row() ? row()->size : 0);
-  return result;
+  return pof_image::load_file(buffer_, form_, file) == pof_image::FileLoad::Loaded;
 }
 
 pof_image::PofChecksum Max7000Module::pof_checksums() {

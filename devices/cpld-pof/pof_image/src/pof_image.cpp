@@ -10,6 +10,7 @@ namespace {
 
 constexpr std::uint32_t kFirstPacket = 12;
 constexpr std::uint32_t kPacketHead = 6;
+constexpr std::uint32_t kTerminatorBytes = 8;  // tag 8, length 2, the CRC
 constexpr int kWalkPackets = 20;
 constexpr std::uint16_t kExactTags[] = {1, 2, 3, 5};
 
@@ -75,6 +76,20 @@ std::optional<std::uint32_t> data_packet(const console::Buffer& b, const ImageFo
   return std::nullopt;
 }
 
+// Where the run of data packets from `first` ends, or nothing when one of them runs past
+// the bytes loaded: every packet the checksum walk will count lies inside the file.
+std::optional<std::uint64_t> data_packets_end(const console::Buffer& b, const ImageForm& form, std::uint64_t first,
+                                              std::uint64_t loaded) {
+  std::uint64_t at = first;
+  for (std::uint32_t n = 0; n < 0xFFFF && at + 2 <= loaded && little(b, at, 2) == form.data_tag; ++n) {
+    if (at + kPacketHead > loaded) return std::nullopt;
+    const std::uint64_t next = at + kPacketHead + little(b, at + 2, 4);
+    if (next > loaded) return std::nullopt;
+    at = next;
+  }
+  return at;
+}
+
 }  // namespace
 
 ImageForm exact_tags_form() {
@@ -111,9 +126,13 @@ std::uint32_t pof_header(console::Buffer& buffer, const ImageForm& form, std::st
   for (std::uint32_t i = 0; i < kHeaderBytes; ++i) buffer.WriteToBuffer(form.header[i], i);
   std::uint64_t at = kHeaderBytes;
   std::uint32_t count = 1;
+  // Only packets that lie wholly in the buffer are counted: the terminator never lands
+  // past it, whatever length a packet claims.
   while (count < 0xFFFF && at + kPacketHead <= buffer.BufferLength() && little(buffer, at, 2) == form.data_tag) {
+    const std::uint64_t next = at + kPacketHead + little(buffer, at + 2, 4);
+    if (next > buffer.BufferLength()) break;
     ++count;
-    at += kPacketHead + little(buffer, at + 2, 4);
+    at = next;
   }
   put(buffer, 8, count + 4, 4);
   for (std::uint32_t i = 0; i < form.name_area; ++i)
@@ -131,14 +150,26 @@ int pof_check(console::Buffer& buffer, const ImageForm& form, std::uint32_t end)
     return 1;
   const auto packet = data_packet(buffer, form, loaded);
   if (!packet) return 1;
-  // The data packet itself lies within the bytes loaded.
-  if (std::uint64_t(*packet) + kPacketHead + little(buffer, *packet + 2, 4) > loaded) return 1;
   const std::uint64_t count = loaded - *packet;
   if (kHeaderBytes + count > buffer.BufferLength()) return 1;
+  const auto after = data_packets_end(buffer, form, *packet, loaded);
+  if (!after || kHeaderBytes + (*after - *packet) + kTerminatorBytes > buffer.BufferLength()) return 1;
   const auto moved = buffer.bytes(*packet, std::uint32_t(count));
   const std::vector<std::uint8_t> copy(moved.begin(), moved.end());
   std::copy(copy.begin(), copy.end(), buffer.bytes(kHeaderBytes, std::uint32_t(count)).begin());
   return 0;
+}
+
+FileLoad load_file(console::Buffer& buffer, const ImageForm& form, std::span<const std::uint8_t> file,
+                   const std::function<bool(const console::Buffer& image)>& accept) {
+  if (file.empty() || file.size() > buffer.BufferLength()) return FileLoad::NotPof;
+  console::Buffer image = console::scratch_copy(buffer);
+  const auto n = std::uint32_t(file.size());
+  std::copy(file.begin(), file.end(), image.bytes(0, n).begin());
+  if (pof_check(image, form, n - 1) != 0) return FileLoad::NotPof;
+  if (accept && !accept(image)) return FileLoad::NotAccepted;
+  console::take_scratch(buffer, image);
+  return FileLoad::Loaded;
 }
 
 PofChecksum pof_checksums(console::Buffer& buffer, const ImageForm& form, std::string_view name) {

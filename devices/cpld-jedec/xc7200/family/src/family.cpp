@@ -107,16 +107,25 @@ class Xc7200Family final : public programs::Family {
   }
 
  private:
+  // The records are read into a copy of the buffer, which the buffer takes only from a
+  // whole file: an empty, binary or overlong file, or one without its end record, is
+  // refused and leaves the image as it was.
   console::FuseMapLoad load_prg(shell::Program& program, const std::filesystem::path& path) {
     console::FileSource source(path);
     if (!source.is_open()) return {false, "FILE NOT FOUND !"};
     console::Buffer& buffer = program.buffers().main;
     const TypeRow& row = xc7200::type_row(program_, program.selection().typno);
     const std::uint32_t last = std::min(image_bytes(row), buffer.BufferLength()) - 1;
-    console::BufferSink sink(buffer);
+    const console::FuseMapLoad refused{false, console::kNoValidRecordText};
+    if (source.remaining_size() > console::max_hex_text_bytes(std::uint64_t(last) + 1) || source.holds_binary_bytes())
+      return refused;
+    console::Buffer image = console::scratch_copy(buffer);
+    console::BufferSink sink(image);
     sink.fill_before_data(0xFF, last);
     const console::LoadResult r =
         console::intelhex(*console::intel_hex_form_for(name_of(program_)), source, sink, 0, last);
+    if (r.data_records == 0 || !r.end_record || source.failed()) return refused;
+    console::take_scratch(buffer, image);
     console::FuseMapLoad load;
     load.end = r.end;
     load.out_of_range = r.hexerr;

@@ -88,7 +88,7 @@ class Eps464Family final : public programs::Family {
   void bind_own_screens(shell::Program& program) override {
     max5000_family::bind_pof_image_screens(
         program, {[this] { return module_ != nullptr; }, [this] { return module_->pof_checksums(); },
-                  [this] { return module_->data_checksum(); }, [this](std::uint32_t end) { return module_->load(end); }});
+                  [this] { return module_->data_checksum(); }, [this](std::span<const std::uint8_t> file) { return module_->load(file); }});
   }
 
  private:

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 
@@ -31,8 +32,8 @@ class Eps464Module final : public device::PortControl {
   bool device_command(std::uint16_t key) override { return service_key && service_key(key); }
   std::function<bool(std::uint16_t key)> service_key;
 
-  // The load check of a raw file read into the buffer (bytes 0..end).
-  max5000::LoadResult load(std::uint32_t end);
+  // A POF file checked and loaded; a refused file leaves the buffer as it was.
+  max5000::LoadResult load(std::span<const std::uint8_t> file);
   pof_image::PofChecksum pof_checksums();
   std::uint16_t data_checksum() const;
 

@@ -121,7 +121,7 @@ class Max5000Family final : public programs::Family {
                   [this, &program] {
                     return module_->type() ? max5000::data_checksum(program.buffers().main, *module_->type()) : 0;
                   },
-                  [this](std::uint32_t end) { return module_->load(end); }});
+                  [this](std::span<const std::uint8_t> file) { return module_->load(file); }});
   }
 
  private:

@@ -8,10 +8,6 @@
 #include "programs/file_menus.hpp"
 
 namespace max5000_family {
-namespace {
-constexpr std::uint64_t kMaxPofBytes = 1 << 24;
-}
-
 std::function<std::optional<max5000::CellZone>()> engineering_zone(shell::Program& p) {
   return [&p]() -> std::optional<max5000::CellZone> {
     if (!(p.port()->edition.DEBUG_MODE & 1)) return std::nullopt;
@@ -34,18 +30,18 @@ void bind_pof_image_screens(shell::Program& program, PofImageHooks hooks) {
     zone.bufend = zone.devend = sums.end;
   };
   program.target_zone().limits().device_sum = [hooks] { return hooks.has_module() ? hooks.data_sum() : 0; };
-  // The load reads the file raw into the buffer from offset 0 and checks it.
+  // The load checks the file read whole, never longer than the buffer; the buffer takes
+  // it only when it is good.
   programs::bind_file_menus(program, [hooks, &program](const std::filesystem::path& file) -> console::FuseMapLoad {
     console::Buffer& buffer = program.buffers().main;
-    const platform::FileContents contents = platform::read_whole_file(file, kMaxPofBytes);
-    if (!contents.ok() || !hooks.has_module()) return {false, "FILE NOT FOUND !"};
-    const auto n = std::uint32_t(std::min<std::size_t>(contents.bytes.size(), buffer.BufferLength()));
-    for (std::uint32_t i = 0; i < n; ++i) buffer.WriteToBuffer(std::uint8_t(contents.bytes[i]), i);
-    const max5000::LoadResult result = hooks.load(n == 0 ? 0 : n - 1);
-    if (n == 0 || result != max5000::LoadResult::Loaded) {
+    const programs::PofFile pof = programs::read_pof_file(file, buffer.BufferLength());
+    if (pof.refusal) return {false, *pof.refusal};
+    if (!hooks.has_module()) return {false, "FILE NOT FOUND !"};
+    const max5000::LoadResult result = hooks.load(pof.bytes());
+    if (result != max5000::LoadResult::Loaded) {
       program.target_zone().target_zone(1, program.zones(), buffer);
       return {false, result == max5000::LoadResult::OtherLayout ? "The POF file isn't this device's !"
-                                                                 : "The FILE isn't POF format !"};
+                                                                 : programs::kNotPofText};
     }
     return {true, {}, hooks.checksums().end};
   });

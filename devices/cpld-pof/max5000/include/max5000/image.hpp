@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -62,11 +63,10 @@ bool fits_layout(const console::Buffer& image, const PacketLayout& layout);
 
 namespace max5000 {
 
-// A raw load of the bytes 0..end checked and moved into place: Loaded; NotPof (the
-// packet skeleton of the type is laid again); OtherLayout when the packets are not the
-// selected type's (refused: the type's empty image is laid again).
+// A POF file checked and moved into place: Loaded; NotPof; OtherLayout when its packets
+// are not the selected type's. A refused file leaves the buffer as it was.
 enum class LoadResult : std::uint8_t { Loaded, NotPof, OtherLayout };
-LoadResult load_image(const DeviceTypeEntry& type, std::string_view name, console::Buffer& buffer, std::uint32_t end);
-LoadResult load_image(const PacketLayout& layout, std::string_view name, console::Buffer& buffer, std::uint32_t end);
+LoadResult load_image(const DeviceTypeEntry& type, console::Buffer& buffer, std::span<const std::uint8_t> file);
+LoadResult load_image(const PacketLayout& layout, console::Buffer& buffer, std::span<const std::uint8_t> file);
 
 }  // namespace max5000

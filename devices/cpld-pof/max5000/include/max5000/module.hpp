@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,8 +48,8 @@ class Max5000Module final : public device::PortControl {
   bool device_command(std::uint16_t key) override { return service_key && service_key(key); }
   std::function<bool(std::uint16_t key)> service_key;
 
-  // The load check of a raw file read into the buffer (bytes 0..end).
-  LoadResult load(std::uint32_t end);
+  // A POF file checked and loaded; a refused file leaves the buffer as it was.
+  LoadResult load(std::span<const std::uint8_t> file);
   pof_image::PofChecksum pof_checksums();
   std::string pof_name() const;
 

@@ -12,7 +12,6 @@ namespace max7000_family {
 namespace {
 
 using max7000::Program;
-constexpr std::uint64_t kMaxPofBytes = 1 << 24;
 
 Program program_of(const std::string& deliverable) {
   return deliverable == "epm7032-cpld" ? Program::Epm7032 : Program::Epm7000;
@@ -124,16 +123,16 @@ class Max7000Family final : public programs::Family {
       zone.bufend = zone.devend = sums.end;
     };
     // The load reads the file raw into the buffer from offset 0 and checks it.
+    // The load checks the file read whole, never longer than the buffer; the buffer takes
+    // it only when it is good.
     programs::bind_file_menus(program, [this, &program](const std::filesystem::path& file) -> console::FuseMapLoad {
       console::Buffer& buffer = program.buffers().main;
-      const platform::FileContents contents = platform::read_whole_file(file, kMaxPofBytes);
-      if (!contents.ok() || !module_) return {false, "FILE NOT FOUND !"};
-      const std::uint32_t n = std::uint32_t(std::min<std::size_t>(contents.bytes.size(), buffer.BufferLength()));
-      for (std::uint32_t i = 0; i < n; ++i) buffer.WriteToBuffer(std::uint8_t(contents.bytes[i]), i);
-      if (n == 0 || module_->pof_check(n - 1) != 0) {
-        if (n == 0) module_->pof_check(0);
+      const programs::PofFile pof = programs::read_pof_file(file, buffer.BufferLength());
+      if (pof.refusal) return {false, *pof.refusal};
+      if (!module_) return {false, "FILE NOT FOUND !"};
+      if (!module_->load_pof(pof.bytes())) {
         program.target_zone().target_zone(1, program.zones(), buffer);
-        return {false, "The FILE isn't POF format !"};
+        return {false, programs::kNotPofText};
       }
       const auto sums = module_->pof_checksums();
       return {true, {}, sums.end};

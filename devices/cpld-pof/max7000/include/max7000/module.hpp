@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -46,9 +47,9 @@ class Max7000Module final : public device::PortControl {
   // The keys of the engineering mode, answered by the family's menus.
   std::function<bool(std::uint16_t key)> service_key;
 
-  // The load check of a raw file read into the buffer (bytes 0..end): 0 or 1; on 1 the
-  // data packet head is laid again.
-  int pof_check(std::uint32_t end);
+  // A POF file's bytes loaded from offset 0 and checked: true when the buffer took them;
+  // a refused file leaves the buffer as it was.
+  bool load_pof(std::span<const std::uint8_t> file);
   pof_image::PofChecksum pof_checksums();
   void clear_image();
 

@@ -7,7 +7,9 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
+#include <span>
 #include <string_view>
 
 #include "console/buffer.hpp"
@@ -41,13 +43,23 @@ void zero_image(console::Buffer& buffer);
 // (B - 1) / 8 + 13, 0, 0, B, 1. The fuse bytes are not touched.
 void build_data_packet(console::Buffer& buffer, const ImageForm& form, std::uint32_t fuse_count);
 // The template, the packet count (data packets + 5), the device name and the
-// terminator behind the last data packet; returns the terminator's offset. The name
+// terminator behind the last data packet that lies wholly in the buffer; returns the
+// terminator's offset. The name
 // never runs past its area: at most name_area characters, the rest of the area NUL.
 std::uint32_t pof_header(console::Buffer& buffer, const ImageForm& form, std::string_view name);
 // A raw load of the bytes 0..end: 0 when it is a POF image of the form (then moved so
 // that its first data packet starts at 46), 1 when not. A packet that runs past the
-// bytes loaded or the buffer is refused.
+// bytes loaded or the buffer is refused, and so is every data packet after the first that
+// does, or a run of them that leaves no room for the terminator in the buffer.
 int pof_check(console::Buffer& buffer, const ImageForm& form, std::uint32_t end);
+
+// A POF file loaded as the POF programs load it: its bytes over a copy of the buffer from
+// offset 0, checked and moved into place (pof_check), then `accept`, the program's own
+// check of the image. The buffer takes the copy only when the file passed both; an empty
+// file or one longer than the buffer is refused before it is looked at.
+enum class FileLoad : std::uint8_t { Loaded, NotPof, NotAccepted };
+FileLoad load_file(console::Buffer& buffer, const ImageForm& form, std::span<const std::uint8_t> file,
+                   const std::function<bool(const console::Buffer& image)>& accept = {});
 
 // The frame's checksum step: pof_header, then the CRC of bytes 0 .. terminator + 5
 // stored in the terminator's data. Returns the last byte of the image (terminator + 7).

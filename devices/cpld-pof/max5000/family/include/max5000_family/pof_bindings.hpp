@@ -39,7 +39,7 @@ struct PofImageHooks {
   std::function<bool()> has_module;
   std::function<pof_image::PofChecksum()> checksums;
   std::function<std::uint16_t()> data_sum;
-  std::function<max5000::LoadResult(std::uint32_t end)> load;  // bytes 0..end read raw
+  std::function<max5000::LoadResult(std::span<const std::uint8_t> file)> load;
 };
 void bind_pof_image_screens(shell::Program& program, PofImageHooks hooks);
 // The display reads into the second buffer; a good read redraws the panel with a new CRC.
