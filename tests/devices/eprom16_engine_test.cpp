@@ -186,6 +186,7 @@ TEST(Eprom16Rows, EveryRowsLevelsAndPulsesKeepItsPartsRules) {
   const Expected expected[] = {
       {"M27C4002", 125, 156, port::DelayId::dly01m, 25, 2, 0x40000},
       {"Am27C1024", 125, 156, port::DelayId::dly01m, 50, 0, 0x10000},
+      {"Am27C2048", 125, 156, port::DelayId::dly01m, 50, 1, 0x20000},
   };
   const auto makers = eprom_gang_family::eprom16_makers();
   std::size_t n = 0;
@@ -252,6 +253,35 @@ TEST(Eprom16Rows, TheM27C4002FailsAWordAtItsTwentyFifthPulse) {
   EXPECT_EQ(rig.row_text(14, 47, 68), "Program error at 00000");
   EXPECT_EQ(view->cells(0)->pulses(), 25);
   EXPECT_EQ(rig.row_text(15, 47, 62), "Program OK !    ");
+}
+
+// The part's own rules, not the driver's: a supply above the M27C4002's 6.0-6.5 V
+// while a pulse lasts, and a 26th pulse on one word, are breaches.
+TEST(Eprom16Rows, TheM27C4002TakesItsSupplyWindowAndPulseCountAsRules) {
+  struct Case {
+    int vcpno, bound;
+    const char* chips;
+    sim::Rule rule;
+    const char* pin;
+  } cases[] = {
+      {5, 25, "eprom16", sim::Rule::PulseLevelHigh, "VCC (socket pin 40)"},  // 6.52 V
+      {4, 50, "eprom16:eprom+pulses=30,eprom,eprom,eprom", sim::Rule::TooManyPulses, "address 0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.chips);
+    RowSetting r = row_setting(0, 0);
+    r.setting.vcpno = c.vcpno;
+    r.setting.pulse_bound = c.bound;
+    RowRig rig;
+    rig.plug(sim::chips::make_eprom16_gang(*sim::chips::eprom16_part("M27C4002"), c.chips), c.chips);
+    rig.load(std::vector<std::uint8_t>(2, 0x00));
+    rig.engine.progop('Y', r.setting, {0, 0, 0, 0x40000}, rig.buffer);
+    const std::vector<sim::Breach> breaches = rig.programmer.breaches().take();
+    ASSERT_FALSE(breaches.empty());
+    EXPECT_EQ(breaches.front().rule, c.rule);
+    EXPECT_EQ(breaches.front().pin, c.pin);
+    EXPECT_EQ(breaches.front().part, "socket 1");
+  }
 }
 
 }  // namespace

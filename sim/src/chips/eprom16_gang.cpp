@@ -21,14 +21,18 @@ struct NamedPart {
 
 // The parts' own programming, from their makers' data sheets.
 const NamedPart kParts[] = {
-    // AMD, "Am27C1024 1 Megabit (65,536 x 16-Bit) CMOS EPROM", Programming the Am27C1024:
-    // 12.75 V +-0.25 V on VPP with CE and PGM low, 100 us Flashrite pulses at VCC 6.25 V
-    // (the tolerance of VCC and the most pulses are not in the copy found).
+    // AMD, "Am27C1024 1 Megabit (65 K x 16-Bit) CMOS EPROM", Publication 06780 Rev
+    // Amendment/0 (May 1998), Programming the Am27C1024: 12.75 V +-0.25 V on VPP with CE
+    // and PGM low, 100 us Flashrite pulses at VCC 6.25 V (the tolerance of VCC and the
+    // most pulses are not in the copy found).
     {"Am27C1024", {.words = 0x10000, .strobe = true, .pulse_ns = 100'000, .vpp_min_mv = 12500, .vpp_max_mv = 13000}},
-    // STMicroelectronics, "M27C4002 4 Mbit (256Kb x16) UV EPROM and OTP EPROM",
-    // programming flowchart and Program Inhibit: VCC 6.25 V, VPP 12.75 V, E pulsed low
-    // for 100 us with G high, up to 25 pulses a word (the +-0.25 V of both as the
-    // programming-mode tables of the family's data sheets give it).
+    // AMD, "Am27C2048 2 Megabit (128 K x 16-Bit) CMOS EPROM", Device Programming: the
+    // same as the Am27C1024's (CE# and PGM# low, 12.75 V +-0.25 V, 100 us, VCC 6.25 V).
+    {"Am27C2048", {.words = 0x20000, .strobe = true, .pulse_ns = 100'000, .vpp_min_mv = 12500, .vpp_max_mv = 13000}},
+    // STMicroelectronics, "M27C4002 4 Mbit (256Kb x16) UV EPROM and OTP EPROM", Rev 4
+    // (April 2006): programming voltage 12.75 V +-0.25 V, 100 us a word; the flowchart
+    // and Program Inhibit: VCC 6.25 V, E pulsed low with G high, up to 25 pulses a word
+    // (VCC's +-0.25 V as the programming-mode tables of ST's other EPROMs give it).
     {"M27C4002",
      {.words = 0x40000, .strobe = false, .pulse_ns = 100'000, .vpp_min_mv = 12500, .vpp_max_mv = 13000,
       .vcc_min_mv = 6000, .vcc_max_mv = 6500, .most_pulses = 25}},
