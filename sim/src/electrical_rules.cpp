@@ -34,6 +34,7 @@ std::string_view rule_text(Rule rule) {
     case Rule::PulseLevelHigh: return "pulse above its programming level";
     case Rule::UnknownSequence: return "a sequence the adaptor does not know";
     case Rule::OutputContention: return "driven against the part's output";
+    case Rule::TooManyPulses: return "more pulses on one location than the part's algorithm gives";
   }
   return "rule";
 }

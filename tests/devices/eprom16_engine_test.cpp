@@ -5,6 +5,8 @@
 
 #include "eprom32_rig.hpp"
 #include "eprom_gang/engine16.hpp"
+#include "eprom_gang_family/eprom16.hpp"
+#include "gang_rig.hpp"
 #include "sim/chips/eprom16_gang.hpp"
 
 namespace {
@@ -145,6 +147,141 @@ TEST(Eprom16Engine, ASizeClassWithoutASchemeIsRefusedBeforeAnyVoltage) {
   rig.setting.pgmspeed = 12;
   EXPECT_EQ(rig.engine.progop('Y', rig.setting, rig.zone, rig.buffer), eprom_gang::kOutOfTable);
   EXPECT_EQ(rig.trace.transfers().size(), from);
+}
+
+// The program's own rows: what each row's set-up hands the driver (the Vpp and VCC DAC
+// codes, the pulse, the pulse bound) and four blank parts of the row's data sheet, on the
+// simulator with the program's DAC offsets, programmed by it a pulse a word, every pulse
+// in the part's width and level windows (a breach fails the test).
+struct RowRig : eprom32_test::GangBench {
+  RowRig() : GangBench("eprom16-40pin", 0x8000, gang_rig::config("eprom16-40pin")), engine(*port, console, eprom_gang::eprom16_levels()) {}
+  eprom_gang::Eprom16Engine engine;
+};
+
+struct RowSetting {
+  eprom_gang::Eprom16Setting setting;
+  const eprom_gang_family::Eprom16Row* row = nullptr;
+};
+RowSetting row_setting(int maker, int type) {
+  eprom_gang_family::Feedstat16 setup(eprom_gang_family::eprom16_makers());
+  device::Selection selection;
+  selection.mfgno = std::int16_t(maker);
+  selection.typno = std::int16_t(type);
+  shell::ZoneGlobals zones;
+  shell::TypeSetupContext context{selection, zones};
+  EXPECT_TRUE(setup.set_up(context));
+  const eprom_gang_family::Eprom16Variables& v = setup.variables();
+  const auto* row = &eprom_gang_family::eprom16_makers()[std::size_t(maker)].types[std::size_t(type)];
+  return {{maker, type, v.pgmspeed, v.vppno, v.vcpno, v.ptype, row->pulses ? row->pulses : eprom_gang::kPulseBound}, row};
+}
+
+TEST(Eprom16Rows, EveryRowsLevelsAndPulsesKeepItsPartsRules) {
+  struct Expected {
+    const char* name;
+    std::uint16_t vpp_code, vcc_code;  // 12.5 V and 6.24 V on the simulator
+    port::DelayId pulse;
+    int bound, ptype;
+    std::uint32_t words;
+  };
+  const Expected expected[] = {
+      {"M27C4002", 125, 156, port::DelayId::dly01m, 25, 2, 0x40000},
+      {"Am27C1024", 125, 156, port::DelayId::dly01m, 50, 0, 0x10000},
+      {"Am27C2048", 125, 156, port::DelayId::dly01m, 50, 1, 0x20000},
+  };
+  const auto makers = eprom_gang_family::eprom16_makers();
+  std::size_t n = 0;
+  const sim::SimConfig dac = gang_rig::config("eprom16-40pin");
+  const auto offsets = port::pin_driver_profile("eprom16-40pin")->voltages;
+  for (std::size_t m = 0; m < makers.size() && makers[m].name; ++m)
+    for (std::size_t t = 0; t < makers[m].types.size() && makers[m].types[t].name; ++t, ++n) {
+      ASSERT_LT(n, std::size(expected));
+      const Expected& e = expected[n];
+      SCOPED_TRACE(e.name);
+      const RowSetting r = row_setting(int(m), int(t));
+      EXPECT_STREQ(r.row->name, e.name);
+      EXPECT_EQ(eprom_gang::kEprom16Vppda[std::size_t(r.setting.vppno)], e.vpp_code);
+      EXPECT_EQ(eprom_gang::kEprom16Vcpda[std::size_t(r.setting.vcpno)], e.vcc_code);
+      EXPECT_EQ(eprom_gang::kEprom16Dlytab[std::size_t(r.setting.pgmspeed)], e.pulse);
+      EXPECT_EQ(r.setting.pulse_bound, e.bound);
+      EXPECT_EQ(r.setting.ptype, e.ptype);
+      EXPECT_FALSE(m == 4 && t == 1) << "the fixed scheme's place is the FUJITSU 27C4096's";
+      const std::optional<sim::chips::Eprom16Type> part = sim::chips::eprom16_part(e.name);
+      ASSERT_TRUE(part);
+      EXPECT_EQ(part->words, e.words);
+      EXPECT_EQ(r.row->size, e.words);
+      EXPECT_EQ(part->strobe, e.ptype != 2) << "a PGM pin on the strobe scheme's parts only";
+      const int vpp_mv = dac.vop.millivolts(std::uint8_t(e.vpp_code + offsets.vop_offset));
+      const int vcc_mv = dac.vcc.millivolts(std::uint8_t(e.vcc_code + offsets.vcc_offset));
+      EXPECT_EQ(vpp_mv, 12500);
+      EXPECT_EQ(vcc_mv, 6240);
+      EXPECT_GE(vpp_mv, part->vpp_min_mv);
+      EXPECT_LE(vpp_mv, part->vpp_max_mv);
+      if (part->vcc_max_mv) {
+        EXPECT_GE(vcc_mv, part->vcc_min_mv);
+        EXPECT_LE(vcc_mv, part->vcc_max_mv);
+      }
+      if (part->most_pulses) {
+        EXPECT_LE(r.setting.pulse_bound, part->most_pulses);
+      }
+
+      RowRig rig;
+      auto* view = rig.plug(sim::chips::make_eprom16_gang(*part, ""), "");
+      const eprom_gang::GangZone zone{0, 0xFF, 0, e.words};
+      rig.load(random_bytes(0x200, unsigned(n)));
+      EXPECT_EQ(rig.engine.progop('Y', r.setting, zone, rig.buffer), 0);
+      for (int s = 0; s < 4; ++s) {
+        EXPECT_EQ(rig.row_text(14 + s, 47, 62), "Program OK !    ") << s;
+        const sim::chips::EpromCells& cells = *view->cells(s);
+        EXPECT_EQ(cells.pulses(), 0x100) << "one pulse a word of a blank part";
+        EXPECT_GE(cells.pulse_ns() / std::uint64_t(cells.pulses()), part->pulse_ns);
+        EXPECT_LE(cells.pulse_ns() / std::uint64_t(cells.pulses()), cells.pulse_rule().max_ns);
+      }
+    }
+  EXPECT_EQ(n, std::size(expected));
+}
+
+// A word that would take more pulses than the data sheet's algorithm gives fails its
+// socket at the bound instead of being pulsed on.
+TEST(Eprom16Rows, TheM27C4002FailsAWordAtItsTwentyFifthPulse) {
+  const RowSetting r = row_setting(0, 0);
+  ASSERT_STREQ(r.row->name, "M27C4002");
+  RowRig rig;
+  const std::string chips = "eprom16:eprom+pulses=26,eprom,eprom,eprom";
+  auto* view = rig.plug(sim::chips::make_eprom16_gang(*sim::chips::eprom16_part("M27C4002"), chips), chips);
+  rig.load(std::vector<std::uint8_t>(0x200, 0x00));
+  EXPECT_EQ(rig.engine.progop('Y', r.setting, {0, 0, 0, 0x40000}, rig.buffer), 0);
+  EXPECT_EQ(rig.row_text(14, 47, 68), "Program error at 00000");
+  EXPECT_EQ(view->cells(0)->pulses(), 25);
+  EXPECT_EQ(rig.row_text(15, 47, 62), "Program OK !    ");
+}
+
+// The part's own rules, not the driver's: a supply above the M27C4002's 6.0-6.5 V
+// while a pulse lasts, and a 26th pulse on one word, are breaches.
+TEST(Eprom16Rows, TheM27C4002TakesItsSupplyWindowAndPulseCountAsRules) {
+  struct Case {
+    int vcpno, bound;
+    const char* chips;
+    sim::Rule rule;
+    const char* pin;
+  } cases[] = {
+      {5, 25, "eprom16", sim::Rule::PulseLevelHigh, "VCC (socket pin 40)"},  // 6.52 V
+      {4, 50, "eprom16:eprom+pulses=30,eprom,eprom,eprom", sim::Rule::TooManyPulses, "address 0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.chips);
+    RowSetting r = row_setting(0, 0);
+    r.setting.vcpno = c.vcpno;
+    r.setting.pulse_bound = c.bound;
+    RowRig rig;
+    rig.plug(sim::chips::make_eprom16_gang(*sim::chips::eprom16_part("M27C4002"), c.chips), c.chips);
+    rig.load(std::vector<std::uint8_t>(2, 0x00));
+    rig.engine.progop('Y', r.setting, {0, 0, 0, 0x40000}, rig.buffer);
+    const std::vector<sim::Breach> breaches = rig.programmer.breaches().take();
+    ASSERT_FALSE(breaches.empty());
+    EXPECT_EQ(breaches.front().rule, c.rule);
+    EXPECT_EQ(breaches.front().pin, c.pin);
+    EXPECT_EQ(breaches.front().part, "socket 1");
+  }
 }
 
 }  // namespace

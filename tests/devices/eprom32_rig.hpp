@@ -58,8 +58,9 @@ inline bool latches_idle(const sim::SimulatedProgrammer& programmer) {
 // The simulated programmer, whose breaches fail the test, traced; a headless screen with
 // the program's profile; the program's port at kBase; a buffer of `buffer_bytes` FFh.
 struct GangBench {
-  GangBench(const std::string& program, std::size_t buffer_bytes)
-      : trace(programmer),
+  GangBench(const std::string& program, std::size_t buffer_bytes, sim::SimConfig config = {})
+      : programmer(std::move(config)),
+        trace(programmer),
         console(machine, *console::screen_profile_for(program)),
         port(port::Port::create(program, trace)),
         buffer(std::vector<std::uint8_t>(buffer_bytes, 0xFF), {0x2000, 0}) {

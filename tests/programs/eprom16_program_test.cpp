@@ -1,6 +1,6 @@
 // eprom16-40pin whole: without type rows every operation says the table is not
-// specified; with the test's row, its menus program, verify and blank-check four
-// simulated word-wide parts with the Y, Even and Odd answers.
+// specified; with its rows, its menus program, verify and blank-check four simulated
+// word-wide parts of the selected type with the Y, Even and Odd answers.
 
 #include <gtest/gtest.h>
 
@@ -11,18 +11,23 @@
 
 namespace {
 
-using eprom_gang_family::Eprom16Row;
+using eprom_gang_family::Eprom16Makers;
 using frame_test::ProgramRun;
 
-// The test's own row: 64K words, Vpp 12.5 V, size class 0 (the strobe scheme), QUICK.
-constexpr std::array<Eprom16Row, 2> kTestTypes{{{"TEST-1024", 0x10000, 1, 0, 2}, {}}};
-constexpr std::array<device::MakerEntry<Eprom16Row>, 2> kTestMakers{{{"TEST", kTestTypes}, {nullptr, {}}}};
+// The program's AMD maker alone: the Am27C1024, 64K words with a PGM pin (the strobe
+// scheme), QUICK.
+Eprom16Makers amd_only() {
+  static const std::array<device::MakerEntry<eprom_gang_family::Eprom16Row>, 2> makers{
+      {eprom_gang_family::eprom16_makers()[1], {nullptr, {}}}};
+  return makers;
+}
+constexpr std::array<device::MakerEntry<eprom_gang_family::Eprom16Row>, 1> kNoMakers{{{nullptr, {}}}};
 
 struct Eprom16Run {
-  explicit Eprom16Run(const std::string& chips = "", int byte = -1)
+  explicit Eprom16Run(const std::string& chips = "", int byte = -1, Eprom16Makers makers = amd_only())
       : profile(*programs::profile_for("eprom16-40pin")), run(&profile) {
-    profile.selection.type_setup = eprom_gang_family::eprom16_family(kTestMakers)->type_setup();
-    run.family = [] { return eprom_gang_family::eprom16_family(kTestMakers); };
+    profile.selection.type_setup = eprom_gang_family::eprom16_family(makers)->type_setup();
+    run.family = [makers] { return eprom_gang_family::eprom16_family(makers); };
     gang_eprom_test::on_simulated_parts(run, chips, {.byte = byte, .seed = 5, .bytes = 0x20000});
   }
   std::string line(int s, int width) const { return run.row_text(14 + s, 47, 47 + width - 1); }
@@ -34,12 +39,12 @@ struct Eprom16Run {
 TEST(Eprom16Program, WithoutTypeRowsEveryOperationSaysSo) {
   for (char key : std::string("PRAVB")) {
     SCOPED_TRACE(key);
-    ProgramRun run("eprom16-40pin");
-    run.keys.text(std::string(1, key) + "Y");
-    EXPECT_THROW(run.start(), platform::KeysExhausted);
-    EXPECT_EQ(run.row_text(13, 41, 66), "Type table not specified !");
-    EXPECT_EQ(run.row_text(1, 40, 72), "*TYPE: Type table not specified !");
-    run.expect_latches_idle();
+    Eprom16Run e("", -1, kNoMakers);
+    e.run.keys.text(std::string(1, key) + "Y");
+    EXPECT_THROW(e.run.start(), platform::KeysExhausted);
+    EXPECT_EQ(e.run.row_text(13, 41, 66), "Type table not specified !");
+    EXPECT_EQ(e.run.row_text(1, 40, 72), "*TYPE: Type table not specified !");
+    e.run.expect_latches_idle();
   }
 }
 
@@ -133,11 +138,32 @@ TEST(Eprom16Program, Key8OpensTheSwap) {
 namespace {
 
 TEST(Eprom16Program, TypeMenuSaysTheTableIsNotSpecified) {
-  ProgramRun run("eprom16-40pin");
-  run.keys.text("T");
-  EXPECT_THROW(run.start(), platform::KeysExhausted);
-  EXPECT_EQ(run.row_text(10, 10, 26), "   TYPE SELECT : ");
-  EXPECT_EQ(run.row_text(11, 1, 26), "Type table not specified !");
+  Eprom16Run e("", -1, kNoMakers);
+  e.run.keys.text("T");
+  EXPECT_THROW(e.run.start(), platform::KeysExhausted);
+  EXPECT_EQ(e.run.row_text(10, 10, 26), "   TYPE SELECT : ");
+  EXPECT_EQ(e.run.row_text(11, 1, 26), "Type table not specified !");
+}
+
+// The program as shipped, DEVPROG_SIM_CHIP unset: four blank M27C4002 (256K words,
+// programmed by CE) take a whole random image and verify it; socket 1 then compares
+// equal to the buffer word for word.
+TEST(Eprom16Program, TheShippedM27C4002ProgramsAndVerifiesOnFourSockets) {
+  for (const char* keys : {"2PY", "2PY\rCY"}) {
+    SCOPED_TRACE(keys);
+    ProgramRun run("eprom16-40pin");
+    gang_eprom_test::on_simulated_parts(run, "", {.seed = 11, .bytes = 0x80000});
+    run.keys.text(keys);
+    EXPECT_THROW(run.start(), platform::KeysExhausted);
+    EXPECT_EQ(run.row_text(1, 40, 54), "*TYPE: M27C4002");
+    if (std::string(keys) == "2PY") {
+      EXPECT_EQ(run.row_text(12, 41, 60), "Program complete !  ");
+      for (int s = 0; s < 4; ++s) EXPECT_EQ(run.row_text(14 + s, 47, 62), "Verify OK !     ") << s;
+    } else {
+      EXPECT_EQ(run.row_text(13, 41, 50), "Compare ok");
+    }
+    run.expect_latches_idle();
+  }
 }
 
 TEST(Eprom16Program, Key4OpensTheWordWideEditorPrompt) {

@@ -24,16 +24,17 @@ load() {
 }
 # Key 3's save of the whole zone to NAME, at the proposed start and end addresses (or
 # the END given), back at the main menu (the closing text: "Press any key to continue"
-# unless told).
-#   save_zone NAME [CLOSING] [END]
+# unless told; the prompts "Start address" and "End address", or with KIND "byte " in
+# them).
+#   save_zone NAME [CLOSING] [END] [KIND]
 save_zone() {
   keys 3
   wait_for "File name:"
   keys -l "$1"
   keys Enter
-  wait_for "Start address"
+  wait_for "Start ${4:-}address"
   keys Enter
-  wait_for "End address"
+  wait_for "End ${4:-}address"
   if [ -n "${3:-}" ]; then keys -l "$3"; fi
   keys Enter
   wait_for "${2:-Press any key to continue}"

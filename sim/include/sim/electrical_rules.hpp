@@ -28,6 +28,7 @@ enum class Rule : std::uint8_t {
   PulseLevelHigh,
   UnknownSequence,             // an adaptor with logic of its own saw a sequence it does not know
   OutputContention,            // the programmer drove a pin low against a part's output
+  TooManyPulses,               // more program pulses on one location than the part's algorithm gives
 };
 
 // What the rule says, for messages: "programming level while the supply is off".

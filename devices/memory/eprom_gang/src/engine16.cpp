@@ -175,7 +175,7 @@ int Eprom16Engine::progop(int choice, const Eprom16Setting& s, const GangZone& z
       for (int k = 0; k < kSockets && !again; ++k) {
         if (sockets_.sockerr[std::size_t(k)]) continue;
         if (read_socket(bus, *sch, k) == word) continue;
-        if (n < kPulseBound) {
+        if (n < s.pulse_bound) {
           ++n;
           again = true;
           continue;

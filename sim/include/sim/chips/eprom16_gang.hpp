@@ -22,7 +22,17 @@ struct Eprom16Type {
   std::uint32_t words = 0x10000;
   bool strobe = true;                // the part has a program strobe (pin 18)
   std::uint64_t pulse_ns = 100'000;  // what the part needs
+  int vpp_min_mv = 11750, vpp_max_mv = 13750;  // VPP while a pulse lasts
+  int vcc_min_mv = 0, vcc_max_mv = 0;          // VCC while a pulse lasts (0: not checked)
+  std::uint64_t longest_pulse_ns = 0;          // 0: the cell store's default
+  int most_pulses = 0;               // pulses one word may take in a row (0: not bounded)
 };
+
+// A part of a type row by its name, as its data sheet gives its programming: its size,
+// whether it programs by a PGM pulse with CE held low (else by a CE pulse with OE high),
+// the VPP and VCC windows, the pulse width and the most pulses a word may take. Nothing
+// for a name no data sheet was found for.
+std::optional<Eprom16Type> eprom16_part(std::string_view name);
 
 class Eprom16Gang final : public ChipModel {
  public:
@@ -35,10 +45,18 @@ class Eprom16Gang final : public ChipModel {
   std::uint32_t latched() const { return address_; }
 
  private:
-  std::optional<std::uint16_t> update(const SocketLevels& l, std::uint64_t now, int s, SocketedEprom& part);
+  struct Fitted : SocketedEprom {
+    using SocketedEprom::SocketedEprom;
+    std::uint32_t last_address = 0xFFFFFFFF;  // the location the pulses in a row went to
+    int in_a_row = 0;
+  };
+  std::optional<std::uint16_t> update(const SocketLevels& l, std::uint64_t now, int s, Fitted& part, Socket& socket);
+  // A pulse starts: the supply in its programming window and the pulses on this word
+  // within the algorithm's count.
+  void pulse_starts(const SocketLevels& l, std::uint64_t now, int s, Fitted& part, std::uint32_t address, Socket& socket);
 
   Eprom16Type type_;
-  std::array<std::optional<SocketedEprom>, kEpromSockets> parts_;
+  std::array<std::optional<Fitted>, kEpromSockets> parts_;
   std::uint32_t address_ = 0;
   bool latch_high_ = true;
   std::optional<SocketLevels> levels_;

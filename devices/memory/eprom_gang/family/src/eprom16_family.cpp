@@ -239,9 +239,11 @@ class Eprom16Family final : public GangFamily<Feedstat16, Eprom16Makers, Menus16
   std::unique_ptr<device::Module> make_module(shell::Program& p) override {
     if (!p.port()) return nullptr;
     auto setting = [this, &p]() -> std::optional<eprom_gang::Eprom16Setting> {
-      if (!feedstat_ || !tables_.row(p.selection().mfgno, p.selection().typno)) return std::nullopt;
+      const Eprom16Row* row = tables_.row(p.selection().mfgno, p.selection().typno);
+      if (!feedstat_ || !row) return std::nullopt;
       const Eprom16Variables& v = feedstat_->variables();
-      return eprom_gang::Eprom16Setting{p.selection().mfgno, p.selection().typno, v.pgmspeed, v.vppno, v.vcpno, v.ptype};
+      return eprom_gang::Eprom16Setting{p.selection().mfgno, p.selection().typno, v.pgmspeed, v.vppno, v.vcpno, v.ptype,
+                                        row->pulses ? row->pulses : eprom_gang::kPulseBound};
     };
     auto zone = [&p] { return gang_zone(p.zones()); };
     auto module = std::make_unique<eprom_gang::Eprom16Module>(*p.port(), p.console(), eprom_gang::eprom16_levels(),
@@ -250,19 +252,17 @@ class Eprom16Family final : public GangFamily<Feedstat16, Eprom16Makers, Menus16
     return module;
   }
 
-  // Four parts of the selected type; the FUJITSU 27C4096's pulse is the fixed 0.1 ms.
+  // Four parts of the selected type as its data sheet has it; an empty socket for a name
+  // without one.
   std::unique_ptr<sim::ChipModel> described_part(const device::Selection& s, std::string_view description,
                                                  std::string& error) override {
     const Eprom16Row* row = tables_.row(s.mfgno, s.typno);
-    if (!row) {
-      if (!description.empty()) error = "no type row to make the parts for (the type table is not specified)";
+    const std::optional<sim::chips::Eprom16Type> part = row ? sim::chips::eprom16_part(row->name) : std::nullopt;
+    if (!part) {
+      if (!description.empty()) error = "no data sheet of the selected type to make its parts from";
       return nullptr;
     }
-    std::uint64_t pulse_ns = port::nominal_ns(port::DelayId::dly01m);
-    const bool fixed = row->ptype == 2 && s.mfgno == 4 && s.typno == 1;
-    if (!fixed && row->speed < eprom_gang::kEprom16Dlytab.size())
-      if (const auto id = eprom_gang::kEprom16Dlytab[row->speed]) pulse_ns = port::nominal_ns(*id);
-    return sim::chips::make_eprom16_gang({row->size, row->ptype != 2, pulse_ns}, description);
+    return sim::chips::make_eprom16_gang(*part, description);
   }
 
   // No speed menu.

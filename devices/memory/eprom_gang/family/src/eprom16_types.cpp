@@ -9,8 +9,30 @@
 namespace eprom_gang_family {
 namespace {
 
-// The rows of the program's makers are not known: the table holds none.
-constexpr std::array<device::MakerEntry<Eprom16Row>, 1> kNoMakers{{{nullptr, {}}}};
+// Each row from its maker's data sheet: the size in words, the Vpp name index, the size
+// class (0 and 1: 64K and 128K words with a PGM pin, 2: 256K words programmed by CE) and
+// the speed code whose pulse and voltage pair the data sheet gives. The fixed scheme is
+// that of maker 4, type 1 (the FUJITSU 27C4096): no other maker may sit there.
+constexpr std::array<Eprom16Row, 3> kAmd = {{
+    // AMD, "Am27C1024 1 Megabit (65 K x 16-Bit) CMOS EPROM", Publication 06780 Rev
+    // Amendment/0 (May 1998), Programming the Am27C1024: VPP 12.75 V +-0.25 V, CE and
+    // PGM low, 100 us Flashrite pulses, VCC 6.25 V.
+    {"Am27C1024", 0x10000, 2, 0, 2},
+    // AMD, "Am27C2048 2 Megabit (128 K x 16-Bit) CMOS EPROM", Device Programming: VPP
+    // 12.75 V +-0.25 V, CE# and PGM# low, 100 us Flashrite pulses, VCC 6.25 V.
+    {"Am27C2048", 0x20000, 2, 1, 2},
+    {},
+}};
+
+constexpr std::array<Eprom16Row, 2> kSt = {{
+    // STMicroelectronics, "M27C4002 4 Mbit (256Kb x16) UV EPROM and OTP EPROM", Rev 4
+    // (April 2006), programming flowchart: VCC 6.25 V, VPP 12.75 V, E pulsed for 100 us,
+    // at most 25 pulses a word.
+    {"M27C4002", 0x40000, 2, 2, 2, 25},
+    {},
+}};
+
+constexpr std::array<device::MakerEntry<Eprom16Row>, 3> kMakers{{{"ST", kSt}, {"AMD", kAmd}, {nullptr, {}}}};
 
 constexpr std::array<const char*, 5> kVppTab = {"", "12.5V", "12.75V", "13.0V", "13.5V"};
 constexpr std::array<const char*, 6> kVcpTab = {"4.75V", "5.0V", "5.25V", "6.0V", "6.25V", "6.5V"};
@@ -31,7 +53,7 @@ std::string name_at(std::span<const char* const> table, unsigned index) {
 
 }  // namespace
 
-Eprom16Makers eprom16_makers() { return kNoMakers; }
+Eprom16Makers eprom16_makers() { return kMakers; }
 
 Feedstat16::Feedstat16(Eprom16Makers makers) : tables_(device::TypeTables<Eprom16Row>::terminated(makers)) {}
 

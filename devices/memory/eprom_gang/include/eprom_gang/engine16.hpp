@@ -46,6 +46,7 @@ class Bus40 {
 struct Eprom16Setting {
   int mfgno = 0, typno = 0;
   int pgmspeed = 0, vppno = 0, vcpno = 0, ptype = 0;
+  int pulse_bound = kPulseBound;  // pulses a word may take before its socket fails
 };
 
 struct Eprom16Levels {

@@ -1,8 +1,9 @@
 #pragma once
 // eprom16-40pin: its type rows (name, size in words, Vpp name index, size class, speed
-// code), their set-up, and the family's offers. The rows of its makers are not known:
-// the program's table is the table form without rows, and then the type menu's status
-// line and every operation say that the type table is not specified; tests give rows.
+// code, the most pulses a word may take), their set-up, and the family's offers. The
+// program's rows are the parts whose data sheets give their programming; a table
+// without rows makes the type menu's status line and every operation say that the type
+// table is not specified.
 
 #include <cstdint>
 #include <memory>
@@ -19,11 +20,12 @@ struct Eprom16Row {
   const char* name;
   std::uint32_t size;  // words
   std::uint16_t vpp, ptype, speed;
+  std::uint16_t pulses = 0;  // the data sheet's most pulses a word (0: the program's 50)
 };
 
 using Eprom16Makers = std::span<const device::MakerEntry<Eprom16Row>>;  // closed by a null name
 
-// The program's makers: none known.
+// The program's makers.
 Eprom16Makers eprom16_makers();
 inline constexpr const char* kNoTypeTable = "Type table not specified !";
 
