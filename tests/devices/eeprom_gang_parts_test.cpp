@@ -84,4 +84,33 @@ TEST(EepromGangParts, ABootBlockFlashErasesItsBlocksAndProgramsTheBootBlockToo) 
   }
 }
 
+// The packages off the JEDEC EEPROM pinout: a full random content read back from each
+// socket lands in the buffer byte for byte, which takes every address line from its own
+// pin and WE, held high for the read, from the one the package has it on.
+TEST(EepromGangParts, PartsOnTheirOwnPinoutsReadBackTheirWholeContents) {
+  const struct {
+    const char *maker, *name, *chips;
+    std::uint32_t bytes;
+  } cases[] = {
+      {"ATMEL", "AT29C256", "at29c256", 0x8000},         // WE on pin 1, A14 on pin 27
+      {"DALLAS", "DS1645Y/AB", "ds1645y", 0x20000},      // SRAM pinout: A14 pin 3, A15 pin 31, WE pin 29
+      {"SGS-THOMSON", "MK48Z512/Y", "mk48z512", 0x80000},  // and A17 on pin 30, A18 on pin 1
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Rig rig(c.maker, c.name, c.chips);
+    for (int s = 0; s < 4; ++s) {
+      const auto bytes = random_bytes(c.bytes, 7 + s);
+      for (std::uint32_t a = 0; a < c.bytes; ++a) rig.chip(s).preload(a, bytes[a]);
+      rig.load(std::vector<std::uint8_t>(c.bytes, 0x00));
+      ASSERT_EQ(rig.engine.readop({0, c.bytes - 1, 0}, rig.buffer, s), 0) << s;
+      std::uint32_t differ = 0;
+      for (std::uint32_t a = 0; a < c.bytes; ++a) differ += rig.buffer.ReadBuffer(a) != bytes[a];
+      EXPECT_EQ(differ, 0u) << s;
+      EXPECT_EQ(rig.chip(s).write_cycles(), 0) << s;
+    }
+    EXPECT_TRUE(rig.idle());
+  }
+}
+
 }  // namespace

@@ -81,7 +81,9 @@ constexpr std::pair<std::string_view, std::string_view> kEepromModels[] = {
     {"ATMEL", "AT28C256/HC256/L"}, {"ATMEL", "AT28C64/X/HC64/L/PC64"}, {"ATMEL", "AT28C16/HC16/L"},
     {"ATMEL", "AT29C040"},         {"AMD", "28F256"},                  {"AMD", "28F010"},
     {"AMD", "29F010"},             {"DALLAS", "DS1630Y/AB"},           {"XICOR", "X2004/I/M/X20C04"},
-    {"SST", "28EE011(29EE010)"},   {"INTEL", "28F001BX-B"},            {"INTEL", "28F001BX-T"}};
+    {"SST", "28EE011(29EE010)"},   {"INTEL", "28F001BX-B"},            {"INTEL", "28F001BX-T"},
+    {"ATMEL", "AT29C256"},         {"XICOR", "X28C512/C512I"},         {"AMD", "29F040"},
+    {"SGS-THOMSON", "MK48Z02B/12B"}, {"DALLAS", "DS1645Y/AB"},         {"SGS-THOMSON", "MK48Z512/Y"}};
 
 bool without_model(std::string_view program, const std::string& maker, const std::string& type) {
   if (program == "eeprom-28c256")
@@ -189,10 +191,11 @@ std::vector<Socketless> socketless_types(std::string_view deliverable) {
         blank_check(run);
         if (!on_screen(run, r->text)) why = "not refused with \"" + std::string(r->text) + "\"";
         frame_test::expect_supplies_off(run);
-      } else if (const std::unique_ptr<sim::ChipModel> part = socket_part(""); !part) {
-        if (!without_model(deliverable, maker_name, name)) why = "an empty socket";
-      } else if (const std::optional<int> n = gang_sockets(*part); n && *n != sockets_used(deliverable, type)) {
-        why = std::to_string(*n) + " of " + std::to_string(sockets_used(deliverable, type)) + " sockets filled";
+      } else if (std::string error; const std::unique_ptr<sim::ChipModel> part = socket_part("", error)) {
+        if (const std::optional<int> n = gang_sockets(*part); n && *n != sockets_used(deliverable, type))
+          why = std::to_string(*n) + " of " + std::to_string(sockets_used(deliverable, type)) + " sockets filled";
+      } else {
+        if (!without_model(deliverable, maker_name, name)) why = "an empty socket" + (error.empty() ? "" : ": " + error);
       }
       if (!why.empty()) missing.push_back({std::string(deliverable), maker, type, maker_name + " " + name, why});
     }

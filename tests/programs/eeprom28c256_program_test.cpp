@@ -7,6 +7,7 @@
 
 #include <cstring>
 #include <random>
+#include <vector>
 
 #include "frame_fixture.hpp"
 
@@ -113,6 +114,48 @@ TEST(Eeprom28c256Program, ATypeWithoutDataIsRefusedOnEveryScreen) {
     EXPECT_EQ(g.at(row, column, 23), "No programming data for");
     EXPECT_EQ(g.at(row + 1, column, 8), "AT28C17:");
     EXPECT_EQ(g.run.programmer.latch(0xED), 0) << "no supply was switched on";
+  }
+}
+
+// One type of each part class that has a default part: program a full random image into
+// the four parts, then read each socket back into a cleared buffer.
+TEST(Eeprom28c256Program, EachPartClassTakesAFullRandomImageAndReadsItBack) {
+  const struct {
+    int maker, type;
+    const char* name;
+    std::uint32_t bytes;
+  } kTypes[] = {
+      {0, 12, "29F040", 0x80000},       // JEDEC flash, 512 KB in 64 KB sectors
+      {16, 0, "MK48Z02B/12B", 0x800},   // NV SRAM, 24 pins
+      {18, 14, "DS1645Y/AB", 0x20000},  // NV SRAM, the 32-pin SRAM pinout
+  };
+  for (const auto& t : kTypes) {
+    SCOPED_TRACE(t.name);
+    ProgramRun run("eeprom-28c256");
+    run.opens_own_bus = true;
+    run.keys.set_idle_polls(10'000'000);
+    std::vector<std::uint8_t> image(t.bytes);
+    std::mt19937 random(t.bytes);
+    for (std::uint8_t& b : image) b = std::uint8_t(random());
+    // Key 3: the bytes of the buffer that differ from the image, then a cleared buffer.
+    std::vector<std::uint32_t> differ;
+    run.before_run = [&](shell::Program& p) {
+      p.set_menu(shell::MenuAction::Load, [&image](shell::Program& q) {
+        for (std::uint32_t a = 0; a < image.size(); ++a) q.buffers().main.WriteToBuffer(image[a], a);
+      });
+      p.set_menu(shell::MenuAction::Save, [&](shell::Program& q) {
+        std::uint32_t n = 0;
+        for (std::uint32_t a = 0; a < image.size(); ++a) {
+          n += q.buffers().main.ReadBuffer(a) != image[a];
+          q.buffers().main.WriteToBuffer(0x00, a);
+        }
+        differ.push_back(n);
+      });
+    };
+    run.keys.text(select(t.maker, t.type) + "2PY\x1b" "3R1\x1b" "3R2\x1b" "3R3\x1b" "3R4\x1b" "3");
+    EXPECT_THROW(run.start(), platform::KeysExhausted);
+    EXPECT_EQ(run.row_text(1, 40, 46 + int(std::strlen(t.name))), std::string("*TYPE: ") + t.name);
+    EXPECT_EQ(differ, std::vector<std::uint32_t>(5, 0)) << "the image loaded, then sockets 1 to 4 read";
   }
 }
 

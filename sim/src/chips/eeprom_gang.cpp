@@ -44,6 +44,21 @@ const MemoryType kTypes[] = {
     {"sst29ee010", MemoryKind::PageFlash, 32, 0x20000, 128, 2, 5 * kMs, 0, false},
     {"28f001bx-b", MemoryKind::StatusFlash, 32, 0x20000, 0, -1, kBxProgramNs, kBxBlockEraseNs, false, 0, 0, BootBlock::Bottom},
     {"28f001bx-t", MemoryKind::StatusFlash, 32, 0x20000, 0, -1, kBxProgramNs, kBxBlockEraseNs, false, 0, 0, BootBlock::Top},
+    // Atmel AT29C256 (rev. 0046O, 06/02): 64-byte pages, 10 ms page program, the JEDEC
+    // data protection; its DIP has WE on pin 1 and A14 on pin 27.
+    {"at29c256", MemoryKind::PageFlash, 28, 0x8000, 64, 0, 10 * kMs, 0, false, 0, 0, BootBlock::None, Pinout::WeOnPin1},
+    // Xicor X28C512/X28C513: 128-byte page write, 5 ms a page (39 us a byte), DATA
+    // polling, the JEDEC data protection.
+    {"x28c512", MemoryKind::Eeprom, 32, 0x10000, 128, 0, 5 * kMs, 0, false},
+    // AMD Am29F040B (publication 21445 rev. E): the JEDEC single-supply commands, 7 us a
+    // byte, 8 s a chip erase, eight 64 KB sectors; IDs 01h, A4h.
+    {"am29f040", MemoryKind::JedecFlash, 32, 0x80000, 0, -1, 7 * kUs, 8000 * kMs, false, 0x01, 0xA4, BootBlock::None,
+     Pinout::Jedec, 0x10000},
+    // Static RAMs with a battery: ST M48Z02 (DocID02420 rev. 10), Dallas DS1645Y/AB
+    // (041497), ST M48Z512A (Doc ID 5146 rev. 9), the last two on the 32-pin SRAM pinout.
+    {"mk48z02", MemoryKind::NvSram, 24, 0x800, 0, -1, 0, 0, false},
+    {"ds1645y", MemoryKind::NvSram, 32, 0x20000, 0, -1, 0, 0, false, 0, 0, BootBlock::None, Pinout::Sram},
+    {"mk48z512", MemoryKind::NvSram, 32, 0x80000, 0, -1, 0, 0, false, 0, 0, BootBlock::None, Pinout::Sram},
 };
 
 using Records = std::vector<std::pair<std::uint32_t, std::uint8_t>>;
@@ -236,8 +251,9 @@ void MemoryChip::jedec_write(std::uint32_t a, std::uint8_t d, std::uint64_t now)
       unlock_ = 0;
       std::uint32_t first = 0, end = part_.type.bytes;
       if (d == 0x30) {
-        first = (a & (part_.type.bytes - 1)) / 0x4000 * 0x4000;
-        end = std::min(first + 0x4000, part_.type.bytes);
+        const std::uint32_t sector = part_.type.sector;
+        first = (a & (part_.type.bytes - 1)) / sector * sector;
+        end = std::min(first + sector, part_.type.bytes);
       } else if (d != 0x10 || u != 0x5555) {
         return;
       }
@@ -445,6 +461,8 @@ EepromGang::EepromGang(const MemoryType& type, const MemoryParts& parts) : GangA
   static constexpr std::array<int, 11> k24 = {8, 7, 6, 5, 4, 3, 2, 1, 23, 22, 19};
   static constexpr std::array<int, 15> k28 = {10, 9, 8, 7, 6, 5, 4, 3, 25, 24, 21, 23, 2, 26, 1};
   static constexpr std::array<int, 19> k32 = {12, 11, 10, 9, 8, 7, 6, 5, 27, 26, 23, 25, 4, 28, 29, 3, 2, 30, 1};
+  static constexpr std::array<int, 15> k28_we1 = {10, 9, 8, 7, 6, 5, 4, 3, 25, 24, 21, 23, 2, 26, 27};
+  static constexpr std::array<int, 19> k32_sram = {12, 11, 10, 9, 8, 7, 6, 5, 27, 26, 23, 25, 4, 28, 3, 31, 2, 30, 1};
   const auto take = [this](const auto& pins) {
     std::uint32_t lines = 0;
     while ((1u << lines) < type_.bytes) ++lines;
@@ -455,13 +473,15 @@ EepromGang::EepromGang(const MemoryType& type, const MemoryParts& parts) : GangA
     data_ = {9, 10, 11, 13, 14, 15, 16, 17};
     ce_ = 18, oe_ = 20, we_ = 21;
   } else if (type_.pins == 28) {
-    take(k28);
+    const bool we1 = type_.pinout == Pinout::WeOnPin1;
+    we1 ? take(k28_we1) : take(k28);
     data_ = {11, 12, 13, 15, 16, 17, 18, 19};
-    ce_ = 20, oe_ = 22, we_ = 27;
+    ce_ = 20, oe_ = 22, we_ = we1 ? 1 : 27;
   } else {
-    take(k32);
+    const bool sram = type_.pinout == Pinout::Sram;
+    sram ? take(k32_sram) : take(k32);
     data_ = {13, 14, 15, 17, 18, 19, 20, 21};
-    ce_ = 22, oe_ = 24, we_ = 31;
+    ce_ = 22, oe_ = 24, we_ = sram ? 29 : 31;
   }
   for (int d : data_) data_mask_ |= latch::pin_bit(pin(d));
   for (int p : address_)

@@ -41,7 +41,8 @@
 // "blank" with flags joined by "+": the shared stuck=ADDRESS.BIT, and dead=HHHHH (that
 // byte never changes, may repeat), sdp (data protection on from the start). Types:
 // at28c256, at28c64, at28c16, at29c040, 28f256, 28f010, 29f010, ds1630y, x2004,
-// sst29ee010, 28f001bx-b, 28f001bx-t.
+// sst29ee010, 28f001bx-b, 28f001bx-t, at29c256, x28c512, am29f040, mk48z02, ds1645y,
+// mk48z512.
 
 #include <array>
 #include <cstdint>
@@ -58,6 +59,9 @@ namespace sim::chips {
 
 enum class MemoryKind : std::uint8_t { Eeprom, PageFlash, QuickPulseFlash, JedecFlash, NvSram, Novram, StatusFlash };
 enum class BootBlock : std::uint8_t { None, Bottom, Top };
+// Where a package departs from the byte-wide JEDEC pinout: the 32-pin static RAM one (A14
+// on pin 3, A15 on 31, WE on 29), or the 28-pin flash with WE on pin 1 and A14 on 27.
+enum class Pinout : std::uint8_t { Jedec, Sram, WeOnPin1 };
 
 struct MemoryType {
   const char* name = "";
@@ -71,6 +75,8 @@ struct MemoryType {
   bool chip_clear = false;     // OE at 12 V clears the array
   std::uint8_t maker = 0, device = 0;
   BootBlock boot = BootBlock::None;  // status flash: where the locked 8 KB boot block sits
+  Pinout pinout = Pinout::Jedec;
+  std::uint32_t sector = 0x4000;  // JEDEC flash: what a sector erase clears
 };
 
 const MemoryType* memory_type(std::string_view name);

@@ -133,6 +133,9 @@ std::optional<std::string_view> model_of(const TypeChoice& type) {
       {"AMD", "29F010", "29f010"},               {"DALLAS", "DS1630Y/AB", "ds1630y"},
       {"XICOR", "X2004/I/M/X20C04", "x2004"},   {"SST", "28EE011(29EE010)", "sst29ee010"},
       {"INTEL", "28F001BX-B", "28f001bx-b"},    {"INTEL", "28F001BX-T", "28f001bx-t"},
+      {"ATMEL", "AT29C256", "at29c256"},         {"XICOR", "X28C512/C512I", "x28c512"},
+      {"AMD", "29F040", "am29f040"},             {"SGS-THOMSON", "MK48Z02B/12B", "mk48z02"},
+      {"DALLAS", "DS1645Y/AB", "ds1645y"},       {"SGS-THOMSON", "MK48Z512/Y", "mk48z512"},
   };
   for (const Model& m : kModels)
     if (std::string_view(type.maker_name) == m.maker && std::string_view(type.name) == m.name) return m.model;
