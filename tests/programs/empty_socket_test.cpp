@@ -94,7 +94,7 @@ TEST(EmptySocket, BlankCheckRefusesItOrTheReadmeSaysItReadsBlank) {
       {"eprom-27c512", 13, 41, "#1 Blank check OK !", true},
       {"eprom-32pin", 13, 41, "#1 OK", true},
       {"eprom-emulator", 13, 41, " OK !", true},
-      {"eprom16-40pin", 13, 41, "Type table not specified !", false},
+      {"eprom16-40pin", 14, 41, " No1: Blank check OK !", true},
       {"eps464-pld", 13, 41, "ID code ERROR !", false},
       {"epx780-cpld", 22, 41, " incorrect Device", false},
       {"flash-28f400", 13, 41, " OK !", true},
