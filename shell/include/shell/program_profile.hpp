@@ -70,4 +70,8 @@ ProgramProfile large_pof_profile(std::string name);
 // and the buffer lines from row 20; the menu lines and keys are the program's.
 ProgramProfile large_mcu_profile(std::string name);
 
+// The buffer lines of the MCU and PROM programs: "Allocation buffer size : " with the
+// program's size, and the starting address below it, from `row`.
+void allocation_lines(ProgramProfile& p, AllocationSize size, int row = 20);
+
 }  // namespace shell
