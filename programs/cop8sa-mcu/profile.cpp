@@ -7,6 +7,7 @@ namespace programs::cop8sa_mcu {
 shell::ProgramProfile profile() {
   using namespace shell;
   ProgramProfile p = small_mcu_profile("cop8sa-mcu");
+  p.timing_error_asks = true;
 
   MainMenu& m = p.menu;
   m.lines = file_command_lines(4);
