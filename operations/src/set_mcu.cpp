@@ -606,6 +606,11 @@ void add_hd63701(ScreenSet& set) {
       e.desc.steps[0].report.outcomes[0].text = "Program ok";
     }
     if (e.screen == Screen::Read) e.desc.panel_with_status = false;
+    if (e.screen == Screen::Compare) {  // no handshake to fail
+      e.compare.no_answer_listed.clear();
+      e.compare.no_answer_first.clear();
+      e.compare.failures = {};
+    }
   }
 }
 

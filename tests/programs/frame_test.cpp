@@ -75,7 +75,9 @@ TEST(Frame, BufferLinesOfEveryProgramAtTheirRows) {
       const std::string size = c.size_line;
       EXPECT_EQ(shown.row_text(c.row, 0, int(size.size())), size + " ") << program;
       // The prompt rewrites row 24 before the first key.
-      if (c.row + 1 < 24) EXPECT_EQ(shown.row_text(c.row + 1, 0, 28), "Starting address at 2000:0000") << program;
+      if (c.row + 1 < 24) {
+        EXPECT_EQ(shown.row_text(c.row + 1, 0, 28), "Starting address at 2000:0000") << program;
+      }
       for (int row = 0; row < 25; ++row) EXPECT_EQ(shown.row_text(row).find('%'), std::string::npos) << program << " row " << row;
     }
   }
