@@ -123,6 +123,8 @@ void compare_screen(Desk& desk, const ScreenEntry& entry) {
     int code = cmp.by_parts ? compare_parts(walk) : compare_memories(walk);
     if (code == kEscaped) code = 0;  // ESC before any difference: a compare without differences
     if (list.any()) {
+      if (code == device::kNoAnswer && !cmp.no_answer_listed.empty())
+        screen.console().vid_printf("%s", cmp.no_answer_listed.c_str());
       press_any_key(screen, cmp.after_differences);
       return false;  // the main menu redraws the whole screen
     }
@@ -130,6 +132,10 @@ void compare_screen(Desk& desk, const ScreenEntry& entry) {
     const auto covered = std::find_if(cmp.failures.outcomes.begin(), cmp.failures.outcomes.end(),
                                       [code](const Outcome& o) { return o.covers(code); });
     if (code != 0 && code != device::kRefused && covered != cmp.failures.outcomes.end()) {
+      if (code == device::kNoAnswer && !cmp.no_answer_first.empty()) {
+        screen.put(cmp.running_row + 1, 41, cmp.no_answer_first, kWindowAttr);
+        screen.console().waitms(std::uint16_t(cmp.no_answer_ms));
+      }
       show_result(screen, cmp.running_row, cmp.failures, code);
       return true;
     }

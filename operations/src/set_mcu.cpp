@@ -588,6 +588,11 @@ void add_mc68701(ScreenSet& set) {
   ScreenEntry compare = entry(Screen::Compare, Flow::Compare, mc68701_screen(" COMPARE :", "Ready to compare (Y/<CR>)?", {}));
   compare.compare.running_row = 13;
   compare.compare.ok_text = "Compare ok";
+  // A handshake that failed marks the part inactive and ends the compare.
+  compare.compare.no_answer_listed = "\nDevice doesn't active ";
+  compare.compare.no_answer_first = "Device error";
+  compare.compare.no_answer_ms = 500;
+  compare.compare.failures = outcomes({failure(device::kNoAnswer, device::kNoAnswer, "Compare error", 53)});
   set.screens.push_back(compare);
 }
 
@@ -601,6 +606,11 @@ void add_hd63701(ScreenSet& set) {
       e.desc.steps[0].report.outcomes[0].text = "Program ok";
     }
     if (e.screen == Screen::Read) e.desc.panel_with_status = false;
+    if (e.screen == Screen::Compare) {  // no handshake to fail
+      e.compare.no_answer_listed.clear();
+      e.compare.no_answer_first.clear();
+      e.compare.failures = {};
+    }
   }
 }
 

@@ -22,6 +22,7 @@ shell::ProgramProfile profile() {
   m.keys = common_keys("1234567ABCDEPRTVQ");
   m.keys.push_back({'G', MenuAction::DeviceCommand, {}});
   m.redraw_after = "12467CD";
+  shell::allocation_lines(p, {"66K Bytes"});
   return p;
 }
 

@@ -1,7 +1,12 @@
 #include "fuse_prom_family/profile.hpp"
+#include "shell/program_profile.hpp"
 
 namespace programs::_82hs_prom {
 
-shell::ProgramProfile profile() { return fuse_prom_family::prom_profile("82hs-prom", "A. Auto(B&P&V)", "124C6D7T", true); }
+shell::ProgramProfile profile() {
+  shell::ProgramProfile p = fuse_prom_family::prom_profile("82hs-prom", "A. Auto(B&P&V)", "124C6D7T", true);
+  shell::allocation_lines(p, {"64K Bytes"});
+  return p;
+}
 
 }  // namespace programs::_82hs_prom

@@ -16,6 +16,7 @@ shell::ProgramProfile profile() {
   m.keys = common_keys("1234567ABCDPRTVZQ");
   m.keys.push_back({'L', MenuAction::Security, security});
   m.redraw_after = "14C6D72";
+  shell::allocation_lines(p, {});
   return p;
 }
 

@@ -18,6 +18,7 @@ shell::ProgramProfile profile() {
   const MenuCondition uprom = [](const MenuState& s) { return s.type_class == mcs96::kUpromClass; };
   m.keys.push_back({'U', MenuAction::Security, uprom});
   m.redraw_after = "14C6TD72";
+  shell::allocation_lines(p, {"64K Bytes"});
   return p;
 }
 

@@ -14,6 +14,7 @@ shell::ProgramProfile profile() {
   m.echo = EchoRule::LettersDigits;
   m.prompt_form = PromptForm::TwoCells;
   m.x_prefix = XPrefix::SignatureRead;
+  shell::allocation_lines(p, {"64K Bytes"}, 21);
   return p;
 }
 

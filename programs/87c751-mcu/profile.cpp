@@ -19,6 +19,7 @@ shell::ProgramProfile profile() {
   m.redraw_after = "12467CDE";
   m.echo = EchoRule::LettersDigits;
   m.x_prefix = XPrefix::SignatureRead;
+  shell::allocation_lines(p, {"64K Bytes"});
   return p;
 }
 

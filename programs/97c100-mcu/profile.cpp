@@ -21,6 +21,7 @@ shell::ProgramProfile profile() {
   m.keys = common_keys("1234567BCDMPRTVZQ");
   for (const std::uint16_t key : {'A', 'L', 'E'}) m.keys.push_back({key, MenuAction::DeviceCommand, {}});
   m.redraw_after = "12467CDE";
+  shell::allocation_lines(p, {"64K Bytes"});
   return p;
 }
 

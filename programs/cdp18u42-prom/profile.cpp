@@ -6,6 +6,7 @@ namespace programs::cdp18u42_prom {
 shell::ProgramProfile profile() {
   shell::ProgramProfile p = shell::large_mcu_profile("cdp18u42-prom");
   shell::compare_zone_menu(p.menu, "2. Load BIN file to buffer", "124C6D7U");
+  shell::allocation_lines(p, {"256 bytes"});
   return p;
 }
 

@@ -22,6 +22,7 @@ shell::ProgramProfile profile() {
   m.x_prefix = XPrefix::InternalMenu;
   m.redraw_after_internal_menu = true;
   m.redraw_after = "134C65D72ST";
+  shell::allocation_lines(p, {"64K Bytes"});
   return p;
 }
 

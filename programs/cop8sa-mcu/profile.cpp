@@ -7,6 +7,7 @@ namespace programs::cop8sa_mcu {
 shell::ProgramProfile profile() {
   using namespace shell;
   ProgramProfile p = small_mcu_profile("cop8sa-mcu");
+  p.timing_error_asks = true;
 
   MainMenu& m = p.menu;
   m.lines = file_command_lines(4);
@@ -22,6 +23,7 @@ shell::ProgramProfile profile() {
   m.x_prefix = XPrefix::InternalMenu;
   m.redraw_after_internal_menu = true;
   m.redraw_after = "134C65D72STE";
+  shell::allocation_lines(p, {"64K Bytes"});
   return p;
 }
 

@@ -1,7 +1,12 @@
 #include "cy7c27x_family/family.hpp"
+#include "shell/program_profile.hpp"
 
 namespace programs::cy7c27x_prom {
 
-shell::ProgramProfile profile() { return cy7c27x_family::profile(); }
+shell::ProgramProfile profile() {
+  shell::ProgramProfile p = cy7c27x_family::profile();
+  shell::allocation_lines(p, {"64K Bytes"});
+  return p;
+}
 
 }  // namespace programs::cy7c27x_prom

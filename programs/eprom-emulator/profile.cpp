@@ -35,6 +35,7 @@ shell::ProgramProfile profile() {
     t.layout.first_row = t.top + 1;
     t.layout.first_column = 41;
   }
+  shell::allocation_lines(p, {"64K Bytes"});
   return p;
 }
 

@@ -21,6 +21,7 @@ shell::ProgramProfile profile() {
   m.keys.push_back({'S', MenuAction::Security, security});
   m.keys.push_back({'E', MenuAction::Erase, flash});
   m.redraw_after = "1246CD7T";
+  shell::allocation_lines(p, {});
   return p;
 }
 

@@ -43,6 +43,7 @@ shell::ProgramProfile profile() {
   m.keys.push_back({'G', MenuAction::DeviceCommand, {}});
   m.keys.push_back({'O', MenuAction::DeviceCommand, combined});
   m.redraw_after = "12467CDO";
+  shell::allocation_lines(p, {"32K Bytes"});
   return p;
 }
 

@@ -19,6 +19,7 @@ shell::ProgramProfile profile() {
   });
   m.keys = common_keys("1234567ABPRTVQ");
   m.redraw_after = "12467";
+  shell::allocation_lines(p, {"64K Bytes"});
   return p;
 }
 

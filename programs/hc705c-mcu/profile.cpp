@@ -45,6 +45,7 @@ shell::ProgramProfile profile() {
     if (k.key == 'E') k.when = erasable;
   }
   m.redraw_after = "12467CD";
+  shell::allocation_lines(p, {"64K Bytes"});
   return p;
 }
 

@@ -29,6 +29,7 @@ shell::ProgramProfile profile() {
   m.keys.push_back({'G', MenuAction::DeviceCommand, {}});
   m.keys.push_back({'E', MenuAction::DeviceCommand, k1_type});
   m.redraw_after = "12467CEAT";
+  shell::allocation_lines(p, {"16K Bytes"});
   return p;
 }
 

@@ -2,6 +2,10 @@
 
 namespace programs::hc705sr3_mcu {
 
-shell::ProgramProfile profile() { return shell::type_select_mcu_profile("hc705sr3-mcu"); }
+shell::ProgramProfile profile() {
+  shell::ProgramProfile p = shell::type_select_mcu_profile("hc705sr3-mcu");
+  shell::allocation_lines(p, {"128K Bytes"});
+  return p;
+}
 
 }  // namespace programs::hc705sr3_mcu

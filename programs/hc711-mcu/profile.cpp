@@ -50,6 +50,7 @@ shell::ProgramProfile profile() {
   m.keys.push_back({'O', MenuAction::DeviceCommand, combined});
   m.keys.push_back({'G', MenuAction::DeviceCommand, has_config_menu});
   m.redraw_after = "124C6D7TGO";
+  shell::allocation_lines(p, {"128K Bytes"});
   return p;
 }
 

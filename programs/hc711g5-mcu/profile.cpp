@@ -2,6 +2,10 @@
 
 namespace programs::hc711g5_mcu {
 
-shell::ProgramProfile profile() { return shell::type_select_mcu_profile("hc711g5-mcu"); }
+shell::ProgramProfile profile() {
+  shell::ProgramProfile p = shell::type_select_mcu_profile("hc711g5-mcu");
+  shell::allocation_lines(p, {"90K Bytes"});
+  return p;
+}
 
 }  // namespace programs::hc711g5_mcu

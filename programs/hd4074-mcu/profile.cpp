@@ -6,6 +6,7 @@ namespace programs::hd4074_mcu {
 shell::ProgramProfile profile() {
   shell::ProgramProfile p = shell::small_mcu_profile("hd4074-mcu");
   shell::small_mcu_menu(p.menu);
+  shell::allocation_lines(p, {});
   return p;
 }
 

@@ -7,6 +7,7 @@ shell::ProgramProfile profile() {
   shell::ProgramProfile p = shell::small_mcu_profile("hd63701-mcu");
   shell::small_mcu_menu(p.menu);
   p.menu.redraw_after = "14C6D72";
+  shell::allocation_lines(p, {"64K Bytes"});
   return p;
 }
 

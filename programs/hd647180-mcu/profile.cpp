@@ -20,6 +20,7 @@ shell::ProgramProfile profile() {
   m.lines.push_back({17, "S. Security (read-prohibition)"});
   m.keys.push_back({'E', MenuAction::LockBit, {}});
   m.keys.push_back({'S', MenuAction::Security, {}});
+  shell::allocation_lines(p, {});
   return p;
 }
 

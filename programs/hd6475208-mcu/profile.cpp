@@ -6,6 +6,7 @@ namespace programs::hd6475208_mcu {
 shell::ProgramProfile profile() {
   shell::ProgramProfile p = shell::small_mcu_profile("hd6475208-mcu");
   shell::small_mcu_menu(p.menu);
+  shell::allocation_lines(p, {});
   return p;
 }
 

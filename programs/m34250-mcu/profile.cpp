@@ -15,6 +15,7 @@ shell::ProgramProfile profile() {
   m.keys = common_keys("1234567ABCDPRTVZQ");
   m.keys.push_back({'H', MenuAction::DeviceCommand, {}});
   m.redraw_after = "14C6D72H";
+  shell::allocation_lines(p, {});
   return p;
 }
 

@@ -1,7 +1,12 @@
 #include "fuse_prom_family/profile.hpp"
+#include "shell/program_profile.hpp"
 
 namespace programs::mb7100_prom {
 
-shell::ProgramProfile profile() { return fuse_prom_family::prom_profile("mb7100-prom", "A. Auto(B&P)", "14C6D27", false); }
+shell::ProgramProfile profile() {
+  shell::ProgramProfile p = fuse_prom_family::prom_profile("mb7100-prom", "A. Auto(B&P)", "14C6D27", false);
+  shell::allocation_lines(p, {"64K Bytes"});
+  return p;
+}
 
 }  // namespace programs::mb7100_prom

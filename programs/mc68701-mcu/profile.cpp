@@ -17,6 +17,7 @@ shell::ProgramProfile profile() {
   });
   m.keys = common_keys("1234567ABCDPRSTVZQ");
   m.redraw_after = "14C6D72";
+  shell::allocation_lines(p, {"64K Bytes"});
   return p;
 }
 

@@ -28,6 +28,7 @@ shell::ProgramProfile profile() {
   for (MenuKey& k : m.keys)
     if (k.key == 'V' || k.key == 'S') k.when = hc705_type;
   m.redraw_after = "12467";
+  shell::allocation_lines(p, {"64K Bytes"});
   return p;
 }
 

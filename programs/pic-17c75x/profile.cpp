@@ -27,6 +27,7 @@ shell::ProgramProfile profile() {
   m.echo = EchoRule::AllButCrLfEsc;
   m.prompt_form = PromptForm::RewriteRow;
   m.prompt_text = "Select function ?  ";
+  shell::allocation_lines(p, {"64K Bytes"});
   return p;
 }
 

@@ -27,6 +27,7 @@ shell::ProgramProfile profile() {
   m.redraw_after = "124678CDET";
   m.echo = EchoRule::AllButCrLfEsc;
   m.prompt_form = PromptForm::RewriteRow;
+  shell::allocation_lines(p, {"64K Bytes"});
   return p;
 }
 

@@ -21,6 +21,7 @@ shell::ProgramProfile profile() {
   m.keys.push_back({'E', MenuAction::DeviceCommand, {}});
   m.keys.push_back({'L', MenuAction::LockBit, {}});
   m.redraw_after = "14C6D72E";
+  shell::allocation_lines(p, {.width = 4});
   return p;
 }
 

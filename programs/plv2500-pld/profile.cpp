@@ -1,7 +1,12 @@
 #include "atv_family/family.hpp"
+#include "shell/program_profile.hpp"
 
 namespace programs::plv2500_pld {
 
-shell::ProgramProfile profile() { return atv_family::plv2500_profile(); }
+shell::ProgramProfile profile() {
+  shell::ProgramProfile p = atv_family::plv2500_profile();
+  shell::allocation_lines(p, {"70K bytes"}, 23);
+  return p;
+}
 
 }  // namespace programs::plv2500_pld

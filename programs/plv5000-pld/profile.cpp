@@ -1,7 +1,12 @@
 #include "atv_family/family.hpp"
+#include "shell/program_profile.hpp"
 
 namespace programs::plv5000_pld {
 
-shell::ProgramProfile profile() { return atv_family::plv5000_profile(); }
+shell::ProgramProfile profile() {
+  shell::ProgramProfile p = atv_family::plv5000_profile();
+  shell::allocation_lines(p, {"40K bytes"}, 23);
+  return p;
+}
 
 }  // namespace programs::plv5000_pld

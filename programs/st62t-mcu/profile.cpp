@@ -23,6 +23,7 @@ shell::ProgramProfile profile() {
   m.keys.push_back({'E', MenuAction::DeviceCommand, e65b});
   m.keys.push_back({'L', MenuAction::DeviceCommand, e65b});
   m.redraw_after = "14C6D72L";
+  shell::allocation_lines(p, {});
   return p;
 }
 

@@ -9,6 +9,7 @@ shell::ProgramProfile profile() {
   small_mcu_menu(p.menu);
   p.menu.lines.push_back({16, "S. Security"});
   p.menu.keys.push_back({'S', MenuAction::Security, {}});
+  shell::allocation_lines(p, {});
   return p;
 }
 

@@ -10,6 +10,7 @@ shell::ProgramProfile profile() {
   compare_zone_menu(m, "2. Load BIN or HEX file to buffer", "124C6D7U");
   m.lines.push_back({17, "L. Program protect bit"});
   m.keys.push_back({'L', MenuAction::LockBit, {}});
+  shell::allocation_lines(p, {"64K bytes"});
   return p;
 }
 

@@ -6,6 +6,7 @@ namespace programs::upd71p301_mcu {
 shell::ProgramProfile profile() {
   shell::ProgramProfile p = shell::small_mcu_profile("upd71p301-mcu");
   shell::small_mcu_menu(p.menu);
+  shell::allocation_lines(p, {});
   return p;
 }
 

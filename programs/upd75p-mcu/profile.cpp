@@ -10,6 +10,7 @@ shell::ProgramProfile profile() {
   // Loop verify acts only while the service flag is set (U, I, u).
   const MenuCondition service = [](const MenuState& st) { return st.service_flag; };
   p.menu.keys.push_back({'O', MenuAction::LoopVerify, service});
+  shell::allocation_lines(p, {"64K bytes"});
   return p;
 }
 

@@ -12,6 +12,7 @@ shell::ProgramProfile profile() {
   const MenuCondition service = [](const MenuState& st) { return st.service_flag; };
   m.keys.push_back({'L', MenuAction::LoopRead, service});
   m.keys.push_back({'O', MenuAction::LoopVerify, service});
+  shell::allocation_lines(p, {"64K bytes"});
   return p;
 }
 

@@ -6,6 +6,7 @@ namespace programs::x2212_novram {
 shell::ProgramProfile profile() {
   shell::ProgramProfile p = shell::large_mcu_profile("x2212-novram");
   shell::compare_zone_menu(p.menu, "2. Load BIN or HEX file to buffer", "124C6D7U");
+  shell::allocation_lines(p, {"64K bytes"});
   return p;
 }
 

@@ -1,7 +1,12 @@
 #include "xc7200_family/family.hpp"
+#include "shell/program_profile.hpp"
 
 namespace programs::xc73108_epld {
 
-shell::ProgramProfile profile() { return xc7200_family::xc7200_profile(xc7200::Program::Xc73108); }
+shell::ProgramProfile profile() {
+  shell::ProgramProfile p = xc7200_family::xc7200_profile(xc7200::Program::Xc73108);
+  shell::allocation_lines(p, {"128K Bytes"}, 19);
+  return p;
+}
 
 }  // namespace programs::xc73108_epld

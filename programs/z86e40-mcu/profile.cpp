@@ -22,6 +22,7 @@ shell::ProgramProfile profile() {
   m.keys.push_back({'O', MenuAction::RcOscillator, {}});
   m.keys.push_back({'L', MenuAction::LockBit, {}});
   m.redraw_after = "14C6D72";
+  shell::allocation_lines(p, {});
   return p;
 }
 

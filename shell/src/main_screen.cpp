@@ -42,11 +42,19 @@ void MainScreen::menu_lines(const MainScreenValues& values) {
 void MainScreen::buffer_lines(const MainScreenValues& values) {
   // Formatted here: a screen layer whose vid_display writes its format raw still shows the values.
   const int row = layout_.buffer_lines_row;
-  char size[48], second[80];
-  std::snprintf(size, sizeof size, "Buffer size      : %3dK bytes", int(values.BufferLength / 1024));
+  const int k = int(values.BufferLength / 1024);
+  const AllocationSize& allocation = layout_.allocation_size;
+  char size[64], second[80];
+  std::snprintf(size, sizeof size, "Buffer size      : %3dK bytes", k);
   switch (layout_.buffer_lines) {
     case BufferLines::None:
       return;
+    case BufferLines::AllocationAndAddress:
+      if (allocation.fixed.empty())
+        std::snprintf(size, sizeof size, "Allocation buffer size : %*dK Bytes", allocation.width, k);
+      else
+        std::snprintf(size, sizeof size, "Allocation buffer size : %s", allocation.fixed.c_str());
+      [[fallthrough]];
     case BufferLines::SizeAndAddress:
       std::snprintf(second, sizeof second, "Starting address at %04X:%04X", unsigned(values.MemoryBuffer.segment),
                     unsigned(values.MemoryBuffer.offset));

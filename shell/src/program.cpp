@@ -209,8 +209,9 @@ void Program::step(StartStep s, std::span<const std::string_view> args) {
       open_port();
       break;
     case StartStep::Calibrate:
-      if (profile_.always_calibrate || !port::calibration_skipped_at_start(port_->edition))
-        port_->delays.chkclk();
+      if ((profile_.always_calibrate || !port::calibration_skipped_at_start(port_->edition)) &&
+          port_->delays.chkclk() == 0 && profile_.timing_error_asks)
+        timing_error();
       break;
     case StartStep::TypeSetup:
       device_selection_.type_setup();
@@ -227,6 +228,19 @@ void Program::step(StartStep s, std::span<const std::string_view> args) {
     case StartStep::CheckModel:
       device_->check_tm300();
       break;
+  }
+}
+
+// The delays keep their uncalibrated counts: the user chooses to quit or go on with them.
+void Program::timing_error() {
+  console_.clscrn(0, 0, 24, 79);
+  console_.locate(10, 0);
+  console_.vid_printf("   ERROR TIMING !\n\n");
+  console_.vid_printf("   Press Q to quit, <CR> to continue");
+  for (;;) {
+    const int key = console_.getkey() & 0xFF;
+    if (key == '\r' || key == '\n') return;
+    if (key == 'Q' || key == 'q') refuse("", 0);
   }
 }
 

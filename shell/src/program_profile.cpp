@@ -76,4 +76,10 @@ ProgramProfile large_mcu_profile(std::string name) {
   return p;
 }
 
+void allocation_lines(ProgramProfile& p, AllocationSize size, int row) {
+  p.screen.buffer_lines = BufferLines::AllocationAndAddress;
+  p.screen.allocation_size = std::move(size);
+  p.screen.buffer_lines_row = row;
+}
+
 }  // namespace shell

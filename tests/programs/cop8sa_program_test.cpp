@@ -35,6 +35,33 @@ struct Cop8Run : frame_test::PartRun<sim::chips::Cop8saChip> {
   std::string text(int row, int column, std::string_view expected) const { return at(row, column, int(expected.size())); }
 };
 
+// A BIOS tick that stops during the calibration: the timing error screen; Q ends the run
+// before the main screen, CR goes on to it, other keys wait.
+TEST(Cop8saProgram, CalibrationThatNeverSeesTheTickEnd) {
+  {
+    frame_test::ProgramRun run("cop8sa-mcu");
+    run.programmer.clock().stop_ticks();
+    run.keys.text("x");
+    EXPECT_THROW(run.start(), platform::KeysExhausted);
+    EXPECT_EQ(run.row_text(10, 0, 17), "   ERROR TIMING ! ");
+    EXPECT_EQ(run.row_text(12, 0, 36), "   Press Q to quit, <CR> to continue ");
+    EXPECT_EQ(run.row_text(3), std::string(80, ' '));
+  }
+  {
+    frame_test::ProgramRun run("cop8sa-mcu");
+    run.programmer.clock().stop_ticks();
+    run.keys.text("q");
+    EXPECT_EQ(run.start().exit_code, 0);
+    EXPECT_FALSE(run.dir.read("cop8sa-mcu.dat"));
+  }
+  frame_test::ProgramRun run("cop8sa-mcu");
+  run.programmer.clock().stop_ticks();
+  run.keys.text("\r");
+  EXPECT_THROW(run.start(), platform::KeysExhausted);
+  EXPECT_EQ(run.row_text(4, 0, 11), "1. DOS SHELL");
+  EXPECT_EQ(run.row_text(10, 0, 17), std::string(18, ' '));
+}
+
 TEST(Cop8saProgram, ProgramsVerifiesAndReadsBackProgramMemoryEconAndUes) {
   Cop8Run m;
   m.run_keys("T1\r\r2PY");

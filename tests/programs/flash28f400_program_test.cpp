@@ -107,4 +107,19 @@ TEST(Flash28f400Program, EraseStopsAtTheProtectedSector) {
   EXPECT_EQ(f.part->cell(0x4000), 0x0000);
 }
 
+// U then E, N toggles the engineering mode (I and J on the menu); a key that breaks the
+// sequence acts at the main menu: B opens the blank check.
+TEST(Flash28f400Program, KeyThatBreaksTheEngineeringSequenceActsAtTheMainMenu) {
+  for (const char* keys : {"UB", "UeB"}) {
+    FlashRun f("am29f400b");
+    f.run.keys.text(keys);
+    f.finish();
+    EXPECT_EQ(f.at(11, 41, 25), "Ready to check (Y/<CR>)? ") << keys;
+  }
+  FlashRun f("am29f400b");
+  f.run.keys.text("Uen");
+  f.finish();
+  EXPECT_EQ(f.at(17, 0, 37), "I. Read ID. code   J. Read protection");
+}
+
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "frame_fixture.hpp"
 
 namespace {
@@ -31,19 +33,53 @@ TEST(Frame, Tms370MainScreenAtItsRowsAndColours) {
   EXPECT_EQ(shown.attribute(24, 50), 0x7F);
 }
 
-// The box-table screen layer writes vid_display's format raw: the buffer lines still show values.
-TEST(Frame, BufferLinesShowTheirValuesOnEveryScreenLayer) {
-  for (const char* program : {"mc68701-mcu", "87c51-mcu", "tms370-mcu"}) {
-    ProgramRun shown(program);
-    EXPECT_THROW(shown.start(), platform::KeysExhausted);
-    int size_row = -1;
-    for (int row = 0; row < 25; ++row) {
-      EXPECT_EQ(shown.row_text(row).find('%'), std::string::npos) << program << " row " << row;
-      if (shown.row_text(row, 0, 17) == "Buffer size      :") size_row = row;
+// Each program's buffer lines at its row, whatever its screen layer (the box-table layer
+// writes vid_display's format raw, so the values are formatted before it).
+TEST(Frame, BufferLinesOfEveryProgramAtTheirRows) {
+  struct Case {
+    const char* programs;
+    int row;
+    const char* size_line;
+  };
+  const Case cases[] = {
+      {"tms370-mcu pic12c5xx-mcu", 20, "Buffer size      :  64K bytes"},
+      {"nm95-eeprom", 20, "Buffer size      :   1K bytes"},
+      {"87c751-mcu 87c196-mcu cy7c27x-prom cop8sa-mcu 82hs-prom hc705c-mcu 97c100-mcu cop87l-mcu mb7100-prom "
+       "eprom-emulator mc68701-mcu hd63701-mcu hc705bd3-mcu mc68705-mcu pic-17c75x pic16-mcu",
+       20, "Allocation buffer size : 64K Bytes"},
+      {"87c51-mcu", 21, "Allocation buffer size : 64K Bytes"},
+      {"epm7128e-7160e epm7192e-7256e hc705b5-mcu", 20, "Allocation buffer size : 32K Bytes"},
+      {"hc705l-mcu hc705sr3-mcu hc711-mcu", 20, "Allocation buffer size : 128K Bytes"},
+      {"xc73108-epld", 19, "Allocation buffer size : 128K Bytes"},
+      {"hc705k1-mcu", 20, "Allocation buffer size : 16K Bytes"},
+      {"68hc811-mcu", 20, "Allocation buffer size : 66K Bytes"},
+      {"hc711g5-mcu", 20, "Allocation buffer size : 90K Bytes"},
+      {"psd3xx-periph", 21, "Allocation buffer size : 129K Bytes"},
+      {"psd4xx-periph", 21, "Allocation buffer size : 140K Bytes"},
+      {"upd75p-mcu upd78p-mcu tms320e-dsp x2212-novram", 20, "Allocation buffer size : 64K bytes"},
+      {"plv2500-pld", 23, "Allocation buffer size : 70K bytes"},
+      {"plv5000-pld", 23, "Allocation buffer size : 40K bytes"},
+      {"cdp18u42-prom", 20, "Allocation buffer size : 256 bytes"},
+      {"st62t-mcu 8748-mcu m34250-mcu z86e40-mcu tmp47p20x-mcu hd647180-mcu hd4074-mcu hd6475208-mcu "
+       "hd4074418-mcu upd71p301-mcu",
+       20, "Allocation buffer size : 64K Bytes"},
+      {"h8-otp-mcu", 20, "Allocation buffer size : 128K Bytes"},
+      {"27c512-gang", 21, "Allocation buffer size : 256K Bytes"},
+      {"pic17c4x-mcu", 20, "Allocation buffer size :  128K Bytes"},
+  };
+  for (const Case& c : cases) {
+    std::istringstream names(c.programs);
+    for (std::string program; names >> program;) {
+      ProgramRun shown(program);
+      EXPECT_THROW(shown.start(), platform::KeysExhausted);
+      const std::string size = c.size_line;
+      EXPECT_EQ(shown.row_text(c.row, 0, int(size.size())), size + " ") << program;
+      // The prompt rewrites row 24 before the first key.
+      if (c.row + 1 < 24) {
+        EXPECT_EQ(shown.row_text(c.row + 1, 0, 28), "Starting address at 2000:0000") << program;
+      }
+      for (int row = 0; row < 25; ++row) EXPECT_EQ(shown.row_text(row).find('%'), std::string::npos) << program << " row " << row;
     }
-    ASSERT_GE(size_row, 0) << program;
-    EXPECT_EQ(shown.row_text(size_row, 19, 28), " 64K bytes") << program;
-    EXPECT_EQ(shown.row_text(size_row + 1, 0, 18), "Starting address at") << program;
   }
 }
 

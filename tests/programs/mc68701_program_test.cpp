@@ -132,4 +132,25 @@ TEST(Mc68701Program, ReadAndCompare) {
   c.expect_unpowered();
 }
 
+// A part that stops answering: "Device error" and then "Compare error" over it when no
+// difference was listed, "Device doesn't active " below the listed differences otherwise.
+TEST(Mc68701Program, ComparedPartThatStopsAnswering) {
+  M68Run none("none");
+  none.run_keys("CY");
+  EXPECT_EQ(none.at(13, 41, 17), "Comparing now... ");
+  EXPECT_EQ(none.at(14, 41, 13), "Compare error");
+  for (int column = 41; column <= 53; ++column) EXPECT_EQ(none.run.attribute(14, column), 0x4F) << column;
+  none.expect_unpowered();
+
+  M68Run halting("mc68701+halt=5");
+  halting.run_keys("2CY");
+  EXPECT_EQ(halting.at(0, 0, 11), "Error at : ");
+  EXPECT_EQ(halting.at(4, 0, 8), "F803:FF ");
+  EXPECT_EQ(halting.at(4, 64, 4), ",   ") << "six bytes answered";
+  EXPECT_EQ(halting.at(5, 0, 80), std::string(80, ' '));
+  EXPECT_EQ(halting.at(6, 0, 23), "Device doesn't active  ");
+  EXPECT_EQ(halting.at(8, 0, 34), "Press any key to back to main menu");
+  halting.expect_unpowered();
+}
+
 }  // namespace

@@ -83,6 +83,12 @@ struct CompareDesc {
   bool buffer_first = false;             // each entry the buffer's address and byte first
   std::string ok_text = " OK ! ";
   std::string after_differences = "\n\nPress any key to back to main menu\n";
+  // A part that stopped answering (kNoAnswer): with differences listed, this line before
+  // `after_differences`; with none, `no_answer_first` below the running text for
+  // `no_answer_ms` before the failures' report writes over it.
+  std::string no_answer_listed;
+  std::string no_answer_first;
+  int no_answer_ms = 0;
   int line_pause_ms = 30;
   bool poll_every_256 = false;   // the abort poll every 256 buffer addresses
   bool esc_after_difference = true;

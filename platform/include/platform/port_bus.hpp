@@ -24,7 +24,7 @@ class Clock {
   virtual void wait_until_ns(std::uint64_t deadline_ns) = 0;
   void wait_ns(std::uint64_t ns) { wait_until_ns(now_ns() + ns); }
   // BIOS timer tick count (INT 1Ah): 1193182 / 65536 ticks a second since start.
-  std::uint32_t bios_ticks() const {
+  virtual std::uint32_t bios_ticks() const {
     return std::uint32_t((now_ns() / 1000) * 1193182ull / 65536ull / 1000000ull);
   }
 };

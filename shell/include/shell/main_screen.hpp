@@ -34,6 +34,14 @@ enum class BufferLines {
   None,
   SizeAndAddress,    // "Buffer size      : %3dK bytes", "Starting address at %Fp"
   SizeAndStructure,  // "Buffer size      : %3dK bytes", "Buffer structure : %s"
+  AllocationAndAddress,  // "Allocation buffer size : " and the allocation size, "Starting address at %Fp"
+};
+
+// What follows "Allocation buffer size : ": a program's fixed text ("64K Bytes", "256 bytes"),
+// or, when that is empty, the buffer's size in K as "%*dK Bytes" in `width` columns.
+struct AllocationSize {
+  std::string fixed;
+  int width = 0;
 };
 
 struct MainScreenLayout {
@@ -45,6 +53,7 @@ struct MainScreenLayout {
   std::optional<std::uint8_t> heading_colour_in_service;  // the colour while the service flag is set
   BufferLines buffer_lines = BufferLines::SizeAndAddress;
   int buffer_lines_row = 20;
+  AllocationSize allocation_size;  // for AllocationAndAddress
 };
 
 class MainScreen {

@@ -119,6 +119,7 @@ class Program {
   void start_up(std::span<const std::string_view> args);
   void step(StartStep s, std::span<const std::string_view> args);
   void refuse(const std::string& message, int exit_code = 1);
+  void timing_error();
   void open_port();
   void open_buffer_structure();
   void key_loop();

@@ -37,6 +37,8 @@ struct ProgramProfile {
   FrameBuild frame = FrameBuild::Small;
   std::vector<StartStep> start_up;
   bool always_calibrate = false;
+  // A calibration whose timer tick did not advance asks whether to go on (Q quits, CR goes on).
+  bool timing_error_asks = false;
   bool ctrl_c_handler = false;  // Ctrl-C ends the run without writing settings
   bool reset_printer_at_quit = false;  // reset_printer writes E4h to base + 2 (else empty)
   bool check_model_before_redraw = false;  // check_tm300 before every redraw of the main screen
@@ -69,5 +71,9 @@ ProgramProfile large_pof_profile(std::string name);
 // The frame of the large MCU programs: the large POF frame with the printer reset at quit
 // and the buffer lines from row 20; the menu lines and keys are the program's.
 ProgramProfile large_mcu_profile(std::string name);
+
+// The buffer lines of the MCU and PROM programs: "Allocation buffer size : " with the
+// program's size, and the starting address below it, from `row`.
+void allocation_lines(ProgramProfile& p, AllocationSize size, int row = 20);
 
 }  // namespace shell

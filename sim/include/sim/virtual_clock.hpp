@@ -3,7 +3,9 @@
 // reading the clock and every port transfer cost a fixed time, as on the machine,
 // so loops that poll the clock or a pin make progress.
 
+#include <algorithm>
 #include <cstdint>
+#include <optional>
 
 #include "platform/port_bus.hpp"
 
@@ -27,6 +29,15 @@ class VirtualClock final : public platform::Clock {
     now_ = deadline_ns;
   }
   void advance_ns(std::uint64_t ns) { now_ += ns; }
+  // The BIOS tick count stops one tick after its next read, as when the timer interrupt
+  // no longer runs: a calibration then never sees the tick end.
+  void stop_ticks() { ticks_stop_ = true; }
+  std::uint32_t bios_ticks() const override {
+    const std::uint32_t ticks = Clock::bios_ticks();
+    if (!ticks_stop_) return ticks;
+    if (!last_tick_) last_tick_ = ticks + 1;
+    return std::min(ticks, *last_tick_);
+  }
   // Where the time went: jumps to a wait's deadline, and reads of the clock.
   std::uint64_t waited_ns() const { return waited_ns_; }
   std::uint64_t reads() const { return reads_; }
@@ -36,6 +47,8 @@ class VirtualClock final : public platform::Clock {
   mutable std::uint64_t now_ = 0;  // reading costs time, so a const read moves it
   mutable std::uint64_t reads_ = 0;
   std::uint64_t waited_ns_ = 0;
+  bool ticks_stop_ = false;
+  mutable std::optional<std::uint32_t> last_tick_;
 };
 
 }  // namespace sim

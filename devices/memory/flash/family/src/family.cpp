@@ -8,6 +8,7 @@
 
 #include "flash_family/menus.hpp"
 #include "flash_family/setup.hpp"
+#include "platform/keyboard.hpp"
 
 namespace flash_family {
 namespace {
@@ -96,14 +97,23 @@ class FlashFamily final : public programs::Family {
     }
   }
 
-  // "Select function ? " on row 24; E then N toggles the engineering mode.
+  // "Select function ? " on row 24; E then N toggles the engineering mode, and the key
+  // that breaks the sequence goes back to the main menu as if typed there.
   void engineering_toggle(shell::Program& p) {
     console::Console& c = p.console();
     c.clscrn(24, 0, 24, 79);
     c.locate(24, 0);
     c.vid_puts("Select function ? ");
-    if ((c.getkey() & 0xDF) == 'E' && (c.getkey() & 0xDF) == 'N') menus_->engineering = !menus_->engineering;
+    std::uint16_t key = c.getkey();
+    if ((key & 0xDF) == 'E') {
+      key = c.getkey();
+      if ((key & 0xDF) == 'N') {
+        menus_->engineering = !menus_->engineering;
+        key = 0;
+      }
+    }
     c.clscrn(24, 0, 24, 79);
+    if (key != 0 && key < 0x100) c.machine().keyboard().press(platform::key_for_char(std::uint8_t(key)));
   }
 
   operations::Desk& desk(shell::Program& p) {
