@@ -80,10 +80,7 @@ void Console::vid_display(int row, int column, const char* format, ...) {
   va_start(args, format);
   format_into_buffer(format, args);
   va_end(args);
-  // Text at a position is no listing's: it leaves the pager's rows as they are.
-  positioned_ = true;
   print_buffer();
-  positioned_ = false;
 }
 
 void Console::vid_putch(std::uint8_t character) {
@@ -122,7 +119,6 @@ void Console::vid_puts(std::string_view text) {
         vid_y = 0;
         break;
       default:
-        if (ch != ' ' && !positioned_) note_written(vid_x);
         put_char_cell(vid_x, vid_y, std::uint8_t(ch), false);
         ++vid_y;
         break;
@@ -140,7 +136,6 @@ void Console::page0_print(std::string_view text) {
       else
         ++vid_x;
     } else {
-      if (ch != ' ' && !positioned_) note_written(vid_x);
       put_char_cell(vid_x, vid_y, std::uint8_t(ch), false);
       ++vid_y;
     }

@@ -1,8 +1,5 @@
 #include "console/console.hpp"
 
-#include <algorithm>
-#include <array>
-
 namespace console {
 
 using platform::FarPtr;
@@ -28,8 +25,6 @@ void Console::clear_area(int top, int left, int bottom, int right) {
 }
 
 void Console::clscrn(int top, int left, int bottom, int right) {
-  if (left == 0 && right == platform::kColumns - 1)
-    for (int r = std::max(top, 0); r <= bottom && r < platform::kRows; ++r) fresh_rows_[std::size_t(r)] = false;
   switch (profile_.clscrn) {
     case ClscrnForm::BlankArea:
       blank_area(top, left, bottom, right);
@@ -124,57 +119,7 @@ void Console::scroll(bool up, int top, int left, int bottom, int right) {
   }
 }
 
-void Console::scrollup(int top, int left, int bottom, int right) {
-  const bool full_width = left == 0 && right == platform::kColumns - 1 && top >= 0 && bottom < platform::kRows &&
-                          top < bottom;
-  if (!full_width) {
-    scroll(true, top, left, bottom, right);
-    return;
-  }
-  forget_fresh_rows_after_a_key();
-  if (fresh_rows_[std::size_t(top)] && !pages_off_) page_wait(bottom);
-  const std::array<bool, platform::kRows> fresh = fresh_rows_;
-  scroll(true, top, left, bottom, right);
-  for (int r = top; r < bottom; ++r) fresh_rows_[std::size_t(r)] = fresh[std::size_t(r + 1)];
-  fresh_rows_[std::size_t(bottom)] = false;
-}
-
-// --- listing pager
-
-void Console::forget_fresh_rows_after_a_key() {
-  const std::uint64_t reads = machine_.keyboard().reads();
-  if (reads == key_reads_seen_) return;
-  key_reads_seen_ = reads;
-  fresh_rows_.fill(false);
-  pages_off_ = false;
-}
-
-void Console::note_written(int row) {
-  if (row < 0 || row >= platform::kRows) return;
-  forget_fresh_rows_after_a_key();
-  fresh_rows_[std::size_t(row)] = true;
-}
-
-// The bottom row's line is covered by the request while it waits, and counts as unread
-// after it.
-void Console::page_wait(int bottom) {
-  static constexpr std::string_view kRequest = "-- Press any key for more, <ESC> to end --";
-  std::array<std::uint8_t, platform::kColumns> kept{};
-  for (int c = 0; c < platform::kColumns; ++c) kept[std::size_t(c)] = peek(char_adr(bottom, c));
-  for (int c = 0; c < platform::kColumns; ++c)
-    put_char_cell(bottom, c, c < int(kRequest.size()) ? std::uint8_t(kRequest[std::size_t(c)]) : ' ', false);
-  machine_.present();
-  platform::Keyboard& keyboard = machine_.keyboard();
-  const platform::BiosKey key = keyboard.bios_read();
-  for (int c = 0; c < platform::kColumns; ++c) poke(char_adr(bottom, c), kept[std::size_t(c)]);
-  forget_fresh_rows_after_a_key();
-  fresh_rows_[std::size_t(bottom)] = true;
-  if (key.character == 0x1B) {
-    // The listing's own ESC test ends it; until then, no further page waits.
-    keyboard.press_front(key);
-    pages_off_ = true;
-  }
-}
+void Console::scrollup(int top, int left, int bottom, int right) { scroll(true, top, left, bottom, right); }
 void Console::scrolldn(int top, int left, int bottom, int right) { scroll(false, top, left, bottom, right); }
 
 // --- saved areas, IBM cell layout

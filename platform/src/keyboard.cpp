@@ -22,7 +22,6 @@ BiosKey Keyboard::bios_read() {
   while (bios_.empty()) pump(true);
   BiosKey key = bios_.front();
   bios_.pop_front();
-  ++reads_;
   if (ctrl_c_handler_ && key.character == 0x03) throw CtrlBreak();
   return key;
 }

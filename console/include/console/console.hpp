@@ -72,10 +72,6 @@ class Console {
   void clscrn(int top, int left, int bottom, int right);
   void put_color(int top, int left, int bottom, int right, std::uint16_t attribute);
   void put_color2(int top, int left, int bottom, int right, std::uint8_t colour, std::uint8_t mono);
-  // A full-width scroll that would push out a row the output cursor wrote (vid_puts,
-  // vid_printf) since the last key was read first waits for a key (the listing pager): any
-  // key goes on, ESC is handed back for the listing to end on and no further page waits
-  // until a key is read.
   void scrollup(int top, int left, int bottom, int right);
   void scrolldn(int top, int left, int bottom, int right);
   void clear_area(int top, int left, int bottom, int right);
@@ -172,10 +168,6 @@ class Console {
   std::uint8_t mono_reduced(std::uint8_t attribute) const;
   void bios_scroll(bool up, int top, int left, int bottom, int right, std::uint8_t fill);
   void scroll(bool up, int top, int left, int bottom, int right);
-  // listing pager
-  void note_written(int row);
-  void forget_fresh_rows_after_a_key();
-  void page_wait(int bottom);
   void copy_rows(bool up, int top, int left, int bottom, int right, std::uint32_t plane);
 
   // frames
@@ -199,12 +191,6 @@ class Console {
   ScreenProfile profile_;
   ConsoleOptions options_;
   ConsoleServices services_;
-  // listing pager: the rows holding text written since the key read last, that read's
-  // count, and no page wait until the next key read (after ESC)
-  std::array<bool, platform::kRows> fresh_rows_{};
-  std::uint64_t key_reads_seen_ = 0;
-  bool pages_off_ = false;
-  bool positioned_ = false;  // vid_display's text is being written
 };
 
 }  // namespace console

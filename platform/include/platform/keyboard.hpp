@@ -61,10 +61,6 @@ class Keyboard {
   std::uint8_t extend_code() const { return extend_code_; }
 
   void press(BiosKey key) { bios_.push_back(key); }
-  // A key put back in front of the BIOS buffer, to be read next.
-  void press_front(BiosKey key) { bios_.push_front(key); }
-  // Keys taken from the BIOS buffer so far.
-  std::uint64_t reads() const { return reads_; }
 
   // With a Ctrl-C handler installed, reading Ctrl-C (03h) throws CtrlBreak wherever the
   // program reads the keyboard.
@@ -99,7 +95,6 @@ class Keyboard {
   std::uint8_t extend_code_ = 0;
   bool ctrl_c_handler_ = false;
   std::deque<BiosKey> bios_;
-  std::uint64_t reads_ = 0;
   std::deque<std::uint8_t> pending_;      // second codes of extended keys
   std::deque<std::uint8_t> pushed_back_;  // invisible to the status call
 };
