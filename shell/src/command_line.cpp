@@ -113,18 +113,26 @@ std::vector<std::pair<char, std::string>> line_labels(const MainMenu& menu) {
   return labels;
 }
 
-// Entries two to a line, each "  KEY    label" in 40 columns.
+// Entries "  KEY     label" two to a line in columns of 40, one alone where it is wider.
 void two_columns(std::string& text, const std::vector<std::pair<std::string, std::string>>& entries) {
   constexpr std::size_t kHalf = 40;
-  for (std::size_t n = 0; n < entries.size(); ++n) {
-    const auto& [key, label] = entries[n];
+  std::string left;  // waits for an entry beside it
+  for (const auto& [key, label] : entries) {
     std::string entry = "  " + key + std::string(key.size() < 8 ? 8 - key.size() : 1, ' ') + label;
-    if (entry.size() > kHalf - 1) entry.resize(kHalf - 1);
-    const bool left = n % 2 == 0;
-    if (left && n + 1 < entries.size()) entry.resize(kHalf, ' ');
-    text += entry;
-    if (!left || n + 1 == entries.size()) text += "\n";
+    if (entry.size() > 2 * kHalf) entry.resize(2 * kHalf);
+    if (!left.empty() && entry.size() <= kHalf) {
+      text += left + std::string(kHalf - left.size(), ' ') + entry + "\n";
+      left.clear();
+      continue;
+    }
+    if (!left.empty()) text += left + "\n";
+    left.clear();
+    if (entry.size() < kHalf)
+      left = entry;
+    else
+      text += entry + "\n";
   }
+  if (!left.empty()) text += left + "\n";
 }
 
 void keys_of(std::string& text, const MainMenu& menu) {
@@ -168,8 +176,8 @@ std::string usage_text(const ProgramProfile& profile, const HelpFacts& facts) {
   text += "\nEnvironment:\n"
           "  DEVPROG_PORT        sim (default), ioport[:BASE] or ppdev[:DEVICE]\n"
           "  DEVPROG_PORT_TRACE  a file that gets every port transfer with its time\n"
-          "  DEVPROG_SIM_PROGRAMMER, _BASE, _MODEL, _ADAPTOR, _BUTTON, _BREACH, _OVERCURRENT\n"
-          "                      the simulated programmer\n"
+          "  DEVPROG_SIM_PROGRAMMER, _BASE, _MODEL, _ADAPTOR, _BUTTON, _BREACH and\n"
+          "  DEVPROG_SIM_OVERCURRENT  the simulated programmer\n"
           "  DEVPROG_SIM_CHIP    the part in the socket: MODEL, MODEL+FAULT+... or none\n"
           "                      faults: id=HH stuck=ROW.BIT slow=ROW.BIT pulse=MS secured\n"
           "  DEVPROG_DRIVE_A .. _Z  directories that stand for DOS drives\n"
@@ -177,7 +185,7 @@ std::string usage_text(const ProgramProfile& profile, const HelpFacts& facts) {
   if (facts.serial_line) text += "  DEVPROG_COM1        the serial line of the JEDEC transfer\n";
   text += "\nFiles, in the directory it starts in: " + name + ".dat, prgcfg.dat.\n";
   if (console::disk_buffer_for(name)) text += "Disk buffers: in $XDG_RUNTIME_DIR/devprog or /tmp/devprog-<uid>.\n";
-  text += "Guide: README.md, the paragraph on " + name + " and the DEVPROG_SIM_CHIP table.\n";
+  text += "Guide: README.md, the paragraph on " + name + ";\n       its parts in the DEVPROG_SIM_CHIP table.\n";
   return text;
 }
 

@@ -61,7 +61,7 @@ TEST(CommandLine, HelpFitsEightyColumnsAndNamesEveryKeyTheProgramTakes) {
       EXPECT_LE(end - from, 80u) << help.substr(from, end - from);
     for (const shell::MenuKey& k : profile->menu.keys) {
       const std::string key = k.key < 0x20 ? "Ctrl-" + std::string(1, char('@' + k.key)) : std::string(1, char(k.key));
-      EXPECT_NE(help.find("\n  " + key + " "), std::string::npos) << key << "\n" << help;
+      EXPECT_NE(help.find("  " + key + std::string(8 - key.size(), ' ')), std::string::npos) << key << "\n" << help;
     }
     if (profile->menu.x_prefix == shell::XPrefix::InternalMenu) EXPECT_NE(help.find("  X, z    Internal menu"), std::string::npos);
     EXPECT_EQ(help.find("DEVPROG_COM1"), std::string::npos);
@@ -72,7 +72,8 @@ TEST(CommandLine, HelpFitsEightyColumnsAndNamesEveryKeyTheProgramTakes) {
   for (const char* entry : {"  8       Swap the bytes of every word", "  E       Configuration & ID code function",
                             "  T       Type select", "  Z       Target zone", "  S       Erase Program & Data memory"})
     EXPECT_NE(help.find(entry), std::string::npos) << entry << "\n" << help;
-  EXPECT_NE(shell::usage_text(*programs::profile_for("cpld-xc9500")).find("\n  .       "), std::string::npos);
+  EXPECT_NE(shell::usage_text(*programs::profile_for("cpld-xc9500")).find("  .       Byte editor of the buffer"),
+            std::string::npos);
   shell::HelpFacts serial;
   serial.serial_line = true;
   EXPECT_NE(shell::usage_text(*programs::profile_for("plsi-cpld"), serial).find("DEVPROG_COM1"), std::string::npos);
