@@ -1,6 +1,7 @@
 // Entry of every deliverable: the terminal, the program's run, the terminal given back.
 
 #include <iostream>
+#include <memory>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -20,7 +21,10 @@ int main(int argc, char** argv) {
     return 2;
   }
   std::vector<std::string_view> args(argv, argv + argc);
-  if (auto answer = shell::answer_command_line(*profile, args)) {
+  shell::HelpFacts facts;
+  if (const std::unique_ptr<programs::Family> family = programs::family_for(DELIVERABLE_NAME))
+    facts.serial_line = family->reads_serial_line();
+  if (auto answer = shell::answer_command_line(*profile, args, facts)) {
     std::cout << answer->out << std::flush;
     std::cerr << answer->err << std::flush;
     return answer->exit_code;

@@ -1,9 +1,21 @@
 #!/usr/bin/env bash
-# Installs the Debian packages of scripts/packages.txt that are missing (as root),
-# or names them and fails (as any other user).
+# Installs the Debian packages of the named lists that are missing (as root), or names
+# them and fails (as any other user).
+#   scripts/ensure-packages.sh build [test]   scripts/packages-build.txt, scripts/packages-test.txt
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-mapfile -t wanted < <(grep -v '^#' "$here/packages.txt" | sed '/^$/d')
+if [[ $# -lt 1 ]]; then
+  echo "usage: scripts/ensure-packages.sh build [test]" >&2
+  exit 2
+fi
+wanted=()
+for list in "$@"; do
+  if [[ ! -f $here/packages-$list.txt ]]; then
+    echo "ensure-packages.sh: no package list named $list" >&2
+    exit 2
+  fi
+  mapfile -t -O "${#wanted[@]}" wanted < <(grep -v '^#' "$here/packages-$list.txt" | sed '/^$/d')
+done
 missing=()
 for pkg in "${wanted[@]}"; do
   status=$(dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null || true)

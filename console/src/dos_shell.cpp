@@ -29,6 +29,18 @@ std::vector<std::string> command_words(std::string_view text) {
   return words;
 }
 
+std::vector<std::pair<std::string, std::string>> exit_in_any_case() {
+  std::vector<std::pair<std::string, std::string>> functions;
+  const std::string_view word = "exit";
+  for (unsigned upper = 1; upper < 1u << word.size(); ++upper) {
+    std::string name(word);
+    for (std::size_t i = 0; i < name.size(); ++i)
+      if (upper & 1u << i) name[i] = char(name[i] - 'a' + 'A');
+    functions.emplace_back("BASH_FUNC_" + name + "%%", "() { exit \"$@\"; }");
+  }
+  return functions;
+}
+
 std::string DosShell::user_shell() const {
   for (const char* name : {"COMSPEC", "SHELL"})
     if (auto value = env_(name); value && !value->empty()) return *value;
@@ -64,7 +76,8 @@ void DosShell::dir_manu() {
   request.program = comspec;
   request.args = {comspec};
   request.search_path = options_.start == ShellStart::ThroughInterpreter;
-  request.environment = {{"PROMPT", kPromptSetting}};
+  request.environment = exit_in_any_case();
+  request.environment.emplace_back("PROMPT", kPromptSetting);
   request.notice = std::string(options_.banner);
   platform::ChildEnd end = run_on_terminal(request);
   if (options_.redetect_after_child) console_.get_video_mode();

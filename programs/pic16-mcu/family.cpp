@@ -43,16 +43,17 @@ class Pic16Setup final : public shell::TypeSetup {
     return true;
   }
   std::string adaptor_name() const override { return std::string(working_.adaptor()); }
+  // The status box with the adaptor to use at row 3, on the main screen as after a type
+  // selection.
   void status_drawn(console::Console& console) override {
-    show_status_box(console, {working_, values_, serial_numbering && serial_numbering(), data_start});
-  }
-  // A type chosen in the type menu: the IDs at their maximum, the configuration erased,
-  // the adaptor to use.
-  void type_chosen(shell::TypeSetupContext&, console::Console& console) override {
-    pic16::reset(values_, working_);
     text(console, 3, 0, working_.adaptor_line());
     console.put_color(3, 4, 3, 4 + 33, kAdaptorColour);
     show_status_box(console, {working_, values_, serial_numbering && serial_numbering(), data_start});
+  }
+  // A type chosen in the type menu: the IDs at their maximum, the configuration erased.
+  void type_chosen(shell::TypeSetupContext&, console::Console& console) override {
+    pic16::reset(values_, working_);
+    status_drawn(console);
   }
 
   const Working& working() const { return working_; }

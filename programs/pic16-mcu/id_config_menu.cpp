@@ -185,7 +185,8 @@ void show_status_box(console::Console& c, const StatusBox& box) {
   text(c, 8, 67, "*SERIAL:");
   text(c, 8, 75, box.serial_numbering ? "ON " : "OFF");
   if (box.serial_numbering) c.put_color(8, 75, 8, 77, kHighlight);
-  c.clscrn(23, 0, 23, 79);
+  // Columns 0-38 only: an operation window's frame stands at columns 40-79 of row 23.
+  c.clscrn(23, 0, 23, 38);
   if (box.working.data_bytes)
     formatted(c, 23, 0, "Data memory buffer at %04lX ~ %04lX", static_cast<unsigned long>(box.data_start),
                   static_cast<unsigned long>(box.data_start + box.working.data_bytes - 1));

@@ -1,6 +1,8 @@
 #include "shell/command_line.hpp"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "console/buffer_structures.hpp"
 #include "port/port.hpp"
@@ -42,46 +44,157 @@ std::string trimmed(std::string_view text) {
   return std::string(text.substr(first, last - first + 1));
 }
 
-constexpr std::string_view kVariables =
-    "Environment (see README.md for the values):\n"
-    "  DEVPROG_PORT            sim (default), ioport[:BASE] or ppdev[:DEVICE]\n"
-    "  DEVPROG_PORT_TRACE      a file that gets every port transfer with its time\n"
-    "  DEVPROG_SIM_PROGRAMMER, DEVPROG_SIM_BASE, DEVPROG_SIM_MODEL, DEVPROG_SIM_ADAPTOR,\n"
-    "  DEVPROG_SIM_BUTTON, DEVPROG_SIM_CHIP\n"
-    "                          the simulated programmer and the part in its socket\n"
-    "  DEVPROG_DRIVE_A .. DEVPROG_DRIVE_Z   directories that stand for DOS drives\n"
-    "  DEVPROG_LPT1 .. DEVPROG_LPT3         printers of the buffer listing\n"
-    "  DEVPROG_COM1            the serial line of the JEDEC transfer\n";
+// The name of a key that has no line of its own in the menu.
+std::string_view action_name(MenuAction action) {
+  switch (action) {
+    case MenuAction::DosShell: return "DOS shell";
+    case MenuAction::Load: return "Load a file to the buffer";
+    case MenuAction::Save: return "Save the buffer";
+    case MenuAction::Edit: return "Edit the buffer";
+    case MenuAction::IoBase: return "Change the I/O base address";
+    case MenuAction::History: return "Loaded file history";
+    case MenuAction::DisplayBuffer: return "Display the buffer";
+    case MenuAction::Auto: return "Auto";
+    case MenuAction::Blank: return "Blank check";
+    case MenuAction::Compare: return "Compare";
+    case MenuAction::DisplayDevice: return "Display the device";
+    case MenuAction::Erase: return "Erase";
+    case MenuAction::Program: return "Program";
+    case MenuAction::Read: return "Read";
+    case MenuAction::Verify: return "Verify";
+    case MenuAction::LoopRead: return "Loop read";
+    case MenuAction::Maker: return "Maker select";
+    case MenuAction::Type: return "Type select";
+    case MenuAction::TargetZone: return "Target zone";
+    case MenuAction::Security: return "Security";
+    case MenuAction::LockBit: return "Lock bit";
+    case MenuAction::RcOscillator: return "RC oscillator option";
+    case MenuAction::RamProtect: return "RAM protect option";
+    case MenuAction::LoopVerify: return "Loop verify";
+    case MenuAction::BufferStructure: return "Modify the buffer structure";
+    case MenuAction::WordSwap: return "Swap the bytes of every word";
+    case MenuAction::DeviceCommand: return "Device command";
+    case MenuAction::BufferEditor: return "Byte editor of the buffer";
+    case MenuAction::RedrawOnly: return "Redraw the screen";
+    case MenuAction::InternalMenu: return "Internal menu";
+    case MenuAction::SignatureRead: return "Signature read";
+    case MenuAction::Quit: return "Quit";
+    case MenuAction::QuitKeepSettings: return "Quit, the settings file kept";
+    case MenuAction::None: break;
+  }
+  return {};
+}
+
+std::string key_name(std::uint16_t key) {
+  if (key < 0x20) return "Ctrl-" + std::string(1, char('@' + key));
+  return std::string(1, char(key));
+}
+
+bool key_character(char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || c == '.' || c == '*'; }
+
+// The keys the menu lines name: "K. label" at the start of a line or after two blanks,
+// the label up to the next such key.
+std::vector<std::pair<char, std::string>> line_labels(const MainMenu& menu) {
+  std::vector<std::pair<char, std::string>> labels;
+  for (const MenuLine& line : menu.lines) {
+    for (const std::string* text : {&line.text, &line.otherwise}) {
+      const std::string& t = *text;
+      std::vector<std::size_t> starts;
+      for (std::size_t i = 0; i + 1 < t.size(); ++i) {
+        const bool after_blanks = i == 0 || (i >= 2 && t[i - 1] == ' ' && t[i - 2] == ' ');
+        if (key_character(t[i]) && t[i + 1] == '.' && after_blanks) starts.push_back(i);
+      }
+      for (std::size_t n = 0; n < starts.size(); ++n) {
+        const std::size_t end = n + 1 < starts.size() ? starts[n + 1] : t.size();
+        labels.emplace_back(t[starts[n]], trimmed(std::string_view(t).substr(starts[n] + 2, end - starts[n] - 2)));
+      }
+    }
+  }
+  return labels;
+}
+
+// Entries "  KEY     label" two to a line in columns of 40, one alone where it is wider.
+void two_columns(std::string& text, const std::vector<std::pair<std::string, std::string>>& entries) {
+  constexpr std::size_t kHalf = 40;
+  std::string left;  // waits for an entry beside it
+  for (const auto& [key, label] : entries) {
+    std::string entry = "  " + key + std::string(key.size() < 8 ? 8 - key.size() : 1, ' ') + label;
+    if (entry.size() > 2 * kHalf) entry.resize(2 * kHalf);
+    if (!left.empty() && entry.size() <= kHalf) {
+      text += left + std::string(kHalf - left.size(), ' ') + entry + "\n";
+      left.clear();
+      continue;
+    }
+    if (!left.empty()) text += left + "\n";
+    left.clear();
+    if (entry.size() < kHalf)
+      left = entry;
+    else
+      text += entry + "\n";
+  }
+  if (!left.empty()) text += left + "\n";
+}
+
+void keys_of(std::string& text, const MainMenu& menu) {
+  const std::vector<std::pair<char, std::string>> labels = line_labels(menu);
+  std::vector<std::pair<std::string, std::string>> entries;
+  std::vector<std::uint16_t> listed;
+  for (const MenuKey& k : menu.keys) {
+    if (std::find(listed.begin(), listed.end(), k.key) != listed.end()) continue;
+    listed.push_back(k.key);
+    std::string label(action_name(k.action));
+    for (const auto& [key, line_label] : labels)
+      if (k.key >= 0x20 && key == char(k.key)) {
+        label = line_label;
+        break;
+      }
+    entries.emplace_back(key_name(k.key), label);
+  }
+  if (menu.ctrl_q_quits && std::find(listed.begin(), listed.end(), kCtrlQ) == listed.end())
+    entries.emplace_back(key_name(kCtrlQ), std::string(action_name(MenuAction::QuitKeepSettings)));
+  switch (menu.x_prefix) {
+    case XPrefix::None: break;
+    case XPrefix::InternalMenu:
+    case XPrefix::InternalMenuOnly: entries.emplace_back("X, z", "Internal menu"); break;
+    case XPrefix::SignatureRead: entries.emplace_back("X, y", "Signature read"); break;
+  }
+  if (menu.service_sequence) entries.emplace_back("U, I, u", "Service mode on or off");
+  two_columns(text, entries);
+}
 
 }  // namespace
 
-std::string usage_text(const ProgramProfile& profile) {
+std::string usage_text(const ProgramProfile& profile, const HelpFacts& facts) {
   const std::string& name = profile.name;
   std::string text = "Usage: " + name + (takes_bw(profile) ? " [/BW]" : "") + "\n       " + name +
                      " --help | --version\n\n";
-  text += name + " drives the universal device programmer, or the simulated one that is the default,\n"
-                 "as a full-screen program in a terminal of at least 80x25.";
-  if (takes_bw(profile)) text += " /BW draws it in monochrome.";
-  text += "\n\nKeys of the main menu:\n";
-  for (const MenuLine& line : profile.menu.lines) {
-    const std::string shown = trimmed(line.text);
-    if (shown.empty() || shown.front() == '-') continue;
-    text += "  " + shown + "\n";
-  }
-  text += "\n";
-  text += kVariables;
-  text += "\nFiles, in the directory the program starts in: " + name +
-          ".dat (its settings) and prgcfg.dat (the I/O base shared by the programs, updated when it exists).\n";
-  if (console::disk_buffer_for(name))
-    text += "Disk buffers: <program>.<drive>.BUFF.TMP in $XDG_RUNTIME_DIR/devprog or /tmp/devprog-<uid>.\n";
+  text += "Drives the universal device programmer, or the simulated one that is the\n"
+          "default, full screen in a terminal of at least 80x25.";
+  if (takes_bw(profile)) text += " /BW: monochrome.";
+  text += "\n\nKeys at \"" + trimmed(profile.menu.prompt_text) + "\":\n";
+  keys_of(text, profile.menu);
+  text += "\nEnvironment:\n"
+          "  DEVPROG_PORT        sim (default), ioport[:BASE] or ppdev[:DEVICE]\n"
+          "  DEVPROG_PORT_TRACE  a file that gets every port transfer with its time\n"
+          "  DEVPROG_SIM_PROGRAMMER, _BASE, _MODEL, _ADAPTOR, _BUTTON, _BREACH and\n"
+          "  DEVPROG_SIM_OVERCURRENT  the simulated programmer\n"
+          "  DEVPROG_SIM_CHIP    the part in the socket: MODEL, MODEL+FAULT+... or none\n"
+          "                      faults: id=HH stuck=ROW.BIT slow=ROW.BIT pulse=MS secured\n"
+          "  DEVPROG_DRIVE_A .. _Z  directories that stand for DOS drives\n"
+          "  DEVPROG_LPT1 .. _3     printers of the buffer listing\n";
+  if (facts.serial_line) text += "  DEVPROG_COM1        the serial line of the JEDEC transfer\n";
+  text += "\nFiles, in the directory it starts in: " + name + ".dat, prgcfg.dat.\n";
+  if (console::disk_buffer_for(name)) text += "Disk buffers: in $XDG_RUNTIME_DIR/devprog or /tmp/devprog-<uid>.\n";
+  text += "Guide: README.md, the paragraph on " + name + ";\n       its parts in the DEVPROG_SIM_CHIP table.\n";
   return text;
 }
 
 std::optional<CommandLineAnswer> answer_command_line(const ProgramProfile& profile,
-                                                     std::span<const std::string_view> args) {
+                                                     std::span<const std::string_view> args,
+                                                     const HelpFacts& facts) {
   for (std::size_t i = 1; i < args.size(); ++i) {
     const std::string_view arg = args[i];
-    if (arg == "--help") return CommandLineAnswer{0, usage_text(profile), {}};
+    if (arg == "--help") return CommandLineAnswer{0, usage_text(profile, facts), {}};
     if (arg == "--version") return CommandLineAnswer{0, profile.name + " " + version_of(profile) + "\n", {}};
     if (takes_bw(profile) && is_bw(arg)) continue;
     return CommandLineAnswer{2, {}, profile.name + ": unknown argument \"" + std::string(arg) + "\" (try --help)\n"};

@@ -134,6 +134,8 @@ void Program::refuse(const std::string& message, int exit_code) {
   r.exit_code = exit_code;
   r.end = RunEnd::Refused;
   r.message = message;
+  // Printed after the terminal is given back: the shell's prompt goes on a line of its own.
+  if (!r.message.empty() && r.message.back() != '\n') r.message += '\n';
   throw Ended{r};
 }
 

@@ -168,8 +168,10 @@ void SelectionMenu::line_entry(const SelectionMenuRows& rows) {
     // An empty line leaves; so does ESC, and the CR that nm95-eeprom's line entry hands back
     // for an empty line.
     if (n == 0 || (n == 1 && (buffer[0] == char(kEsc) || buffer[0] == char(kReturn)))) return;
-    if (auto number = line_number(std::string_view(buffer.data(), std::size_t(n)), rows.count, form_.refused_rows))
+    if (auto number = line_number(std::string_view(buffer.data(), std::size_t(n)), rows.count, form_.refused_rows)) {
       rows.apply(*number);
+      if (form_.leave_after_choice) return;
+    }
   }
 }
 

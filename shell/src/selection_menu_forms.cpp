@@ -407,6 +407,8 @@ std::vector<MenusRow> menus_rows() {
          type.prompt = {22, 1, "  SELECT NUMBER ?"};
          type.field_first = 19;
          type.field_last = 22;
+         type.reprint_before_prompt = true;
+         type.leave_after_choice = true;
          return menus(std::nullopt, type);
        }},
       {.names = "cop87l-mcu cop8sa-mcu",

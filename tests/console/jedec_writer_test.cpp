@@ -96,7 +96,7 @@ TEST(JedecWriter, FuseChecksumOfTheV8Maps) {
 class Jedutil : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!file_tools::installed("jedutil")) FAIL() << "jedutil is missing: install mame-tools (scripts/packages.txt)";
+    if (!file_tools::installed("jedutil")) FAIL() << "jedutil is missing: install mame-tools (scripts/packages-test.txt)";
   }
   // jedutil converts src to dst; its output when it refuses.
   std::string convert(const std::string& src, const std::string& dst) {

@@ -156,6 +156,8 @@ TEST(PicReader, RecordRules) {
        pic::Fill::Leave, 0, true, 0, 0x11},
       {"INHX8M type 02 stores as data with the warning", pic::Format::Inhx8m,
        ":020010020102E0\r\n:00000001FF\r\n", pic::Fill::Leave, 0x11, true, 0x11, 0x02},
+      {"INHX8M: an INHX32 file's type 04 record stores its bytes at 0000h with the warning", pic::Format::Inhx8m,
+       ":020000040000FA\r\n:02010000FF3FBF\r\n:00000001FF\r\n", pic::Fill::Erased, 0x101, true, 0x0001, 0x00},
       {"INHX16 type 02 stores without warning", pic::Format::Inhx16, ":01000802ABCD00\r\n:00000001FF\r\n",
        pic::Fill::Leave, 0x11, false, 0x10, 0xCD},
       {"a single INHX16 word at 0 ends at 1", pic::Format::Inhx16, ":010000001234XX\r\n", pic::Fill::Zero, 1,

@@ -100,7 +100,7 @@ TEST(IntelHexWriter, RecordsOfTheSmallTypesAndTheFullRanges) {
 }
 
 TEST(IntelHexWriter, SrecordReadsOurFilesWithCheckedChecksums) {
-  if (!file_tools::installed("srec_cat")) FAIL() << "srec_cat is missing: install srecord (scripts/packages.txt)";
+  if (!file_tools::installed("srec_cat")) FAIL() << "srec_cat is missing: install srecord (scripts/packages-build.txt)";
   file_tools::Scratch dir;
   const console::Buffer buffer = pattern_buffer(0x20000);
   for (std::uint32_t range : {0x10000u, 0x20000u}) {

@@ -32,7 +32,7 @@ using jedutil_files::random_fuses;
 // The JEDEC text jedutil converts the fuses to.
 inline std::string jedutil_file(const std::vector<bool>& fuses) {
   if (!file_tools::installed("jedutil")) {
-    ADD_FAILURE() << "jedutil is missing: install mame-tools (scripts/packages.txt)";
+    ADD_FAILURE() << "jedutil is missing: install mame-tools (scripts/packages-test.txt)";
     return {};
   }
   file_tools::Scratch dir;

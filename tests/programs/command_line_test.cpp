@@ -27,7 +27,7 @@ TEST(CommandLine, EveryProgramAnswersHelpAndVersionAndRefusesOtherArguments) {
     ASSERT_TRUE(help) << name;
     EXPECT_EQ(help->exit_code, 0);
     EXPECT_TRUE(help->err.empty());
-    for (const std::string& part : {"Usage: " + std::string(name) + " [/BW]", std::string("Q. Quit"),
+    for (const std::string& part : {"Usage: " + std::string(name) + " [/BW]", std::string("  Q       Quit"),
                                     std::string("DEVPROG_PORT "), std::string("DEVPROG_SIM_CHIP"),
                                     std::string(name) + ".dat", std::string("prgcfg.dat")})
       EXPECT_NE(help->out.find(part), std::string::npos) << name << ": " << part;
@@ -48,6 +48,35 @@ TEST(CommandLine, EveryProgramAnswersHelpAndVersionAndRefusesOtherArguments) {
       EXPECT_NE(no->err.find("unknown argument \"" + std::string(refused) + "\""), std::string::npos) << no->err;
     }
   }
+}
+
+// --help fits 80 columns, names every key the main menu takes (the unlisted ones and the
+// key sequences too), the variables the program reads and its guide.
+TEST(CommandLine, HelpFitsEightyColumnsAndNamesEveryKeyTheProgramTakes) {
+  for (const shell::ProgramProfile* profile : programs::all_profiles()) {
+    const std::string help = shell::usage_text(*profile);
+    SCOPED_TRACE(profile->name);
+    std::size_t from = 0;
+    for (std::size_t end; (end = help.find('\n', from)) != std::string::npos; from = end + 1)
+      EXPECT_LE(end - from, 80u) << help.substr(from, end - from);
+    for (const shell::MenuKey& k : profile->menu.keys) {
+      const std::string key = k.key < 0x20 ? "Ctrl-" + std::string(1, char('@' + k.key)) : std::string(1, char(k.key));
+      EXPECT_NE(help.find("  " + key + std::string(8 - key.size(), ' ')), std::string::npos) << key << "\n" << help;
+    }
+    if (profile->menu.x_prefix == shell::XPrefix::InternalMenu) EXPECT_NE(help.find("  X, z    Internal menu"), std::string::npos);
+    EXPECT_EQ(help.find("DEVPROG_COM1"), std::string::npos);
+    EXPECT_NE(help.find("Guide: README.md, the paragraph on " + profile->name), std::string::npos);
+  }
+  const shell::ProgramProfile& pic16 = *programs::profile_for("pic16-mcu");
+  const std::string help = shell::usage_text(pic16);
+  for (const char* entry : {"  8       Swap the bytes of every word", "  E       Configuration & ID code function",
+                            "  T       Type select", "  Z       Target zone", "  S       Erase Program & Data memory"})
+    EXPECT_NE(help.find(entry), std::string::npos) << entry << "\n" << help;
+  EXPECT_NE(shell::usage_text(*programs::profile_for("cpld-xc9500")).find("  .       Byte editor of the buffer"),
+            std::string::npos);
+  shell::HelpFacts serial;
+  serial.serial_line = true;
+  EXPECT_NE(shell::usage_text(*programs::profile_for("plsi-cpld"), serial).find("DEVPROG_COM1"), std::string::npos);
 }
 
 }  // namespace

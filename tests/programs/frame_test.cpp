@@ -228,8 +228,29 @@ TEST(Frame, ARunGivenNoPortIsRefused) {
   const shell::RunResult r = program.run({});
   EXPECT_EQ(r.end, shell::RunEnd::Refused);
   EXPECT_EQ(r.exit_code, 1);
-  EXPECT_EQ(r.message, "no programmer port");
+  EXPECT_EQ(r.message, "no programmer port\n");
   EXPECT_EQ(program.port(), nullptr);
+}
+
+// A setting that cannot be used ends the run before its first screen with a message that
+// ends its line, so the shell's prompt does not land behind it.
+TEST(Frame, ARefusedSettingEndsItsMessageWithOneNewline) {
+  const std::pair<const char*, const char*> settings[] = {
+      {"DEVPROG_PORT", "foo"}, {"DEVPROG_SIM_CHIP", "bogus"}, {"DEVPROG_SIM_BASE", "zz"}};
+  for (const auto& [name, value] : settings) {
+    SCOPED_TRACE(name);
+    QuitRun run;
+    run.env.env = platform::environment_from({{name, value}});
+    run.env.open_bus = backends::open_program_port;
+    shell::Program program(*programs::profile_for("pic16-mcu"), run.machine, run.env);
+    programs::bind(program);
+    const shell::RunResult r = program.run({});
+    EXPECT_EQ(r.end, shell::RunEnd::Refused);
+    EXPECT_EQ(r.exit_code, 1);
+    ASSERT_GE(r.message.size(), 2u);
+    EXPECT_EQ(r.message.back(), '\n');
+    EXPECT_NE(r.message[r.message.size() - 2], '\n') << r.message;
+  }
 }
 
 }  // namespace

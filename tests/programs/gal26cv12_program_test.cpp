@@ -22,7 +22,7 @@ namespace jedec = console::jedec;
 std::string jedutil(const file_tools::Scratch& dir, const std::string& from, const std::string& to) {
   const auto run = file_tools::run_tool("jedutil -convert " + file_tools::quoted(dir / from) + " " +
                                         file_tools::quoted(dir / to));
-  return run.status == 0 ? "" : run.output + " (install mame-tools, scripts/packages.txt)";
+  return run.status == 0 ? "" : run.output + " (install mame-tools, scripts/packages-test.txt)";
 }
 
 // A run with the part of the settings file's type in the socket and key 2 loading

@@ -30,7 +30,7 @@ constexpr Family kPalceFamilies[] = {{"palce16v8-pld", "palce16v8", 2194, sim::c
 std::string jedutil(const file_tools::Scratch& dir, const std::string& from, const std::string& to) {
   const auto run = file_tools::run_tool("jedutil -convert " + file_tools::quoted(dir / from) + " " +
                                         file_tools::quoted(dir / to));
-  return run.status == 0 ? "" : run.output + " (install mame-tools, scripts/packages.txt)";
+  return run.status == 0 ? "" : run.output + " (install mame-tools, scripts/packages-test.txt)";
 }
 
 // A run with four first-generation parts (the type of a fresh settings file) and key 2

@@ -20,7 +20,7 @@ namespace jedec = console::jedec;
 std::string jedutil(const file_tools::Scratch& dir, const std::string& from, const std::string& to) {
   const auto run = file_tools::run_tool("jedutil -convert " + file_tools::quoted(dir / from) + " " +
                                         file_tools::quoted(dir / to));
-  return run.status == 0 ? "" : run.output + " (install mame-tools, scripts/packages.txt)";
+  return run.status == 0 ? "" : run.output + " (install mame-tools, scripts/packages-test.txt)";
 }
 
 // A run of the program with its gang adaptor plugged, the type of the settings file and

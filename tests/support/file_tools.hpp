@@ -50,7 +50,7 @@ struct ToolRun {
   std::string output;  // standard output and standard error
 };
 
-// Runs a command line through the shell; the tool must be installed (scripts/packages.txt).
+// Runs a command line through the shell; the tool must be installed (scripts/packages-build.txt, scripts/packages-test.txt).
 inline ToolRun run_tool(const std::string& command) {
   ToolRun run;
   FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");

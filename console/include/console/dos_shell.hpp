@@ -65,6 +65,11 @@ std::optional<DosShellOptions> dos_shell_options_for(std::string_view deliverabl
 std::vector<std::string_view> dos_shell_table_names();
 
 inline constexpr const char* kPromptSetting = "$P$G$G";
+
+// What the started shell is given beside PROMPT so that EXIT in any case ends it as exit
+// does: bash functions in its environment for every spelling but "exit" itself (the
+// user's start files are left as they are).
+std::vector<std::pair<std::string, std::string>> exit_in_any_case();
 inline constexpr std::size_t kMaxCommandWords = 15;
 
 class DosShell {

@@ -53,6 +53,8 @@ class Family : public shell::DeviceFamily {
   // The screens the device module draws itself (its AUTO, security or editor screens,
   // the file screens of a fuse map it keeps in its own form), installed over the frame's.
   virtual void bind_own_screens(shell::Program& program) {}
+  // The program reads DEVPROG_COM1 (its serial transfer), as --help tells.
+  virtual bool reads_serial_line() const { return false; }
 };
 
 // A family that keeps a handle to its run's type set-up, made when the family is bound.

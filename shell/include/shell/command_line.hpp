@@ -17,13 +17,20 @@ struct CommandLineAnswer {
   std::string err;  // for standard error
 };
 
+// What --help tells beyond the profile, from the program's family.
+struct HelpFacts {
+  bool serial_line = false;  // the program reads DEVPROG_COM1
+};
+
 // nullopt: the arguments are the program's own and the run starts. args[0] is the
 // program name.
 std::optional<CommandLineAnswer> answer_command_line(const ProgramProfile& profile,
-                                                     std::span<const std::string_view> args);
+                                                     std::span<const std::string_view> args,
+                                                     const HelpFacts& facts = {});
 
-// What --help prints: what the program is, its keys, the DEVPROG_ variables and where
-// its files go, all drawn from the profile.
-std::string usage_text(const ProgramProfile& profile);
+// What --help prints, in lines of at most 80 columns: what the program is, every key its
+// main menu takes (with the unlisted ones and the key sequences), the DEVPROG_ variables
+// it reads, the part descriptions, its files and its guide.
+std::string usage_text(const ProgramProfile& profile, const HelpFacts& facts = {});
 
 }  // namespace shell

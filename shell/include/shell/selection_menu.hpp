@@ -92,6 +92,7 @@ struct SelectionMenuForm {
   std::vector<int> refused_rows;        // neither accepted nor printed...
   bool refused_rows_numbered = false;   // ...or printed with their number alone
   bool reprint_before_prompt = false;   // the list printed again before every prompt
+  bool leave_after_choice = false;      // a valid answer also leaves (line entry)
   bool small_frame = false;             // monochrome: no fill; leaving: the region back to 127
   PagedForm paged;
 };

@@ -57,6 +57,7 @@ class PlsiFamily final : public programs::Family {
     return [] { return std::make_unique<PlsiSetup>(nullptr); };
   }
   std::unique_ptr<shell::TypeSetup> make_type_setup() override { return std::make_unique<PlsiSetup>(&facts_); }
+  bool reads_serial_line() const override { return true; }
 
   std::unique_ptr<device::Module> make_module(shell::Program& p) override {
     auto& extra = p.buffers().extra;
