@@ -172,7 +172,7 @@ TEST(ReadmeDescriptions, ARefusedDescriptionGivesItsReason) {
                 "DEVPROG_SIM_CHIP=tms370c610a+stuck=0x1F00.0: stuck=0x1F00.0: no such cell; EEPROM none, "
                 "EPROM 7000-7FFFh, bits 0-7"},
        })
-    EXPECT_EQ(refusal(c.program, c.description), c.message) << c.program;
+    EXPECT_EQ(refusal(c.program, c.description), std::string(c.message) + "\n") << c.program;
 }
 
 }  // namespace
