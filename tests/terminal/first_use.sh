@@ -18,7 +18,8 @@ n=0
 for setting in DEVPROG_PORT=foo DEVPROG_SIM_CHIP=bogus; do
   n=$((n + 1))
   keys "$setting '$pic16'; echo after-$n" Enter
-  wait_for "after-$n"
+  # The command line holds the word too: wait for the output's row as well.
+  wait_rows "after-$n" 2
   screen | grep -qx "after-$n" || fail "$setting: the next output is not on a line of its own"
 done
 
