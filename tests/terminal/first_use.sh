@@ -14,12 +14,16 @@ row() { screen | sed -n "$(($1 + 1))p"; }
 
 # The message of a refused setting, then the shell's next output on a line of its own.
 tm new-session -d -s "$pane" -x 80 -y 25 "cd '$work' && PS1='$ ' bash --norc --noprofile"
+wait_for '$'
 n=0
 for setting in DEVPROG_PORT=foo DEVPROG_SIM_CHIP=bogus; do
   n=$((n + 1))
   keys "$setting '$pic16'; echo after-$n" Enter
-  # The command line holds the word too: wait for the output's row as well.
-  wait_rows "after-$n" 2
+  # The typed line holds the word too: wait (30 s) for a row that is the output alone.
+  for ((i = 0; i < 300; i++)); do
+    screen | grep -qx "after-$n" && break
+    sleep 0.1
+  done
   screen | grep -qx "after-$n" || fail "$setting: the next output is not on a line of its own"
 done
 
