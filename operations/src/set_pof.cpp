@@ -349,11 +349,7 @@ void add_atv_screens(ScreenSet& set) {
   set.screens.push_back(entry(Screen::Auto, Flow::Sequence,
                               screen(kWindow, "   AUTO :", "Ready to start (Y/<CR>)? ",
                                      {blank, on_row(program, 14), on_row(verify, 16), security})));
-}
-
-// The READ screen of the two programs, by its title.
-void add_atv_read(ScreenSet& set, std::string title) {
-  ScreenDesc read = screen(kWindow, std::move(title), "Ready to read (Y/<CR>)? ",
+  ScreenDesc read = screen(kWindow, " READ to buffer : ", "Ready to read (Y/<CR>)? ",
                            {step(12, {"Reading array fuse now..."}, Op::Read, rr())});
   read.panel = Panel::OnSuccess;
   set.screens.push_back(entry(Screen::Read, Flow::Sequence, read));
@@ -383,8 +379,6 @@ const MemberRow kMembers[] = {
     {.names = "x2212-novram", .apply = add_zone_read},
     {.names = "x2212-novram", .apply = add_nibble_compare_entry},
     {.names = "plv2500-pld plv5000-pld", .apply = add_atv_screens},
-    {.names = "plv2500-pld", .apply = [](ScreenSet& set) { add_atv_read(set, " READ to buffer : "); }},
-    {.names = "plv5000-pld", .apply = [](ScreenSet& set) { add_atv_read(set, " READ data from device :"); }},
     {.names = "plv2500-pld", .apply = add_atv2500_security},
 };
 

@@ -43,8 +43,13 @@ class Atv5000Family final : public programs::Family {
     return std::make_unique<sim::chips::Atv5000Chip>(part);
   }
 
+  // The shared PLV screens, the READ window under this program's own title.
   std::optional<operations::ScreenSet> operation_screens() const override {
-    return operations::screen_set_for("plv5000-pld");
+    std::optional<operations::ScreenSet> set = operations::screen_set_for("plv5000-pld");
+    if (set)
+      for (operations::ScreenEntry& e : set->screens)
+        if (e.screen == operations::Screen::Read) e.desc.title = " READ data from device :";
+    return set;
   }
 
   void fit_desk(shell::Program& program, operations::Desk& desk) override {
