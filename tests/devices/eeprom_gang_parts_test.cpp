@@ -114,3 +114,37 @@ TEST(EepromGangParts, PartsOnTheirOwnPinoutsReadBackTheirWholeContents) {
 }
 
 }  // namespace
+
+namespace {
+
+// A full random image through the page write and back, every byte of every socket: the
+// page write sends nothing but the page's bytes to a part without a command register, and
+// waits for a part that takes its whole page program time.
+TEST(EepromGangParts, PageWritePartsTakeAFullRandomImageByteForByte) {
+  const struct {
+    const char *maker, *name, *chips;
+    std::uint32_t bytes;
+  } cases[] = {
+      {"XICOR", "X28C512/C512I", "x28c512", 0x10000},  // no command register
+      {"ATMEL", "AT29C256", "at29c256", 0x8000},       // 10 ms a page after the load window
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Rig rig(c.maker, c.name, c.chips);
+    const auto bytes = random_bytes(c.bytes, 11);
+    rig.load(bytes);
+    const GangZone z{0, c.bytes - 1, 0};
+    EXPECT_EQ(rig.engine.progop(z, rig.buffer), 0);
+    EXPECT_FALSE(rig.record().any_failed()) << rig.record().failadr[0];
+    for (int s = 0; s < 4; ++s) {
+      std::uint32_t differ = 0;
+      for (std::uint32_t a = 0; a < c.bytes; ++a) differ += rig.cell(s, a) != bytes[a];
+      EXPECT_EQ(differ, 0u) << s;
+      EXPECT_EQ(rig.chip(s).write_cycles(), int(c.bytes / rig.chip(s).type().page)) << s;
+    }
+    EXPECT_EQ(rig.engine.verifyop(z, rig.buffer, kAllSockets), 0);
+    EXPECT_TRUE(rig.idle());
+  }
+}
+
+}  // namespace

@@ -216,6 +216,20 @@ bool GangEngine::flash_wrbyte(GangBus& bus, int socket, std::uint32_t address, s
   return record_.all_failed(r.first, r.last);
 }
 
+// DATA polling of a page program: each socket not failed is read at the page's last
+// byte until D7 is that byte's D7, for at most kPagePollReads reads 100 us apart (the
+// 10 ms that the page parts' data sheets give as the longest page program, counted from
+// the end of the wait after the page load). What the part then holds is checked by the
+// read-back that follows.
+void GangEngine::data_poll(GangBus& bus, std::uint32_t last, const std::function<std::uint8_t(int)>& written) {
+  bus.ADRSET(last);
+  for (int s = 0; s < kSockets; ++s) {
+    if (record_.sockfail[std::size_t(s)]) continue;
+    const std::uint8_t d7 = written(s) & 0x80;
+    for (int k = 0; k < kPagePollReads && (bus.rdsock(s) & 0x80) != d7; ++k) port_.delays.dly01m();
+  }
+}
+
 bool GangEngine::page_write(GangBus& bus, const GangZone& z, const console::Buffer& buffer, std::uint32_t end) {
   const TypeRow& row = bus.type().row;
   const auto P = std::uint32_t(row.page_size);
@@ -284,6 +298,7 @@ bool GangEngine::page_write(GangBus& bus, const GangZone& z, const console::Buff
     if (row.erase_kind == 1) pgm_verify_cmd(bus);
     delay(row.cycle_delay);
     bus.data_release();
+    if (row.erase_kind != 1) data_poll(bus, page + P - 1, [&](int s) { return cell(s, P - 1); });
     bus.ADRSET(page);
     bus.page_counter = std::uint16_t(page & 0xFF);
     for (std::uint32_t k = 0; k < P; ++k) {

@@ -120,7 +120,9 @@ const std::vector<DataRow>& data_rows() {
       {"SEEQ", "DQ52B33/B33H", {7, 0, 28, 15, 16, 2, 0, 5, 0, -1, 6}},
       {"SEEQ", "DQ36C16", {5, 2, 24, 16, 5, 11, 0, 7, 0, -1, -1}},
       {"SEEQ", "DQ36C32", {6, 2, 24, 16, 5, 12, 0, 7, 0, -1, -1}},
-      {"XICOR", "X28C512/C512I", {10, 0, 32, 0, 16, 4, 0, 6, 128, 0, 1}},
+      // Xicor X28C512/X28C513 data sheet: self-timed byte and page write with no erase
+      // before write and no command register, so no erase kind.
+      {"XICOR", "X28C512/C512I", {10, 0, 32, 0, 16, 4, 0, 6, 128, 0, -1}},
       {"XICOR", "X2001/I", {2, 0, 24, 0, 0, 0, 0, 4, 0, -1, -3}},
       {"XICOR", "X2004/I/M/X20C04", {3, 0, 28, 0, 0, 0, 0, 5, 0, -1, -4}},
       {"XICOR", "X88C64/C64I", {7, 0, 24, 0, 15, 13, 0, 9, 32, 1, -5}},

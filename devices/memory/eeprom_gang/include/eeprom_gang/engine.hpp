@@ -100,6 +100,7 @@ class GangEngine {
   void erase_verify_cmd(GangBus& bus) { strobed_verify(bus, 0xA0); }
   void strobed_verify(GangBus& bus, std::uint8_t command);
   bool flash_wrbyte(GangBus& bus, int socket, std::uint32_t address, std::uint8_t data);
+  void data_poll(GangBus& bus, std::uint32_t last, const std::function<std::uint8_t(int)>& written);
   bool page_write(GangBus& bus, const GangZone& z, const console::Buffer& buffer, std::uint32_t end);
   bool byte_write(GangBus& bus, const GangZone& z, const console::Buffer& buffer, std::uint32_t end, int retries);
   bool flash_write(GangBus& bus, const GangZone& z, const console::Buffer& buffer, std::uint32_t end);
@@ -131,5 +132,7 @@ class GangEngine {
 std::vector<std::pair<std::uint32_t, std::uint8_t>> protection_sequence(int set, char request, bool chip_erase);
 // The poll budget of every socket and erase unit: the polls of one minute at 2 ms.
 inline constexpr int kPollBudget = 30000;
+// The reads of the page write's DATA polling, 100 us apart.
+inline constexpr int kPagePollReads = 100;
 
 }  // namespace eeprom_gang
