@@ -1,10 +1,12 @@
 // Every program of the suite, started with DEVPROG_SIM_CHIP unset, finds for every type
 // of every maker the part its run puts in the simulated socket: a chip model, and on a
-// gang adaptor a part in each of its four sockets.
+// gang adaptor a part in each of its four sockets; or the type is refused by name.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <fstream>
 #include <iterator>
 #include <optional>
 #include <utility>
@@ -66,32 +68,18 @@ std::string trimmed(const char* name) {
   return n;
 }
 
-// Types whose socket the README says stays empty: the program, the type's maker and the
-// start of its name.
-struct NoModel {
-  std::string_view program, maker, name;
-};
-constexpr NoModel kNoModel[] = {
-    // eprom-27c512: driven by their routines, no simulated part.
-    {"eprom-27c512", "CYPRESS", "CY7C26"}, {"eprom-27c512", "CYPRESS", "CY7C25"}, {"eprom-27c512", "CYPRESS", "CY7C27"},
-    {"eprom-27c512", "MOTOROLA", "MCM6876"}, {"eprom-27c512", "TI", "25"},
-};
-// eeprom-28c256: four blank parts where the type has a model, else an empty adaptor.
-constexpr std::pair<std::string_view, std::string_view> kEepromModels[] = {
-    {"ATMEL", "AT28C256/HC256/L"}, {"ATMEL", "AT28C64/X/HC64/L/PC64"}, {"ATMEL", "AT28C16/HC16/L"},
-    {"ATMEL", "AT29C040"},         {"AMD", "28F256"},                  {"AMD", "28F010"},
-    {"AMD", "29F010"},             {"DALLAS", "DS1630Y/AB"},           {"XICOR", "X2004/I/M/X20C04"},
-    {"SST", "28EE011(29EE010)"},   {"INTEL", "28F001BX-B"},            {"INTEL", "28F001BX-T"},
-    {"ATMEL", "AT29C256"},         {"XICOR", "X28C512/C512I"},         {"AMD", "29F040"},
-    {"SGS-THOMSON", "MK48Z02B/12B"}, {"DALLAS", "DS1645Y/AB"},         {"SGS-THOMSON", "MK48Z512/Y"}};
+// A type with no simulated part is refused by name on the simulator: every operation
+// answers these lines before it sets a level, and README.md lists the name. A type
+// without programming data is refused by name on any programmer.
+constexpr std::string_view kNoPart = "No simulated part for", kNoData = "No programming data for";
 
-bool without_model(std::string_view program, const std::string& maker, const std::string& type) {
-  if (program == "eeprom-28c256")
-    return std::find(std::begin(kEepromModels), std::end(kEepromModels), std::pair<std::string_view, std::string_view>{
-                         maker, type}) == std::end(kEepromModels);
-  for (const NoModel& n : kNoModel)
-    if (n.program == program && n.maker == maker && type.starts_with(n.name)) return true;
-  return false;
+const std::string& readme() {
+  static const std::string text = [] {
+    const char* dir = std::getenv("SUITE_SOURCE_DIR");
+    std::ifstream in(std::string(dir ? dir : ".") + "/README.md");
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }();
+  return text;
 }
 
 // Types the README lists as refused: every operation answers this text (none: the type
@@ -183,6 +171,7 @@ std::vector<Socketless> socketless_types(std::string_view deliverable) {
       p.selection().mfgno = maker;
       p.selection().typno = type;
       if (!p.device_selection().type_setup()) continue;  // a row that cannot be selected
+      p.replug_simulated_part();
       const std::string maker_name = trimmed(tables ? tables->maker_name(maker) : "");
       const std::string name = trimmed(tables ? tables->type_name(maker, type) : "");
       std::string why;
@@ -195,7 +184,13 @@ std::vector<Socketless> socketless_types(std::string_view deliverable) {
         if (const std::optional<int> n = gang_sockets(*part); n && *n != sockets_used(deliverable, type))
           why = std::to_string(*n) + " of " + std::to_string(sockets_used(deliverable, type)) + " sockets filled";
       } else {
-        if (!without_model(deliverable, maker_name, name)) why = "an empty socket" + (error.empty() ? "" : ": " + error);
+        blank_check(run);
+        const bool no_part = on_screen(run, kNoPart);
+        if (!(no_part || on_screen(run, kNoData)) || !on_screen(run, name + ":"))
+          why = "an empty socket without the refusal by name" + (error.empty() ? "" : ": " + error);
+        else if (no_part && readme().find("\"" + name + "\"") == std::string::npos)
+          why = "refused, but README.md does not list \"" + name + "\"";
+        frame_test::expect_supplies_off(run);
       }
       if (!why.empty()) missing.push_back({std::string(deliverable), maker, type, maker_name + " " + name, why});
     }

@@ -5,6 +5,7 @@
 
 #include "device/port_control.hpp"
 #include "eeprom_gang_family/menus.hpp"
+#include "eprom_gang_family/menu_frame.hpp"
 #include "sim/chips/eeprom_gang.hpp"
 
 namespace eeprom_gang_family {
@@ -92,16 +93,16 @@ class GangFamily final : public programs::SetupFamily<GangSetup> {
     auto module = std::make_unique<GangModule>(*p.port(), p.console());
     module->engine().type = [this] { return choice(); };
     menus_.emplace(GangMenus{p, module->engine(), [this] { return choice(); },
-                             [this] { return setup_ ? setup_->name() : ""; }, {}});
+                             [this] { return setup_ ? setup_->name() : ""; },
+                             [this, &p] { return partless_.holds(p.selection()); }, {}});
     return module;
   }
 
   std::unique_ptr<sim::ChipModel> simulated_part(const device::Selection& s, std::string_view description) override {
-    if (!description.empty()) return sim::chips::make_eeprom_gang(description);
-    const std::optional<TypeChoice> t = eeprom_gang::type_choice(s.mfgno, s.typno);
-    if (!t) return nullptr;
-    const std::optional<std::string_view> model = model_of(*t);
-    return model ? sim::chips::make_eeprom_gang(*model) : nullptr;
+    std::unique_ptr<sim::ChipModel> part = made_part(s, description);
+    // A name without data is refused by its own lines, part or not.
+    partless_.note(s, description, part != nullptr || !eeprom_gang::type_choice(s.mfgno, s.typno));
+    return part;
   }
 
   std::optional<operations::ScreenSet> operation_screens() const override {
@@ -113,9 +114,17 @@ class GangFamily final : public programs::SetupFamily<GangSetup> {
   }
 
  private:
+  static std::unique_ptr<sim::ChipModel> made_part(const device::Selection& s, std::string_view description) {
+    if (!description.empty()) return sim::chips::make_eeprom_gang(description);
+    const std::optional<TypeChoice> t = eeprom_gang::type_choice(s.mfgno, s.typno);
+    if (!t) return nullptr;
+    const std::optional<std::string_view> model = model_of(*t);
+    return model ? sim::chips::make_eeprom_gang(*model) : nullptr;
+  }
   std::optional<TypeChoice> choice() const { return setup_ ? setup_->choice() : std::nullopt; }
 
   mutable std::optional<GangMenus> menus_;
+  eprom_gang_family::PartlessType partless_;
 };
 
 }  // namespace

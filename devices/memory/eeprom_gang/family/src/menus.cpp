@@ -66,15 +66,26 @@ struct Prompt {
   std::function<void(OperationScreen&)> labels;
 };
 
-void refuse(OperationScreen& screen, int row, int column, const char* name) {
-  for (const std::string& line : eeprom_gang::no_data_lines(name)) screen.put(row++, column, line, kError);
+// A name without data, or on the simulator a type without a simulated part.
+void refuse(OperationScreen& screen, int row, int column, const GangMenus& m) {
+  const char* name = m.type_name();
+  const bool partless = m.partless && m.partless();
+  for (const std::string& line : partless ? eprom_gang_family::no_part_lines(name) : eeprom_gang::no_data_lines(name))
+    screen.put(row++, column, line, kError);
   screen.errbeep();
+}
+
+// The type the screens drive: nothing for a name without data or a type the simulator
+// has no part for.
+std::optional<eeprom_gang::TypeChoice> driven_type(const GangMenus& m) {
+  if (m.partless && m.partless()) return std::nullopt;
+  return m.type();
 }
 
 void prompt_menu(Desk& desk, GangMenus& m, const Prompt& p, const std::function<bool(Run&, std::uint16_t)>& answer) {
   OperationScreen screen(desk, p.window);
   screen.open(p.title);
-  if (p.labels && m.type()) p.labels(screen);
+  if (p.labels && driven_type(m)) p.labels(screen);
   operations::PromptRule rule;
   rule.go_keys = p.go_keys;
   const int column = p.window.first_column();
@@ -85,9 +96,9 @@ void prompt_menu(Desk& desk, GangMenus& m, const Prompt& p, const std::function<
     if (a == operations::Answer::Again) continue;
     screen.ledoff();
     screen.clear_work();
-    const std::optional<eeprom_gang::TypeChoice> t = m.type();
+    const std::optional<eeprom_gang::TypeChoice> t = driven_type(m);
     if (!t) {
-      refuse(screen, p.window.first_work_row(), column, m.type_name());
+      refuse(screen, p.window.first_work_row(), column, m);
       continue;
     }
     if (p.labels) p.labels(screen);
@@ -255,7 +266,7 @@ void notice(Desk& desk, const char* title, const char* line, const char* key_lin
 }
 
 void protect_manu(Desk& desk, GangMenus& m) {
-  const std::optional<eeprom_gang::TypeChoice> t = m.type();
+  const std::optional<eeprom_gang::TypeChoice> t = driven_type(m);
   if (t && (t->row.sdp_kind == -1 || t->row.sdp_kind == 4))
     return notice(desk, "  DATA PROTECTION :  ", "No data protection function !", "press key to go to main manu ");
   const Prompt p{operations::upper_right(10, 23, 45), "  DATA PROTECTION :  ", "PROTECT / RESET protection (P/R) ? ",
@@ -442,7 +453,7 @@ std::uint16_t erase_range_input(OperationScreen& screen, eeprom_gang::EraseChoic
 }
 
 void erase_manu(Desk& desk, GangMenus& m) {
-  const std::optional<eeprom_gang::TypeChoice> t = m.type();
+  const std::optional<eeprom_gang::TypeChoice> t = driven_type(m);
   if (t && t->row.erase_kind < 0)
     return notice(desk, "  EEPROM Erase:  ", "No Erase function !", "press any key to go to main menu");
   OperationScreen screen(desk, operations::upper_right(10, 23, 45));
@@ -456,7 +467,7 @@ void erase_manu(Desk& desk, GangMenus& m) {
     std::uint16_t key = 0;
     int socket = kAllSockets;
     if (!t) {
-      refuse(screen, 11, kColumn, m.type_name());
+      refuse(screen, 11, kColumn, m);
       c.getkey();
       break;
     }

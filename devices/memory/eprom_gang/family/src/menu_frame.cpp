@@ -34,10 +34,22 @@ void prompt_loop(operations::Desk& desk, const PromptSpec& spec,
     const int first = spec.window.first_column();
     clear_area(screen, kStatusRow, first);
     if (spec.labels) spec.labels(screen);
+    if (const std::string name = spec.partless ? spec.partless() : ""; !name.empty()) {
+      int row = kStatusRow;
+      for (const std::string& line : no_part_lines(name)) screen.put(row++, first, line, kFailed);
+      screen.errbeep();
+      continue;
+    }
     if (spec.adaptor_check && !screen.adaptor_ok(kStatusRow, "The PAC inserted is not correct ! ")) continue;
     if (told_over_current(screen, first, spec.over_current)) continue;
     if (answer(screen, std::uint16_t(std::toupper(screen.key() & 0xFF)))) return;
   }
+}
+
+std::array<std::string, 3> no_part_lines(std::string_view name) {
+  std::string n(name);
+  while (!n.empty() && n.back() == ' ') n.pop_back();
+  return {"No simulated part for", n + ":", "refused on the simulator"};
 }
 
 std::function<bool()> over_current_test(shell::Program& program) {

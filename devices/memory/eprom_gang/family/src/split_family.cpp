@@ -7,6 +7,7 @@
 #include "eprom_gang_family/split.hpp"
 #include "eprom_gang_family/split_menus.hpp"
 #include "gang_family.hpp"
+#include "eprom_gang_family/menu_frame.hpp"
 #include "sim/chips/eprom_split_gang.hpp"
 
 namespace eprom_gang_family {
@@ -44,24 +45,19 @@ class SplitFamily final : public GangFamily<FeedstatSplit, Gang27Makers, SplitMe
                                 if (!feedstat_) return;
                                 feedstat_->set_mode(key);
                                 p.device_selection().type_setup();
+                              },
+                              [this, &p]() -> std::string {
+                                const Gang27Row* row = feedstat_ ? feedstat_->row() : nullptr;
+                                return row && partless_.holds(p.selection()) ? row->name : "";
                               }});
     return module;
   }
 
   // Four parts of the selected type, blank unless DEVPROG_SIM_CHIP says otherwise.
   std::unique_ptr<sim::ChipModel> simulated_part(const device::Selection& s, std::string_view description) override {
-    const device::TypeTables<Gang27Row> tables = device::TypeTables<Gang27Row>::terminated(makers_);
-    const Gang27Row* row = tables.row(s.mfgno, s.typno);
-    if (!row) return nullptr;
-    const std::optional<int> size_class = model_class(row->sizeclass);
-    if (!size_class) return nullptr;
-    sim::chips::Eprom27Type type;
-    type.size_class = *size_class;
-    type.vpp_mv = vpp_mv_of(row->vpp);
-    type.erased_zero = s.mfgno == eprom_gang::kSplitCypress;
-    if (row->speed < eprom_gang::kGang27Dlytab.size())
-      if (const auto id = eprom_gang::kGang27Dlytab[row->speed]) type.pulse_ns = port::nominal_ns(*id);
-    return sim::chips::make_eprom_split_gang(type, description);
+    std::unique_ptr<sim::ChipModel> part = made_part(s, description);
+    partless_.note(s, description, part != nullptr);
+    return part;
   }
 
   std::optional<operations::ScreenSet> operation_screens() const override {
@@ -77,6 +73,20 @@ class SplitFamily final : public GangFamily<FeedstatSplit, Gang27Makers, SplitMe
   }
 
  private:
+  std::unique_ptr<sim::ChipModel> made_part(const device::Selection& s, std::string_view description) const {
+    const device::TypeTables<Gang27Row> tables = device::TypeTables<Gang27Row>::terminated(makers_);
+    const Gang27Row* row = tables.row(s.mfgno, s.typno);
+    if (!row) return nullptr;
+    const std::optional<int> size_class = model_class(row->sizeclass);
+    if (!size_class) return nullptr;
+    sim::chips::Eprom27Type type;
+    type.size_class = *size_class;
+    type.vpp_mv = vpp_mv_of(row->vpp);
+    type.erased_zero = s.mfgno == eprom_gang::kSplitCypress;
+    if (row->speed < eprom_gang::kGang27Dlytab.size())
+      if (const auto id = eprom_gang::kGang27Dlytab[row->speed]) type.pulse_ns = port::nominal_ns(*id);
+    return sim::chips::make_eprom_split_gang(type, description);
+  }
   eprom_gang::Gang27Setting setting() const {
     const eprom_gang::Gang27Setting s = selected<eprom_gang::Gang27Setting>();
     const Gang27Row* row = feedstat_ ? feedstat_->row() : nullptr;
@@ -98,6 +108,7 @@ class SplitFamily final : public GangFamily<FeedstatSplit, Gang27Makers, SplitMe
   }
 
   std::unique_ptr<operations::Desk> desk_;
+  PartlessType partless_;
 };
 
 }  // namespace

@@ -131,6 +131,7 @@ struct Run {
 
 PromptSpec spec(SplitMenus& m, std::string_view title, std::string_view prompt, std::string go = "Yy") {
   PromptSpec s{title, prompt, std::move(go)};
+  s.partless = m.partless;
   s.over_current = over_current_test(m.program);
   return s;
 }

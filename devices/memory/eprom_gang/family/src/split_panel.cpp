@@ -251,6 +251,7 @@ void shuffle_manu(operations::Desk& desk, SplitMenus& m) {
     return;
   }
   PromptSpec s{"  Shuffle Read  : ", "Ready to shuffle (Y/CR)? "};
+  s.partless = m.partless;
   s.over_current = over_current_test(m.program);
   prompt_loop(desk, s, [&m](operations::OperationScreen& screen, std::uint16_t) {
     const operations::StepText now{"Reading now... "};

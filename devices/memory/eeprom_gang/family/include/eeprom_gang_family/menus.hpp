@@ -17,6 +17,7 @@ struct GangMenus {
   eeprom_gang::GangEngine& engine;
   std::function<std::optional<eeprom_gang::TypeChoice>()> type;
   std::function<const char*()> type_name;  // the selected name, with data or not
+  std::function<bool()> partless;          // the selected type has no simulated part: refused by name
   eeprom_gang::EraseChoice erase;           // the marks and range, kept while the program runs
 };
 

@@ -6,10 +6,13 @@
 
 #include <array>
 #include <functional>
+#include <optional>
+#include <utility>
 #include <span>
 #include <string>
 #include <string_view>
 
+#include "device/selection.hpp"
 #include "eprom_gang/engine32.hpp"
 #include "operations/screen.hpp"
 #include "operations/sets.hpp"
@@ -23,9 +26,32 @@ inline constexpr operations::Attr kFinished{63, 7};
 inline constexpr operations::Attr kFailed{79, 7};
 inline constexpr operations::Attr kOverCurrent{79, 240};
 
+// The refusal of a type that has no simulated part, on the simulated programmer, in
+// three lines that fit the right-hand window: "No simulated part for", "<name>:",
+// "refused on the simulator".
+std::array<std::string, 3> no_part_lines(std::string_view name);
+
+// The type the simulated socket was last made for with no part in it (DEVPROG_SIM_CHIP
+// unset and no model of the type): the menus refuse that type by name before any level
+// is set. The simulator asks the family whenever the type changes; hardware never does.
+class PartlessType {
+ public:
+  void note(const device::Selection& s, std::string_view description, bool made) {
+    if (description.empty() && !made)
+      type_.emplace(s.mfgno, s.typno);
+    else
+      type_.reset();
+  }
+  bool holds(const device::Selection& s) const { return type_ == std::pair<int, int>{s.mfgno, s.typno}; }
+
+ private:
+  std::optional<std::pair<int, int>> type_;
+};
+
 struct PromptSpec {
   std::string_view title, prompt;
   std::string go_keys = "Yy";
+  std::function<std::string()> partless;                      // the selected type's name when it has no simulated part
   bool adaptor_check = false;                                 // the adaptor asked first: "The PAC inserted is not correct ! "
   std::function<bool()> over_current;                         // true: "Over current ! " and no steps
   std::function<void()> again;                                // after a key that is no answer

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "eprom_gang/engine_split.hpp"
 #include "operations/desk.hpp"
@@ -23,6 +24,7 @@ struct SplitMenus {
   std::function<char()> mode;
   std::function<void(int)> choose_speed;
   std::function<void(char)> choose_mode;  // the type set up again with the mode
+  std::function<std::string()> partless;  // the selected type's name when it has no simulated part
   // What the panel found at its last draw, and its sums.
   bool buffer_short = false;
   std::array<std::uint32_t, 4> sums{};
