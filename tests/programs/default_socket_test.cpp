@@ -8,12 +8,14 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <string>
 #include <vector>
 
 #include "catalog/list.hpp"
+#include "platform/port_trace.hpp"
 #include "frame_fixture.hpp"
 #include "sim/chips/eeprom_gang.hpp"
 #include "sim/chips/eprom16_gang.hpp"
@@ -206,6 +208,54 @@ TEST(DefaultSockets, EveryTypeOfEveryProgramFindsItsPartInTheSocket) {
       ADD_FAILURE() << s.program << " maker " << s.maker << " type " << s.type << " (" << s.name << "): " << s.missing;
   }
   EXPECT_EQ(programs, 103);
+}
+
+// A type without a simulated part, opened as a user's run opens the simulator: every
+// operation screen names the refusal at its place and switches no level and no supply
+// onto a pin (the enable latches E8h to EFh stay 0).
+TEST(DefaultSockets, ATypeWithoutASimulatedPartIsRefusedByNameBeforeAnyLevelIsSet) {
+  struct Held {
+    std::unique_ptr<platform::PortBus> simulator;
+    platform::TracingPortBus* trace = nullptr;
+    std::uint16_t base = 0;
+  };
+  const struct {
+    std::string_view program, select, name;
+    std::vector<std::pair<std::string_view, std::pair<int, int>>> screens;  // keys, (row, column)
+  } cases[] = {
+      {"eeprom-28c256", "M00\r\rT00\r\r", "2817A:",  // AMD 2817A: data, no part
+       {{"PY", {16, 1}}, {"AY", {15, 1}}, {"VY", {12, 41}}, {"BY", {12, 41}}, {"R1", {12, 41}}, {"C1", {12, 41}},
+        {"D1", {12, 41}}}},
+      {"eprom-27c512", "M04\r\rT00\r\r", "CY7C261:",
+       {{"PY", {12, 41}}, {"AY", {12, 41}}, {"VY", {12, 41}}, {"BY", {12, 41}}, {"R1", {12, 41}}, {"C1", {12, 41}},
+        {"D1", {12, 41}}, {"HY", {12, 41}}}},
+  };
+  for (const auto& c : cases)
+    for (const auto& [keys, at] : c.screens) {
+      SCOPED_TRACE(std::string(c.program) + " " + std::string(keys));
+      Held held;
+      ProgramRun run{std::string(c.program)};
+      run.opens_own_bus = true;
+      run.open_bus = [&held](const platform::EnvLookup& env, const shell::PortRequest& request) {
+        shell::OpenedPort port = backends::open_program_port(env, request);
+        held.simulator = std::move(port.bus);
+        auto trace = std::make_unique<platform::TracingPortBus>(*held.simulator);
+        held.trace = trace.get();
+        held.base = request.base;
+        port.bus = std::move(trace);
+        return port;
+      };
+      run.keys.text(std::string(c.select) + std::string(keys));
+      EXPECT_THROW(run.start(), platform::KeysExhausted);
+      const auto [row, column] = at;
+      EXPECT_EQ(run.row_text(row, column, column + int(kNoPart.size()) - 1), kNoPart);
+      EXPECT_EQ(run.row_text(row + 1, column, column + int(c.name.size()) - 1), c.name);
+      ASSERT_TRUE(held.trace);
+      int levels = 0;
+      for (const platform::LatchAccess& a : platform::latch_accesses(held.trace->transfers(), held.base))
+        levels += a.kind == platform::LatchAccess::Kind::Write && a.code >= 0xE8 && a.code <= 0xEF && a.value != 0;
+      EXPECT_EQ(levels, 0) << "a level or the supply was switched onto a pin";
+    }
 }
 
 }  // namespace
