@@ -127,6 +127,7 @@ TEST(EepromGangParts, PageWritePartsTakeAFullRandomImageByteForByte) {
   } cases[] = {
       {"XICOR", "X28C512/C512I", "x28c512", 0x10000},  // no command register
       {"ATMEL", "AT29C256", "at29c256", 0x8000},       // 10 ms a page after the load window
+      {"ATMEL", "AT29C020", "at29c020", 0x40000},      // 256-byte sectors, A17 on device pin 30
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

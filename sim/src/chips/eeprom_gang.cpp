@@ -47,6 +47,10 @@ const MemoryType kTypes[] = {
     // Atmel AT29C256 (rev. 0046O, 06/02): 64-byte pages, 10 ms page program, the JEDEC
     // data protection; its DIP has WE on pin 1 and A14 on pin 27.
     {"at29c256", MemoryKind::PageFlash, 28, 0x8000, 64, 0, 10 * kMs, 0, false, 0, 0, BootBlock::None, Pinout::WeOnPin1},
+    // Atmel AT29C020 (rev. 0291P-FLASH-2/05): 256-byte sectors, each erased and
+    // programmed as one, the bytes not loaded left erased; 10 ms a sector; the JEDEC
+    // data protection.
+    {"at29c020", MemoryKind::PageFlash, 32, 0x40000, 256, 0, 10 * kMs, 0, false},
     // Xicor X28C512/X28C513: 128-byte page write, 5 ms a page (39 us a byte), DATA
     // polling, the JEDEC data protection.
     {"x28c512", MemoryKind::Eeprom, 32, 0x10000, 128, 0, 5 * kMs, 0, false},

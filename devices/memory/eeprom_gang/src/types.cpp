@@ -100,6 +100,11 @@ const std::vector<DataRow>& data_rows() {
       {"ATMEL", "AT29C256", {9, 0, 28, 0, 16, 3, 0, 1, 64, 0, 0}},
       {"ATMEL", "AT29LV512", {10, 0, 32, 0, 16, 4, 0, 6, 128, 0, 0}},
       {"ATMEL", "AT29C040", {13, 0, 32, 0, 16, 7, 0, 6, 512, 0, 0}},
+      // Atmel AT29C020 (rev. 0291P-FLASH-2/05): 256K x 8 on the JEDEC 32-pin pinout
+      // (A17 pin 30, WE pin 31), 5 V only, 256-byte sectors loaded within 150 us and
+      // programmed in 10 ms, DATA polling, the software data protection. Its chip erase
+      // was not in what was found: no erase kind.
+      {"ATMEL", "AT29C020", {12, 0, 32, 0, 16, 6, 0, 6, 256, 0, -1}},
       {"CATALYST", "CAT28F512V5/I", {10, 0, 32, 0, 0, 4, 0, 6, -1, -1, 1}},
       {"EXEL", "XL2816A", {5, 0, 24, 0, 15, 1, 0, 4, 16, -1, 0}},
       {"EXEL", "XL46C15", {5, 2, 24, 15, 5, 11, 0, 7, 0, -1, -1}},

@@ -42,7 +42,7 @@
 // byte never changes, may repeat), sdp (data protection on from the start). Types:
 // at28c256, at28c64, at28c16, at29c040, 28f256, 28f010, 29f010, ds1630y, x2004,
 // sst29ee010, 28f001bx-b, 28f001bx-t, at29c256, x28c512, am29f040, mk48z02, ds1645y,
-// mk48z512.
+// mk48z512, at29c020.
 
 #include <array>
 #include <cstdint>

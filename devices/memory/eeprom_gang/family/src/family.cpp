@@ -145,6 +145,7 @@ std::optional<std::string_view> model_of(const TypeChoice& type) {
       {"ATMEL", "AT29C256", "at29c256"},         {"XICOR", "X28C512/C512I", "x28c512"},
       {"AMD", "29F040", "am29f040"},             {"SGS-THOMSON", "MK48Z02B/12B", "mk48z02"},
       {"DALLAS", "DS1645Y/AB", "ds1645y"},       {"SGS-THOMSON", "MK48Z512/Y", "mk48z512"},
+      {"ATMEL", "AT29C020", "at29c020"},
   };
   for (const Model& m : kModels)
     if (std::string_view(type.maker_name) == m.maker && std::string_view(type.name) == m.name) return m.model;
