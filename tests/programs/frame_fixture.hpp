@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -57,6 +58,20 @@ struct InDirectory {
   std::filesystem::path old;
 };
 
+// A bus that hands every transfer on to another.
+class Forwarding final : public platform::PortBus {
+ public:
+  explicit Forwarding(platform::PortBus& to) : to_(to) {}
+  void out(std::uint16_t port, std::uint8_t value) override { to_.out(port, value); }
+  std::uint8_t in(std::uint16_t port) override { return to_.in(port); }
+  void out_direct(std::uint16_t port, std::uint8_t value) override { to_.out_direct(port, value); }
+  bool programmer_present(std::uint16_t base) override { return to_.programmer_present(base); }
+  platform::Clock& clock() override { return to_.clock(); }
+
+ private:
+  platform::PortBus& to_;
+};
+
 // One headless run of a deliverable.
 struct ProgramRun {
   explicit ProgramRun(const std::string& deliverable, std::uint16_t base = 0x2E0)
@@ -87,7 +102,15 @@ struct ProgramRun {
     env.settings_directory = dir.path();
     env.allocator = allocator;
     env.bus = opens_own_bus ? nullptr : &trace;
-    env.open_bus = open_bus ? open_bus : shell::PortOpener(backends::open_program_port);
+    env.open_bus = [this](const platform::EnvLookup& lookup, const shell::PortRequest& request) {
+      shell::OpenedPort port = open_bus ? open_bus(lookup, request) : backends::open_program_port(lookup, request);
+      if (!port) return port;
+      own_bus = std::move(port.bus);
+      own_trace = std::make_unique<platform::TracingPortBus>(*own_bus);
+      own_base = request.base;
+      port.bus = std::make_unique<Forwarding>(*own_trace);
+      return port;
+    };
     program = std::make_unique<shell::Program>(*profile, machine, env);
     if (family)
       programs::bind(*program, family());
@@ -123,6 +146,11 @@ struct ProgramRun {
   sim::SimulatedProgrammer programmer;
   breach_check::BreachCheck breaches_fail{programmer};
   platform::TracingPortBus trace;
+  // The bus the program opened itself and its trace (null until it opens one); the
+  // program holds only a forwarder, so both outlive its run.
+  std::unique_ptr<platform::PortBus> own_bus;
+  std::unique_ptr<platform::TracingPortBus> own_trace;
+  std::uint16_t own_base = 0;
   std::unique_ptr<shell::Program> program;
   // The family the run binds instead of the deliverable's (a family given rows of the test's own).
   std::function<std::unique_ptr<programs::Family>()> family;
@@ -138,8 +166,17 @@ inline bool shows(const ProgramRun& run, int row, const std::string& text) {
 }
 
 // Every supply and switch latch off after the run (the LED tells the last result).
+// A run that opened its own simulator is judged by the last value its trace wrote to
+// each latch (a latch never written is still 0).
 inline void expect_supplies_off(const ProgramRun& run) {
-  for (int code = 0xE5; code <= 0xF5; ++code) EXPECT_EQ(run.programmer.latch(std::uint8_t(code)), 0x00) << code;
+  if (!run.own_trace) {
+    for (int code = 0xE5; code <= 0xF5; ++code) EXPECT_EQ(run.programmer.latch(std::uint8_t(code)), 0x00) << code;
+    return;
+  }
+  std::array<std::uint8_t, 256> last{};
+  for (const platform::LatchAccess& a : platform::latch_accesses(run.own_trace->transfers(), run.own_base))
+    if (a.kind == platform::LatchAccess::Kind::Write) last[a.code] = a.value;
+  for (int code = 0xE5; code <= 0xF5; ++code) EXPECT_EQ(last[std::size_t(code)], 0x00) << code;
 }
 
 // The main buffer's first `count` cells filled when the keys reach this point (the DOS
