@@ -66,7 +66,7 @@ platform::PortBusResult open_backend(const platform::EnvLookup& env, const Backe
 }  // namespace
 
 sim::SimConfig with_dac_offsets(sim::SimConfig config, const port::VoltageProfile& voltages) {
-  config.vop.base_code = voltages.vop_offset;
+  // The Vop DAC keeps the programmer's base: a program's own Vop offset moves its levels.
   config.vhh.base_code = voltages.vhh_offset;
   config.vcc.base_code = voltages.vcc_offset;
   return config;

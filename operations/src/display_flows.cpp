@@ -1,5 +1,6 @@
 // The display screens: the device, a device image or the buffer listed on the whole
 // screen, and the fuse rows in JEDEC form.
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -148,6 +149,43 @@ void device_listing(Desk& desk, const ScreenEntry& entry) {
   }
   press_any_key(screen, listing.end_text);
   if (listing.panels_after) redraw_panels(desk);
+}
+
+// The window with " Please wait. " while the adaptor and the part are checked; then the
+// zone read from the device on the whole screen, or the reason there is none.
+void windowed_listing(Desk& desk, const ScreenEntry& entry) {
+  const ListingDesc& listing = entry.listing;
+  OperationScreen screen(desk, entry.desc.window);
+  screen.open(entry.desc.title);
+  screen.put(entry.desc.window.prompt_row(), 41, " Please wait. ", kWindowAttr);
+  if (desk.device.check_pac() != 0) {
+    screen_message(screen, 0, listing.wrong_adaptor, 0, listing.end_text);
+    return;
+  }
+  const int code = desk.device.read_begin(0);
+  if (code != 0) {
+    desk.device.read_end();
+    clear_full_screen(screen);
+    if (code == device::kRefused) {
+      show_refusal(screen, 0, 0);
+    } else if (std::find(listing.module_reported.begin(), listing.module_reported.end(), code) !=
+               listing.module_reported.end()) {
+      desk.device.report_result(0, 0, code);
+    } else {
+      screen.error_text(0, 0, listing.read_error);
+      screen.errbeep();
+    }
+    screen.wait_key();
+    return;
+  }
+  clear_full_screen(screen);
+  screen.console().vid_printf("%s", listing.header.c_str());
+  screen.console().waitms(listing.pause_before_ms);
+  const Zone z = desk.zone();
+  dump_lines(screen, listing.form, z.bufstart, z.bufend, z.bufstart & ~std::uint32_t{15},
+             [&desk](std::uint32_t a) { return desk.device.read_byte(a); });
+  desk.device.read_end();
+  press_any_key(screen, listing.end_text);
 }
 
 void image_display(Desk& desk, const ScreenEntry& entry) {

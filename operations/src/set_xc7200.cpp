@@ -107,16 +107,16 @@ ScreenSet xc7200_set(bool xc73108) {
   c.failures = outcomes({on_row_22(2, " incorrect Device ", 58), module_reports(5, 5, true)});
   set.screens.push_back(std::move(compare));
 
-  // D (xc7200-epld): the device listed line by line, masked as a read is.
-  if (!xc73108) {
-    ScreenEntry display = entry(Screen::Display, Flow::DeviceListing, window("", "", {}));
-    display.listing.pause_before_ms = 1000;
-    display.listing.form.separator = "- ";
-    display.listing.form.address = "%04lX  ";
-    display.listing.code_texts = {{2, " incorrect Device "}};
-    display.listing.module_reported = {5};
-    set.screens.push_back(std::move(display));
-  }
+  // D: the device listed line by line, masked as a read is (xc73108-epld: both planes,
+  // five digits).
+  ScreenEntry display = entry(Screen::Display, Flow::WindowedListing,
+                              screen(upper_right(10, 23, 45, TitleForm::ColouredWidth), " Display buffer : ", "", {}));
+  display.listing.pause_before_ms = 800;
+  display.listing.form.separator = "- ";
+  display.listing.form.address = xc73108 ? "%05lX  " : "%04lX  ";
+  display.listing.read_error = " Device error & can't display device content ! ";
+  display.listing.module_reported = {5};
+  set.screens.push_back(std::move(display));
   return set;
 }
 

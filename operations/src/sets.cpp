@@ -88,6 +88,7 @@ void run_screen(Desk& desk, const ScreenEntry& entry) {
     case Flow::ImageDisplay: image_display(desk, entry); return;
     case Flow::Display7000E: display_7000e(desk, entry); return;
     case Flow::DeviceListing: device_listing(desk, entry); return;
+    case Flow::WindowedListing: windowed_listing(desk, entry); return;
     case Flow::PromptedListing: prompted_listing(desk, entry); return;
     case Flow::JedecDisplay: jedec_display(desk, entry); return;
     case Flow::Compare: compare_screen(desk, entry); return;

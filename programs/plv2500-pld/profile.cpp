@@ -5,7 +5,7 @@ namespace programs::plv2500_pld {
 
 shell::ProgramProfile profile() {
   shell::ProgramProfile p = atv_family::plv2500_profile();
-  shell::allocation_lines(p, {"70K bytes"}, 23);
+  shell::allocation_lines(p, {"70K bytes"}, 20);
   return p;
 }
 

@@ -5,7 +5,7 @@ namespace programs::plv5000_pld {
 
 shell::ProgramProfile profile() {
   shell::ProgramProfile p = atv_family::plv5000_profile();
-  shell::allocation_lines(p, {"40K bytes"}, 23);
+  shell::allocation_lines(p, {"40K bytes"}, 20);
   return p;
 }
 

@@ -59,4 +59,19 @@ TEST(DacScale, EveryNamedLevelIsInsideThePartsWindow) {
   }
 }
 
+// The Vop DAC's base is the programmer's (6, where code 0 leaves it), whatever offset a
+// program writes its codes with: eprom16-40pin's offset 8 puts its "12.5V" (123) at
+// 12.5 V and its "12.75V" (125) at 12.7 V, the DAC step under it; its "13.0V" and
+// "13.5V" codes (130, 135) reach 13.2 and 13.7 V.
+TEST(DacScale, Eprom16VppCodesLandOnTheStepsOfTheProgrammersDac) {
+  const auto pins = port::pin_driver_profile("eprom16-40pin");
+  ASSERT_TRUE(pins);
+  const sim::SimConfig c = backends::with_dac_offsets({}, pins->voltages);
+  const struct {
+    int code, mv;
+  } levels[] = {{50, 5200}, {123, 12500}, {125, 12700}, {130, 13200}, {135, 13700}};
+  for (const auto& l : levels)
+    EXPECT_EQ(c.vop.millivolts(std::uint8_t(l.code + pins->voltages.vop_offset)), l.mv) << l.code;
+}
+
 }  // namespace

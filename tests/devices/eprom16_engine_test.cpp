@@ -178,7 +178,7 @@ RowSetting row_setting(int maker, int type) {
 TEST(Eprom16Rows, EveryRowsLevelsAndPulsesKeepItsPartsRules) {
   struct Expected {
     const char* name;
-    std::uint16_t vpp_code, vcc_code;  // 12.5 V and 6.24 V on the simulator
+    std::uint16_t vpp_code, vcc_code;  // "12.75V" (12.7 V, the DAC step under it) and 6.24 V
     port::DelayId pulse;
     int bound, ptype;
     std::uint32_t words;
@@ -212,7 +212,7 @@ TEST(Eprom16Rows, EveryRowsLevelsAndPulsesKeepItsPartsRules) {
       EXPECT_EQ(part->strobe, e.ptype != 2) << "a PGM pin on the strobe scheme's parts only";
       const int vpp_mv = dac.vop.millivolts(std::uint8_t(e.vpp_code + offsets.vop_offset));
       const int vcc_mv = dac.vcc.millivolts(std::uint8_t(e.vcc_code + offsets.vcc_offset));
-      EXPECT_EQ(vpp_mv, 12500);
+      EXPECT_EQ(vpp_mv, 12700);
       EXPECT_EQ(vcc_mv, 6240);
       EXPECT_GE(vpp_mv, part->vpp_min_mv);
       EXPECT_LE(vpp_mv, part->vpp_max_mv);

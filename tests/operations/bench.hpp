@@ -65,6 +65,7 @@ class ScriptedModule final : public device::PortControl {
 
   int read_begin(int part) override {
     read_parts.push_back(part);
+    if (on_read_begin) on_read_begin();
     return read_begin_result;
   }
   int read_byte(std::uint32_t address) override {
@@ -96,6 +97,7 @@ class ScriptedModule final : public device::PortControl {
   };
   std::vector<Report> reports;
   int read_begin_result = 0;
+  std::function<void()> on_read_begin;
   std::function<int(std::uint32_t)> device_byte;
   std::vector<int> read_parts;
   std::vector<std::uint32_t> read_addresses;

@@ -73,6 +73,57 @@ TEST(Displays, McuListsTheDeviceFromTheZone) {
   EXPECT_TRUE(wrong.device.read_parts.empty());
 }
 
+// D of both XC7200 programs: the window while the part is checked, then the zone read
+// from the device; a wrong part, a refused step and a wrong adaptor list nothing.
+TEST(Displays, Xc7200ListsTheDeviceAfterTheWindowOrSaysWhyNot) {
+  struct Case {
+    const char* program;
+    std::uint32_t first;
+    const char* line;
+  };
+  for (const Case& c : {Case{"xc7200-epld", 0x20, "0020  20 21 22 23 24 25 26 27 - 28 29 2A 2B 2C 2D 2E 2F  !\"#$%&'()*+,-./"},
+                        Case{"xc73108-epld", 0x10040, "10040  40 41 42 43 44 45 46 47 - 48 49 4A 4B 4C 4D 4E 4F @ABCDEFGHIJKLMNO"}}) {
+    Bench b(c.program);
+    b.zone = {c.first + 5, c.first + 0x12, 0};
+    b.device.device_byte = [](std::uint32_t a) { return int(a & 0xFF); };
+    std::string title, wait;
+    b.device.on_read_begin = [&] {
+      title = b.text(10, 45, 18);
+      wait = b.text(11, 41, 14);
+    };
+    EXPECT_FALSE(b.run(Screen::Display));
+    EXPECT_EQ(title, " Display buffer : ") << c.program;
+    EXPECT_EQ(wait, " Please wait. ");
+    EXPECT_EQ(b.row_text(0, 0, 29), "Press <ESC> to stop displaying");
+    EXPECT_EQ(b.text(1, 0, int(std::string_view(c.line).size())), c.line);
+    EXPECT_EQ(b.device.read_addresses.front(), c.first);
+    EXPECT_EQ(b.device.read_addresses.size(), 32u);
+    EXPECT_EQ(b.text(3, 0, 25), "Press any key to continue");
+    EXPECT_EQ(b.device.read_ends, 1);
+  }
+
+  Bench wrong_part("xc7200-epld");
+  wrong_part.device.read_begin_result = 2;
+  EXPECT_FALSE(wrong_part.run(Screen::Display));
+  EXPECT_EQ(wrong_part.text(0, 0, 47), " Device error & can't display device content ! ");
+  EXPECT_EQ(wrong_part.attr(0, 1), 0x4F);
+  EXPECT_TRUE(wrong_part.device.read_addresses.empty());
+  EXPECT_EQ(wrong_part.device.read_ends, 1);
+
+  Bench no_table("xc73108-epld");
+  no_table.device.read_begin_result = 5;
+  EXPECT_FALSE(no_table.run(Screen::Display));
+  ASSERT_EQ(no_table.device.reports.size(), 1u);
+  EXPECT_EQ(no_table.device.reports[0].row, 0);
+  EXPECT_EQ(no_table.device.reports[0].code, 5);
+
+  Bench wrong("xc73108-epld");
+  wrong.device.pac = 1;
+  EXPECT_FALSE(wrong.run(Screen::Display));
+  EXPECT_EQ(wrong.text(0, 0, 33), "The PAC inserted is not correct !");
+  EXPECT_TRUE(wrong.device.read_parts.empty());
+}
+
 TEST(Displays, Cop87lLimitsTheListingToTheSizeReadAndRedrawsThePanels) {
   Bench b("cop87l-mcu");
   b.desk.PROGRAMMER = 2;

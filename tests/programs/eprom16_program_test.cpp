@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <random>
 
 #include "eprom_gang_family/eprom16.hpp"
 #include "gang_eprom_run.hpp"
@@ -172,6 +173,38 @@ TEST(Eprom16Program, Key4OpensTheWordWideEditorPrompt) {
   EXPECT_THROW(e.run.start(), platform::KeysExhausted);
   EXPECT_EQ(e.run.row_text(0, 0, 7), "000010  ");
   EXPECT_EQ(e.run.row_text(1, 0, 7), "        ");
+}
+
+}  // namespace
+
+namespace {
+
+// The shipped 4-Mbit part (256K words, the size of a 27C4096): a random image programmed
+// into four blank parts, the buffer cleared, read back from socket 1 and saved with the
+// save screen's proposed range gives the image again, byte for byte.
+TEST(Eprom16Program, AWholeImageRoundTripsThroughThePartAndTheSaveScreen) {
+  ProgramRun run("eprom16-40pin");
+  frame_test::InDirectory here(run.dir.path());
+  gang_eprom_test::on_simulated_parts(run, "", {});
+  std::string image(0x80000, '\0');
+  std::mt19937 random(23);
+  for (char& b : image) b = char(random() & 0xFF);
+  int loads = 0;
+  run.before_run = [&image, &loads](shell::Program& p) {
+    p.set_menu(shell::MenuAction::Load, [&image, &loads](shell::Program& q) {
+      console::Buffer& b = q.buffers().main;
+      for (std::uint32_t a = 0; a < image.size(); ++a) b.WriteToBuffer(loads == 0 ? std::uint8_t(image[a]) : 0x00, a);
+      ++loads;
+    });
+  };
+  run.keys.text("2PY\r2RY\r3image.bin\r\r\r");
+  EXPECT_THROW(run.start(), platform::KeysExhausted);
+  EXPECT_EQ(run.row_text(13, 41, 66), "Start byte address[00000]:");
+  EXPECT_NE(run.row_text(14, 41, 79).find("ss[7FFFF]:"), std::string::npos) << "the end proposed, under Saving now...";
+  const std::optional<std::string> saved = run.dir.read("image.bin");
+  ASSERT_TRUE(saved);
+  ASSERT_EQ(saved->size(), image.size());
+  EXPECT_TRUE(*saved == image);
 }
 
 }  // namespace

@@ -37,6 +37,13 @@ struct FlashRun {
     };
   }
   std::string at(int row, int column, int width) const { return run.row_text(row, column, column + width - 1); }
+  struct Text {
+    int row, column;
+    std::string text;
+  };
+  void expect_texts(const std::vector<Text>& texts) const {
+    for (const Text& t : texts) EXPECT_EQ(at(t.row, t.column, int(t.text.size())), t.text) << t.row << "," << t.column;
+  }
   void finish() { EXPECT_THROW(run.start(), platform::KeysExhausted); }
   ProgramRun run;
   sim::chips::FlashChip* part = nullptr;
@@ -120,6 +127,64 @@ TEST(Flash28f400Program, KeyThatBreaksTheEngineeringSequenceActsAtTheMainMenu) {
   f.run.keys.text("Uen");
   f.finish();
   EXPECT_EQ(f.at(17, 0, 37), "I. Read ID. code   J. Read protection");
+}
+
+// Am29F800B*, a 20-row table: E opens the full-screen list. All rows start marked; the
+// whole-device row clears them, two rows are marked again, and Y erases those two
+// blocks and nothing else.
+TEST(Flash28f400Program, FullScreenEraseErasesTheChosenBlocksOnly) {
+  FlashRun f("am29f800b+wiring=2", 0x00);
+  f.run.keys.text(select(1, 12) + "2PY\x1b" "E");
+  f.run.keys.key(keys::Up).text(" ").keys({keys::Down, keys::Down}).text(" ");
+  for (int i = 0; i < 12; ++i) f.run.keys.key(keys::Down);
+  f.run.keys.text(" Y");
+  f.finish();
+  const std::string mark(1, char(251));
+  f.expect_texts({{0, 0, std::string(24, char(205))},
+                  {0, 24, " Block data erase section "},
+                  {19, 27, " Erase operation: "},
+                  {20, 2, "Ready to erase (Y/<CR>)? "},
+                  {20, 42, mark + " : erase."},
+                  {21, 42, "  : non-erase."},
+                  {22, 42, "Press space to select erase status."},
+                  {23, 42, "Press <CR> to go to main menu."},
+                  {21, 2, "Erase now..."},
+                  {22, 2, " OK !   "},
+                  {23, 2, "Block : 19 "},
+                  // The two columns of ten: the marks as chosen, the whole-device row unmarked.
+                  {4, 12, "  (00000-03FFF)"},
+                  {5, 12, mark + " (04000-05FFF)"},
+                  {7, 48, mark + " (A0000-AFFFF)"},
+                  {13, 48, "  (00000-FFFFF)ALL"}});
+  for (std::uint32_t w : {0x2000u, 0x2FFFu, 0x50000u, 0x57FFFu}) EXPECT_EQ(f.part->cell(w), 0xFFFF) << std::hex << w;
+  for (std::uint32_t w : {0x0u, 0x1FFFu, 0x3000u, 0x4FFFFu, 0x58000u, 0x7FFFFu}) EXPECT_EQ(f.part->cell(w), 0x0000) << std::hex << w;
+  EXPECT_EQ(f.part->erases(), 2);
+  EXPECT_TRUE(f.run.programmer.led_on());
+}
+
+// S on the same type: only the marked group is protected; a wrong maker code stops the
+// erase with the ID message in the left half of the window.
+TEST(Flash28f400Program, FullScreenProtectAndItsChecks) {
+  FlashRun f("am29f800b+wiring=2");
+  f.run.keys.text(select(1, 12) + "S");
+  f.run.keys.key(keys::Up).text(" ").keys({keys::Down, keys::Down, keys::Down, keys::Down}).text(" Y");
+  f.finish();
+  f.expect_texts({{0, 24, " Block data (un)protect section "},
+                  {19, 27, " (Un)Protect operation : "},
+                  {20, 2, "Ready to (un)protect (Y/<CR>)? "},
+                  {20, 42, std::string(1, char(251)) + " : protect."},
+                  {21, 42, "  : unprotect."},
+                  {22, 42, "Press <CR> to go to main menu."},
+                  {23, 42, "Press space to select protect status."},
+                  {21, 2, "(Un)Protect now..."},
+                  {22, 2, " OK !   "}});
+  for (int sector = 0; sector < f.part->sectors(); ++sector) EXPECT_EQ(f.part->sector_protected(sector), sector == 3) << sector;
+
+  FlashRun wrong("am29f800b+wiring=2+id=20", 0x00);
+  wrong.run.keys.text(select(1, 12) + "EY");
+  wrong.finish();
+  EXPECT_EQ(wrong.at(22, 2, 15), "ID code error !");
+  EXPECT_EQ(wrong.part->erases(), 0);
 }
 
 }  // namespace

@@ -57,8 +57,8 @@ TEST(Frame, BufferLinesOfEveryProgramAtTheirRows) {
       {"psd3xx-periph", 21, "Allocation buffer size : 129K Bytes"},
       {"psd4xx-periph", 21, "Allocation buffer size : 140K Bytes"},
       {"upd75p-mcu upd78p-mcu tms320e-dsp x2212-novram", 20, "Allocation buffer size : 64K bytes"},
-      {"plv2500-pld", 23, "Allocation buffer size : 70K bytes"},
-      {"plv5000-pld", 23, "Allocation buffer size : 40K bytes"},
+      {"plv2500-pld", 20, "Allocation buffer size : 70K bytes"},
+      {"plv5000-pld", 20, "Allocation buffer size : 40K bytes"},
       {"cdp18u42-prom", 20, "Allocation buffer size : 256 bytes"},
       {"st62t-mcu 8748-mcu m34250-mcu z86e40-mcu tmp47p20x-mcu hd647180-mcu hd4074-mcu hd6475208-mcu "
        "hd4074418-mcu upd71p301-mcu",
@@ -74,10 +74,8 @@ TEST(Frame, BufferLinesOfEveryProgramAtTheirRows) {
       EXPECT_THROW(shown.start(), platform::KeysExhausted);
       const std::string size = c.size_line;
       EXPECT_EQ(shown.row_text(c.row, 0, int(size.size())), size + " ") << program;
-      // The prompt rewrites row 24 before the first key.
-      if (c.row + 1 < 24) {
-        EXPECT_EQ(shown.row_text(c.row + 1, 0, 28), "Starting address at 2000:0000") << program;
-      }
+      // Both lines clear of the prompt row.
+      EXPECT_EQ(shown.row_text(c.row + 1, 0, 28), "Starting address at 2000:0000") << program;
       for (int row = 0; row < 25; ++row) EXPECT_EQ(shown.row_text(row).find('%'), std::string::npos) << program << " row " << row;
     }
   }

@@ -40,16 +40,20 @@ TEST(Xc7200EpldProgram, MaskedStepsRefuseByTheTableBeforeThePartIsPowered) {
   EXPECT_EQ(x.run.attribute(14, 41), 0x4F);
   EXPECT_EQ(x.chip->power_ups(), 0);
 
-  // D lists nothing and names the table; the buffer editor's fixed-fuse fill says it was not made.
+  // D lists nothing and names the table (xc73108-epld too); the buffer editor's fixed-fuse
+  // fill says it was not made.
   struct Refusal {
+    const char* deliverable;
+    const char* part;
     const char* keys;
     int row;
     const char* text;
   };
-  for (const Refusal& r : {Refusal{"D", 1, "class table XC7336 not given"},
-                           Refusal{"4Q\r", 24, "Fixed fuses not set: class table XC7336 not given"}}) {
-    EpldRun d("xc7200-epld", "xc7336");
-    d.select_type("8");
+  for (const Refusal& r : {Refusal{"xc7200-epld", "xc7336", "T8\r\rD", 0, "class table XC7336 not given"},
+                           Refusal{"xc73108-epld", "xc73108", "D", 0, "class table XC73108 not given"},
+                           Refusal{"xc7200-epld", "xc7336", "T8\r\r4Q\r", 24,
+                                   "Fixed fuses not set: class table XC7336 not given"}}) {
+    EpldRun d(r.deliverable, r.part, std::string_view(r.part) == "xc73108");
     d.run.keys.text(r.keys);
     EXPECT_THROW(d.run.start(), platform::KeysExhausted);
     EXPECT_EQ(d.run.row_text(r.row, 0, int(std::string_view(r.text).size()) - 1), r.text) << r.keys;

@@ -41,8 +41,9 @@ struct BackendOptions {
   std::function<void(const std::string& message)> trace_dropped;
 };
 
-// The simulator's DAC bases set to a program's offsets, so that its level codes mean
-// the same volts as every other program's.
+// The simulator's VHH and VCC bases set to a program's offsets, so that its level codes
+// mean the same volts as every other program's; the Vop DAC keeps the programmer's base
+// (6), from which a program's other Vop offset raises or lowers every level it writes.
 sim::SimConfig with_dac_offsets(sim::SimConfig config, const port::VoltageProfile& voltages);
 
 // The backend DEVPROG_PORT names; with DEVPROG_PORT_TRACE set, wrapped in a bus that

@@ -19,6 +19,7 @@ void lsi_auto(Desk& desk, const ScreenEntry& entry);
 void image_display(Desk& desk, const ScreenEntry& entry);
 void display_7000e(Desk& desk, const ScreenEntry& entry);
 void device_listing(Desk& desk, const ScreenEntry& entry);
+void windowed_listing(Desk& desk, const ScreenEntry& entry);
 void prompted_listing(Desk& desk, const ScreenEntry& entry);
 void jedec_display(Desk& desk, const ScreenEntry& entry);
 void compare_screen(Desk& desk, const ScreenEntry& entry);

@@ -34,6 +34,7 @@ enum class Flow : std::uint8_t {
   ImageDisplay,       // the device read into an image of the buffer, then listed
   Display7000E,
   DeviceListing,      // the device listed byte by byte on the whole screen
+  WindowedListing,    // a window while the device is checked, then the listing on the whole screen
   PromptedListing,    // a prompt, then the device listed from the zone (each part in turn)
   JedecDisplay,       // the device's fuse rows in JEDEC form
   Compare,

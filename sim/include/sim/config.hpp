@@ -20,8 +20,9 @@ enum class Model : std::uint8_t {
 
 // A DAC latch value in volts: (value - base_code) x mv_per_step / codes_per_step, never
 // below 0. The level codes the programs pass are written with an offset (6, 10 and 15
-// in most programs), which is the base here, so that a code means the same volts in
-// every program. Vop counts 0.1 V a code (125 is 12.5 V), VCC 0.04 V (125 is 5.0 V), and
+// in most programs), which is the base here; the VHH and VCC bases follow a program's
+// own offsets, so that a code means the same volts in every program, the Vop base stays
+// the programmer's. Vop counts 0.1 V a code (125 is 12.5 V), VCC 0.04 V (125 is 5.0 V), and
 // VHH 12.5 V in 213 codes (213 is 12.5 V, 86 is 5.05 V, 200 is 11.74 V).
 struct DacScale {
   int base_code;

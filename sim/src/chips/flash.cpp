@@ -42,9 +42,9 @@ Sizes join(Sizes a, const Sizes& b) {
 constexpr std::uint32_t K = 1024;
 
 // Sector maps, identifier codes and supply windows from the parts' data sheets.
-const std::array<FlashType, 8>& types() {
-  static const std::array<FlashType, 8> t = [] {
-    std::array<FlashType, 8> a;
+const std::array<FlashType, 9>& types() {
+  static const std::array<FlashType, 9> t = [] {
+    std::array<FlashType, 9> a;
     // 28F400BX-B: 16 KB boot, two 8 KB parameter, 96 KB and three 128 KB main blocks;
     // identifier 89h, 4471h; Vpp 11.4-12.6 V; in the 28F400 socket (an 18-bit counter).
     a[0].name = "i28f400b";
@@ -121,6 +121,15 @@ const std::array<FlashType, 8>& types() {
     a[7].device = 0x79;
     a[7].counter_bits = 21;
     a[7].jumper_sense = true;
+    // Am29F800B (bottom boot; AMD, "Am29F800B 8 Megabit (1 M x 8-Bit/512 K x 16-Bit) CMOS
+    // 5.0 Volt-only, Boot Sector Flash Memory", publication 21504): 16, 8, 8 and 32 KB,
+    // then fifteen 64 KB sectors, any combination of them protected; 01h, 2258h in word
+    // mode; 512K words, so A18 comes only through the second wiring.
+    a[8] = a[5];
+    a[8].name = "am29f800b";
+    a[8].bytes = 1024 * K;
+    a[8].device = 0x2258;
+    a[8].sector_bytes = join({16 * K, 8 * K, 8 * K, 32 * K}, repeat(15, 64 * K));
     return a;
   }();
   return t;

@@ -112,7 +112,6 @@ std::vector<MakerEntry> build() {
 constexpr std::string_view kStatus[3][2] = {
     {"         ", "  erase  "}, {"unprotect", "  protect"}, {" unlock  ", "   lock  "}};
 constexpr std::size_t kRangeChars = 18;
-constexpr char kMarkCharacter = char(251);
 
 }  // namespace
 

@@ -31,9 +31,9 @@
 // pulse of 5 ms with OE and WE at VID instead).
 //
 // DEVPROG_SIM_CHIP names: flash:TYPE or TYPE (i28f400b, i28f008sa, pa28f008sc,
-// lh28f004sut, dd28f032sa, e28f004b, am29f400b, am29f016) with the shared faults id=HH (the
-// maker code), stuck=CELL.BIT, and the model's own flags wiring=2 (a JEDEC part on the
-// second wiring), protect=N (sector or sector group N protected from the start; may
+// lh28f004sut, dd28f032sa, e28f004b, am29f400b, am29f800b, am29f016) with the shared
+// faults id=HH (the maker code), stuck=CELL.BIT, and the model's own flags wiring=2 (a
+// JEDEC part on the second wiring), protect=N (sector or sector group N protected from the start; may
 // repeat), novpp (the Vpp line open), nojumper (the TSOP adaptor's jumper left out),
 // empty (no part in the adaptor).
 

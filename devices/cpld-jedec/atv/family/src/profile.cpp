@@ -27,8 +27,8 @@ shell::ProgramProfile atv_profile(const char* deliverable, std::vector<shell::Me
       {14, "R. Read            V. Verify"},
   };
   m.lines.insert(m.lines.end(), device_lines.begin(), device_lines.end());
-  m.lines.push_back({21, "Q. Quit"});
-  m.lines.push_back({22, kMenuRule});
+  m.lines.push_back({18, "Q. Quit"});
+  m.lines.push_back({19, kMenuRule});  // the buffer lines below it, rows 20-21
   m.keys = common_keys(keys);
   for (char k : service_keys)
     m.keys.push_back({std::uint16_t(k), MenuAction::DeviceCommand, [](const MenuState& st) { return st.service_flag; }});

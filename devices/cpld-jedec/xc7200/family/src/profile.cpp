@@ -11,7 +11,7 @@ shell::ProgramProfile xc7200_profile(xc7200::Program program) {
   m.lines = file_command_lines(4, "2. Load PRG file to buffer");
   m.lines.insert(m.lines.end(), {
                                     {10, "T. Type select"},
-                                    {11, xc7200 ? "B. Blank check     D. Display" : "B. Blank check"},
+                                    {11, "B. Blank check     D. Display"},
                                     {12, "P. Program         A. Auto(B&P&V&S)"},
                                     {13, "R. Read            V. Verify"},
                                     {14, "C. Compare & display error"},
@@ -19,8 +19,8 @@ shell::ProgramProfile xc7200_profile(xc7200::Program program) {
                                     {17, "Q. Quit"},
                                     {18, kMenuRule},
                                 });
-  m.keys = common_keys(xc7200 ? "1234567TBDPARVCSQ" : "1234567TBPARVCSQ");
-  m.redraw_after = xc7200 ? "12467CTD" : "12467CT";
+  m.keys = common_keys("1234567TBDPARVCSQ");
+  m.redraw_after = "12467CTD";
   m.echo = EchoRule::AllButCrLf;
   m.prompt_form = PromptForm::RewriteRow;
   m.ledoff_before_key = true;

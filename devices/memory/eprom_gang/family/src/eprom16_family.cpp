@@ -10,6 +10,7 @@
 #include "eprom_gang_family/eprom16.hpp"
 #include "eprom_gang_family/menu_frame.hpp"
 #include "gang_family.hpp"
+#include "shell/save_menu.hpp"
 #include "sim/chips/eprom16_gang.hpp"
 
 namespace eprom_gang_family {
@@ -270,6 +271,16 @@ class Eprom16Family final : public GangFamily<Feedstat16, Eprom16Makers, Menus16
     return gang_menu_screens<Menus16>(
         "four-socket EPROM", run_menus(),
         {prog_manu, read_manu, auto_manu, verify_manu, blank_manu, compare_manu, dspmas_manu, nullptr});
+  }
+
+  // The save screen asks byte addresses: the word zone proposes its bytes.
+  void bind_own_screens(shell::Program& program) override {
+    shell::SaveBinding save;
+    save.proposed = [](shell::Program& p) {
+      const shell::ZoneGlobals& z = p.zones();
+      return console::SaveRange{2 * z.bufstart, 2 * z.bufend + 1};
+    };
+    shell::install_save_menu(program, save);
   }
 
  private:

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "flash_family/menu_kit.hpp"
@@ -196,6 +197,25 @@ struct BlockList {
   int rows;
 };
 
+// A key of a block list: the cursor keys move the current row round the list, space
+// toggles its mark (on the whole-device row it clears every row when that row was
+// marked, else marks every row). Y ends the choice with Y, CR, LF and ESC with 0.
+std::optional<std::uint16_t> list_key(std::uint16_t key, std::span<std::uint8_t> marks, int rows, int& current) {
+  if (key == kCursorUp) current = current == 0 ? rows - 1 : current - 1;
+  if (key == kCursorDown) current = current + 1 == rows ? 0 : current + 1;
+  if (key == ' ') {
+    if (current == rows - 1) {
+      const std::uint8_t to = marks[std::size_t(current)] == 1 ? 0 : 1;
+      std::fill(marks.begin(), marks.begin() + rows, to);
+    } else {
+      marks[std::size_t(current)] ^= 1;
+    }
+  }
+  if (key == 'Y' || key == 'y') return 'Y';
+  if (key == 0x0D || key == 0x0A || key == 0x1B) return 0;
+  return std::nullopt;
+}
+
 // The block list of a window menu: the labels from row 12, the current row marked;
 // space toggles (the whole-device row sets or clears every row). Returns the key that
 // ended the choice: Y, or 0 for CR, LF and ESC.
@@ -212,19 +232,8 @@ std::uint16_t choose_blocks(OperationScreen& screen, flash::FlashState& s, std::
       const std::string& label = s.labels[std::size_t(row)];
       operations::put_text(c, 12 + i, kFirstColumn, label, row == current ? operations::Attr{kMarked, 0x70} : kFinished);
     }
-    const std::uint16_t key = c.read_key();  // the BIOS word: the cursor keys come as their scan code x 256
-    if (key == kCursorUp) current = current == 0 ? rows - 1 : current - 1;
-    if (key == kCursorDown) current = current + 1 == rows ? 0 : current + 1;
-    if (key == ' ') {
-      if (current == rows - 1) {
-        const std::uint8_t to = marks[std::size_t(current)] == 1 ? 0 : 1;
-        std::fill(marks.begin(), marks.begin() + rows, to);
-      } else {
-        marks[std::size_t(current)] ^= 1;
-      }
-    }
-    if (key == 'Y' || key == 'y') return 'Y';
-    if (key == 0x0D || key == 0x0A || key == 0x1B) return 0;
+    // The BIOS word: the cursor keys come as their scan code x 256.
+    if (const std::optional<std::uint16_t> end = list_key(c.read_key(), marks, rows, current)) return *end;
   }
 }
 
@@ -258,9 +267,104 @@ void block_menu(Desk& desk, FlashMenus& m, const char* title, const char* prompt
   screen.close();
 }
 
+// --- the full-screen lists of the 20-row tables ------------------------------------------
+
+// The labels in two columns of ten above the operation window, which takes rows 19-24
+// with the prompt, the running text and the result in its left half (from column 2)
+// and the legend in its right half (column 42).
+inline constexpr int kListRow = 4, kListColumns[2] = {12, 48}, kPerColumn = 10;
+inline constexpr int kWindowTop = 19, kPromptRow = 20, kRunRow = 21, kLeftColumn = 2, kLegendColumn = 42;
+
+struct FullScreenList {
+  const char* section;                // on the top rule
+  const char* operation;              // the window's title
+  const char* prompt;
+  std::array<std::string, 4> legend;  // rows 20-23
+};
+
+void draw_labels(console::Console& c, flash::FlashState& s, int rows, int current) {
+  for (int i = 0; i < rows; ++i) {
+    const int column = kListColumns[i / kPerColumn];
+    operations::put_text(c, kListRow + i % kPerColumn, column, s.labels[std::size_t(i)],
+                         i == current ? operations::Attr{kMarked, 0x70} : kFinished);
+  }
+}
+
+// select_blocks: the keys of list_key, the rows in order down the first column and on
+// down the second.
+std::uint16_t select_blocks(console::Console& c, flash::FlashState& s, std::span<std::uint8_t> marks, int rows,
+                            flash::LabelForm form, int& current) {
+  for (;;) {
+    flash::derive_whole_mark(marks, rows);
+    flash::write_labels(s, form);
+    draw_labels(c, s, rows, current);
+    if (const std::optional<std::uint16_t> end = list_key(c.read_key(), marks, rows, current)) return *end;
+  }
+}
+
+// The whole screen: a double rule on row 0 with the section's name at column 24, the
+// labels, the operation window. The main menu redraws the screen after it.
+void full_screen_menu(Desk& desk, FlashMenus& m, flash::FlashState& st, const FullScreenList& list, flash::LabelForm form,
+                      const std::function<void(Run&)>& start) {
+  console::Console& c = desk.console;
+  c.clscrn(0, 0, 24, 79);
+  c.put_color(0, 0, 24, 79, operations::kWindowAttr.colour);
+  operations::put_text(c, 0, 0, std::string(80, char(205)), kFinished);
+  operations::put_text(c, 0, 24, list.section, kFinished);
+  OperationScreen screen(desk, operations::WindowDesc{kWindowTop, 24, 0, 79, 27});
+  screen.open(list.operation);
+  for (int i = 0; i < 4; ++i) screen.put(kPromptRow + i, kLegendColumn, list.legend[std::size_t(i)], kFinished);
+  auto& marks = form == flash::LabelForm::Erase ? st.erase_marks : st.protect_marks;
+  const int rows = std::min(st.block_count(), int(marks.size()));
+  int current = 0;
+  for (;;) {
+    screen.put(kPromptRow, kLeftColumn, list.prompt, kFinished);
+    if (select_blocks(c, st, marks, rows, form, current) == 0) break;
+    c.clscrn(kRunRow, 1, 23, kLegendColumn - 2);
+    Run run{m, screen, st, kLeftColumn};
+    start(run);
+  }
+  screen.ledoff();
+  c.clscrn(0, 0, 24, 79);
+  c.put_color(0, 0, 24, 79, operations::kClosedAttr);
+}
+
+std::string marked(const char* text) { return std::string(1, flash::kMarkCharacter) + text; }
+
+void block_erase_manu(Desk& desk, FlashMenus& m, flash::FlashState& st) {
+  const FullScreenList list{" Block data erase section ", " Erase operation: ", "Ready to erase (Y/<CR>)? ",
+                            {marked(" : erase."), "  : non-erase.", "Press space to select erase status.",
+                             "Press <CR> to go to main menu."}};
+  full_screen_menu(desk, m, st, list, flash::LabelForm::Erase, [](Run& run) {
+    if (!run.ready(kRunRow, "Erase now...", true)) return;
+    const int r = run.m.engine.eraseop(false);
+    run.done(kRunRow, "Erase now...");
+    if (run.refused(r, kRunRow + 1)) return;
+    if (r != 0) return run.fail(kRunRow + 1, formatted(" ERASE ERROR at %06lX !", run.m.engine.fail_address()));
+    run.screen.put(kRunRow + 1, kLeftColumn, " OK !   ", kFinished);
+    run.ok();
+  });
+}
+
+void block_protect_manu(Desk& desk, FlashMenus& m, flash::FlashState& st) {
+  const FullScreenList list{" Block data (un)protect section ", " (Un)Protect operation : ", "Ready to (un)protect (Y/<CR>)? ",
+                            {marked(" : protect."), "  : unprotect.", "Press <CR> to go to main menu.",
+                             "Press space to select protect status."}};
+  full_screen_menu(desk, m, st, list, flash::LabelForm::Protect, [](Run& run) {
+    if (!run.ready(kRunRow, "(Un)Protect now...", false)) return;
+    const int r = run.m.command_sets->protectop('P');
+    run.done(kRunRow, "(Un)Protect now...");
+    if (run.refused(r, kRunRow + 1)) return;
+    if (r != 0) return run.fail(kRunRow + 1, "Error ! ");
+    run.screen.put(kRunRow + 1, kLeftColumn, " OK !   ", kFinished);
+    run.ok();
+  });
+}
+
 }  // namespace
 
 void erase_manu(Desk& desk, FlashMenus& m) {
+  if (flash::FlashState* st = m.state(); st && st->many_blocks) return block_erase_manu(desk, m, *st);
   block_menu(desk, m, "  EEPROM Erase:", "Ready to Erase (Y/<CR>)? ", "press space to select erase status",
              flash::LabelForm::Erase, [](Run& run) {
                if (!run.ready(11, "Erase now... ", true)) return;
@@ -288,6 +392,7 @@ void protect_manu(Desk& desk, FlashMenus& m) {
     screen.close();
     return;
   }
+  if (flash::FlashState* many = m.state(); many && many->many_blocks) return block_protect_manu(desk, m, *many);
   block_menu(desk, m, "  DATA PROTECTION :  ", "Ready to protect/unprotect (Y/<CR>)? ",
              "press space to select protect status", flash::LabelForm::Protect, [](Run& run) {
                if (!run.ready(11, "Protect/unprotect now...  ", false)) return;

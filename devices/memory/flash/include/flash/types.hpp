@@ -102,6 +102,9 @@ const FlashTypeEntry* type_row(int maker, int type);
 // outside the tables or a Vpp index without a level. lock_marks carry over from `last`.
 std::optional<FlashState> flash_type_setup(int maker, int type, const FlashState* last, std::string& why);
 
+// The mark of a marked row in the labels of the 20-row tables (a space when unmarked).
+inline constexpr char kMarkCharacter = char(251);
+
 // Every label's status field rewritten from the marks (the block menus' forms).
 enum class LabelForm : std::uint8_t { Erase, Protect, Lock };
 void write_labels(FlashState& s, LabelForm form);

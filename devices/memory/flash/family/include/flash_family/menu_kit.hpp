@@ -46,10 +46,11 @@ struct Run {
   FlashMenus& m;
   OperationScreen& screen;
   flash::FlashState& s;
+  int column = kFirstColumn;  // of the running texts and results
 
   console::Console& console() { return screen.console(); }
   void fail(int row, const std::string& text) {
-    screen.put(row, kFirstColumn, text, kFailed);
+    screen.put(row, column, text, kFailed);
     screen.errbeep();
   }
   bool refused(int r, int row = kStatusRow + 1) {
@@ -63,7 +64,7 @@ struct Run {
       fail(row, operations::kWrongAdaptor);
       return false;
     }
-    screen.running(row, kFirstColumn, StepText{running});
+    screen.running(row, column, StepText{running});
     int c = m.engine.checks(false);
     const char* error = "ID code error !";
     if (c == 0 && jumper && s.type.package == flash::kTsop40) {
@@ -71,11 +72,11 @@ struct Run {
       error = "Jumper error !";
     }
     if (c == 0) return true;
-    screen.put(row, kFirstColumn, running, kFinished);
+    screen.put(row, column, running, kFinished);
     if (!refused(c, row + 1)) fail(row + 1, error);
     return false;
   }
-  void done(int row, const std::string& running) { screen.put(row, kFirstColumn, running, kFinished); }
+  void done(int row, const std::string& running) { screen.put(row, column, running, kFinished); }
   void ok() {
     m.program.port()->pins.ledon();
     screen.bel();
