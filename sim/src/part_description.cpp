@@ -153,6 +153,18 @@ std::optional<SingleSocket> single_socket(std::string_view description) {
   return s;
 }
 
+std::unique_ptr<ChipModel> described_model(const ChipFactory& factory, std::string_view description,
+                                           std::string& error) {
+  if (std::unique_ptr<ChipModel> made = factory(description, error)) return made;
+  constexpr std::string_view kEmpty = ":-";
+  if (!description.ends_with(kEmpty)) return nullptr;
+  const std::string_view model = description.substr(0, description.size() - kEmpty.size());
+  std::string unused;
+  if (model.empty() || model.find_first_of(":,+") != std::string_view::npos || !factory(model, unused)) return nullptr;
+  error.clear();
+  return std::make_unique<EmptySocket>();
+}
+
 std::string grammar_error(std::string_view description) {
   std::string error;
   if (description.empty() || parse_model_description(with_blank_kind(description), error)) return {};

@@ -15,11 +15,14 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include "sim/chip_model.hpp"
 
 namespace sim {
 
@@ -73,6 +76,11 @@ struct SingleSocket {
   std::optional<PartDescription> part;  // nothing: the catalog's part as it is
 };
 std::optional<SingleSocket> single_socket(std::string_view description);
+
+// The part `factory` makes of the description; "MODEL:-" that it does not make itself
+// (one position, empty) is an empty socket when it makes MODEL: every model takes it.
+std::unique_ptr<ChipModel> described_model(const ChipFactory& factory, std::string_view description,
+                                           std::string& error);
 
 // Why a description does not follow the grammar (the word and what was expected; a
 // "MODEL+FLAGS" taken as "MODEL:blank+FLAGS"), empty when it does.
