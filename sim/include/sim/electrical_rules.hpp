@@ -59,6 +59,12 @@ struct PinRule {
   int programming_mv = 0;  // from this level on, a programming level; 0: the pin takes none
 };
 
+// A programming pin fed from one of the programmer's supplies (Vop or VHH): that supply
+// switched onto it is a programming level at any level it stands at (a part whose
+// programming pin takes the supply's idle level only once powered). The checker is
+// handed the level of that supply on the pin (Socket::voltage), 0 while it is off.
+inline PinRule programming_supply_rule(const char* pin, int max_mv) { return {pin, max_mv, 1}; }
+
 struct PowerOrder {
   std::uint64_t settle_ns = 0;  // the supply in its window this long before a programming level
   std::uint64_t clear_ns = 0;   // every programming level gone this long before the supply leaves

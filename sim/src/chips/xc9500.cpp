@@ -77,7 +77,7 @@ std::vector<std::uint32_t> xc9500_write_protect_addresses(Xc9500Kind kind) {
 PartRules xc9500_rules() {
   PartRules r;
   r.supply = {"VCC", 4500, 5500, 7000};
-  r.pins = {{"Vop", 13000, 10000}, {"logic", 7000, 0}};
+  r.pins = {{"Vop", 13000, 10000}, {"logic", 7000, 0}, programming_supply_rule("Vop supply", 13000)};
   r.order = {10 * kMs, 5 * kMs};
   return r;
 }
@@ -144,12 +144,14 @@ void Xc9500Chip::latch_changed(Socket& socket, std::uint8_t) {
   std::vector<int> logic = pins_.bus.address;
   logic.insert(logic.end(), pins_.bus.data.begin(), pins_.bus.data.end());
   logic.insert(logic.end(), {17, 18, 19, 21, pins_.strobe, pins_.program, pins_.read, pins_.control});
-  const int vop = socket.level_mv(pins_.vop);
-  const int levels[] = {vop, highest_mv(socket, logic)};
+  const int vop = socket.level_mv(pins_.vop), vop_supply = socket.voltage(pins_.vop).vop_mv;
+  const int levels[] = {vop, highest_mv(socket, logic), vop_supply};
   rules_.check(now, supply, levels);
   for (; forwarded_ < rules_.breaches().size(); ++forwarded_) {
     Breach b = rules_.breaches()[forwarded_];
-    const int pin = b.pin == std::string("Vop") ? pins_.vop : b.pin == std::string("VCC") ? pins_.supply[0] : 0;
+    const int pin = b.pin == std::string("Vop") || b.pin == std::string("Vop supply") ? pins_.vop
+                    : b.pin == std::string("VCC")                                   ? pins_.supply[0]
+                                                                                    : 0;
     if (pin) b.pin += " (socket pin " + std::to_string(pin) + ")";
     socket.record(std::move(b));
   }
