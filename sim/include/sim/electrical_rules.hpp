@@ -76,6 +76,16 @@ struct PulseRule {
   int min_mv = 0, max_mv = 0;  // the level on the pulse's pin while it lasts
 };
 
+// The pulse of an operation whose width the part's algorithm prescribes: at least what
+// the part needs, at most four times the prescribed width (or the need, when longer)
+// with the port transfers that bound it, so a pulse ten times too long is a breach.
+inline constexpr std::uint64_t kPulseFactor = 4, kPulseEdgesNs = 20'000;
+inline PulseRule prescribed_pulse(const char* operation, std::uint64_t need_ns, std::uint64_t prescribed_ns,
+                                  int min_mv = 0, int max_mv = 0) {
+  const std::uint64_t longest = need_ns > prescribed_ns ? need_ns : prescribed_ns;
+  return {operation, need_ns, kPulseFactor * longest + kPulseEdgesNs, min_mv, max_mv};
+}
+
 struct PartRules {
   SupplyRule supply;
   std::vector<PinRule> pins;

@@ -12,9 +12,12 @@ constexpr std::uint32_t kReadMode = 0x14, kEraseMode = 0x15;
 constexpr int kVopPin = 0, kLogicPins = 1;
 constexpr std::uint64_t kMs = 1'000'000;
 
-PulseRule pulse_rule(const char* operation, std::uint64_t need_ns, int level_mv) {
-  return {operation, need_ns, 4 * need_ns + kMs, level_mv - kXc9500PulseToleranceMv,
-          level_mv + kXc9500PulseToleranceMv};
+// The driver's program pulse is 0.1 ms, its erase pulse 150 ms.
+constexpr std::uint64_t kProgramPrescribedNs = 100'000, kErasePrescribedNs = 150 * kMs;
+
+PulseRule pulse_rule(const char* operation, std::uint64_t need_ns, std::uint64_t prescribed_ns, int level_mv) {
+  return prescribed_pulse(operation, need_ns, prescribed_ns, level_mv - kXc9500PulseToleranceMv,
+                          level_mv + kXc9500PulseToleranceMv);
 }
 
 std::vector<int> pin_range(int first, int count) {
@@ -192,8 +195,8 @@ void Xc9500Chip::end_pulse(std::uint64_t now_ns) {
   pulse_.reset();
   const std::uint64_t width = now_ns - p.start_ns;
   if (p.mode == kEraseMode) {
-    if (!rules_.pulse(now_ns, pulse_rule("erase", kXc9500EraseNs, kXc9500EraseMv), kVopPin, width, p.min_mv, p.max_mv))
-      return;
+    const PulseRule erase = pulse_rule("erase", kXc9500EraseNs, kErasePrescribedNs, kXc9500EraseMv);
+    if (!rules_.pulse(now_ns, erase, kVopPin, width, p.min_mv, p.max_mv)) return;
     ++erase_pulses_;
     pulse_ns_ += width;
     if (write_protected() || part_.erase_never_completes) return;
@@ -203,8 +206,8 @@ void Xc9500Chip::end_pulse(std::uint64_t now_ns) {
   }
   if (p.mode != kReadMode) return;
   const std::uint64_t need = part_.pulse_ms ? std::uint64_t(*part_.pulse_ms) * kMs : kXc9500ProgramNs;
-  if (!rules_.pulse(now_ns, pulse_rule("programming", need, kXc9500ProgramMv), kVopPin, width, p.min_mv, p.max_mv))
-    return;
+  const PulseRule program = pulse_rule("programming", need, kProgramPrescribedNs, kXc9500ProgramMv);
+  if (!rules_.pulse(now_ns, program, kVopPin, width, p.min_mv, p.max_mv)) return;
   ++program_pulses_;
   pulse_ns_ += width;
   if (!write_protected()) cells_.pulse(p.address, p.data);

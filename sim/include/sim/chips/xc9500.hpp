@@ -51,8 +51,9 @@ std::vector<std::uint32_t> xc9500_write_protect_addresses(Xc9500Kind kind);
 // The levels the part takes: supply 4.5-5.5 V (at most 7.0 V); Vop at most 13.0 V and a
 // programming level from 10.0 V, as is the Vop supply switched onto its pin at any level:
 // both 10 ms after the supply and gone 5 ms before it goes;
-// program pulses 0.1 ms (or the part's need) to 4 x + 1 ms at 10.5-11.5 V, erase pulses
-// 100 ms to 4 x + 1 ms at 11.5-12.5 V; every other pin at most 7.0 V.
+// program pulses 0.1 ms (or the part's need) to four times the driver's 0.1 ms at
+// 10.5-11.5 V, erase pulses 100 ms to four times its 150 ms at 11.5-12.5 V; every
+// other pin at most 7.0 V.
 inline constexpr int kXc9500ProgramMv = 11000, kXc9500EraseMv = 12000, kXc9500PulseToleranceMv = 500;
 inline constexpr std::uint64_t kXc9500ProgramNs = 100'000, kXc9500EraseNs = 100'000'000;
 sim::PartRules xc9500_rules();
