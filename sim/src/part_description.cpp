@@ -21,8 +21,6 @@ std::optional<long> parse_number(std::string_view text, int radix) {
   return value;
 }
 
-namespace {
-
 std::optional<Cell> parse_cell(std::string_view text) {
   const std::vector<std::string_view> at = split(text, '.');
   if (at.size() != 2) return std::nullopt;
@@ -31,6 +29,8 @@ std::optional<Cell> parse_cell(std::string_view text) {
   if (!row || !bit || *row < 0 || *bit < 0) return std::nullopt;
   return Cell{int(*row), int(*bit)};
 }
+
+namespace {
 
 // A fault of the shared vocabulary; false for a flag that is the model's own; nothing,
 // with `expected` saying what its value should be, for a value that does not fit.

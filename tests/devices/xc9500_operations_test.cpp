@@ -108,6 +108,20 @@ TEST(Xc9500Operations, AWrongPartIsRefusedBeforeAnyProgrammingPulse) {
   }
 }
 
+// A cell erased only to the margin reads 1 at the read and verify levels and 0 at the
+// blank check's low levels: the blank check finds it, a read does not.
+TEST(Xc9500Operations, TheBlankCheckReadsAMarginalCellAtItsLowLevels) {
+  Xc9500Rig rig(kXc9572, "xc9572:blank+margin=4096.2");
+  EXPECT_EQ(rig.driver.blankop(rig.images()), 1);
+  EXPECT_EQ(rig.driver.resultadr, 4096u);
+  EXPECT_EQ(rig.driver.readop(rig.images(), 0), 0);
+  EXPECT_EQ(rig.image[4096], 0xFF);
+  rig.random_image(9);
+  rig.image[4096] |= 0x04;
+  EXPECT_EQ(rig.driver.progop(rig.images()), 0) << "the verify reads it erased";
+  rig.expect_powered_down();
+}
+
 TEST(Xc9500Operations, EraseTakesAProgrammedPartBlank) {
   Xc9500Rig rig(kXc95108, "xc95108:programmed");
   EXPECT_EQ(rig.driver.blankop(rig.images()), 1);

@@ -58,6 +58,9 @@ std::optional<long> parse_number(std::string_view text, int radix);
 
 std::vector<std::string_view> split(std::string_view text, char separator);
 
+// "ROW.BIT" (ROW decimal, or hex after 0x) as a cell; nothing for anything else.
+std::optional<Cell> parse_cell(std::string_view text);
+
 // The part of a single-socket description of `model` (the text may leave "model:" out);
 // nothing for another model, an empty socket or several.
 std::optional<PartDescription> single_part(std::string_view description, std::string_view model);

@@ -58,7 +58,9 @@ constexpr std::array<int, 4> kNsAttempts{2, 3, 4, 5};
 constexpr std::array<std::uint64_t, 4> kNsAttemptNs{1'000'000, 1'300'000, 1'600'000, 1'900'000};
 // TICPAL pins.
 constexpr int kTicSense = 11, kTicBlow = 21, kTicVhh = 30, kTicFirstData = 22;
-constexpr int kTicWeakMv = 6000;
+// A weak link senses blown from this VHH on: at the base level (code 84, 4.93 V), not at
+// verify pass 2's margin level (code 75, 4.40 V).
+constexpr int kTicWeakMv = 4650;
 constexpr int kTicSecurityLine = 20;
 constexpr std::uint64_t kTicSecurityMinNs = 50'000'000, kTicSecurityMaxNs = 100'000'000;
 // The algorithm's blow pulse of 1.0 ms; the extra pulse after a link that blew on pulse

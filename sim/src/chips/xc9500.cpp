@@ -134,10 +134,14 @@ bool Xc9500Chip::is_protect_or_id(std::uint32_t address) const {
          std::find(ids.begin(), ids.end(), address) != ids.end();
 }
 
-std::uint8_t Xc9500Chip::shown(std::uint32_t address) const {
+std::uint8_t Xc9500Chip::shown(std::uint32_t address, int vop_mv) const {
   if (address >= cells_.geometry().words) return 0xFF;
   if (read_protected() && !is_protect_or_id(address)) return 0x00;
-  return std::uint8_t(cells_.read(address));
+  std::uint8_t byte = std::uint8_t(cells_.read(address));
+  if (vop_mv < kXc9500MarginMv)
+    for (Cell c : part_.marginal)
+      if (std::uint32_t(c.row) == address) byte = std::uint8_t(byte & ~(1u << c.bit));
+  return byte;
 }
 
 void Xc9500Chip::latch_changed(Socket& socket, std::uint8_t) {
@@ -185,7 +189,8 @@ void Xc9500Chip::latch_changed(Socket& socket, std::uint8_t) {
   else if (!program_ && program) end_pulse(now);
   program_ = program;
 
-  if (enabled && read_line_low && *mode_ == kReadMode) drive_data(socket, pins_.bus, shown(bus.address));
+  if (enabled && read_line_low && *mode_ == kReadMode)
+    drive_data(socket, pins_.bus, shown(bus.address, vop_supply));
   else release_data(socket, pins_.bus);
 }
 
@@ -248,13 +253,15 @@ std::unique_ptr<Xc9500Chip> make_xc9500(std::string_view description, std::strin
   for (const auto& [key, value] : p.flags) {
     if (key == "wprot" && value.empty()) part.write_protected = true;
     else if (key == "noerase" && value.empty()) part.erase_never_completes = true;
+    else if (const std::optional<Cell> cell = key == "margin" ? parse_cell(value) : std::nullopt)
+      part.marginal.push_back(*cell);
     else {
       error = "unknown flag " + key;
       return nullptr;
     }
   }
   const std::uint32_t size = xc9500_image_size(part.kind);
-  for (const auto* cells : {&part.stuck, &part.slow})
+  for (const auto* cells : {&part.stuck, &part.slow, &part.marginal})
     for (Cell c : *cells)
       if (std::uint32_t(c.row) >= size || c.bit > 7) {
         error = "no cell " + std::to_string(c.row) + "." + std::to_string(c.bit);

@@ -22,7 +22,7 @@
 //   driven (0.9 ms to four times the algorithm's pulse: 1.0 ms, or after a link that
 //   blew on pulse a + 1 the extra pulse of 1.0 ms + 3a x 1.9 ms); Vop on pin 11 senses:
 //   the data pins of the blown links of the addressed line and term are pulled low. A sensed link is read at the VHH level on
-//   pin 30 (a weak link reads blown only from 6.0 V). Vop on pins 21 and 11 together
+//   pin 30 (a weak link reads blown only from 4.65 V). Vop on pins 21 and 11 together
 //   for 50-100 ms with input line 20 addressed blows the security link.
 //
 // A secured part senses every link blown. DEVPROG_SIM_CHIP names: the model name,
