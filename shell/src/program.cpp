@@ -6,6 +6,7 @@
 #include "device/port_control.hpp"
 #include "shell/buffer_plan.hpp"
 #include "shell/settings_layout.hpp"
+#include "sim/part_description.hpp"
 
 namespace shell {
 namespace {
@@ -255,7 +256,10 @@ void Program::open_port() {
     request.base = default_base_.value_or(io_.ioadr());
     request.chip_factory = [this](std::string_view description, std::string& error) -> std::unique_ptr<sim::ChipModel> {
       plugged_type_.emplace(selection_.mfgno, selection_.typno);
-      return family_ ? family_->described_part(selection_, description, error) : nullptr;
+      if (!family_) return nullptr;
+      return sim::described_model(
+          [this](std::string_view d, std::string& why) { return family_->described_part(selection_, d, why); },
+          description, error);
     };
     request.notice = [this](const std::string& message) { exit_notes_ += message + "\n"; };
     if (!environment_.open_bus) refuse("no programmer port");

@@ -21,8 +21,6 @@ std::optional<long> parse_number(std::string_view text, int radix) {
   return value;
 }
 
-namespace {
-
 std::optional<Cell> parse_cell(std::string_view text) {
   const std::vector<std::string_view> at = split(text, '.');
   if (at.size() != 2) return std::nullopt;
@@ -31,6 +29,8 @@ std::optional<Cell> parse_cell(std::string_view text) {
   if (!row || !bit || *row < 0 || *bit < 0) return std::nullopt;
   return Cell{int(*row), int(*bit)};
 }
+
+namespace {
 
 // A fault of the shared vocabulary; false for a flag that is the model's own; nothing,
 // with `expected` saying what its value should be, for a value that does not fit.
@@ -151,6 +151,18 @@ std::optional<SingleSocket> single_socket(std::string_view description) {
     s.part = d->sockets[0];
   }
   return s;
+}
+
+std::unique_ptr<ChipModel> described_model(const ChipFactory& factory, std::string_view description,
+                                           std::string& error) {
+  if (std::unique_ptr<ChipModel> made = factory(description, error)) return made;
+  constexpr std::string_view kEmpty = ":-";
+  if (!description.ends_with(kEmpty)) return nullptr;
+  const std::string_view model = description.substr(0, description.size() - kEmpty.size());
+  std::string unused;
+  if (model.empty() || model.find_first_of(":,+") != std::string_view::npos || !factory(model, unused)) return nullptr;
+  error.clear();
+  return std::make_unique<EmptySocket>();
 }
 
 std::string grammar_error(std::string_view description) {

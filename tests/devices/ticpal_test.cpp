@@ -63,6 +63,11 @@ TEST(Ticpal, WeakLinkPassesVerifyPass1AndFailsPass2) {
   EXPECT_EQ(r.links.verifyop(2), 1);
   EXPECT_EQ(r.links.err_term, 9);
   EXPECT_EQ(r.links.err_line, 12);
+  // Blown at the base level (VHH 84), intact at pass 2's margin level (VHH 75).
+  r.links.readop(0);
+  EXPECT_EQ(r.work.ReadBuffer(300), '1');
+  r.links.readop(2);
+  EXPECT_EQ(r.work.ReadBuffer(300), '0');
 }
 
 TEST(Ticpal, HalfBlownMapRoundTrips) {

@@ -33,6 +33,46 @@ TEST(Xc9500Operations, ProgramVerifiesAfterOnePassAndReadsBackTheImage) {
   }
 }
 
+// The Vop supply switched onto its pin counts as a programming level at its idle level
+// too: on only 10 ms after the supply is up, off 5 ms before the supply goes.
+TEST(Xc9500Operations, TheVopSupplyOutsideThePowerOrderIsABreach) {
+  constexpr std::uint8_t kVopBit = 0x20, kSupplyBits = 0xC0;  // XC9572 class: pin 30, pins 31-32
+  enum Step { VopOn, VopOff, VccOn, VccOff, Wait1, Wait20 };
+  struct Case {
+    std::vector<Step> steps;
+    std::vector<sim::Rule> rules;
+  };
+  const Case cases[] = {
+      {{VopOn, Wait20, VccOn}, {sim::Rule::ProgrammingWithoutSupply}},
+      {{VccOn, Wait1, VopOn}, {sim::Rule::ProgrammingBeforeSettled}},
+      {{VccOn, Wait20, VopOn, Wait20, VccOff}, {sim::Rule::SupplyFellUnderProgramming}},
+      {{VccOn, Wait20, VopOn, Wait20, VopOff, Wait1, VccOff}, {sim::Rule::SupplyFellUnderProgramming}},
+      {{VccOn, Wait20, VopOn, Wait20, VopOff, Wait20, VccOff}, {}},
+  };
+  for (const Case& c : cases) {
+    Xc9500Rig rig(kXc9572, sim::chips::blank_xc9500(sim::chips::Xc9500Kind::Xc9572));
+    port::Port& p = *rig.port;
+    p.pins.setvop(52);
+    p.pins.setvhh(87);
+    p.pins.setvcc(82);
+    for (Step s : c.steps) {
+      switch (s) {
+        case VopOn: p.io.set_latch_bits(0xEB, kVopBit), p.io.set_latch_bits(0xE3, kVopBit); break;
+        case VopOff: p.io.clear_latch_bits(0xEB, kVopBit); break;
+        case VccOn: p.io.set_latch_bits(0xE3, kSupplyBits), p.io.set_latch_bits(0xF3, kSupplyBits); break;
+        case VccOff: p.io.clear_latch_bits(0xF3, kSupplyBits); break;
+        case Wait1: p.delays.waitms(1); break;
+        case Wait20: p.delays.waitms(20); break;
+      }
+    }
+    const std::vector<sim::Breach> taken = rig.programmer.breaches().take();
+    std::vector<sim::Rule> rules;
+    for (const sim::Breach& b : taken) rules.push_back(b.rule);
+    EXPECT_EQ(rules, c.rules) << rig.programmer.breaches().report();
+    for (const sim::Breach& b : taken) EXPECT_EQ(b.pin, b.rule == sim::Rule::SupplyFellUnderProgramming ? "VCC (socket pin 31)" : "Vop supply (socket pin 30)");
+  }
+}
+
 TEST(Xc9500Operations, AStuckCellFailsProgramAfterTwentyFiveAttemptsAtItsAddress) {
   Xc9500Rig rig(kXc9572, "xc9572:blank+stuck=4096.2");
   rig.random_image(5);
@@ -66,6 +106,20 @@ TEST(Xc9500Operations, AWrongPartIsRefusedBeforeAnyProgrammingPulse) {
     EXPECT_EQ(rig.chip->program_pulses() + rig.chip->erase_pulses(), 0);
     rig.expect_powered_down();
   }
+}
+
+// A cell erased only to the margin reads 1 at the read and verify levels and 0 at the
+// blank check's low levels: the blank check finds it, a read does not.
+TEST(Xc9500Operations, TheBlankCheckReadsAMarginalCellAtItsLowLevels) {
+  Xc9500Rig rig(kXc9572, "xc9572:blank+margin=4096.2");
+  EXPECT_EQ(rig.driver.blankop(rig.images()), 1);
+  EXPECT_EQ(rig.driver.resultadr, 4096u);
+  EXPECT_EQ(rig.driver.readop(rig.images(), 0), 0);
+  EXPECT_EQ(rig.image[4096], 0xFF);
+  rig.random_image(9);
+  rig.image[4096] |= 0x04;
+  EXPECT_EQ(rig.driver.progop(rig.images()), 0) << "the verify reads it erased";
+  rig.expect_powered_down();
 }
 
 TEST(Xc9500Operations, EraseTakesAProgrammedPartBlank) {

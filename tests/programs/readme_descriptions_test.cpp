@@ -175,4 +175,24 @@ TEST(ReadmeDescriptions, ARefusedDescriptionGivesItsReason) {
     EXPECT_EQ(refusal(c.program, c.description), std::string(c.message) + "\n") << c.program;
 }
 
+// Every model name the README shows is taken with ":-", an empty socket, by its program.
+TEST(ReadmeDescriptions, EveryModelTakesAnEmptySocket) {
+  const std::vector<Shown> shown = shown_descriptions(readme_text());
+  std::set<std::string> tried;
+  for (const Shown& s : shown) {
+    if (s.refused || s.description.find_first_of(":+=,") != std::string::npos) continue;
+    const std::string empty = s.description + ":-";
+    if (!tried.insert(empty).second) continue;
+    std::string reasons;
+    bool accepted = false;
+    for (const std::string& p : s.programs) {
+      const std::string why = refusal(p, empty);
+      accepted = accepted || why.empty();
+      reasons += "\n  " + p + ": " + why;
+    }
+    EXPECT_TRUE(accepted) << "README.md line " << s.line << ": " << empty << reasons;
+  }
+  EXPECT_GT(tried.size(), 50u);
+}
+
 }  // namespace

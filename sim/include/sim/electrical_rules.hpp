@@ -59,6 +59,12 @@ struct PinRule {
   int programming_mv = 0;  // from this level on, a programming level; 0: the pin takes none
 };
 
+// A programming pin fed from one of the programmer's supplies (Vop or VHH): that supply
+// switched onto it is a programming level at any level it stands at (a part whose
+// programming pin takes the supply's idle level only once powered). The checker is
+// handed the level of that supply on the pin (Socket::voltage), 0 while it is off.
+inline PinRule programming_supply_rule(const char* pin, int max_mv) { return {pin, max_mv, 1}; }
+
 struct PowerOrder {
   std::uint64_t settle_ns = 0;  // the supply in its window this long before a programming level
   std::uint64_t clear_ns = 0;   // every programming level gone this long before the supply leaves
@@ -69,6 +75,16 @@ struct PulseRule {
   std::uint64_t min_ns = 0, max_ns = 0;
   int min_mv = 0, max_mv = 0;  // the level on the pulse's pin while it lasts
 };
+
+// The pulse of an operation whose width the part's algorithm prescribes: at least what
+// the part needs, at most four times the prescribed width (or the need, when longer)
+// with the port transfers that bound it, so a pulse ten times too long is a breach.
+inline constexpr std::uint64_t kPulseFactor = 4, kPulseEdgesNs = 20'000;
+inline PulseRule prescribed_pulse(const char* operation, std::uint64_t need_ns, std::uint64_t prescribed_ns,
+                                  int min_mv = 0, int max_mv = 0) {
+  const std::uint64_t longest = need_ns > prescribed_ns ? need_ns : prescribed_ns;
+  return {operation, need_ns, kPulseFactor * longest + kPulseEdgesNs, min_mv, max_mv};
+}
 
 struct PartRules {
   SupplyRule supply;

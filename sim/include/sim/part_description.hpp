@@ -15,11 +15,14 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include "sim/chip_model.hpp"
 
 namespace sim {
 
@@ -55,6 +58,9 @@ std::optional<long> parse_number(std::string_view text, int radix);
 
 std::vector<std::string_view> split(std::string_view text, char separator);
 
+// "ROW.BIT" (ROW decimal, or hex after 0x) as a cell; nothing for anything else.
+std::optional<Cell> parse_cell(std::string_view text);
+
 // The part of a single-socket description of `model` (the text may leave "model:" out);
 // nothing for another model, an empty socket or several.
 std::optional<PartDescription> single_part(std::string_view description, std::string_view model);
@@ -73,6 +79,11 @@ struct SingleSocket {
   std::optional<PartDescription> part;  // nothing: the catalog's part as it is
 };
 std::optional<SingleSocket> single_socket(std::string_view description);
+
+// The part `factory` makes of the description; "MODEL:-" that it does not make itself
+// (one position, empty) is an empty socket when it makes MODEL: every model takes it.
+std::unique_ptr<ChipModel> described_model(const ChipFactory& factory, std::string_view description,
+                                           std::string& error);
 
 // Why a description does not follow the grammar (the word and what was expected; a
 // "MODEL+FLAGS" taken as "MODEL:blank+FLAGS"), empty when it does.

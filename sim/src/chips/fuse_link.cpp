@@ -50,6 +50,7 @@ const std::vector<int> kPhdColumns{
 
 // PHD48N22 pins.
 constexpr int kPhdVop = 9, kPhdPulseEnable = 10, kPhdSense = 13, kPhdMode = 17, kPhdStrobe = 21, kPhdVhh = 31;
+constexpr std::uint64_t kPhdBlowNs = 10'000;  // the driver's strobe of 10 us
 // NS PAL pins.
 constexpr int kNsTrigger = 1, kNsVop = 21, kNsSense = 22, kNsVhh = 32;
 constexpr std::array<int, 4> kNsAttempts{2, 3, 4, 5};
@@ -57,16 +58,21 @@ constexpr std::array<int, 4> kNsAttempts{2, 3, 4, 5};
 constexpr std::array<std::uint64_t, 4> kNsAttemptNs{1'000'000, 1'300'000, 1'600'000, 1'900'000};
 // TICPAL pins.
 constexpr int kTicSense = 11, kTicBlow = 21, kTicVhh = 30, kTicFirstData = 22;
-constexpr int kTicWeakMv = 6000;
+// A weak link senses blown from this VHH on: at the base level (code 84, 4.93 V), not at
+// verify pass 2's margin level (code 75, 4.40 V).
+constexpr int kTicWeakMv = 4650;
 constexpr int kTicSecurityLine = 20;
 constexpr std::uint64_t kTicSecurityMinNs = 50'000'000, kTicSecurityMaxNs = 100'000'000;
+// The algorithm's blow pulse of 1.0 ms; the extra pulse after a link that blew on pulse
+// a + 1 is 1.0 ms and 3a rounds of 1.9 ms.
+constexpr std::uint64_t kTicBlowNs = 1'000'000, kTicRoundNs = 1'900'000;
 
 std::vector<FuseLinkForm> make_forms() {
   std::vector<FuseLinkForm> forms;
   forms.push_back({"phd48n22", FuseLinkScheme::Phd48n22, 73, 96, {1, 2, 3, 4, 5, 6, 7},
                    {33, 34, 35, 36, 37, 38, 39}, phd_row_codes(), kPhdColumns, 0x50, 0x65, {},
                    {"VCC (adaptor supply)", 4500, 5500, 7000}, kPhdVop, 14700, 15700, kPhdVhh, 8250, 9250,
-                   10'000, 1'000'000, {50'000, 100'000},
+                   10'000, prescribed_pulse("blow", 10'000, kPhdBlowNs).max_ns, {50'000, 100'000},
                    {{"Vop (socket pin 9)", 16000, 10000}, {"VHH (socket pin 31)", 10000, 0}, {"logic", 7000, 0}}});
   FuseLinkForm ns{"pal16l8d", FuseLinkScheme::NsPal, 64, 32, {12, 13, 29, 28, 27, 26, 25},
                   {14, 15, 16, 17, 18, 19}, {}, {}, 65, 0, {40, 30},
@@ -284,8 +290,7 @@ void FuseLinkPart::tic(Socket& socket, const SocketLevels& l, std::uint64_t now)
   if (pulse_ && pulse_->fuses != driven) {
     const Pulse p = *pulse_;
     pulse_.reset();
-    const PulseRule rule{"blow", form_.pulse_min_ns, form_.pulse_max_ns, form_.vop_min_mv, form_.vop_max_mv};
-    if (rules_.pulse(now, rule, 0, now - p.start_ns, p.min_mv, p.max_mv))
+    if (rules_.pulse(now, tic_blow_rule(p.fuses), 0, now - p.start_ns, p.min_mv, p.max_mv))
       for (int f : p.fuses) blow(f, now - p.start_ns);
   }
   if (!pulse_ && !driven.empty()) pulse_ = Pulse{now, 0, driven, blow_mv, blow_mv};
@@ -300,6 +305,18 @@ void FuseLinkPart::tic(Socket& socket, const SocketLevels& l, std::uint64_t now)
   for (int b = 0; b < 8; ++b) data |= pin_bit(kTicFirstData + b);
   socket.release(data & ~low);
   if (low) socket.drive(low, 0);
+}
+
+// A pulse on links that already blow is the extra pulse, as long as the pulses they took.
+PulseRule FuseLinkPart::tic_blow_rule(const std::vector<int>& fuses) const {
+  int taken = 0;
+  bool extra = !fuses.empty();
+  for (int f : fuses) {
+    extra = extra && blown_[std::size_t(f)];
+    taken = std::max(taken, pulses_[std::size_t(f)]);
+  }
+  const std::uint64_t prescribed = kTicBlowNs + (extra ? 3 * std::uint64_t(std::max(taken - 1, 0)) * kTicRoundNs : 0);
+  return prescribed_pulse("blow", form_.pulse_min_ns, prescribed, form_.vop_min_mv, form_.vop_max_mv);
 }
 
 void FuseLinkPart::count_sense(bool sense, int address) {

@@ -136,9 +136,10 @@ void IspGalChip::finish(std::uint64_t now) {
   if (!running_) return;
   running_ = false;
   const std::uint64_t width = now - started_ns_;
-  const std::uint64_t program_min = (gds() ? 50 : 80) * kMs;
+  // The algorithm's pulses: erase 100 ms, program 80 ms (ispGDS18 50 ms).
+  const std::uint64_t program_ns = (gds() ? 50 : 80) * kMs;
   if (command_ == kBulkErase) {
-    if (!rules_.pulse(now, {"bulk erase", 100 * kMs, 1000 * kMs, 0, 0}, 0, width, 0, 0)) return;
+    if (!rules_.pulse(now, prescribed_pulse("bulk erase", 100 * kMs, 100 * kMs), 0, width, 0, 0)) return;
     pulse_ns_ += width;
     ++erase_pulses_;
     for (auto& r : rows_) std::fill(r.begin(), r.end(), true);
@@ -146,7 +147,7 @@ void IspGalChip::finish(std::uint64_t now) {
     return;
   }
   if (command_ != kProgram) return;
-  if (!rules_.pulse(now, {"programming", program_min, 1000 * kMs, 0, 0}, 0, width, 0, 0)) return;
+  if (!rules_.pulse(now, prescribed_pulse("programming", program_ns, program_ns), 0, width, 0, 0)) return;
   pulse_ns_ += width;
   program_pulse_ns_ += width;
   const Target t = addressed(true);

@@ -12,9 +12,12 @@ constexpr std::uint32_t kReadMode = 0x14, kEraseMode = 0x15;
 constexpr int kVopPin = 0, kLogicPins = 1;
 constexpr std::uint64_t kMs = 1'000'000;
 
-PulseRule pulse_rule(const char* operation, std::uint64_t need_ns, int level_mv) {
-  return {operation, need_ns, 4 * need_ns + kMs, level_mv - kXc9500PulseToleranceMv,
-          level_mv + kXc9500PulseToleranceMv};
+// The driver's program pulse is 0.1 ms, its erase pulse 150 ms.
+constexpr std::uint64_t kProgramPrescribedNs = 100'000, kErasePrescribedNs = 150 * kMs;
+
+PulseRule pulse_rule(const char* operation, std::uint64_t need_ns, std::uint64_t prescribed_ns, int level_mv) {
+  return prescribed_pulse(operation, need_ns, prescribed_ns, level_mv - kXc9500PulseToleranceMv,
+                          level_mv + kXc9500PulseToleranceMv);
 }
 
 std::vector<int> pin_range(int first, int count) {
@@ -77,7 +80,7 @@ std::vector<std::uint32_t> xc9500_write_protect_addresses(Xc9500Kind kind) {
 PartRules xc9500_rules() {
   PartRules r;
   r.supply = {"VCC", 4500, 5500, 7000};
-  r.pins = {{"Vop", 13000, 10000}, {"logic", 7000, 0}};
+  r.pins = {{"Vop", 13000, 10000}, {"logic", 7000, 0}, programming_supply_rule("Vop supply", 13000)};
   r.order = {10 * kMs, 5 * kMs};
   return r;
 }
@@ -131,10 +134,14 @@ bool Xc9500Chip::is_protect_or_id(std::uint32_t address) const {
          std::find(ids.begin(), ids.end(), address) != ids.end();
 }
 
-std::uint8_t Xc9500Chip::shown(std::uint32_t address) const {
+std::uint8_t Xc9500Chip::shown(std::uint32_t address, int vop_mv) const {
   if (address >= cells_.geometry().words) return 0xFF;
   if (read_protected() && !is_protect_or_id(address)) return 0x00;
-  return std::uint8_t(cells_.read(address));
+  std::uint8_t byte = std::uint8_t(cells_.read(address));
+  if (vop_mv < kXc9500MarginMv)
+    for (Cell c : part_.marginal)
+      if (std::uint32_t(c.row) == address) byte = std::uint8_t(byte & ~(1u << c.bit));
+  return byte;
 }
 
 void Xc9500Chip::latch_changed(Socket& socket, std::uint8_t) {
@@ -144,12 +151,14 @@ void Xc9500Chip::latch_changed(Socket& socket, std::uint8_t) {
   std::vector<int> logic = pins_.bus.address;
   logic.insert(logic.end(), pins_.bus.data.begin(), pins_.bus.data.end());
   logic.insert(logic.end(), {17, 18, 19, 21, pins_.strobe, pins_.program, pins_.read, pins_.control});
-  const int vop = socket.level_mv(pins_.vop);
-  const int levels[] = {vop, highest_mv(socket, logic)};
+  const int vop = socket.level_mv(pins_.vop), vop_supply = socket.voltage(pins_.vop).vop_mv;
+  const int levels[] = {vop, highest_mv(socket, logic), vop_supply};
   rules_.check(now, supply, levels);
   for (; forwarded_ < rules_.breaches().size(); ++forwarded_) {
     Breach b = rules_.breaches()[forwarded_];
-    const int pin = b.pin == std::string("Vop") ? pins_.vop : b.pin == std::string("VCC") ? pins_.supply[0] : 0;
+    const int pin = b.pin == std::string("Vop") || b.pin == std::string("Vop supply") ? pins_.vop
+                    : b.pin == std::string("VCC")                                   ? pins_.supply[0]
+                                                                                    : 0;
     if (pin) b.pin += " (socket pin " + std::to_string(pin) + ")";
     socket.record(std::move(b));
   }
@@ -180,7 +189,8 @@ void Xc9500Chip::latch_changed(Socket& socket, std::uint8_t) {
   else if (!program_ && program) end_pulse(now);
   program_ = program;
 
-  if (enabled && read_line_low && *mode_ == kReadMode) drive_data(socket, pins_.bus, shown(bus.address));
+  if (enabled && read_line_low && *mode_ == kReadMode)
+    drive_data(socket, pins_.bus, shown(bus.address, vop_supply));
   else release_data(socket, pins_.bus);
 }
 
@@ -190,8 +200,8 @@ void Xc9500Chip::end_pulse(std::uint64_t now_ns) {
   pulse_.reset();
   const std::uint64_t width = now_ns - p.start_ns;
   if (p.mode == kEraseMode) {
-    if (!rules_.pulse(now_ns, pulse_rule("erase", kXc9500EraseNs, kXc9500EraseMv), kVopPin, width, p.min_mv, p.max_mv))
-      return;
+    const PulseRule erase = pulse_rule("erase", kXc9500EraseNs, kErasePrescribedNs, kXc9500EraseMv);
+    if (!rules_.pulse(now_ns, erase, kVopPin, width, p.min_mv, p.max_mv)) return;
     ++erase_pulses_;
     pulse_ns_ += width;
     if (write_protected() || part_.erase_never_completes) return;
@@ -201,8 +211,8 @@ void Xc9500Chip::end_pulse(std::uint64_t now_ns) {
   }
   if (p.mode != kReadMode) return;
   const std::uint64_t need = part_.pulse_ms ? std::uint64_t(*part_.pulse_ms) * kMs : kXc9500ProgramNs;
-  if (!rules_.pulse(now_ns, pulse_rule("programming", need, kXc9500ProgramMv), kVopPin, width, p.min_mv, p.max_mv))
-    return;
+  const PulseRule program = pulse_rule("programming", need, kProgramPrescribedNs, kXc9500ProgramMv);
+  if (!rules_.pulse(now_ns, program, kVopPin, width, p.min_mv, p.max_mv)) return;
   ++program_pulses_;
   pulse_ns_ += width;
   if (!write_protected()) cells_.pulse(p.address, p.data);
@@ -243,13 +253,15 @@ std::unique_ptr<Xc9500Chip> make_xc9500(std::string_view description, std::strin
   for (const auto& [key, value] : p.flags) {
     if (key == "wprot" && value.empty()) part.write_protected = true;
     else if (key == "noerase" && value.empty()) part.erase_never_completes = true;
+    else if (const std::optional<Cell> cell = key == "margin" ? parse_cell(value) : std::nullopt)
+      part.marginal.push_back(*cell);
     else {
       error = "unknown flag " + key;
       return nullptr;
     }
   }
   const std::uint32_t size = xc9500_image_size(part.kind);
-  for (const auto* cells : {&part.stuck, &part.slow})
+  for (const auto* cells : {&part.stuck, &part.slow, &part.marginal})
     for (Cell c : *cells)
       if (std::uint32_t(c.row) >= size || c.bit > 7) {
         error = "no cell " + std::to_string(c.row) + "." + std::to_string(c.bit);

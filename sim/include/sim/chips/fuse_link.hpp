@@ -8,7 +8,7 @@
 //   row code on pins 1-7, column code on pins 33-39 (the part's code tables: 73 product
 //   terms, 96 input lines; row code 50h with column code 65h is the security link).
 //   VHH (8.25-9.25 V) on pin 31 enables the part; a strobe (pin 21) low for 10 us to
-//   1 ms with pins 17 and 10 high and Vop 14.7-15.7 V on pin 9 is a blow pulse; a
+//   60 us (four times the driver's 10 us) with pins 17 and 10 high and Vop 14.7-15.7 V on pin 9 is a blow pulse; a
 //   strobe low with pin 17 low senses: pin 13 is pulled low while the link is intact.
 // NS bipolar PAL (`pal16l8d`: 64 x 32 links, `pal20l8d`: 64 x 40): VCC on pins 40 and 30
 //   (4.5-6.0 V); row address bits 0-1 on pins 12-13 and 2-6 on pins 29-25, column
@@ -19,9 +19,10 @@
 // TICPAL16L8 (`ticpal16l8`): VCC on pin 32; input line on pins 15-19, term on pins
 //   12-14; output k is selected by pin 8 - k low and driven by data pin 29 - k high.
 //   Vop (12.5-13.5 V) on pin 21 blows the selected links for as long as they are
-//   driven (0.9-150 ms); Vop on pin 11 senses: the data pins of the blown links of the
-//   addressed line and term are pulled low. A sensed link is read at the VHH level on
-//   pin 30 (a weak link reads blown only from 6.0 V). Vop on pins 21 and 11 together
+//   driven (0.9 ms to four times the algorithm's pulse: 1.0 ms, or after a link that
+//   blew on pulse a + 1 the extra pulse of 1.0 ms + 3a x 1.9 ms); Vop on pin 11 senses:
+//   the data pins of the blown links of the addressed line and term are pulled low. A sensed link is read at the VHH level on
+//   pin 30 (a weak link reads blown only from 4.65 V). Vop on pins 21 and 11 together
 //   for 50-100 ms with input line 20 addressed blows the security link.
 //
 // A secured part senses every link blown. DEVPROG_SIM_CHIP names: the model name,
@@ -92,6 +93,7 @@ class FuseLinkPart final : public ChipModel {
   void phd(Socket& socket, const SocketLevels& l, std::uint64_t now);
   void ns(Socket& socket, const SocketLevels& l, std::uint64_t now);
   void tic(Socket& socket, const SocketLevels& l, std::uint64_t now);
+  PulseRule tic_blow_rule(const std::vector<int>& fuses) const;
   void blow(int fuse, std::uint64_t width_ns);
   bool reads_blown(int fuse, int vhh_mv) const;
   void count_sense(bool sense, int address);

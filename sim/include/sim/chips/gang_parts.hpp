@@ -60,13 +60,13 @@ class PulseWatch {
   std::uint64_t pulse_ns_ = 0;
 };
 
-// A gang part's pulse: at least need_ms, at most four times that and 1 ms more, its pin
+// A gang part's pulse: need_ms as its algorithm prescribes it (prescribed_pulse), its pin
 // within 250 mV of level_mv all along.
 inline PulseRule gang_pulse_rule(const char* operation, int need_ms, int level_mv) {
   constexpr std::uint64_t kMs = 1'000'000;
-  constexpr int kToleranceMv = 250, kMaxFactor = 4;
-  return {operation, std::uint64_t(need_ms) * kMs, std::uint64_t(kMaxFactor * need_ms + 1) * kMs,
-          level_mv - kToleranceMv, level_mv + kToleranceMv};
+  constexpr int kToleranceMv = 250;
+  const std::uint64_t need_ns = std::uint64_t(need_ms) * kMs;
+  return prescribed_pulse(operation, need_ns, need_ns, level_mv - kToleranceMv, level_mv + kToleranceMv);
 }
 
 // Whether a fault list (stuck, slow) names the cell.

@@ -14,7 +14,8 @@
 // start at the first MODE low clock: 10 loads the addressed row into the register last
 // shifted, 3 (bulk erase: every cell and the security cell back to 1) and 7 (program:
 // the register's 0 bits cleared into the addressed row) act when the MODE high clock
-// leaves the state, if the time between was a pulse of their rule.
+// leaves the state, if the time between was a pulse of their rule: the algorithm's
+// 100 ms erase and 80 ms program pulse (ispGDS18 50 ms), each to four times that.
 //
 // Addresses are the bits shifted last, bit 0 first. The ispGAL22V10's data register is
 // 132 data bits and a 6-bit address: rows 0-43 are the product-term columns (bit j the

@@ -32,6 +32,9 @@ struct Xc9500Part {
   // The 16 ID bits: bits 7-6 of ID byte i are bits 15-2i and 14-2i (nothing: the kind's own).
   std::optional<std::uint16_t> id;
   std::vector<Cell> stuck, slow;  // (device address, bit)
+  // Erased cells whose charge sits at the margin: they read 1 with the Vop supply from
+  // kXc9500MarginMv on (the read and verify levels), 0 below (the blank check's low level).
+  std::vector<Cell> marginal;
   std::optional<int> pulse_ms;    // the programming pulse the part needs (else 0.1 ms)
   bool read_protected = false;
   bool write_protected = false;
@@ -49,9 +52,12 @@ std::vector<std::uint32_t> xc9500_read_protect_addresses(Xc9500Kind kind);
 std::vector<std::uint32_t> xc9500_write_protect_addresses(Xc9500Kind kind);
 
 // The levels the part takes: supply 4.5-5.5 V (at most 7.0 V); Vop at most 13.0 V and a
-// programming level from 10.0 V, 10 ms after the supply and gone 5 ms before it goes;
-// program pulses 0.1 ms (or the part's need) to 4 x + 1 ms at 10.5-11.5 V, erase pulses
-// 100 ms to 4 x + 1 ms at 11.5-12.5 V; every other pin at most 7.0 V.
+// programming level from 10.0 V, as is the Vop supply switched onto its pin at any level:
+// both 10 ms after the supply and gone 5 ms before it goes;
+// program pulses 0.1 ms (or the part's need) to four times the driver's 0.1 ms at
+// 10.5-11.5 V, erase pulses 100 ms to four times its 150 ms at 11.5-12.5 V; every
+// other pin at most 7.0 V.
+inline constexpr int kXc9500MarginMv = 4800;  // between the blank check's Vop 3.0 V and the read's 6.6 V
 inline constexpr int kXc9500ProgramMv = 11000, kXc9500EraseMv = 12000, kXc9500PulseToleranceMv = 500;
 inline constexpr std::uint64_t kXc9500ProgramNs = 100'000, kXc9500EraseNs = 100'000'000;
 sim::PartRules xc9500_rules();
@@ -82,7 +88,7 @@ class Xc9500Chip final : public ChipModel {
   };
   static Pins pins_of(Xc9500Kind kind);
   void end_pulse(std::uint64_t now_ns);
-  std::uint8_t shown(std::uint32_t address) const;
+  std::uint8_t shown(std::uint32_t address, int vop_mv) const;
   bool is_protect_or_id(std::uint32_t address) const;
 
   Xc9500Part part_;
@@ -108,7 +114,8 @@ class Xc9500Chip final : public ChipModel {
 // one of them with ":" and one description of the part, whose kind is "blank" or
 // "programmed" and whose flags are the shared faults (id=HHHH the 16 ID bits,
 // stuck=ADDRESS.BIT, slow=ADDRESS.BIT, pulse=MS, secured: read-protected) and the
-// part's own (wprot: write-protected, noerase: erase never completes); nullptr with
+// part's own (wprot: write-protected, noerase: erase never completes,
+// margin=ADDRESS.BIT: an erased cell that reads 0 under the low Vop); nullptr with
 // `error` for another text.
 std::unique_ptr<Xc9500Chip> make_xc9500(std::string_view description, std::string& error);
 // A blank part of a kind.
