@@ -32,6 +32,16 @@ Step to_work(Step s) {
   return s;
 }
 
+// The read of a fuse-link program: "  Ok" and the copy into the buffer, or the module's
+// report and the buffer as it was.
+Step link_read(StepText text) {
+  Step read = to_work(step(12, std::move(text), Op::Read,
+                           outcomes({ok_text("  Ok"), with(any_failure(""), &Outcome::device_report)})));
+  read.after = {Op::FromWork};
+  read.after_on_success = true;
+  return read;
+}
+
 ScreenDesc ready(std::string title, int op, std::vector<Step> steps, WindowDesc window = kWindow) {
   ScreenDesc s = screen(window, std::move(title), "", std::move(steps));
   s.prompt_op = op;
@@ -215,7 +225,7 @@ void add_cy7c330(ScreenSet& set) {
 }
 
 // phd48n22-pld: prompt frames with the titles coloured over their width, the module's
-// error_at_pterm for a failing step, "  Ok" for a passing one; the read is not examined.
+// error_at_pterm for a failing step, "  Ok" for a passing one.
 void add_phd48n22(ScreenSet& set) {
   const auto w = upper_right(10, 23, 45, TitleForm::ColouredWidth);
   const Report own = outcomes({ok_text("  Ok"), with(any_failure(""), &Outcome::device_report)});
@@ -228,9 +238,7 @@ void add_phd48n22(ScreenSet& set) {
   };
   set.screens.push_back(entry(Screen::Program, Flow::Sequence, ready(" PROGRAM : ", 0, {program, verify}, w)));
   set.screens.push_back(entry(Screen::Verify, Flow::Sequence, ready(" VERIFY with buffer : ", 3, {on_row(verify, 12)}, w)));
-  Step read = to_work(step(12, spaced_mono("Reading array fuses now..."), Op::Read, outcomes({ok_text("  Ok"), go_on()})));
-  read.after = {Op::FromWork};
-  ScreenDesc read_screen = ready(" READ to buffer : ", 1, {read}, w);
+  ScreenDesc read_screen = ready(" READ to buffer : ", 1, {link_read(spaced_mono("Reading array fuses now..."))}, w);
   read_screen.panel = Panel::OnSuccess;
   set.screens.push_back(entry(Screen::Read, Flow::Sequence, read_screen));
   set.screens.push_back(entry(Screen::Blank, Flow::Sequence, ready(" BLANK CHECK device : ", 4, {blank}, w)));
@@ -269,9 +277,7 @@ void add_pal16l8d(ScreenSet& set) {
   Step verify_alone = on_row(verify, 12);
   verify_alone.report = own(13);
   set.screens.push_back(entry(Screen::Verify, Flow::Sequence, ready(" VERIFY with buffer : ", 3, {verify_alone}, w)));
-  Step read = to_work(step(12, {"Reading array fuses now..."}, Op::Read, outcomes({ok_text("  Ok"), go_on()})));
-  read.after = {Op::FromWork};
-  ScreenDesc read_screen = ready(" READ to buffer : ", 1, {read}, w);
+  ScreenDesc read_screen = ready(" READ to buffer : ", 1, {link_read({"Reading array fuses now..."})}, w);
   read_screen.panel = Panel::OnSuccess;
   set.screens.push_back(entry(Screen::Read, Flow::Sequence, read_screen));
   set.screens.push_back(entry(Screen::Blank, Flow::Sequence, ready(" BLANK CHECK device : ", 4, {blank}, w)));
@@ -316,9 +322,7 @@ void add_ticpal16l8(ScreenSet& set) {
   ScreenDesc verify = ready(" VERIFY with buffer:", 3, {first, pass(2, 15)}, w);
   verify.success_signal = false;
   set.screens.push_back(entry(Screen::Verify, Flow::Sequence, verify));
-  Step read = to_work(step(12, {"Reading array fuses now..."}, Op::Read, outcomes({ok_text("  Ok"), go_on()})));
-  read.after = {Op::FromWork};
-  ScreenDesc read_screen = ready(" READ to buffer:", 1, {read}, w);
+  ScreenDesc read_screen = ready(" READ to buffer:", 1, {link_read({"Reading array fuses now..."})}, w);
   read_screen.panel = Panel::OnSuccess;
   set.screens.push_back(entry(Screen::Read, Flow::Sequence, read_screen));
   const Step blank = to_work(step(12, {"Blank checking array fuses now..."}, Op::Blank, own(13)));

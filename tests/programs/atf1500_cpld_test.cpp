@@ -81,8 +81,8 @@ TEST(Atf1500Program, ABlankCheckOfTheAllOnesSignatureSaysTheSocketMayBeEmpty) {
   AtfRun blank("atf1500:blank+sig=blank");
   blank.run_keys("BY");
   EXPECT_EQ(blank.at(12, 41, 22), "Blank checking now ...");
-  EXPECT_EQ(blank.at(13, 41, 4), "  Ok");
-  EXPECT_EQ(blank.at(14, 41, 36), atf1500::kMaybeEmpty);
+  EXPECT_EQ(blank.at(13, 41, 36), atf1500::kMaybeEmptyText);
+  EXPECT_EQ(blank.at(14, 41, 36), std::string(36, ' '));
   AtfRun signed_part("atf1500");
   signed_part.run_keys("BY");
   EXPECT_EQ(signed_part.at(13, 41, 4), "  Ok");

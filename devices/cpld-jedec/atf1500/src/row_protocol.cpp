@@ -177,6 +177,9 @@ int RowProtocol::progop_1500(const FuseBits& buffer, FuseBits read_buffer) {
     program_pulse();
   }
   power_.power_down_atf();
+  // An empty socket answers the all-FFFFh signature too: only a read-back of the map
+  // tells that a part took it.
+  if (state_.blank_signature) return verifyop_1500(buffer, read_buffer);
   return kOk;
 }
 

@@ -18,7 +18,10 @@ int NsPalModule::operate(device::Op op, const device::OpArgument&) {
   int result = 0;
   switch (op) {
     case device::Op::Program: result = links.progop(); break;
-    case device::Op::Read: links.readop(); break;
+    case device::Op::Read:
+      links.readop();
+      result = read_result(links.fuse_count());
+      break;
     case device::Op::Verify: result = links.verifyop(); break;
     case device::Op::Blank: result = links.blankop(); break;
     case device::Op::Security: links.secureop(); break;
