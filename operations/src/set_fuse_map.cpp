@@ -224,6 +224,15 @@ void add_cy7c330(ScreenSet& set) {
   set.screens.push_back(entry(Screen::Display, Flow::JedecDisplay, screen(box, "", "", {step(0, {}, Op::Read, {})})));
 }
 
+// A fuse-link module's security result 3: the part did not match the buffer before the
+// security link, which it then did not blow; the module says so.
+constexpr int kSecurityUnproven = 3;
+Outcome security_unproven(int row = 0) {
+  Outcome o = with(failure(kSecurityUnproven, kSecurityUnproven, ""), &Outcome::device_report);
+  o.row = row;
+  return o;
+}
+
 // phd48n22-pld: prompt frames with the titles coloured over their width, the module's
 // error_at_pterm for a failing step, "  Ok" for a passing one.
 void add_phd48n22(ScreenSet& set) {
@@ -234,7 +243,7 @@ void add_phd48n22(ScreenSet& set) {
   Step blank = to_work(step(12, spaced_mono("Blank checking array fuses now... "), Op::Blank, own));
   const auto security = [](int row, std::string failed, int colour_to) {
     return step(row, spaced_mono("Security fuse blow now... "), Op::Security,
-                outcomes({ok_text("  Ok"), any_failure(std::move(failed), colour_to)}));
+                outcomes({ok_text("  Ok"), security_unproven(), any_failure(std::move(failed), colour_to)}));
   };
   set.screens.push_back(entry(Screen::Program, Flow::Sequence, ready(" PROGRAM : ", 0, {program, verify}, w)));
   set.screens.push_back(entry(Screen::Verify, Flow::Sequence, ready(" VERIFY with buffer : ", 3, {on_row(verify, 12)}, w)));
@@ -254,7 +263,8 @@ void add_phd48n22(ScreenSet& set) {
 // The security step of the fuse-link PALs: the security fuse, then a verify that must
 // fail (the verify's code decides: 0 the part still matches the buffer).
 Step security_by_failing_verify(int row, device::OpArgument verify_level, Outcome failed, Outcome ok) {
-  Step s = step(row, {"Security fuse blow now..."}, Op::Security, outcomes({std::move(ok), std::move(failed)}));
+  Step s = step(row, {"Security fuse blow now..."}, Op::Security,
+                outcomes({security_unproven(ok.row), std::move(ok), std::move(failed)}));
   s.chain = Chain{Op::Verify, verify_level, 0, 0};
   return s;
 }

@@ -102,6 +102,21 @@ TEST(Atf1500Program, SecurityActsOnlyOffTheAtf1500L) {
   EXPECT_TRUE(a.part->secured());
 }
 
+// A secured part reads its cells as a blank one does; its security row tells them apart.
+TEST(Atf1500Program, ASecuredPartFailsTheBlankCheck) {
+  struct Case {
+    const char* part;
+    const char* result;
+  } cases[] = {{"atf1500a:blank+secured", "Security fuse is set: not blank"}, {"atf1500a", "  Ok"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.part);
+    AtfRun r(c.part);
+    r.run_keys("T1\rBY");
+    EXPECT_EQ(r.at(13, 41, 31), c.result + std::string(31 - std::string(c.result).size(), ' '));
+    r.expect_unpowered();
+  }
+}
+
 TEST(Atf1500Program, TheGridsBlankAsksFirstAndThenSetsTheWholeMap) {
   AtfRun r("atf1500a");
   r.load([](console::Buffer& b) {

@@ -25,11 +25,11 @@ TEST(EmptySocketOperations, NoOperationClaimsOkAndReadKeepsTheBuffer) {
     bool bits;          // a bit a fuse (else a '0' or '1' a fuse)
     const char* keys;   // the operation keys, each answered with Y
   } programs[] = {
-      {"phd48n22-pld", 7008, false, "PRVBA"},
-      {"pal16l8d-pal", 2048, false, "PRVBA"},
+      {"phd48n22-pld", 7008, false, "PRVBSA"},
+      {"pal16l8d-pal", 2048, false, "PRVBSA"},
       // A blank TICPAL senses as the empty socket does: its blank check (also AUTO's
       // first step) cannot tell them apart.
-      {"ticpal16l8", 2048, false, "PRV"},
+      {"ticpal16l8", 2048, false, "PRVS"},
       {"atf1500-cpld", 3125, true, "PRVBESA"},
   };
   for (const Program& program : programs) {

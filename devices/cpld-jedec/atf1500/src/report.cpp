@@ -43,6 +43,7 @@ const cpld_kit::ResultTable& result_table() {
     l.push_back(line(kFailingFuse, "error address= %05u", 1, kError, Sound::ErrorBeep));
     l.push_back(line(kProgrammingError, "Programming error", 0, kError, Sound::ErrorBeep));
     l.push_back(line(kMaybeEmpty, kMaybeEmptyText, 0, kError, Sound::ErrorBeep));
+    l.push_back(line(kSecuredPart, "Security fuse is set: not blank", 0, kError, Sound::ErrorBeep));
     return cpld_kit::ResultTable{std::move(l)};
   }();
   return table;

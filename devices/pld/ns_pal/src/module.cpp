@@ -24,7 +24,13 @@ int NsPalModule::operate(device::Op op, const device::OpArgument&) {
       break;
     case device::Op::Verify: result = links.verifyop(); break;
     case device::Op::Blank: result = links.blankop(); break;
-    case device::Op::Security: links.secureop(); break;
+    case device::Op::Security:
+      if (links.verifyop()) {
+        result = fuselink::kSecurityUnproven;
+        break;
+      }
+      links.secureop();
+      break;
     case device::Op::ToWork:
     case device::Op::FromWork: return copy(op, row->fuses());
     default: return device::kNoOperation;

@@ -28,7 +28,7 @@ int PhdModule::operate(device::Op op, const device::OpArgument&) {
       break;
     case device::Op::Verify: result = links_.verifyop(); break;
     case device::Op::Blank: result = links_.blankop(); break;
-    case device::Op::Security: result = links_.secureop(); break;
+    case device::Op::Security: result = links_.verifyop() ? fuselink::kSecurityUnproven : links_.secureop(); break;
     case device::Op::ToWork:
     case device::Op::FromWork: return copy(op, kFuses);
     default: return device::kNoOperation;

@@ -26,7 +26,7 @@ int TicpalModule::operate(device::Op op, const device::OpArgument& argument) {
       break;
     case device::Op::Verify: result = links_.verifyop(device::argument_value<device::Level>(argument, 0)); break;
     case device::Op::Blank: result = links_.blankop(); break;
-    case device::Op::Security: result = links_.secureop(); break;
+    case device::Op::Security: result = links_.verifyop(0) ? fuselink::kSecurityUnproven : links_.secureop(); break;
     case device::Op::ToWork:
     case device::Op::FromWork: return copy(op, kFuses);
     default: return device::kNoOperation;

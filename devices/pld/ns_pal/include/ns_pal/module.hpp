@@ -18,8 +18,9 @@ class NsPalModule final : public fuselink::LinkModule {
       : LinkModule(port, images, std::move(type), fuselink::pal_show_error(), fuselink::kReadsBlown) {}
 
   // Program, Read (kNothingRead when every link senses blown), Verify, Blank, Security
-  // (always 0: the screens verify after it), ToWork, FromWork. A selection outside the
-  // table is refused before any level is set.
+  // (kSecurityUnproven when the part does not verify first, else 0: the screens verify
+  // after it), ToWork, FromWork. A selection outside the table is refused before any
+  // level is set.
   int operate(device::Op op, const device::OpArgument& argument) override;
   void read_for_listing() override;
 };

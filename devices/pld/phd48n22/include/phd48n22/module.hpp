@@ -19,7 +19,8 @@ class PhdModule final : public fuselink::LinkModule {
   PhdModule(port::Port& port, fuselink::ModuleImages images);
 
   // Program, Read (kNothingRead when every link senses blown), Verify, Blank, Security
-  // (0: the part no longer verifies), ToWork, FromWork.
+  // (kSecurityUnproven when the part does not verify first; 0: it no longer verifies
+  // after the pulse), ToWork, FromWork.
   int operate(device::Op op, const device::OpArgument& argument) override;
   void read_for_listing() override { links_.readop(); }
 

@@ -19,7 +19,8 @@ class TicpalModule final : public fuselink::LinkModule {
         links_(port, images.buffer, images.work) {}
 
   // Program, Read (at the read level; kNothingRead when no link senses blown), Verify
-  // with the Level of its pass (0 base, 1 and 2 the two passes), Blank, Security (0),
+  // with the Level of its pass (0 base, 1 and 2 the two passes), Blank, Security
+  // (kSecurityUnproven when the part does not verify at the base level first, else 0),
   // ToWork, FromWork.
   int operate(device::Op op, const device::OpArgument& argument) override;
   void read_for_listing() override { links_.readop(2); }
