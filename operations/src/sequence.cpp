@@ -126,7 +126,8 @@ StepRun run_step(OperationScreen& screen, const Step& step, const StepText& text
   std::optional<GangReport> report;
   run.code = desk.device.operate(step.op, with_report(argument_of(step, key), report, screen.console()));
   if (step.chain && step.chain->after(run.code)) run.code = desk.device.operate(step.chain->op, step.chain->argument);
-  for (device::Op op : step.after) desk.device.operate(op, {});
+  if (!step.after_on_success || run.code == 0)
+    for (device::Op op : step.after) desk.device.operate(op, {});
   screen.finished(step.row, step.column, text);
   run.shown = show_result(screen, step.row, step.report, run.code);
   // A lit LED tells that the last operation succeeded, also after an earlier step lit it.

@@ -14,13 +14,16 @@ const WindowDesc kWindow = upper_right(11, 23, 44, TitleForm::ColouredWidth);
 
 Outcome incorrect_device() { return on_row_22(2, " incorrect Device ", 58); }
 Outcome invalid_image() { return on_row_22(3, " The POF file isn't correct.", 68); }
+// A silicon ID whose Tpg code 0 times no programming pulse.
+Outcome zero_pulse() { return on_row_22(4, " Tpg code 0: no programming pulse ", 74); }
 
-// 0 the success text; 1 the error text (none: nothing); 2 and 3 on row 22.
+// 0 the success text; 1 the error text (none: nothing); 2 to 4 on row 22.
 Report results(std::string ok, std::string error, int colour_to, bool auto_sequence = false) {
   Report r = outcomes({ok_text(std::move(ok))});
   if (!error.empty()) r.outcomes.push_back(failure(1, 1, std::move(error), colour_to));
   r.outcomes.push_back(incorrect_device());
   r.outcomes.push_back(invalid_image());
+  r.outcomes.push_back(zero_pulse());
   if (auto_sequence) r.outcomes.push_back(go_on(4, INT_MAX));  // the autos go on silently
   return r;
 }
@@ -37,7 +40,7 @@ ScreenDesc screen_7000e(std::string title, std::string prompt, std::vector<Step>
 const StepText kSecurityText{"Security fuse blow now... ", "Security fuse blow now ..."};
 
 Report security_results() {
-  return outcomes({ok_text(" Ok"), incorrect_device(), any_failure(" failed ! ", 50)});
+  return outcomes({ok_text(" Ok"), incorrect_device(), zero_pulse(), any_failure(" failed ! ", 50)});
 }
 
 // The members' differences in the AUTO screen.
@@ -64,7 +67,7 @@ ScreenSet max7000e_set(std::string_view deliverable) {
        step(15, {"Programing now... "}, Op::Program, results("Program ok !", "Program error !", 55, true)),
        step(17, {"Verifying now... "}, Op::Verify, results("Verify ok !", "Verify error ! at %04hX", 63, true)),
        step(19, kSecurityText, Op::Security,
-            outcomes({ok_text(" Ok"), incorrect_device(), invalid_image(), any_failure(" failed ! ", 50)}))});
+            outcomes({ok_text(" Ok"), incorrect_device(), invalid_image(), zero_pulse(), any_failure(" failed ! ", 50)}))});
   autos.recolour_first = 12;
   autos.recolour_last = 23;
   ScreenEntry auto_entry = entry(Screen::Auto, Flow::Auto7000E, autos);
@@ -82,7 +85,7 @@ ScreenSet max7000e_set(std::string_view deliverable) {
   compare.compare.running = {"Comparing now... "};
   compare.compare.running_row = 13;
   compare.compare.ok_text = "Compare ok !";
-  compare.compare.failures = outcomes({incorrect_device(), invalid_image()});
+  compare.compare.failures = outcomes({incorrect_device(), invalid_image(), zero_pulse()});
   set.screens.push_back(compare);
 
   set.screens.push_back(

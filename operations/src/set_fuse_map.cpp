@@ -32,6 +32,16 @@ Step to_work(Step s) {
   return s;
 }
 
+// The read of a fuse-link program: "  Ok" and the copy into the buffer, or the module's
+// report and the buffer as it was.
+Step link_read(StepText text) {
+  Step read = to_work(step(12, std::move(text), Op::Read,
+                           outcomes({ok_text("  Ok"), with(any_failure(""), &Outcome::device_report)})));
+  read.after = {Op::FromWork};
+  read.after_on_success = true;
+  return read;
+}
+
 ScreenDesc ready(std::string title, int op, std::vector<Step> steps, WindowDesc window = kWindow) {
   ScreenDesc s = screen(window, std::move(title), "", std::move(steps));
   s.prompt_op = op;
@@ -214,8 +224,17 @@ void add_cy7c330(ScreenSet& set) {
   set.screens.push_back(entry(Screen::Display, Flow::JedecDisplay, screen(box, "", "", {step(0, {}, Op::Read, {})})));
 }
 
+// A fuse-link module's security result 3: the part did not match the buffer before the
+// security link, which it then did not blow; the module says so.
+constexpr int kSecurityUnproven = 3;
+Outcome security_unproven(int row = 0) {
+  Outcome o = with(failure(kSecurityUnproven, kSecurityUnproven, ""), &Outcome::device_report);
+  o.row = row;
+  return o;
+}
+
 // phd48n22-pld: prompt frames with the titles coloured over their width, the module's
-// error_at_pterm for a failing step, "  Ok" for a passing one; the read is not examined.
+// error_at_pterm for a failing step, "  Ok" for a passing one.
 void add_phd48n22(ScreenSet& set) {
   const auto w = upper_right(10, 23, 45, TitleForm::ColouredWidth);
   const Report own = outcomes({ok_text("  Ok"), with(any_failure(""), &Outcome::device_report)});
@@ -224,13 +243,11 @@ void add_phd48n22(ScreenSet& set) {
   Step blank = to_work(step(12, spaced_mono("Blank checking array fuses now... "), Op::Blank, own));
   const auto security = [](int row, std::string failed, int colour_to) {
     return step(row, spaced_mono("Security fuse blow now... "), Op::Security,
-                outcomes({ok_text("  Ok"), any_failure(std::move(failed), colour_to)}));
+                outcomes({ok_text("  Ok"), security_unproven(), any_failure(std::move(failed), colour_to)}));
   };
   set.screens.push_back(entry(Screen::Program, Flow::Sequence, ready(" PROGRAM : ", 0, {program, verify}, w)));
   set.screens.push_back(entry(Screen::Verify, Flow::Sequence, ready(" VERIFY with buffer : ", 3, {on_row(verify, 12)}, w)));
-  Step read = to_work(step(12, spaced_mono("Reading array fuses now..."), Op::Read, outcomes({ok_text("  Ok"), go_on()})));
-  read.after = {Op::FromWork};
-  ScreenDesc read_screen = ready(" READ to buffer : ", 1, {read}, w);
+  ScreenDesc read_screen = ready(" READ to buffer : ", 1, {link_read(spaced_mono("Reading array fuses now..."))}, w);
   read_screen.panel = Panel::OnSuccess;
   set.screens.push_back(entry(Screen::Read, Flow::Sequence, read_screen));
   set.screens.push_back(entry(Screen::Blank, Flow::Sequence, ready(" BLANK CHECK device : ", 4, {blank}, w)));
@@ -246,7 +263,8 @@ void add_phd48n22(ScreenSet& set) {
 // The security step of the fuse-link PALs: the security fuse, then a verify that must
 // fail (the verify's code decides: 0 the part still matches the buffer).
 Step security_by_failing_verify(int row, device::OpArgument verify_level, Outcome failed, Outcome ok) {
-  Step s = step(row, {"Security fuse blow now..."}, Op::Security, outcomes({std::move(ok), std::move(failed)}));
+  Step s = step(row, {"Security fuse blow now..."}, Op::Security,
+                outcomes({security_unproven(ok.row), std::move(ok), std::move(failed)}));
   s.chain = Chain{Op::Verify, verify_level, 0, 0};
   return s;
 }
@@ -269,9 +287,7 @@ void add_pal16l8d(ScreenSet& set) {
   Step verify_alone = on_row(verify, 12);
   verify_alone.report = own(13);
   set.screens.push_back(entry(Screen::Verify, Flow::Sequence, ready(" VERIFY with buffer : ", 3, {verify_alone}, w)));
-  Step read = to_work(step(12, {"Reading array fuses now..."}, Op::Read, outcomes({ok_text("  Ok"), go_on()})));
-  read.after = {Op::FromWork};
-  ScreenDesc read_screen = ready(" READ to buffer : ", 1, {read}, w);
+  ScreenDesc read_screen = ready(" READ to buffer : ", 1, {link_read({"Reading array fuses now..."})}, w);
   read_screen.panel = Panel::OnSuccess;
   set.screens.push_back(entry(Screen::Read, Flow::Sequence, read_screen));
   set.screens.push_back(entry(Screen::Blank, Flow::Sequence, ready(" BLANK CHECK device : ", 4, {blank}, w)));
@@ -316,9 +332,7 @@ void add_ticpal16l8(ScreenSet& set) {
   ScreenDesc verify = ready(" VERIFY with buffer:", 3, {first, pass(2, 15)}, w);
   verify.success_signal = false;
   set.screens.push_back(entry(Screen::Verify, Flow::Sequence, verify));
-  Step read = to_work(step(12, {"Reading array fuses now..."}, Op::Read, outcomes({ok_text("  Ok"), go_on()})));
-  read.after = {Op::FromWork};
-  ScreenDesc read_screen = ready(" READ to buffer:", 1, {read}, w);
+  ScreenDesc read_screen = ready(" READ to buffer:", 1, {link_read({"Reading array fuses now..."})}, w);
   read_screen.panel = Panel::OnSuccess;
   set.screens.push_back(entry(Screen::Read, Flow::Sequence, read_screen));
   const Step blank = to_work(step(12, {"Blank checking array fuses now..."}, Op::Blank, own(13)));

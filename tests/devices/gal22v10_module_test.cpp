@@ -206,11 +206,31 @@ TEST(Gal22v10Module, SecurityAfterAFailedVerifyLeavesThatSocketsFuseIntact) {
   EXPECT_EQ(rig.step(Op::Erase, 14), 0);
   EXPECT_EQ(rig.ok_row(14), " OK | OK | OK | OK |");
   fuses[0] = '1';
+  fuses[1] = '0';
   rig.load(fuses);
   EXPECT_EQ(rig.step(Op::Program, 15), 0);
   EXPECT_EQ(rig.step(Op::Verify, 16), 0);
   EXPECT_EQ(rig.step(Op::Security, 17), 0);
   EXPECT_TRUE(rig.gang->chip(1)->secured());
+}
+
+// A secured part reads its array all '1' as a blank one does: a part whose array holds no
+// programmed cell cannot prove its security and keeps its fuse intact.
+TEST(Gal22v10Module, SecurityIsProvenOnlyOnAPartWithAProgrammedCell) {
+  Rig rig("gal22v10", gal22v10::kLattice);
+  std::string fuses(std::size_t(kGalGeometry.fuse_count()), '1');
+  rig.load(fuses);  // the architecture and UES ones too: a blank part matches the map
+  EXPECT_EQ(rig.step(Op::Security, 17), 2);
+  for (int s = 0; s < 4; ++s) {
+    EXPECT_FALSE(rig.gang->chip(s)->secured()) << s;
+    EXPECT_EQ(rig.row_text(17, 62 - 17 * s, 77 - 17 * s), "blank: unchecked") << s;
+  }
+  fuses[7] = '0';
+  rig.load(fuses);
+  EXPECT_EQ(rig.step(Op::Program, 15), 0);
+  EXPECT_EQ(rig.step(Op::Security, 18), 0);
+  EXPECT_EQ(rig.ok_row(18), " OK | OK | OK | OK |");
+  for (int s = 0; s < 4; ++s) EXPECT_TRUE(rig.gang->chip(s)->secured()) << s;
 }
 
 TEST(Gal22v10Module, AReadOfTextool1LeavesTheOtherImages) {

@@ -67,7 +67,9 @@ TEST(Max7000eModule, TheWrongSiliconIsRefused) {
       {"an EPM7160E whose ID names another", Program::Epm7128e7160e, "epm7160e+device=epm7128e", 4, max7000e::kIncorrectDevice},
       {"an EPM7128S image on older silicon", Program::Epm7128e7160e, "epm7128e-old", 9, max7000e::kPofNotForPart},
       {"an ID code of 2", Program::Epm7128e7160e, "epm7128e+id=2", 0, max7000e::kIncorrectDevice},
-      {"a Tpg code of 0", Program::Epm7128e7160e, "epm7160e+tpg=0", 4, max7000e::kIncorrectDevice},
+      {"a Tpg code of 0", Program::Epm7128e7160e, "epm7160e+tpg=0", 4, max7000e::kZeroPulse},
+      {"a Tpg code of 0 on an EPM7192E", Program::Epm7192e7256e, "epm7192e+tpg=0", 0, max7000e::kZeroPulse},
+      {"a Tpg code of 0 on an EPM7256E", Program::Epm7192e7256e, "epm7256e+tpg=0", 4, max7000e::kZeroPulse},
       {"an EPM7128E in an EPM7256E row", Program::Epm7192e7256e, "epm7128e", 4, max7000e::kIncorrectDevice},
       {"an EPM7192E whose ID names an EPM7160E", Program::Epm7192e7256e, "epm7192e+device=epm7160e", 0, max7000e::kIncorrectDevice},
   };

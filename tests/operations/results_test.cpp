@@ -115,6 +115,12 @@ TEST(Max7000EResults, VerifyTextsAndTheDeviceMessagesOnRow22) {
   }
   {
     Ran r("epm7128e-7160e", Screen::Verify, Op::Verify, {4});
+    EXPECT_EQ(r.text(22, 41, 34), " Tpg code 0: no programming pulse ");
+    EXPECT_EQ(r.attr(22, 74), 0x4F);
+    EXPECT_EQ(r.text(14, 41, 10), std::string(10, ' '));
+  }
+  {
+    Ran r("epm7128e-7160e", Screen::Verify, Op::Verify, {5});
     EXPECT_EQ(r.text(14, 41, 20), std::string(20, ' '));
     EXPECT_EQ(r.text(22, 41, 20), std::string(20, ' '));
     EXPECT_EQ(r.keys.bells(), 0);

@@ -81,8 +81,8 @@ TEST(Atf1500Program, ABlankCheckOfTheAllOnesSignatureSaysTheSocketMayBeEmpty) {
   AtfRun blank("atf1500:blank+sig=blank");
   blank.run_keys("BY");
   EXPECT_EQ(blank.at(12, 41, 22), "Blank checking now ...");
-  EXPECT_EQ(blank.at(13, 41, 4), "  Ok");
-  EXPECT_EQ(blank.at(14, 41, 36), atf1500::kMaybeEmpty);
+  EXPECT_EQ(blank.at(13, 41, 36), atf1500::kMaybeEmptyText);
+  EXPECT_EQ(blank.at(14, 41, 36), std::string(36, ' '));
   AtfRun signed_part("atf1500");
   signed_part.run_keys("BY");
   EXPECT_EQ(signed_part.at(13, 41, 4), "  Ok");
@@ -100,6 +100,21 @@ TEST(Atf1500Program, SecurityActsOnlyOffTheAtf1500L) {
   EXPECT_EQ(a.at(12, 41, 26), "Security fuse blow now ...");
   EXPECT_EQ(a.at(13, 41, 4), "  Ok");
   EXPECT_TRUE(a.part->secured());
+}
+
+// A secured part reads its cells as a blank one does; its security row tells them apart.
+TEST(Atf1500Program, ASecuredPartFailsTheBlankCheck) {
+  struct Case {
+    const char* part;
+    const char* result;
+  } cases[] = {{"atf1500a:blank+secured", "Security fuse is set: not blank"}, {"atf1500a", "  Ok"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.part);
+    AtfRun r(c.part);
+    r.run_keys("T1\rBY");
+    EXPECT_EQ(r.at(13, 41, 31), c.result + std::string(31 - std::string(c.result).size(), ' '));
+    r.expect_unpowered();
+  }
 }
 
 TEST(Atf1500Program, TheGridsBlankAsksFirstAndThenSetsTheWholeMap) {

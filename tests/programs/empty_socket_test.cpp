@@ -72,7 +72,7 @@ TEST(EmptySocket, BlankCheckRefusesItOrTheReadmeSaysItReadsBlank) {
       {"87c51-mcu", 14, 41, " 1 -- Blank check ok", true},
       {"87c751-mcu", 14, 41, "Blank check ok", true},
       {"97c100-mcu", 22, 41, " incorrect Device", false},
-      {"atf1500-cpld", 14, 41, "Signature FFFFh: socket may be empty", true},
+      {"atf1500-cpld", 13, 41, "Signature FFFFh: socket may be empty", false},
       {"atf22v10-pld", 13, 41, "Electronic ID error!", false},
       {"cdp18u42-prom", 13, 41, "Blank check error at 0000", false},
       {"cop87l-mcu", 15, 41, "Blank check ok", true},

@@ -7,6 +7,7 @@
 
 #include "frame_fixture.hpp"
 #include "printer_port_family.hpp"
+#include "sim/chips/fuse_link.hpp"
 
 namespace {
 
@@ -47,3 +48,31 @@ TEST(FuseLinkProgram, TicpalDeviceDisplayChecksTheAdaptorBeforeItSensesThePart) 
 }
 
 }  // namespace
+
+// Security proves itself only on a part that matches the buffer first: a blank part
+// under a map says so and keeps its security link; the part programmed with the map
+// takes the link and then no longer verifies.
+TEST(FuseLinkProgram, SecurityIsCheckedOnlyOnAPartThatMatchesTheBuffer) {
+  struct Case {
+    const char* program;
+    const char* model;
+    std::size_t fuses;
+  } cases[] = {{"phd48n22-pld", "phd48n22", 7008}, {"pal16l8d-pal", "pal16l8d", 2048}, {"ticpal16l8", "ticpal16l8", 2048}};
+  for (const Case& c : cases) {
+    for (const bool programmed_first : {false, true}) {
+      SCOPED_TRACE(std::string(c.program) + (programmed_first ? " programmed" : " blank"));
+      frame_test::ProgramRun run(c.program);
+      auto part = sim::chips::blank_fuse_link_part(c.model);
+      sim::chips::FuseLinkPart* raw = part.get();
+      run.programmer.plug(std::move(part));
+      run.keys.set_idle_polls(10'000'000);
+      frame_test::fill_buffer_here(run, [](std::size_t i) { return i % 37 == 5 ? '1' : '0'; }, c.fuses);
+      if (programmed_first) run.keys.text("PY\r");
+      run.keys.text("SY");
+      EXPECT_THROW(run.start(), platform::KeysExhausted);
+      EXPECT_EQ(raw->secured(), programmed_first);
+      EXPECT_EQ(run.row_text(13, 41, 77), programmed_first ? "  Ok" + std::string(33, ' ')
+                                                           : std::string("Can't check: part differs from buffer"));
+    }
+  }
+}

@@ -91,6 +91,7 @@ struct Step {
   device::OpArgument argument;
   Argument argument_kind = Argument::Fixed;
   std::vector<device::Op> before, after;  // device copies around the operation
+  bool after_on_success = false;           // the copies after it only on a result of 0
   std::optional<Chain> chain;
   std::optional<int> only_type;   // runs only while this type index is selected
   std::vector<int> only_types;    // runs only while one of these type indices is selected (empty: any)

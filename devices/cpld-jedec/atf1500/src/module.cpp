@@ -39,18 +39,35 @@ console::jedec::ReadResult AtfModule::load_jedec(std::string_view text) {
   return read_jedec(type(), text, c_.buffer.bytes(0, c_.buffer.BufferLength()));
 }
 
+int AtfModule::unless_nothing_read(int code) {
+  if (code != kOk || !ops_.state().blank_signature) return code;
+  const FuseBits read = read_map();
+  const std::uint32_t fuses = geometry(type()).fuses;
+  for (std::uint32_t n = 0; n < fuses; ++n)
+    if (!read.get(n)) return code;
+  return kMaybeEmpty;
+}
+
 int AtfModule::operate(device::Op op, const device::OpArgument&) {
   ops_.select(type());
-  note_blank_signature_ = false;
   int code = device::kNoOperation;
   switch (op) {
     case device::Op::Program: return ops_.progop(map(), read_map());
     case device::Op::Verify: return ops_.verifyop(map(), read_map());
-    case device::Op::Read: code = ops_.readop(map()); break;
-    case device::Op::Blank: code = ops_.blankop(read_map()); break;
+    case device::Op::Read: {
+      // Into the read buffer first: the buffer takes only what a part gave.
+      code = unless_nothing_read(ops_.readop(read_map()));
+      if (code != kOk) return code;
+      FuseBits buffer = map();
+      const FuseBits read = read_map();
+      const std::uint32_t fuses = geometry(type()).fuses;
+      for (std::uint32_t n = 0; n < fuses; ++n) buffer.set(n, read.get(n));
+      return code;
+    }
+    case device::Op::Blank: return unless_nothing_read(ops_.blankop(read_map()));
     case device::Op::Erase:
       code = ops_.eraseop();
-      if (code == kOk) code = ops_.blankop(read_map());
+      if (code == kOk) code = unless_nothing_read(ops_.blankop(read_map()));
       return code;
     case device::Op::Security:
       code = ops_.securityop();
@@ -58,12 +75,10 @@ int AtfModule::operate(device::Op op, const device::OpArgument&) {
       return code;
     default: return device::kNoOperation;
   }
-  note_blank_signature_ = code == kOk && ops_.state().blank_signature;
-  return code;
 }
 
 void AtfModule::report_result(int row, int column, int code) {
-  error_report_atf(c_.console, row, column, code, ops_.state().error_address, note_blank_signature_);
+  error_report_atf(c_.console, row, column, code, ops_.state().error_address);
   if (code == kOk) c_.port.pins.ledon();
 }
 
@@ -178,7 +193,7 @@ void AtfModule::display_device() {
   if (code == kIdError) return refuse("ID error & can't display device content !");
   if (code != kOk) return refuse("Device error & can't display device content !");
   FuseListing listing = fuse_listing(type(), fuses(c_.read_buffer));
-  if (ops_.state().blank_signature) listing.later.emplace_back(kMaybeEmpty);
+  if (ops_.state().blank_signature) listing.later.emplace_back(kMaybeEmptyText);
   show_fuses(con, listing);
 }
 

@@ -42,13 +42,14 @@ const cpld_kit::ResultTable& result_table() {
     l.push_back(line(kFailingFuse, "Error at :", 0, kError));
     l.push_back(line(kFailingFuse, "error address= %05u", 1, kError, Sound::ErrorBeep));
     l.push_back(line(kProgrammingError, "Programming error", 0, kError, Sound::ErrorBeep));
+    l.push_back(line(kMaybeEmpty, kMaybeEmptyText, 0, kError, Sound::ErrorBeep));
+    l.push_back(line(kSecuredPart, "Security fuse is set: not blank", 0, kError, Sound::ErrorBeep));
     return cpld_kit::ResultTable{std::move(l)};
   }();
   return table;
 }
 
-void error_report_atf(console::Console& console, int row, int column, int code, std::uint32_t error_address,
-                      bool blank_signature) {
+void error_report_atf(console::Console& console, int row, int column, int code, std::uint32_t error_address) {
   const std::vector<const cpld_kit::ResultLine*> lines = result_table().of(code);
   if (lines.empty()) return;
   for (const cpld_kit::ResultLine* l : lines) {
@@ -57,7 +58,6 @@ void error_report_atf(console::Console& console, int row, int column, int code, 
     placed.column = column;
     cpld_kit::report(console, cpld_kit::ResultTable{{placed}}, code, row + l->row_offset, error_address);
   }
-  if (code == kOk && blank_signature) console.attrib(row + 1, column, kMaybeEmpty, 0x4F);
 }
 
 }  // namespace atf1500

@@ -177,6 +177,9 @@ int RowProtocol::progop_1500(const FuseBits& buffer, FuseBits read_buffer) {
     program_pulse();
   }
   power_.power_down_atf();
+  // An empty socket answers the all-FFFFh signature too: only a read-back of the map
+  // tells that a part took it.
+  if (state_.blank_signature) return verifyop_1500(buffer, read_buffer);
   return kOk;
 }
 
@@ -233,7 +236,23 @@ int RowProtocol::verifyop_1500(const FuseBits& buffer, FuseBits read_buffer) {
 
 int RowProtocol::blankop_1500(FuseBits read_buffer) {
   if (const int code = readop_1500(read_buffer); code != kOk) return code;
-  return compare(read_buffer, read_buffer, true);
+  if (const int code = compare(read_buffer, read_buffer, true); code != kOk) return code;
+  // A secured part reads its cells as a blank one does: its security row tells them
+  // apart (the blank signature's part has none).
+  if (state_.ues_locked) return kOk;
+  if (idcheck_1500()) return kIdError;
+  const bool open = security_row_open();
+  power_.power_down_atf();
+  return open ? kOk : kSecuredPart;
+}
+
+bool RowProtocol::security_row_open() {
+  chain_.fill(true, kRowBits + 1);
+  row_address(kSecurityRow);
+  vcc_ramp();
+  bool open = false;
+  chain_.read_bits(kRowBits + 1, [&](int, bool bit) { open = open || bit; });
+  return open;
 }
 
 int RowProtocol::securityop_1500() {
@@ -249,11 +268,7 @@ int RowProtocol::securityop_1500() {
   vcc_ramp();
   power_.vop_off_atf();
   power_.vop_on_atf();
-  chain_.fill(true, kRowBits + 1);
-  row_address(kSecurityRow);
-  vcc_ramp();
-  bool open = false;
-  chain_.read_bits(kRowBits + 1, [&](int, bool bit) { open = open || bit; });
+  const bool open = security_row_open();
   power_.power_down_atf();
   return open ? kSecurityError : kOk;
 }

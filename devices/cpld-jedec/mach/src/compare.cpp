@@ -64,6 +64,7 @@ const cpld_kit::ResultTable& result_table() {
       {kOk, "  Ok", false, 0, 0, ok, Sound::None},
       {kIdError, "ID Error !", false, 0, 0, error, Sound::ErrorBeep},
       {kSecurityFailed, "Failed !", false, 0, 0, error, Sound::ErrorBeep},
+      {kSecurityUnproven, "Can't check: part reads blank", false, 0, 0, error, Sound::ErrorBeep},
       {kArrayError, "Error at %c block array", false, 0, 0, error, Sound::None},
       {kArrayError, "Product term : %03u", false, 1, 0, error, Sound::None},
       {kArrayError, "Input   line : %03u", false, 2, 0, error, Sound::ErrorBeep},

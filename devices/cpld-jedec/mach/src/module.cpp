@@ -123,9 +123,19 @@ int MachModule::operate(device::Op op, const device::OpArgument& argument) {
       if (device::argument_value<device::Selector>(argument, 0) == 1 && code == kOk) code = ops_.blankop(compare, false);
       break;
     case device::Op::Security: {
-      code = ops_.securityop();
       const int t = type();
-      if (code == kOk && (t < 4 || t == 10)) {
+      const bool judged_by_blank = t < 4 || t == 10;
+      if (judged_by_blank) {
+        // A secured part of these types reads blank: one that reads so already proves nothing.
+        code = ops_.blankop(compare, true);
+        if (code == kOk) {
+          code = kSecurityUnproven;
+          break;
+        }
+        if (code < kArrayError) break;  // no such part, or a group not built
+      }
+      code = ops_.securityop();
+      if (code == kOk && judged_by_blank) {
         code = ops_.blankop(compare, true);
         if (code > 3) code = kSecurityFailed;
       }

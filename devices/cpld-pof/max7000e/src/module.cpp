@@ -102,7 +102,7 @@ int Max7000eModule::id_check(IdCheck which) {
   PulseCodes codes{words[4] >> 5 & 7, words[4] >> 8 & 0x1F, words[4] >> 13 & 7};
   if (row.floors) codes.vpg = std::max(codes.vpg, 3), codes.tpg = std::max(codes.tpg, 14);
   // A Tpg code of 0 would time no pulse at all: such a part is refused.
-  if (codes.tpg == 0) return kIncorrectDevice;
+  if (codes.tpg == 0) return kZeroPulse;
   codes_ = codes;
   if (row.type_code_after) sel_.type_code = *row.type_code_after;
   return 0;
@@ -120,7 +120,7 @@ Max7000eModule::Routine Max7000eModule::choose() {
   const int pof = sel_.pof_type;
   if (program_ == Program::Epm7128e7160e) {
     if (in(sel_.typno, {4, 5, 6, 7, 8})) {
-      if (id_check(IdCheck::E7160) != 0) return refuse(kIncorrectDevice);
+      if (const int r = id_check(IdCheck::E7160)) return refuse(r);
       const bool enhanced = in(sel_.typno, {4, 6, 7});
       return routine(enhanced ? L::Epm7160eEnhanced : L::Epm7160Compatibility, sel_.typno, chain_shape(Group::B, false));
     }
@@ -141,17 +141,21 @@ Max7000eModule::Routine Max7000eModule::choose() {
   }
   if (sel_.type_code >= 4) {
     // The EPM7256E routines check the silicon before any power of their own.
-    if (id_check(IdCheck::E7256) != 0) return refuse(kIncorrectDevice);
+    if (const int r = id_check(IdCheck::E7256)) return refuse(r);
     const bool enhanced = in(sel_.type_code, {4, 6, 8});
     return routine(enhanced ? L::Epm7256eEnhanced : L::Epm7256Compatibility, sel_.typno, chain_shape(Group::B2, false));
   }
-  if (id_check(IdCheck::New7192) == 0) {
+  const int newer = id_check(IdCheck::New7192);
+  if (newer == kZeroPulse) return refuse(newer);
+  if (newer == 0) {
     const ChainShape shape = chain_shape(Group::A2, true);
     if (in(pof, {0, 3})) return routine(L::Epm7192s, 0, shape);
     if (pof == 1) return routine(L::Epm7192Newer, 0, shape);
     return routine(L::Epm7192eNewer, 0, shape);
   }
-  if (id_check(IdCheck::Old7192) == 0) {
+  const int older = id_check(IdCheck::Old7192);
+  if (older == kZeroPulse) return refuse(older);
+  if (older == 0) {
     const ChainShape shape = chain_shape(Group::A2, false);
     if (in(pof, {0, 2})) return routine(L::Epm7192eOlder, 0, shape);
     if (pof == 1) return routine(L::Epm7192Older, 0, shape);
@@ -232,9 +236,9 @@ int Max7000eModule::silicon_check(ChainShape& shape) {
     shape = chain_shape(Group::B2, false);
     return id_check(IdCheck::E7256);
   }
-  if (id_check(IdCheck::New7192) == 0) {
+  if (const int newer = id_check(IdCheck::New7192); newer == 0 || newer == kZeroPulse) {
     shape = chain_shape(Group::A2, true);
-    return 0;
+    return newer;
   }
   shape = chain_shape(Group::A2, false);
   return id_check(IdCheck::Old7192);
@@ -242,7 +246,7 @@ int Max7000eModule::silicon_check(ChainShape& shape) {
 
 int Max7000eModule::erase_device() {
   ChainShape shape;
-  if (silicon_check(shape) != 0) return kIncorrectDevice;
+  if (const int r = silicon_check(shape)) return r;
   Chains c(port(), shape);
   const GroupLines& l = c.lines();
   c.power_up(kVopByVpg[std::size_t(codes_.vpg)], std::nullopt);
@@ -270,7 +274,7 @@ int Max7000eModule::eraseop() {
 
 int Max7000eModule::blow_security() {
   ChainShape shape;
-  if (silicon_check(shape) != 0) return kIncorrectDevice;
+  if (const int r = silicon_check(shape)) return r;
   Chains c(port(), shape);
   const GroupLines& l = c.lines();
   const bool w = wide(shape.group);

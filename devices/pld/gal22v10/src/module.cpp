@@ -122,9 +122,30 @@ int Module::verifyop(device::SocketResults& results) {
 int Module::securityop(device::SocketResults& results) {
   const auto d = driver();
   if (!d) return device::kRefused;
-  const SocketMask spared = spared_;
-  if (d->secure(results, spared) == 2 || d->read(kSockets - 1, results) == 2) return 2;
-  return pld_gang::read_back_ones(c_.work, d->sockstat, geometry().fuse_count(), geometry().arch_base(), spared, results);
+  const Geometry g = geometry();
+  // A secured part reads its array all '1', as a blank one does: only a part whose array
+  // holds a programmed cell can prove its security. The others are not secured.
+  if (d->read(kSockets - 1, results) == 2) return 2;
+  SocketMask spared = spared_, unproven{};
+  for (int s = 0; s < kSockets; ++s) {
+    if (d->sockstat[std::size_t(s)] != kUsable || spared[std::size_t(s)]) continue;
+    const std::uint32_t image = std::uint32_t(s * g.fuse_count());
+    bool programmed = false;
+    for (int n = 0; n < g.arch_base() && !programmed; ++n) programmed = c_.work.ReadBuffer(image + std::uint32_t(n)) != '1';
+    unproven[std::size_t(s)] = spared[std::size_t(s)] = !programmed;
+  }
+  bool any = false;
+  for (int s = 0; s < kSockets; ++s) any = any || (d->sockstat[std::size_t(s)] == kUsable && !spared[std::size_t(s)]);
+  int result = 2;
+  if (any && d->secure(results, spared) != 2 && d->read(kSockets - 1, results) != 2) {
+    std::array<int, kSockets> checked = d->sockstat;
+    for (int s = 0; s < kSockets; ++s)
+      if (unproven[std::size_t(s)]) checked[std::size_t(s)] = kFailed;
+    result = pld_gang::read_back_ones(c_.work, checked, g.fuse_count(), g.arch_base(), spared, results);
+  }
+  for (int s = 0; s < kSockets; ++s)
+    if (unproven[std::size_t(s)]) results.error_box(s, {16, 0, {"blank: unchecked"}});
+  return result;
 }
 
 int Module::eraseop(device::SocketResults& results) {

@@ -151,12 +151,15 @@ void NsPalLinks::readop() {
 int NsPalLinks::progop() {
   power_up(true);
   const fuselink::BlowResult r = fuselink::blow_links(*this, order_, work_, {kAttempts, true, false});
-  if (r.failed) {
-    err_row = r.failed->term;
-    err_column = r.failed->line;
+  // Every link sensed once more: one that should stay intact but senses blown (an empty
+  // socket's sense line reads so) fails the step too.
+  const std::optional<fuselink::FuseSite> failed = r.failed ? r.failed : fuselink::first_mismatch(*this, order_, &work_);
+  if (failed) {
+    err_row = failed->term;
+    err_column = failed->line;
   }
   power_down(true);
-  return r.ok() ? 0 : 1;
+  return failed ? 1 : 0;
 }
 
 int NsPalLinks::verifyop() {

@@ -18,10 +18,19 @@ int NsPalModule::operate(device::Op op, const device::OpArgument&) {
   int result = 0;
   switch (op) {
     case device::Op::Program: result = links.progop(); break;
-    case device::Op::Read: links.readop(); break;
+    case device::Op::Read:
+      links.readop();
+      result = read_result(links.fuse_count());
+      break;
     case device::Op::Verify: result = links.verifyop(); break;
     case device::Op::Blank: result = links.blankop(); break;
-    case device::Op::Security: links.secureop(); break;
+    case device::Op::Security:
+      if (links.verifyop()) {
+        result = fuselink::kSecurityUnproven;
+        break;
+      }
+      links.secureop();
+      break;
     case device::Op::ToWork:
     case device::Op::FromWork: return copy(op, row->fuses());
     default: return device::kNoOperation;

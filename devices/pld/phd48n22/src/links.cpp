@@ -154,12 +154,20 @@ int PhdLinks::progop() {
   vhh_per_attempt_ = true;
   const fuselink::BlowResult r = fuselink::blow_links(*this, order_, work_, {kAttempts, false, false});
   vhh_per_attempt_ = false;
-  if (r.failed) {
-    err_term = r.failed->term;
-    err_fuse = r.failed->line;
+  std::optional<fuselink::FuseSite> failed = r.failed;
+  if (!failed) {
+    // Every link sensed once more: one that should stay intact but senses blown (an
+    // empty socket's sense line reads so) fails the step too.
+    vhh(true);
+    failed = fuselink::first_mismatch(*this, order_, &work_);
+    vhh(false);
+  }
+  if (failed) {
+    err_term = failed->term;
+    err_fuse = failed->line;
   }
   power_off();
-  return r.ok() ? 0 : 1;
+  return failed ? 1 : 0;
 }
 
 void PhdLinks::readop() {

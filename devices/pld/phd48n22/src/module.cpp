@@ -16,16 +16,19 @@ device::TypeTables<fuselink::LinkTypeRow> type_tables() {
 }
 
 PhdModule::PhdModule(port::Port& port, fuselink::ModuleImages images)
-    : LinkModule(port, images, [] { return &kTypes[0]; }, kReport), links_(port, images.buffer, images.work) {}
+    : LinkModule(port, images, [] { return &kTypes[0]; }, kReport, fuselink::kReadsBlown), links_(port, images.buffer, images.work) {}
 
 int PhdModule::operate(device::Op op, const device::OpArgument&) {
   int result = 0;
   switch (op) {
     case device::Op::Program: result = links_.progop(); break;
-    case device::Op::Read: links_.readop(); break;
+    case device::Op::Read:
+      links_.readop();
+      result = read_result(kFuses);
+      break;
     case device::Op::Verify: result = links_.verifyop(); break;
     case device::Op::Blank: result = links_.blankop(); break;
-    case device::Op::Security: result = links_.secureop(); break;
+    case device::Op::Security: result = links_.verifyop() ? fuselink::kSecurityUnproven : links_.secureop(); break;
     case device::Op::ToWork:
     case device::Op::FromWork: return copy(op, kFuses);
     default: return device::kNoOperation;

@@ -20,10 +20,13 @@ int TicpalModule::operate(device::Op op, const device::OpArgument& argument) {
   int result = 0;
   switch (op) {
     case device::Op::Program: result = links_.progop(); break;
-    case device::Op::Read: links_.readop(2); break;
+    case device::Op::Read:
+      links_.readop(2);
+      result = read_result(kFuses);
+      break;
     case device::Op::Verify: result = links_.verifyop(device::argument_value<device::Level>(argument, 0)); break;
     case device::Op::Blank: result = links_.blankop(); break;
-    case device::Op::Security: result = links_.secureop(); break;
+    case device::Op::Security: result = links_.verifyop(0) ? fuselink::kSecurityUnproven : links_.secureop(); break;
     case device::Op::ToWork:
     case device::Op::FromWork: return copy(op, kFuses);
     default: return device::kNoOperation;

@@ -56,10 +56,12 @@ class AtfModule final : public device::PortControl {
   FuseBits map() { return {fuses(c_.buffer)}; }
   FuseBits read_map() { return {fuses(c_.read_buffer)}; }
   int run_step(int row, const char* text, device::Op op);
+  // kMaybeEmpty for a read or blank check of an all-FFFFh signature that read every fuse
+  // at 1, else `code`.
+  int unless_nothing_read(int code);
 
   AtfContext c_;
   AtfOperations ops_;
-  bool note_blank_signature_ = false;  // the last read or blank check met the all-FFFFh signature
 };
 
 }  // namespace atf1500

@@ -18,6 +18,11 @@ using cpld_kit::FuseBits;
 inline constexpr int kOk = 0, kIdError = 1, kSecurityError = 2, kEraseError = 3, kArrayFuse = 4, kConfigFuse = 5,
                      kUserFuse = 6, kSleepFuse = 7, kUesCannotProgram = 8, kCannotSecure = 9, kBadSecure = 10,
                      kKeeperFuse = 11, kFailingFuse = 12, kProgrammingError = 13;
+// A read or blank check of a part with the all-FFFFh signature that read every fuse at
+// 1: an empty socket answers so too, and the result stands for nothing.
+inline constexpr int kMaybeEmpty = 14;
+// A blank check whose cells all read blank on a part whose security row reads secured.
+inline constexpr int kSecuredPart = 15;
 
 // The module's working state, cleared at start.
 struct AtfState {

@@ -43,6 +43,9 @@ class RowProtocol {
  private:
   void bulk_erase();
   int compare(const FuseBits& want, FuseBits got, bool blank);
+  // In the mode: the 177 bits of the security row, shifted in as ones, read back; a
+  // secured part loads zeros.
+  bool security_row_open();
   bool atf1500a() const { return device_class(power_.type()) == kClass1500A; }
   void setvcc(int code) { power_.port().pins.setvcc(std::uint16_t(code)); }
 

@@ -13,6 +13,9 @@ namespace mach {
 
 inline constexpr int kOk = 0, kIdError = 1, kBeepOnly = 2, kSecurityFailed = 3, kArrayError = 4, kArchError = 5,
                      kElectricalError = 6, kUserCodeError = 7;
+// Security judged by a blank check after it, on a part that read blank before: nothing
+// was blown.
+inline constexpr int kSecurityUnproven = 8;
 
 struct CompareResult {
   int code = kOk;

@@ -22,8 +22,9 @@
 namespace max7000e {
 
 // Results of the operations besides 0: a byte differs (its address in resultadr),
-// another device, a POF the silicon cannot take.
-inline constexpr int kByteDiffers = 1, kIncorrectDevice = 2, kPofNotForPart = 3;
+// another device, a POF the silicon cannot take, a silicon ID whose Tpg code 0 times no
+// programming pulse.
+inline constexpr int kByteDiffers = 1, kIncorrectDevice = 2, kPofNotForPart = 3, kZeroPulse = 4;
 
 // The frame's target zone as the module moves it.
 struct ZoneAccess {

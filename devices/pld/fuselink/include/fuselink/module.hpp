@@ -18,6 +18,22 @@ namespace fuselink {
 // The selected type's row, nullptr outside the tables.
 using SelectedType = std::function<const LinkTypeRow*()>;
 
+// Results beside 0: a link that did not blow or did not compare; a read whose every link
+// sensed as an empty socket's sense line reads (the buffer keeps its map); a part that
+// did not match the buffer before the security link, so a verify failing after it would
+// prove nothing.
+inline constexpr int kLinkFailed = 1, kNothingRead = 2, kSecurityUnproven = 3;
+inline constexpr const char* kSecurityUnprovenText = "Can't check: part differs from buffer";
+
+// What the sense line of an empty socket reads at every link, and what a read that
+// gives nothing else says.
+struct EmptySocket {
+  std::uint8_t reads = 0;  // kBlown or kIntact; 0: not told, every read is taken
+  const char* text = "";
+};
+inline constexpr EmptySocket kReadsBlown{kBlown, "Every link blown: empty socket ?"};
+inline constexpr EmptySocket kReadsIntact{kIntact, "No link blown: empty socket ?"};
+
 struct ModuleImages {
   console::Console& console;
   console::Buffer& buffer;
@@ -51,18 +67,22 @@ int run_links(Links& links, device::Op op) {
 
 class LinkModule : public device::PortControl {
  public:
-  LinkModule(port::Port& port, ModuleImages images, SelectedType type, const LinkReport& report)
+  LinkModule(port::Port& port, ModuleImages images, SelectedType type, const LinkReport& report,
+             EmptySocket empty = {})
       : PortControl(port), console_(images.console), buffer_(images.buffer), work_(images.work),
-        type_(std::move(type)), report_(report) {}
+        type_(std::move(type)), report_(report), empty_(empty) {}
 
   const console::Buffer& work() const { return work_; }
   // The type the module works on, nullptr outside the tables.
   const LinkTypeRow* type() const { return type_(); }
   // The read of the device listing.
   virtual void read_for_listing() = 0;
-  // Code 1 only: the product term and input line of the link the operation stopped at.
+  // Code 1: the product term and input line of the link the operation stopped at; codes
+  // 2 and 3 their line.
   void report_result(int row, int column, int code) override {
-    if (code == 1) report_link(console_, row, column, report_, failed_term_, failed_line_);
+    if (code == kLinkFailed) report_link(console_, row, column, report_, failed_term_, failed_line_);
+    else if (code == kNothingRead) report_line(console_, row, column, empty_.text, 0);
+    else if (code == kSecurityUnproven) report_line(console_, row, column, kSecurityUnprovenText, 0);
   }
 
  protected:
@@ -74,6 +94,11 @@ class LinkModule : public device::PortControl {
     failed_term_ = links.err_term;
     failed_line_ = links.err_fuse;
     return result;
+  }
+  // The read of `fuses` links into the work image: kNothingRead when every one sensed as
+  // an empty socket senses.
+  int read_result(std::uint32_t fuses) const {
+    return !empty_.reads || first_not(work_, fuses, empty_.reads) ? 0 : kNothingRead;
   }
   int copy(device::Op op, std::uint32_t fuses) {
     if (op == device::Op::ToWork) copy_fuses(buffer_, work_, fuses);
@@ -89,6 +114,7 @@ class LinkModule : public device::PortControl {
  private:
   SelectedType type_;
   const LinkReport& report_;
+  EmptySocket empty_;
 };
 
 }  // namespace fuselink

@@ -62,6 +62,8 @@ class Module final : public pld_gang::GangEntryPoints {
   int readop(int last, device::SocketResults& results) override;  // TEXTOOL 1 alone (0) or the gang (3)
   int verifyop(device::SocketResults& results) override;
   int blankop(device::SocketResults& results) override;
+  // Only sockets whose array holds a programmed cell are secured ("blank: unchecked"
+  // under the others): a secured part reads its array all '1', as a blank one does.
   int securityop(device::SocketResults& results) override;
   int eraseop(device::SocketResults& results) override;
   void extrow_get() override;

@@ -48,6 +48,7 @@ class NsPalLinks final : public fuselink::FuseAccess {
   NsPalLinks(port::Port& port, const console::Buffer& buffer, console::Buffer& work, const NsTypeRow& type);
 
   void readop();
+  // The links blown, then every link sensed against the image.
   int progop();
   int verifyop();
   int blankop();

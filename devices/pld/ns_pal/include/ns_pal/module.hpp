@@ -15,10 +15,12 @@ device::TypeTables<fuselink::LinkTypeRow> type_tables();
 class NsPalModule final : public fuselink::LinkModule {
  public:
   NsPalModule(port::Port& port, fuselink::ModuleImages images, fuselink::SelectedType type)
-      : LinkModule(port, images, std::move(type), fuselink::pal_show_error()) {}
+      : LinkModule(port, images, std::move(type), fuselink::pal_show_error(), fuselink::kReadsBlown) {}
 
-  // Program, Read, Verify, Blank, Security (always 0: the screens verify after it),
-  // ToWork, FromWork. A selection outside the table is refused before any level is set.
+  // Program, Read (kNothingRead when every link senses blown), Verify, Blank, Security
+  // (kSecurityUnproven when the part does not verify first, else 0: the screens verify
+  // after it), ToWork, FromWork. A selection outside the table is refused before any
+  // level is set.
   int operate(device::Op op, const device::OpArgument& argument) override;
   void read_for_listing() override;
 };

@@ -34,6 +34,7 @@ class PhdLinks final : public fuselink::FuseAccess {
  public:
   PhdLinks(port::Port& port, const console::Buffer& buffer, console::Buffer& work);
 
+  // The links blown, then every link sensed against the image.
   int progop();
   void readop();
   int verifyop();

@@ -18,8 +18,9 @@ class PhdModule final : public fuselink::LinkModule {
  public:
   PhdModule(port::Port& port, fuselink::ModuleImages images);
 
-  // Program, Read, Verify, Blank, Security (0: the part no longer verifies), ToWork,
-  // FromWork.
+  // Program, Read (kNothingRead when every link senses blown), Verify, Blank, Security
+  // (kSecurityUnproven when the part does not verify first; 0: it no longer verifies
+  // after the pulse), ToWork, FromWork.
   int operate(device::Op op, const device::OpArgument& argument) override;
   void read_for_listing() override { links_.readop(); }
 

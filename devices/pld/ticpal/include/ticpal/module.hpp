@@ -15,11 +15,13 @@ device::TypeTables<fuselink::LinkTypeRow> type_tables();
 class TicpalModule final : public fuselink::LinkModule {
  public:
   TicpalModule(port::Port& port, fuselink::ModuleImages images, fuselink::SelectedType type)
-      : LinkModule(port, images, std::move(type), fuselink::pal_show_error()),
+      : LinkModule(port, images, std::move(type), fuselink::pal_show_error(), fuselink::kReadsIntact),
         links_(port, images.buffer, images.work) {}
 
-  // Program, Read (at the read level), Verify with the Level of its pass (0 base, 1 and
-  // 2 the two passes), Blank, Security (0), ToWork, FromWork.
+  // Program, Read (at the read level; kNothingRead when no link senses blown), Verify
+  // with the Level of its pass (0 base, 1 and 2 the two passes), Blank, Security
+  // (kSecurityUnproven when the part does not verify at the base level first, else 0),
+  // ToWork, FromWork.
   int operate(device::Op op, const device::OpArgument& argument) override;
   void read_for_listing() override { links_.readop(2); }
 
