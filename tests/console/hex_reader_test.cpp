@@ -337,3 +337,98 @@ TEST(ReaderForms, EveryDeliverableOfTheTablesHasItsForm) {
 }
 
 }  // namespace
+
+namespace {
+
+// A sink with no place of its own: every byte of a load goes through store.
+class StoreOnlySink final : public LoadSink {
+ public:
+  explicit StoreOnlySink(Buffer& buffer, std::uint8_t fill) : inner_(buffer) {
+    inner_.fill_before_data(fill, buffer.BufferLength() - 1);
+  }
+  void begin_data() override { inner_.begin_data(); }
+  void store(std::uint32_t offset, std::span<const std::uint8_t> bytes) override { inner_.store(offset, bytes); }
+
+ private:
+  BufferSink inner_;
+};
+
+std::string hex2(unsigned v, int digits) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%0*X", digits, v);
+  return text;
+}
+
+// Records at addresses below, across and above the buffer of 512 bytes and a start of
+// 100h, digits of either case, bad digits, short lines, address records and every line
+// end, made from the seed.
+std::string mixed_file(unsigned seed, bool srec) {
+  std::mt19937 random(seed);
+  const char* ends[] = {"\n", "\r\n", "\r", "\n\r"};
+  std::string file;
+  for (int i = 0; i < 80; ++i) {
+    const unsigned kind = random() % 20;
+    const unsigned count = random() % 40;
+    const unsigned address = (kind == 0 ? 0x2F0 + random() % 0x20 : random() % 0x400);
+    std::string data;
+    for (unsigned b = 0; b < count; ++b) data += hex2(random() & 0xFF, 2);
+    if (kind == 1 && !data.empty()) data[random() % data.size()] = 'g';
+    if (kind == 2) data = data.substr(0, data.size() / 2);
+    if (random() % 2) for (char& c : data) c = char(std::tolower(c));
+    if (srec) {
+      const unsigned type = 1 + random() % 3;
+      file += "S" + std::to_string(type) + hex2(count + type + 2, 2) + hex2(address, 2 * (type + 1)) + data + "00";
+    } else if (kind == 3) {
+      file += ":02000002" + hex2(random() % 0x30, 4) + "00";
+    } else if (kind == 4) {
+      file += ":02000004" + hex2(random() % 2, 4) + "00";
+    } else {
+      file += ":" + hex2(count, 2) + hex2(address, 4) + "00" + data + "00";
+    }
+    file += ends[random() % 4];
+  }
+  file += srec ? "S9030000FC\n" : ":00000001FF\n";
+  return file;
+}
+
+}  // namespace
+
+// Records decoded straight into the buffer leave it, and the load's result, as the bytes
+// stored one run at a time do, in every form and with every start.
+TEST(ReaderPaths, DecodingInPlaceGivesWhatStoringGives) {
+  const auto same = [](const LoadResult& a, const LoadResult& b) {
+    return a.end == b.end && a.hexerr == b.hexerr && a.problem.kind == b.problem.kind &&
+           a.problem.line == b.problem.line && a.data_records == b.data_records && a.end_record == b.end_record;
+  };
+  constexpr std::uint32_t kSize = 0x200;
+  for (unsigned seed = 0; seed < 40; ++seed) {
+    for (const char* d : {"tms370-mcu", "eprom-32pin", "eprom16-40pin", "flash-28f400", "87c51-mcu", "87c751-mcu", "97c100-mcu"}) {
+      const std::string file = mixed_file(seed, false);
+      for (std::uint32_t segment : {0u, 0x10u, 0x25u}) {
+        Buffer placed = buffer_of(kSize, 0x5A), stored = buffer_of(kSize, 0x5A);
+        BufferSink sink(placed);
+        sink.fill_before_data(0xFF, kSize - 1);
+        StoreOnlySink store_only(stored, 0xFF);
+        MemorySource a(file), b(file);
+        const LoadResult in_place = intelhex(*intel_hex_form_for(d), a, sink, segment, kSize - 1);
+        const LoadResult by_store = intelhex(*intel_hex_form_for(d), b, store_only, segment, kSize - 1);
+        ASSERT_TRUE(same(in_place, by_store)) << d << " seed " << seed << " segment " << segment;
+        ASSERT_TRUE(contents(placed, 0, kSize) == contents(stored, 0, kSize)) << d << " seed " << seed;
+      }
+    }
+    for (const char* d : {"tms370-mcu", "eprom-32pin", "27c800-eprom", "hc705b5-mcu"}) {
+      const std::string file = mixed_file(seed, true);
+      for (std::uint32_t start : {0u, 0x100u, 0x3F0u}) {
+        Buffer placed = buffer_of(kSize, 0x5A), stored = buffer_of(kSize, 0x5A);
+        BufferSink sink(placed);
+        sink.fill_before_data(0x00, kSize - 1);
+        StoreOnlySink store_only(stored, 0x00);
+        MemorySource a(file), b(file);
+        const LoadResult in_place = motorolahex(*srec_form_for(d), a, sink, start, kSize - 1);
+        const LoadResult by_store = motorolahex(*srec_form_for(d), b, store_only, start, kSize - 1);
+        ASSERT_TRUE(same(in_place, by_store)) << d << " seed " << seed << " start " << start;
+        ASSERT_TRUE(contents(placed, 0, kSize) == contents(stored, 0, kSize)) << d << " seed " << seed;
+      }
+    }
+  }
+}
