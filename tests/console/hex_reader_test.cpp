@@ -375,17 +375,17 @@ std::string mixed_file(unsigned seed, bool srec) {
     if (kind == 1 && !data.empty()) data[random() % data.size()] = 'g';
     if (kind == 2) data = data.substr(0, data.size() / 2);
     if (random() % 2) for (char& c : data) c = char(std::tolower(c));
+    std::string line;
     if (srec) {
       const unsigned type = 1 + random() % 3;
-      file += "S" + std::to_string(type) + hex2(count + type + 2, 2) + hex2(address, 2 * (type + 1)) + data + "00";
-    } else if (kind == 3) {
-      file += ":02000002" + hex2(random() % 0x30, 4) + "00";
-    } else if (kind == 4) {
-      file += ":02000004" + hex2(random() % 2, 4) + "00";
+      line = hex2(count + type + 2, 2).insert(0, 1, char('0' + type)).insert(0, 1, 'S');
+      line.append(hex2(address, 2 * int(type + 1))).append(data);
+    } else if (kind == 3 || kind == 4) {
+      line.append(kind == 3 ? ":02000002" : ":02000004").append(hex2(random() % (kind == 3 ? 0x30 : 2), 4));
     } else {
-      file += ":" + hex2(count, 2) + hex2(address, 4) + "00" + data + "00";
+      line.append(":").append(hex2(count, 2)).append(hex2(address, 4)).append("00").append(data);
     }
-    file += ends[random() % 4];
+    file.append(line).append("00").append(ends[random() % 4]);
   }
   file += srec ? "S9030000FC\n" : ":00000001FF\n";
   return file;
@@ -393,42 +393,45 @@ std::string mixed_file(unsigned seed, bool srec) {
 
 }  // namespace
 
+std::string case_name(const char* deliverable, unsigned seed, const char* what, std::uint32_t value) {
+  char text[80];
+  std::snprintf(text, sizeof text, "%s seed %u %s %X", deliverable, seed, what, unsigned(value));
+  return text;
+}
+
+// The file loaded into a buffer straight and through store alone: the same result and bytes.
+template <class Read>
+void expect_same_both_ways(Read read, const std::string& file, std::uint8_t fill, const std::string& what) {
+  constexpr std::uint32_t kSize = 0x200;
+  Buffer placed = buffer_of(kSize, 0x5A), stored = buffer_of(kSize, 0x5A);
+  BufferSink sink(placed);
+  sink.fill_before_data(fill, kSize - 1);
+  StoreOnlySink store_only(stored, fill);
+  MemorySource a(file), b(file);
+  const LoadResult in_place = read(a, sink, kSize - 1), by_store = read(b, store_only, kSize - 1);
+  EXPECT_EQ(in_place.end, by_store.end) << what;
+  EXPECT_EQ(in_place.hexerr, by_store.hexerr) << what;
+  EXPECT_EQ(in_place.problem.kind, by_store.problem.kind) << what;
+  EXPECT_EQ(in_place.problem.line, by_store.problem.line) << what;
+  EXPECT_EQ(in_place.data_records, by_store.data_records) << what;
+  EXPECT_EQ(in_place.end_record, by_store.end_record) << what;
+  EXPECT_TRUE(contents(placed, 0, kSize) == contents(stored, 0, kSize)) << what;
+}
+
 // Records decoded straight into the buffer leave it, and the load's result, as the bytes
 // stored one run at a time do, in every form and with every start.
 TEST(ReaderPaths, DecodingInPlaceGivesWhatStoringGives) {
-  const auto same = [](const LoadResult& a, const LoadResult& b) {
-    return a.end == b.end && a.hexerr == b.hexerr && a.problem.kind == b.problem.kind &&
-           a.problem.line == b.problem.line && a.data_records == b.data_records && a.end_record == b.end_record;
-  };
-  constexpr std::uint32_t kSize = 0x200;
   for (unsigned seed = 0; seed < 40; ++seed) {
-    for (const char* d : {"tms370-mcu", "eprom-32pin", "eprom16-40pin", "flash-28f400", "87c51-mcu", "87c751-mcu", "97c100-mcu"}) {
-      const std::string file = mixed_file(seed, false);
-      for (std::uint32_t segment : {0u, 0x10u, 0x25u}) {
-        Buffer placed = buffer_of(kSize, 0x5A), stored = buffer_of(kSize, 0x5A);
-        BufferSink sink(placed);
-        sink.fill_before_data(0xFF, kSize - 1);
-        StoreOnlySink store_only(stored, 0xFF);
-        MemorySource a(file), b(file);
-        const LoadResult in_place = intelhex(*intel_hex_form_for(d), a, sink, segment, kSize - 1);
-        const LoadResult by_store = intelhex(*intel_hex_form_for(d), b, store_only, segment, kSize - 1);
-        ASSERT_TRUE(same(in_place, by_store)) << d << " seed " << seed << " segment " << segment;
-        ASSERT_TRUE(contents(placed, 0, kSize) == contents(stored, 0, kSize)) << d << " seed " << seed;
-      }
-    }
-    for (const char* d : {"tms370-mcu", "eprom-32pin", "27c800-eprom", "hc705b5-mcu"}) {
-      const std::string file = mixed_file(seed, true);
-      for (std::uint32_t start : {0u, 0x100u, 0x3F0u}) {
-        Buffer placed = buffer_of(kSize, 0x5A), stored = buffer_of(kSize, 0x5A);
-        BufferSink sink(placed);
-        sink.fill_before_data(0x00, kSize - 1);
-        StoreOnlySink store_only(stored, 0x00);
-        MemorySource a(file), b(file);
-        const LoadResult in_place = motorolahex(*srec_form_for(d), a, sink, start, kSize - 1);
-        const LoadResult by_store = motorolahex(*srec_form_for(d), b, store_only, start, kSize - 1);
-        ASSERT_TRUE(same(in_place, by_store)) << d << " seed " << seed << " start " << start;
-        ASSERT_TRUE(contents(placed, 0, kSize) == contents(stored, 0, kSize)) << d << " seed " << seed;
-      }
-    }
+    const std::string intel = mixed_file(seed, false), srec = mixed_file(seed, true);
+    for (const char* d : {"tms370-mcu", "eprom-32pin", "eprom16-40pin", "flash-28f400", "87c51-mcu", "87c751-mcu", "97c100-mcu"})
+      for (std::uint32_t segment : {0u, 0x10u, 0x25u})
+        expect_same_both_ways(
+            [&](ByteSource& s, LoadSink& k, std::uint32_t end) { return intelhex(*intel_hex_form_for(d), s, k, segment, end); },
+            intel, 0xFF, case_name(d, seed, "segment", segment));
+    for (const char* d : {"tms370-mcu", "eprom-32pin", "27c800-eprom", "hc705b5-mcu"})
+      for (std::uint32_t start : {0u, 0x100u, 0x3F0u})
+        expect_same_both_ways(
+            [&](ByteSource& s, LoadSink& k, std::uint32_t end) { return motorolahex(*srec_form_for(d), s, k, start, end); },
+            srec, 0x00, case_name(d, seed, "start", start));
   }
 }
