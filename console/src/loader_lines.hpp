@@ -80,16 +80,24 @@ inline std::uint16_t hex_pair(const char* p) {
   return kHexPair[std::size_t(std::uint8_t(p[0])) << 8 | std::uint8_t(p[1])];
 }
 
+// The loops below end at the first pair that is not two digits: scalar code, which beats
+// the lookups a vectorising compiler would assemble lane by lane.
+
 // Whether the count digit pairs from p are all hexadecimal digits.
 inline bool all_hex_pairs(const char* p, std::size_t count) {
-  std::uint16_t any = 0;
-  for (std::size_t i = 0; i < count; ++i, p += 2) any |= hex_pair(p);
-  return any < 0x100;
+  for (std::size_t i = 0; i < count; ++i, p += 2)
+    if (hex_pair(p) > 0xFF) return false;
+  return true;
 }
 
-// count bytes from the digit pairs at p, all of them hexadecimal digits.
+// The bytes of the count digit pairs at p into out, up to a pair that is not two digits
+// (check them first with all_hex_pairs).
 inline void decode_hex_pairs(const char* p, std::size_t count, std::uint8_t* out) {
-  for (std::size_t i = 0; i < count; ++i, p += 2) out[i] = std::uint8_t(hex_pair(p));
+  for (std::size_t i = 0; i < count; ++i, p += 2) {
+    const std::uint16_t v = hex_pair(p);
+    if (v > 0xFF) return;
+    out[i] = std::uint8_t(v);
+  }
 }
 
 // Keeps the first problem of a load.
