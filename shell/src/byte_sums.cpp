@@ -63,7 +63,9 @@ __attribute__((target("avx2"))) inline __m256i sad32(const std::uint8_t* p, __m2
   return _mm256_sad_epu8(x, _mm256_setzero_si256());
 }
 
-// The bytes before the first 32-byte boundary one at a time, then 128 bytes a step.
+// The bytes before the first 32-byte boundary one at a time; then the two halves of the
+// rest side by side, 128 bytes of each a step (two streams keep more reads from memory in
+// flight than one); then what is left 128 and 32 bytes a step.
 template <bool kMasked>
 __attribute__((target("avx2"))) std::uint64_t sum_avx2_form(const std::uint8_t* p, std::size_t n, std::uint8_t mask) {
   std::uint64_t head = 0;
@@ -71,6 +73,19 @@ __attribute__((target("avx2"))) std::uint64_t sum_avx2_form(const std::uint8_t* 
   const __m256i m = _mm256_set1_epi8(char(mask));
   const __m256i zero = _mm256_setzero_si256();
   __m256i a = zero, b = zero, c = zero, d = zero;
+  const std::size_t half = n / 2 / 128 * 128;
+  for (const std::uint8_t *q = p + half, *end = p + half; p < end; p += 128, q += 128) {
+    a = _mm256_add_epi64(a, sad32<kMasked>(p, m));
+    b = _mm256_add_epi64(b, sad32<kMasked>(p + 32, m));
+    c = _mm256_add_epi64(c, sad32<kMasked>(p + 64, m));
+    d = _mm256_add_epi64(d, sad32<kMasked>(p + 96, m));
+    a = _mm256_add_epi64(a, sad32<kMasked>(q, m));
+    b = _mm256_add_epi64(b, sad32<kMasked>(q + 32, m));
+    c = _mm256_add_epi64(c, sad32<kMasked>(q + 64, m));
+    d = _mm256_add_epi64(d, sad32<kMasked>(q + 96, m));
+  }
+  p += half;
+  n -= 2 * half;
   for (; n >= 128; n -= 128, p += 128) {
     a = _mm256_add_epi64(a, sad32<kMasked>(p, m));
     b = _mm256_add_epi64(b, sad32<kMasked>(p + 32, m));
