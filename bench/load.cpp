@@ -1,14 +1,19 @@
 // Loading a 16 MiB image from an Intel HEX file and from an S-record file into the
-// buffer, each beside srec_cat converting the same file to a binary image in the same
-// run. Reports both times and how many times faster our load is.
+// buffer, beside objcopy converting the same file to a binary image (the whole process)
+// in the same run; objcopy also made the files. Each side's time is the median of five
+// runs; times_faster is objcopy's over ours (wall time), cpu_times_faster the same for the
+// processor time, which a loaded machine does not stretch. Target: 3 times objcopy or more.
 
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -20,6 +25,17 @@ namespace {
 
 namespace fs = std::filesystem;
 constexpr std::uint32_t kImage = 16u << 20;
+
+struct Took {
+  double wall = 0, cpu = 0;
+};
+
+double cpu_seconds(int who) {
+  rusage usage{};
+  ::getrusage(who, &usage);
+  const auto seconds = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
+  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
 
 class Files {
  public:
@@ -33,65 +49,88 @@ class Files {
   ~Files() { fs::remove_all(dir_); }
   fs::path path(const char* name) const { return dir_ / name; }
 
-  // Seconds srec_cat takes for the command, or a negative value when it failed.
-  double run(const std::string& command) const {
+  // Seconds the command takes, wall and processor time (its own and its children's), or
+  // nothing when it failed.
+  std::optional<Took> run(const std::string& command) const {
+    const double cpu_before = cpu_seconds(RUSAGE_CHILDREN);
     const auto begin = std::chrono::steady_clock::now();
     const int status = std::system((command + " >/dev/null 2>&1").c_str());
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - begin;
-    return status == 0 ? took.count() : -1;
+    if (status != 0) return std::nullopt;
+    return Took{took.count(), cpu_seconds(RUSAGE_CHILDREN) - cpu_before};
   }
 
  private:
   fs::path dir_;
 };
 
+constexpr int kRuns = 5;
+
+double median(std::vector<double> times) {
+  std::sort(times.begin(), times.end());
+  return times[times.size() / 2];
+}
+
 template <class Load>
-void compare(benchmark::State& state, const std::string& write_option, const std::string& read_option,
-             const char* file, Load load) {
+void compare(benchmark::State& state, const char* bfd_target, const char* file, Load load) {
   Files files;
   const std::string made = files.path(file).string();
   const std::string image = files.path("image.bin").string();
-  if (files.run("srec_cat " + image + " -binary -o " + made + " " + write_option) < 0) {
-    state.SkipWithError("srec_cat is not installed (Debian package srecord)");
+  const std::string target(bfd_target);
+  if (!files.run("objcopy -I binary -O " + target + " " + image + " " + made)) {
+    state.SkipWithError("objcopy is not installed (Debian package binutils)");
     return;
   }
-  const double tool = files.run("srec_cat " + made + " " + read_option + " -o " + files.path("back.bin").string() + " -binary");
+  std::vector<double> tool_wall, tool_cpu;
+  for (int i = 0; i < kRuns; ++i) {
+    const auto took = files.run("objcopy -I " + target + " -O binary " + made + " " + files.path("back.bin").string());
+    if (!took) {
+      state.SkipWithError("objcopy could not convert the file");
+      return;
+    }
+    tool_wall.push_back(took->wall);
+    tool_cpu.push_back(took->cpu);
+  }
   console::Buffer buffer(std::vector<std::uint8_t>(kImage, 0), platform::FarPtr{0x2000, 0});
-  double ours = 0;
+  std::vector<double> our_wall, our_cpu;
   for (auto _ : state) {
+    const double cpu_before = cpu_seconds(RUSAGE_SELF);
     const auto begin = std::chrono::steady_clock::now();
     console::FileSource source(made);
     console::BufferSink sink(buffer);
     const console::LoadResult r = load(source, sink);
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - begin;
     state.SetIterationTime(took.count());
-    ours += took.count();
+    our_wall.push_back(took.count());
+    our_cpu.push_back(cpu_seconds(RUSAGE_SELF) - cpu_before);
     if (r.end != kImage - 1 || r.problem.kind != console::LoadProblemKind::None)
       state.SkipWithError("the load did not give the whole image");
   }
-  ours /= double(state.iterations());
   state.counters["file_MiB"] = double(fs::file_size(made)) / (1 << 20);
-  state.counters["ours_s"] = ours;
-  state.counters["srec_cat_s"] = tool;
-  state.counters["times_faster"] = tool / ours;
+  state.counters["ours_s"] = median(our_wall);
+  state.counters["objcopy_s"] = median(tool_wall);
+  state.counters["times_faster"] = median(tool_wall) / median(our_wall);
+  state.counters["ours_cpu_s"] = median(our_cpu);
+  state.counters["objcopy_cpu_s"] = median(tool_cpu);
+  state.counters["cpu_times_faster"] = median(tool_cpu) / median(our_cpu);
   state.SetBytesProcessed(std::int64_t(state.iterations()) * kImage);
 }
 
 void IntelHex16MiB(benchmark::State& state) {
   const auto form = *console::intel_hex_form_for("flash-28f400");
-  compare(state, "-intel", "-intel", "image.hex", [&](console::ByteSource& s, console::LoadSink& sink) {
+  compare(state, "ihex", "image.hex", [&](console::ByteSource& s, console::LoadSink& sink) {
     return console::intelhex(form, s, sink, 0, kImage - 1);
   });
 }
 
 void Srec16MiB(benchmark::State& state) {
   const auto form = *console::srec_form_for("tms370-mcu");
-  compare(state, "-motorola -execution-start-address=0", "-motorola", "image.s37", [&](console::ByteSource& s, console::LoadSink& sink) {
+  compare(state, "srec", "image.s37", [&](console::ByteSource& s, console::LoadSink& sink) {
     return console::motorolahex(form, s, sink, 0, kImage - 1);
   });
 }
 
-BENCHMARK(IntelHex16MiB)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
-BENCHMARK(Srec16MiB)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(IntelHex16MiB)->UseManualTime()->Iterations(kRuns)->Unit(benchmark::kMillisecond);
+BENCHMARK(Srec16MiB)->UseManualTime()->Iterations(kRuns)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "console/buffer_tools.hpp"
+#include "platform/keyboard.hpp"
 #include "tool_text.hpp"
 
 namespace console {
@@ -93,6 +94,7 @@ void BufferTools::swap_manu() {
       key = console_.getkey();
       break;
     }
+    console_.machine().keyboard().wait_for_key(platform::kKeyPollInterval);
   }
   if (key < 0x100) key = std::uint16_t(std::toupper(key));
   if (key != 'Y') {

@@ -27,7 +27,6 @@ class IntelReader {
   LoadResult result;
 
  private:
-  void data(std::uint32_t count, std::uint32_t offset, const std::uint8_t* bytes);
   void data_absolute(std::uint32_t count, std::uint32_t offset, const std::uint8_t* bytes);
 
   const IntelHexForm& form_;
@@ -80,23 +79,22 @@ bool IntelReader::record(std::string_view r, std::uint64_t line) {
     note(result, LoadProblemKind::CountPastLine, line);
     return true;
   }
-  std::uint8_t bytes[255];
-  if (!hex_bytes(r, 8, count, bytes)) {
+  const char* digits = r.data() + 8;
+  if (!all_hex_pairs(digits, count)) {
     note(result, LoadProblemKind::NotHex, line);
     return true;
   }
   if (result.data_records++ == 0) sink_.begin_data();
-  if (form_.absolute_64k)
+  if (form_.absolute_64k) {
+    std::uint8_t bytes[255];
+    decode_hex_pairs(digits, count, bytes);
     data_absolute(count, offset, bytes);
-  else
-    data(count, offset, bytes);
-  runs_.flush();
+    runs_.flush();
+  } else {
+    store_record(sink_, runs_, result, segment_ * 16 + upper_ * 65536 + offset, count, digits, start_, end_,
+                 form_.below_start == BelowStart::Skip);
+  }
   return true;
-}
-
-void IntelReader::data(std::uint32_t count, std::uint32_t offset, const std::uint8_t* bytes) {
-  store_from_start(runs_, result, segment_ * 16 + upper_ * 65536 + offset, count, bytes, start_, end_,
-                   form_.below_start == BelowStart::Skip);
 }
 
 void IntelReader::data_absolute(std::uint32_t count, std::uint32_t offset, const std::uint8_t* bytes) {

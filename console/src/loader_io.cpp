@@ -97,6 +97,12 @@ void BufferSink::store(std::uint32_t offset, std::span<const std::uint8_t> bytes
   if (!into.empty()) changed_ = true;
 }
 
+std::span<std::uint8_t> BufferSink::place(std::uint32_t offset, std::uint32_t count) {
+  const std::span<std::uint8_t> into = buffer_.bytes(offset, count);
+  if (!into.empty()) changed_ = true;
+  return into;
+}
+
 std::string problem_text(const LoadProblem& problem) {
   char text[40];
   const unsigned long long line = problem.line;

@@ -8,10 +8,11 @@ namespace console::detail {
 namespace {
 constexpr std::size_t kChunk = 1 << 16;
 
+// The first CR or LF in [from, to).
 const char* line_end(const char* from, const char* to) {
-  for (const char* p = from; p < to; ++p)
-    if (*p == '\n' || *p == '\r') return p;
-  return nullptr;
+  const auto* lf = static_cast<const char*>(std::memchr(from, '\n', std::size_t(to - from)));
+  const char* cr = static_cast<const char*>(std::memchr(from, '\r', std::size_t((lf ? lf : to) - from)));
+  return cr ? cr : lf;
 }
 }  // namespace
 

@@ -65,15 +65,39 @@ inline bool hex_field(std::string_view text, std::size_t at, std::size_t n, std:
   return true;
 }
 
-// count bytes from the digit pairs at text[at...]; false on a character that is no digit.
-inline bool hex_bytes(std::string_view text, std::size_t at, std::size_t count, std::uint8_t* out) {
-  const char* p = text.data() + at;
-  for (std::size_t i = 0; i < count; ++i, p += 2) {
-    const std::uint8_t hi = kHexDigit[std::uint8_t(p[0])], lo = kHexDigit[std::uint8_t(p[1])];
-    if ((hi | lo) > 15) return false;
-    out[i] = std::uint8_t(hi << 4 | lo);
-  }
+// The byte of a pair of hexadecimal digits (either case), indexed by the first character
+// times 256 plus the second; 100h for a pair with another character.
+inline constexpr std::array<std::uint16_t, 65536> kHexPair = [] {
+  std::array<std::uint16_t, 65536> t{};
+  for (std::size_t hi = 0; hi < 256; ++hi)
+    for (std::size_t lo = 0; lo < 256; ++lo)
+      t[hi << 8 | lo] = kHexDigit[hi] < 16 && kHexDigit[lo] < 16 ? std::uint16_t(kHexDigit[hi] << 4 | kHexDigit[lo])
+                                                                   : std::uint16_t(0x100);
+  return t;
+}();
+
+inline std::uint16_t hex_pair(const char* p) {
+  return kHexPair[std::size_t(std::uint8_t(p[0])) << 8 | std::uint8_t(p[1])];
+}
+
+// The loops below end at the first pair that is not two digits: scalar code, which beats
+// the lookups a vectorising compiler would assemble lane by lane.
+
+// Whether the count digit pairs from p are all hexadecimal digits.
+inline bool all_hex_pairs(const char* p, std::size_t count) {
+  for (std::size_t i = 0; i < count; ++i, p += 2)
+    if (hex_pair(p) > 0xFF) return false;
   return true;
+}
+
+// The bytes of the count digit pairs at p into out, up to a pair that is not two digits
+// (check them first with all_hex_pairs).
+inline void decode_hex_pairs(const char* p, std::size_t count, std::uint8_t* out) {
+  for (std::size_t i = 0; i < count; ++i, p += 2) {
+    const std::uint16_t v = hex_pair(p);
+    if (v > 0xFF) return;
+    out[i] = std::uint8_t(v);
+  }
 }
 
 // Keeps the first problem of a load.
@@ -147,6 +171,29 @@ inline void store_from_start(RunStore& runs, LoadResult& result, std::uint32_t f
     runs.add(at, bytes[i]);
     if (at > result.end) result.end = at;
   }
+}
+
+// The data bytes of a record, count digit pairs at digits (checked), whose first byte has
+// file address first, stored as store_from_start stores them: a record that lies wholly
+// in the load's bounds is decoded straight into the sink's place for it, any other byte
+// by byte.
+inline void store_record(LoadSink& sink, RunStore& runs, LoadResult& result, std::uint32_t first,
+                         std::uint32_t count, const char* digits, std::uint32_t start, std::uint32_t end,
+                         bool skip_below_start) {
+  if (count > 0 && first >= start && first <= 0xFFFFFFFFu - count && first - start <= end &&
+      count - 1 <= end - (first - start)) {
+    const std::uint32_t at = first - start;
+    const std::span<std::uint8_t> into = sink.place(at, count);
+    if (into.size() == count) {
+      decode_hex_pairs(digits, count, into.data());
+      if (at + count - 1 > result.end) result.end = at + count - 1;
+      return;
+    }
+  }
+  std::uint8_t bytes[255];
+  decode_hex_pairs(digits, count, bytes);
+  store_from_start(runs, result, first, count, bytes, start, end, skip_below_start);
+  runs.flush();
 }
 
 }  // namespace console::detail

@@ -31,7 +31,6 @@ class SrecReader {
   LoadResult result;
 
  private:
-  void data(std::uint32_t address, std::uint32_t count, const std::uint8_t* bytes);
   void data_absolute(std::uint32_t address, std::uint32_t count, const std::uint8_t* bytes);
 
   const SrecForm& form_;
@@ -59,22 +58,22 @@ bool SrecReader::record(std::string_view r, std::uint64_t line) {
     return true;
   }
   const std::uint32_t data_count = count - address_bytes - 1;
-  std::uint8_t bytes[255];
-  if (!hex_field(r, 4, 2 * address_bytes, address) || !hex_bytes(r, 4 + 2 * address_bytes, data_count, bytes)) {
+  const char* digits = r.data() + 4 + 2 * address_bytes;
+  if (!hex_field(r, 4, 2 * address_bytes, address) || !all_hex_pairs(digits, data_count)) {
     note(result, LoadProblemKind::NotHex, line);
     return true;
   }
   if (result.data_records++ == 0) sink_.begin_data();
-  if (form_.absolute_64k)
+  if (form_.absolute_64k) {
+    std::uint8_t bytes[255];
+    decode_hex_pairs(digits, data_count, bytes);
     data_absolute(address, data_count, bytes);
-  else
-    data(address, data_count, bytes);
-  runs_.flush();
+    runs_.flush();
+  } else {
+    store_record(sink_, runs_, result, address, data_count, digits, start_, end_,
+                 form_.below_start == BelowStart::Skip);
+  }
   return true;
-}
-
-void SrecReader::data(std::uint32_t address, std::uint32_t count, const std::uint8_t* bytes) {
-  store_from_start(runs_, result, address, count, bytes, start_, end_, form_.below_start == BelowStart::Skip);
 }
 
 void SrecReader::data_absolute(std::uint32_t address, std::uint32_t count, const std::uint8_t* bytes) {

@@ -14,6 +14,11 @@ std::uint16_t ConsoleKeys::read_key(int) {
   return c;
 }
 
+void ConsoleKeys::wait_for_key(std::chrono::milliseconds limit) {
+  auto& kb = console_.machine().keyboard();
+  if (!kb.has_pushed_back()) kb.wait_for_key(limit);
+}
+
 void ConsoleKeys::push_back(std::uint16_t key) {
   auto& kb = console_.machine().keyboard();
   if (key > 0xFF) {

@@ -1,5 +1,7 @@
 #include "operations/screen.hpp"
 
+#include "platform/keyboard.hpp"
+
 #include <array>
 #include <cstdio>
 
@@ -65,6 +67,7 @@ std::uint16_t OperationScreen::wait_key() {
       desk_.key_flag() = 0;
       return desk_.keys.read_key(0);
     }
+    desk_.keys.wait_for_key(platform::kKeyPollInterval);
   }
 }
 

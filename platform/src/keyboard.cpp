@@ -16,6 +16,11 @@ bool Keyboard::bios_key_waiting() {
   return !bios_.empty();
 }
 
+bool Keyboard::wait_for_key(std::chrono::milliseconds limit) {
+  if (bios_.empty() && source_) source_->pump_for(*this, limit);
+  return !bios_.empty();
+}
+
 BiosKey Keyboard::bios_peek() { return bios_key_waiting() ? bios_.front() : BiosKey{}; }
 
 BiosKey Keyboard::bios_read() {

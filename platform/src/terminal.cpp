@@ -7,6 +7,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <clocale>
 #include <cstdio>
@@ -234,21 +235,31 @@ bool TerminalFrontEnd::read_keys(Keyboard& keyboard, int wait_ms) {
   return deliver(keyboard);
 }
 
+int TerminalFrontEnd::read_wait_ms(int limit_ms) const {
+  if (!decoder_.holding()) return limit_ms;
+  const auto held = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - holding_since_);
+  return std::clamp(options_.escape_timeout_ms - int(held.count()), 0, limit_ms);
+}
+
+bool TerminalFrontEnd::blocking_read(Keyboard& keyboard, int limit_ms) {
+  const bool delivered = read_keys(keyboard, read_wait_ms(limit_ms));
+  throw_if_terminated();
+  // A resize interrupts the wait (SIGWINCH) or is seen at the next wake: drawn at once.
+  if (machine_ && !suspended_ && size_changed()) present(*machine_);
+  return delivered;
+}
+
 void TerminalFrontEnd::pump(Keyboard& keyboard, bool wait) {
   throw_if_terminated();
   if (machine_ && !suspended_ && (wait || Clock::now() - last_present_ >= kPollPresentInterval)) present(*machine_);
   bool delivered = read_keys(keyboard, 0);
-  while (wait && !delivered) {
-    int wait_ms = kIdleWakeMs;
-    if (decoder_.holding()) {
-      const auto held = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - holding_since_);
-      wait_ms = std::max<int>(0, options_.escape_timeout_ms - int(held.count()));
-    }
-    delivered = read_keys(keyboard, wait_ms);
-    throw_if_terminated();
-    // A resize interrupts the wait (SIGWINCH) or is seen at the next wake: drawn at once.
-    if (machine_ && !suspended_ && size_changed()) present(*machine_);
-  }
+  while (wait && !delivered) delivered = blocking_read(keyboard, kIdleWakeMs);
+}
+
+void TerminalFrontEnd::pump_for(Keyboard& keyboard, std::chrono::milliseconds limit) {
+  throw_if_terminated();
+  if (machine_ && !suspended_ && Clock::now() - last_present_ >= kPollPresentInterval) present(*machine_);
+  blocking_read(keyboard, int(std::clamp<long long>(limit.count(), 0, kIdleWakeMs)));
 }
 
 bool TerminalFrontEnd::size_changed() const {

@@ -1,5 +1,7 @@
 #include "port/operator_checks.hpp"
 
+#include "platform/keyboard.hpp"
+
 namespace port {
 
 void OperatorChecks::check_tm300() {
@@ -34,6 +36,10 @@ bool OperatorChecks::accepted(std::uint16_t key) const {
   return key <= 0xFF && profile_.button.extra_keys.find(char(key)) != std::string_view::npos;
 }
 
+void OperatorChecks::idle() {
+  if (keys_) keys_->wait_for_key(platform::kKeyPollInterval);
+}
+
 std::uint16_t OperatorChecks::finish(std::uint16_t result) {
   if (profile_.button.led_off) pins_.ledoff();
   if (profile_.button.initio_after) pins_.initio();
@@ -60,6 +66,7 @@ std::uint16_t OperatorChecks::press_and_release(int reader) {
       pressed = true;
     else if (pressed)
       return finish(b.press_result);
+    idle();
   }
 }
 
@@ -85,6 +92,7 @@ std::uint16_t OperatorChecks::buttonhit(int reader) {
       if (b.form == ButtonForm::KeyAny || accepted(key)) return finish(key);
     }
     if (press_test()) return finish(b.press_result);
+    idle();
   }
 }
 
@@ -101,6 +109,7 @@ std::uint16_t OperatorChecks::waitbutton() {
       result = read_key(0);
       break;
     }
+    idle();
   }
   pins_.ledoff();
   if (profile_.button.waitbutton_restores_ef && io_.is_tm300) {

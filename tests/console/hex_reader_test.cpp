@@ -337,3 +337,101 @@ TEST(ReaderForms, EveryDeliverableOfTheTablesHasItsForm) {
 }
 
 }  // namespace
+
+namespace {
+
+// A sink with no place of its own: every byte of a load goes through store.
+class StoreOnlySink final : public LoadSink {
+ public:
+  explicit StoreOnlySink(Buffer& buffer, std::uint8_t fill) : inner_(buffer) {
+    inner_.fill_before_data(fill, buffer.BufferLength() - 1);
+  }
+  void begin_data() override { inner_.begin_data(); }
+  void store(std::uint32_t offset, std::span<const std::uint8_t> bytes) override { inner_.store(offset, bytes); }
+
+ private:
+  BufferSink inner_;
+};
+
+std::string hex2(unsigned v, int digits) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%0*X", digits, v);
+  return text;
+}
+
+// Records at addresses below, across and above the buffer of 512 bytes and a start of
+// 100h, digits of either case, bad digits, short lines, address records and every line
+// end, made from the seed.
+std::string mixed_file(unsigned seed, bool srec) {
+  std::mt19937 random(seed);
+  const char* ends[] = {"\n", "\r\n", "\r", "\n\r"};
+  std::string file;
+  for (int i = 0; i < 80; ++i) {
+    const unsigned kind = random() % 20;
+    const unsigned count = random() % 40;
+    const unsigned address = (kind == 0 ? 0x2F0 + random() % 0x20 : random() % 0x400);
+    std::string data;
+    for (unsigned b = 0; b < count; ++b) data += hex2(random() & 0xFF, 2);
+    if (kind == 1 && !data.empty()) data[random() % data.size()] = 'g';
+    if (kind == 2) data = data.substr(0, data.size() / 2);
+    if (random() % 2) for (char& c : data) c = char(std::tolower(c));
+    std::string line;
+    if (srec) {
+      const unsigned type = 1 + random() % 3;
+      line = hex2(count + type + 2, 2).insert(0, 1, char('0' + type)).insert(0, 1, 'S');
+      line.append(hex2(address, 2 * int(type + 1))).append(data);
+    } else if (kind == 3 || kind == 4) {
+      line.append(kind == 3 ? ":02000002" : ":02000004").append(hex2(random() % (kind == 3 ? 0x30 : 2), 4));
+    } else {
+      line.append(":").append(hex2(count, 2)).append(hex2(address, 4)).append("00").append(data);
+    }
+    file.append(line).append("00").append(ends[random() % 4]);
+  }
+  file += srec ? "S9030000FC\n" : ":00000001FF\n";
+  return file;
+}
+
+}  // namespace
+
+std::string case_name(const char* deliverable, unsigned seed, const char* what, std::uint32_t value) {
+  char text[80];
+  std::snprintf(text, sizeof text, "%s seed %u %s %X", deliverable, seed, what, unsigned(value));
+  return text;
+}
+
+// The file loaded into a buffer straight and through store alone: the same result and bytes.
+template <class Read>
+void expect_same_both_ways(Read read, const std::string& file, std::uint8_t fill, const std::string& what) {
+  constexpr std::uint32_t kSize = 0x200;
+  Buffer placed = buffer_of(kSize, 0x5A), stored = buffer_of(kSize, 0x5A);
+  BufferSink sink(placed);
+  sink.fill_before_data(fill, kSize - 1);
+  StoreOnlySink store_only(stored, fill);
+  MemorySource a(file), b(file);
+  const LoadResult in_place = read(a, sink, kSize - 1), by_store = read(b, store_only, kSize - 1);
+  EXPECT_EQ(in_place.end, by_store.end) << what;
+  EXPECT_EQ(in_place.hexerr, by_store.hexerr) << what;
+  EXPECT_EQ(in_place.problem.kind, by_store.problem.kind) << what;
+  EXPECT_EQ(in_place.problem.line, by_store.problem.line) << what;
+  EXPECT_EQ(in_place.data_records, by_store.data_records) << what;
+  EXPECT_EQ(in_place.end_record, by_store.end_record) << what;
+  EXPECT_TRUE(contents(placed, 0, kSize) == contents(stored, 0, kSize)) << what;
+}
+
+// Records decoded straight into the buffer leave it, and the load's result, as the bytes
+// stored one run at a time do, in every form and with every start.
+TEST(ReaderPaths, DecodingInPlaceGivesWhatStoringGives) {
+  for (unsigned seed = 0; seed < 40; ++seed) {
+    const std::string intel = mixed_file(seed, false), srec = mixed_file(seed, true);
+    for (const char* d : {"tms370-mcu", "eprom-32pin", "eprom16-40pin", "flash-28f400", "87c51-mcu", "87c751-mcu", "97c100-mcu"})
+      for (std::uint32_t segment : {0u, 0x10u, 0x25u})
+        expect_same_both_ways(
+            [&](ByteSource& s, LoadSink& k, std::uint32_t end) { return intelhex(*intel_hex_form_for(d), s, k, segment, end); },
+            intel, 0xFF, case_name(d, seed, "segment", segment));
+    for (const char* d : {"tms370-mcu", "eprom-32pin", "27c800-eprom", "hc705b5-mcu"})
+      for (std::uint32_t start : {0u, 0x100u, 0x3F0u})
+        expect_same_both_ways(
+            [&](ByteSource& s, LoadSink& k, std::uint32_t end) { return motorolahex(*srec_form_for(d), s, k, start, end); },
+            srec, 0x00, case_name(d, seed, "start", start));
+  }
+}

@@ -128,6 +128,18 @@ TEST(OperationFrame, TheStartButtonActsAsY) {
   }
 }
 
+TEST(OperationFrame, ThePromptSleepsForAKeyBetweenItsPolls) {
+  for (const SetCase& c : kSets) {
+    Bench b(c.deliverable);
+    b.keys.set_idle_polls(20);
+    b.keys.key(kEsc);  // typed at the 20th empty poll
+    ASSERT_TRUE(b.run(c.screen)) << c.deliverable;
+    // A round asks the DOS status and the BIOS at most: two polls, then a 10 ms sleep.
+    EXPECT_GE(b.keys.sleeping_waits(), 9) << c.deliverable;
+    EXPECT_EQ(b.keys.slept_ms(), b.keys.sleeping_waits() * 10) << c.deliverable;
+  }
+}
+
 TEST(OperationFrame, AWrongAdaptorIsToldOnTheFirstWorkRowAndRunsNothing) {
   for (const SetCase& c : kSets) {
     Bench b(c.deliverable);

@@ -30,8 +30,10 @@ class ScriptedKeys final : public port::KeyInput {
     return k;
   }
   void push_back(std::uint16_t key) override { pushed.push_front(key); }
+  void wait_for_key(std::chrono::milliseconds limit) override { waits.push_back(limit); }
 
   int polls_before_key = 0;
+  std::vector<std::chrono::milliseconds> waits;
   std::vector<int> readers;
   std::deque<std::uint16_t> pushed;
 
@@ -309,6 +311,26 @@ TEST(Button, TwoReaderFormReturnsThePushedBackKey) {
   EXPECT_EQ(d.keys.readers, std::vector{1});
   EXPECT_EQ(d.checks().key_flag, 0);
   EXPECT_EQ(d.reads_of(0xE7), 0u);
+}
+
+// Every round of a key wait that found neither a key nor a press sleeps 10 ms for a key
+// before it reads the button again.
+TEST(Button, EveryWaitSleepsForAKeyBetweenItsButtonReads) {
+  const struct {
+    const char* deliverable;
+    bool waitbutton;
+  } cases[] = {{"gal16v8-pld", false}, {"cpld-mach5", false}, {"eprom-27c512", false},
+               {"max5000-cpld", false}, {"flash-28f400", false}, {"pic16-mcu", true}};
+  for (const auto& c : cases) {
+    Desk d{c.deliverable};
+    d.keys = ScriptedKeys({'Y'});
+    d.keys.polls_before_key = 7;
+    EXPECT_EQ(c.waitbutton ? d.checks().waitbutton() : d.checks().buttonhit(), 'Y') << c.deliverable;
+    EXPECT_EQ(d.keys.waits, std::vector<std::chrono::milliseconds>(7, std::chrono::milliseconds(10)))
+        << c.deliverable;
+    // One button read a round (waitbutton reads it once more before it takes the key).
+    EXPECT_EQ(d.reads_of(0xE7), c.waitbutton ? 8u : 7u) << c.deliverable;
+  }
 }
 
 // ---- waitbutton

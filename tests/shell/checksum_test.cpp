@@ -5,6 +5,7 @@
 #include <random>
 #include <vector>
 
+#include "shell/byte_sums.hpp"
 #include "shell/checksum.hpp"
 
 namespace {
@@ -53,6 +54,39 @@ TEST(ByteSum, MatchesAByteByByteSumAtEveryAlignmentAndLength) {
       std::uint32_t nibbles = 0;
       for (std::uint32_t a = first; a <= last; ++a) nibbles += bytes[a] & 0x0F;
       EXPECT_EQ(nibble_sum(b, first, last), nibbles) << first << "+" << length;
+    }
+}
+
+// Each form the processor runs, the one chosen among them included, gives the sum a
+// byte at a time for every length 0..300 from every offset in a 64-byte line, for random
+// bytes and for bytes of FFh (the largest lane totals), and on blocks past the 16-bit
+// lanes' row bound.
+TEST(ByteSum, EveryVectorFormEqualsTheSumAByteAtATime) {
+  const auto forms = sums::runnable_forms();
+  ASSERT_FALSE(forms.empty());
+  EXPECT_EQ(sums::widest(), forms.front().sum);
+  if (__builtin_cpu_supports("avx2")) {
+    EXPECT_STREQ(forms.front().name, "avx2");
+  }
+  std::mt19937 random(11);
+  std::vector<std::uint8_t> random_bytes(300 + 64);
+  for (auto& b : random_bytes) b = std::uint8_t(random());
+  const std::vector<std::uint8_t>& noise = random_bytes;
+  const std::vector<std::uint8_t> erased(70000, 0xFF);
+  const auto plain = [](const std::uint8_t* p, std::size_t n, std::uint8_t mask) {
+    std::uint64_t total = 0;
+    for (std::size_t i = 0; i < n; ++i) total += p[i] & mask;
+    return total;
+  };
+  for (const auto& form : forms)
+    for (std::uint8_t mask : {std::uint8_t(0xFF), std::uint8_t(0x0F)}) {
+      for (const std::vector<std::uint8_t>* bytes : {&noise, &erased})
+        for (std::size_t offset = 0; offset < 64; ++offset)
+          for (std::size_t n = 0; n <= 300; ++n)
+            ASSERT_EQ(form.sum(bytes->data() + offset, n, mask), plain(bytes->data() + offset, n, mask))
+                << form.name << " mask " << int(mask) << " offset " << offset << " length " << n;
+      for (std::size_t n : {8191u, 8192u, 8193u, 70000u})
+        EXPECT_EQ(form.sum(erased.data(), n, mask), n * mask) << form.name << " length " << n;
     }
 }
 

@@ -67,6 +67,10 @@ class LoadSink {
   // Once, before the first valid data record of the file.
   virtual void begin_data() {}
   virtual void store(std::uint32_t offset, std::span<const std::uint8_t> bytes) = 0;
+  // Where the count bytes from offset go, for a reader to write them in place: shorter
+  // when the sink ends before them, empty when it keeps no such place (the reader then
+  // calls store).
+  virtual std::span<std::uint8_t> place(std::uint32_t offset, std::uint32_t count) { return {}; }
 };
 
 // A sink over the buffer. The fill of unused bytes is held back until the file has shown
@@ -80,6 +84,7 @@ class BufferSink final : public LoadSink {
 
   void begin_data() override;
   void store(std::uint32_t offset, std::span<const std::uint8_t> bytes) override;
+  std::span<std::uint8_t> place(std::uint32_t offset, std::uint32_t count) override;
   // Some byte of the buffer was written (fill or data).
   bool changed() const { return changed_; }
 

@@ -36,6 +36,7 @@ class ConsoleKeys final : public port::KeyInput {
   bool key_pending() override;
   std::uint16_t read_key(int reader) override;
   void push_back(std::uint16_t key) override;
+  void wait_for_key(std::chrono::milliseconds limit) override;
 
  private:
   console::Console& console_;

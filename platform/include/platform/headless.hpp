@@ -52,6 +52,14 @@ class HeadlessFrontEnd final : public FrontEnd {
   void watch_pauses(std::function<void(const Machine&, int ms)> watcher) { pause_watcher_ = std::move(watcher); }
 
   void pump(Keyboard& keyboard, bool wait) override;
+  // A sleeping wait takes no time and delivers nothing here (the polls around it do);
+  // the waits are counted with the time they asked for.
+  void pump_for(Keyboard&, std::chrono::milliseconds limit) override {
+    ++sleeping_waits_;
+    slept_ms_ += limit.count();
+  }
+  long sleeping_waits() const { return sleeping_waits_; }
+  long long slept_ms() const { return slept_ms_; }
   void present(const Machine&) override { ++presents_; }
   void bell() override { ++bells_; }
   void pause(const Machine& machine, int ms) override {
@@ -76,6 +84,8 @@ class HeadlessFrontEnd final : public FrontEnd {
   int termination_signal_ = 0;
   int bells_ = 0, presents_ = 0, suspends_ = 0, resumes_ = 0;
   long paused_ms_ = 0;
+  long sleeping_waits_ = 0;
+  long long slept_ms_ = 0;
   std::function<void(const Machine&, int)> pause_watcher_;
 };
 

@@ -2,6 +2,7 @@
 // The PC keyboard as the programs see it: the BIOS key buffer (INT 16h, and INT 18h
 // on the PC-98) and the DOS console input that reads through it.
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -34,6 +35,10 @@ BiosKey key_for_char(std::uint8_t character);
 // Ctrl and a letter (either case): character 01h-1Ah with the letter's scan code.
 BiosKey ctrl_key(char letter);
 
+// How long a wait that also reads the programmer's start button sleeps for a key
+// between its reads of the button: a press is seen within this time.
+inline constexpr std::chrono::milliseconds kKeyPollInterval{10};
+
 // Feeds keystrokes: the terminal, or a test script.
 class KeySource {
  public:
@@ -41,6 +46,10 @@ class KeySource {
   // Moves the keys that have arrived into the keyboard; with wait, blocks until at
   // least one has. A script that has run out throws KeysExhausted when asked to wait.
   virtual void pump(class Keyboard& keyboard, bool wait) = 0;
+  // Moves the keys that arrive within limit into the keyboard, returning once one has:
+  // the sleep of a wait that also watches something else (the start button). A source
+  // that cannot block polls once.
+  virtual void pump_for(class Keyboard& keyboard, std::chrono::milliseconds limit) { pump(keyboard, false); }
 };
 
 // Ctrl-C read while the program has a Ctrl-C handler installed.
@@ -68,6 +77,9 @@ class Keyboard {
   // Keys in the BIOS buffer now, without asking the source for more.
   std::size_t bios_buffered() const { return bios_.size(); }
 
+  // Waits up to limit for a key in the BIOS buffer (not at all when one is there);
+  // whether one is.
+  bool wait_for_key(std::chrono::milliseconds limit);
   // INT 16h AH=01h / INT 18h AH=01h: a key is waiting (not consumed).
   bool bios_key_waiting();
   // INT 16h AH=01h with ZF clear: the waiting key without taking it; {0, 0} when none waits.

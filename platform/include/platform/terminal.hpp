@@ -61,6 +61,8 @@ class TerminalFrontEnd final : public FrontEnd {
 
   // Draws the attached machine before it blocks; a poll draws at most every 20 ms.
   void pump(Keyboard& keyboard, bool wait) override;
+  // Blocks in poll() on stdin for up to limit (a key or a signal ends it early).
+  void pump_for(Keyboard& keyboard, std::chrono::milliseconds limit) override;
   // Draws only the cells that changed since the last present, then the cursor.
   void present(const Machine& machine) override;
   void bell() override;
@@ -86,6 +88,10 @@ class TerminalFrontEnd final : public FrontEnd {
   void set_up_colours();
   void throw_if_terminated() const;
   bool read_keys(Keyboard& keyboard, int wait_ms);
+  // Up to limit_ms, less while an ESC waits for the rest of its sequence.
+  int read_wait_ms(int limit_ms) const;
+  // One read that may block, then the termination and resize checks.
+  bool blocking_read(Keyboard& keyboard, int limit_ms);
   bool deliver(Keyboard& keyboard);
   void check_size();
   bool size_changed() const;

@@ -2,6 +2,7 @@
 // The operator services of a device module: the programmer model test, the start
 // button (with the keyboard beside it) and the adaptor check.
 
+#include <chrono>
 #include <cstdint>
 
 #include "port/operator_profile.hpp"
@@ -19,6 +20,8 @@ class KeyInput {
   virtual std::uint16_t read_key(int reader) = 0;
   // Puts a key back in front of the input.
   virtual void push_back(std::uint16_t key) = 0;
+  // Sleeps until a key waits or limit has passed.
+  virtual void wait_for_key(std::chrono::milliseconds limit) {}
 };
 
 namespace keycode {
@@ -57,6 +60,8 @@ class OperatorChecks {
 
  private:
   bool key_pending() { return keys_ && keys_->key_pending(); }
+  // The end of a round of a wait that found nothing.
+  void idle();
   std::uint16_t read_key(int reader) { return keys_ ? keys_->read_key(reader) : 0; }
   bool accepted(std::uint16_t key) const;
   bool earlier_input() const { return io_.is_tm300 && !profile_.button.later_model_input; }

@@ -13,6 +13,7 @@ class ConsoleKeyInput final : public port::KeyInput {
   // Reader 0 is getkey, reader 1 the BIOS read_key.
   std::uint16_t read_key(int reader) override { return reader == 1 ? console_.read_key() : console_.getkey(); }
   void push_back(std::uint16_t key) override { console_.machine().keyboard().push_back(std::uint8_t(key)); }
+  void wait_for_key(std::chrono::milliseconds limit) override { console_.machine().keyboard().wait_for_key(limit); }
 
  private:
   console::Console& console_;
