@@ -10,11 +10,11 @@
 namespace programs {
 namespace {
 
-// "PIC 16C84/LC84" as a model name: pic16c84.
+// "PIC 16C84/LC84" or "XC7236 (44PIN PLCC)" as a model name: pic16c84, xc7236.
 std::string model_word(std::string_view name) {
   std::string word;
   for (char c : name) {
-    if (c == '/') break;
+    if (c == '/' || c == '(') break;
     if (std::isalnum(static_cast<unsigned char>(c)) || c == '-') word += char(std::tolower(static_cast<unsigned char>(c)));
   }
   return word;

@@ -138,6 +138,7 @@ TEST(CommandLine, HelpNamesTheModelsAndFaultsOfAFewPrograms) {
       {"pic16-mcu", {"pic16c54", "pic16c84"}, {"stuck=ROW.BIT", "secured"}, "gal16v8"},
       {"cpld-xc9500", {"xc9536", "xc9572", "xc95108"}, {"id=HH", "stuck=ROW.BIT", "secured"}, "pic16c84"},
       {"gal16v8-pld", {"gal16v8"}, {}, "gal20v8"},
+      {"xc7200-epld", {"xc7236", "xc7354", "xc7272"}, {}, "xc9536"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.program);

@@ -10,7 +10,8 @@ namespace programs {
 
 // The serial line it reads, and the chip models DEVPROG_SIM_CHIP takes for it with the
 // shared faults they take: each model name the family makes a part of (the program's
-// stem and its type names in lower case, cut at "/"), each fault the first model takes.
+// stem and its type names in lower case, cut at "/" or "("), each fault the first
+// model takes.
 shell::HelpFacts help_facts(Family& family, std::string_view deliverable);
 
 }  // namespace programs
