@@ -1,5 +1,7 @@
 // Entry of every deliverable: the terminal, the program's run, the terminal given back.
 
+#include <algorithm>
+#include <cstddef>
 #include <iostream>
 #include <memory>
 #include <string_view>
@@ -10,6 +12,7 @@
 #include "platform/machine.hpp"
 #include "platform/terminal.hpp"
 #include "programs/binding.hpp"
+#include "programs/help_facts.hpp"
 #include "programs/registry.hpp"
 #include "shell/command_line.hpp"
 #include "shell/program.hpp"
@@ -21,9 +24,11 @@ int main(int argc, char** argv) {
     return 2;
   }
   std::vector<std::string_view> args(argv, argv + argc);
+  // --help's chip models are found by making a part of each, so only when it is asked.
   shell::HelpFacts facts;
-  if (const std::unique_ptr<programs::Family> family = programs::family_for(DELIVERABLE_NAME))
-    facts.serial_line = family->reads_serial_line();
+  if (std::find(args.begin() + std::min<std::ptrdiff_t>(argc, 1), args.end(), "--help") != args.end())
+    if (const std::unique_ptr<programs::Family> family = programs::family_for(DELIVERABLE_NAME))
+      facts = programs::help_facts(*family, DELIVERABLE_NAME);
   if (auto answer = shell::answer_command_line(*profile, args, facts)) {
     std::cout << answer->out << std::flush;
     std::cerr << answer->err << std::flush;

@@ -12,7 +12,12 @@ constexpr int kRowBytes = platform::kColumns * 2;
 
 Console::Console(platform::Machine& machine, ScreenProfile profile, ConsoleOptions options,
                  ConsoleServices services)
-    : machine_(machine), profile_(profile), options_(std::move(options)), services_(std::move(services)) {}
+    : machine_(machine), profile_(profile), options_(std::move(options)), services_(std::move(services)) {
+  for (auto& row : seen_) row.fill(' ');
+  machine_.keyboard().set_read_watcher([this] { note_seen(); });
+}
+
+Console::~Console() { machine_.keyboard().set_read_watcher({}); }
 
 bool Console::pc98() const {
   switch (profile_.pc98) {

@@ -1,5 +1,8 @@
 #include "console/console.hpp"
 
+#include <array>
+#include <string_view>
+
 namespace console {
 
 using platform::FarPtr;
@@ -119,7 +122,60 @@ void Console::scroll(bool up, int top, int left, int bottom, int right) {
   }
 }
 
-void Console::scrollup(int top, int left, int bottom, int right) { scroll(true, top, left, bottom, right); }
+void Console::scrollup(int top, int left, int bottom, int right) {
+  const bool full_width = left == 0 && right == platform::kColumns - 1 && top >= 0 && top < bottom &&
+                          bottom < platform::kRows;
+  if (!full_width) {
+    scroll(true, top, left, bottom, right);
+    return;
+  }
+  if (top == 0 && pages_listings() && unseen_row(0)) page_wait(bottom);
+  scroll(true, top, left, bottom, right);
+  for (int r = top; r < bottom; ++r) seen_[std::size_t(r)] = seen_[std::size_t(r + 1)];
+  seen_[std::size_t(bottom)].fill(' ');
+}
+
+// --- listing pager
+
+bool Console::pages_listings() const {
+  const platform::FrontEnd* front_end = machine_.front_end();
+  if (!front_end || !front_end->pages_listings()) return false;
+  return !pages_off_at_ || *pages_off_at_ != machine_.keyboard().reads();
+}
+
+void Console::note_seen() {
+  for (int r = 0; r < platform::kRows; ++r)
+    for (int c = 0; c < platform::kColumns; ++c) seen_[std::size_t(r)][std::size_t(c)] = peek(char_adr(r, c));
+  pages_off_at_.reset();
+}
+
+// Text the row did not hold at the last key read; a row blanked since lost nothing.
+bool Console::unseen_row(int row) const {
+  for (int c = 0; c < platform::kColumns; ++c) {
+    const std::uint8_t now = peek(char_adr(row, c));
+    if (now != ' ' && now != 0 && now != seen_[std::size_t(row)][std::size_t(c)]) return true;
+  }
+  return false;
+}
+
+// The bottom row is covered by the request while it waits, and counts as unread after it.
+void Console::page_wait(int bottom) {
+  static constexpr std::string_view kRequest = "-- Press any key for more, <ESC> to end --";
+  std::array<std::uint8_t, platform::kColumns> kept{};
+  for (int c = 0; c < platform::kColumns; ++c) kept[std::size_t(c)] = peek(char_adr(bottom, c));
+  for (int c = 0; c < platform::kColumns; ++c)
+    put_char_cell(bottom, c, c < int(kRequest.size()) ? std::uint8_t(kRequest[std::size_t(c)]) : ' ', false);
+  machine_.present();
+  platform::Keyboard& keyboard = machine_.keyboard();
+  const platform::BiosKey key = keyboard.bios_read();
+  for (int c = 0; c < platform::kColumns; ++c) poke(char_adr(bottom, c), kept[std::size_t(c)]);
+  seen_[std::size_t(bottom)].fill(' ');
+  if (key.character == 0x1B) {
+    // The listing's own ESC test ends it; until it reads the key, no page waits.
+    keyboard.press_front(key);
+    pages_off_at_ = keyboard.reads();
+  }
+}
 void Console::scrolldn(int top, int left, int bottom, int right) { scroll(false, top, left, bottom, right); }
 
 // --- saved areas, IBM cell layout

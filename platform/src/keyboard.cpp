@@ -27,6 +27,8 @@ BiosKey Keyboard::bios_read() {
   while (bios_.empty()) pump(true);
   BiosKey key = bios_.front();
   bios_.pop_front();
+  ++reads_;
+  if (read_watcher_) read_watcher_();
   if (ctrl_c_handler_ && key.character == 0x03) throw CtrlBreak();
   return key;
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "console/buffer_structures.hpp"
+#include "console/buffer_tools.hpp"
 #include "port/port.hpp"
 
 namespace shell {
@@ -92,8 +93,8 @@ std::string key_name(std::uint16_t key) {
 
 bool key_character(char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || c == '.' || c == '*'; }
 
-// The keys the menu lines name: "K. label" at the start of a line or after two blanks,
-// the label up to the next such key.
+// The keys the menu lines name: "K. label" at the start of a line, after two blanks or,
+// for a key of the menu, after one; the label up to the next such key.
 std::vector<std::pair<char, std::string>> line_labels(const MainMenu& menu) {
   std::vector<std::pair<char, std::string>> labels;
   for (const MenuLine& line : menu.lines) {
@@ -102,7 +103,11 @@ std::vector<std::pair<char, std::string>> line_labels(const MainMenu& menu) {
       std::vector<std::size_t> starts;
       for (std::size_t i = 0; i + 1 < t.size(); ++i) {
         const bool after_blanks = i == 0 || (i >= 2 && t[i - 1] == ' ' && t[i - 2] == ' ');
-        if (key_character(t[i]) && t[i + 1] == '.' && after_blanks) starts.push_back(i);
+        // "S. Data protection Z. Target zone": after one blank, a key of the menu.
+        const bool menu_key = i >= 1 && t[i - 1] == ' ' && i + 2 < t.size() && t[i + 2] == ' ' &&
+                              std::any_of(menu.keys.begin(), menu.keys.end(),
+                                          [&](const MenuKey& k) { return k.key == std::uint8_t(t[i]); });
+        if (key_character(t[i]) && t[i + 1] == '.' && (after_blanks || menu_key)) starts.push_back(i);
       }
       for (std::size_t n = 0; n < starts.size(); ++n) {
         const std::size_t end = n + 1 < starts.size() ? starts[n + 1] : t.size();
@@ -113,24 +118,24 @@ std::vector<std::pair<char, std::string>> line_labels(const MainMenu& menu) {
   return labels;
 }
 
-// Entries "  KEY     label" two to a line in columns of 40, one alone where it is wider.
+// Entries "  KEY     label" two to a line in columns of 40, in order but for a short
+// one that waits past a wider one for the next that fits beside it; a wider one alone.
 void two_columns(std::string& text, const std::vector<std::pair<std::string, std::string>>& entries) {
   constexpr std::size_t kHalf = 40;
   std::string left;  // waits for an entry beside it
   for (const auto& [key, label] : entries) {
     std::string entry = "  " + key + std::string(key.size() < 8 ? 8 - key.size() : 1, ' ') + label;
     if (entry.size() > 2 * kHalf) entry.resize(2 * kHalf);
-    if (!left.empty() && entry.size() <= kHalf) {
+    if (entry.size() > kHalf) {
+      text += entry + "\n";
+    } else if (!left.empty()) {
       text += left + std::string(kHalf - left.size(), ' ') + entry + "\n";
       left.clear();
-      continue;
-    }
-    if (!left.empty()) text += left + "\n";
-    left.clear();
-    if (entry.size() < kHalf)
+    } else if (entry.size() < kHalf) {
       left = entry;
-    else
+    } else {
       text += entry + "\n";
+    }
   }
   if (!left.empty()) text += left + "\n";
 }
@@ -162,30 +167,57 @@ void keys_of(std::string& text, const MainMenu& menu) {
   two_columns(text, entries);
 }
 
+// Words joined by blanks in lines of at most 80 columns, each line after the first
+// indented.
+void wrapped(std::string& text, std::string_view paragraph, std::string_view indent) {
+  constexpr std::size_t kWidth = 80;
+  std::string line;
+  for (std::size_t at = 0; at < paragraph.size();) {
+    const std::size_t blank = std::min(paragraph.find(' ', at), paragraph.size());
+    const std::string_view word = paragraph.substr(at, blank - at);
+    at = blank + 1;
+    if (word.empty()) continue;
+    if (!line.empty() && line.size() + 1 + word.size() > kWidth) {
+      text += line + "\n";
+      line = std::string(indent);
+    } else if (!line.empty() && line != indent) {
+      line += ' ';
+    }
+    line += word;
+  }
+  if (!line.empty() && line != indent) text += line + "\n";
+}
+
+std::string joined(const std::vector<std::string>& words) {
+  std::string text;
+  for (const std::string& w : words) text += (text.empty() ? "" : " ") + w;
+  return text;
+}
+
 }  // namespace
 
 std::string usage_text(const ProgramProfile& profile, const HelpFacts& facts) {
   const std::string& name = profile.name;
-  std::string text = "Usage: " + name + (takes_bw(profile) ? " [/BW]" : "") + "\n       " + name +
-                     " --help | --version\n\n";
-  text += "Drives the universal device programmer, or the simulated one that is the\n"
-          "default, full screen in a terminal of at least 80x25.";
-  if (takes_bw(profile)) text += " /BW: monochrome.";
-  text += "\n\nKeys at \"" + trimmed(profile.menu.prompt_text) + "\":\n";
+  std::string text = "Usage: " + name + (takes_bw(profile) ? " [/BW]" : "") + " | --help | --version" +
+                     (takes_bw(profile) ? " (/BW: monochrome)" : "") + "\n";
+  text += "Drives the device programmer or the simulated one (the default) in 80x25. Keys:\n";
   keys_of(text, profile.menu);
-  text += "\nEnvironment:\n"
-          "  DEVPROG_PORT        sim (default), ioport[:BASE] or ppdev[:DEVICE]\n"
-          "  DEVPROG_PORT_TRACE  a file that gets every port transfer with its time\n"
-          "  DEVPROG_SIM_PROGRAMMER, _BASE, _MODEL, _ADAPTOR, _BUTTON, _BREACH and\n"
-          "  DEVPROG_SIM_OVERCURRENT  the simulated programmer\n"
-          "  DEVPROG_SIM_CHIP    the part in the socket: MODEL, MODEL+FAULT+... or none\n"
-          "                      faults: id=HH stuck=ROW.BIT slow=ROW.BIT pulse=MS secured\n"
-          "  DEVPROG_DRIVE_A .. _Z  directories that stand for DOS drives\n"
-          "  DEVPROG_LPT1 .. _3     printers of the buffer listing\n";
-  if (facts.serial_line) text += "  DEVPROG_COM1        the serial line of the JEDEC transfer\n";
-  text += "\nFiles, in the directory it starts in: " + name + ".dat, prgcfg.dat.\n";
-  if (console::disk_buffer_for(name)) text += "Disk buffers: in $XDG_RUNTIME_DIR/devprog or /tmp/devprog-<uid>.\n";
-  text += "Guide: README.md, the paragraph on " + name + ";\n       its parts in the DEVPROG_SIM_CHIP table.\n";
+  std::string environment =
+      "Environment: DEVPROG_PORT sim (default), ioport[:BASE] or ppdev[:DEVICE]; DEVPROG_PORT_TRACE a trace "
+      "file; DEVPROG_SIM_PROGRAMMER, _BASE, _MODEL, _ADAPTOR, _BUTTON, _BREACH, _OVERCURRENT the simulator; "
+      "DEVPROG_SIM_CHIP the part, MODEL[+FAULT...] or none";
+  if (facts.chip_models.empty())
+    environment += " (the models: the guide)";
+  else
+    environment += ", models: " + joined(facts.chip_models);
+  if (!facts.chip_faults.empty()) environment += ", faults: " + joined(facts.chip_faults);
+  environment += "; DEVPROG_DRIVE_A.._Z DOS drives";
+  if (console::buffer_tools_for(name)) environment += "; DEVPROG_LPT1.._3 printers";
+  if (facts.serial_line) environment += "; DEVPROG_COM1 the JEDEC serial line";
+  environment += ". Files: " + name + ".dat and prgcfg.dat where it starts";
+  if (console::disk_buffer_for(name)) environment += "; buffers in $XDG_RUNTIME_DIR/devprog or /tmp/devprog-<uid>";
+  wrapped(text, environment + ".", "  ");
+  text += "Guide: README.md, the paragraph on " + name + ".\n";
   return text;
 }
 

@@ -1,6 +1,8 @@
 // Clearing, colouring, scrolling and saving rectangles.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <string>
 #include <vector>
 
 #include "console_rig.hpp"
@@ -184,6 +186,112 @@ TEST(SaveScreen, CopyFormLeavesTheScreenAndASmallBufferIsNotOverrun) {
   rig.con.savescrn(0, 1, 0, 4, std::span(saved).first(4));
   EXPECT_EQ(rig.text(0, 0, 4), "qqqq");
   EXPECT_EQ(saved, (std::vector<std::uint8_t>{'q', 0x1E, 'q', 0x1E, 0xEE}));
+}
+
+
+// --- the listing pager
+
+constexpr const char* kPageRequest = "-- Press any key for more, <ESC> to end --";
+
+std::string line(int n) {
+  char text[16];
+  std::snprintf(text, sizeof text, "Line %02d", n);
+  return text;
+}
+
+// A console listing: a header, then "\n" and a line at a time, ESC polled after each;
+// then the closing prompt and its key.
+void console_listing(Rig& rig, int lines) {
+  rig.con.clscrn(0, 0, 24, 79);
+  rig.con.vid_display(0, 0, "%s", "Press <ESC> to terminate display");
+  for (int n = 1; n <= lines; ++n) {
+    rig.con.vid_printf("\n%s", line(n).c_str());
+    if (rig.con.kb_hit() && (rig.con.getkey() & 0xFF) == 0x1B) break;
+  }
+  rig.con.vid_puts("\nPress any key to continue");
+  rig.con.getkey();
+}
+
+// Rows top.. hold the lines from `first` on, `count` of them.
+void expect_lines(const Rig& rig, int top, int first, int count) {
+  for (int r = 0; r < count; ++r) EXPECT_EQ(rig.text(top + r, 0, 8), line(first + r) + " ") << "row " << top + r;
+}
+
+TEST(ListingPager, EachScreenfulWaitsWithTheBottomLineCoveredThenShownFirst) {
+  Rig first("gal16v8-pld");
+  first.detected();
+  first.keys.page_listings();
+  EXPECT_THROW(console_listing(first, 60), platform::KeysExhausted);  // at the first page
+  EXPECT_EQ(first.text(0, 0, 32), "Press <ESC> to terminate display");
+  expect_lines(first, 1, 1, 23);
+  EXPECT_EQ(first.text(24, 0, 44), std::string(kPageRequest) + "  ");
+
+  Rig second("gal16v8-pld");
+  second.detected();
+  second.keys.page_listings().key(k(' '));
+  EXPECT_THROW(console_listing(second, 60), platform::KeysExhausted);
+  expect_lines(second, 0, 24, 24);  // the covered line first
+  EXPECT_EQ(second.text(24, 0, 44), std::string(kPageRequest) + "  ");
+
+  Rig last("gal16v8-pld");
+  last.detected();
+  last.keys.page_listings().key(k(' ')).key(k(' '));
+  EXPECT_THROW(console_listing(last, 60), platform::KeysExhausted);  // at the closing prompt
+  expect_lines(last, 0, 37, 24);
+  EXPECT_EQ(last.text(24, 0, 26), "Press any key to continue ");
+}
+
+TEST(ListingPager, EscapeIsTheListingsOwnAndNoPageWaitsAfterIt) {
+  Rig rig("gal16v8-pld");
+  rig.detected();
+  rig.keys.page_listings().key(keys::Esc);
+  EXPECT_THROW(console_listing(rig, 60), platform::KeysExhausted);  // at the closing prompt
+  expect_lines(rig, 0, 2, 24);  // the line printed before the listing read ESC, then the prompt
+  EXPECT_EQ(rig.text(24, 0, 25), "Press any key to continue");
+}
+
+TEST(ListingPager, AListingThatFitsAndTheHeadlessDefaultNeverWait) {
+  Rig fits("gal16v8-pld");
+  fits.detected();
+  fits.keys.page_listings().key(k(' '));
+  console_listing(fits, 23);  // the key is the closing prompt's
+  EXPECT_EQ(fits.keys.keys_left(), 0u);
+  EXPECT_EQ(fits.text(0, 0, 32), "Press <ESC> to terminate display");
+
+  Rig headless("gal16v8-pld");
+  headless.detected();
+  headless.keys.key(k(' '));
+  console_listing(headless, 60);
+  expect_lines(headless, 0, 37, 24);
+}
+
+// Lines written at row 23 and scrolled up, the ESC prompt standing on row 24; then a key.
+void bottom_row_listing(Rig& rig, int lines) {
+  rig.con.clscrn(0, 0, 24, 79);
+  rig.con.attrib(24, 0, "Press <ESC> to terminate display", 0x3F);
+  for (int n = 1; n <= lines; ++n) {
+    rig.con.attrib(23, 0, line(n), 0x3F);
+    rig.con.scrollup(0, 0, 23, 79);
+  }
+  rig.con.getkey();
+}
+
+TEST(ListingPager, BottomRowListingWaitsAboveItsPrompt) {
+  Rig page("gal16v8-pld");
+  page.detected();
+  page.keys.page_listings();
+  EXPECT_THROW(bottom_row_listing(page, 40), platform::KeysExhausted);
+  expect_lines(page, 0, 1, 23);
+  EXPECT_EQ(page.text(23, 0, 42), kPageRequest);
+  EXPECT_EQ(page.text(24, 0, 32), "Press <ESC> to terminate display");
+
+  Rig rest("gal16v8-pld");
+  rest.detected();
+  rest.keys.page_listings().key(k(' '));
+  EXPECT_THROW(bottom_row_listing(rest, 40), platform::KeysExhausted);  // at the closing key
+  expect_lines(rest, 0, 18, 23);
+  EXPECT_EQ(rest.text(23, 0, 8), std::string(8, ' '));
+  EXPECT_EQ(rest.text(24, 0, 32), "Press <ESC> to terminate display");
 }
 
 }  // namespace

@@ -3,10 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "programs/help_facts.hpp"
 #include "programs/registry.hpp"
 #include "shell/command_line.hpp"
 
@@ -77,6 +81,75 @@ TEST(CommandLine, HelpFitsEightyColumnsAndNamesEveryKeyTheProgramTakes) {
   shell::HelpFacts serial;
   serial.serial_line = true;
   EXPECT_NE(shell::usage_text(*programs::profile_for("plsi-cpld"), serial).find("DEVPROG_COM1"), std::string::npos);
+}
+
+// The facts --help has of every program, as the program asks its family for them.
+shell::HelpFacts facts_of(std::string_view name) {
+  const std::unique_ptr<programs::Family> family = programs::family_for(name);
+  return family ? programs::help_facts(*family, name) : shell::HelpFacts{};
+}
+
+std::vector<std::string> lines_of(const std::string& text) {
+  std::vector<std::string> lines;
+  for (std::size_t from = 0, end; (end = text.find('\n', from)) != std::string::npos; from = end + 1)
+    lines.push_back(text.substr(from, end - from));
+  return lines;
+}
+
+// The words of --help after "models: ", up to the "," or ";" that ends them.
+std::vector<std::string> listed_models(const std::string& help) {
+  std::string flat;
+  for (const std::string& line : lines_of(help)) flat += (flat.empty() ? "" : " ") + line;
+  std::vector<std::string> words;
+  const std::size_t at = flat.find(", models: ");
+  if (at == std::string::npos) return words;
+  const std::string models = flat.substr(at + 10, flat.find_first_of(",;", at + 10) - at - 10);
+  for (std::size_t from = 0; from < models.size();) {
+    std::size_t blank = std::min(models.find(' ', from), models.size());
+    if (blank > from) words.push_back(models.substr(from, blank - from));
+    from = blank + 1;
+  }
+  return words;
+}
+
+// Every program's --help on an 80x25 screen (24 lines and the prompt after them), with
+// exactly the chip models its family makes parts of: none of another family's.
+TEST(CommandLine, HelpFitsTheScreenAndNamesTheProgramsOwnChipModels) {
+  for (const shell::ProgramProfile* profile : programs::all_profiles()) {
+    SCOPED_TRACE(profile->name);
+    const shell::HelpFacts facts = facts_of(profile->name);
+    const std::string help = shell::usage_text(*profile, facts);
+    const std::vector<std::string> lines = lines_of(help);
+    EXPECT_LE(lines.size(), 24u) << help;
+    for (const std::string& line : lines) EXPECT_LE(line.size(), 80u) << line;
+    EXPECT_EQ(listed_models(help), facts.chip_models) << help;
+  }
+}
+
+// Models and faults as the data sheets' parts stand in the chip models.
+TEST(CommandLine, HelpNamesTheModelsAndFaultsOfAFewPrograms) {
+  struct Case {
+    const char* program;
+    std::vector<std::string> models;  // among those listed
+    std::vector<std::string> faults;
+    const char* refused;  // another family's model, not listed
+  };
+  const Case cases[] = {
+      {"pic16-mcu", {"pic16c54", "pic16c84"}, {"stuck=ROW.BIT", "secured"}, "gal16v8"},
+      {"cpld-xc9500", {"xc9536", "xc9572", "xc95108"}, {"id=HH", "stuck=ROW.BIT", "secured"}, "pic16c84"},
+      {"gal16v8-pld", {"gal16v8"}, {}, "gal20v8"},
+      {"xc7200-epld", {"xc7236", "xc7354", "xc7272"}, {}, "xc9536"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.program);
+    const shell::HelpFacts facts = facts_of(c.program);
+    for (const std::string& model : c.models)
+      EXPECT_NE(std::find(facts.chip_models.begin(), facts.chip_models.end(), model), facts.chip_models.end()) << model;
+    for (const std::string& fault : c.faults)
+      EXPECT_NE(std::find(facts.chip_faults.begin(), facts.chip_faults.end(), fault), facts.chip_faults.end()) << fault;
+    EXPECT_EQ(std::find(facts.chip_models.begin(), facts.chip_models.end(), c.refused), facts.chip_models.end());
+    EXPECT_NE(shell::usage_text(*programs::profile_for(c.program), facts).find(c.models.front()), std::string::npos);
+  }
 }
 
 }  // namespace

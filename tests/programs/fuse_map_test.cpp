@@ -1,6 +1,9 @@
 // gal16v8-pld's keys 7 (fuse-map display) and 4 (fuse-map editors) on a loaded map.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <string>
+
 #include "console/jedec_reader.hpp"
 #include "frame_fixture.hpp"
 
@@ -55,6 +58,39 @@ TEST(FuseMapDisplay, EscapeEndsTheArrayRowsButTheGroupLinesFollow) {
   EXPECT_EQ(run.row_text(3, 0, 15), "L02048 00000000*");
   EXPECT_EQ(run.row_text(7, 0, 9), "L02192 10*");
   EXPECT_EQ(run.row_text(8, 0, 24), "Press any key to continue");
+}
+
+std::string array_line(int fuse) {
+  char number[8];
+  std::snprintf(number, sizeof number, "L%05d ", fuse);
+  return number + (fuse == 0 ? ones_then_zero() : std::string(32, '0')) + "*";
+}
+
+TEST(FuseMapDisplay, Key7WaitsEveryScreenfulWhereTheListingsPage) {
+  const std::string request = "-- Press any key for more, <ESC> to end --";
+  ProgramRun first("gal16v8-pld");
+  with_loaded_map(first).keys.page_listings().text("27");
+  EXPECT_THROW(first.start(), platform::KeysExhausted);  // at the first page
+  EXPECT_EQ(first.row_text(0, 0, 31), "Press <ESC> to terminate display");
+  EXPECT_EQ(first.row_text(1, 0, 50), "Display buffer content by JEDEC fuse address format");
+  for (int row = 2; row <= 23; ++row) EXPECT_EQ(first.row_text(row, 0, 39), array_line(32 * (row - 2))) << row;
+  EXPECT_EQ(first.row_text(24, 0, 41), request);
+
+  ProgramRun second("gal16v8-pld");
+  with_loaded_map(second).keys.page_listings().text("27 ");
+  EXPECT_THROW(second.start(), platform::KeysExhausted);  // the line covered on row 24 first
+  for (int row = 0; row <= 23; ++row) EXPECT_EQ(second.row_text(row, 0, 39), array_line(704 + 32 * row)) << row;
+  EXPECT_EQ(second.row_text(24, 0, 41), request);
+
+  // ESC at a page: the array rows end, the group lines follow as after the listing's own ESC.
+  ProgramRun escaped("gal16v8-pld");
+  with_loaded_map(escaped).keys.page_listings().text("27").key(keys::Esc);
+  EXPECT_THROW(escaped.start(), platform::KeysExhausted);  // at "Press any key to continue"
+  EXPECT_EQ(escaped.row_text(24, 0, 24), "Press any key to continue");
+  EXPECT_EQ(escaped.row_text(23, 0, 9), "L02192 10*");
+  EXPECT_EQ(escaped.row_text(19, 0, 15), "L02048 00000000*");
+  EXPECT_EQ(escaped.row_text(18, 0, 39), array_line(704));
+  EXPECT_EQ(escaped.row_text(17, 0, 39), array_line(672));
 }
 
 TEST(FuseMapEditor, MenuAndGridShowTheWorkImage) {

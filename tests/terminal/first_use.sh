@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # What a new user meets at 80x25 under tmux: a message that ends a program before its first
-# screen ends its line; EXIT in any case ends the DOS shell of key 1; pic16-mcu's type
-# screen is gone after a type is chosen, and its PROGRAM window keeps its frame on row 23.
+# screen ends its line; EXIT in any case ends the DOS shell of key 1; gal16v8-pld's key 7
+# listing waits every screenful (a key goes on, ESC ends it); pic16-mcu's type screen is
+# gone after a type is chosen, and its PROGRAM window keeps its frame on row 23.
 #   first_use.sh PATH-TO-gal16v8-pld PATH-TO-pic16-mcu
 set -euo pipefail
 
@@ -36,6 +37,24 @@ for word in EXIT Exit; do
   keys "$word" Enter
   wait_for "Select function ?"
 done
+
+# Key 7 on a GAL16V8 map: the first screenful stays with the request on row 24; the next
+# page starts with the line that the request covered; ESC ends the listing.
+keys 7
+wait_for "$page_request"
+[ "$(row 0)" = "Press <ESC> to terminate display" ] || fail "row 0: $(row 0)"
+[ "$(row 2 | cut -c1-7)" = "L00000 " ] || fail "row 2: $(row 2)"
+last=$(row 23 | cut -c2-6)
+keys Space
+wait_for "L$(printf '%05d' $((10#$last + 64)))"
+wait_for "$page_request"
+[ "$(row 0 | cut -c2-6)" = "$(printf '%05d' $((10#$last + 32)))" ] || fail "a line was lost between two pages"
+keys Escape
+wait_for "Press any key to continue"
+screen | grep -qF -- "$page_request" && fail "the listing waited again after ESC"
+screen | grep -q "^L01984 " && fail "the array lines went on after ESC"
+keys Space
+ready
 
 # pic16-mcu: T, 05, Enter is back at the main screen; after P, y the window's frame holds.
 start_program "$pic16"

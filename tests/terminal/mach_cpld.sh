@@ -123,7 +123,7 @@ PY
 )
 for key in 7 D; do
   keys "$key"
-  wait_for "Press any key to continue..."
+  wait_paged "Press any key to continue..."
   screen | grep -qF "$last_line" || fail "key $key lists the last architecture line $last_line"
   keys Enter
   wait_for "Select function ?"

@@ -70,7 +70,7 @@ walk() {  # program, type keys, type name, file, size
   run_screen C "Ready to compare (Y/<CR>)?" "Compare ok !"
   keys Enter
   keys D
-  wait_for "Press any key to continue"
+  wait_paged "Press any key to continue"
   local line=$(((($5 - 73 - 1) / 16 - 1) * 16))
   screen | grep -qF "$(printf %04X $line)  $(od -An -tx1 -j$((64 + line)) -N8 "$work/$4" | tr a-f A-F | sed 's/^ //')" ||
     fail "the device dump's next-to-last line holds the file's fuse bytes"

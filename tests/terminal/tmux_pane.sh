@@ -47,6 +47,28 @@ wait_for() {
   fail "\"$1\" never showed"
 }
 
+# The request a listing longer than the screen shows at every screenful.
+page_request="-- Press any key for more, <ESC> to end --"
+# Waits (up to 120 s) for a fixed text, going on at every page of a listing with a key as
+# a reader does: one key a page, the next only once the screen has changed.
+wait_paged() {
+  local i now
+  for ((i = 0; i < 1200; i++)); do
+    now=$(screen)
+    grep -qF -- "$1" <<<"$now" && return 0
+    if grep -qF -- "$page_request" <<<"$now"; then
+      keys Space
+      for ((; i < 1200; i++)); do
+        [ "$(screen)" != "$now" ] && break
+        sleep 0.1
+      done
+      continue
+    fi
+    sleep 0.1
+  done
+  fail "\"$1\" never showed"
+}
+
 # Waits (up to 120 s: a sanitizer build runs whole-part operations slowly) until at least
 # COUNT rows show TEXT; for results shown while the prompt stays on screen.
 wait_rows() {

@@ -34,6 +34,7 @@ class Console {
 
   Console(platform::Machine& machine, ScreenProfile profile, ConsoleOptions options = {},
           ConsoleServices services = {});
+  ~Console();
   Console(const Console&) = delete;
   Console& operator=(const Console&) = delete;
 
@@ -72,6 +73,10 @@ class Console {
   void clscrn(int top, int left, int bottom, int right);
   void put_color(int top, int left, int bottom, int right, std::uint16_t attribute);
   void put_color2(int top, int left, int bottom, int right, std::uint8_t colour, std::uint8_t mono);
+  // The listing pager, where the front end pages listings: a full-width scroll from row 0
+  // that would push out a row whose text came after the last key was read first waits for
+  // a key, with a request on the bottom row. Any key goes on; ESC is handed back for the
+  // listing to end on, and no page waits again until a key is read.
   void scrollup(int top, int left, int bottom, int right);
   void scrolldn(int top, int left, int bottom, int right);
   void clear_area(int top, int left, int bottom, int right);
@@ -168,6 +173,11 @@ class Console {
   std::uint8_t mono_reduced(std::uint8_t attribute) const;
   void bios_scroll(bool up, int top, int left, int bottom, int right, std::uint8_t fill);
   void scroll(bool up, int top, int left, int bottom, int right);
+  // listing pager
+  bool pages_listings() const;
+  void note_seen();
+  bool unseen_row(int row) const;
+  void page_wait(int bottom);
   void copy_rows(bool up, int top, int left, int bottom, int right, std::uint32_t plane);
 
   // frames
@@ -191,6 +201,10 @@ class Console {
   ScreenProfile profile_;
   ConsoleOptions options_;
   ConsoleServices services_;
+  // listing pager: the characters of each row as the last key read found them, moved
+  // along with the scrolls since; after ESC, the read count until which no page waits
+  std::array<std::array<std::uint8_t, platform::kColumns>, platform::kRows> seen_{};
+  std::optional<std::uint64_t> pages_off_at_;
 };
 
 }  // namespace console

@@ -37,6 +37,9 @@ class FrontEnd : public KeySource {
   virtual void attached(const Machine* machine) {}
   // A termination request is pending; the next pump throws TerminationRequested.
   virtual bool termination_requested() const { return false; }
+  // A listing longer than the screen waits for a key every screenful (the console's
+  // listing pager): a person reads the screen only while it stands.
+  virtual bool pages_listings() const { return true; }
 };
 
 }  // namespace platform

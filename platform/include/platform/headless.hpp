@@ -9,6 +9,8 @@
 // the very next poll, so the abort poll of a running operation sees it.
 // When the script has run out, a wait throws KeysExhausted, and so does a run of
 // idle_polls empty polls (the program is waiting for a key that will never come).
+// The tests read the screen where the script ends, so listings page only after
+// page_listings().
 
 #include <csignal>
 #include <cstddef>
@@ -41,6 +43,11 @@ class HeadlessFrontEnd final : public FrontEnd {
   HeadlessFrontEnd& terminate(int signal = SIGTERM);
 
   void set_idle_polls(long polls) { idle_polls_ = polls; }
+  HeadlessFrontEnd& page_listings(bool on = true) {
+    pages_listings_ = on;
+    return *this;
+  }
+  bool pages_listings() const override { return pages_listings_; }
   std::size_t keys_left() const { return script_.size(); }
   int bells() const { return bells_; }
   int presents() const { return presents_; }
@@ -81,6 +88,7 @@ class HeadlessFrontEnd final : public FrontEnd {
   std::deque<Entry> script_;
   long idle_polls_ = kDefaultIdlePolls;
   long empty_polls_ = 0;
+  bool pages_listings_ = false;
   int termination_signal_ = 0;
   int bells_ = 0, presents_ = 0, suspends_ = 0, resumes_ = 0;
   long paused_ms_ = 0;

@@ -6,7 +6,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <stdexcept>
+#include <utility>
 
 namespace platform {
 
@@ -70,6 +72,13 @@ class Keyboard {
   std::uint8_t extend_code() const { return extend_code_; }
 
   void press(BiosKey key) { bios_.push_back(key); }
+  // A key put back in front of the BIOS buffer, to be read next.
+  void press_front(BiosKey key) { bios_.push_front(key); }
+  // Keys taken from the BIOS buffer so far.
+  std::uint64_t reads() const { return reads_; }
+  // Called after each key taken from the BIOS buffer (the console's listing pager); an
+  // empty one is none.
+  void set_read_watcher(std::function<void()> watcher) { read_watcher_ = std::move(watcher); }
 
   // With a Ctrl-C handler installed, reading Ctrl-C (03h) throws CtrlBreak wherever the
   // program reads the keyboard.
@@ -107,6 +116,8 @@ class Keyboard {
   std::uint8_t extend_code_ = 0;
   bool ctrl_c_handler_ = false;
   std::deque<BiosKey> bios_;
+  std::uint64_t reads_ = 0;
+  std::function<void()> read_watcher_;
   std::deque<std::uint8_t> pending_;      // second codes of extended keys
   std::deque<std::uint8_t> pushed_back_;  // invisible to the status call
 };
