@@ -2,7 +2,7 @@
 // rows 10-23, the step on row 12 and its result on row 13; result 2 is a link failure,
 // told as "ERROR, PLEASE TRY AGAIN. ". 68hc811-mcu's verify reports a difference as 1,
 // with its address, and its read tells only the link failure.
-#include "desc_helpers.hpp"
+#include "operations/desc_helpers.hpp"
 
 namespace operations {
 

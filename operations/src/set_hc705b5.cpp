@@ -2,7 +2,7 @@
 // for the loader-memory types (0-3) a load step ("Loading data now... " at row 13, its
 // result at row 14) before the operation at row 15, its result at row 16. Results: 0
 // pass, 1 the part or the link failed, 2 a failure at an address.
-#include "desc_helpers.hpp"
+#include "operations/desc_helpers.hpp"
 
 namespace operations {
 

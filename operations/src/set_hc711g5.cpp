@@ -3,7 +3,7 @@
 // 0 pass, 1 the part failed and 2 a failure at an address; verify, blank check, compare
 // and display work on the device image a read filled. hc711g5-mcu waits 500 ms before
 // each verify after a program; hc705l-mcu loads its loader before each program.
-#include "desc_helpers.hpp"
+#include "operations/desc_helpers.hpp"
 
 namespace operations {
 

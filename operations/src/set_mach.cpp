@@ -2,7 +2,7 @@
 // the title centred on the frame), the step texts on row 12 (the verify of the program
 // screen on row 14), every result, 0 included, through the device module's reporter on
 // the row below; a failing step ends the sequence.
-#include "desc_helpers.hpp"
+#include "operations/desc_helpers.hpp"
 
 namespace operations {
 

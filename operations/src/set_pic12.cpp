@@ -2,7 +2,7 @@
 // the configuration steps after the verifies, every result through the program's texts.
 #include <array>
 
-#include "desc_helpers.hpp"
+#include "operations/desc_helpers.hpp"
 
 namespace operations {
 

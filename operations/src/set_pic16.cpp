@@ -1,6 +1,6 @@
 // The screens of pic16-mcu: one window over rows 11 to 23, each step's text and its
 // result on the row below, the error kinds of the device module by their texts.
-#include "desc_helpers.hpp"
+#include "operations/desc_helpers.hpp"
 
 namespace operations {
 

@@ -3,7 +3,7 @@
 // steps; pic-17c75x's steps by the core of the selected type.
 #include <tuple>
 
-#include "desc_helpers.hpp"
+#include "operations/desc_helpers.hpp"
 
 namespace operations {
 

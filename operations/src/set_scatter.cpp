@@ -2,7 +2,7 @@
 // protect-bit screen) and h8-otp-mcu on the MCU set (with its AUTO, SECURITY SET and
 // EEPROM Erase screens); an h8-otp-mcu screen takes its five-digit texts while the zone
 // ends above FFFFh.
-#include "desc_helpers.hpp"
+#include "operations/desc_helpers.hpp"
 #include "operations/screen.hpp"
 
 namespace operations {

@@ -3,7 +3,7 @@
 #include "operations/flows.hpp"
 #include "operations/sequence.hpp"
 #include "catalog/names.hpp"
-#include "desc_helpers.hpp"
+#include "operations/desc_helpers.hpp"
 
 namespace operations {
 
@@ -25,7 +25,6 @@ constexpr SetRow kSets[] = {
      .make = [](std::string_view) { return gang_set(GangAuto::Model); }},
     {.names = "gal22v10-pld", .make = [](std::string_view) { return gang_set(GangAuto::SecurityBelowBox); }},
     {.names = "max5000-cpld eps464-pld epm7032-cpld epm7000-cpld upd78p-mcu upd75p-mcu x2212-novram cdp18u42-prom plv2500-pld plv5000-pld", .make = pof_set},
-    {.names = "epm7128e-7160e epm7192e-7256e", .make = max7000e_set},
     {.names = "lsi1000-cpld lsi2000-cpld lsi3000-cpld gal26cv12-pld pml2852-pld pml2552-pld cy7c330-pld cy7c361-pld ticpal16l8 "
               "phd48n22-pld pal16l8d-pal pls105-fpls pls100-fpla plhs473-pla mapl-pld",
      .make = fuse_map_set},
@@ -35,15 +34,11 @@ constexpr SetRow kSets[] = {
      .make = mcu_set},
     {.names = "tms320e-dsp", .make = tms320e_set},
     {.names = "h8-otp-mcu", .make = h8_set},
-    {.names = "cpld-xc9500", .make = xc9500_set},
-    {.names = "xc7200-epld", .make = [](std::string_view) { return xc7200_set(false); }},
-    {.names = "xc73108-epld", .make = [](std::string_view) { return xc7200_set(true); }},
     {.names = "mach-cpld", .make = mach_cpld_set},
     {.names = "cy7c370-cpld", .make = cy7c370_set},
     {.names = "cpld-mach5", .make = mach5_set},
     {.names = "atf1500-cpld", .make = atf1500_set},
     {.names = "atf22v10-pld", .make = atf22v10_set},
-    {.names = "ep1810-epld ep324-epld ep1210-epld", .make = epld_set},
     {.names = "pic12c5xx-mcu", .make = [](std::string_view) { return pic12_set(); }},
     {.names = "pic16-mcu", .make = [](std::string_view) { return pic16_set(); }},
     {.names = "pic17c4x-mcu", .make = [](std::string_view) { return pic17c4x_set(); }},

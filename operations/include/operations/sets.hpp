@@ -170,21 +170,16 @@ ScreenSet pof_set(std::string_view deliverable);
 // The scatter-socket programs: tms320e-dsp (POF set), h8-otp-mcu (MCU set).
 ScreenSet tms320e_set(std::string_view deliverable);
 ScreenSet h8_set(std::string_view deliverable);
-ScreenSet max7000e_set(std::string_view deliverable);
 // The gang auto's security step after a verify result of 1 (some socket failed): as
 // after 0, on row 17 (the model screen), or on row 19, below the failing socket's box.
 enum class GangAuto : std::uint8_t { Model, SecurityBelowBox };
 ScreenSet gang_set(GangAuto form);
 ScreenSet fuse_map_set(std::string_view deliverable);
-// xc7200-epld, or xc73108-epld (two planes: five-digit addresses).
-ScreenSet xc7200_set(bool xc73108);
 ScreenSet mcu_set(std::string_view deliverable);
-ScreenSet xc9500_set(std::string_view deliverable);
 ScreenSet mach_set(std::string_view deliverable);
 ScreenSet cy7c370_set(std::string_view deliverable);
 ScreenSet atf1500_set(std::string_view deliverable);
 ScreenSet atf22v10_set(std::string_view deliverable);
-ScreenSet epld_set(std::string_view deliverable);
 // pic12c5xx-mcu: the part-choice screens with the configuration steps and its result texts.
 ScreenSet pic12_set();
 // pic16-mcu: its own screens over the module's error kinds.
