@@ -32,23 +32,11 @@ constexpr SetRow kSets[] = {
               "hd4074-mcu hd4074418-mcu hd6475208-mcu tmp47p20x-mcu tmp47p-mcu hd647180-mcu mcu-87c552 97c100-mcu 87c751-mcu 87c196-mcu 8748-mcu "
               "st62t-mcu m34250-mcu",
      .make = mcu_set},
-    {.names = "tms320e-dsp", .make = tms320e_set},
-    {.names = "h8-otp-mcu", .make = h8_set},
     {.names = "mach-cpld", .make = mach_cpld_set},
     {.names = "cy7c370-cpld", .make = cy7c370_set},
     {.names = "cpld-mach5", .make = mach5_set},
     {.names = "atf1500-cpld", .make = atf1500_set},
     {.names = "atf22v10-pld", .make = atf22v10_set},
-    {.names = "pic12c5xx-mcu", .make = [](std::string_view) { return pic12_set(); }},
-    {.names = "pic16-mcu", .make = [](std::string_view) { return pic16_set(); }},
-    {.names = "pic17c4x-mcu", .make = [](std::string_view) { return pic17c4x_set(); }},
-    {.names = "pic-17c75x", .make = [](std::string_view) { return pic17c75x_set(); }},
-    {.names = "hc711g5-mcu", .make = [](std::string_view) { return hc711g5_set(); }},
-    {.names = "hc705sr3-mcu", .make = [](std::string_view) { return hc705sr3_set(); }},
-    {.names = "hc705l-mcu", .make = [](std::string_view) { return hc705l_set(); }},
-    {.names = "hc705b5-mcu", .make = [](std::string_view) { return hc705b5_set(); }},
-    {.names = "hc711-mcu", .make = [](std::string_view) { return hc11_boot_set(BootScreens::Hc711); }},
-    {.names = "68hc811-mcu", .make = [](std::string_view) { return hc11_boot_set(BootScreens::Hc811); }},
 };
 
 }  // namespace
