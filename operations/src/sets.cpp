@@ -7,8 +7,6 @@
 
 namespace operations {
 
-ScreenSet mach5_set(std::string_view deliverable);  // set_mach.cpp
-ScreenSet mach_cpld_set(std::string_view deliverable);  // set_mach.cpp
 
 
 namespace {
@@ -32,11 +30,6 @@ constexpr SetRow kSets[] = {
               "hd4074-mcu hd4074418-mcu hd6475208-mcu tmp47p20x-mcu tmp47p-mcu hd647180-mcu mcu-87c552 97c100-mcu 87c751-mcu 87c196-mcu 8748-mcu "
               "st62t-mcu m34250-mcu",
      .make = mcu_set},
-    {.names = "mach-cpld", .make = mach_cpld_set},
-    {.names = "cy7c370-cpld", .make = cy7c370_set},
-    {.names = "cpld-mach5", .make = mach5_set},
-    {.names = "atf1500-cpld", .make = atf1500_set},
-    {.names = "atf22v10-pld", .make = atf22v10_set},
 };
 
 }  // namespace

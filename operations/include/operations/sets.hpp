@@ -173,9 +173,5 @@ enum class GangAuto : std::uint8_t { Model, SecurityBelowBox };
 ScreenSet gang_set(GangAuto form);
 ScreenSet fuse_map_set(std::string_view deliverable);
 ScreenSet mcu_set(std::string_view deliverable);
-ScreenSet mach_set(std::string_view deliverable);
-ScreenSet cy7c370_set(std::string_view deliverable);
-ScreenSet atf1500_set(std::string_view deliverable);
-ScreenSet atf22v10_set(std::string_view deliverable);
 
 }  // namespace operations
