@@ -1,6 +1,6 @@
 #pragma once
-// The operation screens of each deliverable: one set of screens (part-choice, POF,
-// 7000E, gang, fuse-map, MCU) as data, with the flow that runs each screen.
+// A program's operation screens: one set of screens as data, with the flow that runs
+// each screen; the sets the families share (part-choice, POF, gang, fuse-map, MCU).
 
 #include <cstdint>
 #include <functional>
@@ -135,10 +135,6 @@ struct ScreenSet {
   }
 };
 
-// The screen set of a deliverable that has operation screens here; nothing for
-// a deliverable whose screens are versions of its own.
-std::optional<ScreenSet> screen_set_for(std::string_view deliverable);
-
 // A screen of a set whose logic is the family's, and a set with such screens after its own.
 struct OwnScreen {
   Screen screen;
@@ -164,7 +160,8 @@ void refuse_operation(console::Console& console, int row, int column);
 bool run_screen(Desk& desk, const ScreenSet& set, Screen screen);
 void run_screen(Desk& desk, const ScreenEntry& entry);
 
-// The sets, one builder each, with the deliverable's rows applied.
+// The shared sets, one builder each, with the deliverable's rows applied; a family's
+// operation_screens() takes its set from one of these or builds its own.
 ScreenSet part_choice_set();
 ScreenSet pof_set(std::string_view deliverable);
 // The gang auto's security step after a verify result of 1 (some socket failed): as
