@@ -387,7 +387,7 @@ void Program::note_breaches() {
 }
 
 void Program::memory_warning() {
-  const std::optional<MemoryWarningBox> w = memory_warning_for(profile_.name);
+  const std::optional<MemoryWarningBox>& w = profile_.menu.warning_box;
   if (!w) {
     console_.errbeep();
     return;
