@@ -1,7 +1,7 @@
 // The fuse-map set: lsi1000-cpld (with lsi2000-cpld, lsi3000-cpld and gal26cv12-pld),
 // pml2852-pld, pml2552-pld, cy7c330-pld (with cy7c361-pld), ticpal16l8, phd48n22-pld,
 // pal16l8d-pal, mapl-pld.
-#include "desc_helpers.hpp"
+#include "operations/desc_helpers.hpp"
 #include "catalog/names.hpp"
 #include "operations/sequence.hpp"
 

@@ -1,6 +1,6 @@
 // The gang set (gal16v8-pld): the full-width window, ready_prompt, and operations that
 // are given the gang report of their screen row for each socket's result.
-#include "desc_helpers.hpp"
+#include "operations/desc_helpers.hpp"
 #include "operations/gang_report.hpp"
 
 namespace operations {

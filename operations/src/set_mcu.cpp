@@ -2,7 +2,7 @@
 // st62t-mcu, m34250-mcu, cop8sa-mcu, 82hs-prom, mb7100-prom, cy7c27x-prom, mcu-87c552, 97c100-mcu, 87c751-mcu,
 // 87c196-mcu and 8748-mcu.
 #include "catalog/names.hpp"
-#include "desc_helpers.hpp"
+#include "operations/desc_helpers.hpp"
 
 namespace operations {
 

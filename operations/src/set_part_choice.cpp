@@ -1,6 +1,6 @@
 // The part-choice set (tms370-mcu): windows at columns 40-79 from row 12 or 10, every
 // result through MessageLine.
-#include "desc_helpers.hpp"
+#include "operations/desc_helpers.hpp"
 
 namespace operations {
 

@@ -1,6 +1,6 @@
 // The POF set (epm7032-cpld, epm7000-cpld): windows at rows 10-23, results through row_result_msg;
 // the screens of upd78p-mcu and upd75p-mcu, of x2212-novram and cdp18u42-prom, and of plv2500-pld and plv5000-pld.
-#include "desc_helpers.hpp"
+#include "operations/desc_helpers.hpp"
 #include "catalog/names.hpp"
 
 namespace operations {

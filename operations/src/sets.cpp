@@ -2,66 +2,9 @@
 
 #include "operations/flows.hpp"
 #include "operations/sequence.hpp"
-#include "catalog/names.hpp"
-#include "desc_helpers.hpp"
+#include "operations/desc_helpers.hpp"
 
 namespace operations {
-
-ScreenSet mach5_set(std::string_view deliverable);  // set_mach.cpp
-ScreenSet mach_cpld_set(std::string_view deliverable);  // set_mach.cpp
-
-
-namespace {
-
-// The screen set of each deliverable that has one.
-struct SetRow {
-  catalog::Names names;
-  ScreenSet (*make)(std::string_view deliverable);
-};
-
-constexpr SetRow kSets[] = {
-    {.names = "tms370-mcu", .make = [](std::string_view) { return part_choice_set(); }},
-    {.names = "gal16v8-pld gal20v8-pld palce16v8-pld palce20v8-pld",
-     .make = [](std::string_view) { return gang_set(GangAuto::Model); }},
-    {.names = "gal22v10-pld", .make = [](std::string_view) { return gang_set(GangAuto::SecurityBelowBox); }},
-    {.names = "max5000-cpld eps464-pld epm7032-cpld epm7000-cpld upd78p-mcu upd75p-mcu x2212-novram cdp18u42-prom plv2500-pld plv5000-pld", .make = pof_set},
-    {.names = "epm7128e-7160e epm7192e-7256e", .make = max7000e_set},
-    {.names = "lsi1000-cpld lsi2000-cpld lsi3000-cpld gal26cv12-pld pml2852-pld pml2552-pld cy7c330-pld cy7c361-pld ticpal16l8 "
-              "phd48n22-pld pal16l8d-pal pls105-fpls pls100-fpla plhs473-pla mapl-pld",
-     .make = fuse_map_set},
-    {.names = "upd71p301-mcu z86e40-mcu mc68701-mcu hd63701-mcu cop87l-mcu cop8sa-mcu 82hs-prom mb7100-prom cy7c27x-prom "
-              "hd4074-mcu hd4074418-mcu hd6475208-mcu tmp47p20x-mcu tmp47p-mcu hd647180-mcu mcu-87c552 97c100-mcu 87c751-mcu 87c196-mcu 8748-mcu "
-              "st62t-mcu m34250-mcu",
-     .make = mcu_set},
-    {.names = "tms320e-dsp", .make = tms320e_set},
-    {.names = "h8-otp-mcu", .make = h8_set},
-    {.names = "cpld-xc9500", .make = xc9500_set},
-    {.names = "xc7200-epld", .make = [](std::string_view) { return xc7200_set(false); }},
-    {.names = "xc73108-epld", .make = [](std::string_view) { return xc7200_set(true); }},
-    {.names = "mach-cpld", .make = mach_cpld_set},
-    {.names = "cy7c370-cpld", .make = cy7c370_set},
-    {.names = "cpld-mach5", .make = mach5_set},
-    {.names = "atf1500-cpld", .make = atf1500_set},
-    {.names = "atf22v10-pld", .make = atf22v10_set},
-    {.names = "ep1810-epld ep324-epld ep1210-epld", .make = epld_set},
-    {.names = "pic12c5xx-mcu", .make = [](std::string_view) { return pic12_set(); }},
-    {.names = "pic16-mcu", .make = [](std::string_view) { return pic16_set(); }},
-    {.names = "pic17c4x-mcu", .make = [](std::string_view) { return pic17c4x_set(); }},
-    {.names = "pic-17c75x", .make = [](std::string_view) { return pic17c75x_set(); }},
-    {.names = "hc711g5-mcu", .make = [](std::string_view) { return hc711g5_set(); }},
-    {.names = "hc705sr3-mcu", .make = [](std::string_view) { return hc705sr3_set(); }},
-    {.names = "hc705l-mcu", .make = [](std::string_view) { return hc705l_set(); }},
-    {.names = "hc705b5-mcu", .make = [](std::string_view) { return hc705b5_set(); }},
-    {.names = "hc711-mcu", .make = [](std::string_view) { return hc11_boot_set(BootScreens::Hc711); }},
-    {.names = "68hc811-mcu", .make = [](std::string_view) { return hc11_boot_set(BootScreens::Hc811); }},
-};
-
-}  // namespace
-
-std::optional<ScreenSet> screen_set_for(std::string_view deliverable) {
-  if (const SetRow* row = catalog::first_row(kSets, deliverable)) return row->make(deliverable);
-  return std::nullopt;
-}
 
 void run_screen(Desk& desk, const ScreenEntry& entry) {
   const ScreenDesc& desc = entry.desc;

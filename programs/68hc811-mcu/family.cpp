@@ -8,6 +8,7 @@
 #include "programs/family.hpp"
 #include "screens.hpp"
 #include "sim/chips/hc11_bootstrap.hpp"
+#include "hc11_screens/operation_screens.hpp"
 
 namespace programs::_68hc811_mcu {
 namespace {
@@ -57,7 +58,7 @@ class Hc811Family final : public SetupFamily<Hc811Setup> {
         if (const std::optional<Hc811Screens> s = screens()) run(desk, *s);
       };
     };
-    return operations::with_own_screens(operations::screen_set_for("68hc811-mcu"),
+    return operations::with_own_screens(hc11_screens::boot_screens(hc11_screens::BootScreens::Hc811),
                                         {{operations::Screen::Auto, own(auto_run)},
                                          {operations::Screen::Display, own(display_device)},
                                          {operations::Screen::Compare, own(compare_device)}});

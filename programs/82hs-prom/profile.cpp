@@ -5,6 +5,7 @@ namespace programs::_82hs_prom {
 
 shell::ProgramProfile profile() {
   shell::ProgramProfile p = fuse_prom_family::prom_profile("82hs-prom", "A. Auto(B&P&V)", "124C6D7T", true);
+  p.nibble_swap = shell::NibbleSwapForm::SwapData;
   shell::allocation_lines(p, {"64K Bytes"});
   return p;
 }

@@ -111,7 +111,7 @@ class Cop87lFamily final : public Family {
   }
 
   std::optional<operations::ScreenSet> operation_screens() const override {
-    return operations::screen_set_for("cop87l-mcu");
+    return operations::mcu_set("cop87l-mcu");
   }
 
   void fit_desk(shell::Program& program, operations::Desk& desk) override {

@@ -13,6 +13,7 @@
 #include "shell/screen_text.hpp"
 #include "sram_selfprog_screens/window.hpp"
 #include "type_lines.hpp"
+#include "operation_screens.hpp"
 
 namespace programs::hc705b5_mcu {
 namespace {
@@ -109,9 +110,8 @@ class B5Family final : public SetupFamily<B5Setup> {
         if (module_) run(desk, *module_);
       };
     };
-    return operations::with_own_screens(
-        operations::screen_set_for("hc705b5-mcu"),
-        {{operations::Screen::Display, own(display_device)}, {operations::Screen::Compare, own(compare_device)}});
+    return operations::with_own_screens(hc705b5_screens(), {{operations::Screen::Display, own(display_device)},
+                                                            {operations::Screen::Compare, own(compare_device)}});
   }
 
   void fit_desk(shell::Program& program, operations::Desk& desk) override { fit_zone_panels(program, desk); }

@@ -4,6 +4,7 @@
 // the buffer after every file load and when the buffer editor closes.
 #include "hc705l/module.hpp"
 #include "sim/chips/hc705l.hpp"
+#include "mcu_eprom_family/image_screens.hpp"
 
 namespace programs::hc705l_mcu {
 
@@ -22,7 +23,8 @@ std::unique_ptr<Family> family() {
       });
     }
   };
-  return mcu_eprom_family::eprom_style_family("hc705l-mcu", hc705l::tables(), hc705l::make_module, part, gap_fills);
+  return mcu_eprom_family::eprom_style_family("hc705l-mcu", hc705l::tables(), hc705l::make_module,
+                                              mcu_eprom_family::hc705l_screens, part, gap_fills);
 }
 
 }  // namespace programs::hc705l_mcu

@@ -11,6 +11,7 @@
 #include "menu_types.hpp"
 #include "screens.hpp"
 #include "sim/chips/hc11_bootstrap.hpp"
+#include "hc11_screens/operation_screens.hpp"
 
 namespace programs::hc711_mcu {
 namespace {
@@ -73,7 +74,7 @@ class Hc711Family final : public SetupFamily<Hc711Setup> {
         if (screens_) run(desk, *screens_);
       };
     };
-    return operations::with_own_screens(operations::screen_set_for("hc711-mcu"),
+    return operations::with_own_screens(hc11_screens::boot_screens(hc11_screens::BootScreens::Hc711),
                                         {{operations::Screen::Auto, own(auto_run)},
                                          {operations::Screen::Display, own(display_device)},
                                          {operations::Screen::Compare, own(compare_device)}});

@@ -4,7 +4,7 @@
 namespace programs::hd6475208_mcu {
 
 std::unique_ptr<Family> family() {
-  return scatter::scatter_family("hd6475208-mcu", h8::h8_520_tables(), h8::make_h8_520_module);
+  return scatter::scatter_family("hd6475208-mcu", h8::h8_520_tables(), h8::make_h8_520_module, operations::mcu_set);
 }
 
 }  // namespace programs::hd6475208_mcu

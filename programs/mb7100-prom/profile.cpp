@@ -5,6 +5,7 @@ namespace programs::mb7100_prom {
 
 shell::ProgramProfile profile() {
   shell::ProgramProfile p = fuse_prom_family::prom_profile("mb7100-prom", "A. Auto(B&P)", "14C6D27", false);
+  p.nibble_swap = shell::NibbleSwapForm::Swapn;
   shell::allocation_lines(p, {"64K Bytes"});
   return p;
 }

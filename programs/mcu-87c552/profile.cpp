@@ -47,6 +47,7 @@ shell::ProgramProfile profile() {
   m.prompt_row = 21;
   m.x_prefix = XPrefix::SignatureRead;
   m.buffer_gate = BufferGate::WarningBox;
+  m.warning_box = mcu_memory_warning();
   m.gate_allows = "8Q5";
   return p;
 }

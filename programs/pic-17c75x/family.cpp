@@ -12,6 +12,7 @@
 #include "programs/word_zone_menus.hpp"
 #include "sim/chips/pic16_serial.hpp"
 #include "sim/chips/pic17_word_bus.hpp"
+#include "pic17_family/screens.hpp"
 
 namespace programs::pic_17c75x {
 namespace {
@@ -115,9 +116,7 @@ class Family75 final : public SetupFamily<Setup75> {
     return described_or_selected(s, description, make_part, model_name);
   }
 
-  std::optional<operations::ScreenSet> operation_screens() const override {
-    return operations::screen_set_for("pic-17c75x");
-  }
+  std::optional<operations::ScreenSet> operation_screens() const override { return pic17_family::pic17c75x_screens(); }
 
   void fit_desk(shell::Program& program, operations::Desk& desk) override {
     fit_zone_panels(program, desk);

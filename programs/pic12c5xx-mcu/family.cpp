@@ -8,6 +8,7 @@
 #include "programs/family.hpp"
 #include "programs/file_menus.hpp"
 #include "sim/chips/pic12c5xx.hpp"
+#include "screens.hpp"
 
 namespace programs::pic12c5xx_mcu {
 namespace {
@@ -79,9 +80,7 @@ class Pic12Family final : public SetupFamily<Pic12Setup> {
     return described_or_selected(s, description, sim::chips::make_pic12c5xx_chip, model);
   }
 
-  std::optional<operations::ScreenSet> operation_screens() const override {
-    return operations::screen_set_for("pic12c5xx-mcu");
-  }
+  std::optional<operations::ScreenSet> operation_screens() const override { return pic12_screens(); }
 
   void fit_desk(shell::Program& program, operations::Desk& desk) override {
     fit_zone_panels(program, desk);

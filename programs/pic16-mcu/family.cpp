@@ -14,6 +14,7 @@
 #include "programs/word_zone_menus.hpp"
 #include "sim/chips/pic16_serial.hpp"
 #include "sim/chips/pic16c5x.hpp"
+#include "screens.hpp"
 
 namespace programs::pic16_mcu {
 namespace {
@@ -111,9 +112,7 @@ class Pic16Family final : public SetupFamily<Pic16Setup> {
     return described_or_selected(s, description, make_part, model_name);
   }
 
-  std::optional<operations::ScreenSet> operation_screens() const override {
-    return operations::screen_set_for("pic16-mcu");
-  }
+  std::optional<operations::ScreenSet> operation_screens() const override { return pic16_screens(); }
 
   void fit_desk(shell::Program& program, operations::Desk& desk) override {
     fit_zone_panels(program, desk);

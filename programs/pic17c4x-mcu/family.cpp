@@ -9,6 +9,7 @@
 #include "programs/file_menus.hpp"
 #include "screens.hpp"
 #include "sim/chips/pic17_word_bus.hpp"
+#include "pic17_family/screens.hpp"
 
 namespace programs::pic17c4x_mcu {
 namespace {
@@ -80,9 +81,7 @@ class Pic17Family final : public SetupFamily<Pic17Setup> {
     return described_or_selected(s, description, sim::chips::make_pic17_chip, model_name);
   }
 
-  std::optional<operations::ScreenSet> operation_screens() const override {
-    return operations::screen_set_for("pic17c4x-mcu");
-  }
+  std::optional<operations::ScreenSet> operation_screens() const override { return pic17_family::pic17c4x_screens(); }
 
   void fit_desk(shell::Program& program, operations::Desk& desk) override {
     fit_zone_panels(program, desk);

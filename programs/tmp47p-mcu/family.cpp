@@ -36,12 +36,11 @@ void speed_menu(shell::Program& program, mcu_eprom_family::McuSetup& setup) {
 }  // namespace
 
 std::unique_ptr<Family> family() {
-  return mcu_eprom_family::eprom_style_family(
-      "tmp47p-mcu", tmp47p::tables(), tmp47p::make_module, {},
-      [](shell::Program& program, mcu_eprom_family::McuSetup& setup) {
-        program.set_menu(shell::MenuAction::DeviceCommand,
-                         [&setup](shell::Program& p) { speed_menu(p, setup); });
-      });
+  return mcu_eprom_family::eprom_style_family("tmp47p-mcu", tmp47p::tables(), tmp47p::make_module, operations::mcu_set,
+                                              {}, [](shell::Program& program, mcu_eprom_family::McuSetup& setup) {
+                                                program.set_menu(shell::MenuAction::DeviceCommand,
+                                                                 [&setup](shell::Program& p) { speed_menu(p, setup); });
+                                              });
 }
 
 }  // namespace programs::tmp47p_mcu

@@ -30,6 +30,7 @@ shell::ProgramProfile profile() {
   m.keys.push_back({'L', MenuAction::Security, security});
   m.redraw_after = "1246CD7T";
   m.buffer_gate = BufferGate::WarningBox;
+  m.warning_box = eprom_memory_warning();
   m.gate_allows = "9Q5";
   return p;
 }

@@ -7,7 +7,7 @@ namespace programs::tmp47p20x_mcu {
 std::unique_ptr<Family> family() {
   return mcu_eprom_family::eprom_style_family(
       "tmp47p20x-mcu", tmp47p20x::tables(),
-      [](const mcu_eprom_family::ModuleInputs& in) { return tmp47p20x::make_module(in); },
+      [](const mcu_eprom_family::ModuleInputs& in) { return tmp47p20x::make_module(in); }, operations::mcu_set,
       [](std::string_view, const mcu_eprom_family::McuRow*) -> std::unique_ptr<sim::ChipModel> { return nullptr; });
 }
 

@@ -58,7 +58,7 @@ class Tms370Family final : public Family {
   }
 
   std::optional<operations::ScreenSet> operation_screens() const override {
-    return operations::screen_set_for("tms370-mcu");
+    return operations::part_choice_set();
   }
 
  private:

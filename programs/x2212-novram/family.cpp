@@ -35,7 +35,7 @@ class X2212Family final : public Family {
   }
 
   std::optional<operations::ScreenSet> operation_screens() const override {
-    return operations::screen_set_for("x2212-novram");
+    return operations::pof_set("x2212-novram");
   }
 
   void fit_desk(shell::Program& program, operations::Desk& desk) override {

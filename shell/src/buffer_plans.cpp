@@ -204,18 +204,8 @@ std::optional<BufferPlan> buffer_plan_for(std::string_view deliverable) {
   return std::nullopt;
 }
 
-std::optional<MemoryWarningBox> memory_warning_for(std::string_view deliverable) {
-  struct WarningRow {
-    catalog::Names names;
-    MemoryWarningBox box;
-  };
-  const WarningRow warnings[] = {
-      {.names = "memory-card", .box = {{11, 40, 22, 78}, ScreenRect{10, 39, 23, 79}, kCardWarning}},
-      {.names = "27c160-eprom 27c800-eprom tmp47p-mcu", .box = {{11, 41, 20, 78}, std::nullopt, kEpromWarning}},
-      {.names = "mcu-87c552", .box = {{11, 41, 20, 78}, std::nullopt, kMcuWarning}},
-  };
-  if (const WarningRow* row = catalog::first_row(warnings, deliverable)) return row->box;
-  return std::nullopt;
-}
+MemoryWarningBox card_memory_warning() { return {{11, 40, 22, 78}, ScreenRect{10, 39, 23, 79}, kCardWarning}; }
+MemoryWarningBox eprom_memory_warning() { return {{11, 41, 20, 78}, std::nullopt, kEpromWarning}; }
+MemoryWarningBox mcu_memory_warning() { return {{11, 41, 20, 78}, std::nullopt, kMcuWarning}; }
 
 }  // namespace shell

@@ -1,5 +1,4 @@
 #include "shell/nibble_swap.hpp"
-#include "catalog/names.hpp"
 
 #include <algorithm>
 
@@ -79,25 +78,6 @@ void nibble_swap(NibbleSwapForm form, NibbleSwapContext& context) {
     swapn(context);
   else
     swap_data(context);
-}
-
-namespace {
-
-struct SwapRow {
-  catalog::Names names;
-  NibbleSwapForm form;
-};
-
-constexpr SwapRow kSwapForms[] = {
-    {.names = "mb7100-prom", .form = NibbleSwapForm::Swapn},
-    {.names = "82hs-prom", .form = NibbleSwapForm::SwapData},
-};
-
-}  // namespace
-
-std::optional<NibbleSwapForm> nibble_swap_for(std::string_view name) {
-  if (const SwapRow* row = catalog::first_row(kSwapForms, name)) return row->form;
-  return std::nullopt;
 }
 
 }  // namespace shell

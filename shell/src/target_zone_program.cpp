@@ -4,8 +4,8 @@
 
 namespace shell {
 
-ProgramZone::ProgramZone(console::Console& console, std::string_view deliverable)
-    : console_(console), editor_(zone_editor_for(deliverable)), nibble_(nibble_swap_for(deliverable)) {
+ProgramZone::ProgramZone(console::Console& console, std::string_view deliverable, std::optional<NibbleSwapForm> nibble)
+    : console_(console), editor_(zone_editor_for(deliverable)), nibble_(nibble) {
   if (auto layout = panel_layout_for(deliverable)) panel_.emplace(console, std::move(*layout), checksum_options_for(deliverable));
 }
 

@@ -94,6 +94,23 @@ std::vector<std::string> name_comparisons(const fs::path& top) {
   return found;
 }
 
+// The generic rooms that hold no deliverable's name in a string literal at all (sim/
+// beside its chip models); the other generic rooms join them as their rows move to the
+// families.
+constexpr const char* kNameFreeRooms[] = {"platform", "device", "backends", "sim"};
+
+bool is_chip_model(const fs::path& relative) {
+  const std::string path = relative.generic_string();
+  return path.starts_with("sim/src/chips/") || path.starts_with("sim/include/sim/chips/");
+}
+
+std::vector<std::string> names_in_name_free_rooms(const fs::path& top) {
+  std::vector<fs::path> files;
+  for (const fs::path& file : sources(top, kNameFreeRooms))
+    if (!is_chip_model(fs::relative(file, top))) files.push_back(file);
+  return lines_naming(top, files, holds_a_name);
+}
+
 fs::path source_dir() {
   const char* dir = std::getenv("SUITE_SOURCE_DIR");
   return dir ? fs::path(dir) : fs::path();
@@ -106,6 +123,16 @@ TEST(NameComparisonGuard, GenericCodeNamesNoDeliverable) {
   std::string report;
   for (const std::string& hit : name_comparisons(top)) report += hit + "\n";
   EXPECT_TRUE(report.empty()) << "key these rows through the catalog (catalog/names.hpp):\n" << report;
+}
+
+TEST(NameComparisonGuard, NameFreeRoomsHoldNoDeliverableName) {
+  const fs::path top = source_dir();
+  ASSERT_FALSE(top.empty()) << "SUITE_SOURCE_DIR is not set";
+  ASSERT_TRUE(fs::is_directory(top / "sim/src/chips")) << top;
+  const std::vector<std::string> hits = names_in_name_free_rooms(top);
+  std::string report;
+  for (const std::string& hit : hits) report += hit + "\n";
+  EXPECT_EQ(hits.size(), 0u) << "a program's choice belongs to its family's folder:\n" << report;
 }
 
 // Families keep typed handles to what they make: nothing outside the tests reaches a
@@ -151,6 +178,24 @@ TEST(NameComparisonGuard, SeesAComparisonInEachForm) {
   EXPECT_EQ(hits[2].rfind("programs/include/programs/a.hpp:1:", 0), 0u) << hits[2];
   EXPECT_EQ(hits[3].rfind("programs/menus.cpp:1:", 0), 0u) << hits[3];
   EXPECT_EQ(hits[4].rfind("programs/menus.cpp:2:", 0), 0u) << hits[4];
+}
+
+// The guard of the name-free rooms: a name in a literal of sim/'s core counts, one in a
+// chip model does not.
+TEST(NameComparisonGuard, SeesANameInANameFreeRoom) {
+  const fs::path top = fs::temp_directory_path() / ("name_free_guard_" + std::to_string(::getpid()));
+  for (const char* room : kNameFreeRooms) fs::create_directories(top / room / "src");
+  fs::create_directories(top / "sim/src/chips");
+  std::ofstream(top / "sim/src/socket.cpp") << "const char* kPart = \"blank\";\n"
+                                             << "Names n = \"mcs-51 eprom-32pin\";\n";
+  std::ofstream(top / "sim/src/chips/gal.cpp") << "const char* kFor = \"gal16v8-pld\";\n";
+  std::ofstream(top / "backends/src/b.cpp") << "// \"tms370-mcu\"\n";
+  std::vector<std::string> hits = names_in_name_free_rooms(top);
+  fs::remove_all(top);
+  std::sort(hits.begin(), hits.end());
+  ASSERT_EQ(hits.size(), 2u);
+  EXPECT_EQ(hits[0].rfind("backends/src/b.cpp:1:", 0), 0u) << hits[0];
+  EXPECT_EQ(hits[1].rfind("sim/src/socket.cpp:2:", 0), 0u) << hits[1];
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "platform/headless.hpp"
 #include "platform/machine.hpp"
 #include "platform/port_trace.hpp"
+#include "programs/registry.hpp"
 #include "port/port.hpp"
 #include "device/port_control.hpp"
 #include "sim/programmer.hpp"
@@ -119,7 +120,7 @@ struct Bench {
         port(port::Port::create(deliverable, trace)),
         device(*port),
         desk(console, device, &port->checks),
-        set(operations::screen_set_for(deliverable).value()) {
+        set(programs::family_for(deliverable)->operation_screens().value()) {
     machine.attach(&keys);
     port->io.set_base(0x2E0);
     auto& bios = machine.video_bios();

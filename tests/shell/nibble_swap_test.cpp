@@ -36,13 +36,16 @@ TEST(SwapNibbles, ExchangesTheNibblesOfTheZoneOnlyAndTwiceRestores) {
 }
 
 struct SwapRun {
-  explicit SwapRun(const char* name) : name(name), rig(name), buffer(buffer_of({0x12, 0x34, 0x56})) { zone.bufend = 1; }
+  SwapRun(const char* name, NibbleSwapForm form)
+      : form(form), rig(name), buffer(buffer_of({0x12, 0x34, 0x56})) {
+    zone.bufend = 1;
+  }
   void run(std::string_view typed) {
     rig.keys.text(typed);
     NibbleSwapContext c{rig.con, buffer, zone, [this] { ++redraws; }};
-    nibble_swap(*nibble_swap_for(name), c);
+    nibble_swap(form, c);
   }
-  const char* name;
+  NibbleSwapForm form;
   ZoneRig rig;
   console::Buffer buffer;
   ZoneGlobals zone;
@@ -50,7 +53,7 @@ struct SwapRun {
 };
 
 TEST(NibbleSwapScreen, SwapnAsksAgainUntilEnter) {
-  SwapRun s("mb7100-prom");
+  SwapRun s("mb7100-prom", NibbleSwapForm::Swapn);
   s.run("ny\r");
   EXPECT_EQ(s.buffer.ReadBuffer(0), 0x21);
   EXPECT_EQ(s.buffer.ReadBuffer(1), 0x43);
@@ -60,12 +63,12 @@ TEST(NibbleSwapScreen, SwapnAsksAgainUntilEnter) {
 }
 
 TEST(NibbleSwapScreen, SwapDataAsksOnceAndShowsItsResult) {
-  SwapRun no("82hs-prom");
+  SwapRun no("82hs-prom", NibbleSwapForm::SwapData);
   no.run("n");
   EXPECT_EQ(no.buffer.ReadBuffer(0), 0x12);
   EXPECT_EQ(no.redraws, 0);
 
-  SwapRun yes("82hs-prom");
+  SwapRun yes("82hs-prom", NibbleSwapForm::SwapData);
   yes.rig.keys.text("y");
   NibbleSwapContext c{yes.rig.con, yes.buffer, yes.zone, [&] { ++yes.redraws; }};
   EXPECT_THROW(nibble_swap(NibbleSwapForm::SwapData, c), platform::KeysExhausted);  // waits on the last message
@@ -74,7 +77,6 @@ TEST(NibbleSwapScreen, SwapDataAsksOnceAndShowsItsResult) {
   EXPECT_EQ(yes.rig.text(21, 41, 35), "Press any key to back to main menu.");
   EXPECT_EQ(yes.buffer.ReadBuffer(1), 0x43);
   EXPECT_EQ(yes.redraws, 1);
-  EXPECT_FALSE(nibble_swap_for("eprom-32pin"));
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #pragma once
-// The operation screens of each deliverable: one set of screens (part-choice, POF,
-// 7000E, gang, fuse-map, MCU) as data, with the flow that runs each screen.
+// A program's operation screens: one set of screens as data, with the flow that runs
+// each screen; the sets the families share (part-choice, POF, gang, fuse-map, MCU).
 
 #include <cstdint>
 #include <functional>
@@ -136,10 +136,6 @@ struct ScreenSet {
   }
 };
 
-// The screen set of a deliverable that has operation screens here; nothing for
-// a deliverable whose screens are versions of its own.
-std::optional<ScreenSet> screen_set_for(std::string_view deliverable);
-
 // A screen of a set whose logic is the family's, and a set with such screens after its own.
 struct OwnScreen {
   Screen screen;
@@ -165,46 +161,15 @@ void refuse_operation(console::Console& console, int row, int column);
 bool run_screen(Desk& desk, const ScreenSet& set, Screen screen);
 void run_screen(Desk& desk, const ScreenEntry& entry);
 
-// The sets, one builder each, with the deliverable's rows applied.
+// The shared sets, one builder each, with the deliverable's rows applied; a family's
+// operation_screens() takes its set from one of these or builds its own.
 ScreenSet part_choice_set();
 ScreenSet pof_set(std::string_view deliverable);
-// The scatter-socket programs: tms320e-dsp (POF set), h8-otp-mcu (MCU set).
-ScreenSet tms320e_set(std::string_view deliverable);
-ScreenSet h8_set(std::string_view deliverable);
-ScreenSet max7000e_set(std::string_view deliverable);
 // The gang auto's security step after a verify result of 1 (some socket failed): as
 // after 0, on row 17 (the model screen), or on row 19, below the failing socket's box.
 enum class GangAuto : std::uint8_t { Model, SecurityBelowBox };
 ScreenSet gang_set(GangAuto form);
 ScreenSet fuse_map_set(std::string_view deliverable);
-// xc7200-epld, or xc73108-epld (two planes: five-digit addresses).
-ScreenSet xc7200_set(bool xc73108);
 ScreenSet mcu_set(std::string_view deliverable);
-ScreenSet xc9500_set(std::string_view deliverable);
-ScreenSet mach_set(std::string_view deliverable);
-ScreenSet cy7c370_set(std::string_view deliverable);
-ScreenSet atf1500_set(std::string_view deliverable);
-ScreenSet atf22v10_set(std::string_view deliverable);
-ScreenSet epld_set(std::string_view deliverable);
-// pic12c5xx-mcu: the part-choice screens with the configuration steps and its result texts.
-ScreenSet pic12_set();
-// pic16-mcu: its own screens over the module's error kinds.
-ScreenSet pic16_set();
-// pic17c4x-mcu: its screens over the word-bus module's results and fuse steps.
-ScreenSet pic17c4x_set();
-// pic-17c75x: its screens over the module's results, the steps by the core of the type.
-ScreenSet pic17c75x_set();
-// hc711g5-mcu: the 7000E set's screens over the device image.
-ScreenSet hc711g5_set();
-// hc705sr3-mcu: hc711g5-mcu's screens without the wait before each verify.
-ScreenSet hc705sr3_set();
-// hc705l-mcu: hc705sr3-mcu's screens with the loader download before each program.
-ScreenSet hc705l_set();
-// hc705b5-mcu: its load step before each operation of the loader-memory types, and AUTO.
-ScreenSet hc705b5_set();
-// The 68HC11 bootstrap programs' screens; 68hc811-mcu's verify and read tell their results
-// in their own way.
-enum class BootScreens : std::uint8_t { Hc711, Hc811 };
-ScreenSet hc11_boot_set(BootScreens form);
 
 }  // namespace operations

@@ -71,7 +71,11 @@ struct MemoryWarningBox {
   std::span<const WarningLine> lines;
 };
 
-// nullopt for the programs that show no such box.
-std::optional<MemoryWarningBox> memory_warning_for(std::string_view deliverable);
+// The boxes a program's menu may show (MainMenu::warning_box): the memory-card box, whose
+// cells are saved before and restored after the key; the EPROM box ("  WARNING ! "); the
+// MCU box ("WARRING ! ").
+MemoryWarningBox card_memory_warning();
+MemoryWarningBox eprom_memory_warning();
+MemoryWarningBox mcu_memory_warning();
 
 }  // namespace shell

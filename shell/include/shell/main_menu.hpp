@@ -4,8 +4,11 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "shell/buffer_plan.hpp"
 
 namespace shell {
 
@@ -110,6 +113,7 @@ struct MainMenu {
   XPrefix x_prefix = XPrefix::None;
   bool redraw_after_internal_menu = false;
   BufferGate buffer_gate = BufferGate::None;
+  std::optional<MemoryWarningBox> warning_box;  // BufferGate::WarningBox's (none: the error beep)
   std::string gate_allows;       // keys accepted while no buffer is available
 };
 

@@ -32,7 +32,5 @@ struct NibbleSwapContext {
 
 void nibble_swap(NibbleSwapForm form, NibbleSwapContext& context);
 
-// The form of a deliverable; nullopt for the programs without a nibble swap.
-std::optional<NibbleSwapForm> nibble_swap_for(std::string_view deliverable);
 
 }  // namespace shell

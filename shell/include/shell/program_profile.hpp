@@ -2,6 +2,7 @@
 // One deliverable as data: which frame it is built on, the order of its start-up, its
 // main screen and menu, and the tables the frame reads.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "shell/device_selection.hpp"
 #include "shell/main_menu.hpp"
 #include "shell/main_screen.hpp"
+#include "shell/nibble_swap.hpp"
 
 namespace shell {
 
@@ -46,6 +48,7 @@ struct ProgramProfile {
   MainMenu menu;
   // Maker and type tables, their type set-up, menus, status zone and adaptor lines.
   SelectionProfile selection;
+  std::optional<NibbleSwapForm> nibble_swap;  // the zone's nibble swap; none: the program has none
 };
 
 // The start-up order of the large frame.

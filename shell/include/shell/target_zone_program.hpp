@@ -19,7 +19,7 @@ namespace shell {
 
 class ProgramZone {
  public:
-  ProgramZone(console::Console& console, std::string_view deliverable);
+  ProgramZone(console::Console& console, std::string_view deliverable, std::optional<NibbleSwapForm> nibble);
 
   ZoneLimits& limits() { return limits_; }
   TargetZonePanel* panel() { return panel_ ? &*panel_ : nullptr; }

@@ -18,7 +18,9 @@ std::string model_of(const char* type_name) {
 }  // namespace
 
 std::unique_ptr<programs::Family> scatter_family(std::string deliverable, const mcu_eprom_family::McuTables& tables,
-                                                 mcu_eprom_family::ModuleMaker make, std::span<const char* const> models) {
+                                                 mcu_eprom_family::ModuleMaker make,
+                                                 mcu_eprom_family::ScreenMaker screens,
+                                                 std::span<const char* const> models) {
   auto part = [tables, models](std::string_view description,
                                const mcu_eprom_family::McuRow* row) -> std::unique_ptr<sim::ChipModel> {
     if (!description.empty()) return sim::chips::make_scatter_mcu(description);
@@ -30,7 +32,8 @@ std::unique_ptr<programs::Family> scatter_family(std::string deliverable, const 
           return sim::chips::make_scatter_mcu(models[index]);
     return sim::chips::make_scatter_mcu(model_of(row->name));
   };
-  return mcu_eprom_family::eprom_style_family(std::move(deliverable), tables, std::move(make), part);
+  return mcu_eprom_family::eprom_style_family(std::move(deliverable), tables, std::move(make), std::move(screens),
+                                              part);
 }
 
 }  // namespace scatter

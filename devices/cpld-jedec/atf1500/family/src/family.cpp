@@ -3,6 +3,7 @@
 #include "programs/file_menus.hpp"
 #include "sim/chips/atf1500.hpp"
 #include "sim/chips/atf1508.hpp"
+#include "atf1500_family/screens.hpp"
 
 namespace atf1500_family {
 namespace {
@@ -52,7 +53,7 @@ class AtfFamily final : public programs::Family {
   }
 
   std::optional<operations::ScreenSet> operation_screens() const override {
-    return operations::screen_set_for("atf1500-cpld");
+    return atf1500_screens();
   }
 
   void fit_desk(shell::Program& program, operations::Desk& desk) override { programs::fit_target_zone(program, desk); }

@@ -47,7 +47,7 @@ class Atv2500Family final : public programs::Family {
   }
 
   std::optional<operations::ScreenSet> operation_screens() const override {
-    return operations::screen_set_for("plv2500-pld");
+    return operations::pof_set("plv2500-pld");
   }
 
   void fit_desk(shell::Program& program, operations::Desk& desk) override {

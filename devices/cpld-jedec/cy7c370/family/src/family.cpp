@@ -3,6 +3,7 @@
 #include "cy7c370_family/family.hpp"
 #include "programs/file_menus.hpp"
 #include "sim/chips/cy7c37x.hpp"
+#include "cy7c370_family/screens.hpp"
 
 namespace cy7c370_family {
 namespace {
@@ -38,7 +39,7 @@ class Cy37xFamily final : public programs::Family {
   }
 
   std::optional<operations::ScreenSet> operation_screens() const override {
-    return operations::screen_set_for("cy7c370-cpld");
+    return cy7c370_screens();
   }
 
   void bind_own_screens(shell::Program& program) override {

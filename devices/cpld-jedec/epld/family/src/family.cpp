@@ -13,6 +13,7 @@
 #include "sim/chips/ep1210.hpp"
 #include "sim/chips/ep1810.hpp"
 #include "sim/chips/ep324.hpp"
+#include "epld_family/screens.hpp"
 
 namespace epld_family {
 namespace {
@@ -72,7 +73,7 @@ class EpldFamily final : public programs::Family, public programs::FuseMapProvid
   }
 
   std::optional<operations::ScreenSet> operation_screens() const override {
-    std::optional<operations::ScreenSet> set = operations::screen_set_for(p_.deliverable);
+    std::optional<operations::ScreenSet> set = epld_screens(p_.deliverable);
     if (set && !p_.security) {
       operations::ScreenEntry none;
       none.screen = operations::Screen::Security;

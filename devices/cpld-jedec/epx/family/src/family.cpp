@@ -5,6 +5,7 @@
 #include "operations/sets.hpp"
 #include "programs/file_menus.hpp"
 #include "sim/chips/epx.hpp"
+#include "epld_family/screens.hpp"
 
 namespace epx_family {
 namespace {
@@ -15,7 +16,7 @@ namespace jedec = console::jedec;
 // blank check after it; an erase that did not finish says so and ends there.
 operations::ScreenSet screen_set() {
   using operations::Outcome;
-  operations::ScreenSet set = operations::epld_set("epx780-cpld");
+  operations::ScreenSet set = epld_family::epld_screens("epx780-cpld");
   set.name = "EPX";
   // READ's failures from row 15; AUTO copies the map in before the blank check and
   // again before programming, not after the blank check; D lists the part as

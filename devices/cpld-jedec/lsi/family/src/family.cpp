@@ -48,7 +48,7 @@ class LsiFamily final : public programs::Family {
   }
 
   std::optional<operations::ScreenSet> operation_screens() const override {
-    return operations::screen_set_for(program_.deliverable);
+    return operations::fuse_map_set(program_.deliverable);
   }
 
   void fit_desk(shell::Program& program, operations::Desk& desk) override {

@@ -3,6 +3,7 @@
 #include "programs/file_menus.hpp"
 #include "sim/chips/mach_jtag.hpp"
 #include "sim/chips/mach_parallel.hpp"
+#include "operations/boxed.hpp"
 
 namespace mach_family {
 namespace {
@@ -74,7 +75,8 @@ class MachFamily final : public programs::Family {
   }
 
   std::optional<operations::ScreenSet> operation_screens() const override {
-    return operations::screen_set_for("mach-cpld");
+    // Its AUTO reports a failed erase and goes on to the blank check.
+    return operations::with_erase_and_auto(operations::boxed_set(), true);
   }
 
   void fit_desk(shell::Program& program, operations::Desk& desk) override { programs::fit_target_zone(program, desk); }

@@ -6,6 +6,7 @@
 #include "mach5_family/family.hpp"
 #include "programs/file_menus.hpp"
 #include "sim/chips/mach5.hpp"
+#include "operations/boxed.hpp"
 
 namespace mach5_family {
 namespace {
@@ -63,7 +64,10 @@ class Mach5Family final : public programs::Family {
   }
 
   std::optional<operations::ScreenSet> operation_screens() const override {
-    return operations::screen_set_for("cpld-mach5");
+    // mach-cpld's screens; a failed erase ends its AUTO.
+    operations::ScreenSet set = operations::with_erase_and_auto(operations::boxed_set(), false);
+    set.name = "MACH5";
+    return set;
   }
 
   void fit_desk(shell::Program& program, operations::Desk& desk) override {

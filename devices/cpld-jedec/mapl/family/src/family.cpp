@@ -68,7 +68,7 @@ class MaplFamily final : public programs::Family {
   }
 
   std::optional<operations::ScreenSet> operation_screens() const override {
-    return operations::screen_set_for("mapl-pld");
+    return operations::fuse_map_set("mapl-pld");
   }
 
   programs::FuseMapProvider* fuse_map() override { return &fuse_map_; }

@@ -8,6 +8,7 @@
 #include "sim/chips/xc7200.hpp"
 #include "xc7200/module.hpp"
 #include "xc7200_family/family.hpp"
+#include "xc7200_family/screens.hpp"
 
 namespace xc7200_family {
 namespace {
@@ -75,7 +76,7 @@ class Xc7200Family final : public programs::Family {
   }
 
   std::optional<operations::ScreenSet> operation_screens() const override {
-    return operations::screen_set_for(name_of(program_));
+    return xc7200_screens(program_ == Program::Xc73108);
   }
 
   void fit_desk(shell::Program& program, operations::Desk& desk) override {

@@ -9,6 +9,7 @@
 #include "xc9500/image.hpp"
 #include "xc9500/module.hpp"
 #include "xc9500_family/family.hpp"
+#include "xc9500_family/screens.hpp"
 
 namespace xc9500_family {
 namespace {
@@ -72,7 +73,7 @@ class Xc9500Family final : public programs::Family, public programs::FuseMapProv
   }
 
   std::optional<operations::ScreenSet> operation_screens() const override {
-    return operations::screen_set_for("cpld-xc9500");
+    return xc9500_screens();
   }
 
   programs::FuseMapProvider* fuse_map() override { return this; }

@@ -105,7 +105,7 @@ class Max7000Family final : public programs::Family {
   }
 
   std::optional<operations::ScreenSet> operation_screens() const override {
-    return operations::screen_set_for(deliverable_);
+    return operations::pof_set(deliverable_);
   }
 
   // The TARGET ZONE panel after a read: the image read with its own CRC.

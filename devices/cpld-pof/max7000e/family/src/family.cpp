@@ -9,6 +9,7 @@
 #include "shell/save_menu.hpp"
 #include "shell/type_setup.hpp"
 #include "sim/chips/max7000e.hpp"
+#include "max7000e_family/screens.hpp"
 
 namespace max7000e_family {
 namespace {
@@ -58,7 +59,7 @@ class Max7000eFamily final : public programs::Family {
   }
 
   std::optional<operations::ScreenSet> operation_screens() const override {
-    return operations::screen_set_for(deliverable_);
+    return max7000e_screens(deliverable_);
   }
 
   void fit_desk(shell::Program& program, operations::Desk& desk) override {

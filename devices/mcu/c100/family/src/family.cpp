@@ -58,7 +58,7 @@ class C100Family final : public programs::Family {
   }
 
   std::optional<operations::ScreenSet> operation_screens() const override {
-    return operations::screen_set_for("97c100-mcu");
+    return operations::mcu_set("97c100-mcu");
   }
 
   void fit_desk(shell::Program& program, operations::Desk& desk) override {

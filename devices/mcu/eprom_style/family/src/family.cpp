@@ -21,10 +21,12 @@ std::string name_at(std::span<const char* const> names, int index) {
 
 class EpromStyleFamily final : public programs::Family {
  public:
-  EpromStyleFamily(std::string deliverable, const McuTables& tables, ModuleMaker make, PartMaker part, OwnScreens own)
+  EpromStyleFamily(std::string deliverable, const McuTables& tables, ModuleMaker make, ScreenMaker screens,
+                   PartMaker part, OwnScreens own)
       : deliverable_(std::move(deliverable)),
         tables_(tables),
         make_(std::move(make)),
+        screens_(std::move(screens)),
         part_(std::move(part)),
         own_(std::move(own)) {}
 
@@ -61,7 +63,8 @@ class EpromStyleFamily final : public programs::Family {
   }
 
   std::optional<operations::ScreenSet> operation_screens() const override {
-    return operations::screen_set_for(deliverable_);
+    if (!screens_) return std::nullopt;
+    return screens_(deliverable_);
   }
 
   void fit_desk(shell::Program& program, operations::Desk& desk) override {
@@ -87,6 +90,7 @@ class EpromStyleFamily final : public programs::Family {
   std::string deliverable_;
   McuTables tables_;
   ModuleMaker make_;
+  ScreenMaker screens_;
   PartMaker part_;
   OwnScreens own_;
   McuSetup* setup_ = nullptr;  // the run's, made when the family is bound
@@ -185,10 +189,10 @@ int McuSetup::adaptor_key(const device::Selection& s) const {
   return key ? *key : s.typno;
 }
 
-std::unique_ptr<programs::Family> eprom_style_family(std::string deliverable, const McuTables& tables,
-                                                     ModuleMaker make, PartMaker part, OwnScreens own) {
-  return std::make_unique<EpromStyleFamily>(std::move(deliverable), tables, std::move(make), std::move(part),
-                                            std::move(own));
+std::unique_ptr<programs::Family> eprom_style_family(std::string deliverable, const McuTables& tables, ModuleMaker make,
+                                                     ScreenMaker screens, PartMaker part, OwnScreens own) {
+  return std::make_unique<EpromStyleFamily>(std::move(deliverable), tables, std::move(make), std::move(screens),
+                                            std::move(part), std::move(own));
 }
 
 }  // namespace mcu_eprom_family

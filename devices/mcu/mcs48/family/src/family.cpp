@@ -33,7 +33,7 @@ class Mcs48Family final : public programs::Family {
   }
 
   std::optional<operations::ScreenSet> operation_screens() const override {
-    operations::ScreenSet set = operations::screen_set_for("8748-mcu").value_or(operations::ScreenSet{});
+    operations::ScreenSet set = operations::mcu_set("8748-mcu");
     for (operations::ScreenEntry& e : gang_screens(state_).screens) set.screens.push_back(std::move(e));
     return set;
   }

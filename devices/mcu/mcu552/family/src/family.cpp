@@ -81,7 +81,7 @@ class Mcu552Family final : public programs::Family {
   }
 
   std::optional<operations::ScreenSet> operation_screens() const override {
-    std::optional<operations::ScreenSet> set = operations::screen_set_for("mcu-87c552");
+    std::optional<operations::ScreenSet> set = operations::mcu_set("mcu-87c552");
     if (set)
       use_word_forms(*set, [state = state_] {
         const auto t = state->selected();

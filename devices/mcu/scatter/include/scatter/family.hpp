@@ -15,6 +15,7 @@ namespace scatter {
 // lower case, letters and digits up to its first "/").
 std::unique_ptr<programs::Family> scatter_family(std::string deliverable, const mcu_eprom_family::McuTables& tables,
                                                  mcu_eprom_family::ModuleMaker make,
+                                                 mcu_eprom_family::ScreenMaker screens,
                                                  std::span<const char* const> models = {});
 
 }  // namespace scatter

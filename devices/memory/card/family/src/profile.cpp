@@ -25,6 +25,7 @@ shell::ProgramProfile card_profile() {
   }
   p.menu.keys.push_back({'I', MenuAction::DeviceCommand, attribute});
   p.menu.buffer_gate = BufferGate::WarningBox;
+  p.menu.warning_box = card_memory_warning();
   // The banner's adaptor line follows the adaptor in the programmer now.
   p.check_model_before_redraw = true;
   return p;

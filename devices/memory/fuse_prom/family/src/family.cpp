@@ -96,7 +96,7 @@ class PromFamily final : public programs::Family {
   }
 
   std::optional<operations::ScreenSet> operation_screens() const override {
-    return operations::screen_set_for(row_.deliverable);
+    return operations::mcu_set(row_.deliverable);
   }
 
   void fit_desk(shell::Program& program, operations::Desk& desk) override {

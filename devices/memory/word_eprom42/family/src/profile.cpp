@@ -15,6 +15,7 @@ shell::ProgramProfile eprom42_profile(const std::string& deliverable) {
   for (shell::MenuKey& key : p.menu.keys)
     if (key.key == 'P' || key.key == 'A') key.when = writable;
   p.menu.buffer_gate = shell::BufferGate::WarningBox;
+  p.menu.warning_box = shell::eprom_memory_warning();
   return p;
 }
 

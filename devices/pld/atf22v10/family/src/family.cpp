@@ -4,6 +4,7 @@
 #include "atf22v10/module.hpp"
 #include "programs/file_menus.hpp"
 #include "sim/chips/isp_gal.hpp"
+#include "atf22v10_family/screens.hpp"
 
 namespace atf22v10_family {
 namespace {
@@ -60,7 +61,7 @@ class AtfFamily final : public programs::Family, public programs::FuseMapProvide
   }
 
   std::optional<operations::ScreenSet> operation_screens() const override {
-    return operations::screen_set_for("atf22v10-pld");
+    return atf22v10_screens();
   }
 
   programs::FuseMapProvider* fuse_map() override { return this; }

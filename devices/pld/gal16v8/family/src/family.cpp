@@ -31,7 +31,7 @@ class V8Family final : public programs::Family, public programs::FuseMapProvider
   }
 
   std::optional<operations::ScreenSet> operation_screens() const override {
-    return operations::screen_set_for(deliverable_);
+    return operations::gang_set(operations::GangAuto::Model);
   }
 
   programs::FuseMapProvider* fuse_map() override { return this; }

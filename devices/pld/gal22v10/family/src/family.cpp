@@ -45,7 +45,7 @@ class Gal22v10Family final : public programs::Family, public programs::FuseMapPr
   }
 
   std::optional<operations::ScreenSet> operation_screens() const override {
-    return operations::screen_set_for("gal22v10-pld");
+    return operations::gang_set(operations::GangAuto::SecurityBelowBox);
   }
 
   programs::FuseMapProvider* fuse_map() override { return this; }

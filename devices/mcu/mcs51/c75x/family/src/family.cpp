@@ -71,7 +71,7 @@ class C75xFamily final : public programs::Family {
   }
 
   std::optional<operations::ScreenSet> operation_screens() const override {
-    return operations::screen_set_for("87c751-mcu");
+    return operations::mcu_set("87c751-mcu");
   }
 
   void fit_desk(shell::Program& program, operations::Desk& desk) override {

@@ -2,11 +2,14 @@
 // for the loader-memory types (0-3) a load step ("Loading data now... " at row 13, its
 // result at row 14) before the operation at row 15, its result at row 16. Results: 0
 // pass, 1 the part or the link failed, 2 a failure at an address.
-#include "desc_helpers.hpp"
+#include "operation_screens.hpp"
 
-namespace operations {
+#include "operations/desc_helpers.hpp"
 
-using namespace desc;
+namespace programs::hc705b5_mcu {
+
+using namespace operations;
+using namespace operations::desc;
 
 namespace {
 
@@ -42,7 +45,7 @@ Step for_types(Step s, std::span<const int> types) {
 
 }  // namespace
 
-ScreenSet hc705b5_set() {
+ScreenSet hc705b5_screens() {
   ScreenSet set;
   set.name = "7000E";
 
@@ -97,4 +100,4 @@ ScreenSet hc705b5_set() {
   return set;
 }
 
-}  // namespace operations
+}  // namespace programs::hc705b5_mcu

@@ -3,11 +3,14 @@
 // and a secured part told on row 22. A step refused for a class table the run was not
 // given, and security bits blown on a part without read-back, are reported by the
 // device module.
-#include "desc_helpers.hpp"
+#include "xc7200_family/screens.hpp"
 
-namespace operations {
+#include "operations/desc_helpers.hpp"
 
-using namespace desc;
+namespace xc7200_family {
+
+using namespace operations;
+using namespace operations::desc;
 
 namespace {
 
@@ -66,7 +69,7 @@ Step security_step(int row) {
 
 }  // namespace
 
-ScreenSet xc7200_set(bool xc73108) {
+ScreenSet xc7200_screens(bool xc73108) {
   ScreenSet set;
   set.name = "XC7200";
 
@@ -120,4 +123,4 @@ ScreenSet xc7200_set(bool xc73108) {
   return set;
 }
 
-}  // namespace operations
+}  // namespace xc7200_family

@@ -1,12 +1,15 @@
 // The 7000E set (epm7128e-7160e, epm7192e-7256e): windows at rows 11-23, titles coloured
 // over their width, results written one row below the step; a silicon ID that does not
 // match and an image that does not fit the type are told on row 22.
-#include "desc_helpers.hpp"
+#include "max7000e_family/screens.hpp"
+
+#include "operations/desc_helpers.hpp"
 #include "catalog/names.hpp"
 
-namespace operations {
+namespace max7000e_family {
 
-using namespace desc;
+using namespace operations;
+using namespace operations::desc;
 
 namespace {
 
@@ -57,7 +60,7 @@ const catalog::Change<ScreenEntry> kAutoChanges[] = {
 
 }  // namespace
 
-ScreenSet max7000e_set(std::string_view deliverable) {
+ScreenSet max7000e_screens(std::string_view deliverable) {
   ScreenSet set;
   set.name = "7000E";
 
@@ -125,4 +128,4 @@ ScreenSet max7000e_set(std::string_view deliverable) {
   return set;
 }
 
-}  // namespace operations
+}  // namespace max7000e_family

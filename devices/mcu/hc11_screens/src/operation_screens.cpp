@@ -2,11 +2,14 @@
 // rows 10-23, the step on row 12 and its result on row 13; result 2 is a link failure,
 // told as "ERROR, PLEASE TRY AGAIN. ". 68hc811-mcu's verify reports a difference as 1,
 // with its address, and its read tells only the link failure.
-#include "desc_helpers.hpp"
+#include "hc11_screens/operation_screens.hpp"
 
-namespace operations {
+#include "operations/desc_helpers.hpp"
 
-using namespace desc;
+namespace hc11_screens {
+
+using namespace operations;
+using namespace operations::desc;
 
 namespace {
 
@@ -28,7 +31,7 @@ ScreenDesc boot_screen(int title_column, std::string title, std::string prompt, 
 
 }  // namespace
 
-ScreenSet hc11_boot_set(BootScreens form) {
+ScreenSet boot_screens(BootScreens form) {
   const bool hc811 = form == BootScreens::Hc811;
   ScreenSet set;
   set.name = "MCU";
@@ -78,4 +81,4 @@ ScreenSet hc11_boot_set(BootScreens form) {
   return set;
 }
 
-}  // namespace operations
+}  // namespace hc11_screens

@@ -5,11 +5,14 @@
 // own "  Ok" and hand failures to the module; ep324-epld hands every result to the
 // module, 4 being its success.
 #include "catalog/names.hpp"
-#include "desc_helpers.hpp"
+#include "epld_family/screens.hpp"
 
-namespace operations {
+#include "operations/desc_helpers.hpp"
 
-using namespace desc;
+namespace epld_family {
+
+using namespace operations;
+using namespace operations::desc;
 
 namespace {
 
@@ -72,7 +75,7 @@ const FormRow kForms[] = {
 
 }  // namespace
 
-ScreenSet epld_set(std::string_view deliverable) {
+ScreenSet epld_screens(std::string_view deliverable) {
   ScreenSet set;
   set.name = "classic EPLD";
   EpldForm f;
@@ -124,4 +127,4 @@ ScreenSet epld_set(std::string_view deliverable) {
   return set;
 }
 
-}  // namespace operations
+}  // namespace epld_family

@@ -3,11 +3,14 @@
 // steps; pic-17c75x's steps by the core of the selected type.
 #include <tuple>
 
-#include "desc_helpers.hpp"
+#include "pic17_family/screens.hpp"
 
-namespace operations {
+#include "operations/desc_helpers.hpp"
 
-using namespace desc;
+namespace pic17_family {
+
+using namespace operations;
+using namespace operations::desc;
 
 namespace {
 
@@ -58,7 +61,7 @@ Step fuses_step(int row, Fuse op) {
 
 }  // namespace
 
-ScreenSet pic17c4x_set() {
+ScreenSet pic17c4x_screens() {
   ScreenSet set;
   set.name = "pic17c4x";
   set.counter_row = 5;
@@ -188,7 +191,7 @@ std::vector<Step> joined(std::initializer_list<std::vector<Step>> parts) {
 
 }  // namespace
 
-ScreenSet pic17c75x_set() {
+ScreenSet pic17c75x_screens() {
   using namespace c75;
   ScreenSet set;
   set.name = "pic17c75x";
@@ -275,4 +278,4 @@ ScreenSet pic17c75x_set() {
   return set;
 }
 
-}  // namespace operations
+}  // namespace pic17_family

@@ -3,11 +3,14 @@
 // 0 pass, 1 the part failed and 2 a failure at an address; verify, blank check, compare
 // and display work on the device image a read filled. hc711g5-mcu waits 500 ms before
 // each verify after a program; hc705l-mcu loads its loader before each program.
-#include "desc_helpers.hpp"
+#include "mcu_eprom_family/image_screens.hpp"
 
-namespace operations {
+#include "operations/desc_helpers.hpp"
 
-using namespace desc;
+namespace mcu_eprom_family {
+
+using namespace operations;
+using namespace operations::desc;
 
 namespace {
 
@@ -101,12 +104,12 @@ ScreenSet set_711g5(bool verify_wait) {
 
 }  // namespace
 
-ScreenSet hc711g5_set() { return set_711g5(true); }
-ScreenSet hc705sr3_set() { return set_711g5(false); }
+ScreenSet hc711g5_screens(std::string_view) { return set_711g5(true); }
+ScreenSet hc705sr3_screens(std::string_view) { return set_711g5(false); }
 
 // The loader download before each program stream: "Loading data now... " at `row`, the
 // failing byte's index told with its error.
-ScreenSet hc705l_set() {
+ScreenSet hc705l_screens(std::string_view) {
   ScreenSet set = set_711g5(false);
   const auto load = [](int row) {
     return step(row, {"Loading data now... "}, Op::DeviceCheck,
@@ -128,4 +131,4 @@ ScreenSet hc705l_set() {
   return set;
 }
 
-}  // namespace operations
+}  // namespace mcu_eprom_family

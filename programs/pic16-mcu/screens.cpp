@@ -1,10 +1,13 @@
 // The screens of pic16-mcu: one window over rows 11 to 23, each step's text and its
 // result on the row below, the error kinds of the device module by their texts.
-#include "desc_helpers.hpp"
+#include "screens.hpp"
 
-namespace operations {
+#include "operations/desc_helpers.hpp"
 
-using namespace desc;
+namespace programs::pic16_mcu {
+
+using namespace operations;
+using namespace operations::desc;
 
 namespace {
 
@@ -60,7 +63,7 @@ Outcome blank_erased(int code, std::string text) {
 
 }  // namespace
 
-ScreenSet pic16_set() {
+ScreenSet pic16_screens() {
   ScreenSet set;
   set.name = "pic16";
   set.counter_row = 5;
@@ -155,4 +158,4 @@ ScreenSet pic16_set() {
   return set;
 }
 
-}  // namespace operations
+}  // namespace programs::pic16_mcu

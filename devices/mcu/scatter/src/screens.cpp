@@ -2,12 +2,15 @@
 // protect-bit screen) and h8-otp-mcu on the MCU set (with its AUTO, SECURITY SET and
 // EEPROM Erase screens); an h8-otp-mcu screen takes its five-digit texts while the zone
 // ends above FFFFh.
-#include "desc_helpers.hpp"
+#include "scatter/screens.hpp"
+
+#include "operations/desc_helpers.hpp"
 #include "operations/screen.hpp"
 
-namespace operations {
+namespace scatter {
 
-using namespace desc;
+using namespace operations;
+using namespace operations::desc;
 
 namespace {
 
@@ -69,7 +72,7 @@ void protect_screen(Desk& desk) {
 
 }  // namespace
 
-ScreenSet tms320e_set(std::string_view) {
+ScreenSet tms320e_screens(std::string_view) {
   ScreenSet set;
   set.name = "POF";
   set.counter_column = 72;
@@ -193,7 +196,7 @@ std::vector<ScreenEntry> h8_screens(bool wide) {
 
 }  // namespace
 
-ScreenSet h8_set(std::string_view) {
+ScreenSet h8_screens(std::string_view) {
   ScreenSet set;
   set.name = "MCU";
   const std::vector<ScreenEntry> narrow = h8_screens(false), wide = h8_screens(true);
@@ -207,4 +210,4 @@ ScreenSet h8_set(std::string_view) {
   return set;
 }
 
-}  // namespace operations
+}  // namespace scatter

@@ -2,11 +2,14 @@
 // at (11, 45) coloured over their width, results one row below the step; a wrong silicon
 // ID and a protected part are told on row 22. Its AUTO and SECURITY screens are its
 // device module's own.
-#include "desc_helpers.hpp"
+#include "xc9500_family/screens.hpp"
 
-namespace operations {
+#include "operations/desc_helpers.hpp"
 
-using namespace desc;
+namespace xc9500_family {
+
+using namespace operations;
+using namespace operations::desc;
 
 namespace {
 
@@ -35,7 +38,7 @@ const StepText kVerifying = trimmed_mono("Verifying now... ");
 
 }  // namespace
 
-ScreenSet xc9500_set(std::string_view) {
+ScreenSet xc9500_screens() {
   ScreenSet set;
   set.name = "XC9500";
   const Outcome quiet_stop = with(go_on(4, INT_MAX), &Outcome::stop);
@@ -73,4 +76,4 @@ ScreenSet xc9500_set(std::string_view) {
   return set;
 }
 
-}  // namespace operations
+}  // namespace xc9500_family

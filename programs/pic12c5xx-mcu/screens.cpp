@@ -2,11 +2,14 @@
 // the configuration steps after the verifies, every result through the program's texts.
 #include <array>
 
-#include "desc_helpers.hpp"
+#include "screens.hpp"
 
-namespace operations {
+#include "operations/desc_helpers.hpp"
 
-using namespace desc;
+namespace programs::pic12c5xx_mcu {
+
+using namespace operations;
+using namespace operations::desc;
 
 namespace {
 
@@ -63,7 +66,7 @@ std::vector<Step> program_steps() {
 
 }  // namespace
 
-ScreenSet pic12_set() {
+ScreenSet pic12_screens() {
   ScreenSet set;
   set.name = "pic12";
   set.counter_row = 6;
@@ -123,4 +126,4 @@ ScreenSet pic12_set() {
   return set;
 }
 
-}  // namespace operations
+}  // namespace programs::pic12c5xx_mcu
