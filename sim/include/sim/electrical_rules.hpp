@@ -106,6 +106,11 @@ class RulesChecker {
   std::uint64_t window_since_ns_ = 0;
   std::uint64_t programming_ended_ns_ = 0;
   bool programmed_ = false;  // some programming level has been on since the supply came up
+  // The levels of the last check: the same levels again, with the limits as they were,
+  // change nothing (every rule acts on an edge), so a part may check on every write.
+  bool checked_ = false;
+  int checked_supply_mv_ = 0;
+  std::vector<int> checked_mv_;
 };
 
 // The breaches of every part in the socket, in the order they happened.

@@ -96,8 +96,9 @@ class SimulatedProgrammer final : public platform::PortBus {
 
  private:
   // What a transfer at each index reaches: a write the latch and then the part; a read
-  // a TTL group's pins (with the model's own bits at two indices) or another index.
-  enum Route : std::uint8_t { kWritable = 1, kChipActs = 2, kTtlGroup = 4, kModelBits = 8 };
+  // a TTL group's pins (with the model's own bits at two indices) or another index. A supply
+  // latch (DAC or switch) has the socket work out its levels again.
+  enum Route : std::uint8_t { kWritable = 1, kChipActs = 2, kTtlGroup = 4, kModelBits = 8, kSupply = 16 };
 
   void write_latch(std::uint8_t code, std::uint8_t value) {
     if (load_latch(code, value)) chip_acts<true>(chip_.get(), code);
@@ -108,6 +109,7 @@ class SimulatedProgrammer final : public platform::PortBus {
     if (!(route & kWritable) || was == value) return false;
     latches_[code] = value;
     if (route & kTtlGroup) socket_.ttl_moved(code, was ^ value);
+    else if (route & kSupply) socket_.supplies_moved();
     return route & kChipActs;
   }
   // `may_watch` false: the caller knows the simulator is not told to stop at a breach.
