@@ -38,7 +38,7 @@ bench_time::SimulatedTime program_and_verify() {
   const int programmed = engine.progop(s, zone, buffer);
   const int verified = engine.verifyop(s, zone, buffer);
   const double pulses_ms = double(kSize) * double(pulse_ns) / 1e6;
-  bench_time::SimulatedTime o = measure.done(pulses_ms, double(parts.cells(0)->pulse_ns()) / 1e6, pulses_ms);
+  bench_time::SimulatedTime o = measure.done(pulses_ms, double(parts.cells(0)->pulse_ns()) / 1e6);
   o.ok = programmed == 0 && verified == 0 && rig.programmer.breaches().empty();
   return o;
 }

@@ -61,6 +61,7 @@ class SimulatedProgrammer final : public platform::PortBus {
   void out_direct(std::uint16_t port, std::uint8_t value) override;
   bool programmer_present(std::uint16_t base) override { return config_.present && base == config_.base; }
   VirtualClock& clock() override { return clock_; }
+  const VirtualClock& clock() const { return clock_; }
 
   // The socket: an empty socket drives nothing, so its pins read as the latches.
   void plug(std::unique_ptr<ChipModel> chip);
