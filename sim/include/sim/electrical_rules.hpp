@@ -96,6 +96,7 @@ class RulesChecker {
 
  private:
   void record(Rule rule, const char* pin, int mv, std::uint64_t now_ns, std::string detail);
+  bool same_levels(std::span<const int> pin_mv) const;  // as at the last check
 
   PartRules rules_;
   std::vector<Breach> breaches_;

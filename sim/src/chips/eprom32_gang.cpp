@@ -103,16 +103,20 @@ void Eprom32Gang::latch_changed(Socket& socket, std::uint8_t code) {
   const SocketLevels& l = *levels_;
   const Common c = common(l);
   const std::uint64_t now = socket.now_ns();
-  std::optional<std::uint16_t> out;
+  // Plain values, not an optional built in memory: this runs for every write.
+  std::uint16_t out = 0xFFFF;
+  bool driving = false;
   for (int s = 0; s < kEpromSockets; ++s) {
     auto& part = parts_[std::size_t(s)];
     if (!part) continue;
-    if (const auto d = update(l, c, now, s, *part)) out = std::uint16_t(out.value_or(0xFFFF) & *d);
+    if (const auto d = update(l, c, now, s, *part)) out &= *d, driving = true;
     part->forward_breaches(socket, s);
   }
-  if (driven_ == out) return;
-  driven_ = out;
-  drive_data(socket, wiring_.data, data_mask_, out);
+  const std::uint32_t state = driving ? out : kReleased;
+  if (driven_ == state) return;
+  driven_ = state;
+  if (driving) drive_data(socket, wiring_.data, data_mask_, out);
+  else socket.release(data_mask_);
 }
 
 std::optional<EpromParts> eprom_parts(std::string_view model, const EpromPart& base, std::string_view description) {

@@ -56,7 +56,7 @@ class Eprom32Gang final : public ChipModel {
   Eprom32Gang(Eprom32Wiring wiring, const EpromParts& parts);
 
   void plugged(Socket& socket) override {
-    driven_.reset();
+    driven_ = kUnknown;
     latch_changed(socket, 0);
   }
   void latch_changed(Socket& socket, std::uint8_t code) override;
@@ -86,8 +86,9 @@ class Eprom32Gang final : public ChipModel {
   std::uint64_t vpp_mask_ = 0, logic_mask_ = 0, data_mask_ = 0, vcc_mask_ = 0;
   PinField address_field_, data_field_;
   std::optional<SocketLevels> levels_;  // as the parts last saw them
-  // What the parts last put on the data pins (nothing: released); none before the first.
-  std::optional<std::optional<std::uint16_t>> driven_;
+  // What the parts last put on the data pins: a word, kReleased, or kUnknown before the first.
+  static constexpr std::uint32_t kReleased = 0x10000, kUnknown = 0xFFFFFFFF;
+  std::uint32_t driven_ = kUnknown;
   std::array<std::optional<Fitted>, kEpromSockets> parts_;
 };
 
