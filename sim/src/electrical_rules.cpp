@@ -76,15 +76,7 @@ void RulesChecker::limit(int index, int mv, std::string why) {
   checked_ = false;
 }
 
-bool RulesChecker::same_levels(std::span<const int> pin_mv) const {
-  if (pin_mv.size() != checked_mv_.size()) return false;
-  for (std::size_t i = 0; i < pin_mv.size(); ++i)
-    if (pin_mv[i] != checked_mv_[i]) return false;
-  return true;
-}
-
-void RulesChecker::check(std::uint64_t now_ns, int supply_mv, std::span<const int> pin_mv) {
-  if (checked_ && supply_mv == checked_supply_mv_ && same_levels(pin_mv)) return;
+void RulesChecker::check_changed(std::uint64_t now_ns, int supply_mv, std::span<const int> pin_mv) {
   checked_ = true;
   checked_supply_mv_ = supply_mv;
   checked_mv_.assign(pin_mv.begin(), pin_mv.end());

@@ -81,7 +81,10 @@ class RulesChecker {
   explicit RulesChecker(PartRules rules);
 
   // The supply and the level on each pin of the rules, in their order, at now_ns.
-  void check(std::uint64_t now_ns, int supply_mv, std::span<const int> pin_mv);
+  void check(std::uint64_t now_ns, int supply_mv, std::span<const int> pin_mv) {
+    if (checked_ && supply_mv == checked_supply_mv_ && same_levels(pin_mv)) return;
+    check_changed(now_ns, supply_mv, pin_mv);
+  }
   // A lower ceiling for pin `index` while the part is in a state (`why` names it);
   // max_mv lifts it again.
   void limit(int index, int mv, std::string why);
@@ -96,7 +99,13 @@ class RulesChecker {
 
  private:
   void record(Rule rule, const char* pin, int mv, std::uint64_t now_ns, std::string detail);
-  bool same_levels(std::span<const int> pin_mv) const;  // as at the last check
+  bool same_levels(std::span<const int> pin_mv) const {  // as at the last check
+    if (pin_mv.size() != checked_mv_.size()) return false;
+    for (std::size_t i = 0; i < pin_mv.size(); ++i)
+      if (pin_mv[i] != checked_mv_[i]) return false;
+    return true;
+  }
+  void check_changed(std::uint64_t now_ns, int supply_mv, std::span<const int> pin_mv);
 
   PartRules rules_;
   std::vector<Breach> breaches_;
