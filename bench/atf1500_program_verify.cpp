@@ -77,7 +77,7 @@ bench_time::SimulatedTime run_case(const Case& c) {
                 c.name, port_chip->writes(), port_chip->fetches(), prescribed_ms, measured_ms,
                 static_cast<unsigned long long>(port_chip->tap().rising_edges()));
   }
-  bench_time::SimulatedTime o = measure.done(prescribed_ms, measured_ms, measured_ms);
+  bench_time::SimulatedTime o = measure.done(prescribed_ms, measured_ms);
   o.ok = programmed == 0 && verified == 0 && rig.programmer.breaches().empty();
   return o;
 }

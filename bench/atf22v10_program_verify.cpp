@@ -40,7 +40,7 @@ bench_time::SimulatedTime run() {
   const double measured_ms = double(chip->pulse_ns()) / 1e6;
   std::printf("atf22v10-pld ispGAL22V10: %zu program pulses and %d erase, %.1f ms prescribed, %.1f ms carried out\n",
               chip->programmed_rows().size(), chip->erase_pulses(), kPrescribedMs, measured_ms);
-  bench_time::SimulatedTime o = measure.done(kPrescribedMs, measured_ms, measured_ms);
+  bench_time::SimulatedTime o = measure.done(kPrescribedMs, measured_ms);
   o.ok = programmed == 0 && read == 0 && verified == 0 && rig.programmer.breaches().empty();
   return o;
 }

@@ -47,7 +47,7 @@ bench_time::SimulatedTime run_2500() {
   const double prescribed_ms = double(words) * 4 * 0.55, measured_ms = double(chip->pulse_ns()) / 1e6;
   std::printf("plv2500-pld ATV 2500B: %zu words pulsed, %d pulses, %.1f ms prescribed, %.1f ms carried out\n", words,
               chip->program_pulses(), prescribed_ms, measured_ms);
-  bench_time::SimulatedTime o = measure.done(prescribed_ms, measured_ms, measured_ms);
+  bench_time::SimulatedTime o = measure.done(prescribed_ms, measured_ms);
   o.ok = programmed == 0 && verified == 0 && rig.programmer.breaches().empty();
   return o;
 }
@@ -72,7 +72,7 @@ bench_time::SimulatedTime run_5000() {
   const double prescribed_ms = double(words) * 4 * 0.1, measured_ms = double(chip->pulse_ns()) / 1e6;
   std::printf("plv5000-pld ATV 5000: %zu words pulsed, %d pulses, %.1f ms prescribed, %.1f ms carried out\n", words,
               chip->program_pulses(), prescribed_ms, measured_ms);
-  bench_time::SimulatedTime o = measure.done(prescribed_ms, measured_ms, measured_ms);
+  bench_time::SimulatedTime o = measure.done(prescribed_ms, measured_ms);
   o.ok = programmed == 0 && verified == 0 && rig.programmer.breaches().empty();
   return o;
 }

@@ -47,7 +47,7 @@ bench_time::SimulatedTime program_and_verify(const Case&) {
   const sim::chips::Mcs51Pulses& table = part.core().pulses(sim::chips::Mcs51Target::Key);
   const double measured_ms = double(code.ns + table.ns) / 1e6;
   const double prescribed_ms = double(kSize + c100::kKeyBytes) * 25 * 0.1;
-  bench_time::SimulatedTime o = measure.done(prescribed_ms, measured_ms, prescribed_ms);
+  bench_time::SimulatedTime o = measure.done(prescribed_ms, measured_ms);
   o.ok = ok && rig.programmer.breaches().empty();
   return o;
 }

@@ -52,7 +52,7 @@ bench_time::SimulatedTime program_and_verify(const Case& c) {
   const sim::chips::Mcs51Pulses& table = part.core().pulses(sim::chips::Mcs51Target::Key);
   const double measured_ms = double(code.ns + table.ns) / 1e6;
   const double prescribed_ms = double(c.cells + std::uint32_t(t.table)) * 5 * 0.05;
-  bench_time::SimulatedTime o = measure.done(prescribed_ms, measured_ms, prescribed_ms);
+  bench_time::SimulatedTime o = measure.done(prescribed_ms, measured_ms);
   o.ok = ok && part.hole_pulses() == 0 && rig.programmer.breaches().empty();
   return o;
 }

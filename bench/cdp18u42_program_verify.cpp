@@ -33,7 +33,7 @@ bench_time::SimulatedTime program_and_verify() {
   const int programmed = module->operate(device::Op::Program, {});
   const int verified = module->operate(device::Op::Verify, {});
   const double prescribed_ms = 256 * 10.0;
-  bench_time::SimulatedTime o = measure.done(prescribed_ms, double(part.cells().pulse_ns()) / 1e6, prescribed_ms);
+  bench_time::SimulatedTime o = measure.done(prescribed_ms, double(part.cells().pulse_ns()) / 1e6);
   o.ok = programmed == 0 && verified == 0 && part.cells().pulses() == 256 && rig.programmer.breaches().empty();
   return o;
 }

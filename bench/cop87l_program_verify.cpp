@@ -39,7 +39,7 @@ bench_time::SimulatedTime program_and_verify() {
   const int programmed = module.progop_cop87l();
   const int verified = module.verifyop_cop87l();
   const double pulses_ms = double(kBytes) * kPulseMs;
-  bench_time::SimulatedTime o = measure.done(pulses_ms, double(chip.cells().pulse_ns()) / 1e6, pulses_ms);
+  bench_time::SimulatedTime o = measure.done(pulses_ms, double(chip.cells().pulse_ns()) / 1e6);
   o.ok = programmed == 0 && verified == 0 && rig.programmer.breaches().empty();
   return o;
 }

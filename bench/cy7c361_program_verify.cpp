@@ -35,7 +35,7 @@ bench_time::SimulatedTime run() {
   const double prescribed_ms = double(driver.pulses_given()) * 0.3, measured_ms = double(chip->pulse_ns()) / 1e6;
   std::printf("cy7c361-pld CY7C361: %ld pulses, %.1f ms prescribed, %.1f ms carried out\n", driver.pulses_given(),
               prescribed_ms, measured_ms);
-  bench_time::SimulatedTime o = measure.done(prescribed_ms, measured_ms, measured_ms);
+  bench_time::SimulatedTime o = measure.done(prescribed_ms, measured_ms);
   o.ok = programmed == 0 && verified == 0 && rig.programmer.breaches().empty();
   return o;
 }

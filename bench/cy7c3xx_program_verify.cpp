@@ -49,7 +49,7 @@ bench_time::SimulatedTime run_330() {
   const double prescribed_ms = cy7c330_prescribed_ms(), measured_ms = double(chip->pulse_ns()) / 1e6;
   std::printf("cy7c330-pld CY7C330: %zu words, %d pulses, %.1f ms prescribed, %.1f ms carried out\n",
               cy7c330::byte_words(0).size(), chip->program_pulses(), prescribed_ms, measured_ms);
-  bench_time::SimulatedTime o = measure.done(prescribed_ms, measured_ms, measured_ms);
+  bench_time::SimulatedTime o = measure.done(prescribed_ms, measured_ms);
   o.ok = programmed == 0 && verified == 0 && rig.programmer.breaches().empty();
   return o;
 }
@@ -80,7 +80,7 @@ bench_time::SimulatedTime run_375() {
   const double measured_ms = double(chip->pulse_ns()) / 1e6;
   std::printf("cy7c370-cpld CY7C375: %d program and %d erase pulses, %.1f ms prescribed, %.1f ms carried out\n",
               chip->program_pulses(), chip->erase_pulses(), prescribed_ms, measured_ms);
-  bench_time::SimulatedTime o = measure.done(prescribed_ms, measured_ms, measured_ms);
+  bench_time::SimulatedTime o = measure.done(prescribed_ms, measured_ms);
   o.ok = programmed == 0 && verified == 0 && rig.programmer.breaches().empty();
   return o;
 }

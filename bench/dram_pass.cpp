@@ -38,7 +38,7 @@ bench_time::SimulatedTime function_pass() {
   } catch (const platform::KeysExhausted&) {
     // The prompt after the pass: its result is on the screen.
   }
-  bench_time::SimulatedTime o = measure.done(0, 0, 0);
+  bench_time::SimulatedTime o = measure.done(0, 0);
   for (int c = 41; c < 47; ++c) shown += char(rig.machine().screen_cell(7, c).character);
   o.ok = shown == " OK ! " && rig.programmer.breaches().empty();
   return o;

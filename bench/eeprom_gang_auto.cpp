@@ -44,7 +44,7 @@ bench_time::SimulatedTime auto_sequence() {
   // After every page the cycle delay of 10 ms; after each socket's protection sequence 15 ms.
   const double prescribed_ms = double(kSize / kPage) * 10.0 + 2 * 4 * 15.0;
   const double measured_ms = double(parts.chip(0)->write_cycles()) * 5.0;
-  bench_time::SimulatedTime o = measure.done(prescribed_ms, measured_ms, prescribed_ms);
+  bench_time::SimulatedTime o = measure.done(prescribed_ms, measured_ms);
   o.ok = programmed == 0 && verified == 0 && !engine.record().any_failed() && rig.programmer.breaches().empty();
   return o;
 }

@@ -34,7 +34,7 @@ bench_time::SimulatedTime load_64k() {
   const bench_time::Measure measure(rig.programmer);
   const int programmed = module.operate(device::Op::Program, {});
   const int verified = module.operate(device::Op::Verify, {});
-  bench_time::SimulatedTime o = measure.done(0, 0, 0);
+  bench_time::SimulatedTime o = measure.done(0, 0);
   bool same = true;
   for (std::uint32_t a = 0; a < 0x10000; ++a) same = same && part.byte(a) == bytes[a];
   o.ok = programmed == emulator::kOk && verified == emulator::kOk && same && rig.programmer.breaches().empty();

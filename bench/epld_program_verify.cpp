@@ -55,7 +55,7 @@ bench_time::SimulatedTime run(const Case& c, std::unique_ptr<Chip> part,
   const int verified = driver->verifyop(work, buffer);
   const double measured_ms = double(chip.pulse_ns()) / 1e6;
   const double prescribed_ms = double(chip.program_pulses() / c.pulses_a_word) * c.pulse_ms;
-  bench_time::SimulatedTime o = measure.done(prescribed_ms, measured_ms, measured_ms);
+  bench_time::SimulatedTime o = measure.done(prescribed_ms, measured_ms);
   std::printf("%s: %d pulses, %.1f ms prescribed, %.1f ms carried out\n", c.deliverable, chip.program_pulses(),
               prescribed_ms, measured_ms);
   o.ok = programmed == c.success && verified == c.success && rig.programmer.breaches().empty();

@@ -1,9 +1,9 @@
-// Program plus verify of a blank M27C160 (1M words, 50 us pulses) on the simulated
-// 42-pin counter adaptor, 2 MB of random bytes. Reports the simulated time by step: the
-// pulses the part carried out beside those the speed code prescribes (one a word), the
-// other waits (power-up, the counter walk, the bank switch, power-down), the port
-// transfers and the clock reads; and checks that it takes less than two seconds of wall
-// time (a million words, each walked through the counter).
+// Program plus verify of each 42-pin counter program's largest type on its simulated
+// adaptor, blank, with random bytes, 50 us pulses: the M27C160 of 27c160-eprom (1M words,
+// A19 and A20 switched) and the M27C800 of 27c800-eprom (512K words, A19 alone). Reports
+// the simulated time by step beside the pulses the speed code prescribes (one a word);
+// and checks that each takes less than two seconds of wall time (every word walked
+// through the counter).
 
 #include <benchmark/benchmark.h>
 
@@ -21,25 +21,36 @@
 
 namespace {
 
-constexpr std::uint32_t kWords = 0x100000;
 constexpr int kSpeed = 2;  // 50 us
 
-bench_time::SimulatedTime program_and_verify() {
+struct Case {
+  const char* name;
+  const char* program;
+  std::uint32_t words;
+  word_eprom42::UpperLines upper;
+  double wall_limit_s = 2.0;
+};
+
+constexpr Case kCases[] = {
+    {"27c160-eprom M27C160", "27c160-eprom", 0x100000, word_eprom42::UpperLines::A19A20},
+    {"27c800-eprom M27C800", "27c800-eprom", 0x80000, word_eprom42::UpperLines::A19Pair},
+};
+
+bench_time::SimulatedTime program_and_verify(const Case& c) {
   const std::uint64_t pulse_ns = port::nominal_ns(*word_eprom42::pulse_delay(kSpeed));
-  bench_rig::Rig rig("27c160-eprom", sim::chips::make_eprom42({kWords, true, false, false, pulse_ns}),
-                     bench_rig::kScreen);
+  bench_rig::Rig rig(c.program, sim::chips::make_eprom42({c.words, true, false, false, pulse_ns}), bench_rig::kScreen);
   sim::chips::Eprom42Chip& chip = rig.part;
-  std::vector<std::uint8_t> bytes = bench_rig::random_bytes(2 * kWords);
+  std::vector<std::uint8_t> bytes = bench_rig::random_bytes(2 * c.words);
   console::Buffer buffer(bytes, {0x2000, 0});
-  word_eprom42::Eprom42Engine engine(rig.port(), rig.console(), word_eprom42::UpperLines::A19A20);
+  word_eprom42::Eprom42Engine engine(rig.port(), rig.console(), c.upper);
   const word_eprom42::Eprom42Setting s{true, 0, false, kSpeed};
-  const word_eprom42::GangZone zone{0, kWords - 1, 0, kWords};
+  const word_eprom42::GangZone zone{0, c.words - 1, 0, c.words};
 
   const bench_time::Measure measure(rig.programmer);
   const int programmed = engine.progop(s, zone, buffer);
   const int verified = engine.verifyop(s, zone, buffer);
-  const double pulses_ms = double(kWords) * double(pulse_ns) / 1e6;
-  bench_time::SimulatedTime o = measure.done(pulses_ms, double(chip.cells().pulse_ns()) / 1e6, pulses_ms);
+  const double pulses_ms = double(c.words) * double(pulse_ns) / 1e6;
+  bench_time::SimulatedTime o = measure.done(pulses_ms, double(chip.cells().pulse_ns()) / 1e6);
   o.ok = programmed == 0 && verified == 0 && rig.programmer.breaches().empty();
   return o;
 }
@@ -47,5 +58,6 @@ bench_time::SimulatedTime program_and_verify() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  return bench_time::run_and_report(argc, argv, "eprom42_program_verify_m27c160", "27c160-eprom", program_and_verify, 2.0);
+  return bench_time::run_cases<Case>(argc, argv, kCases, program_and_verify, "program or verify failed",
+                                     "42-pin counter EPROM program plus verify");
 }

@@ -45,7 +45,7 @@ bench_time::SimulatedTime program_verify() {
   const double prescribed_ms = 1120 * 0.4 + erase_rounds * 30.1 + shots * 0.3;
   const std::uint64_t edges = chip.tap().rising_edges() - edges_before;
   const double tck_ms = double(edges) * 2 * double(rig.programmer.config().transfer_ns) / 1e6;
-  bench_time::SimulatedTime o = measure.done(prescribed_ms, measured_ms, measured_ms);
+  bench_time::SimulatedTime o = measure.done(prescribed_ms, measured_ms);
   std::printf("EPX880QC132: %d program shots and %d erase, %.1f ms prescribed, %.1f ms carried out; "
               "%d status polls at least; beside them %llu TCK periods, %.1f ms of the port transfers\n",
               chip.program_pulses(), chip.erases(), prescribed_ms, measured_ms, shots + 1120 + erase_rounds,

@@ -51,7 +51,7 @@ bench_time::SimulatedTime program_and_verify(const Case& c) {
   const int programmed = engine.progop('Y');
   const int verified = engine.verifyop('Y');
   const double busy_ms = double(part.cells()) * double(part.type().program_ns) / 1e6;
-  bench_time::SimulatedTime o = measure.done(busy_ms, busy_ms, 0);
+  bench_time::SimulatedTime o = measure.done(busy_ms, busy_ms);
   o.ok = checked == 0 && programmed == 0 && verified == 0 && rig.programmer.breaches().empty();
   return o;
 }

@@ -55,7 +55,7 @@ struct Links {
   }
   bench_time::SimulatedTime done(const bench_time::Measure& m, double per_link_ms, bool passed,
                                  int fixed_pulses = 0) const {
-    bench_time::SimulatedTime t = m.done((blown + fixed_pulses) * per_link_ms, pulses_ms(), pulses_ms());
+    bench_time::SimulatedTime t = m.done((blown + fixed_pulses) * per_link_ms, pulses_ms());
     t.ok = passed && rig.programmer.breaches().empty();
     return t;
   }

@@ -67,7 +67,7 @@ bench_time::SimulatedTime program_and_verify(const Case& c) {
   const int verified = step(device::Op::Verify);
 
   const double pulses_ms = double(pulse_ns()) / 1e6;
-  bench_time::SimulatedTime t = measure.done(c.prescribed_ms, pulses_ms, pulses_ms);
+  bench_time::SimulatedTime t = measure.done(c.prescribed_ms, pulses_ms);
   t.ok = programmed == 0 && verified == 0 && rig.programmer.breaches().empty();
   return t;
 }

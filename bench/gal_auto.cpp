@@ -54,7 +54,7 @@ bench_time::SimulatedTime auto_run(const std::string& deliverable, const std::st
   // The program step's erase, the rows, the UES and the architecture row, the security pulse.
   const double prescribed_ms = double(c.erase_ms + (f.cols + 2) * c.pulse_ms + c.pulse_ms);
   const double measured_ms = double(parts.chip(0)->pulse_ns()) / 1e6;
-  bench_time::SimulatedTime o = measure.done(prescribed_ms, measured_ms, measured_ms);
+  bench_time::SimulatedTime o = measure.done(prescribed_ms, measured_ms);
   o.ok = blank == 0 && programmed == 0 && verified == 0 && secured == 0 && rig.programmer.breaches().empty();
   return o;
 }

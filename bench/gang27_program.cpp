@@ -41,7 +41,7 @@ bench_time::SimulatedTime program_and_verify() {
   const int programmed = engine.progop(s, zone, buffer);
   const int verified = engine.verifyop(s, zone, buffer);
   const double prescribed_ms = double(engine.pulse_ns()) / 1e6;
-  bench_time::SimulatedTime o = measure.done(prescribed_ms, double(parts.cells(0)->pulse_ns()) / 1e6, prescribed_ms);
+  bench_time::SimulatedTime o = measure.done(prescribed_ms, double(parts.cells(0)->pulse_ns()) / 1e6);
   o.ok = programmed == 0 && verified == 0 && rig.programmer.breaches().empty();
   return o;
 }

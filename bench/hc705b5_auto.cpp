@@ -46,7 +46,7 @@ bench_time::SimulatedTime auto_run() {
   const double characters = double(loader_size(hc705_boot::Operation::Read) + 2 + stream) +
                             double(loader_size(hc705_boot::Operation::Program) + 1 + 2 * stream);
   const double prescribed = waited * kByteWaitMs + characters * kCharacterMs;
-  bench_time::SimulatedTime o = measure.done(prescribed, chip.eprom_pulses() * kPartPulseMs, waited * kByteWaitMs);
+  bench_time::SimulatedTime o = measure.done(prescribed, chip.eprom_pulses() * kPartPulseMs);
   int wrong = 0;
   for (std::uint32_t a = row.first; a <= row.last; ++a) wrong += chip.memory(std::uint16_t(a)) != buffer.ReadBuffer(a);
   o.ok = programmed == 0 && wrong == 0 && rig.programmer.breaches().empty();

@@ -43,7 +43,7 @@ bench_time::SimulatedTime program() {
   }
   const double prescribed = pulsed * kPulseMs + double(bytes_sent) * 2 * kCharacterMs;
   const double pulses_ms = chip.eprom_pulses() * kPulseMs;  // carried out while the rig.programmer waits
-  bench_time::SimulatedTime o = measure.done(prescribed, pulses_ms, pulses_ms);
+  bench_time::SimulatedTime o = measure.done(prescribed, pulses_ms);
   int wrong = 0;
   for (std::uint32_t a = kFirst; a < kSize; ++a)
     wrong += hc705c::compared(hc705c::type_row(kType), a) && chip.memory(std::uint16_t(a)) != buffer.ReadBuffer(a);

@@ -54,7 +54,7 @@ bench_time::SimulatedTime auto_run(const Case& c) {
   ok = ok && module.pcode_read() == 0 && module.pcode_prog(code) == 0 && module.pcode_read() == 0;
   ok = ok && part.mor() == mor && part.personality(7) == 8;
   const double pulses_ms = part.eprom_pulses() * kPulseMs;
-  bench_time::SimulatedTime o = measure.done(pulses_ms, pulses_ms, pulses_ms);
+  bench_time::SimulatedTime o = measure.done(pulses_ms, pulses_ms);
   std::printf("%s: the RAM loads %.1f ms of simulated time, the programming run %.1f ms (%d EPROM pulses)\n", c.name,
               load_ms, program_ms, part.eprom_pulses());
   o.ok = ok && rig.programmer.breaches().empty();

@@ -41,7 +41,7 @@ bench_time::SimulatedTime program() {
     for (std::uint32_t a = r.first; a <= r.last; ++a) waited += buffer.ReadBuffer(a) != 0xFF;
   const double waits_ms = waited * kByteWaitMs;
   const double prescribed = waits_ms + double(row.loader.size()) * kCharacterMs;
-  bench_time::SimulatedTime o = measure.done(prescribed, waits_ms, waits_ms);
+  bench_time::SimulatedTime o = measure.done(prescribed, waits_ms);
   int wrong = 0;
   for (const hc705l::Range& r : row.programmed)
     for (std::uint32_t a = r.first; a <= r.last; ++a) wrong += chip.memory(std::uint16_t(a)) != buffer.ReadBuffer(a);

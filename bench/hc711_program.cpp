@@ -37,7 +37,7 @@ bench_time::SimulatedTime program() {
   int pulsed = 0;
   for (std::uint32_t a = kFirst; a <= kLast; ++a) pulsed += bytes[a] != 0xFF;
   const double prescribed = pulsed * kPulseMs + double(kBytes) * 2 * kCharacterMs;
-  bench_time::SimulatedTime o = measure.done(prescribed, chip.eprom_pulses() * kPulseMs, 0);
+  bench_time::SimulatedTime o = measure.done(prescribed, chip.eprom_pulses() * kPulseMs);
   int wrong = 0;
   for (std::uint32_t a = kFirst; a <= kLast; ++a) wrong += chip.memory(std::uint16_t(a)) != bytes[a];
   o.ok = programmed == 0 && wrong == 0 && rig.programmer.breaches().empty();

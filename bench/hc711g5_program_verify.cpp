@@ -38,7 +38,7 @@ bench_time::SimulatedTime program_and_verify() {
   const int programmed = module.progop_711g5();
   const int verified = module.verifyop();
   const double pulses_ms = double(kBytes) * kPulseMs;
-  bench_time::SimulatedTime o = measure.done(pulses_ms, double(chip.cells().pulse_ns()) / 1e6, pulses_ms);
+  bench_time::SimulatedTime o = measure.done(pulses_ms, double(chip.cells().pulse_ns()) / 1e6);
   o.ok = programmed == 0 && verified == 0 && rig.programmer.breaches().empty();
   return o;
 }

@@ -46,7 +46,7 @@ bench_time::SimulatedTime run(const Case& c) {
               "%llu port clocks\n",
               row.name, chip->erase_pulses(), chip->program_pulses(), prescribed_ms, measured_ms,
               static_cast<unsigned long long>(chip->clocks()));
-  bench_time::SimulatedTime o = measure.done(prescribed_ms, measured_ms, prescribed_ms);
+  bench_time::SimulatedTime o = measure.done(prescribed_ms, measured_ms);
   o.ok = programmed == plsi::kOk && verified == plsi::kOk && rig.programmer.breaches().empty();
   return o;
 }

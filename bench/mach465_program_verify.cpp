@@ -36,7 +36,7 @@ bench_time::SimulatedTime program_verify() {
   const double measured_ms = double(chip.pulse_ns()) / 1e6;
   const int counts = 99 + 99 + 50 * (g.addrlen + 4 + 1);
   const double tck_ms = double(chip.tap().rising_edges()) * 2 * double(rig.programmer.config().transfer_ns) / 1e6;
-  bench_time::SimulatedTime o = measure.done(counts * 0.9, measured_ms, measured_ms);
+  bench_time::SimulatedTime o = measure.done(counts * 0.9, measured_ms);
   std::printf("MACH465: %d strobe pulses, %.1f ms prescribed, %.1f ms carried out; beside them %llu TCK periods, "
               "%.1f ms of the port transfers\n",
               chip.program_pulses() + chip.erase_pulses(), counts * 0.9, measured_ms,

@@ -36,7 +36,7 @@ bench_time::SimulatedTime program_verify() {
   const int loads = int(mach5::class_plan(g.sizeclass).loads.size());
   const int counts = mach5::kErasePulse + mach5::kBlankPassPulse + mach5::kProgramPulse * loads;
   const double tck_ms = double(chip.tap().rising_edges()) * 2 * double(rig.programmer.config().transfer_ns) / 1e6;
-  bench_time::SimulatedTime o = measure.done(counts * 0.9, measured_ms, measured_ms);
+  bench_time::SimulatedTime o = measure.done(counts * 0.9, measured_ms);
   std::printf("MACH5-512: %d loads, %d pulses, %.1f ms prescribed, %.1f ms carried out; beside them %llu TCK "
               "periods, %.1f ms of the port transfers\n",
               loads, chip.program_pulses() + chip.erase_pulses(), counts * 0.9, measured_ms,

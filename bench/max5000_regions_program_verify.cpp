@@ -42,7 +42,7 @@ bench_time::SimulatedTime program_verify() {
   const int programmed = ops.progop(buffer);
   const int verified = ops.verifyop(buffer);
   const double measured_ms = double(chip.program_pulse_ns()) / 1e6;
-  bench_time::SimulatedTime o = measure.done(double(chip.program_pulses()) * 0.2, measured_ms, measured_ms);
+  bench_time::SimulatedTime o = measure.done(double(chip.program_pulses()) * 0.2, measured_ms);
   o.ok = programmed == 0 && verified == 0 && rig.programmer.breaches().empty();
   return o;
 }

@@ -41,7 +41,7 @@ bench_time::SimulatedTime program_verify() {
   const int verified = module.operate(device::Op::Verify, {});
   const double measured_ms = double(chip.program_pulse_ns()) / 1e6;
   bench_time::SimulatedTime o =
-      measure.done(double(chip.program_pulses()) * module.driver()->timing.tpg_ms, measured_ms, measured_ms);
+      measure.done(double(chip.program_pulses()) * module.driver()->timing.tpg_ms, measured_ms);
   o.ok = programmed == 0 && verified == 0 && rig.programmer.breaches().empty();
   return o;
 }

@@ -41,8 +41,7 @@ bench_time::SimulatedTime program_verify() {
   const int verified = module.verifyop();
   const double measured_ms = double(chip.program_pulse_ns()) / 1e6;
   bench_time::SimulatedTime o = measure.done(
-      double(chip.program_pulses()) * max7000e::tpg_ms(max7000e::Group::B2, module.codes().tpg), measured_ms,
-      measured_ms);
+      double(chip.program_pulses()) * max7000e::tpg_ms(max7000e::Group::B2, module.codes().tpg), measured_ms);
   o.ok = loaded && programmed == 0 && verified == 0 && rig.programmer.breaches().empty();
   return o;
 }

@@ -36,7 +36,7 @@ bench_time::SimulatedTime program_and_verify() {
   for (int s = 0; s < mcs48::kSockets; ++s) ok = gang.verifyop(t, s, zone, buffer) == 0 && ok;
   const double measured_ms = double(parts.chip(0)->pulse_ns()) / 1e6;
   const double prescribed_ms = 0x400 * mcs48::kSockets * (1 + 1);
-  bench_time::SimulatedTime o = measure.done(prescribed_ms, measured_ms, prescribed_ms);
+  bench_time::SimulatedTime o = measure.done(prescribed_ms, measured_ms);
   o.ok = ok && rig.programmer.breaches().empty();
   return o;
 }

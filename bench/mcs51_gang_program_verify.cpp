@@ -39,7 +39,7 @@ bench_time::SimulatedTime program_and_verify() {
        !gang.results().failed[3];
   const double measured_ms = double(parts.part(0)->pulses(sim::chips::Mcs51Target::Code).ns) / 1e6;
   const double prescribed_ms = 0x8000 * 5 * 0.1;
-  bench_time::SimulatedTime o = measure.done(prescribed_ms, measured_ms, prescribed_ms);
+  bench_time::SimulatedTime o = measure.done(prescribed_ms, measured_ms);
   o.ok = ok && rig.programmer.breaches().empty();
   return o;
 }

@@ -36,7 +36,7 @@ bench_time::SimulatedTime program_and_verify() {
   for (std::uint32_t a = 0x2000; a < 0x10000; a += 2) words += !t.reserved(a);
   const double measured_ms = double(part.pulse_ns()) / 1e6;
   const double prescribed_ms = words * t.pulses * 0.1;
-  bench_time::SimulatedTime o = measure.done(prescribed_ms, measured_ms, prescribed_ms);
+  bench_time::SimulatedTime o = measure.done(prescribed_ms, measured_ms);
   o.ok = ok && rig.programmer.breaches().empty();
   return o;
 }

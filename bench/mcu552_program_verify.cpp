@@ -49,7 +49,7 @@ bench_time::SimulatedTime program_and_verify(const Case& c) {
   ok = ok && device.verifyop(t, zone, buffer, key) == mcu552::kOk;
   const double measured_ms = double(part.view().cells->pulse_ns()) / 1e6;
   const double prescribed_ms = double(t.row->size) * c.pulse_ms;
-  bench_time::SimulatedTime o = measure.done(prescribed_ms, measured_ms, prescribed_ms);
+  bench_time::SimulatedTime o = measure.done(prescribed_ms, measured_ms);
   o.ok = ok && rig.programmer.breaches().empty();
   return o;
 }

@@ -79,7 +79,7 @@ bench_time::SimulatedTime program_and_verify(const Case& c) {
   double measured_ms = 0;
   for (const sim::chips::SeenPulse& p : part.pulses()) measured_ms += double(p.width_ns) / 1e6;
   const double prescribed_ms = double(c.size) * c.prescribed_ms_per_byte;
-  bench_time::SimulatedTime o = measure.done(prescribed_ms, measured_ms, prescribed_ms);
+  bench_time::SimulatedTime o = measure.done(prescribed_ms, measured_ms);
   o.ok = programmed == 0 && verified == 0 && rig.programmer.breaches().empty();
   return o;
 }

@@ -37,7 +37,7 @@ bench_time::SimulatedTime program_and_verify() {
   const int programmed = engine.program(row, zone, buffer, 11).code;
   const int verified = engine.verify(row, zone, buffer).code;
   const double busy_ms = double(kBytes / 2) * kProgramBusyMs;
-  bench_time::SimulatedTime o = measure.done(busy_ms, busy_ms, 0);
+  bench_time::SimulatedTime o = measure.done(busy_ms, busy_ms);
   o.ok = programmed == 0 && verified == 0 && rig.programmer.breaches().empty();
   return o;
 }

@@ -53,7 +53,7 @@ bench_time::SimulatedTime program_and_verify(const Case& c) {
 
   const int rows = f.cols + 2 + 4 + (c.type == 1 ? 1 : 0);
   const double pulses_ms = double(parts.chip(0)->pulse_ns()) / 1e6;
-  bench_time::SimulatedTime t = measure.done(100.0 + rows * 50.0, pulses_ms, pulses_ms);
+  bench_time::SimulatedTime t = measure.done(100.0 + rows * 50.0, pulses_ms);
   t.ok = programmed == 0 && verified == 0 && rig.programmer.breaches().empty();
   return t;
 }

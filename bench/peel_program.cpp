@@ -39,7 +39,7 @@ bench_time::SimulatedTime program_and_verify(const char* deliverable, std::uniqu
   bool passed = true;
   for (const peel::SocketRecord& r : driver.records()) passed = passed && !r.fail;
   const double pulses_ms = double(gang.chip(0)->pulse_ns()) / 1e6;
-  bench_time::SimulatedTime t = measure.done(prescribed_ms, pulses_ms, pulses_ms);
+  bench_time::SimulatedTime t = measure.done(prescribed_ms, pulses_ms);
   t.ok = passed && rig.programmer.breaches().empty();
   return t;
 }

@@ -53,7 +53,7 @@ bench_time::SimulatedTime program_sequence() {
                   module.verifycfg_op(Supply::High) == pic12c5xx::kConfigVerifyPassed;
   const double measured_ms = double(part.cells().pulse_ns()) / 1e6;
   const double prescribed_ms = double(kWords - 1) * (2.0 + 1.0) + (1.0 + 10.0) + 4 * (1.0 + 1.0);
-  bench_time::SimulatedTime o = measure.done(prescribed_ms, measured_ms, prescribed_ms);
+  bench_time::SimulatedTime o = measure.done(prescribed_ms, measured_ms);
   o.ok = ok && rig.programmer.breaches().empty();
   return o;
 }

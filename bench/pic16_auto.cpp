@@ -49,7 +49,7 @@ bench_time::SimulatedTime auto_sequence() {
                   security(pic16::PicOp::AutoConfigVerify) == pic16::kPassed;
   const double measured_ms = double(part.pulse_ns()) / 1e6;
   const double prescribed_ms = double(working.words + 4) * (0.1 + 0.3) + 10 * 0.1;
-  bench_time::SimulatedTime o = measure.done(prescribed_ms, measured_ms, prescribed_ms);
+  bench_time::SimulatedTime o = measure.done(prescribed_ms, measured_ms);
   o.ok = ok && rig.programmer.breaches().empty();
   return o;
 }

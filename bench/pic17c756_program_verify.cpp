@@ -42,7 +42,7 @@ bench_time::SimulatedTime program_verify() {
                   module.verifyop(0, 108) == pic17::kOk;
   const double measured_ms = double(part.pulse_ns()) / 1e6;
   const double prescribed_ms = double(working.words) * (0.1 + 0.15 + 0.3);
-  bench_time::SimulatedTime o = measure.done(prescribed_ms, measured_ms, prescribed_ms);
+  bench_time::SimulatedTime o = measure.done(prescribed_ms, measured_ms);
   o.ok = ok && rig.programmer.breaches().empty();
   return o;
 }

@@ -42,7 +42,7 @@ bench_time::SimulatedTime run_case(const Case& c) {
   const double prescribed_ms = double(driver.words_written()) * 10.0, measured_ms = double(chip->pulse_ns()) / 1e6;
   std::printf("%s: %ld words, %.1f ms prescribed, %.1f ms carried out\n", c.name, driver.words_written(), prescribed_ms,
               measured_ms);
-  bench_time::SimulatedTime o = measure.done(prescribed_ms, measured_ms, measured_ms);
+  bench_time::SimulatedTime o = measure.done(prescribed_ms, measured_ms);
   o.ok = programmed == 0 && verified == 0 && rig.programmer.breaches().empty();
   return o;
 }

@@ -49,7 +49,7 @@ bench_time::SimulatedTime hs82641() {
   const int programmed = module.progop('Y');
   const int verified = module.verifyop('Y');
   const double prescribed_ms = bits * 1.02;
-  bench_time::SimulatedTime o = measure.done(prescribed_ms, prescribed_ms, prescribed_ms);
+  bench_time::SimulatedTime o = measure.done(prescribed_ms, prescribed_ms);
   o.ok = programmed == 0 && verified == 0 && int(part.cycles().size()) == bits && b.rig.programmer.breaches().empty();
   return o;
 }
@@ -67,7 +67,7 @@ bench_time::SimulatedTime cy7c276() {
   const double prescribed_ms = 0x4000 * (0.2 + 0.8) + 2.0;
   double measured_ms = 0;
   for (const auto& p : part.pulses()) measured_ms += double(p.width_ns) / 1e6;
-  bench_time::SimulatedTime o = measure.done(prescribed_ms, measured_ms, prescribed_ms);
+  bench_time::SimulatedTime o = measure.done(prescribed_ms, measured_ms);
   o.ok = programmed == 0 && verified == 0 && b.rig.programmer.breaches().empty();
   return o;
 }

@@ -52,7 +52,7 @@ bench_time::SimulatedTime program_and_verify() {
   const double pad_pulse_ms = pad_b ? 0.2 : 50.0;
   const double pulses_ms = double(type.eprom_end + 1) * 0.1 + double(type.pad_end - type.pad_start + 1) * pad_pulse_ms +
                            double(type.port_end - type.port_start + 1) * 50.0 + 4 * 50.0;
-  bench_time::SimulatedTime o = measure.done(pulses_ms, pulses_ms, pulses_ms);
+  bench_time::SimulatedTime o = measure.done(pulses_ms, pulses_ms);
   o.ok = rig.programmer.breaches().empty();
   for (int r : results) o.ok = o.ok && r == 0;
   return o;

@@ -67,7 +67,7 @@ bench_time::SimulatedTime run_case(const Case& c) {
   const int programmed = module->operate(device::Op::Program, {});
   const int verified = module->operate(device::Op::Verify, {});
   const double measured_ms = double(part.cells().pulse_ns() + part.erase_ns() - pulses_before) / 1e6;
-  bench_time::SimulatedTime o = measure.done(c.prescribed_ms, measured_ms, c.erase ? 0.0 : c.prescribed_ms);
+  bench_time::SimulatedTime o = measure.done(c.prescribed_ms, measured_ms);
   o.ok = erased == 0 && programmed == 0 && verified == 0 && rig.programmer.breaches().empty();
   return o;
 }

@@ -59,7 +59,7 @@ bench_time::SimulatedTime program(const Case& c) {
     ok = ok && module.selfprog_bd3() == 0;
   }
   const double part_ms = double(chip.last_program_ns()) / 1e6;
-  bench_time::SimulatedTime o = measure.done(part_ms, part_ms, part_ms);
+  bench_time::SimulatedTime o = measure.done(part_ms, part_ms);
   std::printf("%s: the SRAM load %.1f ms of simulated time, the part's programming %.1f ms\n", c.name,
               double(loaded_ns - start_ns) / 1e6, part_ms);
   o.ok = ok && rig.programmer.breaches().empty();

@@ -64,7 +64,7 @@ bench_time::SimulatedTime st62_run() {
   const int verified = module.verifyop();
   const double clocks = 2 * (2118 + 156 + 64 * 104) + 2 * 52.0 * bytes;
   const double prescribed_ms = bytes * 1.0 + clocks * kClockMs;
-  bench_time::SimulatedTime o = measure.done(prescribed_ms, part.programmed() * 1.0, bytes * 1.0);
+  bench_time::SimulatedTime o = measure.done(prescribed_ms, part.programmed() * 1.0);
   o.ok = programmed == 0 && verified == 0 && part.programmed() == bytes && r.programmer.breaches().empty();
   return o;
 }
@@ -86,7 +86,7 @@ bench_time::SimulatedTime m34250_run() {
   const double pulses_ms = m34250::kWords * (0.2 + 3 * 0.2);
   const double clocks = m34250::kWords * (56 + 40 + 40.0);
   bench_time::SimulatedTime o =
-      measure.done(pulses_ms + clocks * kClockMs, double(part.cells().pulse_ns()) / 1e6, pulses_ms);
+      measure.done(pulses_ms + clocks * kClockMs, double(part.cells().pulse_ns()) / 1e6);
   o.ok = programmed == 0 && verified == 0 && r.programmer.breaches().empty();
   return o;
 }

@@ -46,7 +46,7 @@ bench_time::SimulatedTime run_mapl() {
               "them %llu register clocks\n",
               chip->program_pulses(), chip->erase_pulses(), prescribed_ms, measured_ms,
               static_cast<unsigned long long>(chip->shifts()));
-  bench_time::SimulatedTime o = measure.done(prescribed_ms, measured_ms, measured_ms);
+  bench_time::SimulatedTime o = measure.done(prescribed_ms, measured_ms);
   o.ok = programmed == mapl::kOk && verified == mapl::kOk && rig.programmer.breaches().empty();
   return o;
 }
@@ -75,7 +75,7 @@ bench_time::SimulatedTime run_pz() {
               "beside them %llu shift clocks (%.1f ms of their 10 us waits)\n",
               chip->program_pulses(), chip->read_pulses(), prescribed_ms, measured_ms,
               static_cast<unsigned long long>(chip->shifts()), double(chip->shifts()) * 0.01);
-  bench_time::SimulatedTime o = measure.done(prescribed_ms, measured_ms, measured_ms);
+  bench_time::SimulatedTime o = measure.done(prescribed_ms, measured_ms);
   o.ok = programmed == pz::kOk && verified == pz::kVerified && rig.programmer.breaches().empty();
   return o;
 }

@@ -1,8 +1,8 @@
 #pragma once
-// The breakdown every device benchmark reports: a run's simulated time as the pulses the
-// parts carried out (beside those the algorithm prescribes), the other waits, the port
-// transfers and the clock reads; and its wall time, which must stay under one second
-// (or the bound a benchmark names).
+// The breakdown every device benchmark reports: a run's simulated time step by step (each
+// delay routine and named wait, the other waits, the port transfers, the clock reads),
+// the pulses the parts carried out beside those the algorithm prescribes, and its wall
+// time, which must stay under one second (or the bound a benchmark names).
 
 #include <benchmark/benchmark.h>
 
@@ -10,46 +10,42 @@
 #include <cstdint>
 #include <cstdio>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "sim/programmer.hpp"
+#include "sim/time_breakdown.hpp"
 
 namespace bench_time {
 
 struct SimulatedTime {
   double wall_s = 0, simulated_ms = 0, prescribed_ms = 0, measured_ms = 0;
-  double other_waits_ms = 0, transfers_ms = 0, polling_ms = 0;
+  std::uint64_t simulated_ns = 0;
+  std::vector<sim::TimeLine> lines;  // sum to simulated_ns
   bool ok = false, ran = false;
 };
 
 // Marks taken when the measured run starts.
 class Measure {
  public:
-  explicit Measure(sim::SimulatedProgrammer& p)
-      : p_(p),
-        start_ns_(p.clock().peek_ns()),
-        waited_(p.clock().waited_ns()),
-        reads_(p.clock().reads()),
-        transfers_(p.transfers()),
-        wall_(std::chrono::steady_clock::now()) {}
+  explicit Measure(sim::SimulatedProgrammer& p) : marks_(p), wall_(std::chrono::steady_clock::now()) {}
 
-  // The breakdown so far; waits_not_pulses_ms: of the waits, the part the pulses took.
-  SimulatedTime done(double prescribed_ms, double measured_ms, double pulse_waits_ms) const {
+  // The breakdown so far, with the pulses the algorithm prescribes and those the parts
+  // carried out (both are among the waits).
+  SimulatedTime done(double prescribed_ms, double measured_ms) const {
     SimulatedTime t;
     t.wall_s = std::chrono::duration<double>(std::chrono::steady_clock::now() - wall_).count();
-    t.simulated_ms = double(p_.clock().peek_ns() - start_ns_) / 1e6;
+    t.simulated_ns = marks_.elapsed_ns();
+    t.simulated_ms = double(t.simulated_ns) / 1e6;
     t.prescribed_ms = prescribed_ms;
     t.measured_ms = measured_ms;
-    t.other_waits_ms = double(p_.clock().waited_ns() - waited_) / 1e6 - pulse_waits_ms;
-    t.transfers_ms = double(p_.transfers() - transfers_) * double(p_.config().transfer_ns) / 1e6;
-    t.polling_ms = double(p_.clock().reads() - reads_) * double(p_.config().clock_read_ns) / 1e6;
+    t.lines = marks_.lines();
     t.ran = true;
     return t;
   }
 
  private:
-  sim::SimulatedProgrammer& p_;
-  std::uint64_t start_ns_, waited_, reads_, transfers_;
+  sim::TimeMarks marks_;
   std::chrono::steady_clock::time_point wall_;
 };
 
@@ -57,20 +53,31 @@ inline void counters(benchmark::State& state, const SimulatedTime& t, const char
   state.counters["simulated_ms"] = t.simulated_ms;
   state.counters["prescribed_pulses_ms"] = t.prescribed_ms;
   state.counters["measured_pulses_ms"] = t.measured_ms;
-  state.counters["other_waits_ms"] = t.other_waits_ms;
-  state.counters["transfers_ms"] = t.transfers_ms;
-  state.counters["polling_ms"] = t.polling_ms;
+  for (const sim::TimeLine& line : t.lines) {
+    std::string name = line.step + "_ms";
+    for (char& c : name)
+      if (c == ' ') c = '_';
+    state.counters[name] = double(line.ns) / 1e6;
+  }
   if (!t.ok) state.SkipWithError(failure);
 }
 
-// The PASS or FAIL line of a run; true when it passed in under `wall_bound_s` of wall
-// time (one second unless the benchmark names its own).
+// The PASS or FAIL line of a run, then its breakdown a step a line; true when it passed
+// in under `wall_bound_s` of wall time (one second unless the benchmark names its own).
 inline bool report(const char* name, const SimulatedTime& t, double wall_bound_s = 1.0) {
   const bool pass = t.ok && t.wall_s < wall_bound_s;
-  std::printf("%s %s: simulated %.1f ms = pulses %.1f ms (prescribed %.1f ms) + other waits %.1f ms + "
-              "port transfers %.1f ms + polling %.1f ms; wall %.3f s\n",
-              pass ? "PASS" : "FAIL", name, t.simulated_ms, t.measured_ms, t.prescribed_ms, t.other_waits_ms,
-              t.transfers_ms, t.polling_ms, t.wall_s);
+  std::printf("%s %s: simulated %.3f ms, wall %.3f s (bound %.1f s); pulses the parts carried out %.3f ms, "
+              "prescribed %.3f ms\n",
+              pass ? "PASS" : "FAIL", name, t.simulated_ms, t.wall_s, wall_bound_s, t.measured_ms, t.prescribed_ms);
+  std::uint64_t sum = 0;
+  for (const sim::TimeLine& line : t.lines) {
+    sum += line.ns;
+    if (line.count)
+      std::printf("    %-22s %12llu x %14.3f ms\n", line.step.c_str(), (unsigned long long)line.count, double(line.ns) / 1e6);
+    else
+      std::printf("    %-22s %14s %14.3f ms\n", line.step.c_str(), "", double(line.ns) / 1e6);
+  }
+  std::printf("    %-22s %14s %14.3f ms%s\n", "sum", "", double(sum) / 1e6, sum == t.simulated_ns ? "" : " (not the total)");
   return pass;
 }
 

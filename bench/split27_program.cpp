@@ -44,7 +44,7 @@ bench_time::SimulatedTime program_and_verify() {
   int verified = 0;
   for (int n = 1; n <= 4; ++n) verified |= engine.verifyop(s, m, buffer, n);
   const double prescribed_ms = double(engine.pulse_ns()) / 1e6;
-  bench_time::SimulatedTime o = measure.done(prescribed_ms, double(parts.cells(0)->pulse_ns()) / 1e6, prescribed_ms);
+  bench_time::SimulatedTime o = measure.done(prescribed_ms, double(parts.cells(0)->pulse_ns()) / 1e6);
   o.ok = programmed == 0 && verified == 0 && rig.programmer.breaches().empty();
   return o;
 }

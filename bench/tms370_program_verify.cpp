@@ -46,7 +46,7 @@ bench_time::SimulatedTime program_and_verify() {
   const double bytes_count = double(kEnd - kStart + 1);
   const double pulses_ms = bytes_count * 3 * kPulseMs;
   bench_time::SimulatedTime o =
-      measure.done(pulses_ms, double(chip.eprom_cells().pulse_ns()) / 1e6, pulses_ms);
+      measure.done(pulses_ms, double(chip.eprom_cells().pulse_ns()) / 1e6);
   o.ok = programmed == 0 && verified == 0 && rig.programmer.breaches().empty();
   return o;
 }

@@ -35,7 +35,7 @@ bench_time::SimulatedTime program_and_verify() {
   for (const bool failed : module.results().failed) ok = ok && !failed;
   const double measured_ms = double(parts.chip(0)->pulse_ns()) / 1e6;
   const double prescribed_ms = double(t.row->size) * (1 + 3);
-  bench_time::SimulatedTime o = measure.done(prescribed_ms, measured_ms, prescribed_ms);
+  bench_time::SimulatedTime o = measure.done(prescribed_ms, measured_ms);
   o.ok = ok && rig.programmer.breaches().empty();
   return o;
 }

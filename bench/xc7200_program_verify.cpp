@@ -62,7 +62,7 @@ bench_time::SimulatedTime run_case(const Case& c) {
   const double measured_ms = double(chip->pulse_ns()) / 1e6;
   std::printf("%s: %d words programmed, %d pulses, %.1f ms prescribed, %.1f ms carried out\n", c.name,
               programmed_words, chip->program_pulses(), prescribed_ms, measured_ms);
-  bench_time::SimulatedTime o = measure.done(prescribed_ms, measured_ms, measured_ms);
+  bench_time::SimulatedTime o = measure.done(prescribed_ms, measured_ms);
   o.ok = programmed == kDone && verified == kDone && rig.programmer.breaches().empty();
   return o;
 }

@@ -61,7 +61,7 @@ Outcome auto_run() {
   const int secured = timed(4, driver.rdprotop());
   const auto read_protect = xc9500::class_tables(c).read_protect.size();
   const double measured_ms = double(chip.pulse_ns()) / 1e6;
-  o.time = measure.done(2 * 150.0 + 0.1 * programmed_bytes + 0.1 * double(read_protect), measured_ms, measured_ms);
+  o.time = measure.done(2 * 150.0 + 0.1 * programmed_bytes + 0.1 * double(read_protect), measured_ms);
   o.time.ok = blank == 1 && erased == 0 && programmed == 0 && verified == 0 && secured == 0 &&
               rig.programmer.breaches().empty();
   return o;

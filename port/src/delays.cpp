@@ -101,7 +101,7 @@ bool calibration_skipped_at_start(const EditionBlock& words) {
 int Delays::chkclk() {
   if (profile_.has_flag()) words_.CMPMFG = 1;
   const TickReader read = [this] {
-    clock_.wait_ns(kTickReadNs);
+    clock_.wait_step_ns(kTickReadNs, "chkclk");
     return clock_.bios_ticks();
   };
   const auto reads = count_tick_reads(read, profile_.generation, words_);

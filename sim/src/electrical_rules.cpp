@@ -73,9 +73,13 @@ void RulesChecker::record(Rule rule, const char* pin, int mv, std::uint64_t now_
 void RulesChecker::limit(int index, int mv, std::string why) {
   limit_mv_[std::size_t(index)] = mv;
   limit_why_[std::size_t(index)] = std::move(why);
+  checked_ = false;
 }
 
-void RulesChecker::check(std::uint64_t now_ns, int supply_mv, std::span<const int> pin_mv) {
+void RulesChecker::check_changed(std::uint64_t now_ns, int supply_mv, std::span<const int> pin_mv) {
+  checked_ = true;
+  checked_supply_mv_ = supply_mv;
+  checked_mv_.assign(pin_mv.begin(), pin_mv.end());
   const SupplyRule& s = rules_.supply;
   const bool over = supply_mv > s.abs_max_mv;
   if (over && !supply_over_) record(Rule::SupplyAboveMaximum, s.pin, supply_mv, now_ns, "at most " + volts(s.abs_max_mv));

@@ -29,6 +29,8 @@ SimulatedProgrammer::SimulatedProgrammer(SimConfig config)
       watch_breaches_(config_.stop_at_breach) {
   power_on(latches_, route_, kWritable, config_.model);
   for (int g = 0; g < 5; ++g) route_[latch::kTtl + g] |= kTtlGroup;
+  for (int code = 0; code < 256; ++code)
+    if (Socket::supply_latch(std::uint8_t(code))) route_[code] |= kSupply;
   route_[latch::kSignatureIndex] |= kModelBits;
   if (config_.model != Model::Later) route_[latch::kEarlierButtonIndex] |= kModelBits;
   socket_.latches_loaded();

@@ -29,25 +29,13 @@ std::uint64_t Socket::wired_pins(std::uint8_t ed, std::uint8_t ee) const {
   return pins;
 }
 
-std::uint64_t Socket::vcc_pins() const {
-  return wired_pins(latches_[latch::kVccEnable], latches_[latch::kVccEnable + 1]);
-}
-
-std::uint64_t Socket::vop_pins() const { return group_pins(latch::kVopEnable); }
-
-std::uint64_t Socket::vhh_pins() const {
-  return group_pins(latch::kVhhEnable) |
-         wired_pins(latches_[latch::kVhhEnableC], latches_[latch::kVhhEnableC + 1]);
-}
-
-PinVoltage Socket::voltage(int pin) const {
-  const std::uint64_t bit = latch::pin_bit(pin);
-  return {vcc_pins() & bit ? vcc_mv() : 0, vop_pins() & bit ? vop_mv() : 0, vhh_pins() & bit ? vhh_mv() : 0};
-}
-
-int Socket::level_mv(int pin) const {
-  const PinVoltage v = voltage(pin);
-  return std::max({v.vcc_mv, v.vop_mv, v.vhh_mv, programmer_high(pin) ? kTtlHighMv : 0});
+void Socket::supplies_moved() {
+  vcc_pins_ = wired_pins(latches_[latch::kVccEnable], latches_[latch::kVccEnable + 1]);
+  vop_pins_ = group_pins(latch::kVopEnable);
+  vhh_pins_ = group_pins(latch::kVhhEnable) | wired_pins(latches_[latch::kVhhEnableC], latches_[latch::kVhhEnableC + 1]);
+  vcc_mv_ = config_.vcc.millivolts(latches_[latch::kVccDac]);
+  vop_mv_ = config_.vop.millivolts(latches_[latch::kVopDac]);
+  vhh_mv_ = config_.vhh.millivolts(latches_[latch::kVhhDac]);
 }
 
 void Socket::drive(std::uint64_t mask, std::uint64_t levels) {

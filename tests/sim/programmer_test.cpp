@@ -170,6 +170,26 @@ TEST(SimulatedProgrammer, VoltagesFollowTheDacCodesAndTheSwitches) {
   EXPECT_EQ(p.socket().vop_mv(), 0);
 }
 
+TEST(SimulatedProgrammer, TheHighestLevelOnPinsFollowsEverySupplyLatchAsItChanges) {
+  SimulatedProgrammer p;
+  const std::uint64_t pin28 = sim::latch::pin_bit(28), pin31 = sim::latch::pin_bit(31);
+  write_latch(p, kBase, 0xE0, 0x00);  // pins 1-8 low
+  EXPECT_EQ(p.socket().max_mv(sim::latch::pin_bit(1)), 0);
+  EXPECT_EQ(p.socket().max_mv(pin28), sim::kTtlHighMv) << "a TTL high";
+  write_latch(p, kBase, 0xEB, 0x08);       // Vop on pin 28, its DAC still at 0
+  EXPECT_EQ(p.socket().level_mv(28), sim::kTtlHighMv);
+  write_latch(p, kBase, 0xE5, 100 + 6);    // Vop 10.0 V while switched on
+  EXPECT_EQ(p.socket().level_mv(28), 10000);
+  write_latch(p, kBase, 0xF6, 0x01);       // VHH on the position of EE bit 0: pin 27
+  write_latch(p, kBase, 0xE6, 213 + 10);   // VHH 12.5 V
+  EXPECT_EQ(p.socket().voltage(27), (sim::PinVoltage{0, 0, 12500}));
+  EXPECT_EQ(p.socket().max_mv(pin28 | sim::latch::pin_bit(27)), 12500);
+  write_latch(p, kBase, 0xF6, 0x00);
+  EXPECT_EQ(p.socket().max_mv(pin28 | sim::latch::pin_bit(27)), 10000) << "VHH switched off again";
+  write_latch(p, kBase, 0xE5, 0);
+  EXPECT_EQ(p.socket().max_mv(pin28 | pin31), sim::kTtlHighMv);
+}
+
 TEST(SimulatedProgrammer, DacScalesAreData) {
   SimConfig config;
   config.vcc = {6, 40};  // a program that writes VCC codes with offset 6

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <string_view>
 
 namespace platform {
 
@@ -23,6 +24,9 @@ class Clock {
   // Returns at or after the given time, never before.
   virtual void wait_until_ns(std::uint64_t deadline_ns) = 0;
   void wait_ns(std::uint64_t ns) { wait_until_ns(now_ns() + ns); }
+  // wait_ns for a wait the program names (a delay routine, a pulse floor); a clock that
+  // accounts for its time keeps each step's share. `step` has static storage.
+  virtual void wait_step_ns(std::uint64_t ns, std::string_view step) { wait_ns(ns); }
   // BIOS timer tick count (INT 1Ah): 1193182 / 65536 ticks a second since start.
   virtual std::uint32_t bios_ticks() const {
     return std::uint32_t((now_ns() / 1000) * 1193182ull / 65536ull / 1000000ull);

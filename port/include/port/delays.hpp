@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string_view>
 
 #include "platform/port_bus.hpp"
 #include "port/delay_profile.hpp"
@@ -32,6 +33,14 @@ constexpr std::uint32_t nominal_ns(DelayId id) {
       10 * us, 20 * us, 30 * us, 40 * us, 50 * us, 100 * us, 200 * us, 300 * us, 400 * us, 500 * us,
       1 * ms,  2 * ms,  3 * ms,  4 * ms,  5 * ms,  10 * ms,  20 * ms,  30 * ms,  40 * ms,  50 * ms};
   return table[factor_index(id)];
+}
+
+// The routine's name, as a breakdown of the time shows it.
+constexpr std::string_view delay_name(DelayId id) {
+  constexpr std::string_view names[kFactorCount] = {
+      "dly10u", "dly20u", "dly30u", "dly40u", "dly50u", "dly01m", "dly02m", "dly03m", "dly04m", "dly05m",
+      "dly1m",  "dly2m",  "dly3m",  "dly4m",  "dly5m",  "dly10m", "dly20m", "dly30m", "dly40m", "dly50m"};
+  return names[factor_index(id)];
 }
 
 // delay_array: 1 = dly10u ... 20 = dly50m; 0 (none) and indices above 20 give nothing.
@@ -101,7 +110,7 @@ class Delays {
   platform::Clock& clock() { return clock_; }
 
  private:
-  void wait(DelayId id) { clock_.wait_ns(nominal_ns(id)); }
+  void wait(DelayId id) { clock_.wait_step_ns(nominal_ns(id), delay_name(id)); }
 
   platform::Clock& clock_;
   TickWords& words_;

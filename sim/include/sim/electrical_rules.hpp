@@ -97,7 +97,10 @@ class RulesChecker {
   explicit RulesChecker(PartRules rules);
 
   // The supply and the level on each pin of the rules, in their order, at now_ns.
-  void check(std::uint64_t now_ns, int supply_mv, std::span<const int> pin_mv);
+  void check(std::uint64_t now_ns, int supply_mv, std::span<const int> pin_mv) {
+    if (checked_ && supply_mv == checked_supply_mv_ && same_levels(pin_mv)) return;
+    check_changed(now_ns, supply_mv, pin_mv);
+  }
   // A lower ceiling for pin `index` while the part is in a state (`why` names it);
   // max_mv lifts it again.
   void limit(int index, int mv, std::string why);
@@ -112,6 +115,13 @@ class RulesChecker {
 
  private:
   void record(Rule rule, const char* pin, int mv, std::uint64_t now_ns, std::string detail);
+  bool same_levels(std::span<const int> pin_mv) const {  // as at the last check
+    if (pin_mv.size() != checked_mv_.size()) return false;
+    for (std::size_t i = 0; i < pin_mv.size(); ++i)
+      if (pin_mv[i] != checked_mv_[i]) return false;
+    return true;
+  }
+  void check_changed(std::uint64_t now_ns, int supply_mv, std::span<const int> pin_mv);
 
   PartRules rules_;
   std::vector<Breach> breaches_;
@@ -122,6 +132,11 @@ class RulesChecker {
   std::uint64_t window_since_ns_ = 0;
   std::uint64_t programming_ended_ns_ = 0;
   bool programmed_ = false;  // some programming level has been on since the supply came up
+  // The levels of the last check: the same levels again, with the limits as they were,
+  // change nothing (every rule acts on an edge), so a part may check on every write.
+  bool checked_ = false;
+  int checked_supply_mv_ = 0;
+  std::vector<int> checked_mv_;
 };
 
 // The breaches of every part in the socket, in the order they happened.

@@ -61,6 +61,7 @@ class SimulatedProgrammer final : public platform::PortBus {
   void out_direct(std::uint16_t port, std::uint8_t value) override;
   bool programmer_present(std::uint16_t base) override { return config_.present && base == config_.base; }
   VirtualClock& clock() override { return clock_; }
+  const VirtualClock& clock() const { return clock_; }
 
   // The socket: an empty socket drives nothing, so its pins read as the latches.
   void plug(std::unique_ptr<ChipModel> chip);
@@ -96,8 +97,9 @@ class SimulatedProgrammer final : public platform::PortBus {
 
  private:
   // What a transfer at each index reaches: a write the latch and then the part; a read
-  // a TTL group's pins (with the model's own bits at two indices) or another index.
-  enum Route : std::uint8_t { kWritable = 1, kChipActs = 2, kTtlGroup = 4, kModelBits = 8 };
+  // a TTL group's pins (with the model's own bits at two indices) or another index. A supply
+  // latch (DAC or switch) has the socket work out its levels again.
+  enum Route : std::uint8_t { kWritable = 1, kChipActs = 2, kTtlGroup = 4, kModelBits = 8, kSupply = 16 };
 
   void write_latch(std::uint8_t code, std::uint8_t value) {
     if (load_latch(code, value)) chip_acts<true>(chip_.get(), code);
@@ -108,6 +110,7 @@ class SimulatedProgrammer final : public platform::PortBus {
     if (!(route & kWritable) || was == value) return false;
     latches_[code] = value;
     if (route & kTtlGroup) socket_.ttl_moved(code, was ^ value);
+    else if (route & kSupply) socket_.supplies_moved();
     return route & kChipActs;
   }
   // `may_watch` false: the caller knows the simulator is not told to stop at a breach.

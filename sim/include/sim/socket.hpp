@@ -38,7 +38,18 @@ class Socket {
   // are kept as a word, as every part reads them on every write.
   void ttl_moved(std::uint8_t code, std::uint8_t moved) { ttl_ ^= std::uint64_t(moved) << 8 * (code - latch::kTtl); }
   // The latches were set all at once (power-on).
-  void latches_loaded() { ttl_ = group_pins(latch::kTtl); }
+  void latches_loaded() {
+    ttl_ = group_pins(latch::kTtl);
+    supplies_moved();
+  }
+  // A DAC or supply switch latch changed: the supplies on the pins are worked out once
+  // here, not on every read of them.
+  void supplies_moved();
+  // Whether latch `code` is a DAC or a supply switch.
+  static constexpr bool supply_latch(std::uint8_t code) {
+    return (code >= latch::kVopDac && code <= latch::kVccEnable + 1) ||
+           (code >= latch::kVhhEnable && code <= latch::kVhhEnableC + 1);
+  }
   // The level on the pin: the programmer's latch AND what the part drives, except where
   // the part overdrives the latch.
   bool level(int pin) const { return levels() & latch::pin_bit(pin); }
@@ -51,16 +62,27 @@ class Socket {
     return std::uint8_t(((held & ~forced) | (byte_of(forced_levels_, group) & forced)) & byte_of(pull_, group));
   }
 
-  PinVoltage voltage(int pin) const;
+  PinVoltage voltage(int pin) const {
+    const std::uint64_t bit = latch::pin_bit(pin);
+    return {vcc_pins_ & bit ? vcc_mv_ : 0, vop_pins_ & bit ? vop_mv_ : 0, vhh_pins_ & bit ? vhh_mv_ : 0};
+  }
   // The highest level on the pin: a supply switched onto it, or the TTL high level.
-  int level_mv(int pin) const;
-  std::uint64_t vcc_pins() const;  // pins with VCC switched on
-  std::uint64_t vop_pins() const;
-  std::uint64_t vhh_pins() const;
+  int level_mv(int pin) const { return max_mv(latch::pin_bit(pin)); }
+  // The highest level on any of the pins (bit n-1 = pin n).
+  int max_mv(std::uint64_t pins) const {
+    int mv = pins & ttl_ ? kTtlHighMv : 0;
+    if (pins & vcc_pins_) mv = vcc_mv_ > mv ? vcc_mv_ : mv;
+    if (pins & vop_pins_) mv = vop_mv_ > mv ? vop_mv_ : mv;
+    if (pins & vhh_pins_) mv = vhh_mv_ > mv ? vhh_mv_ : mv;
+    return mv;
+  }
+  std::uint64_t vcc_pins() const { return vcc_pins_; }  // pins with VCC switched on
+  std::uint64_t vop_pins() const { return vop_pins_; }
+  std::uint64_t vhh_pins() const { return vhh_pins_; }
   // The DAC levels, switched onto a pin or not.
-  int vcc_mv() const { return config_.vcc.millivolts(latches_[latch::kVccDac]); }
-  int vop_mv() const { return config_.vop.millivolts(latches_[latch::kVopDac]); }
-  int vhh_mv() const { return config_.vhh.millivolts(latches_[latch::kVhhDac]); }
+  int vcc_mv() const { return vcc_mv_; }
+  int vop_mv() const { return vop_mv_; }
+  int vhh_mv() const { return vhh_mv_; }
 
   std::uint8_t latch(std::uint8_t code) const { return latches_[code]; }
   // Where the parts record the electrical rules they were given outside.
@@ -113,6 +135,8 @@ class Socket {
   std::uint64_t forced_ = 0;
   std::uint64_t forced_levels_ = 0;
   std::uint64_t ttl_ = 0;  // the TTL latches, bit n-1 = pin n
+  std::uint64_t vcc_pins_ = 0, vop_pins_ = 0, vhh_pins_ = 0;
+  int vcc_mv_ = 0, vop_mv_ = 0, vhh_mv_ = 0;
 };
 
 }  // namespace sim

@@ -66,11 +66,10 @@ void Eprom16Gang::pulse_starts(const SocketLevels& l, std::uint64_t now, int s, 
                    "at most " + std::to_string(type_.most_pulses) + " pulses", which});
 }
 
-std::optional<std::uint16_t> Eprom16Gang::update(const SocketLevels& l, std::uint64_t now, int s, Fitted& part,
-                                                 Socket& socket) {
-  const int vcc_mv = l.vcc_on(kVcc);
-  const int vpp_mv = l.max_mv(latch::pin_bit(kVpp));
-  part.check(now, vcc_mv, vpp_mv, l.max_mv(kLogicPins));
+std::optional<std::uint16_t> Eprom16Gang::update(const SocketLevels& l, const Supplies& v, std::uint64_t now, int s,
+                                                 Fitted& part, Socket& socket) {
+  const int vcc_mv = v.vcc_mv, vpp_mv = v.vpp_mv;
+  part.check(now, vcc_mv, vpp_mv, v.logic_mv);
   const bool powered = vcc_mv >= kEpromVccMinMv && vcc_mv <= kEpromVccMaxMv;
   const bool ce_low = !l.high(kLineA + s), oe_low = !l.high(kLineB + s);
   const bool programming = powered && ce_low && !oe_low && vpp_mv >= kEpromProgrammingMv &&
@@ -89,11 +88,12 @@ void Eprom16Gang::latch_changed(Socket& socket, std::uint8_t code) {
   if (latch_high_ && !latch_high) address_ = std::uint32_t(l.ttl & 0x7FFFF);
   latch_high_ = latch_high;
   const std::uint64_t now = socket.now_ns();
+  const Supplies v{l.vcc_on(kVcc), l.max_mv(latch::pin_bit(kVpp)), l.max_mv(kLogicPins)};
   std::optional<std::uint16_t> out;
   for (int s = 0; s < kEpromSockets; ++s) {
     auto& part = parts_[std::size_t(s)];
     if (!part) continue;
-    if (const auto d = update(l, now, s, *part, socket)) out = std::uint16_t(out.value_or(0xFFFF) & *d);
+    if (const auto d = update(l, v, now, s, *part, socket)) out = std::uint16_t(out.value_or(0xFFFF) & *d);
     part->forward_breaches(socket, s);
   }
   if (out)

@@ -72,12 +72,18 @@ Eprom27Gang::Eprom27Gang(Eprom27Pins pins, const EpromParts& parts) : pins_(pins
   if (pins_.pgm) logic_mask_ |= latch::pin_bit(pins_.pgm);
   if (pins_.page_strobe) logic_mask_ |= latch::pin_bit(pins_.page_strobe);
   logic_mask_ &= ~(vpp_mask_ | latch::pin_bit(pins_.vcc));
+  address_field_ = eprom27_address_field(pins_);
+  data_field_ = PinField(kDataPins.data(), kDataPins.size());
   for (int s = 0; s < kEpromSockets; ++s)
     if (parts[std::size_t(s)]) parts_[std::size_t(s)].emplace(*parts[std::size_t(s)]);
 }
 
+PinField eprom27_address_field(const Eprom27Pins& pins) {
+  return PinField(kAddressPins.data(), std::size_t(std::min(pins.address_bits, int(kAddressPins.size()))));
+}
+
 Eprom27Inputs eprom27_inputs(const Eprom27Pins& pins, const SocketLevels& l, std::uint64_t vpp_mask,
-                             std::uint64_t logic_mask) {
+                             std::uint64_t logic_mask, const PinField& address) {
   Eprom27Inputs c;
   c.vcc_mv = l.vcc_on(pins.vcc);
   c.vpp_mv = l.max_mv(vpp_mask);
@@ -87,8 +93,7 @@ Eprom27Inputs eprom27_inputs(const Eprom27Pins& pins, const SocketLevels& l, std
   c.oe_high = pins.oe_is_vpp ? c.at_vpp : l.high(kOe);
   c.pgm_high = pins.pgm && l.high(pins.pgm);
   c.strobe_high = pins.page_strobe && l.high(pins.page_strobe);
-  for (int b = 0; b < pins.address_bits; ++b)
-    if (l.high(kAddressPins[std::size_t(b)])) c.address |= 1u << b;
+  c.address = address(l.ttl);
   return c;
 }
 
@@ -117,9 +122,8 @@ void Eprom27Gang::latch_changed(Socket& socket, std::uint8_t code) {
   const SocketLevels& l = *levels_;
   const std::uint64_t now = socket.now_ns();
   // What the four parts share: the common pins, taken once.
-  Eprom27Inputs c = eprom27_inputs(pins_, l, vpp_mask_, logic_mask_);
-  for (std::size_t b = 0; b < kDataPins.size(); ++b)
-    if (l.high(kDataPins[b])) c.data |= std::uint16_t(1u << b);
+  Eprom27Inputs c = eprom27_inputs(pins_, l, vpp_mask_, logic_mask_, address_field_);
+  c.data = std::uint16_t(data_field_(l.ttl));
   std::optional<std::uint16_t> out;
   for (int s = 0; s < kEpromSockets; ++s) {
     auto& part = parts_[std::size_t(s)];

@@ -49,65 +49,74 @@ std::optional<Eprom32Wiring> eprom32_wiring(int pintype, int ptype) {
 Eprom32Gang::Eprom32Gang(Eprom32Wiring wiring, const EpromParts& parts) : wiring_(std::move(wiring)) {
   vpp_mask_ = latch::pin_bit(wiring_.vpp);
   data_mask_ = pin_mask(wiring_.data.data(), wiring_.data.size());
+  vcc_mask_ = pin_mask(wiring_.vcc.data(), wiring_.vcc.size());
   logic_mask_ = pin_mask(wiring_.address.data(), wiring_.address.size()) | data_mask_ |
                 pin_mask(wiring_.ce.data(), wiring_.ce.size()) | latch::pin_bit(wiring_.oe);
   if (wiring_.pgm) logic_mask_ |= latch::pin_bit(wiring_.pgm);
   logic_mask_ &= ~vpp_mask_;
+  address_field_ = PinField(wiring_.address.data(), wiring_.address.size());
+  data_field_ = PinField(wiring_.data.data(), wiring_.data.size());
   for (int s = 0; s < kEpromSockets; ++s)
     if (parts[std::size_t(s)]) parts_[std::size_t(s)].emplace(*parts[std::size_t(s)]);
 }
 
-std::uint32_t Eprom32Gang::address(const SocketLevels& l, const Fitted& part) const {
-  const std::uint64_t ttl = l.ttl;
-  std::uint32_t a = 0;
-  for (std::size_t b = 0; b < wiring_.address.size(); ++b)
-    if (const int pin = wiring_.address[b]; pin > 0 && (ttl >> (pin - 1) & 1)) a |= 1u << b;
+Eprom32Gang::Common Eprom32Gang::common(const SocketLevels& l) const {
+  Common c;
+  c.vcc_mv = l.vcc & vcc_mask_ ? l.vcc_mv : 0;
+  c.vpp_mv = l.max_mv(vpp_mask_);
+  c.logic_mv = l.max_mv(logic_mask_);
+  c.powered = c.vcc_mv >= kEpromVccMinMv && c.vcc_mv <= kEpromVccMaxMv;
+  c.at_vpp = c.vpp_mv >= kEpromProgrammingMv;
+  c.oe_high = wiring_.oe == wiring_.vpp ? c.at_vpp : l.high(wiring_.oe);
+  c.strobe_low = !wiring_.pgm || !l.high(wiring_.pgm);
+  c.address = address_field_(l.ttl);
+  c.data = std::uint16_t(data_field_(l.ttl));
+  return c;
+}
+
+std::uint32_t Eprom32Gang::address(const Common& c, const Fitted& part) const {
+  std::uint32_t a = c.address;
   if (wiring_.page_strobe) a |= part.page << 14;
   return a & (part.cells.part().cells - 1);
 }
 
-std::uint16_t Eprom32Gang::data(const SocketLevels& l) const {
-  std::uint16_t d = 0;
-  for (std::size_t b = 0; b < wiring_.data.size(); ++b)
-    if (l.high(wiring_.data[b])) d |= std::uint16_t(1u << b);
-  return d;
-}
+std::optional<std::uint16_t> Eprom32Gang::update(const SocketLevels& l, const Common& c, std::uint64_t now, int s,
+                                                 Fitted& part) {
+  part.check(now, c.vcc_mv, c.vpp_mv, c.logic_mv);
 
-std::optional<std::uint16_t> Eprom32Gang::update(const SocketLevels& l, std::uint64_t now, int s, Fitted& part) {
-  int vcc_mv = 0;
-  for (int pin : wiring_.vcc) vcc_mv = std::max(vcc_mv, l.vcc_on(pin));
-  const int vpp_mv = l.max_mv(vpp_mask_);
-  part.check(now, vcc_mv, vpp_mv, l.max_mv(logic_mask_));
-
-  const bool powered = vcc_mv >= kEpromVccMinMv && vcc_mv <= kEpromVccMaxMv;
   const bool ce_low = !l.high(wiring_.ce[std::size_t(s)]);
-  const bool at_vpp = vpp_mv >= kEpromProgrammingMv;
-  const bool oe_high = wiring_.oe == wiring_.vpp ? at_vpp : l.high(wiring_.oe);
-  const bool programming = powered && ce_low && at_vpp && oe_high && (!wiring_.pgm || !l.high(wiring_.pgm));
+  const bool programming = c.powered && ce_low && c.at_vpp && c.oe_high && c.strobe_low;
 
   if (wiring_.page_strobe) {
     const bool high = l.high(wiring_.page_strobe);
-    if (high && !part.strobe_high && powered && ce_low && !at_vpp) part.page = data(l) & 0x07;
+    if (high && !part.strobe_high && c.powered && ce_low && !c.at_vpp) part.page = c.data & 0x07;
     part.strobe_high = high;
   }
   const bool starts = programming && !part.pulsing();
-  part.program(now, programming, starts ? address(l, part) : 0, starts ? data(l) : 0, vpp_mv);
-  if (powered && ce_low && !oe_high && !programming) return part.cells.read(address(l, part));
+  part.program(now, programming, starts ? address(c, part) : 0, starts ? c.data : 0, c.vpp_mv);
+  if (c.powered && ce_low && !c.oe_high && !programming) return part.cells.read(address(c, part));
   return std::nullopt;
 }
 
 void Eprom32Gang::latch_changed(Socket& socket, std::uint8_t code) {
   if (!levels_moved(levels_, socket, code)) return;
   const SocketLevels& l = *levels_;
+  const Common c = common(l);
   const std::uint64_t now = socket.now_ns();
-  std::optional<std::uint16_t> out;
+  // Plain values, not an optional built in memory: this runs for every write.
+  std::uint16_t out = 0xFFFF;
+  bool driving = false;
   for (int s = 0; s < kEpromSockets; ++s) {
     auto& part = parts_[std::size_t(s)];
     if (!part) continue;
-    if (const auto d = update(l, now, s, *part)) out = std::uint16_t(out.value_or(0xFFFF) & *d);
+    if (const auto d = update(l, c, now, s, *part)) out &= *d, driving = true;
     part->forward_breaches(socket, s);
   }
-  drive_data(socket, wiring_.data, data_mask_, out);
+  const std::uint32_t state = driving ? out : kReleased;
+  if (driven_ == state) return;
+  driven_ = state;
+  if (driving) drive_data(socket, wiring_.data, data_mask_, out);
+  else socket.release(data_mask_);
 }
 
 std::optional<EpromParts> eprom_parts(std::string_view model, const EpromPart& base, std::string_view description) {

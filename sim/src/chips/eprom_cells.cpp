@@ -30,6 +30,15 @@ std::uint64_t pin_mask(const int* pins, std::size_t count) {
   return m;
 }
 
+PinField::PinField(const int* pins, std::size_t count) {
+  for (std::size_t b = 0; b < count; ++b) {
+    if (pins[b] <= 0) continue;
+    const int group = (pins[b] - 1) / 8, bit = (pins[b] - 1) % 8;
+    for (int v = 0; v < 256; ++v)
+      if (v >> bit & 1) tables_[std::size_t(group)][std::size_t(v)] |= 1u << b;
+  }
+}
+
 bool all_levels_moved(std::optional<SocketLevels>& last, const Socket& socket) {
   const SocketLevels l(socket);
   if (last && *last == l) return false;
@@ -140,7 +149,7 @@ void SocketedEprom::check(std::uint64_t now, int vcc_mv, int vpp_mv, int logic_m
   rules.check(now, vcc_mv, pins);
 }
 
-void SocketedEprom::forward_breaches(Socket& socket, int s) {
+void SocketedEprom::forward_new_breaches(Socket& socket, int s) {
   for (; forwarded_ < rules.breaches().size(); ++forwarded_) {
     Breach b = rules.breaches()[forwarded_];
     b.part = "socket " + std::to_string(s + 1);

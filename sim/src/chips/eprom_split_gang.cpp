@@ -18,6 +18,7 @@ EpromSplitGang::EpromSplitGang(Eprom27Pins pins, const EpromParts& parts) : pins
                 latch::pin_bit(kCe) | latch::pin_bit(kEprom27Oe);
   if (pins_.pgm) logic_mask_ |= latch::pin_bit(pins_.pgm);
   logic_mask_ &= ~(vpp_mask_ | latch::pin_bit(pins_.vcc));
+  address_field_ = eprom27_address_field(pins_);
   for (int s = 0; s < kEpromSockets; ++s)
     if (parts[std::size_t(s)]) parts_[std::size_t(s)].emplace(*parts[std::size_t(s)]);
 }
@@ -36,7 +37,7 @@ void EpromSplitGang::latch_changed(Socket& socket, std::uint8_t code) {
     else if (l.high(kLatchEnables[std::size_t(s)])) latch_[std::size_t(s)] = bus;
   }
 
-  Eprom27Inputs c = eprom27_inputs(pins_, l, vpp_mask_, logic_mask_);
+  Eprom27Inputs c = eprom27_inputs(pins_, l, vpp_mask_, logic_mask_, address_field_);
   c.ce_high = l.high(kCe);
   std::array<std::uint8_t, kEpromSockets> data_pins{0xFF, 0xFF, 0xFF, 0xFF};  // pulled up when nothing drives
   for (int s = 0; s < kEpromSockets; ++s) {

@@ -157,12 +157,16 @@ EpromPart table_cells(const Mcs51Part& p, std::uint32_t cells) {
   return t;
 }
 
-std::uint64_t logic_pins(int enable_pin) {
-  std::uint64_t m = pin_mask(kAddressPins.data(), kAddressPins.size()) |
-                    pin_mask(kDataPins.data(), kDataPins.size()) | pin_mask(kModePins.data(), kModePins.size()) |
-                    latch::pin_bit(kA14Pin) | latch::pin_bit(enable_pin);
+template <std::size_t N>
+constexpr std::uint64_t mask_of(const std::array<int, N>& pins) {
+  std::uint64_t m = 0;
+  for (int p : pins) m |= latch::pin_bit(p);
   return m;
 }
+constexpr std::uint64_t kDataMask = mask_of(kDataPins);
+constexpr std::uint64_t kSharedLogicPins = mask_of(kAddressPins) | kDataMask | mask_of(kModePins) | latch::pin_bit(kA14Pin);
+
+std::uint64_t logic_pins(int enable_pin) { return kSharedLogicPins | latch::pin_bit(enable_pin); }
 
 }  // namespace
 
@@ -354,7 +358,7 @@ void Mcs51Gang::latch_changed(Socket& socket, std::uint8_t code) {
                            "TEXTOOL " + std::to_string(s + 1)});
     contention_[std::size_t(s)] = against;
   }
-  drive_data(socket, kDataPins, pin_mask(kDataPins.data(), kDataPins.size()), out);
+  drive_data(socket, kDataPins, kDataMask, out);
 }
 
 std::optional<Mcs51Part> mcs51_part(std::string_view name) {

@@ -8,24 +8,25 @@ namespace sim::chips {
 
 namespace {
 
-std::uint32_t field(const Socket& socket, const std::vector<int>& pins) {
+std::uint32_t field(std::uint64_t levels, const std::vector<int>& pins) {
   std::uint32_t value = 0;
   for (std::size_t i = 0; i < pins.size(); ++i)
-    if (pins[i] != 0 && socket.level(pins[i])) value |= 1u << i;
+    if (pins[i] > 0) value |= std::uint32_t(levels >> (pins[i] - 1) & 1) << i;
   return value;
-}
-
-std::uint64_t pin_mask(const std::vector<int>& pins) {
-  std::uint64_t mask = 0;
-  for (int p : pins)
-    if (p != 0) mask |= latch::pin_bit(p);
-  return mask;
 }
 
 }  // namespace
 
+std::uint64_t pin_mask(const std::vector<int>& pins) {
+  std::uint64_t mask = 0;
+  for (int p : pins)
+    if (p > 0) mask |= latch::pin_bit(p);
+  return mask;
+}
+
 BusState decode(const Socket& socket, const WordBusPins& pins) {
-  return {field(socket, pins.address), field(socket, pins.data), field(socket, pins.command)};
+  const std::uint64_t levels = socket.levels();
+  return {field(levels, pins.address), field(levels, pins.data), field(levels, pins.command)};
 }
 
 void drive_data(Socket& socket, const WordBusPins& pins, std::uint32_t word) {
@@ -38,9 +39,7 @@ void drive_data(Socket& socket, const WordBusPins& pins, std::uint32_t word) {
 void release_data(Socket& socket, const WordBusPins& pins) { socket.release(pin_mask(pins.data)); }
 
 int highest_mv(const Socket& socket, const std::vector<int>& pins) {
-  int mv = 0;
-  for (int p : pins) mv = std::max(mv, socket.level_mv(p));
-  return mv;
+  return socket.max_mv(pin_mask(pins));
 }
 
 CellStore::CellStore(CellGeometry geometry) : geometry_(geometry), programmed_(geometry.words, 0) {}

@@ -99,6 +99,11 @@ Xc7200Chip::Xc7200Chip(Xc7200Part part)
   if (facts_.width == 12)
     for (int p = 25; p <= 28; ++p) bus_.data.push_back(p);
   bus_.command = {17, 18, 19, 0, 21};
+  std::vector<int> logic = bus_.address;
+  logic.insert(logic.end(), bus_.data.begin(), bus_.data.end());
+  for (int p = 17; p <= 24; ++p) logic.push_back(p);
+  if (bus_of(part_.kind) == Bus::Xc7236) logic.insert(logic.end(), {25, 26});
+  logic_pins_ = pin_mask(logic);
   const std::uint32_t all = (1u << facts_.width) - 1;
   for (const auto& [a, v] : facts_.id) cells_.fix(a, {all, v});
   if (part_.id) cells_.fix(facts_.variant_id, {all, *part_.id});
@@ -145,12 +150,8 @@ void Xc7200Chip::latch_changed(Socket& socket, std::uint8_t) {
   const std::uint64_t now = socket.now_ns();
   const Bus bus = bus_of(part_.kind);
   const int supply = std::max(socket.voltage(kSupplyPin).vcc_mv, socket.voltage(kSupplyPin).vhh_mv);
-  std::vector<int> logic = bus_.address;
-  logic.insert(logic.end(), bus_.data.begin(), bus_.data.end());
-  for (int p = 17; p <= 24; ++p) logic.push_back(p);
-  if (bus == Bus::Xc7236) logic.insert(logic.end(), {25, 26});
   const int vop = socket.level_mv(facts_.vop_pin);
-  const int levels[] = {vop, highest_mv(socket, logic)};
+  const int levels[] = {vop, socket.max_mv(logic_pins_)};
   rules_.check(now, supply, levels);
   for (; forwarded_ < rules_.breaches().size(); ++forwarded_) {
     Breach b = rules_.breaches()[forwarded_];

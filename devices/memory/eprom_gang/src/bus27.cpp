@@ -24,7 +24,7 @@ constexpr std::array<int, kGang27Classes> kAddressBits = {11, 12, 13, 14, 15, 16
 
 }  // namespace
 
-void Bus27::settle(int n) { delays_.clock().wait_ns(std::uint64_t(n) * 1000); }
+void Bus27::settle(int n) { delays_.clock().wait_step_ns(std::uint64_t(n) * 1000, "settle"); }
 
 void Bus27::ADRSET(std::uint32_t address) {
   const int bits = kAddressBits[std::size_t(type_.sizeclass)];

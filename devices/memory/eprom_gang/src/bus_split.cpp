@@ -41,7 +41,7 @@ AddressMap address_map(int sizeclass) {
 
 }  // namespace
 
-void BusSplit::settle(int n) { delays_.clock().wait_ns(std::uint64_t(n) * 1000); }
+void BusSplit::settle(int n) { delays_.clock().wait_step_ns(std::uint64_t(n) * 1000, "settle"); }
 
 void BusSplit::ADRSET(std::uint32_t address) {
   const int c = type_.sizeclass;

@@ -47,7 +47,7 @@ std::optional<Eprom32Engine::Rig> Eprom32Engine::rig(const Eprom32Setting& s) {
 // The 10 us step returns at once in this delay set; a program pulse still lasts 10 us.
 void Eprom32Engine::pulse_delay(port::DelayId id) {
   if (id == port::DelayId::dly10u && port_.delays.profile().dly10u_immediate)
-    port_.delays.clock().wait_ns(port::nominal_ns(id));
+    port_.delays.clock().wait_step_ns(port::nominal_ns(id), port::delay_name(id));
   else
     port_.delays.run(id);
 }

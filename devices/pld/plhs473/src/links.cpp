@@ -74,7 +74,7 @@ void Plhs473Links::pulse(bool longer) {
   io.write_latch(kE0);
   io.change_shadow(kE8, 0xAF, 0);
   io.ID__WR(kE8);
-  port_.delays.clock().wait_ns(kPulseFloorNs + (longer ? kLongerCounts * kCountNs : 0));
+  port_.delays.clock().wait_step_ns(kPulseFloorNs + (longer ? kLongerCounts * kCountNs : 0), "pulse floor");
   io.DATA__WR(*io.shadow(kE8));
   io.write_latch(kE3);
   io.change_shadow(kE0, 0xFF, 0x01);

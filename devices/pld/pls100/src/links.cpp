@@ -167,7 +167,7 @@ void Pls100Links::and_pulse() {
   io.change_shadow(kE8, 0xFF, 0x10);
   select_e8_times(4);
   io.DATA__WR(*io.shadow(kE8));
-  port_.delays.clock().wait_ns(kPulseFloorNs);
+  port_.delays.clock().wait_step_ns(kPulseFloorNs, "pulse floor");
   io.change_shadow(kE8, 0xEF, 0);
   select_e8_times(4);
   io.DATA__WR(*io.shadow(kE8));
@@ -196,7 +196,7 @@ void Pls100Links::polarity_pulse(int output) {
   io.set_shadow(kEA, bit);
   io.write_latch(kE2);
   io.write_latch(kEA);
-  port_.delays.clock().wait_ns(kPulseFloorNs);
+  port_.delays.clock().wait_step_ns(kPulseFloorNs, "pulse floor");
   io.set_shadow(kEA, 0);
   for (int i = 0; i < 4; ++i) io.ID__WR(kEA);
   io.DATA__WR(0);

@@ -285,7 +285,7 @@ void FplsLinks::pulse() {
   io.write_latch(kE1);
   io.write_latch(kE9);
   strobe(true);
-  port_.delays.clock().wait_ns(kStrobeFloorNs);
+  port_.delays.clock().wait_step_ns(kStrobeFloorNs, "strobe floor");
   strobe(false);
   io.change_shadow(kE1, 0xFE, 0);
   io.change_shadow(kE9, 0xFE, 0);
@@ -317,7 +317,7 @@ void FplsLinks::blow_initoe() {
   io.change_shadow(kE1, 0xFF, 0x04);
   io.write_latch(kE1);
   io.write_latch(kE9);
-  port_.delays.clock().wait_ns(kStrobeFloorNs);
+  port_.delays.clock().wait_step_ns(kStrobeFloorNs, "strobe floor");
   if (type_.part == Part::Tib82s105) port_.delays.dly10u();
   io.change_shadow(kE1, 0xFB, 0);
   io.change_shadow(kE9, 0xFB, 0);

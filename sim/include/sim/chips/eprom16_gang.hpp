@@ -50,7 +50,12 @@ class Eprom16Gang final : public ChipModel {
     std::uint32_t last_address = 0xFFFFFFFF;  // the location the pulses in a row went to
     int in_a_row = 0;
   };
-  std::optional<std::uint16_t> update(const SocketLevels& l, std::uint64_t now, int s, Fitted& part, Socket& socket);
+  // The supply, Vpp and logic levels the four sockets share, taken once a change.
+  struct Supplies {
+    int vcc_mv, vpp_mv, logic_mv;
+  };
+  std::optional<std::uint16_t> update(const SocketLevels& l, const Supplies& v, std::uint64_t now, int s, Fitted& part,
+                                      Socket& socket);
   // A pulse starts: the supply in its programming window and the pulses on this word
   // within the algorithm's count.
   void pulse_starts(const SocketLevels& l, std::uint64_t now, int s, Fitted& part, std::uint32_t address, Socket& socket);

@@ -102,6 +102,7 @@ class Eprom27Gang final : public ChipModel {
  private:
   Eprom27Pins pins_;
   std::uint64_t vpp_mask_ = 0, logic_mask_ = 0, data_mask_ = 0;
+  PinField address_field_, data_field_;
   std::optional<SocketLevels> levels_;
   std::array<std::optional<Eprom27Part>, kEpromSockets> parts_;
 };
@@ -115,7 +116,10 @@ std::unique_ptr<Eprom27Gang> make_eprom27_gang(const Eprom27Type& type, std::str
 
 // The common levels of a 27xx part's pins, as the adaptor wires them: A0 up on the
 // address pins, the supply, Vpp, output-enable, program and page-strobe pins.
-Eprom27Inputs eprom27_inputs(const Eprom27Pins& pins, const SocketLevels& l, std::uint64_t vpp_mask, std::uint64_t logic_mask);
+Eprom27Inputs eprom27_inputs(const Eprom27Pins& pins, const SocketLevels& l, std::uint64_t vpp_mask, std::uint64_t logic_mask,
+                             const PinField& address);
+// The address field of the pins (A0 up on the adaptor's address pins).
+PinField eprom27_address_field(const Eprom27Pins& pins);
 inline constexpr std::array<int, 16> kEprom27AddressPins = {16, 15, 14, 13, 12, 11, 10, 9, 31, 30, 27, 29, 8, 32, 33, 7};
 inline constexpr int kEprom27Oe = 28;
 // A kind's parts by the description's name, the model name and the parts.

@@ -55,7 +55,10 @@ class Eprom32Gang final : public ChipModel {
  public:
   Eprom32Gang(Eprom32Wiring wiring, const EpromParts& parts);
 
-  void plugged(Socket& socket) override { latch_changed(socket, 0); }
+  void plugged(Socket& socket) override {
+    driven_ = kUnknown;
+    latch_changed(socket, 0);
+  }
   void latch_changed(Socket& socket, std::uint8_t code) override;
 
   // The part in socket s + 1; nullptr for an empty socket.
@@ -67,14 +70,25 @@ class Eprom32Gang final : public ChipModel {
     std::uint32_t page = 0;  // page mode: A14 to A16 as last latched
     bool strobe_high = true;
   };
-  std::uint32_t address(const SocketLevels& l, const Fitted& part) const;
-  std::uint16_t data(const SocketLevels& l) const;
+  // The levels the four sockets share, worked out once a change.
+  struct Common {
+    int vcc_mv, vpp_mv, logic_mv;
+    bool powered, at_vpp, oe_high, strobe_low;
+    std::uint32_t address;  // without the page
+    std::uint16_t data;
+  };
+  Common common(const SocketLevels& l) const;
+  std::uint32_t address(const Common& c, const Fitted& part) const;
   // Updates one part; its outputs when it drives them.
-  std::optional<std::uint16_t> update(const SocketLevels& l, std::uint64_t now, int s, Fitted& part);
+  std::optional<std::uint16_t> update(const SocketLevels& l, const Common& c, std::uint64_t now, int s, Fitted& part);
 
   Eprom32Wiring wiring_;
-  std::uint64_t vpp_mask_ = 0, logic_mask_ = 0, data_mask_ = 0;
+  std::uint64_t vpp_mask_ = 0, logic_mask_ = 0, data_mask_ = 0, vcc_mask_ = 0;
+  PinField address_field_, data_field_;
   std::optional<SocketLevels> levels_;  // as the parts last saw them
+  // What the parts last put on the data pins: a word, kReleased, or kUnknown before the first.
+  static constexpr std::uint32_t kReleased = 0x10000, kUnknown = 0xFFFFFFFF;
+  std::uint32_t driven_ = kUnknown;
   std::array<std::optional<Fitted>, kEpromSockets> parts_;
 };
 

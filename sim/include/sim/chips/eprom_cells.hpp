@@ -59,6 +59,22 @@ struct SocketLevels {
   friend bool operator==(const SocketLevels&, const SocketLevels&) = default;
 };
 std::uint64_t pin_mask(const int* pins, std::size_t count);
+
+// A field whose bit b is on socket pin pins[b] (0: no pin, reads 0), read from the TTL
+// levels with a table lookup a latch group rather than a test a pin.
+class PinField {
+ public:
+  PinField() = default;
+  PinField(const int* pins, std::size_t count);
+  std::uint32_t operator()(std::uint64_t ttl) const {
+    std::uint32_t value = 0;
+    for (std::size_t g = 0; g < tables_.size(); ++g) value |= tables_[g][ttl >> (8 * g) & 0xFF];
+    return value;
+  }
+
+ private:
+  std::array<std::array<std::uint32_t, 256>, 5> tables_{};
+};
 // The levels after a change of latch `code`, into `last`; false when no level moved
 // (a TTL latch moves only the TTL levels, compared in place: this runs for every write).
 bool all_levels_moved(std::optional<SocketLevels>& last, const Socket& socket);
@@ -120,7 +136,9 @@ class SocketedEprom {
   // A pulse is under way (its address and data are taken at its start only).
   bool pulsing() const { return pulse_.has_value(); }
   // The rules broken since the last call, into the socket's log as socket s + 1's.
-  void forward_breaches(Socket& socket, int s);
+  void forward_breaches(Socket& socket, int s) {
+    if (forwarded_ < rules.breaches().size()) forward_new_breaches(socket, s);
+  }
   // The supply, Vpp and logic levels to the rules; the rules act on changes only.
   void check(std::uint64_t now, int vcc_mv, int vpp_mv, int logic_mv);
 
@@ -134,6 +152,8 @@ class SocketedEprom {
     std::uint16_t data;
     int min_mv, max_mv;
   };
+  void forward_new_breaches(Socket& socket, int s);
+
   std::optional<Pulse> pulse_;
   std::size_t forwarded_ = 0;
   std::optional<std::array<int, 3>> checked_;  // the levels the rules last saw

@@ -33,6 +33,7 @@ class EpromSplitGang final : public ChipModel {
  private:
   Eprom27Pins pins_;
   std::uint64_t vpp_mask_ = 0, logic_mask_ = 0, bus_mask_ = 0;
+  PinField address_field_;
   std::optional<SocketLevels> levels_;
   std::array<std::optional<Eprom27Part>, kEpromSockets> parts_;
   std::array<std::uint8_t, kEpromSockets> latch_{0xFF, 0xFF, 0xFF, 0xFF};

@@ -33,6 +33,8 @@ BusState decode(const Socket& socket, const WordBusPins& pins);
 // The part drives the data pins with the word, or lets them go.
 void drive_data(Socket& socket, const WordBusPins& pins, std::uint32_t word);
 void release_data(Socket& socket, const WordBusPins& pins);
+// The pins as a pin word (bit n-1 = pin n; 0 is no pin).
+std::uint64_t pin_mask(const std::vector<int>& pins);
 // The highest level on any of the pins.
 int highest_mv(const Socket& socket, const std::vector<int>& pins);
 

@@ -90,6 +90,7 @@ class Xc7200Chip final : public ChipModel {
   Xc7200Part part_;
   const Xc7200Facts& facts_;
   WordBusPins bus_;
+  std::uint64_t logic_pins_ = 0;  // the logic-level pins the rules watch
   CellStore cells_;
   RulesChecker rules_;
   std::uint64_t noise_ = 0x9E3779B97F4A7C15ull;

@@ -93,6 +93,7 @@ class Xc9500Chip final : public ChipModel {
 
   Xc9500Part part_;
   Pins pins_;
+  std::uint64_t logic_pins_ = 0;  // the logic-level pins the rules watch
   CellStore cells_;
   std::vector<Cell> read_protect_cells_, write_protect_cells_;
   RulesChecker rules_;
