@@ -21,12 +21,14 @@ std::string name_at(std::span<const char* const> names, int index) {
 
 class EpromStyleFamily final : public programs::Family {
  public:
-  EpromStyleFamily(std::string deliverable, const McuTables& tables, ModuleMaker make, PartMaker part, OwnScreens own)
+  EpromStyleFamily(std::string deliverable, const McuTables& tables, ModuleMaker make, PartMaker part, OwnScreens own,
+                   std::vector<std::string> models)
       : deliverable_(std::move(deliverable)),
         tables_(tables),
         make_(std::move(make)),
         part_(std::move(part)),
-        own_(std::move(own)) {}
+        own_(std::move(own)),
+        models_(std::move(models)) {}
 
   shell::TypeSetupFactory type_setup() const override {
     return [tables = tables_] { return std::make_unique<McuSetup>(tables); };
@@ -50,6 +52,15 @@ class EpromStyleFamily final : public programs::Family {
       if (setup_) setup_->set_status_drawer(std::move(drawer));
     };
     return make_(inputs);
+  }
+
+  std::vector<std::string> model_words() const override {
+    if (!models_.empty()) return models_;
+    std::vector<std::string> words;
+    for (const auto& maker : tables_.makers)
+      for (const McuRow& row : maker.types)
+        if (row.name) words.push_back(mcu_eprom::model_name(row.name));
+    return words;
   }
 
   // A blank part of the selected type unless DEVPROG_SIM_CHIP names one.
@@ -89,6 +100,7 @@ class EpromStyleFamily final : public programs::Family {
   ModuleMaker make_;
   PartMaker part_;
   OwnScreens own_;
+  std::vector<std::string> models_;
   McuSetup* setup_ = nullptr;  // the run's, made when the family is bound
 };
 
@@ -186,9 +198,10 @@ int McuSetup::adaptor_key(const device::Selection& s) const {
 }
 
 std::unique_ptr<programs::Family> eprom_style_family(std::string deliverable, const McuTables& tables,
-                                                     ModuleMaker make, PartMaker part, OwnScreens own) {
+                                                     ModuleMaker make, PartMaker part, OwnScreens own,
+                                                     std::vector<std::string> models) {
   return std::make_unique<EpromStyleFamily>(std::move(deliverable), tables, std::move(make), std::move(part),
-                                            std::move(own));
+                                            std::move(own), std::move(models));
 }
 
 }  // namespace mcu_eprom_family
