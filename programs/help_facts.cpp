@@ -63,6 +63,9 @@ shell::HelpFacts help_facts(Family& family, std::string_view deliverable) {
           candidates.emplace_back(s, model_word(name));
         }
   }
+  // The family's own words, asked with its first type selected (a part is made for a type).
+  const device::Selection first_type = candidates.size() > 1 ? candidates[1].first : none;
+  for (const std::string& word : family.model_words()) candidates.emplace_back(first_type, word);
   std::optional<Prober> first;
   for (const auto& [selection, model] : candidates) {
     if (model.empty() || std::find(facts.chip_models.begin(), facts.chip_models.end(), model) != facts.chip_models.end())

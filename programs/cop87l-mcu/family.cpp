@@ -104,6 +104,15 @@ class Cop87lFamily final : public Family {
     return module;
   }
 
+  std::vector<std::string> model_words() const override {
+    const device::TypeTables<cop8::Cop87lRow> tables = cop8::cop87l_tables();
+    std::vector<std::string> words;
+    for (int m = 0; m < tables.maker_count(); ++m)
+      for (int t = 0; t < tables.type_count(m); ++t)
+        if (const cop8::Cop87lRow* row = tables.row(m, t)) words.push_back(model_of(*row));
+    return words;
+  }
+
   std::unique_ptr<sim::ChipModel> simulated_part(const device::Selection& s, std::string_view description) override {
     if (!description.empty()) return sim::chips::make_cop87l_chip(description);
     const cop8::Cop87lRow* row = setup_ ? setup_->typed_tables().row(s.mfgno, s.typno) : nullptr;

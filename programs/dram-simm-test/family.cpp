@@ -50,6 +50,8 @@ class DramFamily final : public Family {
     return std::make_unique<dram_simm::DramModule>(*p.port(), p.console(), p.selection());
   }
 
+  std::vector<std::string> model_words() const override { return {sim::chips::kSimmModel}; }
+
   // A module of the selected type in its adaptor, healthy unless DEVPROG_SIM_CHIP says
   // otherwise.
   std::unique_ptr<sim::ChipModel> described_part(const device::Selection& selection,

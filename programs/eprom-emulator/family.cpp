@@ -71,12 +71,14 @@ class EmulatorFamily final : public Family {
     return module;
   }
 
+  std::vector<std::string> model_words() const override { return {sim::chips::kEmulatorModel}; }
+
   std::unique_ptr<sim::ChipModel> simulated_part(const device::Selection& s, std::string_view description) override {
     sw1_.reset();
     if (!description.empty()) return sim::chips::make_emulator(description);
     const char* name = setup_ ? setup_->tables().type_name(s.mfgno, s.typno) : nullptr;
     if (!name) return nullptr;
-    std::unique_ptr<sim::chips::Emulator> part = sim::chips::make_emulator(std::string("emulator+size=") + name);
+    std::unique_ptr<sim::chips::Emulator> part = sim::chips::make_emulator(std::string(sim::chips::kEmulatorModel) + "+size=" + name);
     if (part) sw1_ = part->sw1();
     return part;
   }

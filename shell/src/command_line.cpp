@@ -194,9 +194,8 @@ std::string joined(const std::vector<std::string>& words) {
   return text;
 }
 
-}  // namespace
-
-std::string usage_text(const ProgramProfile& profile, const HelpFacts& facts) {
+// The text with the first `shown` chip models listed, the rest left to the guide.
+std::string usage_listing(const ProgramProfile& profile, const HelpFacts& facts, std::size_t shown) {
   const std::string& name = profile.name;
   std::string text = "Usage: " + name + (takes_bw(profile) ? " [/BW]" : "") + " | --help | --version" +
                      (takes_bw(profile) ? " (/BW: monochrome)" : "") + "\n";
@@ -209,7 +208,9 @@ std::string usage_text(const ProgramProfile& profile, const HelpFacts& facts) {
   if (facts.chip_models.empty())
     environment += " (the models: the guide)";
   else
-    environment += ", models: " + joined(facts.chip_models);
+    environment += ", models: " +
+                   joined({facts.chip_models.begin(), facts.chip_models.begin() + std::ptrdiff_t(shown)}) +
+                   (shown < facts.chip_models.size() ? " (more: the guide)" : "");
   if (!facts.chip_faults.empty()) environment += ", faults: " + joined(facts.chip_faults);
   environment += "; DEVPROG_DRIVE_A.._Z DOS drives";
   if (console::buffer_tools_for(name)) environment += "; DEVPROG_LPT1.._3 printers";
@@ -219,6 +220,17 @@ std::string usage_text(const ProgramProfile& profile, const HelpFacts& facts) {
   wrapped(text, environment + ".", "  ");
   text += "Guide: README.md, the paragraph on " + name + ".\n";
   return text;
+}
+
+}  // namespace
+
+std::string usage_text(const ProgramProfile& profile, const HelpFacts& facts) {
+  constexpr std::size_t kLines = 24;
+  std::string text;
+  for (std::size_t shown = facts.chip_models.size();; --shown) {
+    text = usage_listing(profile, facts, shown);
+    if (shown <= 1 || std::size_t(std::count(text.begin(), text.end(), '\n')) <= kLines) return text;
+  }
 }
 
 std::optional<CommandLineAnswer> answer_command_line(const ProgramProfile& profile,

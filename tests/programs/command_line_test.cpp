@@ -96,14 +96,14 @@ std::vector<std::string> lines_of(const std::string& text) {
   return lines;
 }
 
-// The words of --help after "models: ", up to the "," or ";" that ends them.
+// The words of --help after "models: ", up to the "," ";" or "(" that ends them.
 std::vector<std::string> listed_models(const std::string& help) {
   std::string flat;
   for (const std::string& line : lines_of(help)) flat += (flat.empty() ? "" : " ") + line;
   std::vector<std::string> words;
   const std::size_t at = flat.find(", models: ");
   if (at == std::string::npos) return words;
-  const std::string models = flat.substr(at + 10, flat.find_first_of(",;", at + 10) - at - 10);
+  const std::string models = flat.substr(at + 10, flat.find_first_of(",;(", at + 10) - at - 10);
   for (std::size_t from = 0; from < models.size();) {
     std::size_t blank = std::min(models.find(' ', from), models.size());
     if (blank > from) words.push_back(models.substr(from, blank - from));
@@ -113,7 +113,8 @@ std::vector<std::string> listed_models(const std::string& help) {
 }
 
 // Every program's --help on an 80x25 screen (24 lines and the prompt after them), with
-// exactly the chip models its family makes parts of: none of another family's.
+// the chip models its family makes parts of (at least one; the first ones where all do not
+// fit, the rest left to the guide): none of another family's.
 TEST(CommandLine, HelpFitsTheScreenAndNamesTheProgramsOwnChipModels) {
   for (const shell::ProgramProfile* profile : programs::all_profiles()) {
     SCOPED_TRACE(profile->name);
@@ -122,7 +123,13 @@ TEST(CommandLine, HelpFitsTheScreenAndNamesTheProgramsOwnChipModels) {
     const std::vector<std::string> lines = lines_of(help);
     EXPECT_LE(lines.size(), 24u) << help;
     for (const std::string& line : lines) EXPECT_LE(line.size(), 80u) << line;
-    EXPECT_EQ(listed_models(help), facts.chip_models) << help;
+    // The test family and tmp47p20x-mcu (types of unknown size) never fill the socket.
+    const bool makes_parts = profile->name != "test-prom" && profile->name != "tmp47p20x-mcu";
+    EXPECT_EQ(facts.chip_models.empty(), !makes_parts) << help;
+    const std::vector<std::string> listed = listed_models(help);
+    ASSERT_LE(listed.size(), facts.chip_models.size()) << help;
+    EXPECT_TRUE(std::equal(listed.begin(), listed.end(), facts.chip_models.begin())) << help;
+    EXPECT_EQ(help.find("(more: the guide)") != std::string::npos, listed.size() < facts.chip_models.size()) << help;
   }
 }
 

@@ -5,6 +5,8 @@
 
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "console/fuse_editor.hpp"
 #include "console/jedec_writer.hpp"
@@ -55,6 +57,9 @@ class Family : public shell::DeviceFamily {
   virtual void bind_own_screens(shell::Program& program) {}
   // The program reads DEVPROG_COM1 (its serial transfer), as --help tells.
   virtual bool reads_serial_line() const { return false; }
+  // Chip-model words DEVPROG_SIM_CHIP may name beyond the program's name and its type
+  // names, as --help lists those the family makes parts of.
+  virtual std::vector<std::string> model_words() const { return {}; }
 };
 
 // A family that keeps a handle to its run's type set-up, made when the family is bound.

@@ -33,8 +33,8 @@ std::optional<CommandLineAnswer> answer_command_line(const ProgramProfile& profi
 
 // What --help prints, in at most 24 lines of at most 80 columns: what the program is,
 // every key its main menu takes (with the unlisted ones and the key sequences), the
-// DEVPROG_ variables it reads with its chip models and their faults, its files and its
-// guide.
+// DEVPROG_ variables it reads with its chip models (as many as fit, the rest left to the
+// guide) and their faults, its files and its guide.
 std::string usage_text(const ProgramProfile& profile, const HelpFacts& facts = {});
 
 }  // namespace shell

@@ -82,7 +82,7 @@ std::unique_ptr<Emulator> make_emulator(std::string_view description) {
   if (text.find(':') == std::string::npos && plus != std::string::npos) text.insert(plus, ":blank");
   std::string error;
   const std::optional<ModelDescription> d = parse_model_description(text, error);
-  if (!d || d->model != "emulator") return nullptr;
+  if (!d || d->model != kEmulatorModel) return nullptr;
   EmulatorPart part;
   if (d->per_socket) {
     if (d->sockets.size() != 1 || !d->sockets[0]) return nullptr;

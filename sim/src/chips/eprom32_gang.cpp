@@ -160,7 +160,7 @@ std::unique_ptr<Eprom32Gang> make_eprom32_gang(const Eprom32Type& type, std::str
   EpromPart base;
   base.cells = type.size;
   base.pulse_ns = type.pulse_ns;
-  const std::optional<EpromParts> parts = eprom_parts("eprom32", base, description);
+  const std::optional<EpromParts> parts = eprom_parts(kEprom32Model, base, description);
   if (!parts) return nullptr;
   return std::make_unique<Eprom32Gang>(*wiring, *parts);
 }

@@ -430,10 +430,31 @@ std::unique_ptr<MemoryCard> make_memory_card(const MemoryCardType& type) {
   return std::make_unique<MemoryCard>(type, MemoryCardFaults{});
 }
 
+namespace {
+
+struct NamedKind {
+  const char* name;
+  CardTech tech;
+};
+constexpr NamedKind kKinds[] = {{"sram", CardTech::Sram},         {"maskrom", CardTech::MaskRom},
+                                {"eprom", CardTech::Eprom},       {"otp", CardTech::Eprom},
+                                {"otppage", CardTech::OtpPage},   {"pvflash", CardTech::PvFlash},
+                                {"embflash", CardTech::EmbeddedFlash}, {"srflash", CardTech::StatusFlash},
+                                {"5vflash", CardTech::FiveVoltFlash}};
+constexpr const char* kCardModel = "card";
+
+}  // namespace
+
+std::vector<std::string> memory_card_models() {
+  std::vector<std::string> models;
+  for (const NamedKind& n : kKinds) models.push_back(std::string(kCardModel) + ":" + n.name);
+  return models;
+}
+
 std::unique_ptr<MemoryCard> make_memory_card(std::string_view description, std::string& error) {
   const std::optional<ModelDescription> d = parse_model_description(description, error);
   if (!d) return nullptr;
-  if (d->model != "card" || !d->per_socket || d->sockets.size() != 1) {
+  if (d->model != kCardModel || !d->per_socket || d->sockets.size() != 1) {
     error = "a memory card is card:KIND+FLAGS or card:-";
     return nullptr;
   }
@@ -444,17 +465,8 @@ std::unique_ptr<MemoryCard> make_memory_card(std::string_view description, std::
     return std::make_unique<MemoryCard>(type, faults);
   }
   const PartDescription& p = *d->sockets[0];
-  struct Named {
-    const char* name;
-    CardTech tech;
-  };
-  constexpr Named kKinds[] = {{"sram", CardTech::Sram},         {"maskrom", CardTech::MaskRom},
-                              {"eprom", CardTech::Eprom},       {"otp", CardTech::Eprom},
-                              {"otppage", CardTech::OtpPage},   {"pvflash", CardTech::PvFlash},
-                              {"embflash", CardTech::EmbeddedFlash}, {"srflash", CardTech::StatusFlash},
-                              {"5vflash", CardTech::FiveVoltFlash}};
   bool known = false;
-  for (const Named& n : kKinds)
+  for (const NamedKind& n : kKinds)
     if (p.kind == n.name) {
       type.tech = n.tech;
       known = true;

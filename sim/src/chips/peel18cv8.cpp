@@ -126,7 +126,7 @@ int Peel18cv8Gang::socket_pin(const std::string& pin, int s) const {
 std::unique_ptr<Peel18cv8Gang> make_peel18cv8_gang(std::string_view name) {
   std::string error;
   const std::optional<ModelDescription> d = parse_model_description(name, error);
-  if (!d || d->model != "peel18") return nullptr;
+  if (!d || d->model != kPeel18Model) return nullptr;
   auto make = [](const PartDescription& p) -> std::optional<Peel18cv8Part> {
     if (p.kind != "cv8" || !p.flags.empty() || p.faults.id) return std::nullopt;
     std::uint8_t unused = 0;

@@ -136,7 +136,7 @@ std::optional<Peel22cv10Part> socket_part(const PartDescription& d) {
 std::unique_ptr<Peel22cv10Gang> make_peel22cv10_gang(std::string_view name) {
   std::string error;
   const std::optional<ModelDescription> d = parse_model_description(name, error);
-  if (!d || d->model != "peel22") return nullptr;
+  if (!d || d->model != kPeel22Model) return nullptr;
   const auto parts = socket_parts<Peel22cv10Part, 4>(*d, *socket_part(PartDescription{"z", {}, {}}), socket_part);
   return parts ? std::make_unique<Peel22cv10Gang>(*parts) : nullptr;
 }

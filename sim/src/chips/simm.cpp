@@ -404,7 +404,7 @@ std::unique_ptr<ChipModel> make_simm(const SimmGeometry& geometry, std::string_v
   if (!description.empty()) {
     std::optional<ModelDescription> d = parse_model_description(description, error);
     if (!d) return nullptr;
-    if (d->model != "simm") {
+    if (d->model != kSimmModel) {
       error = "no such module model: " + d->model;
       return nullptr;
     }

@@ -66,6 +66,8 @@ class Emulator final : public ChipModel {
   int power_ups_ = 0, writes_ = 0;
 };
 
+inline constexpr const char* kEmulatorModel = "emulator";
+
 // "emulator" an x256 module at WR; "emulator:blank+FLAGS" (or "emulator+FLAGS") with
 // size=x16|x32|x64|x128|x256|x512, sw1=rd|wr, turn=COUNT (the operator turns SW1 from WR
 // to RD once COUNT bytes, decimal, are written: after a whole pass, as the program's verify

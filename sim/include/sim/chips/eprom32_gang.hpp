@@ -92,6 +92,8 @@ class Eprom32Gang final : public ChipModel {
   std::array<std::optional<Fitted>, kEpromSockets> parts_;
 };
 
+inline constexpr const char* kEprom32Model = "eprom32";
+
 // Parts of the type by name, in the grammar of sim/part_description.hpp:
 //   eprom32                 four blank parts
 //   eprom32:S1,S2,S3,S4     one a socket, socket 1 first; "-" an empty socket

@@ -180,6 +180,9 @@ class MemoryCard final : public ChipModel {
   int erases_ = 0, strobes_ = 0;
 };
 
+// The descriptions of a blank card of each kind: card:sram, card:eprom ...
+std::vector<std::string> memory_card_models();
+
 // The card a description names, or nothing with `error` saying why.
 std::unique_ptr<MemoryCard> make_memory_card(std::string_view description, std::string& error);
 std::unique_ptr<MemoryCard> make_memory_card(const MemoryCardType& type);

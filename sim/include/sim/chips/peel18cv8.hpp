@@ -90,6 +90,8 @@ class Peel18cv8Gang final : public PeelGang<Peel18cv8Chip, Peel18cv8Lines> {
   Peel18cv8Wiring wiring_;
 };
 
+inline constexpr const char* kPeel18Model = "peel18";
+
 // Parts by name: peel18 (four blank parts), peel18:S1,S2,S3,S4 with the kind
 // cv8 and the shared faults stuck=LINE.COLUMN and slow=LINE.COLUMN (LINE = row code x
 // 8 + data bit, COLUMN the column code), pulse=MS, secured.

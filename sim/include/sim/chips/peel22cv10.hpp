@@ -101,6 +101,8 @@ class Peel22cv10Gang final : public PeelGang<Peel22cv10Chip, Peel22cv10Lines> {
   Peel22cv10Wiring wiring_;
 };
 
+inline constexpr const char* kPeel22Model = "peel22";
+
 // Parts by name (sim/part_description.hpp's grammar):
 //   peel22                  four blank PEEL22CV10Z parts
 //   peel22:S1,S2,S3,S4      one a socket, TEXTOOL 1 first

@@ -66,6 +66,9 @@ struct SimmFaults {
 // The rules of a 5 V DRAM module: VCC 4.5-5.5 V (at most 7.0 V), every pin at most 7.0 V.
 PartRules simm_rules();
 
+// The model word of a DEVPROG_SIM_CHIP module description.
+inline constexpr const char* kSimmModel = "simm";
+
 // The model of a name above for the geometry; nothing, with `error` saying why, for a
 // description it cannot make.
 std::unique_ptr<ChipModel> make_simm(const SimmGeometry& geometry, std::string_view description,

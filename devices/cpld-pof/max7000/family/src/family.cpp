@@ -100,6 +100,12 @@ class Max7000Family final : public programs::Family {
     return module;
   }
 
+  std::vector<std::string> model_words() const override {
+    std::vector<std::string> words;
+    for (std::size_t t = 0; t < max7000::type_rows(program_).size(); ++t) words.emplace_back(blank_part(program_, int(t)));
+    return words;
+  }
+
   std::unique_ptr<sim::ChipModel> simulated_part(const device::Selection& s, std::string_view description) override {
     return sim::chips::make_max7000_chip(description.empty() ? blank_part(program_, s.typno) : description);
   }

@@ -35,6 +35,8 @@ class C100Setup final : public shell::TypeSetup {
   device::TypeTables<c100::TypeRow> tables_;
 };
 
+constexpr const char* kBlankPart = "philips97c100";
+
 class C100Family final : public programs::Family {
  public:
   shell::TypeSetupFactory type_setup() const override {
@@ -52,9 +54,11 @@ class C100Family final : public programs::Family {
     return module;
   }
 
+  std::vector<std::string> model_words() const override { return {kBlankPart}; }
+
   // A blank 97C100 unless DEVPROG_SIM_CHIP names one.
   std::unique_ptr<sim::ChipModel> simulated_part(const device::Selection&, std::string_view description) override {
-    return sim::chips::make_c100_part(description.empty() ? "philips97c100" : description);
+    return sim::chips::make_c100_part(description.empty() ? kBlankPart : description);
   }
 
   std::optional<operations::ScreenSet> operation_screens() const override {

@@ -21,14 +21,20 @@ std::string name_at(std::span<const char* const> names, int index) {
 
 class EpromStyleFamily final : public programs::Family {
  public:
+<<<<<<< HEAD
   EpromStyleFamily(std::string deliverable, const McuTables& tables, ModuleMaker make, ScreenMaker screens,
                    PartMaker part, OwnScreens own)
+=======
+  EpromStyleFamily(std::string deliverable, const McuTables& tables, ModuleMaker make, PartMaker part, OwnScreens own,
+                   std::vector<std::string> models)
+>>>>>>> h/a85b
       : deliverable_(std::move(deliverable)),
         tables_(tables),
         make_(std::move(make)),
         screens_(std::move(screens)),
         part_(std::move(part)),
-        own_(std::move(own)) {}
+        own_(std::move(own)),
+        models_(std::move(models)) {}
 
   shell::TypeSetupFactory type_setup() const override {
     return [tables = tables_] { return std::make_unique<McuSetup>(tables); };
@@ -52,6 +58,15 @@ class EpromStyleFamily final : public programs::Family {
       if (setup_) setup_->set_status_drawer(std::move(drawer));
     };
     return make_(inputs);
+  }
+
+  std::vector<std::string> model_words() const override {
+    if (!models_.empty()) return models_;
+    std::vector<std::string> words;
+    for (const auto& maker : tables_.makers)
+      for (const McuRow& row : maker.types)
+        if (row.name) words.push_back(mcu_eprom::model_name(row.name));
+    return words;
   }
 
   // A blank part of the selected type unless DEVPROG_SIM_CHIP names one.
@@ -93,6 +108,7 @@ class EpromStyleFamily final : public programs::Family {
   ScreenMaker screens_;
   PartMaker part_;
   OwnScreens own_;
+  std::vector<std::string> models_;
   McuSetup* setup_ = nullptr;  // the run's, made when the family is bound
 };
 
@@ -189,10 +205,18 @@ int McuSetup::adaptor_key(const device::Selection& s) const {
   return key ? *key : s.typno;
 }
 
+<<<<<<< HEAD
 std::unique_ptr<programs::Family> eprom_style_family(std::string deliverable, const McuTables& tables, ModuleMaker make,
                                                      ScreenMaker screens, PartMaker part, OwnScreens own) {
   return std::make_unique<EpromStyleFamily>(std::move(deliverable), tables, std::move(make), std::move(screens),
                                             std::move(part), std::move(own));
+=======
+std::unique_ptr<programs::Family> eprom_style_family(std::string deliverable, const McuTables& tables,
+                                                     ModuleMaker make, PartMaker part, OwnScreens own,
+                                                     std::vector<std::string> models) {
+  return std::make_unique<EpromStyleFamily>(std::move(deliverable), tables, std::move(make), std::move(part),
+                                            std::move(own), std::move(models));
+>>>>>>> h/a85b
 }
 
 }  // namespace mcu_eprom_family

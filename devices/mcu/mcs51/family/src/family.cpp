@@ -30,6 +30,8 @@ class Mcs51Family final : public programs::Family {
     return module;
   }
 
+  std::vector<std::string> model_words() const override { return sim::chips::mcs51_names(); }
+
   // Four parts of the selected type unless DEVPROG_SIM_CHIP names others.
   std::unique_ptr<sim::ChipModel> simulated_part(const device::Selection& s, std::string_view description) override {
     if (!description.empty()) return sim::chips::make_mcs51_gang(description);

@@ -71,6 +71,8 @@ class Mcu552Family final : public programs::Family {
     return module;
   }
 
+  std::vector<std::string> model_words() const override { return sim::chips::mcu552_names(); }
+
   // A blank part of the selected type unless DEVPROG_SIM_CHIP names one.
   std::unique_ptr<sim::ChipModel> simulated_part(const device::Selection& s, std::string_view description) override {
     if (!description.empty()) return sim::chips::make_mcu552_part(description);

@@ -538,6 +538,8 @@ class CardFamily final : public programs::Family {
     return module;
   }
 
+  std::vector<std::string> model_words() const override { return sim::chips::memory_card_models(); }
+
   // A blank card of the selected type unless DEVPROG_SIM_CHIP names one.
   std::unique_ptr<sim::ChipModel> described_part(const device::Selection& s, std::string_view description,
                                                  std::string& error) override {

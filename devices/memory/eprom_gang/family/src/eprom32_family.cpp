@@ -26,6 +26,8 @@ class Eprom32Family final : public GangFamily<Feedstat, Eprom32Tables, Eprom32Me
     return module;
   }
 
+  std::vector<std::string> model_words() const override { return {sim::chips::kEprom32Model}; }
+
   // Four parts of the selected type on the adaptor, blank unless DEVPROG_SIM_CHIP says
   // otherwise; they need the pulse the type's speed code gives.
   std::unique_ptr<sim::ChipModel> simulated_part(const device::Selection& s, std::string_view description) override {

@@ -87,11 +87,19 @@ class PromFamily final : public programs::Family {
     });
   }
 
+  std::vector<std::string> model_words() const override {
+    std::vector<std::string> words;
+    for (int t = 0;; ++t) {
+      std::string model = sim::chips::fuse_prom_model(series(), t);
+      if (model.empty()) return words;
+      words.push_back(std::move(model));
+    }
+  }
+
   std::unique_ptr<sim::ChipModel> described_part(const device::Selection& s, std::string_view description,
                                                  std::string& error) override {
     if (!description.empty()) return sim::chips::make_fuse_prom(description, error);
-    const std::string model = sim::chips::fuse_prom_model(
-        row_.series == Series::Hs82 ? sim::chips::FusePromSeries::Hs82 : sim::chips::FusePromSeries::Mb71, s.typno);
+    const std::string model = sim::chips::fuse_prom_model(series(), s.typno);
     return model.empty() ? nullptr : sim::chips::make_fuse_prom(model, error);
   }
 
@@ -116,6 +124,9 @@ class PromFamily final : public programs::Family {
   }
 
  private:
+  sim::chips::FusePromSeries series() const {
+    return row_.series == Series::Hs82 ? sim::chips::FusePromSeries::Hs82 : sim::chips::FusePromSeries::Mb71;
+  }
   operations::Desk& desk(shell::Program& p) {
     if (!desk_) {
       port::Port* port = p.port();

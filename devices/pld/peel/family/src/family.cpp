@@ -39,17 +39,21 @@ class PeelFamily final : public programs::Family, public programs::FuseMapProvid
     return module;
   }
 
+  std::vector<std::string> model_words() const override {
+    return {kind_ == peel::Program::Cv8 ? sim::chips::kPeel18Model : sim::chips::kPeel22Model};
+  }
+
   // The adaptor DEVPROG_SIM_CHIP describes; without one, four blank parts of the
   // selected type.
   std::unique_ptr<sim::ChipModel> simulated_part(const device::Selection& s, std::string_view description) override {
     if (kind_ == peel::Program::Cv8) {
-      return sim::chips::make_peel18cv8_chip(description.empty() ? std::string_view("peel18") : description);
+      return sim::chips::make_peel18cv8_chip(description.empty() ? std::string_view(sim::chips::kPeel18Model) : description);
     }
     if (!description.empty()) return sim::chips::make_peel22cv10_chip(description);
     const std::optional<peel::Layout> l = peel::selected_layout(kind_, tables_, s);
     if (!l) return nullptr;
     const std::string part = cv10_kind(*l);
-    return sim::chips::make_peel22cv10_chip("peel22:" + part + "," + part + "," + part + "," + part);
+    return sim::chips::make_peel22cv10_chip(std::string(sim::chips::kPeel22Model) + ":" + part + "," + part + "," + part + "," + part);
   }
 
   std::optional<operations::ScreenSet> operation_screens() const override {

@@ -61,6 +61,8 @@ class C75xFamily final : public programs::Family {
     return module;
   }
 
+  std::vector<std::string> model_words() const override { return sim::chips::c75x_names(); }
+
   // A blank part of the selected type unless DEVPROG_SIM_CHIP names one.
   std::unique_ptr<sim::ChipModel> simulated_part(const device::Selection& s, std::string_view description) override {
     if (!description.empty()) return sim::chips::make_c75x_part(description);
