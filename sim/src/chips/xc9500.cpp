@@ -152,16 +152,8 @@ void Xc9500Chip::latch_changed(Socket& socket, std::uint8_t) {
   const std::uint64_t now = socket.now_ns();
   int supply = 0;
   for (int p : pins_.supply) supply = std::max(supply, std::max(socket.voltage(p).vhh_mv, socket.voltage(p).vcc_mv));
-<<<<<<< HEAD
-  std::vector<int> logic = pins_.bus.address;
-  logic.insert(logic.end(), pins_.bus.data.begin(), pins_.bus.data.end());
-  logic.insert(logic.end(), {17, 18, 19, 21, pins_.strobe, pins_.program, pins_.read, pins_.control});
   const int vop = socket.level_mv(pins_.vop), vop_supply = socket.voltage(pins_.vop).vop_mv;
-  const int levels[] = {vop, highest_mv(socket, logic), vop_supply};
-=======
-  const int vop = socket.level_mv(pins_.vop);
-  const int levels[] = {vop, socket.max_mv(logic_pins_)};
->>>>>>> h/a80sim
+  const int levels[] = {vop, socket.max_mv(logic_pins_), vop_supply};
   rules_.check(now, supply, levels);
   for (; forwarded_ < rules_.breaches().size(); ++forwarded_) {
     Breach b = rules_.breaches()[forwarded_];

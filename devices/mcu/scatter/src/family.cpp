@@ -32,13 +32,8 @@ std::unique_ptr<programs::Family> scatter_family(std::string deliverable, const 
           return sim::chips::make_scatter_mcu(models[index]);
     return sim::chips::make_scatter_mcu(model_of(row->name));
   };
-<<<<<<< HEAD
   return mcu_eprom_family::eprom_style_family(std::move(deliverable), tables, std::move(make), std::move(screens),
-                                              part);
-=======
-  return mcu_eprom_family::eprom_style_family(std::move(deliverable), tables, std::move(make), part, {},
-                                              std::vector<std::string>(models.begin(), models.end()));
->>>>>>> h/a85b
+                                              part, {}, std::vector<std::string>(models.begin(), models.end()));
 }
 
 }  // namespace scatter

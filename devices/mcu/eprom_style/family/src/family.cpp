@@ -21,13 +21,8 @@ std::string name_at(std::span<const char* const> names, int index) {
 
 class EpromStyleFamily final : public programs::Family {
  public:
-<<<<<<< HEAD
   EpromStyleFamily(std::string deliverable, const McuTables& tables, ModuleMaker make, ScreenMaker screens,
-                   PartMaker part, OwnScreens own)
-=======
-  EpromStyleFamily(std::string deliverable, const McuTables& tables, ModuleMaker make, PartMaker part, OwnScreens own,
-                   std::vector<std::string> models)
->>>>>>> h/a85b
+                   PartMaker part, OwnScreens own, std::vector<std::string> models)
       : deliverable_(std::move(deliverable)),
         tables_(tables),
         make_(std::move(make)),
@@ -205,18 +200,11 @@ int McuSetup::adaptor_key(const device::Selection& s) const {
   return key ? *key : s.typno;
 }
 
-<<<<<<< HEAD
 std::unique_ptr<programs::Family> eprom_style_family(std::string deliverable, const McuTables& tables, ModuleMaker make,
-                                                     ScreenMaker screens, PartMaker part, OwnScreens own) {
-  return std::make_unique<EpromStyleFamily>(std::move(deliverable), tables, std::move(make), std::move(screens),
-                                            std::move(part), std::move(own));
-=======
-std::unique_ptr<programs::Family> eprom_style_family(std::string deliverable, const McuTables& tables,
-                                                     ModuleMaker make, PartMaker part, OwnScreens own,
+                                                     ScreenMaker screens, PartMaker part, OwnScreens own,
                                                      std::vector<std::string> models) {
-  return std::make_unique<EpromStyleFamily>(std::move(deliverable), tables, std::move(make), std::move(part),
-                                            std::move(own), std::move(models));
->>>>>>> h/a85b
+  return std::make_unique<EpromStyleFamily>(std::move(deliverable), tables, std::move(make), std::move(screens),
+                                            std::move(part), std::move(own), std::move(models));
 }
 
 }  // namespace mcu_eprom_family

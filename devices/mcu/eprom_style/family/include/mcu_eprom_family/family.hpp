@@ -137,19 +137,13 @@ using PartMaker = std::function<std::unique_ptr<sim::ChipModel>(std::string_view
 // The screens a program draws itself, bound with the run's type set-up.
 using OwnScreens = std::function<void(shell::Program&, McuSetup&)>;
 
-<<<<<<< HEAD
 // The program's operation screens, made with its name.
 using ScreenMaker = std::function<operations::ScreenSet(std::string_view deliverable)>;
 
-std::unique_ptr<programs::Family> eprom_style_family(std::string deliverable, const McuTables& tables,
-                                                     ModuleMaker make, ScreenMaker screens, PartMaker part = {},
-                                                     OwnScreens own = {});
-=======
 // `models`: the chip-model words --help lists, where the part maker's are not the type
 // names' (empty: the model name of each type row).
 std::unique_ptr<programs::Family> eprom_style_family(std::string deliverable, const McuTables& tables,
-                                                     ModuleMaker make, PartMaker part = {}, OwnScreens own = {},
-                                                     std::vector<std::string> models = {});
->>>>>>> h/a85b
+                                                     ModuleMaker make, ScreenMaker screens, PartMaker part = {},
+                                                     OwnScreens own = {}, std::vector<std::string> models = {});
 
 }  // namespace mcu_eprom_family
