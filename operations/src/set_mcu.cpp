@@ -543,10 +543,9 @@ void add_cop8sa(ScreenSet& set) {
 // The mc68701-mcu screens: the cop87l-mcu frame, no blanking, size step or panel redraw
 // unless told. Code 2 is the part's "Device error", which the module has written.
 ScreenDesc mc68701_screen(std::string title, std::string prompt, std::vector<Step> steps) {
-  ScreenDesc s = screen(upper_right(11, 23, 45, TitleForm::Box), std::move(title), std::move(prompt), std::move(steps));
+  ScreenDesc s =
+      clearing_screen(upper_right(11, 23, 45, TitleForm::Box), std::move(title), std::move(prompt), std::move(steps));
   s.adaptor = AdaptorRule::Programmer2;
-  s.clear_first = 13;
-  s.clear_last = 22;
   return s;
 }
 

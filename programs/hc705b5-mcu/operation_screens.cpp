@@ -14,11 +14,8 @@ using namespace operations::desc;
 namespace {
 
 ScreenDesc screen_705b5(std::string title, std::string prompt, std::vector<Step> steps) {
-  ScreenDesc s = screen(upper_right(11, 23, 44, TitleForm::ColouredWidth), std::move(title), std::move(prompt),
-                        std::move(steps));
-  s.clear_first = 13;
-  s.clear_last = 22;
-  return s;
+  return clearing_screen(upper_right(11, 23, 44, TitleForm::ColouredWidth), std::move(title), std::move(prompt),
+                         std::move(steps));
 }
 
 Report results(std::string ok, std::string failed, int failed_to, std::string at, int at_to) {

@@ -71,6 +71,15 @@ inline ScreenDesc screen(WindowDesc window, std::string title, std::string promp
   return s;
 }
 
+// A screen whose go clears the window's rows 13-22 before its steps.
+inline ScreenDesc clearing_screen(WindowDesc window, std::string title, std::string prompt,
+                                  std::vector<Step> steps = {}) {
+  ScreenDesc s = screen(window, std::move(title), std::move(prompt), std::move(steps));
+  s.clear_first = 13;
+  s.clear_last = 22;
+  return s;
+}
+
 inline ScreenEntry entry(Screen screen, Flow flow, ScreenDesc desc) {
   ScreenEntry e;
   e.screen = screen;

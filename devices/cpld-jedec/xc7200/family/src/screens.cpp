@@ -35,9 +35,7 @@ Report results(std::string ok, std::string failed, int colour_to, bool signal) {
 }
 
 ScreenDesc window(std::string title, std::string prompt, std::vector<Step> steps) {
-  ScreenDesc s = screen(kWindow, std::move(title), std::move(prompt), std::move(steps));
-  s.clear_first = 13;
-  s.clear_last = 22;
+  ScreenDesc s = clearing_screen(kWindow, std::move(title), std::move(prompt), std::move(steps));
   s.success_signal = false;
   return s;
 }

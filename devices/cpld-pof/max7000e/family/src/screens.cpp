@@ -34,10 +34,7 @@ Report results(std::string ok, std::string error, int colour_to, bool auto_seque
 ScreenDesc screen_7000e(std::string title, std::string prompt, std::vector<Step> steps, int title_column = 44) {
   WindowDesc w = kWindow;
   w.title_column = title_column;
-  ScreenDesc s = screen(w, std::move(title), std::move(prompt), std::move(steps));
-  s.clear_first = 13;
-  s.clear_last = 22;
-  return s;
+  return clearing_screen(w, std::move(title), std::move(prompt), std::move(steps));
 }
 
 const StepText kSecurityText{"Security fuse blow now... ", "Security fuse blow now ..."};

@@ -15,11 +15,8 @@ using namespace operations::desc;
 namespace {
 
 ScreenDesc screen_711g5(std::string title, std::string prompt, std::vector<Step> steps) {
-  ScreenDesc s = screen(upper_right(11, 23, 44, TitleForm::ColouredWidth), std::move(title), std::move(prompt),
-                        std::move(steps));
-  s.clear_first = 13;
-  s.clear_last = 22;
-  return s;
+  return clearing_screen(upper_right(11, 23, 44, TitleForm::ColouredWidth), std::move(title), std::move(prompt),
+                         std::move(steps));
 }
 
 // 0 the pass text; 1 the text without an address; 2 with the failing address; any
