@@ -2,6 +2,9 @@
 
 namespace programs::_27c800_eprom {
 
-shell::ProgramProfile profile() { return word_eprom42_family::eprom42_profile("27c800-eprom"); }
+shell::ProgramProfile profile() {
+  shell::ProgramProfile p = word_eprom42_family::eprom42_profile("27c800-eprom");
+  return p;
+}
 
 }  // namespace programs::_27c800_eprom

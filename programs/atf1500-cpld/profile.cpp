@@ -2,6 +2,9 @@
 
 namespace programs::atf1500_cpld {
 
-shell::ProgramProfile profile() { return atf1500_family::atf1500_profile(); }
+shell::ProgramProfile profile() {
+  shell::ProgramProfile p = atf1500_family::atf1500_profile();
+  return p;
+}
 
 }  // namespace programs::atf1500_cpld

@@ -2,6 +2,9 @@
 
 namespace programs::atf22v10_pld {
 
-shell::ProgramProfile profile() { return atf22v10_family::atf22v10_profile(); }
+shell::ProgramProfile profile() {
+  shell::ProgramProfile p = atf22v10_family::atf22v10_profile();
+  return p;
+}
 
 }  // namespace programs::atf22v10_pld

@@ -2,6 +2,9 @@
 
 namespace programs::cpld_mach5 {
 
-shell::ProgramProfile profile() { return mach5_family::mach5_profile(); }
+shell::ProgramProfile profile() {
+  shell::ProgramProfile p = mach5_family::mach5_profile();
+  return p;
+}
 
 }  // namespace programs::cpld_mach5

@@ -2,6 +2,9 @@
 
 namespace programs::cpld_xc9500 {
 
-shell::ProgramProfile profile() { return xc9500_family::xc9500_profile(); }
+shell::ProgramProfile profile() {
+  shell::ProgramProfile p = xc9500_family::xc9500_profile();
+  return p;
+}
 
 }  // namespace programs::cpld_xc9500

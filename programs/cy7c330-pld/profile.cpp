@@ -2,6 +2,9 @@
 
 namespace programs::cy7c330_pld {
 
-shell::ProgramProfile profile() { return cy7c330_family::cy7c330_profile(); }
+shell::ProgramProfile profile() {
+  shell::ProgramProfile p = cy7c330_family::cy7c330_profile();
+  return p;
+}
 
 }  // namespace programs::cy7c330_pld

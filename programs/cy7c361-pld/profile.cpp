@@ -2,6 +2,9 @@
 
 namespace programs::cy7c361_pld {
 
-shell::ProgramProfile profile() { return cy7c361_family::cy7c361_profile(); }
+shell::ProgramProfile profile() {
+  shell::ProgramProfile p = cy7c361_family::cy7c361_profile();
+  return p;
+}
 
 }  // namespace programs::cy7c361_pld

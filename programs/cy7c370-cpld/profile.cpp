@@ -2,6 +2,9 @@
 
 namespace programs::cy7c370_cpld {
 
-shell::ProgramProfile profile() { return cy7c370_family::cy7c370_profile(); }
+shell::ProgramProfile profile() {
+  shell::ProgramProfile p = cy7c370_family::cy7c370_profile();
+  return p;
+}
 
 }  // namespace programs::cy7c370_cpld

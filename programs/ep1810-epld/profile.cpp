@@ -2,6 +2,9 @@
 
 namespace programs::ep1810_epld {
 
-shell::ProgramProfile profile() { return epld_family::epld_profile("ep1810-epld"); }
+shell::ProgramProfile profile() {
+  shell::ProgramProfile p = epld_family::epld_profile("ep1810-epld");
+  return p;
+}
 
 }  // namespace programs::ep1810_epld

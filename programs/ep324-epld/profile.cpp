@@ -2,6 +2,9 @@
 
 namespace programs::ep324_epld {
 
-shell::ProgramProfile profile() { return epld_family::epld_profile("ep324-epld"); }
+shell::ProgramProfile profile() {
+  shell::ProgramProfile p = epld_family::epld_profile("ep324-epld");
+  return p;
+}
 
 }  // namespace programs::ep324_epld

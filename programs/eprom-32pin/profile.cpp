@@ -3,9 +3,10 @@
 namespace programs::eprom_32pin {
 
 shell::ProgramProfile profile() {
-  return eprom_gang_family::four_socket_profile(
+  shell::ProgramProfile p = eprom_gang_family::four_socket_profile(
       "eprom-32pin", {{{15, "C. Compare         S. Speed,algo"}, {16, "Z. Target zone"}}, "12345679TMBDPARVCSZQ",
                       "14C6TD237M", true});
+  return p;
 }
 
 }  // namespace programs::eprom_32pin

@@ -3,9 +3,10 @@
 namespace programs::eprom16_40pin {
 
 shell::ProgramProfile profile() {
-  return eprom_gang_family::four_socket_profile(
+  shell::ProgramProfile p = eprom_gang_family::four_socket_profile(
       "eprom16-40pin", {{{15, "C. Compare"}, {16, "Z. Target zone"}, {17, "8. Swapping LOW-HI byte in buffer"}},
                         "123456789TMBDPARVCZQ", "14C6D723MT"});
+  return p;
 }
 
 }  // namespace programs::eprom16_40pin

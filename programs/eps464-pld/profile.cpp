@@ -2,6 +2,9 @@
 
 namespace programs::eps464_pld {
 
-shell::ProgramProfile profile() { return eps464_family::eps464_profile(); }
+shell::ProgramProfile profile() {
+  shell::ProgramProfile p = eps464_family::eps464_profile();
+  return p;
+}
 
 }  // namespace programs::eps464_pld

@@ -2,6 +2,9 @@
 
 namespace programs::epx780_cpld {
 
-shell::ProgramProfile profile() { return epx_family::epx_profile(); }
+shell::ProgramProfile profile() {
+  shell::ProgramProfile p = epx_family::epx_profile();
+  return p;
+}
 
 }  // namespace programs::epx780_cpld

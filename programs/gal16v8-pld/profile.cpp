@@ -2,6 +2,9 @@
 
 namespace programs::gal16v8_pld {
 
-shell::ProgramProfile profile() { return pld_gang::gang_profile("gal16v8-pld"); }
+shell::ProgramProfile profile() {
+  shell::ProgramProfile p = pld_gang::gang_profile("gal16v8-pld");
+  return p;
+}
 
 }  // namespace programs::gal16v8_pld

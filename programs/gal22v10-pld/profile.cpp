@@ -2,6 +2,9 @@
 
 namespace programs::gal22v10_pld {
 
-shell::ProgramProfile profile() { return pld_gang::gang_profile("gal22v10-pld"); }
+shell::ProgramProfile profile() {
+  shell::ProgramProfile p = pld_gang::gang_profile("gal22v10-pld");
+  return p;
+}
 
 }  // namespace programs::gal22v10_pld

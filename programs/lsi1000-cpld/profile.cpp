@@ -2,6 +2,9 @@
 
 namespace programs::lsi1000_cpld {
 
-shell::ProgramProfile profile() { return lsi_family::lsi_profile("lsi1000-cpld"); }
+shell::ProgramProfile profile() {
+  shell::ProgramProfile p = lsi_family::lsi_profile("lsi1000-cpld");
+  return p;
+}
 
 }  // namespace programs::lsi1000_cpld

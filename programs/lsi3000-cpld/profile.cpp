@@ -2,6 +2,9 @@
 
 namespace programs::lsi3000_cpld {
 
-shell::ProgramProfile profile() { return lsi_family::lsi_profile("lsi3000-cpld"); }
+shell::ProgramProfile profile() {
+  shell::ProgramProfile p = lsi_family::lsi_profile("lsi3000-cpld");
+  return p;
+}
 
 }  // namespace programs::lsi3000_cpld

@@ -2,6 +2,9 @@
 
 namespace programs::mach_cpld {
 
-shell::ProgramProfile profile() { return mach_family::mach_profile(); }
+shell::ProgramProfile profile() {
+  shell::ProgramProfile p = mach_family::mach_profile();
+  return p;
+}
 
 }  // namespace programs::mach_cpld

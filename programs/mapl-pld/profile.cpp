@@ -2,6 +2,9 @@
 
 namespace programs::mapl_pld {
 
-shell::ProgramProfile profile() { return mapl_family::mapl_profile(); }
+shell::ProgramProfile profile() {
+  shell::ProgramProfile p = mapl_family::mapl_profile();
+  return p;
+}
 
 }  // namespace programs::mapl_pld

@@ -2,6 +2,9 @@
 
 namespace programs::max5000_cpld {
 
-shell::ProgramProfile profile() { return max5000_family::max5000_profile(); }
+shell::ProgramProfile profile() {
+  shell::ProgramProfile p = max5000_family::max5000_profile();
+  return p;
+}
 
 }  // namespace programs::max5000_cpld

@@ -2,6 +2,9 @@
 
 namespace programs::memory_card {
 
-shell::ProgramProfile profile() { return memory_card_family::card_profile(); }
+shell::ProgramProfile profile() {
+  shell::ProgramProfile p = memory_card_family::card_profile();
+  return p;
+}
 
 }  // namespace programs::memory_card

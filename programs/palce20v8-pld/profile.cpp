@@ -2,6 +2,9 @@
 
 namespace programs::palce20v8_pld {
 
-shell::ProgramProfile profile() { return pld_gang::gang_profile("palce20v8-pld"); }
+shell::ProgramProfile profile() {
+  shell::ProgramProfile p = pld_gang::gang_profile("palce20v8-pld");
+  return p;
+}
 
 }  // namespace programs::palce20v8_pld

@@ -2,6 +2,9 @@
 
 namespace programs::peel18cv8 {
 
-shell::ProgramProfile profile() { return peel_family::peel_profile("peel18cv8"); }
+shell::ProgramProfile profile() {
+  shell::ProgramProfile p = peel_family::peel_profile("peel18cv8");
+  return p;
+}
 
 }  // namespace programs::peel18cv8

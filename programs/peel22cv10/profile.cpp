@@ -2,6 +2,9 @@
 
 namespace programs::peel22cv10 {
 
-shell::ProgramProfile profile() { return peel_family::peel_profile("peel22cv10"); }
+shell::ProgramProfile profile() {
+  shell::ProgramProfile p = peel_family::peel_profile("peel22cv10");
+  return p;
+}
 
 }  // namespace programs::peel22cv10

@@ -2,6 +2,9 @@
 
 namespace programs::plsi_cpld {
 
-shell::ProgramProfile profile() { return plsi_family::plsi_profile(); }
+shell::ProgramProfile profile() {
+  shell::ProgramProfile p = plsi_family::plsi_profile();
+  return p;
+}
 
 }  // namespace programs::plsi_cpld

@@ -2,6 +2,9 @@
 
 namespace programs::pml2552_pld {
 
-shell::ProgramProfile profile() { return pml_family::pml_profile("pml2552-pld"); }
+shell::ProgramProfile profile() {
+  shell::ProgramProfile p = pml_family::pml_profile("pml2552-pld");
+  return p;
+}
 
 }  // namespace programs::pml2552_pld

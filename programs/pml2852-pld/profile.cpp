@@ -2,6 +2,9 @@
 
 namespace programs::pml2852_pld {
 
-shell::ProgramProfile profile() { return pml_family::pml_profile("pml2852-pld"); }
+shell::ProgramProfile profile() {
+  shell::ProgramProfile p = pml_family::pml_profile("pml2852-pld");
+  return p;
+}
 
 }  // namespace programs::pml2852_pld

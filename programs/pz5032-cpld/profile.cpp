@@ -2,6 +2,9 @@
 
 namespace programs::pz5032_cpld {
 
-shell::ProgramProfile profile() { return pz_family::pz_profile(); }
+shell::ProgramProfile profile() {
+  shell::ProgramProfile p = pz_family::pz_profile();
+  return p;
+}
 
 }  // namespace programs::pz5032_cpld

@@ -2,6 +2,9 @@
 
 namespace programs::xc7200_epld {
 
-shell::ProgramProfile profile() { return xc7200_family::xc7200_profile(xc7200::Program::Xc7200); }
+shell::ProgramProfile profile() {
+  shell::ProgramProfile p = xc7200_family::xc7200_profile(xc7200::Program::Xc7200);
+  return p;
+}
 
 }  // namespace programs::xc7200_epld
