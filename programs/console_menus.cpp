@@ -71,11 +71,10 @@ void edit_fuse_map(shell::Program& p, FuseMapProvider& provider) {
   const auto cells = std::uint32_t(std::uint64_t(provider.images()) * g.fuse_count);
   copy_images(buffer, work, cells);
   fuse::EditorHooks hooks;
-  const std::string& name = p.profile().name;
   hooks[fuse::Editor::Grid] = [&] {
     const auto rows = int(g.row_count), length = int(g.row_length);
     fuse::fuse_edit(p.console(), fuse::GridArea{work.bytes(0, std::uint32_t(rows * length)), length, rows},
-                    fuse::grid_options_for(name));
+                    p.profile().fuse_grid);
   };
   if (const std::optional<jedec::FuseGroup> ues = provider.signature_fuses(p))
     hooks[fuse::Editor::Signature] = [&p, &work, ues = *ues] {
@@ -83,7 +82,7 @@ void edit_fuse_map(shell::Program& p, FuseMapProvider& provider) {
     };
   provider.add_editors(p, hooks);
   const fuse::MenuState state{p.selection().mfgno, p.selection().typno, 0};
-  if (auto form = fuse::fuse_menu_for(name, state)) fuse::fuse_manu(p.console(), *form, hooks);
+  if (const auto menu = p.profile().fuse_menu) fuse::fuse_manu(p.console(), menu(state), hooks);
   copy_images(work, buffer, cells);
 }
 
@@ -104,13 +103,12 @@ void bind_fuse_menus(shell::Program& program, FuseMapProvider* provider) {
 }
 
 void bind_console_menus(shell::Program& program) {
-  const std::string& name = program.profile().name;
-  if (auto options = console::dos_shell_options_for(name)) {
+  if (const auto& options = program.profile().dos_shell) {
     program.set_menu(shell::MenuAction::DosShell, [options = *options](shell::Program& p) {
       console::DosShell(p.console(), options, p.env()).dir_manu();
     });
   }
-  if (auto options = console::io_menu_options_for(name)) {
+  if (const auto& options = program.profile().io_menu) {
     program.set_menu(shell::MenuAction::IoBase, [options = *options](shell::Program& p) {
       ProgramIoTarget target(p);
       console::IoMenu(p.console(), options, io_edition(p), target).io_manu();

@@ -8,6 +8,10 @@ shell::ProgramProfile profile() {
   menu.buffer_structures = false;
   shell::ProgramProfile p = eprom_gang_family::four_socket_profile("27c512-gang", menu);
   shell::allocation_lines(p, {}, 21);
+  p.dos_shell = console::DosShellOptions{.start = console::ShellStart::ThroughInterpreter};
+  p.io_menu = console::stored_table_io_menu();
+  p.browser = console::scan_code_browser();
+  p.history = console::short_header_history(4);
   return p;
 }
 

@@ -23,6 +23,10 @@ shell::ProgramProfile profile() {
   m.keys.push_back({'G', MenuAction::DeviceCommand, {}});
   m.redraw_after = "12467CD";
   shell::allocation_lines(p, {"66K Bytes"});
+  p.dos_shell = console::DosShellOptions{.no_memory = console::kNotEnougheMemory};
+  p.io_menu = console::bios_cursor_io_menu("--- Programmer      exists ---   ", "--- Programmer      exists ---");
+  p.browser = console::tail_header_browser();
+  p.history = console::low16_history("\nPress any key to continue ....");
   return p;
 }
 

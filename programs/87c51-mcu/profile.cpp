@@ -15,6 +15,11 @@ shell::ProgramProfile profile() {
   m.prompt_form = PromptForm::TwoCells;
   m.x_prefix = XPrefix::SignatureRead;
   shell::allocation_lines(p, {"64K Bytes"}, 21);
+  p.dos_shell = console::terse_dos_shell();
+  p.io_menu = console::page0_io_menu();
+  p.browser = console::page0_browser();
+  p.browser->line = console::BrowserForm::Line::Mcs51;
+  p.history = console::rows_history();
   return p;
 }
 

@@ -4,6 +4,9 @@ namespace programs::atf1500_cpld {
 
 shell::ProgramProfile profile() {
   shell::ProgramProfile p = atf1500_family::atf1500_profile();
+  p.dos_shell = console::no_command_dos_shell();
+  p.io_menu = console::page0_io_menu();
+  p.browser = console::page0_browser();
   return p;
 }
 

@@ -4,6 +4,10 @@ namespace programs::atf22v10_pld {
 
 shell::ProgramProfile profile() {
   shell::ProgramProfile p = atf22v10_family::atf22v10_profile();
+  p.dos_shell = console::no_command_dos_shell();
+  p.io_menu = console::page0_io_menu();
+  p.browser = console::page0_browser();
+  p.browser->mask = console::BrowserForm::Mask::EightThree;
   return p;
 }
 

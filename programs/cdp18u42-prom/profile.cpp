@@ -7,6 +7,10 @@ shell::ProgramProfile profile() {
   shell::ProgramProfile p = shell::large_mcu_profile("cdp18u42-prom");
   shell::compare_zone_menu(p.menu, "2. Load BIN file to buffer", "124C6D7U");
   shell::allocation_lines(p, {"256 bytes"});
+  p.dos_shell = console::direct_video_dos_shell();
+  p.io_menu = console::direct_video_io_menu();
+  p.browser = console::BrowserForm{};
+  p.history = console::HistoryScreenForm{};
   return p;
 }
 

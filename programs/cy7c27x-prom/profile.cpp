@@ -6,6 +6,17 @@ namespace programs::cy7c27x_prom {
 shell::ProgramProfile profile() {
   shell::ProgramProfile p = cy7c27x_family::profile();
   shell::allocation_lines(p, {"64K Bytes"});
+  p.dos_shell = console::terse_dos_shell();
+  p.dos_shell->after = console::CommandAfter::Nothing;
+  p.io_menu = console::page0_io_menu();
+  p.browser = console::page0_browser();
+  p.history = console::HistoryScreenForm{
+      .layout = console::HistoryScreenForm::Layout::Rows,
+      .header = "Start   End          File name",
+      .lead = " ",
+      .digits = 4,
+      .separator = " - ",
+      .closing = "  Press any key to continue ...."};
   return p;
 }
 

@@ -4,6 +4,9 @@ namespace programs::cy7c330_pld {
 
 shell::ProgramProfile profile() {
   shell::ProgramProfile p = cy7c330_family::cy7c330_profile();
+  p.dos_shell = console::no_command_dos_shell();
+  p.io_menu = console::page0_io_menu();
+  p.browser = console::page0_browser();
   return p;
 }
 

@@ -2,8 +2,23 @@
 
 namespace programs::cy7c361_pld {
 
+namespace {
+
+console::fuse::MenuForm fuse_menu(const console::fuse::MenuState&) {
+  using console::fuse::menu_entry;
+  using E = console::fuse::Editor;
+  return console::fuse::simple_menu({"1. edit input array fuse.\n", "2. edit output array fuse.\n", "3. edit input & output array's architecture and config. bit.\n"},
+      {menu_entry('1', E::Device1, true), menu_entry('2', E::Device2, true), menu_entry('3', E::Device3, true)}, "Select function ? ");
+}
+
+}  // namespace
+
 shell::ProgramProfile profile() {
   shell::ProgramProfile p = cy7c361_family::cy7c361_profile();
+  p.fuse_menu = fuse_menu;
+  p.dos_shell = console::no_command_dos_shell();
+  p.io_menu = console::page0_io_menu();
+  p.browser = console::page0_browser();
   return p;
 }
 

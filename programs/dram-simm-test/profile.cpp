@@ -37,6 +37,15 @@ shell::ProgramProfile profile() {
   m.redraw_after = "1T";
   m.echo = EchoRule::AllButCrLf;
   m.prompt_form = PromptForm::RewriteRow;
+  p.dos_shell = console::DosShellOptions{
+      .start = console::ShellStart::ThroughInterpreter,
+      .banner = "Type EXIT to return to main menu ",
+      .not_found = console::kCanntBeFound,
+      .no_memory = console::kNotEnougheMemory,
+      .redetect_after_child = true,
+      .command = console::CommandRun::None};
+  p.io_menu = console::box_table_io_menu();
+  p.io_menu->probe = console::IoProbe::AfterSelection;
   return p;
 }
 

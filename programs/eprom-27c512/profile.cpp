@@ -16,6 +16,10 @@ shell::ProgramProfile profile() {
     if (key.key == 'L' || key.key == 'H') key.action = shell::MenuAction::DeviceCommand;
   for (shell::MenuLine& line : p.menu.lines)
     if (line.text == "R. Read            V. Verify") line.text = "R. Read(normal)    V. Verify";
+  p.dos_shell = console::DosShellOptions{.start = console::ShellStart::ThroughInterpreter};
+  p.io_menu = console::stored_table_io_menu();
+  p.browser = console::scan_code_browser();
+  p.history = console::short_header_history();
   return p;
 }
 

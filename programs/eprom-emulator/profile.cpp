@@ -36,6 +36,10 @@ shell::ProgramProfile profile() {
     t.layout.first_column = 41;
   }
   shell::allocation_lines(p, {"64K Bytes"});
+  p.dos_shell = console::DosShellOptions{};
+  p.io_menu = console::box_table_io_menu();
+  p.browser = console::box_table_browser();
+  p.history = console::low16_history();
   return p;
 }
 

@@ -6,6 +6,12 @@ shell::ProgramProfile profile() {
   shell::ProgramProfile p = eprom_gang_family::four_socket_profile(
       "eprom16-40pin", {{{15, "C. Compare"}, {16, "Z. Target zone"}, {17, "8. Swapping LOW-HI byte in buffer"}},
                         "123456789TMBDPARVCZQ", "14C6D723MT"});
+  p.dos_shell = console::DosShellOptions{};
+  p.io_menu = console::stored_table_io_menu("    --- Programmer exists ---    ");
+  p.io_menu->probe = console::IoProbe::AfterSelection;
+  p.browser = console::scan_code_browser();
+  p.browser->date = console::BrowserForm::Date::MonthDayShort;
+  p.history = console::short_header_history(5, console::kIndentedClosing);
   return p;
 }
 

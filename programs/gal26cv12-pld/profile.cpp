@@ -3,10 +3,36 @@
 
 namespace programs::gal26cv12_pld {
 
+namespace {
+
+// Type 2 has the SL0x, SL1x, SG0 and SG1 fuses and the PTD fuses; maker 1's parts no UES line.
+console::fuse::MenuForm fuse_menu(const console::fuse::MenuState& s) {
+  using console::fuse::menu_entry;
+  using E = console::fuse::Editor;
+  console::fuse::MenuForm f;
+  if (s.type == 2) {
+    f.lines = {"1. edit array fuse\n", "2. edit SL0x,SL1x,SG0,SG1 fuse\n", "3. edit UES fuse\n", "4. edit PTD fuse\n"};
+    f.entries = {menu_entry('1', E::Grid, true), menu_entry('2', E::Device1, false), menu_entry('3', E::Device2, true),
+                 menu_entry('4', E::ProductTermDisable, true)};
+  } else {
+    f.lines = {"1. edit array fuse\n", "2. edit architecture fuse\n"};
+    if (s.maker != 1) f.lines.push_back("3. edit UES fuse\n");
+    f.entries = {menu_entry('1', E::Grid, true), menu_entry('2', E::Architecture, true), menu_entry('3', E::Device2, true)};
+    f.redraw_after_other_keys = true;
+  }
+  return f;
+}
+
+}  // namespace
+
 shell::ProgramProfile profile() {
   shell::ProgramProfile p = shell::small_jedec_profile("gal26cv12-pld");
   p.menu = shell::pld_gang_menu("A. Auto(B&E&P&V&S)");
   p.menu.redraw_after = "1247D";
+  p.fuse_menu = fuse_menu;
+  p.dos_shell = console::no_command_dos_shell();
+  p.io_menu = console::short_text_io_menu();
+  p.browser = console::silent_tail_header_browser();
   return p;
 }
 

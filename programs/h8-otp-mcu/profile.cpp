@@ -22,6 +22,10 @@ shell::ProgramProfile profile() {
   m.keys.push_back({'E', MenuAction::Erase, flash});
   m.redraw_after = "1246CD7T";
   shell::allocation_lines(p, {});
+  p.dos_shell = console::DosShellOptions{.start = console::ShellStart::ThroughInterpreter};
+  p.io_menu = console::stored_table_io_menu();
+  p.browser = console::text_1200_browser();
+  p.history = console::HistoryScreenForm{.header = console::kShortHistoryHeader, .digits = 4, .wide_digits = 5};
   return p;
 }
 

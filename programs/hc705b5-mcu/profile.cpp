@@ -44,6 +44,11 @@ shell::ProgramProfile profile() {
   m.keys.push_back({'O', MenuAction::DeviceCommand, combined});
   m.redraw_after = "12467CDO";
   shell::allocation_lines(p, {"32K Bytes"});
+  p.dos_shell = console::DosShellOptions{.not_found = console::kCanntBeFound};
+  p.io_menu = console::bios_cursor_io_menu("    --- Programmer exists ---    ");
+  p.browser = console::tail_header_browser(0x11);
+  p.browser->date = console::BrowserForm::Date::MonthDayYear;
+  p.history = console::low16_history(console::kNewlineIndentedClosing);
   return p;
 }
 

@@ -20,6 +20,10 @@ shell::ProgramProfile profile() {
   m.keys = common_keys("1234567ABPRTVQ");
   m.redraw_after = "12467";
   shell::allocation_lines(p, {"64K Bytes"});
+  p.dos_shell = console::DosShellOptions{.not_found = console::kCanntBeFound};
+  p.io_menu = console::bios_cursor_io_menu("--- Programmer      exists ---   ", "--- Programmer      exists ---");
+  p.browser = console::tail_header_browser(0x11);
+  p.history = console::low16_history();
   return p;
 }
 

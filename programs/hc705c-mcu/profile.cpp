@@ -46,6 +46,11 @@ shell::ProgramProfile profile() {
   }
   m.redraw_after = "12467CD";
   shell::allocation_lines(p, {"64K Bytes"});
+  p.dos_shell = console::DosShellOptions{.not_found = console::kCanntBeFound};
+  p.io_menu = console::bios_cursor_io_menu("    --- Programmer exists ---    ");
+  p.browser = console::scan_code_tab_browser("Command:Tab Esc Enter ");
+  p.browser->full_warning_row = 2;
+  p.history = console::low16_history(console::kNewlineIndentedClosing);
   return p;
 }
 

@@ -30,6 +30,11 @@ shell::ProgramProfile profile() {
   m.keys.push_back({'E', MenuAction::DeviceCommand, k1_type});
   m.redraw_after = "12467CEAT";
   shell::allocation_lines(p, {"16K Bytes"});
+  p.dos_shell = console::DosShellOptions{.not_found = console::kCanntBeFound};
+  p.io_menu = console::bios_cursor_io_menu("--- Programmer      exists ---   ", "--- Programmer      exists ---");
+  p.browser = console::tail_header_browser(0x11);
+  p.browser->drive_message = "Reading diskette now ... ";
+  p.history = console::low16_history();
   return p;
 }
 

@@ -51,6 +51,10 @@ shell::ProgramProfile profile() {
   m.keys.push_back({'G', MenuAction::DeviceCommand, has_config_menu});
   m.redraw_after = "124C6D7TGO";
   shell::allocation_lines(p, {"128K Bytes"});
+  p.dos_shell = console::DosShellOptions{.no_memory = console::kNotEnougheMemory};
+  p.io_menu = console::bios_cursor_io_menu("--- Programmer exists ---        ");
+  p.browser = console::tail_header_browser();
+  p.history = console::low16_history("\nPress any key to continue ....");
   return p;
 }
 

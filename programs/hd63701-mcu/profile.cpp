@@ -8,6 +8,10 @@ shell::ProgramProfile profile() {
   shell::small_mcu_menu(p.menu);
   p.menu.redraw_after = "14C6D72";
   shell::allocation_lines(p, {"64K Bytes"});
+  p.dos_shell = console::DosShellOptions{};
+  p.io_menu = console::box_table_io_menu();
+  p.browser = console::box_table_browser();
+  p.history = console::low16_history();
   return p;
 }
 

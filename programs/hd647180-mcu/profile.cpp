@@ -21,6 +21,10 @@ shell::ProgramProfile profile() {
   m.keys.push_back({'E', MenuAction::LockBit, {}});
   m.keys.push_back({'S', MenuAction::Security, {}});
   shell::allocation_lines(p, {});
+  p.dos_shell = console::DosShellOptions{.start = console::ShellStart::ThroughInterpreter};
+  p.io_menu = console::stored_table_io_menu();
+  p.browser = console::text_1200_browser();
+  p.history = console::short_header_history(4);
   return p;
 }
 

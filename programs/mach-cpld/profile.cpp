@@ -4,6 +4,9 @@ namespace programs::mach_cpld {
 
 shell::ProgramProfile profile() {
   shell::ProgramProfile p = mach_family::mach_profile();
+  p.dos_shell = console::no_command_dos_shell();
+  p.io_menu = console::page0_io_menu();
+  p.browser = console::page0_browser();
   return p;
 }
 

@@ -4,6 +4,10 @@ namespace programs::mapl_pld {
 
 shell::ProgramProfile profile() {
   shell::ProgramProfile p = mapl_family::mapl_profile();
+  p.dos_shell = console::no_command_dos_shell();
+  p.io_menu = console::short_text_io_menu();
+  p.io_menu->prompt = "Select which number ? ";
+  p.browser = console::silent_tail_header_browser();
   return p;
 }
 

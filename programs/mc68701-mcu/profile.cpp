@@ -18,6 +18,10 @@ shell::ProgramProfile profile() {
   m.keys = common_keys("1234567ABCDPRSTVZQ");
   m.redraw_after = "14C6D72";
   shell::allocation_lines(p, {"64K Bytes"});
+  p.dos_shell = console::DosShellOptions{};
+  p.io_menu = console::box_table_io_menu();
+  p.browser = console::box_table_browser();
+  p.history = console::low16_history();
   return p;
 }
 

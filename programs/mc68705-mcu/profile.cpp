@@ -29,6 +29,10 @@ shell::ProgramProfile profile() {
     if (k.key == 'V' || k.key == 'S') k.when = hc705_type;
   m.redraw_after = "12467";
   shell::allocation_lines(p, {"64K Bytes"});
+  p.dos_shell = console::DosShellOptions{.not_found = console::kCanntBeFound};
+  p.io_menu = console::bios_cursor_io_menu("    --- Programmer exists ---    ");
+  p.browser = console::scan_code_tab_browser("Command:Tab Esc Enter ");
+  p.history = console::low16_history(console::kNewlineIndentedClosing);
   return p;
 }
 

@@ -49,6 +49,12 @@ shell::ProgramProfile profile() {
   m.buffer_gate = BufferGate::WarningBox;
   m.warning_box = mcu_memory_warning();
   m.gate_allows = "8Q5";
+  p.dos_shell = console::terse_dos_shell();
+  p.io_menu = console::page0_io_menu();
+  p.browser = console::page0_browser();
+  p.browser->line = console::BrowserForm::Line::Mcs51;
+  p.history = console::rows_history();
+  p.history->digits = 5;
   return p;
 }
 

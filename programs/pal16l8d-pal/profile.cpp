@@ -3,10 +3,33 @@
 
 namespace programs::pal16l8d_pal {
 
+namespace {
+
+console::fuse::MenuForm fuse_menu(const console::fuse::MenuState&) {
+  using console::fuse::menu_entry;
+  using E = console::fuse::Editor;
+  console::fuse::MenuForm f = console::fuse::simple_menu({"1. edit array fuse\n"},
+      {menu_entry('1', E::Grid, true)}, "Select function ? ");
+  f.prompt_row = 7;
+  return f;
+}
+
+}  // namespace
+
 // The JEDEC PLD menu without erase or maker choice.
 shell::ProgramProfile profile() {
   shell::ProgramProfile p = shell::small_jedec_profile("pal16l8d-pal");
   p.menu = shell::fuse_link_menu(true);
+  p.fuse_menu = fuse_menu;
+  p.dos_shell = console::no_command_dos_shell();
+  p.io_menu = console::short_text_io_menu();
+  p.browser = console::silent_tail_header_browser();
+  p.fuse_grid = console::fuse::GridOptions{
+      .invert_command = false,
+      .blank_value = '0',
+      .blank_spares_n = false,
+      .n_cells = false,
+      .mono_attribute_7 = true};
   return p;
 }
 

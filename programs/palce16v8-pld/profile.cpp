@@ -4,6 +4,8 @@ namespace programs::palce16v8_pld {
 
 shell::ProgramProfile profile() {
   shell::ProgramProfile p = pld_gang::gang_profile("palce16v8-pld");
+  p.fuse_menu = pld_gang::gal_v8_fuse_menu;
+  p.fuse_grid = console::fuse::GridOptions{.blank_spares_n = false};
   return p;
 }
 

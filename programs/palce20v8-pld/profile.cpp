@@ -4,6 +4,8 @@ namespace programs::palce20v8_pld {
 
 shell::ProgramProfile profile() {
   shell::ProgramProfile p = pld_gang::gang_profile("palce20v8-pld");
+  p.fuse_menu = pld_gang::gal_v8_fuse_menu;
+  p.fuse_grid = console::fuse::GridOptions{.blank_spares_n = false};
   return p;
 }
 

@@ -2,8 +2,32 @@
 
 namespace programs::peel18cv8 {
 
+namespace {
+
+// Makers 0 and 1 list their editors; the others show only the prompt.
+console::fuse::MenuForm fuse_menu(const console::fuse::MenuState& s) {
+  using console::fuse::menu_entry;
+  using E = console::fuse::Editor;
+  console::fuse::MenuForm f;
+  if (s.maker == 0 || s.maker == 1) {
+    f.title = "Fuse map editer menu.\n\n";
+    f.lines = {"1. edit array fuse\n", "2. edit architecture fuse\n\n"};
+  } else {
+    f.title = "";
+    f.quit_line = "";
+  }
+  f.prompt = "Select function ? ";
+  f.entries = {menu_entry('1', E::Device1, true), menu_entry('2', E::Architecture, false),
+               menu_entry('0', std::nullopt, true)};
+  return f;
+}
+
+}  // namespace
+
 shell::ProgramProfile profile() {
   shell::ProgramProfile p = peel_family::peel_profile("peel18cv8");
+  p.fuse_menu = fuse_menu;
+  p.dos_shell = console::no_command_dos_shell("Type EXIT to return to Programmer ");
   return p;
 }
 

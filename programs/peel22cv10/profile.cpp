@@ -2,8 +2,30 @@
 
 namespace programs::peel22cv10 {
 
+namespace {
+
+// The zero bit and the signature word: PEEL22CV10Z and PEEL22CV10A+ only.
+console::fuse::MenuForm fuse_menu(const console::fuse::MenuState& s) {
+  using console::fuse::menu_entry;
+  using E = console::fuse::Editor;
+  const bool z = s.maker == 0 && (s.type == 1 || s.type == 4);
+  console::fuse::MenuForm f;
+  f.lines = {"1. edit array fuse\n", "2. edit architecture fuse\n"};
+  f.entries = {menu_entry('1', E::Grid, true), menu_entry('2', E::Architecture, false)};
+  if (z) {
+    f.lines.insert(f.lines.end(), {"3. edit zerobit fuse\n", "4. edit signature word fuse\n"});
+    f.entries.insert(f.entries.end(), {menu_entry('3', E::Device1, false), menu_entry('4', E::Device2, false)});
+  }
+  f.prompt = "Select which function ? ";
+  return f;
+}
+
+}  // namespace
+
 shell::ProgramProfile profile() {
   shell::ProgramProfile p = peel_family::peel_profile("peel22cv10");
+  p.fuse_menu = fuse_menu;
+  p.dos_shell = console::no_command_dos_shell("Type EXIT to return to Programmer");
   return p;
 }
 

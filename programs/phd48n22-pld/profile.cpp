@@ -3,9 +3,25 @@
 
 namespace programs::phd48n22_pld {
 
+namespace {
+
+console::fuse::MenuForm fuse_menu(const console::fuse::MenuState&) {
+  using console::fuse::menu_entry;
+  using E = console::fuse::Editor;
+  return console::fuse::simple_menu({"\n", "1. edit array fuse\n", "\n"},
+      {menu_entry('1', E::Device1, true)}, "Select function ? ");
+}
+
+}  // namespace
+
 shell::ProgramProfile profile() {
   shell::ProgramProfile p = shell::small_jedec_profile("phd48n22-pld");
   p.menu = shell::fuse_link_menu();
+  p.fuse_menu = fuse_menu;
+  p.dos_shell = console::no_command_dos_shell();
+  p.io_menu = console::bios_cursor_io_menu("--- Programmer      exists ---   ", "--- Programmer      exists ---");
+  p.browser = console::tail_header_browser(0x11);
+  p.fuse_grid = console::fuse::link_grid("Symbol :  0=intact,     1=blow");
   return p;
 }
 

@@ -28,6 +28,10 @@ shell::ProgramProfile profile() {
   m.echo = EchoRule::AllButCrLfEsc;
   m.prompt_form = PromptForm::RewriteRow;
   shell::allocation_lines(p, {"64K Bytes"});
+  p.dos_shell = console::DosShellOptions{};
+  p.io_menu = console::box_table_io_menu();
+  p.browser = console::box_table_browser();
+  p.history = console::low16_history(console::kNewlineIndentedClosing);
   return p;
 }
 

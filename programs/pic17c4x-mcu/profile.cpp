@@ -22,6 +22,10 @@ shell::ProgramProfile profile() {
   m.keys.push_back({'L', MenuAction::LockBit, {}});
   m.redraw_after = "14C6D72E";
   shell::allocation_lines(p, {.width = 4});
+  p.dos_shell = console::DosShellOptions{};
+  p.io_menu = console::box_table_io_menu();
+  p.browser = console::box_table_browser();
+  p.history = console::low16_history();
   return p;
 }
 

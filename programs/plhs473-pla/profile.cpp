@@ -6,6 +6,11 @@ namespace programs::plhs473_pla {
 shell::ProgramProfile profile() {
   shell::ProgramProfile p = shell::small_jedec_profile("plhs473-pla");
   p.menu = shell::fuse_link_menu();
+  p.fuse_menu = console::fuse::term_and_polarity_menu;
+  p.dos_shell = console::no_command_dos_shell("Type EXIT to return to Programmer menu.");
+  p.io_menu = console::bios_cursor_io_menu("--- Programmer      exists ---   ", "--- Programmer      exists ---");
+  p.browser = console::tail_header_browser(0x11);
+  p.fuse_grid = console::fuse::link_grid();
   return p;
 }
 

@@ -6,6 +6,11 @@ namespace programs::pls100_fpla {
 shell::ProgramProfile profile() {
   shell::ProgramProfile p = shell::small_jedec_profile("pls100-fpla");
   p.menu = shell::fuse_link_menu();
+  p.fuse_menu = console::fuse::term_and_polarity_menu;
+  p.dos_shell = console::no_command_dos_shell();
+  p.io_menu = console::bios_cursor_io_menu("--- Programmer      exists ---   ", "--- Programmer      exists ---");
+  p.browser = console::tail_header_browser(0x11);
+  p.fuse_grid = console::fuse::link_grid("Symble :  n=no fuse,     0=intact,     1=blow");
   return p;
 }
 

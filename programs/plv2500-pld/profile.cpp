@@ -6,6 +6,10 @@ namespace programs::plv2500_pld {
 shell::ProgramProfile profile() {
   shell::ProgramProfile p = atv_family::plv2500_profile();
   shell::allocation_lines(p, {"70K bytes"}, 20);
+  p.dos_shell = console::DosShellOptions{
+      .key_after_any_failure = true,
+      .redetect_after_child = true,
+      .command = console::CommandRun::None};
   return p;
 }
 

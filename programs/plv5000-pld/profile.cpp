@@ -6,6 +6,7 @@ namespace programs::plv5000_pld {
 shell::ProgramProfile profile() {
   shell::ProgramProfile p = atv_family::plv5000_profile();
   shell::allocation_lines(p, {"40K bytes"}, 20);
+  p.dos_shell = console::DosShellOptions{.redetect_after_child = true, .command = console::CommandRun::None};
   return p;
 }
 

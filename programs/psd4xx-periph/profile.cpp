@@ -6,6 +6,10 @@ namespace programs::psd4xx_periph {
 shell::ProgramProfile profile() {
   shell::ProgramProfile p = psd_family::psd4_profile();
   shell::allocation_lines(p, {"140K Bytes"}, 21);
+  p.dos_shell = console::DosShellOptions{.not_found = console::kCanntBeFound};
+  p.io_menu = console::bios_cursor_io_menu("    --- Programmer exists ---    ");
+  p.browser = console::scan_code_tab_browser("Command:Tab Esc Enter ");
+  p.history = console::short_header_history(5, console::kNewlineIndentedClosing);
   return p;
 }
 

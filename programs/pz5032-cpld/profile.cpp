@@ -4,6 +4,24 @@ namespace programs::pz5032_cpld {
 
 shell::ProgramProfile profile() {
   shell::ProgramProfile p = pz_family::pz_profile();
+  p.dos_shell = console::DosShellOptions{
+      .not_found = "\n %s cannot be found ",
+      .no_memory = console::kNotEnougheMemory,
+      .key_after_any_failure = true,
+      .redetect_after_child = true,
+      .command = console::CommandRun::None};
+  p.io_menu = console::direct_video_io_menu();
+  p.io_menu->list = console::IoList::PortKindWord;
+  p.io_menu->hooks = console::PrinterHooks::PortKind0;
+  p.io_menu->answer_column = 43;
+  p.io_menu->exists = "-----  Programmer exists  -----";
+  p.io_menu->absent = console::kIoAbsentShort;
+  p.io_menu->prompt = "Select number ?   ";
+  p.io_menu->prompt_cursor_column = 57;
+  p.browser = console::BrowserForm{
+      .not_found = "",
+      .date = console::BrowserForm::Date::MonthDayYear,
+      .mask = console::BrowserForm::Mask::EightThree};
   return p;
 }
 

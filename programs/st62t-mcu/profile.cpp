@@ -24,6 +24,10 @@ shell::ProgramProfile profile() {
   m.keys.push_back({'L', MenuAction::DeviceCommand, e65b});
   m.redraw_after = "14C6D72L";
   shell::allocation_lines(p, {});
+  p.dos_shell = console::DosShellOptions{.start = console::ShellStart::ThroughInterpreter};
+  p.io_menu = console::stored_table_io_menu();
+  p.browser = console::text_1200_browser();
+  p.history = console::short_header_history(4);
   return p;
 }
 

@@ -3,9 +3,27 @@
 
 namespace programs::ticpal16l8 {
 
+namespace {
+
+console::fuse::MenuForm fuse_menu(const console::fuse::MenuState&) {
+  using console::fuse::menu_entry;
+  using E = console::fuse::Editor;
+  return console::fuse::simple_menu({"1. edit array fuse\n"},
+      {menu_entry('1', E::Device1, true)}, "Select function ? ");
+}
+
+}  // namespace
+
 shell::ProgramProfile profile() {
   shell::ProgramProfile p = shell::small_jedec_profile("ticpal16l8");
   p.menu = shell::fuse_link_menu();
+  p.fuse_menu = fuse_menu;
+  p.dos_shell = console::DosShellOptions{.not_found = console::kCanntBeFound, .command = console::CommandRun::None};
+  p.io_menu = console::box_table_io_menu();
+  p.browser = console::box_table_browser();
+  p.browser->directory_attribute = 0x11;
+  p.browser->directory_exact = true;
+  p.fuse_grid = console::fuse::link_grid("Symbol :  0=intact,     1=blow");
   return p;
 }
 

@@ -32,6 +32,10 @@ shell::ProgramProfile profile() {
   m.buffer_gate = BufferGate::WarningBox;
   m.warning_box = eprom_memory_warning();
   m.gate_allows = "9Q5";
+  p.dos_shell = console::DosShellOptions{.start = console::ShellStart::ThroughInterpreter};
+  p.io_menu = console::stored_table_io_menu();
+  p.browser = console::text_1200_browser();
+  p.history = console::short_header_history();
   return p;
 }
 

@@ -10,6 +10,12 @@ shell::ProgramProfile profile() {
   p.menu.lines.push_back({16, "S. Security"});
   p.menu.keys.push_back({'S', MenuAction::Security, {}});
   shell::allocation_lines(p, {});
+  p.dos_shell = console::DosShellOptions{.start = console::ShellStart::ThroughInterpreter};
+  p.io_menu = console::stored_table_io_menu();
+  p.browser = console::text_1200_browser();
+  p.browser->directory_attribute = 0x11;
+  p.browser->directory_exact = true;
+  p.history = console::short_header_history(4);
   return p;
 }
 

@@ -11,6 +11,10 @@ shell::ProgramProfile profile() {
   m.lines.push_back({17, "L. Program protect bit"});
   m.keys.push_back({'L', MenuAction::LockBit, {}});
   shell::allocation_lines(p, {"64K bytes"});
+  p.dos_shell = console::direct_video_dos_shell();
+  p.io_menu = console::direct_video_io_menu();
+  p.browser = console::BrowserForm{};
+  p.history = console::HistoryScreenForm{};
   return p;
 }
 

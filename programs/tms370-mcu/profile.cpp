@@ -28,6 +28,10 @@ shell::ProgramProfile profile() {
   m.echo = EchoRule::AllButCrLfEsc;
   m.prompt_form = PromptForm::RewriteRow;
   m.ctrl_q_quits = true;
+  p.dos_shell = console::direct_video_dos_shell(false);
+  p.io_menu = console::printer_hooks_io_menu();
+  p.browser = console::BrowserForm{};
+  p.history = console::HistoryScreenForm{};
   return p;
 }
 

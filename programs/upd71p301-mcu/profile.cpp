@@ -7,6 +7,10 @@ shell::ProgramProfile profile() {
   shell::ProgramProfile p = shell::small_mcu_profile("upd71p301-mcu");
   shell::small_mcu_menu(p.menu);
   shell::allocation_lines(p, {});
+  p.dos_shell = console::DosShellOptions{.start = console::ShellStart::ThroughInterpreter};
+  p.io_menu = console::stored_table_io_menu();
+  p.browser = console::text_1200_browser();
+  p.history = console::short_header_history(4);
   return p;
 }
 

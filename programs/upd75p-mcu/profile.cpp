@@ -11,6 +11,10 @@ shell::ProgramProfile profile() {
   const MenuCondition service = [](const MenuState& st) { return st.service_flag; };
   p.menu.keys.push_back({'O', MenuAction::LoopVerify, service});
   shell::allocation_lines(p, {"64K bytes"});
+  p.dos_shell = console::direct_video_dos_shell();
+  p.io_menu = console::direct_video_io_menu();
+  p.browser = console::wide_browser();
+  p.history = console::HistoryScreenForm{};
   return p;
 }
 

@@ -13,6 +13,10 @@ shell::ProgramProfile profile() {
   m.keys.push_back({'L', MenuAction::LoopRead, service});
   m.keys.push_back({'O', MenuAction::LoopVerify, service});
   shell::allocation_lines(p, {"64K bytes"});
+  p.dos_shell = console::direct_video_dos_shell();
+  p.io_menu = console::direct_video_io_menu();
+  p.browser = console::BrowserForm{};
+  p.history = console::HistoryScreenForm{};
   return p;
 }
 

@@ -7,6 +7,10 @@ shell::ProgramProfile profile() {
   shell::ProgramProfile p = shell::large_mcu_profile("x2212-novram");
   shell::compare_zone_menu(p.menu, "2. Load BIN or HEX file to buffer", "124C6D7U");
   shell::allocation_lines(p, {"64K bytes"});
+  p.dos_shell = console::direct_video_dos_shell();
+  p.io_menu = console::direct_video_io_menu();
+  p.browser = console::wide_browser();
+  p.history = console::HistoryScreenForm{};
   return p;
 }
 

@@ -23,6 +23,10 @@ shell::ProgramProfile profile() {
   m.keys.push_back({'L', MenuAction::LockBit, {}});
   m.redraw_after = "14C6D72";
   shell::allocation_lines(p, {});
+  p.dos_shell = console::DosShellOptions{.start = console::ShellStart::ThroughInterpreter};
+  p.io_menu = console::stored_table_io_menu();
+  p.browser = console::text_1200_browser();
+  p.history = console::short_header_history(4);
   return p;
 }
 

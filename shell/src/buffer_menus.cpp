@@ -28,7 +28,7 @@ std::vector<console::AddressRange32> zone_areas(Program& program, bool two_areas
 
 console::BufferToolHooks hooks_of(Program& program, bool two_areas) {
   console::BufferToolHooks hooks;
-  if (auto shell_options = console::dos_shell_options_for(program.profile().name)) {
+  if (const auto& shell_options = program.profile().dos_shell) {
     hooks.shell_command = [&program, options = *shell_options](std::string_view text) {
       console::DosShell(program.console(), options, program.env()).shell(text);
     };

@@ -61,6 +61,11 @@ ProgramProfile type_select_mcu_profile(std::string name) {
   });
   m.keys = common_keys("1234567ABCDPRTVQ");
   m.redraw_after = "12467CD";
+  p.dos_shell = console::DosShellOptions{.not_found = console::kCanntBeFound};
+  p.io_menu = console::bios_cursor_io_menu("    --- Programmer exists ---    ");
+  p.browser = console::tail_header_browser(0x11);
+  p.browser->date = console::BrowserForm::Date::MonthDayYear;
+  p.history = console::low16_history(console::kNewlineIndentedClosing);
   return p;
 }
 

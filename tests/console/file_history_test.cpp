@@ -5,6 +5,7 @@
 #include "console/dir_browser.hpp"
 #include "console/load_screen.hpp"
 #include "console_rig.hpp"
+#include "programs/registry.hpp"
 
 using namespace console;
 using console_test::Rig;
@@ -57,7 +58,7 @@ TEST(HistoryScreen, FormsOfTheTables) {
            {"memory-card", 3, "0000100---00001FF : f1.hex"},
        }) {
     const HistoryRing ring = loads(1);
-    const auto form = history_form_for(c.deliverable);
+    const auto form = programs::profile_for(c.deliverable)->history;
     ASSERT_TRUE(form) << c.deliverable;
     Rig shown(c.deliverable);  // no key: the screen stays as the key wait found it
     EXPECT_THROW(hist_manu(shown.con, ring, *form, 0x10000), platform::KeysExhausted);
@@ -69,30 +70,30 @@ TEST(HistoryScreen, LowSixteenBitsAndTheMemoryColumn) {
   HistoryRing ring;
   ring.add(hist_entry{"big.hex", 0x12345, 0x1FFFF, 1});
   Rig small("hc705l-mcu");
-  EXPECT_THROW(hist_manu(small.con, ring, *history_form_for("hc705l-mcu"), 0x10000), platform::KeysExhausted);
+  EXPECT_THROW(hist_manu(small.con, ring, *programs::profile_for("hc705l-mcu")->history, 0x10000), platform::KeysExhausted);
   EXPECT_EQ(small.text(1, 0, 21), "2345---FFFF : big.hex");
   Rig card("memory-card");
-  EXPECT_THROW(hist_manu(card.con, ring, *history_form_for("memory-card"), 0x10000), platform::KeysExhausted);
+  EXPECT_THROW(hist_manu(card.con, ring, *programs::profile_for("memory-card")->history, 0x10000), platform::KeysExhausted);
   EXPECT_EQ(card.text(3, 52, 4), "MAIN");
   Rig h8("h8-otp-mcu");
-  EXPECT_THROW(hist_manu(h8.con, ring, *history_form_for("h8-otp-mcu"), 0x20000), platform::KeysExhausted);
+  EXPECT_THROW(hist_manu(h8.con, ring, *programs::profile_for("h8-otp-mcu")->history, 0x20000), platform::KeysExhausted);
   EXPECT_EQ(h8.text(1, 0, 13), "12345---1FFFF");
 }
 
 TEST(FileScreenForms, EveryDeliverableOfTheTablesHasItsForms) {
   for (const char* d : {"tms370-mcu", "eprom-32pin", "gal16v8-pld", "memory-card", "hc711g5-mcu", "pz5032-cpld"})
-    EXPECT_TRUE(browser_form_for(d)) << d;
-  EXPECT_FALSE(browser_form_for("dram-simm-test"));
-  EXPECT_FALSE(history_form_for("gal16v8-pld"));
-  EXPECT_FALSE(history_form_for("dram-simm-test"));
+    EXPECT_TRUE(programs::profile_for(d)->browser) << d;
+  EXPECT_FALSE(programs::profile_for("dram-simm-test")->browser);
+  EXPECT_FALSE(programs::profile_for("gal16v8-pld")->history);
+  EXPECT_FALSE(programs::profile_for("dram-simm-test")->history);
   for (const char* d : {"tms370-mcu", "eprom-32pin", "flash-28f400", "mcu-87c552", "cy7c27x-prom", "hc705b5-mcu"})
     EXPECT_TRUE(load_screen_form_for(d)) << d;
   EXPECT_TRUE(load_screen_form_for("gal16v8-pld")->fuse_map);
   EXPECT_FALSE(load_screen_form_for("dram-simm-test"));
-  EXPECT_EQ(browser_form_for("eprom-32pin")->keys, BrowserForm::Keys::ScanCodes);
-  EXPECT_EQ(browser_form_for("gal16v8-pld")->header, BrowserForm::Header::TailAt1);
-  EXPECT_EQ(browser_form_for("gal16v8-pld")->directory_attribute, 0x11);
-  EXPECT_EQ(browser_form_for("tms370-mcu")->empty, BrowserForm::Empty::Flag);
+  EXPECT_EQ(programs::profile_for("eprom-32pin")->browser->keys, BrowserForm::Keys::ScanCodes);
+  EXPECT_EQ(programs::profile_for("gal16v8-pld")->browser->header, BrowserForm::Header::TailAt1);
+  EXPECT_EQ(programs::profile_for("gal16v8-pld")->browser->directory_attribute, 0x11);
+  EXPECT_EQ(programs::profile_for("tms370-mcu")->browser->empty, BrowserForm::Empty::Flag);
 }
 
 }  // namespace

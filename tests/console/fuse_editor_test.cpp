@@ -7,6 +7,8 @@
 #include "console/fuse_display.hpp"
 #include "console/fuse_editor.hpp"
 #include "console_rig.hpp"
+#include "plsi/module.hpp"
+#include "programs/registry.hpp"
 
 namespace {
 
@@ -64,13 +66,13 @@ TEST(FuseGrid, BlankAndInvertInEachVersion) {
   Map palce;
   palce.cells[5] = 'n';
   rig.keys.text("B").key(keys::Esc);
-  fuse::fuse_edit(rig.con, palce.area(), fuse::grid_options_for("palce16v8-pld"));
+  fuse::fuse_edit(rig.con, palce.area(), programs::profile_for("palce16v8-pld")->fuse_grid);
   EXPECT_EQ(palce.cells[5], '1');
 
   Map pal;
   pal.cells[1] = 'n';
   rig.keys.text("B").text("R").key(keys::Right).text("1").key(keys::Esc);
-  fuse::fuse_edit(rig.con, pal.area(), fuse::grid_options_for("pal16l8d-pal"));
+  fuse::fuse_edit(rig.con, pal.area(), programs::profile_for("pal16l8d-pal")->fuse_grid);
   EXPECT_EQ(pal.row(0), "0100");  // B to 0, no R, and any cell takes a value
 }
 
@@ -80,7 +82,7 @@ TEST(FuseGrid, Ep1210ShowsTheFuseAddressOfTheCursor) {
   Map m;
   rig.keys.key(keys::Down).key(keys::Right);
   fuse::GridArea area = m.area();
-  EXPECT_THROW(fuse::fuse_edit(rig.con, area, fuse::grid_options_for("ep1210-epld")), platform::KeysExhausted);
+  EXPECT_THROW(fuse::fuse_edit(rig.con, area, programs::profile_for("ep1210-epld")->fuse_grid), platform::KeysExhausted);
   EXPECT_EQ(rig.text(23, 0, 13), "Address:    5");
   EXPECT_EQ(rig.text(23, 20, 30), "Symbol :  0=intact,     1=blow");
 }
@@ -102,13 +104,13 @@ TEST(FuseMenu, PlsiOffersTheSignatureEditorOnlyForAlgorithmZero) {
   int and_array = 0, ues = 0;
   const fuse::EditorHooks hooks{{fuse::Editor::Device1, [&] { ++and_array; }}, {fuse::Editor::Device2, [&] { ++ues; }}};
   rig.keys.text("21q");
-  fuse::fuse_manu(rig.con, *fuse::fuse_menu_for("plsi-cpld", {0, 0, 1}), hooks);
+  fuse::fuse_manu(rig.con, plsi::fuse_menu_form(1), hooks);
   EXPECT_EQ(ues, 0);
   EXPECT_EQ(and_array, 1);
   EXPECT_EQ(rig.text(3, 0, 21), "Q. Back to main menu.");
 
   rig.keys.text("2Q");
-  fuse::fuse_manu(rig.con, *fuse::fuse_menu_for("plsi-cpld", {0, 0, 0}), hooks);
+  fuse::fuse_manu(rig.con, plsi::fuse_menu_form(0), hooks);
   EXPECT_EQ(ues, 1);
   EXPECT_EQ(rig.text(3, 0, 12), "2. Edit UES.");
   EXPECT_EQ(rig.text(11, 0, 17), "Select function ?");
@@ -119,7 +121,7 @@ TEST(FuseMenu, ArchitectureRedrawsOnlyThePrompt) {
   rig.detected();
   const fuse::EditorHooks hooks{{fuse::Editor::Architecture, [&] { rig.con.vid_display(3, 40, "arch"); }}};
   rig.keys.text("2");
-  EXPECT_THROW(fuse::fuse_manu(rig.con, *fuse::fuse_menu_for("gal16v8-pld"), hooks), platform::KeysExhausted);
+  EXPECT_THROW(fuse::fuse_manu(rig.con, programs::profile_for("gal16v8-pld")->fuse_menu({}), hooks), platform::KeysExhausted);
   EXPECT_EQ(rig.text(3, 40, 4), "arch");  // the menu was not drawn again
 }
 

@@ -7,6 +7,7 @@
 #include "catalog/deliverables.hpp"
 #include "console/io_menu.hpp"
 #include "console_rig.hpp"
+#include "programs/registry.hpp"
 
 namespace {
 
@@ -49,19 +50,17 @@ struct Target : console::IoMenuTarget {
 };
 
 console::IoMenuOptions options(std::string_view deliverable) {
-  auto o = console::io_menu_options_for(deliverable);
-  if (!o) throw std::invalid_argument(std::string(deliverable));
-  return *o;
+  const shell::ProgramProfile* profile = programs::profile_for(deliverable);
+  if (!profile || !profile->io_menu) throw std::invalid_argument(std::string(deliverable));
+  return *profile->io_menu;
 }
 
 void run(Rig& rig, std::string_view deliverable, Target& target, console::IoMenuEdition edition = {}) {
   console::IoMenu(rig.con, options(deliverable), edition, target).io_manu();
 }
 
-TEST(IoMenu, EveryDeliverableHasAFormAndEveryRowNamesADeliverable) {
-  for (std::string_view name : catalog::deliverable_names()) EXPECT_TRUE(console::io_menu_options_for(name)) << name;
-  for (std::string_view name : console::io_menu_table_names()) EXPECT_TRUE(catalog::is_deliverable(name)) << name;
-  EXPECT_FALSE(console::io_menu_options_for("no-such-program"));
+TEST(IoMenu, EveryDeliverableHasAForm) {
+  for (std::string_view name : catalog::deliverable_names()) EXPECT_TRUE(programs::profile_for(name)->io_menu) << name;
 }
 
 TEST(IoMenu, PrinterPortEditionListsThreePortsAndResetsAroundTheChange) {

@@ -63,11 +63,6 @@ inline constexpr Group kGroups[] = {
      .members = "tms370-mcu pic12c5xx-mcu nm95-eeprom"},
     {.name = "mcs-51",
      .members = "mcu-87c552 87c51-mcu 87c751-mcu 87c196-mcu"},
-    // The programs whose DOS shell starts through the command interpreter.
-    {.name = "interpreter-shell",
-     .members = "eprom-27c512 h8-otp-mcu tmp47p-mcu st62t-mcu 8748-mcu m34250-mcu z86e40-mcu "
-                "tmp47p20x-mcu hd647180-mcu hd4074-mcu hd6475208-mcu hd4074418-mcu upd71p301-mcu "
-                "27c512-gang dram-simm-test"},
 };
 
 // Calls f with each blank-separated word of list until it returns true; whether one did.

@@ -68,8 +68,33 @@ struct BrowserForm {
   bool directory_exact = false;            // only attributes 10h and 12h are directories
 };
 
-// nullopt for the deliverables without a browser.
-std::optional<BrowserForm> browser_form_for(std::string_view deliverable);
+inline constexpr const char* kBrowserMarkerText = "FILE NOT FOUND               ";
+inline constexpr const char* kLongDriveMessage = "Reading diskette now ...     ";
+
+// The forms a program starts from; the plain BrowserForm is the direct-video programs'.
+// The plain form with the pattern's head at column 8, a warning without the rule, one
+// blank before Home on the PC-98, and only attributes 10h and 12h taken as directories of
+// a first pass at 11h.
+BrowserForm head_at_8_browser();
+// The plain form with wide lines and "F1:files".
+BrowserForm wide_browser();
+// A marker entry, wide lines, the keys of the edition block and "Driver-letter".
+BrowserForm box_table_browser();
+// A marker entry, month-day-year dates, one command line on both machines.
+BrowserForm page0_browser();
+// page0_browser with the pattern's tail at column 8, the scan codes of read_key, a checked
+// mask and the longer drive message.
+BrowserForm scan_code_browser();
+// scan_code_browser with a Tab command line and the warning of page0_browser.
+BrowserForm scan_code_tab_browser(std::string tab_command);
+// page0_browser warning of 1200 files.
+BrowserForm text_1200_browser();
+// page0_browser with the pattern's tail at column 1, a Tab command line, a checked mask,
+// the longer drive message and short dates; the first pass searches `directory_attribute`.
+BrowserForm tail_header_browser(std::uint8_t directory_attribute = BrowserForm{}.directory_attribute);
+// tail_header_browser without a not-found text, the longer drive message on monochrome
+// screens too, and only attributes 10h and 12h taken as directories of a first pass at 11h.
+BrowserForm silent_tail_header_browser();
 
 class DirBrowser {
  public:

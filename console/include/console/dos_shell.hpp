@@ -59,10 +59,18 @@ struct DosShellOptions {
   bool beep_after_messages = false;
 };
 
-// The options of a deliverable; nullopt for a name that is no deliverable.
-std::optional<DosShellOptions> dos_shell_options_for(std::string_view deliverable);
-// Every name the difference rows mention.
-std::vector<std::string_view> dos_shell_table_names();
+inline constexpr std::string_view kCanntBeFound = "\n %s can'nt be found ";
+inline constexpr std::string_view kNotEnougheMemory = "\n NOT ENOUGHE MEMORY TO EXECUTE DOS SHELL ";
+
+// The forms a program starts from (beside the plain DosShellOptions). The direct-video
+// programs': the editor's command through the interpreter and the screen cleared after
+// it, a key after every failure, the video mode detected again after the child (or not).
+DosShellOptions direct_video_dos_shell(bool redetect_after_child = true);
+// No editor command; "can'nt be found" and "NOT ENOUGHE MEMORY".
+DosShellOptions no_command_dos_shell(std::string_view banner = DosShellOptions{}.banner);
+// The messages without their leading line feeds and the cursor on row 1 after the banner;
+// the command's messages without their trailing ones, the video detected again after it.
+DosShellOptions terse_dos_shell();
 
 inline constexpr const char* kPromptSetting = "$P$G$G";
 

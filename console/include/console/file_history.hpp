@@ -50,8 +50,18 @@ struct HistoryScreenForm {
   bool memory_column = false;  // memory-card: "MAIN" / "ATTRIBUTE" at column 52
 };
 
-// nullopt for the deliverables without a history screen.
-std::optional<HistoryScreenForm> history_form_for(std::string_view deliverable);
+inline constexpr const char* kShortHistoryHeader = "Start   End          File name\n";
+inline constexpr const char* kIndentedClosing = "    Press any key to continue ....";
+inline constexpr const char* kNewlineIndentedClosing = "\n    Press any key to continue ....";
+
+// The forms a program starts from; the plain HistoryScreenForm is the direct-video
+// programs'. The short header, addresses of `digits` digits.
+HistoryScreenForm short_header_history(int digits = 5, std::string closing = HistoryScreenForm{}.closing);
+// The short header, the low 16 bits of the addresses in four digits.
+HistoryScreenForm low16_history(std::string closing = kIndentedClosing);
+// The header on row 0, the lines on rows 1-20 with " - " between the addresses, the
+// closing on row 23.
+HistoryScreenForm rows_history();
 
 // main-menu key 6: the ring, oldest first, then a key wait; buffer_length picks the digit
 // count of the forms that switch it.

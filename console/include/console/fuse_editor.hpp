@@ -38,8 +38,8 @@ struct GridArea {
 };
 
 void fuse_edit(Console& console, GridArea area, const GridOptions& options = {});
-// The grid editor's version in a deliverable.
-GridOptions grid_options_for(std::string_view deliverable);
+// The grid of the fuse-link parts: "B" stores 0, no "R".
+GridOptions link_grid(const char* legend = "Symbol :  n=no fuse,     0=intact,     1=blow");
 
 // --- signature editor: the 64 fuses from the first cell given.
 void edit_ues(Console& console, std::span<std::uint8_t> signature);
@@ -77,15 +77,19 @@ struct MenuForm {
   std::vector<MenuEntry> entries;
 };
 
-// The menu of a deliverable in the state its selection gives (some menus change with
-// the maker, the type or the algorithm); nullopt for programs whose menu is their
-// device module's.
+// What a program's menu is made from: some menus change with the maker, the type or the
+// algorithm of the selection.
 struct MenuState {
   int maker = 0;
   int type = 0;
   int ALGO_PLSI = 0;
 };
-std::optional<MenuForm> fuse_menu_for(std::string_view deliverable, const MenuState& state = {});
+
+MenuEntry menu_entry(char key, std::optional<Editor> editor, bool redraw);
+// The title and Q line of the plain form with these lines, entries and prompt.
+MenuForm simple_menu(std::vector<std::string_view> lines, std::vector<MenuEntry> entries, std::string_view prompt);
+// The menu of the logic or product terms (grid editor 1) and the polarity fuses (2).
+MenuForm term_and_polarity_menu(const MenuState& state);
 
 using EditorHooks = std::map<Editor, std::function<void()>>;
 

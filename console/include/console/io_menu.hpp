@@ -89,8 +89,23 @@ struct IoMenuOptions {
   int prompt_cursor_column = -1;  // where the cursor waits; -1 behind the prompt
 };
 
-std::optional<IoMenuOptions> io_menu_options_for(std::string_view deliverable);
-std::vector<std::string_view> io_menu_table_names();
+inline constexpr std::string_view kIoAbsentShort = "-- Programmer does not exist --";
+
+// The menus a program starts from, one for each screen-layer family: the stored table
+// probed on every pass; the box-table programs' table from row 12 with the printer lines
+// of programmer 2; the page-0 computed list; the BIOS-cursor computed list in two
+// columns, probed after every key.
+IoMenuOptions direct_video_io_menu();
+IoMenuOptions box_table_io_menu();
+IoMenuOptions page0_io_menu();
+IoMenuOptions bios_cursor_io_menu(std::string_view exists = IoMenuOptions{}.exists, std::string_view exists_mono = {});
+// direct_video_io_menu with the printer hooks of programmer 2 and 3, leaving without
+// check_tm300.
+IoMenuOptions printer_hooks_io_menu();
+// The stored table without the printer lines.
+IoMenuOptions stored_table_io_menu(std::string_view exists = "   --- Programmer   exists ---   ");
+// bios_cursor_io_menu with the short texts, leaving without initio.
+IoMenuOptions short_text_io_menu();
 
 class IoMenu {
  public:

@@ -7,6 +7,11 @@
 #include <string_view>
 #include <vector>
 
+#include "console/dir_browser.hpp"
+#include "console/dos_shell.hpp"
+#include "console/file_history.hpp"
+#include "console/fuse_editor.hpp"
+#include "console/io_menu.hpp"
 #include "shell/device_selection.hpp"
 #include "shell/main_menu.hpp"
 #include "shell/main_screen.hpp"
@@ -49,6 +54,14 @@ struct ProgramProfile {
   // Maker and type tables, their type set-up, menus, status zone and adaptor lines.
   SelectionProfile selection;
   std::optional<NibbleSwapForm> nibble_swap;  // the zone's nibble swap; none: the program has none
+  // The console's menus and forms; none: the program has no such menu or screen.
+  std::optional<console::DosShellOptions> dos_shell;  // main-menu key 1 and the editor's command line
+  std::optional<console::BrowserForm> browser;        // the load screens' directory browser
+  std::optional<console::HistoryScreenForm> history;  // main-menu key 6
+  std::optional<console::IoMenuOptions> io_menu;      // main-menu key 5
+  // The fuse-map menu of main-menu key 4 in the selection's state, and its grid editor.
+  console::fuse::MenuForm (*fuse_menu)(const console::fuse::MenuState&) = nullptr;
+  console::fuse::GridOptions fuse_grid;
 };
 
 // The start-up order of the large frame.

@@ -109,9 +109,16 @@ jedec::ReadResult LsiModule::load_jedec(std::string_view text) {
   return read_jedec(this->row(), text, c_.buffer.bytes(0, c_.buffer.BufferLength()));
 }
 
+console::fuse::MenuForm fuse_menu_form() {
+  console::fuse::MenuForm f = console::fuse::simple_menu(
+      {"1. edit AND array fuse\n"}, {console::fuse::menu_entry('1', console::fuse::Editor::Device1, true)},
+      "Select function ?");
+  f.prompt_row = 11;
+  f.redraw_after_other_keys = true;
+  return f;
+}
+
 void LsiModule::fuse_menu() {
-  const std::optional<console::fuse::MenuForm> form = console::fuse::fuse_menu_for(c_.program.deliverable);
-  if (!form) return;
   const std::span<std::uint8_t> cells = bytes(c_.buffer);
   const Geometry g = geometry(this->row());
   AndArrayFuses fuses{g.rows, g.length(),
@@ -119,7 +126,7 @@ void LsiModule::fuse_menu() {
                       [cells](std::uint32_t n, bool v) {
                         if (n < cells.size()) cells[n] = v ? '1' : '0';
                       }};
-  console::fuse::fuse_manu(c_.console, *form,
+  console::fuse::fuse_manu(c_.console, fuse_menu_form(),
                            {{console::fuse::Editor::Device1,
                              [&] { edit_and_array(c_.console, fuses, lsi_and_array_form()); }}});
 }

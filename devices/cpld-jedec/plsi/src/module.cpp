@@ -176,11 +176,23 @@ jedec::ReadResult PlsiModule::load_jedec(std::string_view text) {
   return result;
 }
 
+console::fuse::MenuForm fuse_menu_form(int ALGO_PLSI) {
+  using console::fuse::menu_entry;
+  console::fuse::MenuForm f;
+  f.title = "Fuse map edit menu \n";
+  f.lines = {"-----------------------\n", "1. Edit AND array fuse.\n"};
+  f.entries = {menu_entry('1', console::fuse::Editor::Device1, true)};
+  if (ALGO_PLSI == 0) {
+    f.lines.push_back("2. Edit UES.\n");
+    f.entries.push_back(menu_entry('2', console::fuse::Editor::Device2, true));
+  }
+  f.quit_line = "Q. Back to main menu.\n";
+  f.prompt_row = 11;
+  f.redraw_after_other_keys = true;
+  return f;
+}
+
 void PlsiModule::fuse_menu() {
-  console::fuse::MenuState state;
-  state.ALGO_PLSI = row().ALGO_PLSI;
-  const std::optional<console::fuse::MenuForm> form = console::fuse::fuse_menu_for("plsi-cpld", state);
-  if (!form) return;
   const PlsiTypeRow& r = row();
   const FuseBits image = buffer_image();
   const lsi::AndArrayFuses fuses{r.rows, row_length(r), [image](std::uint32_t n) { return image.get(n); },
@@ -189,7 +201,7 @@ void PlsiModule::fuse_menu() {
                                    b.set(n, v);
                                  }};
   c_.console.put_color(0, 0, 24, 79, 0x07);
-  console::fuse::fuse_manu(c_.console, *form,
+  console::fuse::fuse_manu(c_.console, fuse_menu_form(row().ALGO_PLSI),
                            {{console::fuse::Editor::Device1,
                              [&] { lsi::edit_and_array(c_.console, fuses, lsi::plsi_and_array_form(detail())); }},
                             {console::fuse::Editor::Device2, [&] { ues_edit_screen(); }}});

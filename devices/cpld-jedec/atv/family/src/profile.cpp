@@ -38,6 +38,10 @@ shell::ProgramProfile atv_profile(const char* deliverable, std::vector<shell::Me
   m.echo = EchoRule::AllButCrLfEsc;
   m.prompt_form = PromptForm::RewriteRow;
   m.ctrl_q_quits = true;
+  p.io_menu = console::direct_video_io_menu();
+  p.browser = console::BrowserForm{
+      .full_warning = "  File number exceeds  %d  ",
+      .command_pc98 = "Command:Tab RollUp RollDn Up Down Home Esc Enter Drive-letter F1:Files"};
   return p;
 }
 

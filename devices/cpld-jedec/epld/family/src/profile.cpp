@@ -17,6 +17,8 @@ shell::ProgramProfile epld_profile(std::string deliverable) {
   }
   m.keys = common_keys("123457TMBDPARVSQ");
   m.redraw_after = "1247D";
+  p.dos_shell = console::no_command_dos_shell();
+  p.browser = console::tail_header_browser(0x11);
   return p;
 }
 

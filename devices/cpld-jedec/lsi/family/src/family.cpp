@@ -78,6 +78,9 @@ shell::ProgramProfile lsi_profile(std::string_view deliverable) {
   shell::ProgramProfile p = shell::small_jedec_profile(std::string(deliverable));
   p.menu = shell::pld_gang_menu("A. Auto(B&P&V&S)");
   p.menu.redraw_after = "1247DT";
+  p.dos_shell = console::no_command_dos_shell();
+  p.io_menu = console::short_text_io_menu();
+  p.browser = console::silent_tail_header_browser();
   return p;
 }
 

@@ -10,6 +10,7 @@
 
 #include "console/buffer.hpp"
 #include "console/console.hpp"
+#include "console/fuse_editor.hpp"
 #include "console/jedec_reader.hpp"
 #include "device/port_control.hpp"
 #include "device/selection.hpp"
@@ -30,6 +31,8 @@ struct LsiContext {
 // ("L%05u "), the C field; and its reader, which stores nothing at or past the count.
 std::string jedec_text(const LsiTypeRow& row, std::span<const std::uint8_t> fuses);
 console::jedec::ReadResult read_jedec(const LsiTypeRow& row, std::string_view text, std::span<std::uint8_t> fuses);
+// The fuse-map menu: the AND array alone.
+console::fuse::MenuForm fuse_menu_form();
 
 class LsiModule final : public device::PortControl {
  public:

@@ -13,6 +13,7 @@
 
 #include "console/buffer.hpp"
 #include "console/console.hpp"
+#include "console/fuse_editor.hpp"
 #include "console/jedec_reader.hpp"
 #include "device/port_control.hpp"
 #include "device/selection.hpp"
@@ -33,6 +34,8 @@ struct PlsiContext {
 // plsi_result_msg: the text of a result code at (row, column); code 4 through
 // error_at_and_array with the failing row and column.
 void plsi_result_msg(console::Console& console, int row, int column, int code, const PlsiFailure& failure);
+// The fuse-map menu: the AND array, and the UES under algorithm 0.
+console::fuse::MenuForm fuse_menu_form(int ALGO_PLSI);
 
 class PlsiModule final : public device::PortControl {
  public:

@@ -37,6 +37,11 @@ shell::ProgramProfile max7000e_profile(const std::string& deliverable) {
   m.redraw_after = "1246TBDPARVCSEIU";
   m.echo = EchoRule::AllButCrLf;
   m.prompt_form = PromptForm::RewriteRow;
+  p.dos_shell = console::DosShellOptions{.not_found = console::kCanntBeFound};
+  p.io_menu = console::bios_cursor_io_menu("    --- Programmer exists ---    ");
+  p.browser = console::tail_header_browser();
+  p.browser->date = console::BrowserForm::Date::MonthDayYear;
+  p.history = console::low16_history(console::kNewlineIndentedClosing);
   return p;
 }
 

@@ -50,6 +50,10 @@ shell::ProgramProfile flash_profile(const std::string& name, const FlashMenuForm
   m.redraw_after = form.redraw_after;
   m.echo = EchoRule::AllButCrLfEsc;
   m.prompt_form = PromptForm::RewriteRow;
+  p.dos_shell = console::direct_video_dos_shell(false);
+  p.io_menu = console::direct_video_io_menu();
+  p.browser = console::wide_browser();
+  p.history = console::HistoryScreenForm{};
   return p;
 }
 

@@ -18,6 +18,10 @@ shell::ProgramProfile prom_profile(std::string name, std::string_view auto_line,
   m.keys = common_keys("12345678ABCDPRTVZQ");
   if (init_byte_key) m.keys.push_back({'I', MenuAction::DeviceCommand, registered});
   m.redraw_after = std::string(redraw_after);
+  p.dos_shell = console::DosShellOptions{};
+  p.io_menu = console::box_table_io_menu();
+  p.browser = console::box_table_browser();
+  p.history = console::low16_history();
   return p;
 }
 

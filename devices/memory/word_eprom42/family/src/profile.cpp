@@ -16,6 +16,9 @@ shell::ProgramProfile eprom42_profile(const std::string& deliverable) {
     if (key.key == 'P' || key.key == 'A') key.when = writable;
   p.menu.buffer_gate = shell::BufferGate::WarningBox;
   p.menu.warning_box = shell::eprom_memory_warning();
+  p.dos_shell = console::DosShellOptions{.banner = "Type EXIT to return to programmer menu"};
+  p.io_menu = console::stored_table_io_menu();
+  p.browser = console::scan_code_browser();
   return p;
 }
 

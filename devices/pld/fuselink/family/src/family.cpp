@@ -85,7 +85,7 @@ class LinkFamily final : public programs::Family, public programs::FuseMapProvid
     if (program_.array_editor_is_device1) hooks[fuse::Editor::Device1] = hooks[fuse::Editor::Grid];
     const fuselink::LinkTypeRow* row = selected(p);
     if (!program_.editors || !row) return;
-    program_.editors({p.console(), p.buffers().second, *row, fuse::grid_options_for(program_.deliverable)}, hooks);
+    program_.editors({p.console(), p.buffers().second, *row, p.profile().fuse_grid}, hooks);
   }
 
   // The status zone's checksum counts the selected type's fuses; key 7 lists the buffer.

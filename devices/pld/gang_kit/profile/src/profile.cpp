@@ -9,7 +9,20 @@ shell::ProgramProfile gang_profile(std::string deliverable) {
   ProgramProfile p = small_jedec_profile(std::move(deliverable));
 
   p.menu = pld_gang_menu("A. Auto(B&E&P&V&S)");
+  p.dos_shell = console::no_command_dos_shell();
+  p.io_menu = console::short_text_io_menu();
+  p.browser = console::silent_tail_header_browser();
   return p;
+}
+
+console::fuse::MenuForm gal_v8_fuse_menu(const console::fuse::MenuState&) {
+  using console::fuse::menu_entry;
+  using E = console::fuse::Editor;
+  console::fuse::MenuForm f;
+  f.lines = {"1. edit array fuse\n", "2. edit SYN,AC0,AC1n,XORn fuse\n", "3. edit PTD fuse\n", "4. edit UES fuse\n"};
+  f.entries = {menu_entry('1', E::Grid, true), menu_entry('2', E::Architecture, false),
+               menu_entry('3', E::ProductTermDisable, true), menu_entry('4', E::Signature, true)};
+  return f;
 }
 
 }  // namespace pld_gang

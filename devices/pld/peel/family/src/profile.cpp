@@ -10,6 +10,14 @@ shell::ProgramProfile peel_profile(std::string deliverable) {
   shell::ProgramProfile p = shell::small_jedec_profile(std::move(deliverable));
   p.menu = shell::pld_gang_menu("A. Auto(B&P&V&S)");
   if (cv8) p.menu.redraw_after = "1247DPBVA";
+  p.io_menu = console::bios_cursor_io_menu("    --- Programmer exists ---    ");
+  p.browser = console::scan_code_tab_browser("Command:Tab Esc Enter");
+  p.browser->drive_message = "Reading diskette now ... ";
+  p.fuse_grid = console::fuse::GridOptions{
+      .invert_command = false,
+      .blank_spares_n = false,
+      .n_cells = false,
+      .legend = "Symbol :  n=no fuse,     1=intact,     0=blow"};
   return p;
 }
 

@@ -31,11 +31,31 @@ std::unique_ptr<programs::Family> pml_family(const std::string& deliverable) {
   return fuselink_family::link_family(std::move(p));
 }
 
+namespace {
+
+console::fuse::MenuForm pml_fuse_menu(const console::fuse::MenuState&) {
+  using console::fuse::menu_entry;
+  using E = console::fuse::Editor;
+  console::fuse::MenuForm f = console::fuse::simple_menu(
+      {"1. edit MAIN-ARRAY term fuses\n", "2. edit CLOCK-ARRAY term fuses\n", "3. edit CONFIGURATION FUNCTIONS term fuses\n"},
+      {menu_entry('1', E::Device1, true), menu_entry('2', E::Device2, true), menu_entry('3', E::Device3, true)},
+      "Select which function ? ");
+  f.title = "Fuse map edit menu.\n";
+  f.redraw_after_other_keys = true;
+  return f;
+}
+
+}  // namespace
+
 shell::ProgramProfile pml_profile(const std::string& deliverable) {
   shell::ProgramProfile p = shell::small_jedec_profile(deliverable);
   p.menu = shell::fuse_link_menu();
   for (shell::MenuLine& line : p.menu.lines)
     if (line.text.starts_with("B. Blank check")) line.text = "B. Blank check(Scan chip)  D. Display";
+  p.fuse_menu = pml_fuse_menu;
+  p.dos_shell = console::no_command_dos_shell("Type EXIT to return to Programmer menu.");
+  p.io_menu = console::bios_cursor_io_menu("--- Programmer      exists ---   ", "--- Programmer      exists ---");
+  p.browser = console::tail_header_browser(0x11);
   return p;
 }
 

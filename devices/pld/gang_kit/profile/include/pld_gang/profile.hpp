@@ -10,5 +10,8 @@
 namespace pld_gang {
 
 shell::ProgramProfile gang_profile(std::string deliverable);
+// The fuse-map menu of the 16V8 and 20V8 parts: the array, the SYN, AC0, AC1n and XORn
+// fuses, the PTD fuses and the UES.
+console::fuse::MenuForm gal_v8_fuse_menu(const console::fuse::MenuState& state);
 
 }  // namespace pld_gang
