@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -138,6 +139,35 @@ inline std::vector<int> MakerTypeTables::type_counts() const {
   std::vector<int> counts;
   for (int m = 0; m < maker_count(); ++m) counts.push_back(type_count(m));
   return counts;
+}
+
+// What is wrong with the names of a program's tables: a maker or type without a name, or
+// a type name a maker lists twice; one line each, empty when the tables are sound.
+std::vector<std::string> name_faults(const MakerTypeTables& tables);
+
+// An index a type row holds and the number of entries of the table it indexes.
+template <class Row>
+struct IndexRule {
+  const char* field;
+  unsigned (*of)(const Row&);
+  std::size_t entries;
+};
+
+// "maker M (NAME) type T (TYPE): FIELD N outside the E entries" for every row whose index
+// falls outside its table.
+template <class Row>
+std::vector<std::string> index_faults(const TypeTables<Row>& tables, std::span<const IndexRule<Row>> rules) {
+  std::vector<std::string> faults;
+  for (int m = 0; m < tables.maker_count(); ++m)
+    for (int t = 0; t < tables.type_count(m); ++t)
+      for (const IndexRule<Row>& rule : rules) {
+        const unsigned index = rule.of(*tables.row(m, t));
+        if (index < rule.entries) continue;
+        faults.push_back("maker " + std::to_string(m) + " (" + tables.maker_name(m) + ") type " + std::to_string(t) +
+                         " (" + tables.type_name(m, t) + "): " + rule.field + " " + std::to_string(index) +
+                         " outside the " + std::to_string(rule.entries) + " entries");
+      }
+  return faults;
 }
 
 // Entry index of a voltage or name table, or nothing outside it.

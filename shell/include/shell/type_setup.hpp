@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 #include <string_view>
 
 #include "console/buffer.hpp"
@@ -66,6 +67,9 @@ class TypeSetup {
   virtual void status_drawn(console::Console& console) {}
   // After an accepted type has been set up and shown: buffer presets and menu lines.
   virtual void type_chosen(TypeSetupContext& context, console::Console& console) {}
+  // What is wrong with the rows of the tables beyond their names: an index a row holds
+  // outside the table it indexes, a size the row's width cannot have; one line each.
+  virtual std::vector<std::string> row_faults() const { return {}; }
 };
 
 using TypeSetupFactory = std::function<std::unique_ptr<TypeSetup>()>;

@@ -7,11 +7,11 @@ namespace psd {
 namespace {
 
 constexpr Psd4TypeRow kTypes[] = {
-    {"00. PSD401A1", 0x07FFF}, {"01. PSD401A2", 0x07FFF}, {"02. PSD411A1", 0x07FFF}, {"03. PSD411A2", 0x07FFF},
-    {"04. PSD402A1", 0x0FFFF}, {"05. PSD402A2", 0x0FFFF}, {"06. PSD412A1", 0x0FFFF}, {"07. PSD412A2", 0x0FFFF},
-    {"08. PSD403A1", 0x1FFFF}, {"09. PSD403A2", 0x1FFFF}, {"10. PSD413A1", 0x1FFFF}, {"11. PSD413A2", 0x1FFFF},
-    {"12. PSD501B1", 0x07FFF}, {"13. PSD511B1", 0x07FFF}, {"14. PSD502B1", 0x0FFFF}, {"15. PSD512B1", 0x0FFFF},
-    {"16. PSD503B1", 0x1FFFF}, {"17. PSD513B1", 0x1FFFF},
+    {.name = "00. PSD401A1", .eprom_end = 0x07FFF}, {.name = "01. PSD401A2", .eprom_end = 0x07FFF}, {.name = "02. PSD411A1", .eprom_end = 0x07FFF}, {.name = "03. PSD411A2", .eprom_end = 0x07FFF},
+    {.name = "04. PSD402A1", .eprom_end = 0x0FFFF}, {.name = "05. PSD402A2", .eprom_end = 0x0FFFF}, {.name = "06. PSD412A1", .eprom_end = 0x0FFFF}, {.name = "07. PSD412A2", .eprom_end = 0x0FFFF},
+    {.name = "08. PSD403A1", .eprom_end = 0x1FFFF}, {.name = "09. PSD403A2", .eprom_end = 0x1FFFF}, {.name = "10. PSD413A1", .eprom_end = 0x1FFFF}, {.name = "11. PSD413A2", .eprom_end = 0x1FFFF},
+    {.name = "12. PSD501B1", .eprom_end = 0x07FFF}, {.name = "13. PSD511B1", .eprom_end = 0x07FFF}, {.name = "14. PSD502B1", .eprom_end = 0x0FFFF}, {.name = "15. PSD512B1", .eprom_end = 0x0FFFF},
+    {.name = "16. PSD503B1", .eprom_end = 0x1FFFF}, {.name = "17. PSD513B1", .eprom_end = 0x1FFFF},
 };
 static_assert(std::size(kTypes) == kPsd4Types);
 

@@ -12,14 +12,14 @@ constexpr std::array<std::uint16_t, 9> kRowWA{160, 152, 16, 32, 0, 160, 1, 1, 0}
 constexpr std::array<std::uint16_t, 9> kPortW{640, 96, 320, 12, 326, 27, 32, 4, 16};
 
 constexpr std::array<AtfTypeRow, kTypeCount + 1> kTypes{{
-    {"ATF1500/L", 125, 110, kRowW, kClass1500, "ATF1500-PL/Q"},
-    {"ATF1500A", 125, 110, kRowWA, kClass1500A, "ATF1500-PL/Q"},
-    {"ATF1508J84", 125, 110, kPortW, kClass1508, "ATF1508-PL84"},
-    {"ATF1508Q100", 125, 110, kPortW, kClass1508, "ATF1508-Q100"},
-    {"ATF1508J68", 125, 110, kPortW, kClass1508, "ATF1508-PL68"},
-    {"ATF1508V100", 125, 110, kPortW, kClass1508, "ATF1508-V100"},
-    {"ATF1508Q160", 125, 110, kPortW, kClass1508, "ATF1508-Q160"},
-    {nullptr, 0, 0, {}, 0, nullptr},
+    {.name = "ATF1500/L", .vcc = 125, .vop = 110, .w = kRowW, .device_class = kClass1500, .adaptor = "ATF1500-PL/Q"},
+    {.name = "ATF1500A", .vcc = 125, .vop = 110, .w = kRowWA, .device_class = kClass1500A, .adaptor = "ATF1500-PL/Q"},
+    {.name = "ATF1508J84", .vcc = 125, .vop = 110, .w = kPortW, .device_class = kClass1508, .adaptor = "ATF1508-PL84"},
+    {.name = "ATF1508Q100", .vcc = 125, .vop = 110, .w = kPortW, .device_class = kClass1508, .adaptor = "ATF1508-Q100"},
+    {.name = "ATF1508J68", .vcc = 125, .vop = 110, .w = kPortW, .device_class = kClass1508, .adaptor = "ATF1508-PL68"},
+    {.name = "ATF1508V100", .vcc = 125, .vop = 110, .w = kPortW, .device_class = kClass1508, .adaptor = "ATF1508-V100"},
+    {.name = "ATF1508Q160", .vcc = 125, .vop = 110, .w = kPortW, .device_class = kClass1508, .adaptor = "ATF1508-Q160"},
+    {.name = nullptr, .vcc = 0, .vop = 0, .w = {}, .device_class = 0, .adaptor = nullptr},
 }};
 
 constexpr Signature kSignatures1500[] = {
@@ -34,7 +34,7 @@ constexpr Signature kSignatures1500A[] = {
     {0x3030, 0x3146, 0x3135, 0x3030, 0x3030, 0x3033},
 };
 
-constexpr device::MakerEntry<AtfTypeRow> kMakers[] = {{"ATMEL", kTypes}};
+constexpr device::MakerEntry<AtfTypeRow> kMakers[] = {{.name = "ATMEL", .types = kTypes}};
 
 }  // namespace
 

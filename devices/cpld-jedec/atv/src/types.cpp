@@ -7,19 +7,19 @@ namespace atv {
 namespace {
 
 constexpr std::array<Atv2500TypeRow, 3> kAtmel2500{{
-    {"ATV 2500H/L/LV/LVL", 172, 416, 96, 0},
-    {"ATV 2500B/BL/BQ/BQL", 172, 416, 96, 96},
-    {nullptr, 0, 0, 0, 0},
+    {.name = "ATV 2500H/L/LV/LVL", .columns = 172, .lines = 416, .architecture = 96, .extra = 0},
+    {.name = "ATV 2500B/BL/BQ/BQL", .columns = 172, .lines = 416, .architecture = 96, .extra = 96},
+    {.name = nullptr, .columns = 0, .lines = 0, .architecture = 0, .extra = 0},
 }};
 constexpr std::array<Atv2500TypeRow, 2> kPhilips2500{{
-    {"PLV2500", 172, 416, 96, 0},
-    {nullptr, 0, 0, 0, 0},
+    {.name = "PLV2500", .columns = 172, .lines = 416, .architecture = 96, .extra = 0},
+    {.name = nullptr, .columns = 0, .lines = 0, .architecture = 0, .extra = 0},
 }};
-constexpr device::MakerEntry<Atv2500TypeRow> kMakers2500[] = {{"ATMEL", kAtmel2500}, {"PHILIPS", kPhilips2500}};
+constexpr device::MakerEntry<Atv2500TypeRow> kMakers2500[] = {{.name = "ATMEL", .types = kAtmel2500}, {.name = "PHILIPS", .types = kPhilips2500}};
 
 constexpr std::array<Atv5000TypeRow, 4> kAtmel5000{{{"ATV 5000/L"}, {"ATV 5100/L"}, {"ATH 3000/L"}, {nullptr}}};
 constexpr std::array<Atv5000TypeRow, 2> kPhilips5000{{{"PLV5000"}, {nullptr}}};
-constexpr device::MakerEntry<Atv5000TypeRow> kMakers5000[] = {{"ATMEL", kAtmel5000}, {"PHILIPS", kPhilips5000}};
+constexpr device::MakerEntry<Atv5000TypeRow> kMakers5000[] = {{.name = "ATMEL", .types = kAtmel5000}, {.name = "PHILIPS", .types = kPhilips5000}};
 
 bool is_2500b(int maker, int type) { return maker == 0 && type == 1; }
 

@@ -8,14 +8,14 @@ namespace cy7c330 {
 namespace {
 
 constexpr std::array<Cy33xTypeRow, kTypeCount + 1> kTypes{{
-    {"CY7C330", 66, 258, 54, 0},
-    {"CY7C331", 62, 192, 30, 0},
-    {"CY7C332", 50, 192, 110, 192},
-    {"CY7B333B", 50, 146, 80, 0},
-    {nullptr, 0, 0, 0, 0},
+    {.name = "CY7C330", .cols = 66, .rows = 258, .archfuses = 54, .miserbits = 0},
+    {.name = "CY7C331", .cols = 62, .rows = 192, .archfuses = 30, .miserbits = 0},
+    {.name = "CY7C332", .cols = 50, .rows = 192, .archfuses = 110, .miserbits = 192},
+    {.name = "CY7B333B", .cols = 50, .rows = 146, .archfuses = 80, .miserbits = 0},
+    {.name = nullptr, .cols = 0, .rows = 0, .archfuses = 0, .miserbits = 0},
 }};
 
-constexpr device::MakerEntry<Cy33xTypeRow> kMakers[] = {{"CYPRESS", kTypes}};
+constexpr device::MakerEntry<Cy33xTypeRow> kMakers[] = {{.name = "CYPRESS", .types = kTypes}};
 
 }  // namespace
 

@@ -7,8 +7,8 @@
 namespace cy7c361 {
 namespace {
 
-constexpr TypeRow kTypes[] = {{"CY7C361", kInputColumns, kInputRows, kOutputColumns, kOutputRows, kArchFuses}};
-constexpr device::MakerEntry<TypeRow> kMakers[] = {{"CYPRESS", kTypes}};
+constexpr TypeRow kTypes[] = {{.name = "CY7C361", .input_columns = kInputColumns, .input_rows = kInputRows, .output_columns = kOutputColumns, .output_rows = kOutputRows, .arch_fuses = kArchFuses}};
+constexpr device::MakerEntry<TypeRow> kMakers[] = {{.name = "CYPRESS", .types = kTypes}};
 constexpr std::uint8_t kError = 0x4F, kWindow = 0x3F, kMono = 0x07;
 
 std::string printed(const char* format, int value) {

@@ -8,15 +8,15 @@ namespace cy7c370 {
 namespace {
 
 constexpr std::array<Cy37xTypeRow, kTypeCount + 1> kTypes{{
-    {"CY7C371", "7C371     ", 72, 86, 192, 506, 2, 1},
-    {"CY7C374", "7C374-PL/Q", 78, 86, 489, 28, 8, 4},
-    {"CY7C373", "7C374-PL/Q", 78, 86, 466, 28, 4, 3},
-    {"CY7C372", "7C371     ", 78, 86, 432, 18, 4, 2},
-    {"CY7C375", "7C375-PG/Q", 78, 86, 505, 28, 8, 5},
-    {nullptr, nullptr, 0, 0, 0, 0, 0, 0},
+    {.name = "CY7C371", .adaptor = "7C371     ", .n_rows = 72, .n_terms = 86, .n_cfg = 192, .n_extra = 506, .n_blocks = 2, .device_class = 1},
+    {.name = "CY7C374", .adaptor = "7C374-PL/Q", .n_rows = 78, .n_terms = 86, .n_cfg = 489, .n_extra = 28, .n_blocks = 8, .device_class = 4},
+    {.name = "CY7C373", .adaptor = "7C374-PL/Q", .n_rows = 78, .n_terms = 86, .n_cfg = 466, .n_extra = 28, .n_blocks = 4, .device_class = 3},
+    {.name = "CY7C372", .adaptor = "7C371     ", .n_rows = 78, .n_terms = 86, .n_cfg = 432, .n_extra = 18, .n_blocks = 4, .device_class = 2},
+    {.name = "CY7C375", .adaptor = "7C375-PG/Q", .n_rows = 78, .n_terms = 86, .n_cfg = 505, .n_extra = 28, .n_blocks = 8, .device_class = 5},
+    {.name = nullptr, .adaptor = nullptr, .n_rows = 0, .n_terms = 0, .n_cfg = 0, .n_extra = 0, .n_blocks = 0, .device_class = 0},
 }};
 
-constexpr device::MakerEntry<Cy37xTypeRow> kMakers[] = {{"CYPRESS", kTypes}};
+constexpr device::MakerEntry<Cy37xTypeRow> kMakers[] = {{.name = "CYPRESS", .types = kTypes}};
 
 }  // namespace
 

@@ -7,21 +7,21 @@ namespace {
 using Tables = device::TypeTables<EpldTypeRow>;
 
 constexpr EpldTypeRow kTiTypes[] = {
-    {"EP1810-35/-45", 88, 480, 240, 8, 2},
-    {"EP1830-20/-25/-30", 88, 480, 240, 8, 2},
+    {.name = "EP1810-35/-45", .inputs = 88, .terms = 480, .architecture = 240, .further = 8, .last = 2},
+    {.name = "EP1830-20/-25/-30", .inputs = 88, .terms = 480, .architecture = 240, .further = 8, .last = 2},
 };
 constexpr EpldTypeRow kAlteraTypes[] = {
-    {"EP1800JC/LC/GC/-2/-3", 88, 480, 240, 8, 2},       {"EP1810JC/LC/GC/-55/-45", 88, 480, 240, 8, 2},
-    {"EP1810JC/LC/GC/-35/-25/-20", 88, 480, 240, 8, 2}, {"EP1810LC/-35T/-25T/-20T", 88, 480, 240, 8, 2},
-    {"EP1830LC/-20", 88, 480, 240, 8, 2},               {"EP1830LC/-20T", 88, 480, 240, 8, 2},
-    {"EP1800I", 88, 480, 240, 8, 2},
+    {.name = "EP1800JC/LC/GC/-2/-3", .inputs = 88, .terms = 480, .architecture = 240, .further = 8, .last = 2},       {.name = "EP1810JC/LC/GC/-55/-45", .inputs = 88, .terms = 480, .architecture = 240, .further = 8, .last = 2},
+    {.name = "EP1810JC/LC/GC/-35/-25/-20", .inputs = 88, .terms = 480, .architecture = 240, .further = 8, .last = 2}, {.name = "EP1810LC/-35T/-25T/-20T", .inputs = 88, .terms = 480, .architecture = 240, .further = 8, .last = 2},
+    {.name = "EP1830LC/-20", .inputs = 88, .terms = 480, .architecture = 240, .further = 8, .last = 2},               {.name = "EP1830LC/-20T", .inputs = 88, .terms = 480, .architecture = 240, .further = 8, .last = 2},
+    {.name = "EP1800I", .inputs = 88, .terms = 480, .architecture = 240, .further = 8, .last = 2},
 };
-constexpr EpldTypeRow kIntelTypes[] = {{"5C180-75/-90", 88, 480, 240, 8, 2}};
+constexpr EpldTypeRow kIntelTypes[] = {{.name = "5C180-75/-90", .inputs = 88, .terms = 480, .architecture = 240, .further = 8, .last = 2}};
 
-constexpr EpldTypeRow kIntel324[] = {{"5AC324", 120, 394, 212, 1, 0}};
-constexpr EpldTypeRow kAltera324[] = {{"EP324", 120, 394, 212, 1, 0}};
+constexpr EpldTypeRow kIntel324[] = {{.name = "5AC324", .inputs = 120, .terms = 394, .architecture = 212, .further = 1, .last = 0}};
+constexpr EpldTypeRow kAltera324[] = {{.name = "EP324", .inputs = 120, .terms = 394, .architecture = 212, .further = 1, .last = 0}};
 
-constexpr EpldTypeRow kEp1210[] = {{"EP1200/EP1210", 64, 236, 41, 2, 0}};
+constexpr EpldTypeRow kEp1210[] = {{.name = "EP1200/EP1210", .inputs = 64, .terms = 236, .architecture = 41, .further = 2, .last = 0}};
 
 }  // namespace
 

@@ -9,14 +9,14 @@ namespace {
 using Tables = device::TypeTables<EpxTypeRow>;
 
 constexpr EpxTypeRow kIntelTypes[] = {
-    {"iFX780_84", 0, 0},    {"N44FX740-15", 1, 1},  {"N44FX740-10", 1, 1}, {"N44FX740Z-15", 1, 1},
-    {"N44FX740Z-10", 1, 1}, {"N68FX740-15", 2, 2},  {"N68FX740-10", 2, 2}, {"N68FX740Z-15", 2, 2},
-    {"N68FX740Z-10", 2, 2}, {"KUFX780_132", 0, 3},
+    {.name = "iFX780_84", .class_ = 0, .adaptor = 0},    {.name = "N44FX740-15", .class_ = 1, .adaptor = 1},  {.name = "N44FX740-10", .class_ = 1, .adaptor = 1}, {.name = "N44FX740Z-15", .class_ = 1, .adaptor = 1},
+    {.name = "N44FX740Z-10", .class_ = 1, .adaptor = 1}, {.name = "N68FX740-15", .class_ = 2, .adaptor = 2},  {.name = "N68FX740-10", .class_ = 2, .adaptor = 2}, {.name = "N68FX740Z-15", .class_ = 2, .adaptor = 2},
+    {.name = "N68FX740Z-10", .class_ = 2, .adaptor = 2}, {.name = "KUFX780_132", .class_ = 0, .adaptor = 3},
 };
 constexpr EpxTypeRow kAlteraTypes[] = {
-    {"EPX780LC84", 0, 0},     {"EPX740LC44-15", 1, 1},  {"EPX740LC44-10", 1, 1},  {"EPX740LC44-15Z", 1, 1},
-    {"EPX740LC44-10Z", 1, 1}, {"EPX740LC68-15", 2, 2},  {"EPX740LC68-10", 2, 2},  {"EPX740LC68-15Z", 2, 2},
-    {"EPX740LC68-10Z", 2, 2}, {"EPX780QC132", 0, 3},    {"EPX880LC84", 3, 0},     {"EPX880QC132", 3, 4},
+    {.name = "EPX780LC84", .class_ = 0, .adaptor = 0},     {.name = "EPX740LC44-15", .class_ = 1, .adaptor = 1},  {.name = "EPX740LC44-10", .class_ = 1, .adaptor = 1},  {.name = "EPX740LC44-15Z", .class_ = 1, .adaptor = 1},
+    {.name = "EPX740LC44-10Z", .class_ = 1, .adaptor = 1}, {.name = "EPX740LC68-15", .class_ = 2, .adaptor = 2},  {.name = "EPX740LC68-10", .class_ = 2, .adaptor = 2},  {.name = "EPX740LC68-15Z", .class_ = 2, .adaptor = 2},
+    {.name = "EPX740LC68-10Z", .class_ = 2, .adaptor = 2}, {.name = "EPX780QC132", .class_ = 0, .adaptor = 3},    {.name = "EPX880LC84", .class_ = 3, .adaptor = 0},     {.name = "EPX880QC132", .class_ = 3, .adaptor = 4},
 };
 
 // Product term of position x in the array rows.

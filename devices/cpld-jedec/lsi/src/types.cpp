@@ -7,9 +7,9 @@ namespace lsi {
 namespace {
 
 constexpr LsiProgram kPrograms[] = {
-    {"lsi1000-cpld", {{"pLSI1016", 80, 80, 96}, {"ispLSI1016", 80, 80, 96}, {nullptr, 0, 0, 0}}, 0x01, 0xC0, {21, 0}},
-    {"lsi2000-cpld", {{"pLSI1024", 120, 120, 102}, {"ispLSI1024", 120, 120, 102}, {nullptr, 0, 0, 0}}, 0x02, 0xC3, {21, 0}},
-    {"lsi3000-cpld", {{"pLSI1032", 160, 160, 108}, {"ispLSI1032", 160, 160, 108}, {nullptr, 0, 0, 0}}, 0x03, 0xC6, {5, 36}},
+    {"lsi1000-cpld", {{.name = "pLSI1016", .high = 80, .low = 80, .rows = 96}, {.name = "ispLSI1016", .high = 80, .low = 80, .rows = 96}, {.name = nullptr, .high = 0, .low = 0, .rows = 0}}, 0x01, 0xC0, {21, 0}},
+    {"lsi2000-cpld", {{.name = "pLSI1024", .high = 120, .low = 120, .rows = 102}, {.name = "ispLSI1024", .high = 120, .low = 120, .rows = 102}, {.name = nullptr, .high = 0, .low = 0, .rows = 0}}, 0x02, 0xC3, {21, 0}},
+    {"lsi3000-cpld", {{.name = "pLSI1032", .high = 160, .low = 160, .rows = 108}, {.name = "ispLSI1032", .high = 160, .low = 160, .rows = 108}, {.name = nullptr, .high = 0, .low = 0, .rows = 0}}, 0x03, 0xC6, {5, 36}},
 };
 
 }  // namespace
@@ -21,7 +21,7 @@ const LsiProgram* lsi_program(std::string_view deliverable) {
 }
 
 device::TypeTables<LsiTypeRow> type_tables(const LsiProgram& program) {
-  const device::MakerEntry<LsiTypeRow> makers[] = {{"LATTICE", program.types}};
+  const device::MakerEntry<LsiTypeRow> makers[] = {{.name = "LATTICE", .types = program.types}};
   return device::TypeTables<LsiTypeRow>::counted(makers, 1);
 }
 

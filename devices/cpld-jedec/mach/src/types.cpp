@@ -9,30 +9,30 @@ namespace mach {
 namespace {
 
 constexpr std::array<MachTypeRow, kTypeCount + 1> kTypes{{
-    {"MACH130", 52, 72, 144, 4, 0, 0, 61, 0, 1, -1},
-    {"MACH230", 52, 70, 128, 8, 0, 0, 61, 0, 1, -1},
-    {"MACH120", 52, 56, 108, 4, 0, 0, 61, 0, 1, -1},
-    {"MACH220", 52, 54, 96, 8, 0, 0, 61, 0, 1, -1},
-    {"MACH435", 66, 99, 228, 8, 0, 0, 80, 1, 1, 0},
-    {"MACH445/Q", 66, 99, 228, 8, 1, 32, 80, 1, 1, 1},
-    {"MACH131", 52, 72, 144, 4, 64, 0, 65, 0, 1, -1},
-    {"MACH231", 64, 70, 128, 8, 128, 0, 74, 0, 1, -1},
-    {"MACH355/Q", 66, 107, 228, 6, 1, 32, 80, 1, 1, 1},
-    {"MACH465/Q", 68, 216, 456, 8, 1, 32, 82, 1, 1, 2},
-    {"MACH221", 52, 54, 96, 8, 96, 0, 61, 0, 0, -1},
-    {"MACH231SP", 64, 70, 128, 8, 128, 0, 74, 1, 1, -1},
-    {"MACH231/1", 64, 70, 128, 8, 128, 0, 74, 1, 1, -1},
-    {"MACHLV436", 66, 99, 228, 8, 72, 0, 80, 1, 1, 0},
-    {"MACH436", 66, 99, 228, 8, 72, 0, 80, 1, 1, 0},
-    {"MACHLV446", 66, 99, 228, 8, 73, 32, 80, 1, 1, 1},
-    {"MACH446", 66, 99, 228, 8, 73, 32, 80, 1, 1, 1},
-    {"MACHLV466", 68, 216, 456, 8, 145, 32, 82, 1, 1, 2},
-    {"MACH466", 68, 216, 456, 8, 145, 32, 82, 1, 1, 2},
-    {"MACH131SP", 52, 72, 144, 4, 64, 0, 62, 1, 1, -1},
-    {"MACH131/1", 52, 72, 144, 4, 64, 0, 62, 1, 1, -1},
-    {"MACH221SP", 52, 54, 96, 8, 96, 0, 62, 1, 1, -1},
-    {"MACH221/1", 52, 54, 96, 8, 96, 0, 62, 1, 1, -1},
-    {nullptr, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+    {.name = "MACH130", .cols = 52, .rows = 72, .archfuses = 144, .blocks = 4, .efuses = 0, .ucbits = 0, .addrlen = 61, .secmode = 0, .secframe = 1, .series = -1},
+    {.name = "MACH230", .cols = 52, .rows = 70, .archfuses = 128, .blocks = 8, .efuses = 0, .ucbits = 0, .addrlen = 61, .secmode = 0, .secframe = 1, .series = -1},
+    {.name = "MACH120", .cols = 52, .rows = 56, .archfuses = 108, .blocks = 4, .efuses = 0, .ucbits = 0, .addrlen = 61, .secmode = 0, .secframe = 1, .series = -1},
+    {.name = "MACH220", .cols = 52, .rows = 54, .archfuses = 96, .blocks = 8, .efuses = 0, .ucbits = 0, .addrlen = 61, .secmode = 0, .secframe = 1, .series = -1},
+    {.name = "MACH435", .cols = 66, .rows = 99, .archfuses = 228, .blocks = 8, .efuses = 0, .ucbits = 0, .addrlen = 80, .secmode = 1, .secframe = 1, .series = 0},
+    {.name = "MACH445/Q", .cols = 66, .rows = 99, .archfuses = 228, .blocks = 8, .efuses = 1, .ucbits = 32, .addrlen = 80, .secmode = 1, .secframe = 1, .series = 1},
+    {.name = "MACH131", .cols = 52, .rows = 72, .archfuses = 144, .blocks = 4, .efuses = 64, .ucbits = 0, .addrlen = 65, .secmode = 0, .secframe = 1, .series = -1},
+    {.name = "MACH231", .cols = 64, .rows = 70, .archfuses = 128, .blocks = 8, .efuses = 128, .ucbits = 0, .addrlen = 74, .secmode = 0, .secframe = 1, .series = -1},
+    {.name = "MACH355/Q", .cols = 66, .rows = 107, .archfuses = 228, .blocks = 6, .efuses = 1, .ucbits = 32, .addrlen = 80, .secmode = 1, .secframe = 1, .series = 1},
+    {.name = "MACH465/Q", .cols = 68, .rows = 216, .archfuses = 456, .blocks = 8, .efuses = 1, .ucbits = 32, .addrlen = 82, .secmode = 1, .secframe = 1, .series = 2},
+    {.name = "MACH221", .cols = 52, .rows = 54, .archfuses = 96, .blocks = 8, .efuses = 96, .ucbits = 0, .addrlen = 61, .secmode = 0, .secframe = 0, .series = -1},
+    {.name = "MACH231SP", .cols = 64, .rows = 70, .archfuses = 128, .blocks = 8, .efuses = 128, .ucbits = 0, .addrlen = 74, .secmode = 1, .secframe = 1, .series = -1},
+    {.name = "MACH231/1", .cols = 64, .rows = 70, .archfuses = 128, .blocks = 8, .efuses = 128, .ucbits = 0, .addrlen = 74, .secmode = 1, .secframe = 1, .series = -1},
+    {.name = "MACHLV436", .cols = 66, .rows = 99, .archfuses = 228, .blocks = 8, .efuses = 72, .ucbits = 0, .addrlen = 80, .secmode = 1, .secframe = 1, .series = 0},
+    {.name = "MACH436", .cols = 66, .rows = 99, .archfuses = 228, .blocks = 8, .efuses = 72, .ucbits = 0, .addrlen = 80, .secmode = 1, .secframe = 1, .series = 0},
+    {.name = "MACHLV446", .cols = 66, .rows = 99, .archfuses = 228, .blocks = 8, .efuses = 73, .ucbits = 32, .addrlen = 80, .secmode = 1, .secframe = 1, .series = 1},
+    {.name = "MACH446", .cols = 66, .rows = 99, .archfuses = 228, .blocks = 8, .efuses = 73, .ucbits = 32, .addrlen = 80, .secmode = 1, .secframe = 1, .series = 1},
+    {.name = "MACHLV466", .cols = 68, .rows = 216, .archfuses = 456, .blocks = 8, .efuses = 145, .ucbits = 32, .addrlen = 82, .secmode = 1, .secframe = 1, .series = 2},
+    {.name = "MACH466", .cols = 68, .rows = 216, .archfuses = 456, .blocks = 8, .efuses = 145, .ucbits = 32, .addrlen = 82, .secmode = 1, .secframe = 1, .series = 2},
+    {.name = "MACH131SP", .cols = 52, .rows = 72, .archfuses = 144, .blocks = 4, .efuses = 64, .ucbits = 0, .addrlen = 62, .secmode = 1, .secframe = 1, .series = -1},
+    {.name = "MACH131/1", .cols = 52, .rows = 72, .archfuses = 144, .blocks = 4, .efuses = 64, .ucbits = 0, .addrlen = 62, .secmode = 1, .secframe = 1, .series = -1},
+    {.name = "MACH221SP", .cols = 52, .rows = 54, .archfuses = 96, .blocks = 8, .efuses = 96, .ucbits = 0, .addrlen = 62, .secmode = 1, .secframe = 1, .series = -1},
+    {.name = "MACH221/1", .cols = 52, .rows = 54, .archfuses = 96, .blocks = 8, .efuses = 96, .ucbits = 0, .addrlen = 62, .secmode = 1, .secframe = 1, .series = -1},
+    {.name = nullptr, .cols = 0, .rows = 0, .archfuses = 0, .blocks = 0, .efuses = 0, .ucbits = 0, .addrlen = 0, .secmode = 0, .secframe = 0, .series = 0},
 }};
 
 constexpr std::array<const char*, kTypeCount> kAdaptors{
@@ -45,9 +45,9 @@ struct IdRow {
   std::uint32_t first, second;  // second 0: one pattern
 };
 constexpr IdRow kIds[] = {
-    {5, 0x07568003, 0x0756A003}, {8, 0x071B8003, 0x075BA003}, {15, 0x0756C003, 0}, {16, 0x17568003, 0},
-    {9, 0x07608003, 0},          {17, 0x0760C003, 0},         {18, 0x17608003, 0}, {11, 0x070F8003, 0},
-    {19, 0x074F8003, 0},         {21, 0x070A8003, 0},
+    {.type = 5, .first = 0x07568003, .second = 0x0756A003}, {.type = 8, .first = 0x071B8003, .second = 0x075BA003}, {.type = 15, .first = 0x0756C003, .second = 0}, {.type = 16, .first = 0x17568003, .second = 0},
+    {.type = 9, .first = 0x07608003, .second = 0},          {.type = 17, .first = 0x0760C003, .second = 0},         {.type = 18, .first = 0x17608003, .second = 0}, {.type = 11, .first = 0x070F8003, .second = 0},
+    {.type = 19, .first = 0x074F8003, .second = 0},         {.type = 21, .first = 0x070A8003, .second = 0},
 };
 
 }  // namespace

@@ -13,12 +13,12 @@ struct ClassRow {
 };
 // Indexed by size class: 128, 192, 256, 512, 320, 384 macrocells.
 constexpr std::array<ClassRow, 6> kClasses{{
-    {8, 3, 64, 73, 625, 776, 256},
-    {12, 3, 64, 73, 946, 1160, 360},
-    {16, 3, 64, 73, 1250, 1544, 520},
-    {32, 0, 0, 76, 2528, 4616, 1032},
-    {20, 0, 0, 76, 1580, 2288, 648},
-    {24, 0, 0, 76, 1896, 2960, 776},
+    {.blocks = 8, .mrows = 3, .mcols = 64, .rows = 73, .drlen = 625, .smfuses = 776, .boundary = 256},
+    {.blocks = 12, .mrows = 3, .mcols = 64, .rows = 73, .drlen = 946, .smfuses = 1160, .boundary = 360},
+    {.blocks = 16, .mrows = 3, .mcols = 64, .rows = 73, .drlen = 1250, .smfuses = 1544, .boundary = 520},
+    {.blocks = 32, .mrows = 0, .mcols = 0, .rows = 76, .drlen = 2528, .smfuses = 4616, .boundary = 1032},
+    {.blocks = 20, .mrows = 0, .mcols = 0, .rows = 76, .drlen = 1580, .smfuses = 2288, .boundary = 648},
+    {.blocks = 24, .mrows = 0, .mcols = 0, .rows = 76, .drlen = 1896, .smfuses = 2960, .boundary = 776},
 }};
 
 constexpr const char* kQ100 = "-MACH5-Q100/TQ100";
@@ -30,8 +30,8 @@ constexpr std::int16_t kVcc5 = 125, kVcc33 = 83;
 
 constexpr TypeRow row(const char* name, int sizeclass, const char* adaptor, std::int16_t vcc) {
   const ClassRow& c = kClasses[std::size_t(sizeclass)];
-  return {name,     c.mrows, c.mcols,  c.rows,   64, c.drlen, 16, 12, 13, c.blocks, c.smfuses,
-          std::int16_t(18 * c.blocks + 1), std::int16_t(sizeclass), adaptor, vcc};
+  return {.name = name,     .mrows = c.mrows, .mcols = c.mcols,  .rows = c.rows,   .cols = 64, .drlen = c.drlen, .macrocells = 16, .mcfuses = 12, .blkfuses = 13, .blocks = c.blocks, .smfuses = c.smfuses,
+          .efuses = std::int16_t(18 * c.blocks + 1), .sizeclass = std::int16_t(sizeclass), .adaptor = adaptor, .vcc = vcc};
 }
 
 constexpr std::array<TypeRow, kTypeCount> kTypes{{

@@ -7,13 +7,13 @@ namespace mapl {
 namespace {
 
 constexpr std::array<MaplTypeRow, kTypeCount + 1> kTypes{{
-    {"MAPL 128", {112, 128, 232, 137, 0, 0, 0, 0, 0, 0, 0, 128}},
-    {"MAPL 144", {112, 128, 232, 153, 0, 0, 0, 0, 0, 0, 0, 128}},
-    {"MAPL 244", {118, 128, 0, 0, 70, 20, 48, 76, 64, 89, 387, 128}},
-    {nullptr, {}},
+    {.name = "MAPL 128", .w = {112, 128, 232, 137, 0, 0, 0, 0, 0, 0, 0, 128}},
+    {.name = "MAPL 144", .w = {112, 128, 232, 153, 0, 0, 0, 0, 0, 0, 0, 128}},
+    {.name = "MAPL 244", .w = {118, 128, 0, 0, 70, 20, 48, 76, 64, 89, 387, 128}},
+    {.name = nullptr, .w = {}},
 }};
 
-constexpr device::MakerEntry<MaplTypeRow> kMakers[] = {{"NS", kTypes}};
+constexpr device::MakerEntry<MaplTypeRow> kMakers[] = {{.name = "NS", .types = kTypes}};
 
 }  // namespace
 

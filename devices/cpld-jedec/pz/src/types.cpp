@@ -11,18 +11,18 @@ constexpr const char* kPl44 = "-PZ5000-PL44/Q44";
 constexpr const char* kPl84 = "-PZ5064-PL84";
 
 constexpr std::array<PzTypeRow, kTypeCount + 1> kTypes{{
-    {"PZ3032", 120, 122, 255, 2, 10134, 120, 1, 0, 2, kPl44},
-    {"PZ5032", 120, 122, 255, 2, 10134, 120, 1, 0, 2, kPl44},
-    {"PZ3064(PL44)", 120, 122, 256, 4, 10150, 160, 1, 1, 2, kPl44},
-    {"PZ5064(PL44)", 120, 122, 256, 4, 10150, 160, 1, 1, 2, kPl44},
-    {"PZ3064(PL84)", 120, 122, 256, 4, 10150, 160, 1, 1, 2, kPl84},
-    {"PZ5064(PL84)", 120, 122, 256, 4, 10150, 160, 1, 1, 2, kPl84},
-    {"PZ3128", 120, 122, 257, 8, 10150, 200, 2, 2, 2, kPl84},
-    {"PZ5128", 120, 122, 257, 8, 10150, 200, 2, 2, 2, kPl84},
-    {nullptr, 0, 0, 0, 0, 0, 0, 0, 0, 0, nullptr},
+    {.name = "PZ3032", .vpp_code = 120, .vcc_code = 122, .cells = 255, .blocks = 2, .fuses_per_block = 10134, .user_per_block = 120, .globals = 1, .device_class = 0, .menu_variant = 2, .adaptor = kPl44},
+    {.name = "PZ5032", .vpp_code = 120, .vcc_code = 122, .cells = 255, .blocks = 2, .fuses_per_block = 10134, .user_per_block = 120, .globals = 1, .device_class = 0, .menu_variant = 2, .adaptor = kPl44},
+    {.name = "PZ3064(PL44)", .vpp_code = 120, .vcc_code = 122, .cells = 256, .blocks = 4, .fuses_per_block = 10150, .user_per_block = 160, .globals = 1, .device_class = 1, .menu_variant = 2, .adaptor = kPl44},
+    {.name = "PZ5064(PL44)", .vpp_code = 120, .vcc_code = 122, .cells = 256, .blocks = 4, .fuses_per_block = 10150, .user_per_block = 160, .globals = 1, .device_class = 1, .menu_variant = 2, .adaptor = kPl44},
+    {.name = "PZ3064(PL84)", .vpp_code = 120, .vcc_code = 122, .cells = 256, .blocks = 4, .fuses_per_block = 10150, .user_per_block = 160, .globals = 1, .device_class = 1, .menu_variant = 2, .adaptor = kPl84},
+    {.name = "PZ5064(PL84)", .vpp_code = 120, .vcc_code = 122, .cells = 256, .blocks = 4, .fuses_per_block = 10150, .user_per_block = 160, .globals = 1, .device_class = 1, .menu_variant = 2, .adaptor = kPl84},
+    {.name = "PZ3128", .vpp_code = 120, .vcc_code = 122, .cells = 257, .blocks = 8, .fuses_per_block = 10150, .user_per_block = 200, .globals = 2, .device_class = 2, .menu_variant = 2, .adaptor = kPl84},
+    {.name = "PZ5128", .vpp_code = 120, .vcc_code = 122, .cells = 257, .blocks = 8, .fuses_per_block = 10150, .user_per_block = 200, .globals = 2, .device_class = 2, .menu_variant = 2, .adaptor = kPl84},
+    {.name = nullptr, .vpp_code = 0, .vcc_code = 0, .cells = 0, .blocks = 0, .fuses_per_block = 0, .user_per_block = 0, .globals = 0, .device_class = 0, .menu_variant = 0, .adaptor = nullptr},
 }};
 
-constexpr device::MakerEntry<PzTypeRow> kMakers[] = {{"PHILIPS", kTypes}};
+constexpr device::MakerEntry<PzTypeRow> kMakers[] = {{.name = "PHILIPS", .types = kTypes}};
 
 // Kind 1: sub-range starts and their base cells, by class.
 constexpr std::array<std::uint32_t, 10> kKind1Starts{480, 880, 1680, 2480, 3280, 3680, 4080, 4880, 5680, 6480};

@@ -5,15 +5,15 @@ namespace xc9500 {
 namespace {
 
 constexpr std::array<Xc9500TypeRow, 9> kTypes{{
-    {"XC9536/F  (PLCC  44)", 0x4000, 18144, 0},
-    {"XC9536/F  (QFP   44)", 0x4000, 18144, 1},
-    {"XC95108/F (PLCC  84)", 0xB600, 69984, 2},
-    {"XC95108/F (PQFP 100)", 0xB600, 69984, 3},
-    {"XC95108/F (TQFP 100)", 0xB600, 69984, 4},
-    {"XC95108/F (PQFP 160)", 0xB600, 69984, 5},
-    {"XC9572/F  (PLCC  44)", 0x7400, 41472, 6},
-    {"XC9572/F  (PLCC  84)", 0x7400, 41472, 7},
-    {nullptr, 0, 0, 0},
+    {.name = "XC9536/F  (PLCC  44)", .size = 0x4000, .fuses = 18144, .adaptor = 0},
+    {.name = "XC9536/F  (QFP   44)", .size = 0x4000, .fuses = 18144, .adaptor = 1},
+    {.name = "XC95108/F (PLCC  84)", .size = 0xB600, .fuses = 69984, .adaptor = 2},
+    {.name = "XC95108/F (PQFP 100)", .size = 0xB600, .fuses = 69984, .adaptor = 3},
+    {.name = "XC95108/F (TQFP 100)", .size = 0xB600, .fuses = 69984, .adaptor = 4},
+    {.name = "XC95108/F (PQFP 160)", .size = 0xB600, .fuses = 69984, .adaptor = 5},
+    {.name = "XC9572/F  (PLCC  44)", .size = 0x7400, .fuses = 41472, .adaptor = 6},
+    {.name = "XC9572/F  (PLCC  84)", .size = 0x7400, .fuses = 41472, .adaptor = 7},
+    {.name = nullptr, .size = 0, .fuses = 0, .adaptor = 0},
 }};
 
 constexpr std::array<const char*, 9> kAdaptors{"XC7354-PL44",  "XC7336-Q",    "XC73108-PL84",

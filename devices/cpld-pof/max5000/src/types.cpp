@@ -10,40 +10,40 @@ using I = IdTable;
 using A = IdPlaces;
 
 constexpr DeviceTypeEntry kAltera[] = {
-    {"EPM5016", "MAX/EPM5016/-PL", 0, B::T5016, I::I5016, A::A1, 0x0000},
-    {"EPM5032", "MAX/EPM5032/-PL", 1, B::T5032, I::I5032, A::A1, 0x0000},
-    {"EPM5064", "MAX50B", 2, B::T5064, I::I5064, A::A2, 0x1080},
-    {"EPM5128", "MAX50C/-PG", 3, B::T5128, I::I5128, A::A3, 0x1680},
-    {"EPM5192", "MAX50E/EPM5192-PG", 4, B::T5192, I::I5192, A::A3, 0x3380},
-    {"EPM5130(PLCC84)", "EPM5130-PL", 5, B::T5130, I::I5130, A::A3, 0xC3D8},
-    {"EPM5130(PGA100)", "EPM5130-PG", 6, B::T5130, I::I5130, A::A3, 0xC3D8},
-    {"EPM5128A", "EPM5128A-PL", 7, B::T5128, I::I5128A, A::A4, 0x1680},
-    {"EPM5192(NEW ID)", "EPM5192A-PL", 8, B::T5192, I::I5192A, A::A5, 0x3380},
+    {.name = "EPM5016", .adaptor = "MAX/EPM5016/-PL", .devclass = 0, .blocks = B::T5016, .ids = I::I5016, .id_places = A::A1, .checksum_offset = 0x0000},
+    {.name = "EPM5032", .adaptor = "MAX/EPM5032/-PL", .devclass = 1, .blocks = B::T5032, .ids = I::I5032, .id_places = A::A1, .checksum_offset = 0x0000},
+    {.name = "EPM5064", .adaptor = "MAX50B", .devclass = 2, .blocks = B::T5064, .ids = I::I5064, .id_places = A::A2, .checksum_offset = 0x1080},
+    {.name = "EPM5128", .adaptor = "MAX50C/-PG", .devclass = 3, .blocks = B::T5128, .ids = I::I5128, .id_places = A::A3, .checksum_offset = 0x1680},
+    {.name = "EPM5192", .adaptor = "MAX50E/EPM5192-PG", .devclass = 4, .blocks = B::T5192, .ids = I::I5192, .id_places = A::A3, .checksum_offset = 0x3380},
+    {.name = "EPM5130(PLCC84)", .adaptor = "EPM5130-PL", .devclass = 5, .blocks = B::T5130, .ids = I::I5130, .id_places = A::A3, .checksum_offset = 0xC3D8},
+    {.name = "EPM5130(PGA100)", .adaptor = "EPM5130-PG", .devclass = 6, .blocks = B::T5130, .ids = I::I5130, .id_places = A::A3, .checksum_offset = 0xC3D8},
+    {.name = "EPM5128A", .adaptor = "EPM5128A-PL", .devclass = 7, .blocks = B::T5128, .ids = I::I5128A, .id_places = A::A4, .checksum_offset = 0x1680},
+    {.name = "EPM5192(NEW ID)", .adaptor = "EPM5192A-PL", .devclass = 8, .blocks = B::T5192, .ids = I::I5192A, .id_places = A::A5, .checksum_offset = 0x3380},
 };
 constexpr DeviceTypeEntry kCypress[] = {
-    {"CY7C344", "MAX/EPM5032/-PL", 1, B::T5032, I::I5032, A::A1, 0x0000},
-    {"CY7C343", "MAX50B", 2, B::T5064, I::I5064, A::A2, 0x1080},
-    {"CY7C342", "MAX50C/-PG", 3, B::T5128, I::I5128, A::A3, 0x1680},
-    {"CY7C341", "MAX50E/EPM5192-PG", 4, B::T5192, I::I5192, A::A3, 0x3380},
-    {"CY7C346(PLCC84)", "EPM5130-PL", 5, B::T5130, I::I5130, A::A3, 0xC3D8},
-    {"CY7C346(PGA100)", "EPM5130-PG", 6, B::T5130, I::I5130, A::A3, 0xC3D8},
-    {"CY7C342B", "EPM5128A-PL", 7, B::T5128, I::I5128A, A::A4, 0x1680},
+    {.name = "CY7C344", .adaptor = "MAX/EPM5032/-PL", .devclass = 1, .blocks = B::T5032, .ids = I::I5032, .id_places = A::A1, .checksum_offset = 0x0000},
+    {.name = "CY7C343", .adaptor = "MAX50B", .devclass = 2, .blocks = B::T5064, .ids = I::I5064, .id_places = A::A2, .checksum_offset = 0x1080},
+    {.name = "CY7C342", .adaptor = "MAX50C/-PG", .devclass = 3, .blocks = B::T5128, .ids = I::I5128, .id_places = A::A3, .checksum_offset = 0x1680},
+    {.name = "CY7C341", .adaptor = "MAX50E/EPM5192-PG", .devclass = 4, .blocks = B::T5192, .ids = I::I5192, .id_places = A::A3, .checksum_offset = 0x3380},
+    {.name = "CY7C346(PLCC84)", .adaptor = "EPM5130-PL", .devclass = 5, .blocks = B::T5130, .ids = I::I5130, .id_places = A::A3, .checksum_offset = 0xC3D8},
+    {.name = "CY7C346(PGA100)", .adaptor = "EPM5130-PG", .devclass = 6, .blocks = B::T5130, .ids = I::I5130, .id_places = A::A3, .checksum_offset = 0xC3D8},
+    {.name = "CY7C342B", .adaptor = "EPM5128A-PL", .devclass = 7, .blocks = B::T5128, .ids = I::I5128A, .id_places = A::A4, .checksum_offset = 0x1680},
 };
 
 struct Span {
   std::uint16_t first, count;
 };
 // The 25 column groups and three row blocks of the large arrays.
-constexpr Span kG25[] = {{0, 9},   {9, 1},   {16, 9},  {25, 1},  {32, 9},  {48, 9},  {64, 9},
-                         {73, 1},  {80, 9},  {89, 1},  {96, 9},  {112, 9}, {128, 9}, {144, 9},
-                         {160, 9}, {169, 1}, {176, 9}, {185, 1}, {192, 9}, {208, 9}, {224, 9},
-                         {233, 1}, {240, 9}, {249, 1}, {322, 1}};
-constexpr Span kR3[] = {{0, 48}, {64, 32}, {128, 48}};
-constexpr Span kG3[] = {{448, 8}, {464, 8}, {480, 8}};
-constexpr Span kG17[] = {{0, 10},   {16, 10},  {32, 9},   {48, 9},   {64, 10},  {80, 10},
-                         {96, 9},   {112, 9},  {128, 9},  {144, 9},  {160, 10}, {176, 10},
-                         {192, 9},  {208, 9},  {224, 10}, {240, 10}, {322, 1}};
-constexpr Span kR4[] = {{0, 32}, {64, 40}, {128, 32}, {192, 48}};
+constexpr Span kG25[] = {{.first = 0, .count = 9},   {.first = 9, .count = 1},   {.first = 16, .count = 9},  {.first = 25, .count = 1},  {.first = 32, .count = 9},  {.first = 48, .count = 9},  {.first = 64, .count = 9},
+                         {.first = 73, .count = 1},  {.first = 80, .count = 9},  {.first = 89, .count = 1},  {.first = 96, .count = 9},  {.first = 112, .count = 9}, {.first = 128, .count = 9}, {.first = 144, .count = 9},
+                         {.first = 160, .count = 9}, {.first = 169, .count = 1}, {.first = 176, .count = 9}, {.first = 185, .count = 1}, {.first = 192, .count = 9}, {.first = 208, .count = 9}, {.first = 224, .count = 9},
+                         {.first = 233, .count = 1}, {.first = 240, .count = 9}, {.first = 249, .count = 1}, {.first = 322, .count = 1}};
+constexpr Span kR3[] = {{.first = 0, .count = 48}, {.first = 64, .count = 32}, {.first = 128, .count = 48}};
+constexpr Span kG3[] = {{.first = 448, .count = 8}, {.first = 464, .count = 8}, {.first = 480, .count = 8}};
+constexpr Span kG17[] = {{.first = 0, .count = 10},   {.first = 16, .count = 10},  {.first = 32, .count = 9},   {.first = 48, .count = 9},   {.first = 64, .count = 10},  {.first = 80, .count = 10},
+                         {.first = 96, .count = 9},   {.first = 112, .count = 9},  {.first = 128, .count = 9},  {.first = 144, .count = 9},  {.first = 160, .count = 10}, {.first = 176, .count = 10},
+                         {.first = 192, .count = 9},  {.first = 208, .count = 9},  {.first = 224, .count = 10}, {.first = 240, .count = 10}, {.first = 322, .count = 1}};
+constexpr Span kR4[] = {{.first = 0, .count = 32}, {.first = 64, .count = 40}, {.first = 128, .count = 32}, {.first = 192, .count = 48}};
 
 template <typename Groups, typename Rows, typename MaskOf>
 void cross(std::vector<BlockEntry>& t, const Groups& groups, const Rows& rows, std::uint16_t flags, MaskOf mask_of) {
@@ -52,9 +52,9 @@ void cross(std::vector<BlockEntry>& t, const Groups& groups, const Rows& rows, s
 }
 
 std::vector<BlockEntry> small_array(std::uint16_t mask, std::uint16_t first_rows) {
-  return {{0, 0, 40, first_rows, mask, 0}, {0, 160, 40, 8, mask, 0}, {0, 173, 40, 1, mask, 0},
-          {0, 176, 40, 8, mask, 0},        {0, 189, 40, 1, mask, 0}, {40, 255, 1, 1, 0x0F, 0},
-          {255, 254, 1, 1, 0xFF, 0}};
+  return {{.first_column = 0, .first_row = 0, .columns = 40, .rows = first_rows, .mask = mask, .flags = 0}, {.first_column = 0, .first_row = 160, .columns = 40, .rows = 8, .mask = mask, .flags = 0}, {.first_column = 0, .first_row = 173, .columns = 40, .rows = 1, .mask = mask, .flags = 0},
+          {.first_column = 0, .first_row = 176, .columns = 40, .rows = 8, .mask = mask, .flags = 0},        {.first_column = 0, .first_row = 189, .columns = 40, .rows = 1, .mask = mask, .flags = 0}, {.first_column = 40, .first_row = 255, .columns = 1, .rows = 1, .mask = 0x0F, .flags = 0},
+          {.first_column = 255, .first_row = 254, .columns = 1, .rows = 1, .mask = 0xFF, .flags = 0}};
 }
 
 std::vector<BlockEntry> large_array(std::uint16_t mask, std::uint16_t narrow, std::initializer_list<std::uint16_t> narrow_columns,
@@ -109,15 +109,15 @@ std::vector<BlockEntry> block_table(BlockTable t) {
   switch (t) {
     case B::T5016: return small_array(0x0F, 64);
     case B::T5032: return small_array(0xFF, 128);
-    case B::T5064: return large_array(0x0F, 0x05, {169, 185}, {{256, 46}, {448, 46}}, 0);
-    case B::T5128: return large_array(0xFF, 0x99, {9, 25, 73}, {{256, 48}, {320, 42}, {384, 42}, {448, 48}}, 0);
+    case B::T5064: return large_array(0x0F, 0x05, {169, 185}, {{.first = 256, .count = 46}, {.first = 448, .count = 46}}, 0);
+    case B::T5128: return large_array(0xFF, 0x99, {9, 25, 73}, {{.first = 256, .count = 48}, {.first = 320, .count = 42}, {.first = 384, .count = 42}, {.first = 448, .count = 48}}, 0);
     case B::T5192:
       return large_array(0x0FFF, 0x0861, {9, 25, 73, 89},
-                         {{256, 48}, {320, 40}, {384, 40}, {448, 40}, {512, 40}, {576, 48}}, 1);
+                         {{.first = 256, .count = 48}, {.first = 320, .count = 40}, {.first = 384, .count = 40}, {.first = 448, .count = 40}, {.first = 512, .count = 40}, {.first = 576, .count = 48}}, 1);
     case B::T5130: {
       std::vector<BlockEntry> r;
       cross(r, kG17, kR4, 0, [](std::uint16_t) { return std::uint16_t(0xFF); });
-      constexpr Span tail[] = {{256, 48}, {320, 48}, {384, 48}, {448, 48}};
+      constexpr Span tail[] = {{.first = 256, .count = 48}, {.first = 320, .count = 48}, {.first = 384, .count = 48}, {.first = 448, .count = 48}};
       cross(r, kG3, tail, 0, [](std::uint16_t) { return std::uint16_t(0xFF); });
       return r;
     }
@@ -158,11 +158,11 @@ std::vector<IdPlace> id_places(IdPlaces a) {
   switch (a) {
     case A::A1: return column_ff(0xF0, 0xF8);
     case A::A2:
-      return {{0x44, 0x140}, {0x44, 0x141}, {0x44, 0x143}, {0x60, 0x143}, {0x60, 0x141},
-              {0x60, 0x140}, {0x48, 0x140}, {0x48, 0x141}, {0x48, 0x143}};
+      return {{.row = 0x44, .column = 0x140}, {.row = 0x44, .column = 0x141}, {.row = 0x44, .column = 0x143}, {.row = 0x60, .column = 0x143}, {.row = 0x60, .column = 0x141},
+              {.row = 0x60, .column = 0x140}, {.row = 0x48, .column = 0x140}, {.row = 0x48, .column = 0x141}, {.row = 0x48, .column = 0x143}};
     case A::A3:
-      return {{0x48, 0x140}, {0x48, 0x141}, {0x60, 0x141}, {0x44, 0x141}, {0x44, 0x140},
-              {0x44, 0x143}, {0x60, 0x143}, {0x60, 0x140}, {0x48, 0x143}};
+      return {{.row = 0x48, .column = 0x140}, {.row = 0x48, .column = 0x141}, {.row = 0x60, .column = 0x141}, {.row = 0x44, .column = 0x141}, {.row = 0x44, .column = 0x140},
+              {.row = 0x44, .column = 0x143}, {.row = 0x60, .column = 0x143}, {.row = 0x60, .column = 0x140}, {.row = 0x48, .column = 0x143}};
     case A::A4: return column_ff(0xF0, 0xF9);
     case A::A5: return column_ff(0x1F0, 0x1F9);
   }

@@ -6,22 +6,22 @@ namespace max7000 {
 namespace {
 
 constexpr TypeRow kEpm7032Rows[] = {
-    {"EPM7032", 14672, "EPM7032/-Q", Group::Epm7032, 1, 2},
-    {"EPM7032V", 14672, "EPM7032/-Q", Group::Epm7032, 1, 2},
-    {nullptr, 0, nullptr, Group::Epm7032, 0, 0},
+    {.name = "EPM7032", .size = 14672, .adaptor = "EPM7032/-Q", .group = Group::Epm7032, .field_width = 1, .chains = 2},
+    {.name = "EPM7032V", .size = 14672, .adaptor = "EPM7032/-Q", .group = Group::Epm7032, .field_width = 1, .chains = 2},
+    {.name = nullptr, .size = 0, .adaptor = nullptr, .group = Group::Epm7032, .field_width = 0, .chains = 0},
 };
 
 constexpr TypeRow kEpm7000Rows[] = {
-    {"EPM7128LC84", 59136, "EPM7128-PL", Group::Epm7128, 4, 8},
-    {"EPM7064LC68", 29456, "EPM7064-PL68", Group::Epm7064, 3, 4},
-    {"EPM7064LC84", 29488, "EPM7064-PL84", Group::Epm7064, 3, 4},
-    {"EPM7096LC68", 44352, "EPM7096-PL68", Group::Epm7096, 4, 6},
-    {"EPM7096LC84", 44376, "EPM7096-PL84", Group::Epm7096, 4, 6},
-    {"EPM7128QC100", 59168, "EPM7128-Q", Group::Epm7128, 4, 8},
-    {"EPM7096QC100", 44400, "EPM7096-QA", Group::Epm7096, 4, 6},
-    {"EPM7064QC100", 29488, "EPM7064-Q/QA", Group::Epm7064, 3, 4},
-    {"EPM7064LC44/TC44", 29424, "EPM7064-PL44/TQ", Group::Epm7064, 3, 4},
-    {nullptr, 0, nullptr, Group::Epm7128, 0, 0},
+    {.name = "EPM7128LC84", .size = 59136, .adaptor = "EPM7128-PL", .group = Group::Epm7128, .field_width = 4, .chains = 8},
+    {.name = "EPM7064LC68", .size = 29456, .adaptor = "EPM7064-PL68", .group = Group::Epm7064, .field_width = 3, .chains = 4},
+    {.name = "EPM7064LC84", .size = 29488, .adaptor = "EPM7064-PL84", .group = Group::Epm7064, .field_width = 3, .chains = 4},
+    {.name = "EPM7096LC68", .size = 44352, .adaptor = "EPM7096-PL68", .group = Group::Epm7096, .field_width = 4, .chains = 6},
+    {.name = "EPM7096LC84", .size = 44376, .adaptor = "EPM7096-PL84", .group = Group::Epm7096, .field_width = 4, .chains = 6},
+    {.name = "EPM7128QC100", .size = 59168, .adaptor = "EPM7128-Q", .group = Group::Epm7128, .field_width = 4, .chains = 8},
+    {.name = "EPM7096QC100", .size = 44400, .adaptor = "EPM7096-QA", .group = Group::Epm7096, .field_width = 4, .chains = 6},
+    {.name = "EPM7064QC100", .size = 29488, .adaptor = "EPM7064-Q/QA", .group = Group::Epm7064, .field_width = 3, .chains = 4},
+    {.name = "EPM7064LC44/TC44", .size = 29424, .adaptor = "EPM7064-PL44/TQ", .group = Group::Epm7064, .field_width = 3, .chains = 4},
+    {.name = nullptr, .size = 0, .adaptor = nullptr, .group = Group::Epm7128, .field_width = 0, .chains = 0},
 };
 
 // EPM7032 blocks 2 to 6: one row each, the image bits of chain 0 and chain 1 at the

@@ -57,13 +57,13 @@ int Max7000eModule::id_check(IdCheck which) {
   const bool narrow = program_ == Program::Epm7128e7160e;
   const bool s_type = narrow && in(sel_.typno, {9, 10});
   static const IdCheckRow rows[] = {
-      {0, 100, false, {kWords0to3, {{4, 4}}}, "", {0, 1}, true, std::nullopt},                      // New7128
-      {0, 100, false, {kWords0to3, {{4, 4}}}, "", {0, 1}, false, std::nullopt},                     // ReadS
-      {64, 119, true, {kWords0to3, {{4, 4}}}, "ALTERA94", {0}, true, std::nullopt},                 // Old7128
-      {64, 119, false, {kWords0to4}, "ALTERA93", {0}, false, std::nullopt},                         // E7160
-      {0, 100, false, {kWords0to4}, "ALTERA96", {0}, false, 3},                                     // New7192
-      {0, 119, false, {{{1, 1}, {2, 2}, {4, 4}}, {{0, 0}, {3, 3}}}, "ALTERA93", {0}, false, 2},     // Old7192
-      {0, 119, false, {{{0, 1}, {1, 2}}, {{4, 0}, {5, 3}, {6, 4}}}, "ALTERA93", {0}, false, std::nullopt},  // E7256
+      {.vhh = 0, .vop = 100, .vhh_pin = false, .passes = {kWords0to3, {{4, 4}}}, .expect = "", .id_codes = {0, 1}, .floors = true, .type_code_after = std::nullopt},                      // New7128
+      {.vhh = 0, .vop = 100, .vhh_pin = false, .passes = {kWords0to3, {{4, 4}}}, .expect = "", .id_codes = {0, 1}, .floors = false, .type_code_after = std::nullopt},                     // ReadS
+      {.vhh = 64, .vop = 119, .vhh_pin = true, .passes = {kWords0to3, {{4, 4}}}, .expect = "ALTERA94", .id_codes = {0}, .floors = true, .type_code_after = std::nullopt},                 // Old7128
+      {.vhh = 64, .vop = 119, .vhh_pin = false, .passes = {kWords0to4}, .expect = "ALTERA93", .id_codes = {0}, .floors = false, .type_code_after = std::nullopt},                         // E7160
+      {.vhh = 0, .vop = 100, .vhh_pin = false, .passes = {kWords0to4}, .expect = "ALTERA96", .id_codes = {0}, .floors = false, .type_code_after = 3},                                     // New7192
+      {.vhh = 0, .vop = 119, .vhh_pin = false, .passes = {{{1, 1}, {2, 2}, {4, 4}}, {{0, 0}, {3, 3}}}, .expect = "ALTERA93", .id_codes = {0}, .floors = false, .type_code_after = 2},     // Old7192
+      {.vhh = 0, .vop = 119, .vhh_pin = false, .passes = {{{0, 1}, {1, 2}}, {{4, 0}, {5, 3}, {6, 4}}}, .expect = "ALTERA93", .id_codes = {0}, .floors = false, .type_code_after = std::nullopt},  // E7256
   };
   const IdCheckRow& row = rows[std::size_t(which)];
   ChainShape shape;

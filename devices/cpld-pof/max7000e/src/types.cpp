@@ -6,52 +6,52 @@ namespace max7000e {
 namespace {
 
 const std::array<TypeRow, 11> k7128Rows{{
-    {"EPM7128ELC84 (Enhanced)", 7473, 0, "-EPM7128E-PL"},
-    {"EPM7128ELC84 (Compatibility)", 7392, 1, "-EPM7128E-PL"},
-    {"EPM7128EQC100 (Enhanced)", 7479, 2, "-EPM7128E-QA"},
-    {"EPM7128EQC100 (Compatibility)", 7396, 3, "-EPM7128E-QA"},
-    {"EPM7160ELC84 (Enhanced)", 9332, 4, "-EPM7160E-PL"},
-    {"EPM7160ELC84 (Compatibility)", 9235, 5, "-EPM7160E-PL"},
-    {"EPM7160EQC100 (Enhanced)", 9340, 6, "-EPM7160E-QA"},
-    {"EPM7160EQC160 (Enhanced)", 9347, 7, "-7160E-QA160"},
-    {"EPM7160EQC160 (Compatibility)", 9245, 8, "-7160E-QA160"},
-    {"EPM7128SLC84", 7838, 9, "-EPM7128E-PL"},
-    {"EPM7128SQC100", 7838, 10, "-EPM7128E-QA/-Q"},
+    {.name = "EPM7128ELC84 (Enhanced)", .size = 7473, .type_code = 0, .adaptor = "-EPM7128E-PL"},
+    {.name = "EPM7128ELC84 (Compatibility)", .size = 7392, .type_code = 1, .adaptor = "-EPM7128E-PL"},
+    {.name = "EPM7128EQC100 (Enhanced)", .size = 7479, .type_code = 2, .adaptor = "-EPM7128E-QA"},
+    {.name = "EPM7128EQC100 (Compatibility)", .size = 7396, .type_code = 3, .adaptor = "-EPM7128E-QA"},
+    {.name = "EPM7160ELC84 (Enhanced)", .size = 9332, .type_code = 4, .adaptor = "-EPM7160E-PL"},
+    {.name = "EPM7160ELC84 (Compatibility)", .size = 9235, .type_code = 5, .adaptor = "-EPM7160E-PL"},
+    {.name = "EPM7160EQC100 (Enhanced)", .size = 9340, .type_code = 6, .adaptor = "-EPM7160E-QA"},
+    {.name = "EPM7160EQC160 (Enhanced)", .size = 9347, .type_code = 7, .adaptor = "-7160E-QA160"},
+    {.name = "EPM7160EQC160 (Compatibility)", .size = 9245, .type_code = 8, .adaptor = "-7160E-QA160"},
+    {.name = "EPM7128SLC84", .size = 7838, .type_code = 9, .adaptor = "-EPM7128E-PL"},
+    {.name = "EPM7128SQC100", .size = 7838, .type_code = 10, .adaptor = "-EPM7128E-QA/-Q"},
 }};
 const std::array<TypeRow, 10> k7192Rows{{
-    {"EPM7192QC160", 11148, 1, "-EPM7192E-QA"},
-    {"EPM7192EQC160", 11270, 2, "-EPM7192E-QA"},
-    {"EPM7192GC160", 11148, 1, "-EPM7192E-PG"},
-    {"EPM7192EGC160", 11270, 2, "-EPM7192E-PG"},
-    {"EPM7256EGC192 (Enhanced)", 15025, 4, "-EPM7256E-PG"},
-    {"EPM7256EGC192 (Compatibility)", 14864, 5, "-EPM7256E-PG"},
-    {"EPM7256EQC160 (Enhanced)", 15013, 6, "-7256E-QA160"},
-    {"EPM7256EQC160 (Compatibility)", 14864, 7, "-7256E-QA160"},
-    {"EPM7256ERC208 (Enhanced)", 15025, 8, "-7256E-QA208"},
-    {"EPM7256ERC208 (Compatibility)", 14864, 9, "-7256E-QA208"},
+    {.name = "EPM7192QC160", .size = 11148, .type_code = 1, .adaptor = "-EPM7192E-QA"},
+    {.name = "EPM7192EQC160", .size = 11270, .type_code = 2, .adaptor = "-EPM7192E-QA"},
+    {.name = "EPM7192GC160", .size = 11148, .type_code = 1, .adaptor = "-EPM7192E-PG"},
+    {.name = "EPM7192EGC160", .size = 11270, .type_code = 2, .adaptor = "-EPM7192E-PG"},
+    {.name = "EPM7256EGC192 (Enhanced)", .size = 15025, .type_code = 4, .adaptor = "-EPM7256E-PG"},
+    {.name = "EPM7256EGC192 (Compatibility)", .size = 14864, .type_code = 5, .adaptor = "-EPM7256E-PG"},
+    {.name = "EPM7256EQC160 (Enhanced)", .size = 15013, .type_code = 6, .adaptor = "-7256E-QA160"},
+    {.name = "EPM7256EQC160 (Compatibility)", .size = 14864, .type_code = 7, .adaptor = "-7256E-QA160"},
+    {.name = "EPM7256ERC208 (Enhanced)", .size = 15025, .type_code = 8, .adaptor = "-7256E-QA208"},
+    {.name = "EPM7256ERC208 (Compatibility)", .size = 14864, .type_code = 9, .adaptor = "-7256E-QA208"},
 }};
 
 const console::pof::NamePattern k7128Patterns[] = {
-    {"EPM7128EL?84", 0}, {"EPM7128L?84?", 1}, {"EPM7128EQ?10", 2}, {"EPM7128Q?10?", 3},
-    {"EPM7160EL?84", 4}, {"EPM7160L?84?", 5}, {"EPM7160EQ?10", 6}, {"EPM7160EQ?16", 7},
-    {"EPM7160Q?16?", 8}, {"EPM7128SLC84", 9}, {"EPM7128SQC10", 10},
+    {.pattern = "EPM7128EL?84", .pof_type = 0}, {.pattern = "EPM7128L?84?", .pof_type = 1}, {.pattern = "EPM7128EQ?10", .pof_type = 2}, {.pattern = "EPM7128Q?10?", .pof_type = 3},
+    {.pattern = "EPM7160EL?84", .pof_type = 4}, {.pattern = "EPM7160L?84?", .pof_type = 5}, {.pattern = "EPM7160EQ?10", .pof_type = 6}, {.pattern = "EPM7160EQ?16", .pof_type = 7},
+    {.pattern = "EPM7160Q?16?", .pof_type = 8}, {.pattern = "EPM7128SLC84", .pof_type = 9}, {.pattern = "EPM7128SQC10", .pof_type = 10},
 };
 const console::pof::NamePattern k7192Patterns[] = {
-    {"EPM7192E????", 2}, {"EPM7192??16?", 1}, {"EPM7192S????", 3}, {"EPM7256EG?1?", 4}, {"EPM7256G?19?", 5},
-    {"EPM7256EQ?1?", 6}, {"EPM7256Q?16?", 7}, {"EPM7256E??2?", 8}, {"EPM7256??20?", 9},
+    {.pattern = "EPM7192E????", .pof_type = 2}, {.pattern = "EPM7192??16?", .pof_type = 1}, {.pattern = "EPM7192S????", .pof_type = 3}, {.pattern = "EPM7256EG?1?", .pof_type = 4}, {.pattern = "EPM7256G?19?", .pof_type = 5},
+    {.pattern = "EPM7256EQ?1?", .pof_type = 6}, {.pattern = "EPM7256Q?16?", .pof_type = 7}, {.pattern = "EPM7256E??2?", .pof_type = 8}, {.pattern = "EPM7256??20?", .pof_type = 9},
 };
 
 constexpr std::uint32_t kLen1 = 7485, kBits1 = 59777, kLen2 = 7404, kBits2 = 59136;
 const console::pof::HeaderTemplate k7128Headers[] = {
-    {"EPM7128ELC84", 15, kLen1, kBits1},  {"EPM7128LC84", 14, kLen2, kBits2},  {"EPM7128EQC100", 15, kLen1, kBits1},
-    {"EPM7128QC100", 14, kLen2, kBits2},  {"EPM7160ELC84", 15, kLen1, kBits1}, {"EPM7160LC84", 14, kLen2, kBits2},
-    {"EPM7160EQC100", 15, kLen1, kBits1}, {"EPM7160EQC160", 15, kLen1, kBits1}, {"EPM7160QC160", 15, kLen2, kBits2},
-    {"EPM7128SLC84", 15, kLen1, kBits1},  {"EPM7128SQC100", 15, kLen1, kBits1},
+    {.device = "EPM7128ELC84", .name_length = 15, .data_length = kLen1, .bit_count = kBits1},  {.device = "EPM7128LC84", .name_length = 14, .data_length = kLen2, .bit_count = kBits2},  {.device = "EPM7128EQC100", .name_length = 15, .data_length = kLen1, .bit_count = kBits1},
+    {.device = "EPM7128QC100", .name_length = 14, .data_length = kLen2, .bit_count = kBits2},  {.device = "EPM7160ELC84", .name_length = 15, .data_length = kLen1, .bit_count = kBits1}, {.device = "EPM7160LC84", .name_length = 14, .data_length = kLen2, .bit_count = kBits2},
+    {.device = "EPM7160EQC100", .name_length = 15, .data_length = kLen1, .bit_count = kBits1}, {.device = "EPM7160EQC160", .name_length = 15, .data_length = kLen1, .bit_count = kBits1}, {.device = "EPM7160QC160", .name_length = 15, .data_length = kLen2, .bit_count = kBits2},
+    {.device = "EPM7128SLC84", .name_length = 15, .data_length = kLen1, .bit_count = kBits1},  {.device = "EPM7128SQC100", .name_length = 15, .data_length = kLen1, .bit_count = kBits1},
 };
 const console::pof::HeaderTemplate k7192Headers[] = {
-    {"EPM7192EQC160", 15, kLen1, kBits1}, {"EPM7192QC160", 14, kLen2, kBits2},  {"EPM7192SQC160", 15, kLen1, kBits1},
-    {"EPM7256EGC192", 15, kLen1, kBits1}, {"EPM7256GC192", 14, kLen2, kBits2},  {"EPM7256EQC160", 15, kLen1, kBits1},
-    {"EPM7256QC160", 14, kLen2, kBits2},  {"EPM7256ERC208", 15, kLen1, kBits1}, {"EPM7256RC208", 14, kLen2, kBits2},
+    {.device = "EPM7192EQC160", .name_length = 15, .data_length = kLen1, .bit_count = kBits1}, {.device = "EPM7192QC160", .name_length = 14, .data_length = kLen2, .bit_count = kBits2},  {.device = "EPM7192SQC160", .name_length = 15, .data_length = kLen1, .bit_count = kBits1},
+    {.device = "EPM7256EGC192", .name_length = 15, .data_length = kLen1, .bit_count = kBits1}, {.device = "EPM7256GC192", .name_length = 14, .data_length = kLen2, .bit_count = kBits2},  {.device = "EPM7256EQC160", .name_length = 15, .data_length = kLen1, .bit_count = kBits1},
+    {.device = "EPM7256QC160", .name_length = 14, .data_length = kLen2, .bit_count = kBits2},  {.device = "EPM7256ERC208", .name_length = 15, .data_length = kLen1, .bit_count = kBits1}, {.device = "EPM7256RC208", .name_length = 14, .data_length = kLen2, .bit_count = kBits2},
 };
 
 bool in(int v, std::initializer_list<int> set) {

@@ -14,8 +14,8 @@ constexpr int kPulses = 25;
 
 const mcu_eprom::WalkRule kWalk{0xFF, true, true, kCounterRow, kCounterColumn, 4};
 
-constexpr std::array<TypeRow, 1> kPhilipsTypes{{{"97C100", 0x8000, 0}}};
-constexpr std::array<device::MakerEntry<TypeRow>, kMakerCount> kMakers{{{"PHILIPS", kPhilipsTypes}}};
+constexpr std::array<TypeRow, 1> kPhilipsTypes{{{.name = "97C100", .size = 0x8000, .reserved = 0}}};
+constexpr std::array<device::MakerEntry<TypeRow>, kMakerCount> kMakers{{{.name = "PHILIPS", .types = kPhilipsTypes}}};
 
 }  // namespace
 

@@ -8,14 +8,14 @@ namespace cop8 {
 namespace {
 
 constexpr std::array<Cop87lRow, 6> kNationalTypes{{
-    {"COP87L80N(DIP40)", 0x8000, "-COP87L8X"},
-    {"COP87L88N(DIP40)", 0x8000, "-COP87L8X"},
-    {"COP87L80V(PLCC44)", 0x8000, "-COPL8X-PL44"},
-    {"COP87L88V(PLCC44)", 0x8000, "-COPL8X-PL44"},
-    {"COP87L88GW(PLCC68)", 0x8000, "-COPL88-PL68"},
+    {.name = "COP87L80N(DIP40)", .size = 0x8000, .adaptor = "-COP87L8X"},
+    {.name = "COP87L88N(DIP40)", .size = 0x8000, .adaptor = "-COP87L8X"},
+    {.name = "COP87L80V(PLCC44)", .size = 0x8000, .adaptor = "-COPL8X-PL44"},
+    {.name = "COP87L88V(PLCC44)", .size = 0x8000, .adaptor = "-COPL8X-PL44"},
+    {.name = "COP87L88GW(PLCC68)", .size = 0x8000, .adaptor = "-COPL88-PL68"},
     {},
 }};
-constexpr std::array<device::MakerEntry<Cop87lRow>, 1> kMakers{{{"National", kNationalTypes}}};
+constexpr std::array<device::MakerEntry<Cop87lRow>, 1> kMakers{{{.name = "National", .types = kNationalTypes}}};
 
 constexpr int kVppPin = 5, kTransferPin = 16, kDataPin = 17, kLowPin = 18, kHighPin = 19, kClockPin = 26,
               kStrobePin = 28, kModePin = 34, kPulsePin = 35;

@@ -9,13 +9,13 @@ namespace cop8 {
 namespace {
 
 constexpr std::array<Cop8saRow, 5> kNationalTypes{{
-    {"COP8SAA716(DIP16)", 1, 8, 0x400, "-COP8SAX-D16 "},
-    {"COP8SAC740", 1, 8, 0x1000, "-COP8SAX-D40 "},
-    {"COP8SAC744V", 1, 8, 0x1000, "-COP8SAX-PL44"},
-    {"COP8SAC744VEJ", 1, 8, 0x1000, "-COP8SAX-Q44 "},
+    {.name = "COP8SAA716(DIP16)", .econ_count = 1, .ues_count = 8, .size = 0x400, .adaptor = "-COP8SAX-D16 "},
+    {.name = "COP8SAC740", .econ_count = 1, .ues_count = 8, .size = 0x1000, .adaptor = "-COP8SAX-D40 "},
+    {.name = "COP8SAC744V", .econ_count = 1, .ues_count = 8, .size = 0x1000, .adaptor = "-COP8SAX-PL44"},
+    {.name = "COP8SAC744VEJ", .econ_count = 1, .ues_count = 8, .size = 0x1000, .adaptor = "-COP8SAX-Q44 "},
     {},
 }};
-constexpr std::array<device::MakerEntry<Cop8saRow>, 1> kMakers{{{"National", kNationalTypes}}};
+constexpr std::array<device::MakerEntry<Cop8saRow>, 1> kMakers{{{.name = "National", .types = kNationalTypes}}};
 
 constexpr int kEsc = 1;
 constexpr int kEscaped = 2;  // a walk ended by Esc (told as 1)

@@ -25,13 +25,13 @@ constexpr Range kMask5[] = {{0x0000, 0x0100}, {0x0200, 0x7FFF}};
 constexpr Range kMask6[] = {{0x0000, 0x0100}, {0x0200, 0x1FFF}};
 
 constexpr std::array<TypeRow, kTypeCount> kTypes{{
-    {0, "MC68HC705B5", 0x2000, "15.5V", 0x00, 0x0020, 0x1FFF, 165, 0x80, 0x17, Path::LoaderMemory, false, false, kMask0, 0x00},
-    {1, "MC68HC805B6", 0x2000, "19.0V", 0xFF, 0x0020, 0x1FFF, 195, 0x80, 0x17, Path::LoaderMemory, true, false, kMask1, 0xFF},
-    {2, "MC68HC705B16/X16 (EPROM)", 0x4000, "15.5V", 0x00, 0x0020, 0x3FFF, 165, 0x80, 0x13, Path::LoaderMemory, false, true, kMask2, 0xFF},
-    {3, "MC68HC705B16/X16 (EEPROM)", 0x4000, "15.5V", 0xFF, 0x0101, 0x01FF, 165, 0x80, 0x13, Path::LoaderMemory, true, false, kMask3, 0xFF},
-    {4, "MC68HC705X32 (EPROM)", 0x8000, "15.5V", 0x00, 0x0400, 0x7FFF, 165, 0xC0, 0x17, Path::Usart, false, true, kMask4, 0xFF},
-    {5, "MC68HC705X32 (EEPROM)", 0x8000, "15.5V", 0xFF, 0x0100, 0x01FF, 165, 0xC0, 0x17, Path::Usart, true, false, kMask5, 0xFF},
-    {6, "MC68HC05B6/B8", 0x2000, "5.0V", 0xFF, 0x0100, 0x01FF, 50, 0x40, 0x17, Path::Usart, true, false, kMask6, 0xFF},
+    {.number = 0, .name = "MC68HC705B5", .size = 0x2000, .vpp_label = "15.5V", .blank = 0x00, .first = 0x0020, .last = 0x1FFF, .vop_program = 165, .mode_bits = 0x80, .config = 0x17, .path = Path::LoaderMemory, .erasable = false, .combined = false, .unimplemented = kMask0, .optr_erased = 0x00},
+    {.number = 1, .name = "MC68HC805B6", .size = 0x2000, .vpp_label = "19.0V", .blank = 0xFF, .first = 0x0020, .last = 0x1FFF, .vop_program = 195, .mode_bits = 0x80, .config = 0x17, .path = Path::LoaderMemory, .erasable = true, .combined = false, .unimplemented = kMask1, .optr_erased = 0xFF},
+    {.number = 2, .name = "MC68HC705B16/X16 (EPROM)", .size = 0x4000, .vpp_label = "15.5V", .blank = 0x00, .first = 0x0020, .last = 0x3FFF, .vop_program = 165, .mode_bits = 0x80, .config = 0x13, .path = Path::LoaderMemory, .erasable = false, .combined = true, .unimplemented = kMask2, .optr_erased = 0xFF},
+    {.number = 3, .name = "MC68HC705B16/X16 (EEPROM)", .size = 0x4000, .vpp_label = "15.5V", .blank = 0xFF, .first = 0x0101, .last = 0x01FF, .vop_program = 165, .mode_bits = 0x80, .config = 0x13, .path = Path::LoaderMemory, .erasable = true, .combined = false, .unimplemented = kMask3, .optr_erased = 0xFF},
+    {.number = 4, .name = "MC68HC705X32 (EPROM)", .size = 0x8000, .vpp_label = "15.5V", .blank = 0x00, .first = 0x0400, .last = 0x7FFF, .vop_program = 165, .mode_bits = 0xC0, .config = 0x17, .path = Path::Usart, .erasable = false, .combined = true, .unimplemented = kMask4, .optr_erased = 0xFF},
+    {.number = 5, .name = "MC68HC705X32 (EEPROM)", .size = 0x8000, .vpp_label = "15.5V", .blank = 0xFF, .first = 0x0100, .last = 0x01FF, .vop_program = 165, .mode_bits = 0xC0, .config = 0x17, .path = Path::Usart, .erasable = true, .combined = false, .unimplemented = kMask5, .optr_erased = 0xFF},
+    {.number = 6, .name = "MC68HC05B6/B8", .size = 0x2000, .vpp_label = "5.0V", .blank = 0xFF, .first = 0x0100, .last = 0x01FF, .vop_program = 50, .mode_bits = 0x40, .config = 0x17, .path = Path::Usart, .erasable = true, .combined = false, .unimplemented = kMask6, .optr_erased = 0xFF},
 }};
 
 constexpr BoundedWait kByteWait{9000, 3};

@@ -26,14 +26,14 @@ constexpr Range kMap6[] = {{0x3F00, 0x3FEF}, {0x3FF2, 0x3FF3}};
 constexpr Range kMap7[] = {{0x0100, 0x0FFF}, {0x3F00, 0x3FEF}, {0x3FF2, 0x3FF3}};
 
 constexpr std::array<TypeRow, kTypeCount> kTypes{{
-    {0, "MC68HC705C8", 0x2000, "14.75V", 147, 0x00, kSkip0, kSkip0, false, Extra::Secure, true, true},
-    {1, "MC68HC705C9", 0x4000, "15.00V", 150, 0xFF, kSkip1, kSkip1, false, Extra::None, false, false},
-    {2, "MC68HC705D9", 0x4000, "15.00V", 150, 0xFF, kSkip1, kSkip1, false, Extra::None, false, false},
-    {3, "MC68HC805C4", 0x2000, "19.75V", 197, 0xFF, kSkip3, kSkip3, false, Extra::Erase, false, false},
-    {4, "MC68HC705C8A", 0x2000, "14.75V", 147, 0x00, kSkip4, kSkip4, false, Extra::Secure, true, true},
-    {5, "MC68HC705C4A", 0x2000, "14.75V", 147, 0x00, kSkip5, kSkip5, false, Extra::Secure, false, true},
-    {6, "MC68HC705C9A", 0x4000, "15.50V", 155, 0x00, kSkip6, kMap6, true, Extra::Secure, false, false},
-    {7, "MC68HC705C12A", 0x4000, "15.50V", 155, 0x00, kSkip7, kMap7, true, Extra::Secure, false, false},
+    {.number = 0, .name = "MC68HC705C8", .size = 0x2000, .vpp_label = "14.75V", .vop = 147, .blank = 0x00, .skipped = kSkip0, .map = kSkip0, .clears_3ff1_bit7 = false, .extra = Extra::Secure, .guarded = true, .auto_secures = true},
+    {.number = 1, .name = "MC68HC705C9", .size = 0x4000, .vpp_label = "15.00V", .vop = 150, .blank = 0xFF, .skipped = kSkip1, .map = kSkip1, .clears_3ff1_bit7 = false, .extra = Extra::None, .guarded = false, .auto_secures = false},
+    {.number = 2, .name = "MC68HC705D9", .size = 0x4000, .vpp_label = "15.00V", .vop = 150, .blank = 0xFF, .skipped = kSkip1, .map = kSkip1, .clears_3ff1_bit7 = false, .extra = Extra::None, .guarded = false, .auto_secures = false},
+    {.number = 3, .name = "MC68HC805C4", .size = 0x2000, .vpp_label = "19.75V", .vop = 197, .blank = 0xFF, .skipped = kSkip3, .map = kSkip3, .clears_3ff1_bit7 = false, .extra = Extra::Erase, .guarded = false, .auto_secures = false},
+    {.number = 4, .name = "MC68HC705C8A", .size = 0x2000, .vpp_label = "14.75V", .vop = 147, .blank = 0x00, .skipped = kSkip4, .map = kSkip4, .clears_3ff1_bit7 = false, .extra = Extra::Secure, .guarded = true, .auto_secures = true},
+    {.number = 5, .name = "MC68HC705C4A", .size = 0x2000, .vpp_label = "14.75V", .vop = 147, .blank = 0x00, .skipped = kSkip5, .map = kSkip5, .clears_3ff1_bit7 = false, .extra = Extra::Secure, .guarded = false, .auto_secures = true},
+    {.number = 6, .name = "MC68HC705C9A", .size = 0x4000, .vpp_label = "15.50V", .vop = 155, .blank = 0x00, .skipped = kSkip6, .map = kMap6, .clears_3ff1_bit7 = true, .extra = Extra::Secure, .guarded = false, .auto_secures = false},
+    {.number = 7, .name = "MC68HC705C12A", .size = 0x4000, .vpp_label = "15.50V", .vop = 155, .blank = 0x00, .skipped = kSkip7, .map = kMap7, .clears_3ff1_bit7 = true, .extra = Extra::Secure, .guarded = false, .auto_secures = false},
 }};
 
 // The download of each operation: the delays before each byte, the TxRDY wait, the

@@ -9,12 +9,12 @@ namespace {
 
 using port::DelayId;
 
-constexpr std::array<TypeRow, 5> kTypes{{{"MC68HC705K1S(WIN)", 0x0400, Group::K1},
-                                         {"MC68HC705K1P(OTP)", 0x0400, Group::K1},
-                                         {"MC68HC705J1A", 0x0800, Group::J1A},
-                                         {"MC68HR705J1A", 0x0800, Group::J1A},
+constexpr std::array<TypeRow, 5> kTypes{{{.name = "MC68HC705K1S(WIN)", .size = 0x0400, .group = Group::K1},
+                                         {.name = "MC68HC705K1P(OTP)", .size = 0x0400, .group = Group::K1},
+                                         {.name = "MC68HC705J1A", .size = 0x0800, .group = Group::J1A},
+                                         {.name = "MC68HR705J1A", .size = 0x0800, .group = Group::J1A},
                                          {}}};
-constexpr std::array<device::MakerEntry<TypeRow>, 1> kMakers{{{"MOTOROLA", kTypes}}};
+constexpr std::array<device::MakerEntry<TypeRow>, 1> kMakers{{{.name = "MOTOROLA", .types = kTypes}}};
 
 constexpr GroupLayout kK1Layout{0x0200, 0x03FF, 0x03FF, 0x03F0, 0x0017};
 constexpr GroupLayout kJ1aLayout{0x0300, 0x07FF, 0x07F7, 0x07D0, 0x07F1};

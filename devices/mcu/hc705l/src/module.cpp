@@ -40,7 +40,7 @@ constexpr std::array<mcu_eprom_family::McuRow, 3> kMotorolaTypes{{
     {.name = kRows[1].name, .size = kRows[1].size, .vpp = 0, .vcc = 0, .pulse_limit = 1, .adaptor = "-68HC705L5-Q"},
     {},
 }};
-constexpr std::array<device::MakerEntry<mcu_eprom_family::McuRow>, 1> kMakers{{{"MOTOROLA", kMotorolaTypes}}};
+constexpr std::array<device::MakerEntry<mcu_eprom_family::McuRow>, 1> kMakers{{{.name = "MOTOROLA", .types = kMotorolaTypes}}};
 constexpr std::array<const char*, 1> kVppNames{"12.5V"};
 constexpr std::array<std::uint16_t, 1> kVppCodes{kVop};
 constexpr std::array<const char*, 1> kVccNames{"5.0V"};

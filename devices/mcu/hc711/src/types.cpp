@@ -8,21 +8,21 @@ namespace {
 using hc11_boot::Group;
 
 constexpr std::array<TypeRow, kTypeCount + 1> kMotorolaTypes{{
-    {"MC68HC711E9 (PLCC-52,QFP-64)", 0x10000, 0},
-    {"MC68HC711D3 (PLCC-44,DIP-40)", 0x10000, 0},
-    {"MC68HC711K4 (PLCC-84,QFP-80)", 0x8000, 0},
-    {"MC68HC11A1/A8/E1/E9/E20 EEPROM", 0xB800, 0},
-    {"MC68HC711E9/711E20 EEPROM", 0xB800, 0},
-    {"MC68HC711K4 EEPROM", 0x1000, 0},
-    {"MC68HC711E20 (PLCC-52,QFP-64)", 0x10000, 0},
-    {"MC68S711E9 (PLCC-52,QFP-64)", 0x10000, 0},
-    {"MC68S711E9 EEPROM", 0xB800, 0},
-    {"MC68HC11F1 EEPROM", 0x10000, 0},
-    {"MC68HC711KA4 (PLCC-64)", 0x10000, 0},
-    {"MC68HC711KA4/HC11KA4 EEPROM", 0x1000, 0},
+    {.name = "MC68HC711E9 (PLCC-52,QFP-64)", .end = 0x10000, .field = 0},
+    {.name = "MC68HC711D3 (PLCC-44,DIP-40)", .end = 0x10000, .field = 0},
+    {.name = "MC68HC711K4 (PLCC-84,QFP-80)", .end = 0x8000, .field = 0},
+    {.name = "MC68HC11A1/A8/E1/E9/E20 EEPROM", .end = 0xB800, .field = 0},
+    {.name = "MC68HC711E9/711E20 EEPROM", .end = 0xB800, .field = 0},
+    {.name = "MC68HC711K4 EEPROM", .end = 0x1000, .field = 0},
+    {.name = "MC68HC711E20 (PLCC-52,QFP-64)", .end = 0x10000, .field = 0},
+    {.name = "MC68S711E9 (PLCC-52,QFP-64)", .end = 0x10000, .field = 0},
+    {.name = "MC68S711E9 EEPROM", .end = 0xB800, .field = 0},
+    {.name = "MC68HC11F1 EEPROM", .end = 0x10000, .field = 0},
+    {.name = "MC68HC711KA4 (PLCC-64)", .end = 0x10000, .field = 0},
+    {.name = "MC68HC711KA4/HC11KA4 EEPROM", .end = 0x1000, .field = 0},
     {},
 }};
-constexpr std::array<device::MakerEntry<TypeRow>, 1> kMakers{{{"MOTOROLA", kMotorolaTypes}}};
+constexpr std::array<device::MakerEntry<TypeRow>, 1> kMakers{{{.name = "MOTOROLA", .types = kMotorolaTypes}}};
 
 // What the type number fixes: first address, adaptor, path, group.
 struct ByNumber {
@@ -32,18 +32,18 @@ struct ByNumber {
   Group group;
 };
 constexpr std::array<ByNumber, kTypeCount> kByNumber{{
-    {0xD000, "-68HC711E/E9-Q", true, Group::E},
-    {0xF000, "-68HC711D/D3-PL", true, Group::E},
-    {0x2000, "-68HC711/K4-Q", true, Group::K},
-    {0xB600, "-68HC711E/E9-Q", false, Group::E},
-    {0xB600, "-68HC711E/E9-Q", false, Group::E},
-    {0x0D80, "-68HC711/K4-Q", false, Group::K},
-    {0x9000, "-68HC711E/E9-Q", false, Group::E20},
-    {0xD000, "-68HC711E/E9-Q", false, Group::S711E9},
-    {0xB600, "-68HC711E/E9-Q", false, Group::E},
-    {0xFE00, "-68HC11F1", false, Group::F1},
-    {0xA000, "-68HC711KA4", false, Group::KA4},
-    {0x0D80, "-68HC711KA4", false, Group::K},
+    {.first = 0xD000, .adaptor = "-68HC711E/E9-Q", .resident = true, .group = Group::E},
+    {.first = 0xF000, .adaptor = "-68HC711D/D3-PL", .resident = true, .group = Group::E},
+    {.first = 0x2000, .adaptor = "-68HC711/K4-Q", .resident = true, .group = Group::K},
+    {.first = 0xB600, .adaptor = "-68HC711E/E9-Q", .resident = false, .group = Group::E},
+    {.first = 0xB600, .adaptor = "-68HC711E/E9-Q", .resident = false, .group = Group::E},
+    {.first = 0x0D80, .adaptor = "-68HC711/K4-Q", .resident = false, .group = Group::K},
+    {.first = 0x9000, .adaptor = "-68HC711E/E9-Q", .resident = false, .group = Group::E20},
+    {.first = 0xD000, .adaptor = "-68HC711E/E9-Q", .resident = false, .group = Group::S711E9},
+    {.first = 0xB600, .adaptor = "-68HC711E/E9-Q", .resident = false, .group = Group::E},
+    {.first = 0xFE00, .adaptor = "-68HC11F1", .resident = false, .group = Group::F1},
+    {.first = 0xA000, .adaptor = "-68HC711KA4", .resident = false, .group = Group::KA4},
+    {.first = 0x0D80, .adaptor = "-68HC711KA4", .resident = false, .group = Group::K},
 }};
 
 }  // namespace

@@ -9,7 +9,7 @@ constexpr std::array<mcu_eprom_family::McuRow, 2> kMotorolaTypes{{
     {.name = "MC68HC711G5", .size = 0x10000, .vpp = 0, .vcc = 0, .pulse_limit = kTries, .adaptor = "-68HC711G5-PL"},
     {},
 }};
-constexpr std::array<device::MakerEntry<mcu_eprom_family::McuRow>, 1> kMakers{{{"MOTOROLA", kMotorolaTypes}}};
+constexpr std::array<device::MakerEntry<mcu_eprom_family::McuRow>, 1> kMakers{{{.name = "MOTOROLA", .types = kMotorolaTypes}}};
 constexpr std::array<const char*, 1> kVppNames{"12.5V"};
 constexpr std::array<std::uint16_t, 1> kVppCodes{kVop};
 constexpr std::array<const char*, 1> kVccNames{"5.0V"};

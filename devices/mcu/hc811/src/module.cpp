@@ -10,11 +10,11 @@ using hc11_boot::Operation;
 using hc11_boot::PoweredSession;
 
 constexpr std::array<TypeRow, 3> kMotorolaTypes{{
-    {"MC68HC811E2", 0xF800, 0xFFFF, "-68HC811E2/-PL", hc11_boot::Group::E2},
-    {"MC68HC11A8/A1 (DIP-48) EEPROM", 0xB600, 0xB7FF, "-68HC811E2", hc11_boot::Group::E},
+    {.name = "MC68HC811E2", .first = 0xF800, .last = 0xFFFF, .adaptor = "-68HC811E2/-PL", .group = hc11_boot::Group::E2},
+    {.name = "MC68HC11A8/A1 (DIP-48) EEPROM", .first = 0xB600, .last = 0xB7FF, .adaptor = "-68HC811E2", .group = hc11_boot::Group::E},
     {},
 }};
-constexpr std::array<device::MakerEntry<TypeRow>, 1> kMakers{{{"MOTOROLA", kMotorolaTypes}}};
+constexpr std::array<device::MakerEntry<TypeRow>, 1> kMakers{{{.name = "MOTOROLA", .types = kMotorolaTypes}}};
 // The waits 68hc811-mcu's CONFIG and erase exchanges use.
 constexpr hc11_boot::BoundedWait kReplyWait{1000, 3, true};
 constexpr hc11_boot::BoundedWait kConfigProgramReply{5000, 3};

@@ -27,7 +27,7 @@ constexpr std::array<McuRow, 7> kTypes{{
     {},
 }};
 constexpr std::array<int, 6> kKinds{kKind63705, kKind63705, kKind63705, kKind63701, kKind63701, kKind63701};
-constexpr std::array<device::MakerEntry<McuRow>, 1> kMakers{{{"HITACHI", kTypes}}};
+constexpr std::array<device::MakerEntry<McuRow>, 1> kMakers{{{.name = "HITACHI", .types = kTypes}}};
 constexpr std::array<const char*, 6> kVppNames{"", "25V", "21V", "12.5V", "12.75V", "13.0V"};
 constexpr std::array<std::uint16_t, 6> kVppCodes{50, 245, 205, 125, 128, 130};
 

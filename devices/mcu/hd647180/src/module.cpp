@@ -19,7 +19,7 @@ constexpr std::array<McuRow, 2> kTypes{{
     {.name = "HD647180X", .size = 0x4000, .vpp = 3, .vcc = 3, .pulse_limit = 50, .adaptor = nullptr},
     {},
 }};
-constexpr std::array<device::MakerEntry<McuRow>, 1> kMakers{{{"HITACHI", kTypes}}};
+constexpr std::array<device::MakerEntry<McuRow>, 1> kMakers{{{.name = "HITACHI", .types = kTypes}}};
 
 constexpr std::uint8_t kE8 = 0xE8, kED = 0xED, kEE = 0xEE;
 constexpr std::uint16_t kReadVcc = 125;

@@ -38,8 +38,8 @@ constexpr std::array<McuRow, 15> kHd4074Types{{
     {.name = "HD4074094S/H", .size = 0x2000, .vpp = 3, .vcc = 3, .pulse_limit = 25, .adaptor = nullptr},
     {},
 }};
-constexpr std::array<device::MakerEntry<McuRow>, 1> kHd4074418Makers{{{"HITACHI", kHd4074418Types}}};
-constexpr std::array<device::MakerEntry<McuRow>, 1> kHd4074Makers{{{"HITACHI", kHd4074Types}}};
+constexpr std::array<device::MakerEntry<McuRow>, 1> kHd4074418Makers{{{.name = "HITACHI", .types = kHd4074418Types}}};
+constexpr std::array<device::MakerEntry<McuRow>, 1> kHd4074Makers{{{.name = "HITACHI", .types = kHd4074Types}}};
 
 constexpr std::uint8_t kE0 = 0xE0, kE1 = 0xE1, kE3 = 0xE3, kE8 = 0xE8, kEC = 0xEC, kED = 0xED, kEE = 0xEE;
 constexpr std::uint16_t kReadVcc = 125;

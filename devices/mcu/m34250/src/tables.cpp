@@ -8,7 +8,7 @@ namespace {
 constexpr std::array<mcu_eprom_family::McuRow, 1> kTypes{{
     {.name = "M34250E2", .size = kBufferSize, .vpp = 0, .vcc = 0, .pulse_limit = kTries, .adaptor = "M34250E2"},
 }};
-constexpr std::array<device::MakerEntry<mcu_eprom_family::McuRow>, 1> kMakers{{{"MITSUBISHI", kTypes}}};
+constexpr std::array<device::MakerEntry<mcu_eprom_family::McuRow>, 1> kMakers{{{.name = "MITSUBISHI", .types = kTypes}}};
 
 }  // namespace
 

@@ -13,7 +13,7 @@ constexpr std::array<TypeRow, 3> kMotorolaTypes{{
     {.name = "MC 68701U4", .size = 0x1000, .field = 2, .eprom_start = 0xF000, .program = {0xCC, 0xDD, 0xEE}, .read = 0xAA, .blank = 0xBB},
     {},
 }};
-constexpr std::array<device::MakerEntry<TypeRow>, 1> kMakers{{{"MOTOROLA", kMotorolaTypes}}};
+constexpr std::array<device::MakerEntry<TypeRow>, 1> kMakers{{{.name = "MOTOROLA", .types = kMotorolaTypes}}};
 
 constexpr int kStrobe = 2, kModePin = 5, kPin18 = 18, kPin19 = 19, kPin30 = 30;
 constexpr int kCounterRow = 7, kCounterColumn = 73;

@@ -10,25 +10,25 @@ using mcu_eprom_family::McuRow;
 constexpr int kTries = 20;
 
 constexpr std::array<McuRow, 11> kTypes{{
-    {"8748", 0x400, 1, 0, kTries, nullptr},
-    {"8748H", 0x400, 2, 0, kTries, nullptr},
-    {"8749H", 0x800, 2, 0, kTries, nullptr},
-    {"8750H", 0x1000, 2, 0, kTries, nullptr},
-    {"8741A", 0x400, 1, 0, kTries, nullptr},
-    {"8741AH/48AH", 0x400, 3, 0, kTries, nullptr},
-    {"8742AH/49AH", 0x800, 3, 0, kTries, nullptr},
-    {"8742H", 0x800, 2, 0, kTries, nullptr},
-    {"8742", 0x800, 2, 0, kTries, nullptr},
-    {"87C42", 0x1000, 3, 0, kTries, nullptr},
+    {.name = "8748", .size = 0x400, .vpp = 1, .vcc = 0, .pulse_limit = kTries, .adaptor = nullptr},
+    {.name = "8748H", .size = 0x400, .vpp = 2, .vcc = 0, .pulse_limit = kTries, .adaptor = nullptr},
+    {.name = "8749H", .size = 0x800, .vpp = 2, .vcc = 0, .pulse_limit = kTries, .adaptor = nullptr},
+    {.name = "8750H", .size = 0x1000, .vpp = 2, .vcc = 0, .pulse_limit = kTries, .adaptor = nullptr},
+    {.name = "8741A", .size = 0x400, .vpp = 1, .vcc = 0, .pulse_limit = kTries, .adaptor = nullptr},
+    {.name = "8741AH/48AH", .size = 0x400, .vpp = 3, .vcc = 0, .pulse_limit = kTries, .adaptor = nullptr},
+    {.name = "8742AH/49AH", .size = 0x800, .vpp = 3, .vcc = 0, .pulse_limit = kTries, .adaptor = nullptr},
+    {.name = "8742H", .size = 0x800, .vpp = 2, .vcc = 0, .pulse_limit = kTries, .adaptor = nullptr},
+    {.name = "8742", .size = 0x800, .vpp = 2, .vcc = 0, .pulse_limit = kTries, .adaptor = nullptr},
+    {.name = "87C42", .size = 0x1000, .vpp = 3, .vcc = 0, .pulse_limit = kTries, .adaptor = nullptr},
     {},
 }};
 
-constexpr TypeClass kHigh{false, false, ModeLines::Pin9Low, false, std::nullopt};
-constexpr TypeClass kH{false, false, ModeLines::P10P11Low, false, std::nullopt};
-constexpr TypeClass kLow{true, true, ModeLines::Pin9Low, false, std::nullopt};
+constexpr TypeClass kHigh{.low_voltage = false, .security_bit = false, .mode = ModeLines::Pin9Low, .pin25_strobes = false, .vpp = std::nullopt};
+constexpr TypeClass kH{.low_voltage = false, .security_bit = false, .mode = ModeLines::P10P11Low, .pin25_strobes = false, .vpp = std::nullopt};
+constexpr TypeClass kLow{.low_voltage = true, .security_bit = true, .mode = ModeLines::Pin9Low, .pin25_strobes = false, .vpp = std::nullopt};
 
 constexpr std::array<TypeClass, 10> kClasses{{
-    {false, false, ModeLines::None, false, std::nullopt},
+    {.low_voltage = false, .security_bit = false, .mode = ModeLines::None, .pin25_strobes = false, .vpp = std::nullopt},
     kH,
     kH,
     kH,
@@ -36,14 +36,14 @@ constexpr std::array<TypeClass, 10> kClasses{{
     kLow,
     kLow,
     kHigh,
-    {false, false, ModeLines::Pin9Low, true, 200},
+    {.low_voltage = false, .security_bit = false, .mode = ModeLines::Pin9Low, .pin25_strobes = true, .vpp = 200},
     kLow,
 }};
 
 // The menu's type class: 1 for the types with a security bit (the L line and key).
 constexpr std::array<int, 10> kTypeClasses{0, 0, 0, 0, 0, kSecurityClass, kSecurityClass, 0, 0, kSecurityClass};
 
-constexpr std::array<device::MakerEntry<McuRow>, 1> kMakers{{{"INTEL", kTypes}}};
+constexpr std::array<device::MakerEntry<McuRow>, 1> kMakers{{{.name = "INTEL", .types = kTypes}}};
 constexpr std::array<const char*, 7> kVppNames{"5V", "25V", "21V", "12.5V", "12.75V", "13.0V", "13.5V"};
 constexpr std::array<std::uint16_t, 7> kVppCodes{50, 250, 210, 125, 128, 130, 135};
 constexpr std::array<const char*, 1> kVccNames{"5.0V"};

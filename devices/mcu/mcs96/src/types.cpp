@@ -9,31 +9,31 @@ using mcu_eprom_family::McuRow;
 
 // size: end + 1 - 2000h; vpp: the code itself (the Vpp table lists the three codes).
 constexpr std::array<McuRow, 26> kTypes{{
-    {"8795BH", 0x2000, 1, 0, 25, "-8798                   "},
-    {"8796BH", 0x2000, 1, 0, 25, "-8796PGA/PLCC           "},
-    {"8797BH", 0x2000, 1, 0, 25, "-8796PGA/PLCC           "},
-    {"8797JF", 0x4000, 1, 0, 25, "-8796PGA/PLCC           "},
-    {"8798", 0x2000, 2, 0, 25, "-8798                   "},
-    {"87C196KB", 0x2000, 0, 0, 25, "-8796PGA/PLCC/87C196KC-Q"},
-    {"87C196KC", 0x4000, 0, 0, 5, "-8796PGA/PLCC/87C196KC-Q"},
-    {"87C196KQ", 0x3000, 0, 0, 25, "-87C196KR               "},
-    {"87C196JQ", 0x3000, 0, 0, 25, "-87C196JR               "},
-    {"87C196KR", 0x4000, 0, 0, 25, "-87C196KR               "},
-    {"87C196JR", 0x4000, 0, 0, 25, "-87C196JR               "},
-    {"87C198/87C194", 0x2000, 1, 0, 25, "-87C198/87C196KC-Q      "},
-    {"87C196MC", 0x4000, 0, 0, 5, "-87C196MC/-Q            "},
-    {"87C/L196KD", 0x8000, 0, 0, 5, "-8796PGA/PLCC/87C196KC-Q"},
-    {"87C196KT", 0x8000, 0, 0, 25, "-87C196KR               "},
-    {"87C196KS", 0x8000, 0, 0, 25, "-87C196KR               "},
-    {"87C196NT", 0x8000, 0, 0, 25, "-87C196NT               "},
-    {"87C196NQ", 0x8000, 0, 0, 25, "-87C196NT               "},
-    {"8796JC", 0x3000, 1, 0, 25, "-8796PGA/PLCC           "},
-    {"87C196MD", 0x4000, 0, 0, 5, "-87C196MC/-Q            "},
-    {"87C196CA", 0x8000, 0, 0, 5, "-87C196CA-PL            "},
-    {"87C196MH", 0x8000, 0, 0, 5, "-87C196MC/-Q            "},
-    {"87C196JT", 0x8000, 0, 0, 25, "-87C196JR               "},
-    {"87C196JV", 0xC000, 0, 0, 25, "-87C196JR               "},
-    {"87C196CB", 0xE000, 0, 0, 25, "-87C196CB-PL            "},
+    {.name = "8795BH", .size = 0x2000, .vpp = 1, .vcc = 0, .pulse_limit = 25, .adaptor = "-8798                   "},
+    {.name = "8796BH", .size = 0x2000, .vpp = 1, .vcc = 0, .pulse_limit = 25, .adaptor = "-8796PGA/PLCC           "},
+    {.name = "8797BH", .size = 0x2000, .vpp = 1, .vcc = 0, .pulse_limit = 25, .adaptor = "-8796PGA/PLCC           "},
+    {.name = "8797JF", .size = 0x4000, .vpp = 1, .vcc = 0, .pulse_limit = 25, .adaptor = "-8796PGA/PLCC           "},
+    {.name = "8798", .size = 0x2000, .vpp = 2, .vcc = 0, .pulse_limit = 25, .adaptor = "-8798                   "},
+    {.name = "87C196KB", .size = 0x2000, .vpp = 0, .vcc = 0, .pulse_limit = 25, .adaptor = "-8796PGA/PLCC/87C196KC-Q"},
+    {.name = "87C196KC", .size = 0x4000, .vpp = 0, .vcc = 0, .pulse_limit = 5, .adaptor = "-8796PGA/PLCC/87C196KC-Q"},
+    {.name = "87C196KQ", .size = 0x3000, .vpp = 0, .vcc = 0, .pulse_limit = 25, .adaptor = "-87C196KR               "},
+    {.name = "87C196JQ", .size = 0x3000, .vpp = 0, .vcc = 0, .pulse_limit = 25, .adaptor = "-87C196JR               "},
+    {.name = "87C196KR", .size = 0x4000, .vpp = 0, .vcc = 0, .pulse_limit = 25, .adaptor = "-87C196KR               "},
+    {.name = "87C196JR", .size = 0x4000, .vpp = 0, .vcc = 0, .pulse_limit = 25, .adaptor = "-87C196JR               "},
+    {.name = "87C198/87C194", .size = 0x2000, .vpp = 1, .vcc = 0, .pulse_limit = 25, .adaptor = "-87C198/87C196KC-Q      "},
+    {.name = "87C196MC", .size = 0x4000, .vpp = 0, .vcc = 0, .pulse_limit = 5, .adaptor = "-87C196MC/-Q            "},
+    {.name = "87C/L196KD", .size = 0x8000, .vpp = 0, .vcc = 0, .pulse_limit = 5, .adaptor = "-8796PGA/PLCC/87C196KC-Q"},
+    {.name = "87C196KT", .size = 0x8000, .vpp = 0, .vcc = 0, .pulse_limit = 25, .adaptor = "-87C196KR               "},
+    {.name = "87C196KS", .size = 0x8000, .vpp = 0, .vcc = 0, .pulse_limit = 25, .adaptor = "-87C196KR               "},
+    {.name = "87C196NT", .size = 0x8000, .vpp = 0, .vcc = 0, .pulse_limit = 25, .adaptor = "-87C196NT               "},
+    {.name = "87C196NQ", .size = 0x8000, .vpp = 0, .vcc = 0, .pulse_limit = 25, .adaptor = "-87C196NT               "},
+    {.name = "8796JC", .size = 0x3000, .vpp = 1, .vcc = 0, .pulse_limit = 25, .adaptor = "-8796PGA/PLCC           "},
+    {.name = "87C196MD", .size = 0x4000, .vpp = 0, .vcc = 0, .pulse_limit = 5, .adaptor = "-87C196MC/-Q            "},
+    {.name = "87C196CA", .size = 0x8000, .vpp = 0, .vcc = 0, .pulse_limit = 5, .adaptor = "-87C196CA-PL            "},
+    {.name = "87C196MH", .size = 0x8000, .vpp = 0, .vcc = 0, .pulse_limit = 5, .adaptor = "-87C196MC/-Q            "},
+    {.name = "87C196JT", .size = 0x8000, .vpp = 0, .vcc = 0, .pulse_limit = 25, .adaptor = "-87C196JR               "},
+    {.name = "87C196JV", .size = 0xC000, .vpp = 0, .vcc = 0, .pulse_limit = 25, .adaptor = "-87C196JR               "},
+    {.name = "87C196CB", .size = 0xE000, .vpp = 0, .vcc = 0, .pulse_limit = 25, .adaptor = "-87C196CB-PL            "},
     {},
 }};
 constexpr std::array<bool, 25> kUprom{false, false, false, false, false, false, true,  true,  true,
@@ -43,7 +43,7 @@ constexpr std::array<int, 25> kTypeClasses{0, 0, 0, 0, 0, 0, kUpromClass, kUprom
                                            kUpromClass, kUpromClass, 0, kUpromClass, 0, 0, 0, 0, 0,
                                            0, kUpromClass, kUpromClass, kUpromClass, 0, 0, 0};
 
-constexpr std::array<device::MakerEntry<McuRow>, 1> kMakers{{{"INTEL", kTypes}}};
+constexpr std::array<device::MakerEntry<McuRow>, 1> kMakers{{{.name = "INTEL", .types = kTypes}}};
 constexpr std::array<const char*, 3> kVppNames{"12.5V", "12.8V", "12.7V"};
 constexpr std::array<std::uint16_t, 3> kVppCodes{125, 128, 127};
 constexpr std::array<const char*, 1> kVccNames{"5.0V"};

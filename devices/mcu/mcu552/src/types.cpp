@@ -10,45 +10,45 @@ constexpr std::uint32_t K1 = 0x400, K2 = 0x800, K4 = 0x1000, K8 = 0x2000, K16 = 
 
 //                                name        size  vcc  vpp enc lock word vsw en ad dat pul p2 cls adp
 constexpr std::array<TypeRow, 10> kPhilipsTypes{{
-    {"87C451", K4, 125, 127, 32, 2, 0, 0, 0, 0, 0, 1, 1, 0, 0},
-    {"87C552", K8, 125, 127, 32, 2, 0, 0, 0, 0, 0, 1, 1, 0, 1},
-    {"87C592", K16, 125, 127, 32, 2, 0, 1, 0, 0, 0, 1, 1, 1, 2},
-    {"89CE558", 32767, 125, 50, 0, 1, 0, 2, 1, 0, 0, 2, 2, 2, 3},
-    {"87CE598", K32, 125, 127, 32, 2, 0, 0, 0, 0, 0, 0, 0, 0, 3},
-    {"51XAG37", K32, 125, 127, 0, 3, 0, 0, 2, 0, 0, 1, 1, 3, 8},
-    {"51XAG27", K16, 125, 127, 0, 3, 0, 0, 2, 0, 0, 1, 1, 3, 8},
-    {"51XAG17", K8, 125, 127, 0, 3, 0, 0, 2, 0, 0, 1, 1, 3, 8},
-    {"87C453", K8, 125, 127, 32, 2, 0, 0, 0, 0, 0, 1, 1, 0, 0},
-    {"87CE560", K64, 125, 127, 64, 3, 0, 0, 2, 0, 0, 3, 0, 0, 3},
+    {.name = "87C451", .size = K4, .vcc = 125, .vpp = 127, .encryption = 32, .lock_bits = 2, .word_wide = 0, .vpp_switch = 0, .enable = 0, .address = 0, .data = 0, .pulse = 1, .pulse2 = 1, .klass = 0, .adaptor = 0},
+    {.name = "87C552", .size = K8, .vcc = 125, .vpp = 127, .encryption = 32, .lock_bits = 2, .word_wide = 0, .vpp_switch = 0, .enable = 0, .address = 0, .data = 0, .pulse = 1, .pulse2 = 1, .klass = 0, .adaptor = 1},
+    {.name = "87C592", .size = K16, .vcc = 125, .vpp = 127, .encryption = 32, .lock_bits = 2, .word_wide = 0, .vpp_switch = 1, .enable = 0, .address = 0, .data = 0, .pulse = 1, .pulse2 = 1, .klass = 1, .adaptor = 2},
+    {.name = "89CE558", .size = 32767, .vcc = 125, .vpp = 50, .encryption = 0, .lock_bits = 1, .word_wide = 0, .vpp_switch = 2, .enable = 1, .address = 0, .data = 0, .pulse = 2, .pulse2 = 2, .klass = 2, .adaptor = 3},
+    {.name = "87CE598", .size = K32, .vcc = 125, .vpp = 127, .encryption = 32, .lock_bits = 2, .word_wide = 0, .vpp_switch = 0, .enable = 0, .address = 0, .data = 0, .pulse = 0, .pulse2 = 0, .klass = 0, .adaptor = 3},
+    {.name = "51XAG37", .size = K32, .vcc = 125, .vpp = 127, .encryption = 0, .lock_bits = 3, .word_wide = 0, .vpp_switch = 0, .enable = 2, .address = 0, .data = 0, .pulse = 1, .pulse2 = 1, .klass = 3, .adaptor = 8},
+    {.name = "51XAG27", .size = K16, .vcc = 125, .vpp = 127, .encryption = 0, .lock_bits = 3, .word_wide = 0, .vpp_switch = 0, .enable = 2, .address = 0, .data = 0, .pulse = 1, .pulse2 = 1, .klass = 3, .adaptor = 8},
+    {.name = "51XAG17", .size = K8, .vcc = 125, .vpp = 127, .encryption = 0, .lock_bits = 3, .word_wide = 0, .vpp_switch = 0, .enable = 2, .address = 0, .data = 0, .pulse = 1, .pulse2 = 1, .klass = 3, .adaptor = 8},
+    {.name = "87C453", .size = K8, .vcc = 125, .vpp = 127, .encryption = 32, .lock_bits = 2, .word_wide = 0, .vpp_switch = 0, .enable = 0, .address = 0, .data = 0, .pulse = 1, .pulse2 = 1, .klass = 0, .adaptor = 0},
+    {.name = "87CE560", .size = K64, .vcc = 125, .vpp = 127, .encryption = 64, .lock_bits = 3, .word_wide = 0, .vpp_switch = 0, .enable = 2, .address = 0, .data = 0, .pulse = 3, .pulse2 = 0, .klass = 0, .adaptor = 3},
 }};
 constexpr std::array<TypeRow, 4> kIntelTypes{{
-    {"87C51GB WINDOW", K8, 125, 127, 64, 3, 0, 0, 2, 0, 0, 3, 0, 3, 4},
-    {"87C51GB OTP", K8, 125, 127, 64, 3, 0, 0, 2, 0, 0, 3, 0, 3, 4},
-    {"SB87C51SL", K16, 83, 127, 0, 0, 0, 0, 2, 0, 0, 3, 0, 3, 7},
-    {"KU87C51SL", K16, 125, 127, 0, 0, 0, 0, 2, 0, 0, 3, 0, 3, 6},
+    {.name = "87C51GB WINDOW", .size = K8, .vcc = 125, .vpp = 127, .encryption = 64, .lock_bits = 3, .word_wide = 0, .vpp_switch = 0, .enable = 2, .address = 0, .data = 0, .pulse = 3, .pulse2 = 0, .klass = 3, .adaptor = 4},
+    {.name = "87C51GB OTP", .size = K8, .vcc = 125, .vpp = 127, .encryption = 64, .lock_bits = 3, .word_wide = 0, .vpp_switch = 0, .enable = 2, .address = 0, .data = 0, .pulse = 3, .pulse2 = 0, .klass = 3, .adaptor = 4},
+    {.name = "SB87C51SL", .size = K16, .vcc = 83, .vpp = 127, .encryption = 0, .lock_bits = 0, .word_wide = 0, .vpp_switch = 0, .enable = 2, .address = 0, .data = 0, .pulse = 3, .pulse2 = 0, .klass = 3, .adaptor = 7},
+    {.name = "KU87C51SL", .size = K16, .vcc = 125, .vpp = 127, .encryption = 0, .lock_bits = 0, .word_wide = 0, .vpp_switch = 0, .enable = 2, .address = 0, .data = 0, .pulse = 3, .pulse2 = 0, .klass = 3, .adaptor = 6},
 }};
 constexpr std::array<TypeRow, 1> kDallasTypes{{
-    {"DS87C530", K16, 125, 127, 64, 3, 0, 0, 2, 0, 0, 3, 0, 3, 5},
+    {.name = "DS87C530", .size = K16, .vcc = 125, .vpp = 127, .encryption = 64, .lock_bits = 3, .word_wide = 0, .vpp_switch = 0, .enable = 2, .address = 0, .data = 0, .pulse = 3, .pulse2 = 0, .klass = 3, .adaptor = 5},
 }};
 constexpr std::array<TypeRow, 2> kLgTypes{{
-    {"97C1051", K1, 125, 120, 32, 2, 0, 0, 3, 1, 0, 0, 0, 4, 9},
-    {"97C2051", K2, 125, 120, 32, 2, 0, 0, 3, 1, 0, 0, 0, 4, 9},
+    {.name = "97C1051", .size = K1, .vcc = 125, .vpp = 120, .encryption = 32, .lock_bits = 2, .word_wide = 0, .vpp_switch = 0, .enable = 3, .address = 1, .data = 0, .pulse = 0, .pulse2 = 0, .klass = 4, .adaptor = 9},
+    {.name = "97C2051", .size = K2, .vcc = 125, .vpp = 120, .encryption = 32, .lock_bits = 2, .word_wide = 0, .vpp_switch = 0, .enable = 3, .address = 1, .data = 0, .pulse = 0, .pulse2 = 0, .klass = 4, .adaptor = 9},
 }};
 // The SIEMENS menu offers five types; the rows behind them are not in this list.
 constexpr std::array<TypeRow, 5> kSiemensTypes{{
-    {"C505CA-4E", K32, 125, 115, 0, 3, 0, 1, 4, 2, 0, 4, 4, 5, 10},
-    {"C504-2E", K16, 125, 120, 0, 3, 0, 1, 4, 2, 0, 4, 4, 5, 10},
-    {"C505L-4E", K32, 125, 115, 0, 3, 0, 1, 4, 2, 0, 4, 4, 5, 12},
-    {"C515C-8E", K64, 125, 115, 0, 3, 0, 1, 4, 2, 0, 4, 4, 5, 13},
-    {"C164CI-8EM", K32, 125, 120, 0, 0, 1, 3, 5, 3, 1, 5, 0, 6, 11},
+    {.name = "C505CA-4E", .size = K32, .vcc = 125, .vpp = 115, .encryption = 0, .lock_bits = 3, .word_wide = 0, .vpp_switch = 1, .enable = 4, .address = 2, .data = 0, .pulse = 4, .pulse2 = 4, .klass = 5, .adaptor = 10},
+    {.name = "C504-2E", .size = K16, .vcc = 125, .vpp = 120, .encryption = 0, .lock_bits = 3, .word_wide = 0, .vpp_switch = 1, .enable = 4, .address = 2, .data = 0, .pulse = 4, .pulse2 = 4, .klass = 5, .adaptor = 10},
+    {.name = "C505L-4E", .size = K32, .vcc = 125, .vpp = 115, .encryption = 0, .lock_bits = 3, .word_wide = 0, .vpp_switch = 1, .enable = 4, .address = 2, .data = 0, .pulse = 4, .pulse2 = 4, .klass = 5, .adaptor = 12},
+    {.name = "C515C-8E", .size = K64, .vcc = 125, .vpp = 115, .encryption = 0, .lock_bits = 3, .word_wide = 0, .vpp_switch = 1, .enable = 4, .address = 2, .data = 0, .pulse = 4, .pulse2 = 4, .klass = 5, .adaptor = 13},
+    {.name = "C164CI-8EM", .size = K32, .vcc = 125, .vpp = 120, .encryption = 0, .lock_bits = 0, .word_wide = 1, .vpp_switch = 3, .enable = 5, .address = 3, .data = 1, .pulse = 5, .pulse2 = 0, .klass = 6, .adaptor = 11},
 }};
 
 constexpr std::array<device::MakerEntry<TypeRow>, kMakerCount> kMakers{{
-    {"PHILIPS", kPhilipsTypes},
-    {"INTEL", kIntelTypes},
-    {"DALLAS", kDallasTypes},
-    {"LG Semicon", kLgTypes},
-    {"SIEMENS", kSiemensTypes},
+    {.name = "PHILIPS", .types = kPhilipsTypes},
+    {.name = "INTEL", .types = kIntelTypes},
+    {.name = "DALLAS", .types = kDallasTypes},
+    {.name = "LG Semicon", .types = kLgTypes},
+    {.name = "SIEMENS", .types = kSiemensTypes},
 }};
 
 // At most 15 characters: banner row 2 has the version at column 25.

@@ -11,7 +11,7 @@ constexpr std::array<TypeRow, 3> kMicrochipTypes = {{
     {},
 }};
 
-constexpr std::array<device::MakerEntry<TypeRow>, 1> kMakers = {{{"MICROCHIP", kMicrochipTypes}}};
+constexpr std::array<device::MakerEntry<TypeRow>, 1> kMakers = {{{.name = "MICROCHIP", .types = kMicrochipTypes}}};
 
 }  // namespace
 

@@ -6,8 +6,8 @@ namespace pic16 {
 namespace {
 
 constexpr TypeRow row(const char* name, std::uint32_t words, int kind, int layout, int config_kind, int data) {
-  return TypeRow{name, 2 * words, 3, std::uint8_t(kind), std::uint8_t(layout), std::uint8_t(config_kind),
-                 std::uint16_t(data)};
+  return TypeRow{.name = name, .bytes = 2 * words, .unused = 3, .kind = std::uint8_t(kind), .layout = std::uint8_t(layout), .config_kind = std::uint8_t(config_kind),
+                 .data_bytes = std::uint16_t(data)};
 }
 
 constexpr std::array<TypeRow, kTypeCount + 1> kTypes = {{
@@ -27,7 +27,7 @@ constexpr std::array<TypeRow, kTypeCount + 1> kTypes = {{
     {},
 }};
 
-constexpr std::array<device::MakerEntry<TypeRow>, 1> kMakers = {{{"MICROCHIP", kTypes}}};
+constexpr std::array<device::MakerEntry<TypeRow>, 1> kMakers = {{{.name = "MICROCHIP", .types = kTypes}}};
 
 }  // namespace
 

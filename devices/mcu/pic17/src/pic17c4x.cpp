@@ -16,9 +16,9 @@ constexpr LatchLine kSupplyEnable{0xEE, 0x80};
 constexpr std::uint8_t kOtherEnable = 0xEF, kSupplyRoute = 0x30;
 constexpr std::uint16_t kEntryBus = 0xE1FF, kPrepareFuse = 0x00FF;
 
-constexpr std::array<TypeRow, 4> kMicrochip = {{{"PIC 17C42", 0x800, 3}, {"PIC 17C44", 0x2000, 3},
-                                                 {"PIC 17C43", 0x1000, 3}, {}}};
-constexpr std::array<device::MakerEntry<TypeRow>, 2> kMakers = {{{"Microchip", kMicrochip}, {nullptr, {}}}};
+constexpr std::array<TypeRow, 4> kMicrochip = {{{.name = "PIC 17C42", .words = 0x800, .unused = 3}, {.name = "PIC 17C44", .words = 0x2000, .unused = 3},
+                                                 {.name = "PIC 17C43", .words = 0x1000, .unused = 3}, {}}};
+constexpr std::array<device::MakerEntry<TypeRow>, 2> kMakers = {{{.name = "Microchip", .types = kMicrochip}, {.name = nullptr, .types = {}}}};
 
 }  // namespace
 

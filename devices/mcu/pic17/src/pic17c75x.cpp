@@ -26,13 +26,13 @@ constexpr int kOvercurrentThreshold = 40, kOvercurrentVcc = 75, kProgrammerWithT
 constexpr int kConfigPulses = 10, kConfigIncrements = 7;
 
 constexpr std::array<Type75Row, 5> kTypes = {{
-    {"PIC 16C923", 8192, 3, 0, 18, 0, 0, 0},
-    {"PIC 16C924", 8192, 3, 0, 18, 0, 0, 0},
-    {"PIC 17C752", 16384, 3, 1, 64, 1, 0, 1},
-    {"PIC 17C756", 32768, 3, 1, 64, 1, 0, 1},
+    {.name = "PIC 16C923", .bytes = 8192, .unused = 3, .core = 0, .layout = 18, .config_kind = 0, .data_bytes = 0, .adaptor = 0},
+    {.name = "PIC 16C924", .bytes = 8192, .unused = 3, .core = 0, .layout = 18, .config_kind = 0, .data_bytes = 0, .adaptor = 0},
+    {.name = "PIC 17C752", .bytes = 16384, .unused = 3, .core = 1, .layout = 64, .config_kind = 1, .data_bytes = 0, .adaptor = 1},
+    {.name = "PIC 17C756", .bytes = 32768, .unused = 3, .core = 1, .layout = 64, .config_kind = 1, .data_bytes = 0, .adaptor = 1},
     {},
 }};
-constexpr std::array<device::MakerEntry<Type75Row>, 1> kMakers = {{{"Microchip", kTypes}}};
+constexpr std::array<device::MakerEntry<Type75Row>, 1> kMakers = {{{.name = "Microchip", .types = kTypes}}};
 
 }  // namespace
 
@@ -541,7 +541,7 @@ std::uint16_t Pic17c75xModule::read_cycle(int gap_us) {
 }
 
 int Pic17c75xModule::prog16() {
-  const Entry16 entry{138, 125, true, 100, 100, 200, 50};
+  const Entry16 entry{.vcc = 138, .vop = 125, .wait_1ms = true, .after_mode_ms = 100, .after_bus_us = 100, .after_vpp_ms = 200, .address_wait_us = 50};
   return cycle16(entry, [this]() -> int {
     const std::uint32_t first = first_word(), words = zone_words();
     for (std::uint32_t w = 0; w < words; ++w) {
@@ -591,7 +591,7 @@ int Pic17c75xModule::prog16() {
 // cycle; `each` false ends the walk there.
 int Pic17c75xModule::walk16(int vcc, int after_bus_us, int after_vpp_ms, int address_wait_us,
                             const std::function<bool(std::uint32_t, std::uint16_t)>& each, bool show_every_word) {
-  const Entry16 entry{vcc, 125, true, 0, after_bus_us, after_vpp_ms, address_wait_us};
+  const Entry16 entry{.vcc = vcc, .vop = 125, .wait_1ms = true, .after_mode_ms = 0, .after_bus_us = after_bus_us, .after_vpp_ms = after_vpp_ms, .address_wait_us = address_wait_us};
   return cycle16(entry, [&]() -> int {
     const std::uint32_t first = first_word(), words = zone_words();
     for (std::uint32_t w = 0; w < words; ++w) {
@@ -609,7 +609,7 @@ int Pic17c75xModule::walk16(int vcc, int after_bus_us, int after_vpp_ms, int add
 // FE00h taken; the first group read; on through the locations to the second group and
 // its read. The verify form has 50 us in place of the first and last 100 us pulses.
 std::uint8_t Pic17c75xModule::fuse_read(bool verify_form) {
-  const Entry16 entry{125, 120, true, 0, 100, 200, std::nullopt};
+  const Entry16 entry{.vcc = 125, .vop = 120, .wait_1ms = true, .after_mode_ms = 0, .after_bus_us = 100, .after_vpp_ms = 200, .address_wait_us = std::nullopt};
   std::uint16_t first = 0, second = 0;
   cycle16(entry, [&] {
     bus_.put(kFuseAddress);
@@ -634,7 +634,7 @@ std::uint8_t Pic17c75xModule::fuse_read(bool verify_form) {
 // read and three 1 ms pulses with the fuse byte on the bus. Locations FE05h and FE07h to
 // FE0Dh are stepped over after bits 4 and 5.
 void Pic17c75xModule::fuse_prog(std::uint8_t fuses) {
-  const Entry16 entry{138, 130, true, 0, 100, 200, std::nullopt};
+  const Entry16 entry{.vcc = 138, .vop = 130, .wait_1ms = true, .after_mode_ms = 0, .after_bus_us = 100, .after_vpp_ms = 200, .address_wait_us = std::nullopt};
   cycle16(entry, [&] {
     bus_.put(kFuseAddress);
     bus_.wait_us(100);
@@ -697,7 +697,7 @@ int Pic17c75xModule::read_byte(std::uint32_t address) {
     const bool parallel = working().parallel;
     if (!reading_) {
       if (parallel) {
-        power_up16({125, 125, true, 0, 100, 100, 100}, word);
+        power_up16({.vcc = 125, .vop = 125, .wait_1ms = true, .after_mode_ms = 0, .after_bus_us = 100, .after_vpp_ms = 100, .address_wait_us = 100}, word);
       } else {
         power_up14(Entry14::ReadWords);
         serial().increment(word);

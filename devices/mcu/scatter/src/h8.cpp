@@ -71,7 +71,7 @@ constexpr std::array<int, 32> type_classes() {
 }
 constexpr std::array<int, 32> kTypeClasses = type_classes();
 
-constexpr std::array<device::MakerEntry<McuRow>, 1> kMakers{{{"HITACHI", kTypes}}};
+constexpr std::array<device::MakerEntry<McuRow>, 1> kMakers{{{.name = "HITACHI", .types = kTypes}}};
 constexpr std::array<const char*, 10> kVppNames{"", "25V", "21V", "12.5V", "12.75V", "13.0V", "13.5V", "12V", "11.5V", "11.75V"};
 constexpr std::array<std::uint16_t, 10> kVppCodes{50, 250, 210, 124, 128, 130, 135, 120, 115, 118};
 constexpr std::array<const char*, 8> kVccNames{"4.75V", "5.0V", "5.25V", "6.0V", "6.25V", "6.0V", "5.5V", "6.5V"};

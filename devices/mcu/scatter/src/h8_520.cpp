@@ -9,18 +9,18 @@ namespace {
 using namespace mcu_eprom;
 namespace sc = mcu_eprom::script;
 using mcu_eprom::script::joined;
+using mcu_eprom_family::kLevelsNotKnown;
 using mcu_eprom_family::McuRow;
 using port::DelayId;
 using port::ttl_line;
 
-// No table gives the H8/520's programming levels: its row points past the level tables.
-constexpr std::uint16_t kLevelsNotKnown = 0xFFFF;
+// No table gives the H8/520's programming levels.
 constexpr std::array<McuRow, 2> kTypes{{
     {.name = "HD6475208C/P/F", .size = 0x4000, .vpp = kLevelsNotKnown, .vcc = kLevelsNotKnown, .pulse_limit = 25,
      .adaptor = "H8/520/-Q"},
     {},
 }};
-constexpr std::array<device::MakerEntry<McuRow>, 1> kMakers{{{"HITACHI", kTypes}}};
+constexpr std::array<device::MakerEntry<McuRow>, 1> kMakers{{{.name = "HITACHI", .types = kTypes}}};
 constexpr std::array<const char*, 10> kVppNames{"", "25V", "21V", "12.5V", "12.75V", "13.0V", "13.5V", "12V", "11.5V", "11.75V"};
 constexpr std::array<std::uint16_t, 10> kVppCodes{50, 250, 210, 125, 128, 130, 135, 120, 115, 118};
 constexpr std::array<const char*, 8> kVccNames{"4.75V", "5.0V", "5.25V", "6.0V", "6.25V", "6.0V", "5.5V", "6.5V"};

@@ -25,7 +25,7 @@ constexpr std::array<McuRow, 6> kTiTypes{{
 }};
 constexpr std::array<int, 5> kOverFactor{3, 4, 3, 4, 4};
 constexpr std::array<const char*, 5> kModels{"tms320e25", "tms320e15", "tms320e14", "tms320e15plcc", "tms320e17plcc"};
-constexpr std::array<device::MakerEntry<McuRow>, 1> kMakers{{{"TI", kTiTypes}}};
+constexpr std::array<device::MakerEntry<McuRow>, 1> kMakers{{{.name = "TI", .types = kTiTypes}}};
 constexpr std::array<const char*, 7> kVppNames{"5V", "21V", "12V", "12.5V", "12.75V", "13.0V", "13.5V"};
 constexpr std::array<std::uint16_t, 7> kVppCodes{50, 210, 120, 125, 128, 130, 135};
 

@@ -10,7 +10,7 @@ constexpr std::array<mcu_eprom_family::McuRow, 3> kTypes{{
     {.name = "ST62T/E25", .size = 0x1000, .vpp = 3, .vcc = 0, .pulse_limit = kTries, .adaptor = "ST62X5/-S"},
     {.name = "ST62T/E65B", .size = 0x1000, .vpp = 3, .vcc = 0, .pulse_limit = kTries, .adaptor = "ST62X5/-S"},
 }};
-constexpr std::array<device::MakerEntry<mcu_eprom_family::McuRow>, 1> kMakers{{{"SGS-THOMSON", kTypes}}};
+constexpr std::array<device::MakerEntry<mcu_eprom_family::McuRow>, 1> kMakers{{{.name = "SGS-THOMSON", .types = kTypes}}};
 constexpr std::array<std::uint32_t, 3> kZoneStarts{0x800, 0, 0};
 // The menu lines and keys by type: the E65B's data EEPROM and option byte.
 constexpr std::array<int, 3> kClasses{0, 0, 2};

@@ -18,21 +18,21 @@ using port::ttl_line;
 // Name, size, Vpp index, Vcc index (the Vpp index; algorithm 0 takes 1), tries, adaptor
 // (none known), algorithm.
 constexpr std::array<McuRow, kTypes + 1> kRows{{
-    {"TMP90PM40N/F", 0x8000, 4, 4, 25, nullptr, kQuick},
-    {"TMP91P640E/N/F-10", 0x4000, 4, 4, 25, nullptr, kQuick},
-    {"TMP47P403VN/VM", 0x1000, 3, 3, 25, nullptr, kIntl},
-    {"TMP47P241VN/VM", 0x800, 3, 3, 25, nullptr, kIntl},
-    {"TMP47P400VN/VF", 0x1000, 3, 3, 25, nullptr, kIntl},
-    {"TMP87P844N", 0x2000, 3, 3, 25, nullptr, kIntl},
-    {"TMP47P862VN", 0x1FE0, 3, 3, 25, nullptr, kIntl},
-    {"TMP87PH46N", 0x4000, 4, 4, 25, nullptr, kQuick},
-    {"TMP47P443VN", 0x1000, 4, 4, 25, nullptr, kQuick},
-    {"TMP47P422VN/VF", 0x1000, 4, 4, 25, nullptr, kQuick},
-    {"TMP47P421ADF", 0x1000, 2, 1, 25, nullptr, 0},
-    {"TMP47P857VF", 0x2000, 3, 3, 25, nullptr, kIntl},
+    {.name = "TMP90PM40N/F", .size = 0x8000, .vpp = 4, .vcc = 4, .pulse_limit = 25, .adaptor = nullptr, .algorithm = kQuick},
+    {.name = "TMP91P640E/N/F-10", .size = 0x4000, .vpp = 4, .vcc = 4, .pulse_limit = 25, .adaptor = nullptr, .algorithm = kQuick},
+    {.name = "TMP47P403VN/VM", .size = 0x1000, .vpp = 3, .vcc = 3, .pulse_limit = 25, .adaptor = nullptr, .algorithm = kIntl},
+    {.name = "TMP47P241VN/VM", .size = 0x800, .vpp = 3, .vcc = 3, .pulse_limit = 25, .adaptor = nullptr, .algorithm = kIntl},
+    {.name = "TMP47P400VN/VF", .size = 0x1000, .vpp = 3, .vcc = 3, .pulse_limit = 25, .adaptor = nullptr, .algorithm = kIntl},
+    {.name = "TMP87P844N", .size = 0x2000, .vpp = 3, .vcc = 3, .pulse_limit = 25, .adaptor = nullptr, .algorithm = kIntl},
+    {.name = "TMP47P862VN", .size = 0x1FE0, .vpp = 3, .vcc = 3, .pulse_limit = 25, .adaptor = nullptr, .algorithm = kIntl},
+    {.name = "TMP87PH46N", .size = 0x4000, .vpp = 4, .vcc = 4, .pulse_limit = 25, .adaptor = nullptr, .algorithm = kQuick},
+    {.name = "TMP47P443VN", .size = 0x1000, .vpp = 4, .vcc = 4, .pulse_limit = 25, .adaptor = nullptr, .algorithm = kQuick},
+    {.name = "TMP47P422VN/VF", .size = 0x1000, .vpp = 4, .vcc = 4, .pulse_limit = 25, .adaptor = nullptr, .algorithm = kQuick},
+    {.name = "TMP47P421ADF", .size = 0x1000, .vpp = 2, .vcc = 1, .pulse_limit = 25, .adaptor = nullptr, .algorithm = 0},
+    {.name = "TMP47P857VF", .size = 0x2000, .vpp = 3, .vcc = 3, .pulse_limit = 25, .adaptor = nullptr, .algorithm = kIntl},
     {},
 }};
-constexpr std::array<device::MakerEntry<McuRow>, 1> kMakers{{{"TOSHIBA", kRows}}};
+constexpr std::array<device::MakerEntry<McuRow>, 1> kMakers{{{.name = "TOSHIBA", .types = kRows}}};
 
 // The common level names; this program's codes differ at 12.75 V and 6.0 V.
 constexpr std::array<std::uint16_t, 10> kVppCodes{50, 250, 210, 125, 127, 130, 135, 120, 115, 118};
@@ -63,18 +63,18 @@ struct TypePins {
 };
 
 const std::array<TypePins, kTypes> kPins{{
-    {1, {}, 0x8000, 0x00},
-    {1, {}, 0x8000, 0x00},
-    {1, {}, 0x1000, 0x00},
-    {0, {}, 0x800, 0x00},
-    {0, {}, 0x1000, 0x00},
-    {1, {}, 0x1101, 0xFE, true},
-    {0, {}, 0x1101, 0xFE, true},
-    {1, Signal{ttl_line(0, 0x20), false}, {}, {}},
-    {1, Signal{ttl_line(0, 0x80)}, {}, {}},
-    {1, Signal{ttl_line(4, 0x01)}, {}, {}},
-    {2, Signal{ttl_line(0, 0x40)}, {}, {}},
-    {0, Signal{ttl_line(0, 0x01)}, 0, 0xFE},
+    {.group = 1, .mode = {}, .security_address = 0x8000, .security_data = 0x00},
+    {.group = 1, .mode = {}, .security_address = 0x8000, .security_data = 0x00},
+    {.group = 1, .mode = {}, .security_address = 0x1000, .security_data = 0x00},
+    {.group = 0, .mode = {}, .security_address = 0x800, .security_data = 0x00},
+    {.group = 0, .mode = {}, .security_address = 0x1000, .security_data = 0x00},
+    {.group = 1, .mode = {}, .security_address = 0x1101, .security_data = 0xFE, .security_select = true},
+    {.group = 0, .mode = {}, .security_address = 0x1101, .security_data = 0xFE, .security_select = true},
+    {.group = 1, .mode = Signal{ttl_line(0, 0x20), false}, .security_address = {}, .security_data = {}},
+    {.group = 1, .mode = Signal{ttl_line(0, 0x80)}, .security_address = {}, .security_data = {}},
+    {.group = 1, .mode = Signal{ttl_line(4, 0x01)}, .security_address = {}, .security_data = {}},
+    {.group = 2, .mode = Signal{ttl_line(0, 0x40)}, .security_address = {}, .security_data = {}},
+    {.group = 0, .mode = Signal{ttl_line(0, 0x01)}, .security_address = 0, .security_data = 0xFE},
 }};
 
 // The pulse unit of each algorithm, and whether its over-program pulse is 3 x n units.

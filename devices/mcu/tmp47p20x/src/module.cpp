@@ -20,7 +20,7 @@ constexpr std::array<McuRow, 3> kTypes{{
     {.name = "TMP47P202", .size = 0, .vpp = 3, .vcc = 1, .pulse_limit = 25, .adaptor = nullptr},
     {},
 }};
-constexpr std::array<device::MakerEntry<McuRow>, 1> kMakers{{{"TOSHIBA", kTypes}}};
+constexpr std::array<device::MakerEntry<McuRow>, 1> kMakers{{{.name = "TOSHIBA", .types = kTypes}}};
 
 constexpr std::uint8_t kE0 = 0xE0, kE1 = 0xE1, kE4 = 0xE4, kEB = 0xEB, kED = 0xED, kF3 = 0xF3;
 constexpr std::uint16_t kReadVcc = 122, kProgramVcc = 148, kVhh = 83, kProgramVpp = 123;

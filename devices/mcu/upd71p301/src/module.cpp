@@ -17,7 +17,7 @@ constexpr std::array<mcu_eprom_family::McuRow, 3> kNecTypes{{
     {.name = "uPD71P301L", .size = 0x4000, .vpp = 3, .vcc = 0, .pulse_limit = 25, .adaptor = nullptr},
     {},
 }};
-constexpr std::array<device::MakerEntry<mcu_eprom_family::McuRow>, 1> kMakers{{{"NEC", kNecTypes}}};
+constexpr std::array<device::MakerEntry<mcu_eprom_family::McuRow>, 1> kMakers{{{.name = "NEC", .types = kNecTypes}}};
 constexpr std::array<const char*, 10> kVppNames{"", "25V", "21V", "12.5V", "12.75V", "13.0V", "13.5V", "12V", "11.5V", "11.75V"};
 constexpr std::array<std::uint16_t, 10> kVppCodes{50, 250, 210, 125, 128, 130, 135, 120, 115, 118};
 constexpr std::array<const char*, 8> kVccNames{"4.75V", "5.0V", "5.25V", "6.0V", "6.25V", "6.0V", "5.5V", "6.5V"};

@@ -27,7 +27,7 @@ constexpr std::array<McuRow, 12> kNecTypes{{
     {.name = "uPD78P018FY", .size = 0xF000, .vpp = 3, .vcc = 4, .pulse_limit = 10, .adaptor = "UPD78P018-SD"},
     {},
 }};
-constexpr std::array<device::MakerEntry<McuRow>, 1> kMakers{{{"NEC", kNecTypes}}};
+constexpr std::array<device::MakerEntry<McuRow>, 1> kMakers{{{.name = "NEC", .types = kNecTypes}}};
 constexpr std::array<const char*, 6> kVccNames{"4.75V", "5.0V", "5.25V", "6.0V", "6.5V", "6.75"};
 constexpr std::array<std::uint16_t, 6> kVccCodes{119, 125, 132, 150, 162, 169};
 constexpr std::array<const char*, 7> kVppNames{"5V", "21V", "12V", "12.5V", "12.75V", "13.0V", "13.5V"};

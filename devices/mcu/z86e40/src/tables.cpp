@@ -9,7 +9,7 @@ constexpr std::array<mcu_eprom_family::McuRow, 2> kZilogTypes{{
     {.name = "Z86E40", .size = 4096, .vpp = 3, .vcc = 3, .pulse_limit = kTries, .adaptor = nullptr},
     {},
 }};
-constexpr std::array<device::MakerEntry<mcu_eprom_family::McuRow>, 1> kMakers{{{"Zilog", kZilogTypes}}};
+constexpr std::array<device::MakerEntry<mcu_eprom_family::McuRow>, 1> kMakers{{{.name = "Zilog", .types = kZilogTypes}}};
 constexpr std::array<const char*, 7> kVppNames{"", "25V", "21V", "12.5V", "12.75V", "13.0V", "13.5V"};
 constexpr std::array<std::uint16_t, 7> kVppCodes{50, 250, 210, kVop, 128, 130, 135};
 constexpr std::array<const char*, 5> kVccNames{"4.75V", "5.0V", "5.25V", "6.0V", "6.25V"};

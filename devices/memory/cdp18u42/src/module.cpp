@@ -12,7 +12,7 @@ constexpr std::array<mcu_eprom_family::McuRow, 2> kRcaTypes{{
     {.name = "CDP18U42CD", .size = kDeviceSize, .vpp = 7, .vcc = 0, .pulse_limit = 1, .adaptor = "18U42"},
     {},
 }};
-constexpr std::array<device::MakerEntry<mcu_eprom_family::McuRow>, 1> kMakers{{{"RCA", kRcaTypes}}};
+constexpr std::array<device::MakerEntry<mcu_eprom_family::McuRow>, 1> kMakers{{{.name = "RCA", .types = kRcaTypes}}};
 constexpr std::array<const char*, 8> kVppNames{"5V", "21V", "12V", "12.5V", "12.75V", "13.0V", "13.5V", "20V"};
 constexpr std::array<std::uint16_t, 8> kVppCodes{50, 210, 120, 125, 128, 130, 135, 200};
 

@@ -10,8 +10,8 @@ namespace cy7c27x {
 namespace {
 
 constexpr std::array<TypeRow, 2> kTypes{{
-    {"CY7C270", 32768, true, "0", "7C276"},
-    {"CY7C276", 32768, true, "0", "7C276"},
+    {.name = "CY7C270", .size = 32768, .control_word = true, .blank_bit = "0", .adaptor = "7C276"},
+    {.name = "CY7C276", .size = 32768, .control_word = true, .blank_bit = "0", .adaptor = "7C276"},
 }};
 
 constexpr std::uint8_t kDataLow = 0xE0, kDataHigh = 0xE1, kAddressLow = 0xE3, kAddressHigh = 0xE4;

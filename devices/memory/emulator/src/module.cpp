@@ -8,8 +8,8 @@ namespace {
 using port::LatchLine;
 
 constexpr std::array<SizeRow, 7> kSizes{
-    {{"x16", 2048}, {"x32", 4096}, {"x64", 8192}, {"x128", 16384}, {"x256", 32768}, {"x512", 65536}, {}}};
-constexpr std::array<device::MakerEntry<SizeRow>, 1> kMakers{{{"TAVRISK", kSizes}}};
+    {{.name = "x16", .size = 2048}, {.name = "x32", .size = 4096}, {.name = "x64", .size = 8192}, {.name = "x128", .size = 16384}, {.name = "x256", .size = 32768}, {.name = "x512", .size = 65536}, {}}};
+constexpr std::array<device::MakerEntry<SizeRow>, 1> kMakers{{{.name = "TAVRISK", .types = kSizes}}};
 
 constexpr LatchLine bit(int group, int b) { return port::ttl_line(group, std::uint8_t(1u << b)); }
 
@@ -39,12 +39,12 @@ struct SizePins {
 namespace {
 
 constexpr std::array<SizePins, 6> kPins{{
-    {11, bit(3, 4), false, false, 0x08, 125},  // x16: WE on E3h bit 4
-    {12, kOutputEnable, true, false, 0x08, 125},
-    {13, bit(0, 6), false, true, 0x04, 130},
-    {14, bit(0, 6), false, true, 0x04, 130},
-    {15, bit(0, 6), false, true, 0x04, 130},
-    {16, kOutputEnable, true, false, 0x04, 130},
+    {.address_lines = 11, .write_strobe = bit(3, 4), .strobe_on_oe = false, .strobe_rises_first = false, .supply_bit = 0x08, .vcc_code = 125},  // x16: WE on E3h bit 4
+    {.address_lines = 12, .write_strobe = kOutputEnable, .strobe_on_oe = true, .strobe_rises_first = false, .supply_bit = 0x08, .vcc_code = 125},
+    {.address_lines = 13, .write_strobe = bit(0, 6), .strobe_on_oe = false, .strobe_rises_first = true, .supply_bit = 0x04, .vcc_code = 130},
+    {.address_lines = 14, .write_strobe = bit(0, 6), .strobe_on_oe = false, .strobe_rises_first = true, .supply_bit = 0x04, .vcc_code = 130},
+    {.address_lines = 15, .write_strobe = bit(0, 6), .strobe_on_oe = false, .strobe_rises_first = true, .supply_bit = 0x04, .vcc_code = 130},
+    {.address_lines = 16, .write_strobe = kOutputEnable, .strobe_on_oe = true, .strobe_rises_first = false, .supply_bit = 0x04, .vcc_code = 130},
 }};
 
 }  // namespace

@@ -11,13 +11,13 @@ using port::LatchLine;
 using port::ttl_pin;
 
 constexpr std::array<TypeRow, 5> kMicrochip{{
-    {"NM95HS01(8 pins)", 13, 5, 1, 0, 16, 8, 1},
-    {"NM95HS01(14 pins)", 13, 5, 2, 0, 16, 8, 1},
-    {"NM95HS02(8 pins)", 13, 5, 1, 0, 16, 8, 1},
-    {"NM95HS02(14 pins)", 13, 5, 2, 0, 16, 8, 1},
+    {.name = "NM95HS01(8 pins)", .size = 13, .vcc_index = 5, .package = 1, .fill = 0, .write_delay = 16, .bits = 8, .spare = 1},
+    {.name = "NM95HS01(14 pins)", .size = 13, .vcc_index = 5, .package = 2, .fill = 0, .write_delay = 16, .bits = 8, .spare = 1},
+    {.name = "NM95HS02(8 pins)", .size = 13, .vcc_index = 5, .package = 1, .fill = 0, .write_delay = 16, .bits = 8, .spare = 1},
+    {.name = "NM95HS02(14 pins)", .size = 13, .vcc_index = 5, .package = 2, .fill = 0, .write_delay = 16, .bits = 8, .spare = 1},
     {},
 }};
-constexpr std::array<device::MakerEntry<TypeRow>, 1> kMakers{{{"MICROCHIP", kMicrochip}}};
+constexpr std::array<device::MakerEntry<TypeRow>, 1> kMakers{{{.name = "MICROCHIP", .types = kMicrochip}}};
 
 // The supply codes by the row's index; only index 5 (5.0 V) is known.
 constexpr std::array<std::optional<std::uint16_t>, 6> kVccCodes{std::nullopt, std::nullopt, std::nullopt,

@@ -19,7 +19,7 @@ constexpr std::array<McuRow, 3> kCatalyst{{row("CAT22C10/I", 64), row("CAT22C12/
 constexpr std::array<McuRow, 5> kSeiko{
     {row("S22H10R/I", 64), row("S22S10R/I", 64), row("S22H12R/I", 256), row("S22S12R/I", 256), {}}};
 constexpr std::array<device::MakerEntry<McuRow>, 4> kMakers{
-    {{"XICOR", kXicor}, {"FUJITSU", kFujitsu}, {"CATALYST", kCatalyst}, {"SEIKO", kSeiko}}};
+    {{.name = "XICOR", .types = kXicor}, {.name = "FUJITSU", .types = kFujitsu}, {.name = "CATALYST", .types = kCatalyst}, {.name = "SEIKO", .types = kSeiko}}};
 constexpr std::array<const char*, 7> kVppNames{"5V", "21V", "12V", "12.5V", "12.75V", "13.0V", "13.5V"};
 constexpr std::array<std::uint16_t, 7> kVppCodes{50, 210, 120, 125, 128, 130, 135};
 

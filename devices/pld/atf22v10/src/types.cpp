@@ -6,27 +6,27 @@ namespace atf22v10 {
 namespace {
 
 constexpr TypeRow kLatticeTypes[] = {
-    {"ispGDS18", 11, 11, 22, 3, 32, 0, "ispGDS18"},
-    {"ispGAL22V10/B", 44, 132, 20, 1, 64, 0, "isp22V10"},
+    {.name = "ispGDS18", .acols = 11, .arows = 11, .archw = 22, .archn = 3, .uesfuses = 32, .ptdfuses = 0, .adaptor = "ispGDS18"},
+    {.name = "ispGAL22V10/B", .acols = 44, .arows = 132, .archw = 20, .archn = 1, .uesfuses = 64, .ptdfuses = 0, .adaptor = "isp22V10"},
 };
 constexpr TypeRow kAtmelTypes[] = {
-    {"AT22V/LV10/L/B", 44, 132, 20, 2, 0, 0, " "},     {"ATV750/L", 84, 171, 30, 3, 0, 0, " "},
-    {"ATV750B/BL/BQ/BQL", 84, 171, 71, 7, 0, 0, " "},  {"ATF22V10B/BL/BQ/BQL", 44, 132, 20, 2, 64, 0, " "},
-    {"ATF20V8B/BL/BQ/BQL", 40, 64, 8, 1, 64, 74, " "}, {"ATF16V8B/BL/BQ/BQL", 32, 64, 8, 1, 64, 74, " "},
-    {"ATF16V8B(16R4)", 32, 64, 8, 1, 64, 74, " "},     {"ATF16V8B(16R6)", 32, 64, 8, 1, 64, 74, " "},
-    {"ATF16V8B(16R8)", 32, 64, 8, 1, 64, 74, " "},     {"ATF16V8B(16L8)", 32, 64, 8, 1, 64, 74, " "},
+    {.name = "AT22V/LV10/L/B", .acols = 44, .arows = 132, .archw = 20, .archn = 2, .uesfuses = 0, .ptdfuses = 0, .adaptor = " "},     {.name = "ATV750/L", .acols = 84, .arows = 171, .archw = 30, .archn = 3, .uesfuses = 0, .ptdfuses = 0, .adaptor = " "},
+    {.name = "ATV750B/BL/BQ/BQL", .acols = 84, .arows = 171, .archw = 71, .archn = 7, .uesfuses = 0, .ptdfuses = 0, .adaptor = " "},  {.name = "ATF22V10B/BL/BQ/BQL", .acols = 44, .arows = 132, .archw = 20, .archn = 2, .uesfuses = 64, .ptdfuses = 0, .adaptor = " "},
+    {.name = "ATF20V8B/BL/BQ/BQL", .acols = 40, .arows = 64, .archw = 8, .archn = 1, .uesfuses = 64, .ptdfuses = 74, .adaptor = " "}, {.name = "ATF16V8B/BL/BQ/BQL", .acols = 32, .arows = 64, .archw = 8, .archn = 1, .uesfuses = 64, .ptdfuses = 74, .adaptor = " "},
+    {.name = "ATF16V8B(16R4)", .acols = 32, .arows = 64, .archw = 8, .archn = 1, .uesfuses = 64, .ptdfuses = 74, .adaptor = " "},     {.name = "ATF16V8B(16R6)", .acols = 32, .arows = 64, .archw = 8, .archn = 1, .uesfuses = 64, .ptdfuses = 74, .adaptor = " "},
+    {.name = "ATF16V8B(16R8)", .acols = 32, .arows = 64, .archw = 8, .archn = 1, .uesfuses = 64, .ptdfuses = 74, .adaptor = " "},     {.name = "ATF16V8B(16L8)", .acols = 32, .arows = 64, .archw = 8, .archn = 1, .uesfuses = 64, .ptdfuses = 74, .adaptor = " "},
 };
 constexpr TypeRow kTiTypes[] = {
-    {"TIBFPLS506", 110, 97, 10, 1, 0, 0, " "},
-    {"TIBPSG507", 92, 80, 10, 1, 0, 0, " "},
+    {.name = "TIBFPLS506", .acols = 110, .arows = 97, .archw = 10, .archn = 1, .uesfuses = 0, .ptdfuses = 0, .adaptor = " "},
+    {.name = "TIBPSG507", .acols = 92, .arows = 80, .archw = 10, .archn = 1, .uesfuses = 0, .ptdfuses = 0, .adaptor = " "},
 };
 constexpr TypeRow kPhilipsTypes[] = {
-    {"PLV750", 84, 171, 30, 3, 0, 0, " "},
-    {"ABT(PLQ)22V10", 44, 132, 20, 2, 0, 0, " "},
-    {"LVT(P3Q)22V10", 44, 132, 20, 2, 0, 0, " "},
+    {.name = "PLV750", .acols = 84, .arows = 171, .archw = 30, .archn = 3, .uesfuses = 0, .ptdfuses = 0, .adaptor = " "},
+    {.name = "ABT(PLQ)22V10", .acols = 44, .arows = 132, .archw = 20, .archn = 2, .uesfuses = 0, .ptdfuses = 0, .adaptor = " "},
+    {.name = "LVT(P3Q)22V10", .acols = 44, .arows = 132, .archw = 20, .archn = 2, .uesfuses = 0, .ptdfuses = 0, .adaptor = " "},
 };
 constexpr device::MakerEntry<TypeRow> kMakers[] = {
-    {"LATTICE", kLatticeTypes}, {"ATMEL", kAtmelTypes}, {"TI", kTiTypes}, {"PHILIPS", kPhilipsTypes}};
+    {.name = "LATTICE", .types = kLatticeTypes}, {.name = "ATMEL", .types = kAtmelTypes}, {.name = "TI", .types = kTiTypes}, {.name = "PHILIPS", .types = kPhilipsTypes}};
 
 // The ATF16V8B mode types: AC1 bits 0-7 as a byte (bit 7 is AC1(0)), SYN.
 struct ModePreset {

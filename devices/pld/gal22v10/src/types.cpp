@@ -7,7 +7,7 @@ namespace gal22v10 {
 
 namespace {
 
-constexpr TypeRow row(const char* name, std::uint16_t ues) { return {name, 44, 132, 20, ues}; }
+constexpr TypeRow row(const char* name, std::uint16_t ues) { return {.name = name, .term_len = 44, .term_count = 132, .arch_count = 20, .ues_count = ues}; }
 constexpr TypeRow kEnd{};
 
 constexpr std::array<const char*, 3> kMakers{"LATTICE", "NS", "AMD"};

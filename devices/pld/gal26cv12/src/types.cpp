@@ -11,11 +11,11 @@ constexpr TypeRow kEnd{};
 constexpr std::array<const char*, 2> kMakers{"LATTICE", "AMD"};
 // The GAL26V12 row stays out of reach: LATTICE offers one type.
 constexpr std::array<std::int16_t, 2> kCounts{1, 3};
-constexpr std::array<TypeRow, 3> kLatticeTypes{TypeRow{"GAL26CV12/B/C", 52, 122, 24, 64, 0},
-                                               TypeRow{"GAL26V12", 52, 150, 48, 64, 0}, kEnd};
-constexpr std::array<TypeRow, 4> kAmdTypes{TypeRow{"PALCE26V12H", 52, 150, 48, 0, 0},
-                                           TypeRow{"PALCE26V12H/4", 52, 150, 48, 0, 0},
-                                           TypeRow{"PALCE24V10H/Q", 48, 80, 22, 80, 80}, kEnd};
+constexpr std::array<TypeRow, 3> kLatticeTypes{TypeRow{.name = "GAL26CV12/B/C", .term_len = 52, .term_count = 122, .arch_count = 24, .ues_count = 64, .ptd_count = 0},
+                                               TypeRow{.name = "GAL26V12", .term_len = 52, .term_count = 150, .arch_count = 48, .ues_count = 64, .ptd_count = 0}, kEnd};
+constexpr std::array<TypeRow, 4> kAmdTypes{TypeRow{.name = "PALCE26V12H", .term_len = 52, .term_count = 150, .arch_count = 48, .ues_count = 0, .ptd_count = 0},
+                                           TypeRow{.name = "PALCE26V12H/4", .term_len = 52, .term_count = 150, .arch_count = 48, .ues_count = 0, .ptd_count = 0},
+                                           TypeRow{.name = "PALCE24V10H/Q", .term_len = 48, .term_count = 80, .arch_count = 22, .ues_count = 80, .ptd_count = 80}, kEnd};
 constexpr std::array<std::span<const TypeRow>, 2> kTables{kLatticeTypes, kAmdTypes};
 
 }  // namespace

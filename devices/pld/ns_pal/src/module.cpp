@@ -3,7 +3,7 @@
 namespace ns_pal {
 namespace {
 
-constexpr device::MakerEntry<fuselink::LinkTypeRow> kMakers[] = {{kMaker, kTypes}};
+constexpr device::MakerEntry<fuselink::LinkTypeRow> kMakers[] = {{.name = kMaker, .types = kTypes}};
 
 }  // namespace
 

@@ -9,7 +9,7 @@ namespace {
 
 constexpr PeelTypeRow row(const char* name, std::int16_t rows, std::int16_t arch, std::int16_t zero,
                           std::int16_t sig, std::int16_t columns = 44) {
-  return PeelTypeRow{name, 1, 1, columns, rows, arch, zero, sig};
+  return PeelTypeRow{.name = name, .one_a = 1, .one_b = 1, .columns = columns, .rows = rows, .arch = arch, .zero = zero, .sig = sig};
 }
 
 constexpr PeelTypeRow kEnd{};
@@ -23,21 +23,21 @@ constexpr std::array<PeelTypeRow, 2> kIct18{row("PEEL18CV8", 74, 32, 0, 0, 36), 
 constexpr std::array<PeelTypeRow, 2> kHyundai{row("HY18CV8", 74, 32, 0, 0, 36), kEnd};
 
 constexpr std::array<device::MakerEntry<PeelTypeRow>, 4> kMakers22{
-    {{"ICT,AMI,GOULD", kIct}, {"PHILIPS", kPhilips}, {"NS", kNs}, {nullptr, {}}}};
+    {{.name = "ICT,AMI,GOULD", .types = kIct}, {.name = "PHILIPS", .types = kPhilips}, {.name = "NS", .types = kNs}, {.name = nullptr, .types = {}}}};
 constexpr std::array<device::MakerEntry<PeelTypeRow>, 3> kMakers18{
-    {{"ICT,AMI,GOULD", kIct18}, {"HYUNDAI", kHyundai}, {nullptr, {}}}};
+    {{.name = "ICT,AMI,GOULD", .types = kIct18}, {.name = "HYUNDAI", .types = kHyundai}, {.name = nullptr, .types = {}}}};
 
 constexpr int kNsMaker = 2;
 
 // PEEL20CG10 groups: first fuse, product terms, lowest data bit, mask, row code.
-constexpr std::array<Group, 15> kCg10Groups{{{0, 8, 0x01, 0xFF, 0},     {352, 8, 0x01, 0xFF, 1},
-                                             {704, 6, 0x04, 0xFC, 2},   {968, 6, 0x04, 0xFC, 3},
-                                             {1232, 6, 0x04, 0xFC, 4},  {1496, 2, 0x40, 0xC0, 5},
-                                             {1584, 8, 0x01, 0xFF, 6},  {1936, 8, 0x01, 0xFF, 8},
-                                             {2288, 8, 0x01, 0xFF, 10}, {2640, 4, 0x10, 0xF0, 11},
-                                             {2816, 6, 0x04, 0xFC, 12}, {3080, 4, 0x10, 0xF0, 13},
-                                             {3256, 8, 0x01, 0xFF, 14}, {3608, 6, 0x04, 0xFC, 15},
-                                             {3872, 4, 0x01, 0x0F, 16}}};
+constexpr std::array<Group, 15> kCg10Groups{{{.first = 0, .count = 8, .bit = 0x01, .mask = 0xFF, .row_code = 0},     {.first = 352, .count = 8, .bit = 0x01, .mask = 0xFF, .row_code = 1},
+                                             {.first = 704, .count = 6, .bit = 0x04, .mask = 0xFC, .row_code = 2},   {.first = 968, .count = 6, .bit = 0x04, .mask = 0xFC, .row_code = 3},
+                                             {.first = 1232, .count = 6, .bit = 0x04, .mask = 0xFC, .row_code = 4},  {.first = 1496, .count = 2, .bit = 0x40, .mask = 0xC0, .row_code = 5},
+                                             {.first = 1584, .count = 8, .bit = 0x01, .mask = 0xFF, .row_code = 6},  {.first = 1936, .count = 8, .bit = 0x01, .mask = 0xFF, .row_code = 8},
+                                             {.first = 2288, .count = 8, .bit = 0x01, .mask = 0xFF, .row_code = 10}, {.first = 2640, .count = 4, .bit = 0x10, .mask = 0xF0, .row_code = 11},
+                                             {.first = 2816, .count = 6, .bit = 0x04, .mask = 0xFC, .row_code = 12}, {.first = 3080, .count = 4, .bit = 0x10, .mask = 0xF0, .row_code = 13},
+                                             {.first = 3256, .count = 8, .bit = 0x01, .mask = 0xFF, .row_code = 14}, {.first = 3608, .count = 6, .bit = 0x04, .mask = 0xFC, .row_code = 15},
+                                             {.first = 3872, .count = 4, .bit = 0x01, .mask = 0x0F, .row_code = 16}}};
 
 bool one(const console::Buffer& b, std::uint32_t fuse) { return b.ReadBuffer(fuse) == '1'; }
 void put(console::Buffer& b, std::uint32_t fuse, bool bit) { b.WriteToBuffer(bit ? '1' : '0', fuse); }

@@ -3,8 +3,8 @@
 namespace phd48n22 {
 namespace {
 
-constexpr fuselink::LinkTypeRow kTypes[] = {{kTypeName, kLines, kTerms}};
-constexpr device::MakerEntry<fuselink::LinkTypeRow> kMakers[] = {{kMaker, kTypes}};
+constexpr fuselink::LinkTypeRow kTypes[] = {{.name = kTypeName, .columns = kLines, .rows = kTerms}};
+constexpr device::MakerEntry<fuselink::LinkTypeRow> kMakers[] = {{.name = kMaker, .types = kTypes}};
 
 // error_at_pterm.
 const fuselink::LinkReport kReport{"  Error at ", "  Product   term : %03d ", "  Input     line : %03d ", 23, 23, 23};

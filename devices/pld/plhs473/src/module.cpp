@@ -6,8 +6,8 @@ namespace plhs473 {
 namespace {
 
 constexpr fuselink::FuseSection kGroups[] = {{kPolarity, kPolarityCount}};
-constexpr fuselink::LinkTypeRow kTypes[] = {{"PLHS473", kWidth, kTerms, kGroups}};
-constexpr device::MakerEntry<fuselink::LinkTypeRow> kMakers[] = {{"PHILIPS", kTypes}};
+constexpr fuselink::LinkTypeRow kTypes[] = {{.name = "PLHS473", .columns = kWidth, .rows = kTerms, .groups = kGroups}};
+constexpr device::MakerEntry<fuselink::LinkTypeRow> kMakers[] = {{.name = "PHILIPS", .types = kTypes}};
 
 }  // namespace
 

@@ -6,8 +6,8 @@ namespace pls100 {
 namespace {
 
 constexpr fuselink::FuseSection kGroups[] = {{kPolarity, kOutputs}};
-constexpr fuselink::LinkTypeRow kTypes[] = {{"PLS100/101/82S100/82S101", kWidth, kTerms, kGroups}};
-constexpr device::MakerEntry<fuselink::LinkTypeRow> kMakers[] = {{"PHILIPS", kTypes}};
+constexpr fuselink::LinkTypeRow kTypes[] = {{.name = "PLS100/101/82S100/82S101", .columns = kWidth, .rows = kTerms, .groups = kGroups}};
+constexpr device::MakerEntry<fuselink::LinkTypeRow> kMakers[] = {{.name = "PHILIPS", .types = kTypes}};
 
 }  // namespace
 

@@ -10,13 +10,13 @@ constexpr fuselink::FuseSection kPlus405Groups[] = {{5376, 1}, {5377, 1}, {5378,
 constexpr fuselink::FuseSection kPlc415Groups[] = {{5712, 32}, {5744, 7}};
 
 constexpr fuselink::LinkTypeRow kPhilips[] = {
-    {"PLS104/A/105/A", 74, 48, kPlsGroups, int(Part::Pls105), 45},
-    {"PLUS105-45/-55", 74, 48, kPlsGroups, int(Part::Plus105), 45},
-    {"PLUS405-37/-45/-55", 84, 64, kPlus405Groups, int(Part::Plus405), 50},
-    {"PLC415-16", 86, 68, kPlc415Groups, int(Part::Plc415), 52, 4},
+    {.name = "PLS104/A/105/A", .columns = 74, .rows = 48, .groups = kPlsGroups, .variant = int(Part::Pls105), .and_width = 45},
+    {.name = "PLUS105-45/-55", .columns = 74, .rows = 48, .groups = kPlsGroups, .variant = int(Part::Plus105), .and_width = 45},
+    {.name = "PLUS405-37/-45/-55", .columns = 84, .rows = 64, .groups = kPlus405Groups, .variant = int(Part::Plus405), .and_width = 50},
+    {.name = "PLC415-16", .columns = 86, .rows = 68, .groups = kPlc415Groups, .variant = int(Part::Plc415), .and_width = 52, .packed_rows = 4},
 };
-constexpr fuselink::LinkTypeRow kTi[] = {{"TIB82S105A/B", 74, 48, kPlsGroups, int(Part::Tib82s105), 45}};
-constexpr device::MakerEntry<fuselink::LinkTypeRow> kMakers[] = {{"PHILIPS", kPhilips}, {"TI", kTi}};
+constexpr fuselink::LinkTypeRow kTi[] = {{.name = "TIB82S105A/B", .columns = 74, .rows = 48, .groups = kPlsGroups, .variant = int(Part::Tib82s105), .and_width = 45}};
+constexpr device::MakerEntry<fuselink::LinkTypeRow> kMakers[] = {{.name = "PHILIPS", .types = kPhilips}, {.name = "TI", .types = kTi}};
 
 // The FCS numbers of the stored FCS fuses.
 constexpr int kFcsNumber[7] = {3, 4, 1, 5, 6, 2, 7};

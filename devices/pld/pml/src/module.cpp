@@ -18,10 +18,10 @@ constexpr std::array<fuselink::FuseSection, kClockRows + 1> make_groups() {
   return g;
 }
 constexpr auto kGroups = make_groups();
-constexpr fuselink::LinkTypeRow k2852[] = {{"PML2852", kMainColumns, kMainRows, kGroups}};
-constexpr fuselink::LinkTypeRow k2552[] = {{"PML2552", kMainColumns, kMainRows, kGroups}};
-constexpr device::MakerEntry<fuselink::LinkTypeRow> kMakers2852[] = {{"PHILIPS", k2852}};
-constexpr device::MakerEntry<fuselink::LinkTypeRow> kMakers2552[] = {{"PHILIPS", k2552}};
+constexpr fuselink::LinkTypeRow k2852[] = {{.name = "PML2852", .columns = kMainColumns, .rows = kMainRows, .groups = kGroups}};
+constexpr fuselink::LinkTypeRow k2552[] = {{.name = "PML2552", .columns = kMainColumns, .rows = kMainRows, .groups = kGroups}};
+constexpr device::MakerEntry<fuselink::LinkTypeRow> kMakers2852[] = {{.name = "PHILIPS", .types = k2852}};
+constexpr device::MakerEntry<fuselink::LinkTypeRow> kMakers2552[] = {{.name = "PHILIPS", .types = k2552}};
 
 std::string printed(const char* format, int value) {
   char text[64];

@@ -3,11 +3,11 @@
 namespace ticpal {
 namespace {
 
-constexpr fuselink::LinkTypeRow kTypeRows[] = {{kTypes[0], kColumns, kRows},
-                                               {kTypes[1], kColumns, kRows},
-                                               {kTypes[2], kColumns, kRows},
-                                               {kTypes[3], kColumns, kRows}};
-constexpr device::MakerEntry<fuselink::LinkTypeRow> kMakers[] = {{kMaker, kTypeRows}};
+constexpr fuselink::LinkTypeRow kTypeRows[] = {{.name = kTypes[0], .columns = kColumns, .rows = kRows},
+                                               {.name = kTypes[1], .columns = kColumns, .rows = kRows},
+                                               {.name = kTypes[2], .columns = kColumns, .rows = kRows},
+                                               {.name = kTypes[3], .columns = kColumns, .rows = kRows}};
+constexpr device::MakerEntry<fuselink::LinkTypeRow> kMakers[] = {{.name = kMaker, .types = kTypeRows}};
 
 }  // namespace
 

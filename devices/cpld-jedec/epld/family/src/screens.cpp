@@ -117,7 +117,7 @@ ScreenSet epld_screens(std::string_view deliverable) {
   }
   set.screens.push_back(entry(Screen::Auto, Flow::Sequence, prompt_screen(" AUTO : ", 2, autos)));
   ScreenEntry display =
-      entry(Screen::Display, Flow::JedecDisplay, screen(kWindow, "", "", {step(0, {}, Op::Read, {}, device::SocketRow{-1})}));
+      entry(Screen::Display, Flow::JedecDisplay, screen(kWindow, "", "", {step(0, {}, Op::Read, {}, device::SocketRow{.row = -1})}));
   display.listing = f.listing;
   set.screens.push_back(display);
   for (ScreenEntry& e : set.screens) {

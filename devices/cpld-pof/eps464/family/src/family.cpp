@@ -25,7 +25,7 @@ class PofImageSetup final : public shell::TypeSetup {
  public:
   explicit PofImageSetup(MenuView view)
       : rows_{{eps464::eps464_type().name.data()}, {nullptr}},
-        makers_{{{"ALTERA", rows_}}},
+        makers_{{{.name = "ALTERA", .types = rows_}}},
         tables_(device::TypeTables<MenuRow>::counted(makers_, 1)),
         view_(view) {}
   const shell::MakerTypeTables& tables() const override { return tables_; }

@@ -45,7 +45,7 @@ class PofImageSetup final : public shell::TypeSetup {
   PofImageSetup(int cooperation, MenuView view)
       : altera_(menu_rows(Maker::Altera)),
         cypress_(menu_rows(Maker::Cypress)),
-        makers_{{{"ALTERA", altera_}, {"CYPRESS", cypress_}}},
+        makers_{{{.name = "ALTERA", .types = altera_}, {.name = "CYPRESS", .types = cypress_}}},
         tables_(device::TypeTables<MenuRow>::counted(makers_, 2)),
         cooperation_(cooperation),
         view_(view) {}

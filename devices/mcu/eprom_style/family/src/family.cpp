@@ -113,6 +113,25 @@ LevelTable common_vpp_levels() { return {kVppNames, kVppCodes}; }
 LevelTable common_vcc_levels() { return {kVccNames, kVccCodes}; }
 
 namespace {
+unsigned known(std::uint16_t index) { return index == kLevelsNotKnown ? 0 : index; }
+}  // namespace
+
+std::vector<std::string> McuSetup::row_faults() const {
+  // A program without a level table indexes none; a row whose levels are not known
+  // indexes nothing (its set-up refuses it by name).
+  std::vector<device::IndexRule<McuRow>> rules;
+  if (!data_.vpp.names.empty())
+    rules.push_back({"vpp", [](const McuRow& r) -> unsigned { return known(r.vpp); },
+                     std::min(data_.vpp.names.size(), data_.vpp.codes.size())});
+  if (!data_.vcc.names.empty() && data_.vcc_index_for_vpp < 0)
+    rules.push_back({"vcc", [](const McuRow& r) -> unsigned { return known(r.vcc); },
+                     std::min(data_.vcc.names.size(), data_.vcc.codes.size())});
+  if (!data_.speed_names.empty())
+    rules.push_back({"algorithm", [](const McuRow& r) -> unsigned { return r.algorithm; }, data_.speed_names.size()});
+  return device::index_faults<McuRow>(tables_, rules);
+}
+
+namespace {
 
 // The rows are copied for the run, the makers' spans pointing at the copies.
 std::vector<std::vector<McuRow>> copied_rows(const McuTables& t) {

@@ -16,16 +16,16 @@ const mcu_eprom::WalkRule kProgramWalk{0x0F, true, true, kCounterRow, kCounterCo
 const mcu_eprom::WalkRule kReadWalk{0xFF, true, true, kCounterRow, kCounterColumn, 4};
 
 constexpr std::array<TypeRow, 8> kTypes{{
-    {"S87C751", 0x800, 127, 16, 2, 0, "-751/-SS/751-PL"},
-    {"S87C752", 0x800, 127, 16, 2, 1, "-751/-SS/752-PL"},
-    {"S87C054", 0xD000, 127, 0, 0, 2, "-054           "},
-    {"S87C055", 0xD000, 127, 0, 0, 2, "-054           "},
-    {"S87C750", 0x400, 127, 16, 2, 0, "-751/-SS/751-PL"},
-    {"S87C748", 0x800, 127, 16, 2, 0, "-751/-SS/751-PL"},
-    {"S87C749", 0x800, 127, 16, 2, 1, "-751/-SS/752-PL"},
-    {"S87C542", 0x1000, 127, 32, 2, 3, "-542-PL        "},
+    {.name = "S87C751", .size = 0x800, .vpp = 127, .table = 16, .lock_bits = 2, .group = 0, .adaptor = "-751/-SS/751-PL"},
+    {.name = "S87C752", .size = 0x800, .vpp = 127, .table = 16, .lock_bits = 2, .group = 1, .adaptor = "-751/-SS/752-PL"},
+    {.name = "S87C054", .size = 0xD000, .vpp = 127, .table = 0, .lock_bits = 0, .group = 2, .adaptor = "-054           "},
+    {.name = "S87C055", .size = 0xD000, .vpp = 127, .table = 0, .lock_bits = 0, .group = 2, .adaptor = "-054           "},
+    {.name = "S87C750", .size = 0x400, .vpp = 127, .table = 16, .lock_bits = 2, .group = 0, .adaptor = "-751/-SS/751-PL"},
+    {.name = "S87C748", .size = 0x800, .vpp = 127, .table = 16, .lock_bits = 2, .group = 0, .adaptor = "-751/-SS/751-PL"},
+    {.name = "S87C749", .size = 0x800, .vpp = 127, .table = 16, .lock_bits = 2, .group = 1, .adaptor = "-751/-SS/752-PL"},
+    {.name = "S87C542", .size = 0x1000, .vpp = 127, .table = 32, .lock_bits = 2, .group = 3, .adaptor = "-542-PL        "},
 }};
-constexpr std::array<device::MakerEntry<TypeRow>, kMakerCount> kMakers{{{"PHILIPS", kTypes}}};
+constexpr std::array<device::MakerEntry<TypeRow>, kMakerCount> kMakers{{{.name = "PHILIPS", .types = kTypes}}};
 
 }  // namespace
 

@@ -9,8 +9,8 @@ namespace {
 using port::DelayId;
 using sram_selfprog::Coded;
 
-constexpr std::array<TypeRow, 2> kTypes{{{"MC68HC705BD3", 0x4000, 1, 0xFF, "68HC705BDX"}, {}}};
-constexpr std::array<device::MakerEntry<TypeRow>, 1> kMakers{{{"MOTOROLA", kTypes}}};
+constexpr std::array<TypeRow, 2> kTypes{{{.name = "MC68HC705BD3", .size = 0x4000, .vpp_label = 1, .blank = 0xFF, .adaptor = "68HC705BDX"}, {}}};
+constexpr std::array<device::MakerEntry<TypeRow>, 1> kMakers{{{.name = "MOTOROLA", .types = kTypes}}};
 
 constexpr std::uint16_t kVcc = 125, kVhh = 83, kVopLow = 90;
 constexpr int kModeProgram = 0x08, kModeVerify = 0x09, kModeDump = 0x02;

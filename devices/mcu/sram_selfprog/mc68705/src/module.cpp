@@ -12,18 +12,18 @@ using port::DelayId;
 using sram_selfprog::Wait;
 
 constexpr std::array<TypeRow, 10> kMotorolaTypes{{
-    {"MC 68705R3", 0x1000, "21V", Group::M68705, "-68705", 220, 0, "mc68705r3"},
-    {"MC 68705U3", 0x1000, "21V", Group::M68705, "-68705", 220, 0, "mc68705u3"},
-    {"MC 68705R5", 0x1000, "21V", Group::M68705, "-68705", 220, 0, "mc68705r5"},
-    {"MC 68705U5", 0x1000, "21V", Group::M68705, "-68705", 220, 0, "mc68705u5"},
-    {"MC 68705P3", 0x0800, "21V", Group::M68705, "-68705/P3", 220, 0, "mc68705p3"},
-    {"MC 68705P5", 0x0800, "21V", Group::M68705, "-68705/P3", 220, 0, "mc68705p5"},
-    {"MC 68HC705C8", 0x2000, "14.75V", Group::Hc705, "-68HC705", 151, 149, "mc68hc705c8"},
-    {"MC 68HC705C8.0B67H", 0x2000, "14V", Group::Hc705, "-68HC705", 144, 140, "mc68hc705c8"},
-    {"MC 68HC705C8A", 0x2000, "14.75V", Group::Hc705, "-68HC705", 151, 149, "mc68hc705c8a"},
+    {.name = "MC 68705R3", .size = 0x1000, .vpp = "21V", .group = Group::M68705, .adaptor = "-68705", .vop_run = 220, .vop_secure = 0, .part = "mc68705r3"},
+    {.name = "MC 68705U3", .size = 0x1000, .vpp = "21V", .group = Group::M68705, .adaptor = "-68705", .vop_run = 220, .vop_secure = 0, .part = "mc68705u3"},
+    {.name = "MC 68705R5", .size = 0x1000, .vpp = "21V", .group = Group::M68705, .adaptor = "-68705", .vop_run = 220, .vop_secure = 0, .part = "mc68705r5"},
+    {.name = "MC 68705U5", .size = 0x1000, .vpp = "21V", .group = Group::M68705, .adaptor = "-68705", .vop_run = 220, .vop_secure = 0, .part = "mc68705u5"},
+    {.name = "MC 68705P3", .size = 0x0800, .vpp = "21V", .group = Group::M68705, .adaptor = "-68705/P3", .vop_run = 220, .vop_secure = 0, .part = "mc68705p3"},
+    {.name = "MC 68705P5", .size = 0x0800, .vpp = "21V", .group = Group::M68705, .adaptor = "-68705/P3", .vop_run = 220, .vop_secure = 0, .part = "mc68705p5"},
+    {.name = "MC 68HC705C8", .size = 0x2000, .vpp = "14.75V", .group = Group::Hc705, .adaptor = "-68HC705", .vop_run = 151, .vop_secure = 149, .part = "mc68hc705c8"},
+    {.name = "MC 68HC705C8.0B67H", .size = 0x2000, .vpp = "14V", .group = Group::Hc705, .adaptor = "-68HC705", .vop_run = 144, .vop_secure = 140, .part = "mc68hc705c8"},
+    {.name = "MC 68HC705C8A", .size = 0x2000, .vpp = "14.75V", .group = Group::Hc705, .adaptor = "-68HC705", .vop_run = 151, .vop_secure = 149, .part = "mc68hc705c8a"},
     {},
 }};
-constexpr std::array<device::MakerEntry<TypeRow>, 1> kMakers{{{"MOTOROLA", kMotorolaTypes}}};
+constexpr std::array<device::MakerEntry<TypeRow>, 1> kMakers{{{.name = "MOTOROLA", .types = kMotorolaTypes}}};
 
 constexpr std::uint16_t kVcc = 125, kVopBlank68705 = 222, kVhh68705 = 200;
 // 68705 adaptor.

@@ -15,7 +15,7 @@ using cy7c27x::TypeRow;
 
 class Setup final : public shell::TypeSetup {
  public:
-  Setup() : makers_{{{"CYPRESS", cy7c27x::types()}}}, tables_(device::TypeTables<TypeRow>::counted(makers_, 1)) {}
+  Setup() : makers_{{{.name = "CYPRESS", .types = cy7c27x::types()}}}, tables_(device::TypeTables<TypeRow>::counted(makers_, 1)) {}
   const device::MakerTypeTables& tables() const override { return tables_; }
   bool set_up(shell::TypeSetupContext& c) override {
     const TypeRow* t = tables_.row(c.selection.mfgno, c.selection.typno);

@@ -17,10 +17,10 @@ constexpr std::array<Eprom16Row, 3> kAmd = {{
     // AMD, "Am27C1024 1 Megabit (65 K x 16-Bit) CMOS EPROM", Publication 06780 Rev
     // Amendment/0 (May 1998), Programming the Am27C1024: VPP 12.75 V +-0.25 V, CE and
     // PGM low, 100 us Flashrite pulses, VCC 6.25 V.
-    {"Am27C1024", 0x10000, 2, 0, 2},
+    {.name = "Am27C1024", .size = 0x10000, .vpp = 2, .ptype = 0, .speed = 2},
     // AMD, "Am27C2048 2 Megabit (128 K x 16-Bit) CMOS EPROM", Device Programming: VPP
     // 12.75 V +-0.25 V, CE# and PGM# low, 100 us Flashrite pulses, VCC 6.25 V.
-    {"Am27C2048", 0x20000, 2, 1, 2},
+    {.name = "Am27C2048", .size = 0x20000, .vpp = 2, .ptype = 1, .speed = 2},
     {},
 }};
 
@@ -28,11 +28,11 @@ constexpr std::array<Eprom16Row, 2> kSt = {{
     // STMicroelectronics, "M27C4002 4 Mbit (256Kb x16) UV EPROM and OTP EPROM", Rev 4
     // (April 2006), programming flowchart: VCC 6.25 V, VPP 12.75 V, E pulsed for 100 us,
     // at most 25 pulses a word.
-    {"M27C4002", 0x40000, 2, 2, 2, 25},
+    {.name = "M27C4002", .size = 0x40000, .vpp = 2, .ptype = 2, .speed = 2, .pulses = 25},
     {},
 }};
 
-constexpr std::array<device::MakerEntry<Eprom16Row>, 3> kMakers{{{"ST", kSt}, {"AMD", kAmd}, {nullptr, {}}}};
+constexpr std::array<device::MakerEntry<Eprom16Row>, 3> kMakers{{{.name = "ST", .types = kSt}, {.name = "AMD", .types = kAmd}, {.name = nullptr, .types = {}}}};
 
 constexpr std::array<const char*, 5> kVppTab = {"", "12.5V", "12.75V", "13.0V", "13.5V"};
 constexpr std::array<const char*, 6> kVcpTab = {"4.75V", "5.0V", "5.25V", "6.0V", "6.25V", "6.5V"};

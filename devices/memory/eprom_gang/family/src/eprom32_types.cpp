@@ -11,219 +11,219 @@ namespace {
 
 using shell::Eprom32Row;
 
-constexpr Eprom32Row kEnd{nullptr, 0, 0, 0, 0, 0};
+constexpr Eprom32Row kEnd{.name = nullptr, .size = 0, .vpp = 0, .pintype = 0, .ptype = 0, .speed = 0};
 
 constexpr std::array<Eprom32Row, 11> kGeneral = {{
-    {"27010/C010", 0x20000, 2, 0, 0, 2},
-    {"27101", 0x20000, 2, 0, 0, 2},
-    {"271023", 0x20000, 2, 0, 0, 2},
-    {"27301", 0x20000, 2, 1, 0, 2},
-    {"231024", 0x20000, 2, 1, 0, 2},
-    {"27C020", 0x40000, 2, 0, 1, 2},
-    {"27C040", 0x80000, 2, 0, 2, 2},
-    {"27C080", 0x100000, 2, 0, 3, 2},
-    {"27513/C513", 0x10000, 2, 2, 0, 2},
-    {"27011/C011", 0x20000, 2, 2, 1, 2},
+    {.name = "27010/C010", .size = 0x20000, .vpp = 2, .pintype = 0, .ptype = 0, .speed = 2},
+    {.name = "27101", .size = 0x20000, .vpp = 2, .pintype = 0, .ptype = 0, .speed = 2},
+    {.name = "271023", .size = 0x20000, .vpp = 2, .pintype = 0, .ptype = 0, .speed = 2},
+    {.name = "27301", .size = 0x20000, .vpp = 2, .pintype = 1, .ptype = 0, .speed = 2},
+    {.name = "231024", .size = 0x20000, .vpp = 2, .pintype = 1, .ptype = 0, .speed = 2},
+    {.name = "27C020", .size = 0x40000, .vpp = 2, .pintype = 0, .ptype = 1, .speed = 2},
+    {.name = "27C040", .size = 0x80000, .vpp = 2, .pintype = 0, .ptype = 2, .speed = 2},
+    {.name = "27C080", .size = 0x100000, .vpp = 2, .pintype = 0, .ptype = 3, .speed = 2},
+    {.name = "27513/C513", .size = 0x10000, .vpp = 2, .pintype = 2, .ptype = 0, .speed = 2},
+    {.name = "27011/C011", .size = 0x20000, .vpp = 2, .pintype = 2, .ptype = 1, .speed = 2},
     kEnd,
 }};
 
 constexpr std::array<Eprom32Row, 8> kAmdMmi = {{
-    {"Am27C010", 0x20000, 2, 0, 0, 2},
-    {"Am27H010", 0x20000, 2, 0, 0, 2},
-    {"Am27HB010", 0x20000, 2, 0, 0, 2},
-    {"Am27C100", 0x20000, 2, 1, 0, 2},
-    {"Am27C020", 0x40000, 2, 0, 1, 2},
-    {"Am27C040", 0x80000, 2, 0, 2, 2},
-    {"Am27C080", 0x100000, 2, 0, 3, 2},
+    {.name = "Am27C010", .size = 0x20000, .vpp = 2, .pintype = 0, .ptype = 0, .speed = 2},
+    {.name = "Am27H010", .size = 0x20000, .vpp = 2, .pintype = 0, .ptype = 0, .speed = 2},
+    {.name = "Am27HB010", .size = 0x20000, .vpp = 2, .pintype = 0, .ptype = 0, .speed = 2},
+    {.name = "Am27C100", .size = 0x20000, .vpp = 2, .pintype = 1, .ptype = 0, .speed = 2},
+    {.name = "Am27C020", .size = 0x40000, .vpp = 2, .pintype = 0, .ptype = 1, .speed = 2},
+    {.name = "Am27C040", .size = 0x80000, .vpp = 2, .pintype = 0, .ptype = 2, .speed = 2},
+    {.name = "Am27C080", .size = 0x100000, .vpp = 2, .pintype = 0, .ptype = 3, .speed = 2},
     kEnd,
 }};
 
 constexpr std::array<Eprom32Row, 9> kAtmel = {{
-    {"AT27C010/L", 0x20000, 2, 0, 0, 4},
-    {"AT27C011", 0x20000, 2, 2, 1, 4},
-    {"AT27C040", 0x80000, 2, 0, 2, 4},
-    {"AT27LV010", 0x20000, 1, 0, 0, 4},
-    {"AT27LC010", 0x20000, 1, 0, 0, 4},
-    {"AT27LV020", 0x40000, 1, 0, 1, 4},
-    {"AT27LV040", 0x80000, 1, 0, 2, 4},
-    {"AT27C080", 0x100000, 3, 0, 3, 5},
+    {.name = "AT27C010/L", .size = 0x20000, .vpp = 2, .pintype = 0, .ptype = 0, .speed = 4},
+    {.name = "AT27C011", .size = 0x20000, .vpp = 2, .pintype = 2, .ptype = 1, .speed = 4},
+    {.name = "AT27C040", .size = 0x80000, .vpp = 2, .pintype = 0, .ptype = 2, .speed = 4},
+    {.name = "AT27LV010", .size = 0x20000, .vpp = 1, .pintype = 0, .ptype = 0, .speed = 4},
+    {.name = "AT27LC010", .size = 0x20000, .vpp = 1, .pintype = 0, .ptype = 0, .speed = 4},
+    {.name = "AT27LV020", .size = 0x40000, .vpp = 1, .pintype = 0, .ptype = 1, .speed = 4},
+    {.name = "AT27LV040", .size = 0x80000, .vpp = 1, .pintype = 0, .ptype = 2, .speed = 4},
+    {.name = "AT27C080", .size = 0x100000, .vpp = 3, .pintype = 0, .ptype = 3, .speed = 5},
     kEnd,
 }};
 
 constexpr std::array<Eprom32Row, 2> kCatalyst = {{
-    {"CAT27C010", 0x20000, 2, 0, 0, 2},
+    {.name = "CAT27C010", .size = 0x20000, .vpp = 2, .pintype = 0, .ptype = 0, .speed = 2},
     kEnd,
 }};
 
 constexpr std::array<Eprom32Row, 4> kFujitsu = {{
-    {"MBM27C1000", 0x20000, 2, 1, 0, 10},
-    {"MBM27C1001", 0x20000, 2, 0, 0, 10},
-    {"MBM27C4001", 0x80000, 2, 0, 4, 10},
+    {.name = "MBM27C1000", .size = 0x20000, .vpp = 2, .pintype = 1, .ptype = 0, .speed = 10},
+    {.name = "MBM27C1001", .size = 0x20000, .vpp = 2, .pintype = 0, .ptype = 0, .speed = 10},
+    {.name = "MBM27C4001", .size = 0x80000, .vpp = 2, .pintype = 0, .ptype = 4, .speed = 10},
     kEnd,
 }};
 
 constexpr std::array<Eprom32Row, 5> kHitachi = {{
-    {"HN27C101", 0x20000, 2, 0, 0, 9},
-    {"HN27C4001", 0x80000, 2, 0, 2, 9},
-    {"HN27C301", 0x20000, 2, 1, 0, 9},
-    {"HN231024", 0x20000, 2, 1, 0, 9},
+    {.name = "HN27C101", .size = 0x20000, .vpp = 2, .pintype = 0, .ptype = 0, .speed = 9},
+    {.name = "HN27C4001", .size = 0x80000, .vpp = 2, .pintype = 0, .ptype = 2, .speed = 9},
+    {.name = "HN27C301", .size = 0x20000, .vpp = 2, .pintype = 1, .ptype = 0, .speed = 9},
+    {.name = "HN231024", .size = 0x20000, .vpp = 2, .pintype = 1, .ptype = 0, .speed = 9},
     kEnd,
 }};
 
 constexpr std::array<Eprom32Row, 9> kIntel = {{
-    {"27513/C513", 0x10000, 2, 2, 0, 2},
-    {"27C100", 0x20000, 2, 1, 0, 2},
-    {"27010/C010", 0x20000, 2, 0, 0, 2},
-    {"27C010A", 0x20000, 5, 0, 0, 13},
-    {"27011/C011", 0x20000, 2, 2, 1, 2},
-    {"27C020", 0x40000, 2, 0, 1, 2},
-    {"27C040", 0x80000, 2, 0, 2, 2},
-    {"27C080", 0x100000, 2, 0, 3, 2},
+    {.name = "27513/C513", .size = 0x10000, .vpp = 2, .pintype = 2, .ptype = 0, .speed = 2},
+    {.name = "27C100", .size = 0x20000, .vpp = 2, .pintype = 1, .ptype = 0, .speed = 2},
+    {.name = "27010/C010", .size = 0x20000, .vpp = 2, .pintype = 0, .ptype = 0, .speed = 2},
+    {.name = "27C010A", .size = 0x20000, .vpp = 5, .pintype = 0, .ptype = 0, .speed = 13},
+    {.name = "27011/C011", .size = 0x20000, .vpp = 2, .pintype = 2, .ptype = 1, .speed = 2},
+    {.name = "27C020", .size = 0x40000, .vpp = 2, .pintype = 0, .ptype = 1, .speed = 2},
+    {.name = "27C040", .size = 0x80000, .vpp = 2, .pintype = 0, .ptype = 2, .speed = 2},
+    {.name = "27C080", .size = 0x100000, .vpp = 2, .pintype = 0, .ptype = 3, .speed = 2},
     kEnd,
 }};
 
 constexpr std::array<Eprom32Row, 2> kMicrochip = {{
-    {"27C513", 0x10000, 2, 2, 0, 2},
+    {.name = "27C513", .size = 0x10000, .vpp = 2, .pintype = 2, .ptype = 0, .speed = 2},
     kEnd,
 }};
 
 constexpr std::array<Eprom32Row, 7> kMitsubishi = {{
-    {"M5M27C101", 0x20000, 2, 0, 0, 9},
-    {"M5M27C100", 0x20000, 2, 1, 0, 9},
-    {"M5M27C201", 0x40000, 2, 0, 1, 9},
-    {"M5M27C401", 0x80000, 2, 0, 2, 2},
-    {"M5M27C401k", 0x80000, 1, 0, 2, 2},
-    {"M5M27401AK", 0x80000, 1, 0, 2, 2},
+    {.name = "M5M27C101", .size = 0x20000, .vpp = 2, .pintype = 0, .ptype = 0, .speed = 9},
+    {.name = "M5M27C100", .size = 0x20000, .vpp = 2, .pintype = 1, .ptype = 0, .speed = 9},
+    {.name = "M5M27C201", .size = 0x40000, .vpp = 2, .pintype = 0, .ptype = 1, .speed = 9},
+    {.name = "M5M27C401", .size = 0x80000, .vpp = 2, .pintype = 0, .ptype = 2, .speed = 2},
+    {.name = "M5M27C401k", .size = 0x80000, .vpp = 1, .pintype = 0, .ptype = 2, .speed = 2},
+    {.name = "M5M27401AK", .size = 0x80000, .vpp = 1, .pintype = 0, .ptype = 2, .speed = 2},
     kEnd,
 }};
 
 constexpr std::array<Eprom32Row, 5> kMxic = {{
-    {"MX27C/L1000", 0x20000, 1, 0, 0, 2},
-    {"MX27C1001", 0x20000, 1, 1, 0, 2},
-    {"MX27C4000", 0x80000, 1, 0, 2, 2},
-    {"MX27C2000", 0x40000, 1, 0, 1, 2},
+    {.name = "MX27C/L1000", .size = 0x20000, .vpp = 1, .pintype = 0, .ptype = 0, .speed = 2},
+    {.name = "MX27C1001", .size = 0x20000, .vpp = 1, .pintype = 1, .ptype = 0, .speed = 2},
+    {.name = "MX27C4000", .size = 0x80000, .vpp = 1, .pintype = 0, .ptype = 2, .speed = 2},
+    {.name = "MX27C2000", .size = 0x40000, .vpp = 1, .pintype = 0, .ptype = 1, .speed = 2},
     kEnd,
 }};
 
 constexpr std::array<Eprom32Row, 5> kNs = {{
-    {"NM27C010", 0x20000, 2, 0, 0, 2},
-    {"NM27C020", 0x40000, 2, 0, 1, 2},
-    {"NM27LV010", 0x20000, 1, 0, 0, 2},
-    {"NM27P040/C040", 0x80000, 1, 0, 2, 2},
+    {.name = "NM27C010", .size = 0x20000, .vpp = 2, .pintype = 0, .ptype = 0, .speed = 2},
+    {.name = "NM27C020", .size = 0x40000, .vpp = 2, .pintype = 0, .ptype = 1, .speed = 2},
+    {.name = "NM27LV010", .size = 0x20000, .vpp = 1, .pintype = 0, .ptype = 0, .speed = 2},
+    {.name = "NM27P040/C040", .size = 0x80000, .vpp = 1, .pintype = 0, .ptype = 2, .speed = 2},
     kEnd,
 }};
 
 constexpr std::array<Eprom32Row, 6> kNec = {{
-    {"27C1001/A", 0x20000, 2, 0, 0, 2},
-    {"27C1000/A", 0x20000, 2, 1, 0, 2},
-    {"27C2001", 0x40000, 2, 0, 1, 2},
-    {"27C4001", 0x80000, 2, 0, 2, 2},
-    {"27C8001", 0x100000, 2, 0, 3, 12},
+    {.name = "27C1001/A", .size = 0x20000, .vpp = 2, .pintype = 0, .ptype = 0, .speed = 2},
+    {.name = "27C1000/A", .size = 0x20000, .vpp = 2, .pintype = 1, .ptype = 0, .speed = 2},
+    {.name = "27C2001", .size = 0x40000, .vpp = 2, .pintype = 0, .ptype = 1, .speed = 2},
+    {.name = "27C4001", .size = 0x80000, .vpp = 2, .pintype = 0, .ptype = 2, .speed = 2},
+    {.name = "27C8001", .size = 0x100000, .vpp = 2, .pintype = 0, .ptype = 3, .speed = 12},
     kEnd,
 }};
 
 constexpr std::array<Eprom32Row, 5> kOki = {{
-    {"MSM271000", 0x20000, 2, 0, 0, 2},
-    {"MSM27C101/H", 0x20000, 2, 0, 0, 2},
-    {"MSM27C2000", 0x40000, 2, 0, 1, 2},
-    {"MSM27C401", 0x80000, 2, 0, 2, 2},
+    {.name = "MSM271000", .size = 0x20000, .vpp = 2, .pintype = 0, .ptype = 0, .speed = 2},
+    {.name = "MSM27C101/H", .size = 0x20000, .vpp = 2, .pintype = 0, .ptype = 0, .speed = 2},
+    {.name = "MSM27C2000", .size = 0x40000, .vpp = 2, .pintype = 0, .ptype = 1, .speed = 2},
+    {.name = "MSM27C401", .size = 0x80000, .vpp = 2, .pintype = 0, .ptype = 2, .speed = 2},
     kEnd,
 }};
 
 constexpr std::array<Eprom32Row, 2> kPhilips = {{
-    {"27C010", 0x20000, 2, 1, 0, 2},
+    {.name = "27C010", .size = 0x20000, .vpp = 2, .pintype = 1, .ptype = 0, .speed = 2},
     kEnd,
 }};
 
 constexpr std::array<Eprom32Row, 6> kSgsThomson = {{
-    {"27C1000", 0x20000, 2, 1, 0, 2},
-    {"27C1001", 0x20000, 2, 0, 0, 2},
-    {"27C2001", 0x40000, 2, 0, 1, 2},
-    {"27C4001", 0x80000, 2, 0, 2, 2},
-    {"27C801", 0x100000, 2, 0, 3, 2},
+    {.name = "27C1000", .size = 0x20000, .vpp = 2, .pintype = 1, .ptype = 0, .speed = 2},
+    {.name = "27C1001", .size = 0x20000, .vpp = 2, .pintype = 0, .ptype = 0, .speed = 2},
+    {.name = "27C2001", .size = 0x40000, .vpp = 2, .pintype = 0, .ptype = 1, .speed = 2},
+    {.name = "27C4001", .size = 0x80000, .vpp = 2, .pintype = 0, .ptype = 2, .speed = 2},
+    {.name = "27C801", .size = 0x100000, .vpp = 2, .pintype = 0, .ptype = 3, .speed = 2},
     kEnd,
 }};
 
 constexpr std::array<Eprom32Row, 4> kTi = {{
-    {"27C010/PC010", 0x20000, 2, 0, 0, 4},
-    {"27C020", 0x40000, 2, 0, 1, 4},
-    {"27C040/PC040", 0x80000, 2, 0, 2, 4},
+    {.name = "27C010/PC010", .size = 0x20000, .vpp = 2, .pintype = 0, .ptype = 0, .speed = 4},
+    {.name = "27C020", .size = 0x40000, .vpp = 2, .pintype = 0, .ptype = 1, .speed = 4},
+    {.name = "27C040/PC040", .size = 0x80000, .vpp = 2, .pintype = 0, .ptype = 2, .speed = 4},
     kEnd,
 }};
 
 constexpr std::array<Eprom32Row, 12> kToshiba = {{
-    {"54/H1000", 0x20000, 2, 0, 0, 2},
-    {"54/H1001", 0x20000, 2, 1, 0, 2},
-    {"57/H1000", 0x20000, 2, 0, 0, 2},
-    {"57/H1001", 0x20000, 2, 1, 0, 2},
-    {"572000", 0x40000, 2, 0, 1, 2},
-    {"532000", 0x40000, 2, 0, 1, 2},
-    {"574000", 0x80000, 2, 0, 2, 2},
-    {"534000", 0x80000, 2, 0, 2, 2},
-    {"544000", 0x80000, 2, 0, 2, 11},
-    {"578000", 0x100000, 2, 0, 2, 2},
-    {"538000", 0x100000, 2, 0, 2, 2},
+    {.name = "54/H1000", .size = 0x20000, .vpp = 2, .pintype = 0, .ptype = 0, .speed = 2},
+    {.name = "54/H1001", .size = 0x20000, .vpp = 2, .pintype = 1, .ptype = 0, .speed = 2},
+    {.name = "57/H1000", .size = 0x20000, .vpp = 2, .pintype = 0, .ptype = 0, .speed = 2},
+    {.name = "57/H1001", .size = 0x20000, .vpp = 2, .pintype = 1, .ptype = 0, .speed = 2},
+    {.name = "572000", .size = 0x40000, .vpp = 2, .pintype = 0, .ptype = 1, .speed = 2},
+    {.name = "532000", .size = 0x40000, .vpp = 2, .pintype = 0, .ptype = 1, .speed = 2},
+    {.name = "574000", .size = 0x80000, .vpp = 2, .pintype = 0, .ptype = 2, .speed = 2},
+    {.name = "534000", .size = 0x80000, .vpp = 2, .pintype = 0, .ptype = 2, .speed = 2},
+    {.name = "544000", .size = 0x80000, .vpp = 2, .pintype = 0, .ptype = 2, .speed = 11},
+    {.name = "578000", .size = 0x100000, .vpp = 2, .pintype = 0, .ptype = 2, .speed = 2},
+    {.name = "538000", .size = 0x100000, .vpp = 2, .pintype = 0, .ptype = 2, .speed = 2},
     kEnd,
 }};
 
 constexpr std::array<Eprom32Row, 3> kWsi = {{
-    {"WS27C010L", 0x20000, 2, 0, 0, 6},
-    {"WS27C010F", 0x20000, 2, 0, 0, 8},
+    {.name = "WS27C010L", .size = 0x20000, .vpp = 2, .pintype = 0, .ptype = 0, .speed = 6},
+    {.name = "WS27C010F", .size = 0x20000, .vpp = 2, .pintype = 0, .ptype = 0, .speed = 8},
     kEnd,
 }};
 
 constexpr std::array<Eprom32Row, 3> kSony = {{
-    {"CXK27C1000", 0x20000, 1, 1, 0, 2},
-    {"CXK27C1001", 0x20000, 1, 0, 0, 2},
+    {.name = "CXK27C1000", .size = 0x20000, .vpp = 1, .pintype = 1, .ptype = 0, .speed = 2},
+    {.name = "CXK27C1001", .size = 0x20000, .vpp = 1, .pintype = 0, .ptype = 0, .speed = 2},
     kEnd,
 }};
 
 constexpr std::array<Eprom32Row, 2> kIct = {{
-    {"27CX010", 0x20000, 1, 0, 0, 2},
+    {.name = "27CX010", .size = 0x20000, .vpp = 1, .pintype = 0, .ptype = 0, .speed = 2},
     kEnd,
 }};
 
 constexpr std::array<Eprom32Row, 2> kOmniWave = {{
-    {"27C101", 0x20000, 1, 0, 0, 2},
+    {.name = "27C101", .size = 0x20000, .vpp = 1, .pintype = 0, .ptype = 0, .speed = 2},
     kEnd,
 }};
 
 constexpr std::array<Eprom32Row, 2> kIssi = {{
-    {"IS27HC010", 0x20000, 1, 0, 0, 2},
+    {.name = "IS27HC010", .size = 0x20000, .vpp = 1, .pintype = 0, .ptype = 0, .speed = 2},
     kEnd,
 }};
 
 constexpr std::array<Eprom32Row, 2> kCypress = {{
-    {"CY27HC010", 0x20000, 1, 0, 0, 2},
+    {.name = "CY27HC010", .size = 0x20000, .vpp = 1, .pintype = 0, .ptype = 0, .speed = 2},
     kEnd,
 }};
 
 // ep_mfg, closed by the terminator.
 constexpr std::array<device::MakerEntry<Eprom32Row>, 24> kEpMfg = {{
-    {"GENERAL", kGeneral},
-    {"AMD/MMI", kAmdMmi},
-    {"ATMEL", kAtmel},
-    {"CATALYST", kCatalyst},
-    {"FUJITSU", kFujitsu},
-    {"HITACHI", kHitachi},
-    {"INTEL", kIntel},
-    {"MICROCHIP", kMicrochip},
-    {"MITSUBISHI", kMitsubishi},
-    {"MXIC", kMxic},
-    {"NS", kNs},
-    {"NEC", kNec},
-    {"OKI", kOki},
-    {"PHILIPS", kPhilips},
-    {"SGS-THOMSON", kSgsThomson},
-    {"TI", kTi},
-    {"TOSHIBA", kToshiba},
-    {"WSI", kWsi},
-    {"SONY", kSony},
-    {"ICT", kIct},
-    {"OMNI-WAVE", kOmniWave},
-    {"ISSI", kIssi},
-    {"CYPRESS", kCypress},
-    {nullptr, {}},
+    {.name = "GENERAL", .types = kGeneral},
+    {.name = "AMD/MMI", .types = kAmdMmi},
+    {.name = "ATMEL", .types = kAtmel},
+    {.name = "CATALYST", .types = kCatalyst},
+    {.name = "FUJITSU", .types = kFujitsu},
+    {.name = "HITACHI", .types = kHitachi},
+    {.name = "INTEL", .types = kIntel},
+    {.name = "MICROCHIP", .types = kMicrochip},
+    {.name = "MITSUBISHI", .types = kMitsubishi},
+    {.name = "MXIC", .types = kMxic},
+    {.name = "NS", .types = kNs},
+    {.name = "NEC", .types = kNec},
+    {.name = "OKI", .types = kOki},
+    {.name = "PHILIPS", .types = kPhilips},
+    {.name = "SGS-THOMSON", .types = kSgsThomson},
+    {.name = "TI", .types = kTi},
+    {.name = "TOSHIBA", .types = kToshiba},
+    {.name = "WSI", .types = kWsi},
+    {.name = "SONY", .types = kSony},
+    {.name = "ICT", .types = kIct},
+    {.name = "OMNI-WAVE", .types = kOmniWave},
+    {.name = "ISSI", .types = kIssi},
+    {.name = "CYPRESS", .types = kCypress},
+    {.name = nullptr, .types = {}},
 }};
 
 constexpr std::array<const char*, 6> kVppTab = {"", "12.5V", "12.75V", "13.0V", "13.5V", "12V"};

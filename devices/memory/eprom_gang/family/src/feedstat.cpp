@@ -67,6 +67,16 @@ void Feedstat::maker_chosen(int maker) {
   if (maker == data_.speed_reset_maker) variables_.pgmspeed = 1;
 }
 
+std::vector<std::string> Feedstat::row_faults() const {
+  using Row = shell::Eprom32Row;
+  const device::IndexRule<Row> rules[] = {
+      {"vpp", [](const Row& r) -> unsigned { return r.vpp; }, std::min(data_.vpp_tab.size(), data_.vppda.size())},
+      {"pin arrangement", [](const Row& r) -> unsigned { return r.pintype; }, data_.mfg_tab.size()},
+      {"speed", [](const Row& r) -> unsigned { return r.speed; }, data_.speed_tab.size()},
+  };
+  return device::index_faults<Row>(tables_, rules);
+}
+
 std::optional<std::uint16_t> Feedstat::vpp_code() const { return device::table_entry(data_.vppda, variables_.vppno); }
 std::optional<std::uint16_t> Feedstat::vcp_code() const { return device::table_entry(data_.vcpda, variables_.vcpno); }
 

@@ -1,7 +1,9 @@
 // feedstat and speedstat of 27c512-gang, its level tables and the status lines' fields.
 
+#include <algorithm>
 #include <array>
 
+#include "eprom_gang/bus27.hpp"
 #include "eprom_gang/gang27_levels.hpp"
 #include "eprom_gang_family/gang27.hpp"
 
@@ -58,6 +60,15 @@ bool Feedstat27::set_up(shell::TypeSetupContext& c) {
   c.zones.devstart = 0;
   c.zones.bufend = c.zones.devend = r.size - 1;
   return true;
+}
+
+std::vector<std::string> Feedstat27::row_faults() const {
+  static constexpr device::IndexRule<Gang27Row> kRules[] = {
+      {"vpp", [](const Gang27Row& r) -> unsigned { return r.vpp; }, kVppTab.size()},
+      {"speed", [](const Gang27Row& r) -> unsigned { return r.speed; }, std::min(kSpeedTab.size(), eprom_gang::kGang27Dlytab.size())},
+      {"size class", [](const Gang27Row& r) -> unsigned { return r.sizeclass; }, eprom_gang::kGang27Classes},
+  };
+  return device::index_faults<Gang27Row>(tables_, kRules);
 }
 
 void Feedstat27::choose_speed(int code) {

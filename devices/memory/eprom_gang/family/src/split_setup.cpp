@@ -1,7 +1,10 @@
 // feedstat_split and speedstat of eprom-27c512 and the status lines' fields.
 
+#include <algorithm>
 #include <array>
 
+#include "eprom_gang/bus_split.hpp"
+#include "eprom_gang/gang27_levels.hpp"
 #include "eprom_gang/split_levels.hpp"
 #include "eprom_gang_family/split.hpp"
 
@@ -23,6 +26,15 @@ std::string name_at(std::span<const char* const> table, unsigned index) {
 }  // namespace
 
 FeedstatSplit::FeedstatSplit(Gang27Makers makers) : tables_(device::TypeTables<Gang27Row>::terminated(makers)) {}
+
+std::vector<std::string> FeedstatSplit::row_faults() const {
+  static constexpr device::IndexRule<Gang27Row> kRules[] = {
+      {"vpp", [](const Gang27Row& r) -> unsigned { return r.vpp; }, kVppTab.size()},
+      {"speed", [](const Gang27Row& r) -> unsigned { return r.speed; }, std::min(kSpeedTab.size(), eprom_gang::kGang27Dlytab.size())},
+      {"size class", [](const Gang27Row& r) -> unsigned { return r.sizeclass; }, eprom_gang::kSplitClasses},
+  };
+  return device::index_faults<Gang27Row>(tables_, kRules);
+}
 
 const Gang27Row* FeedstatSplit::row() const {
   return selection_ ? tables_.row(selection_->mfgno, selection_->typno) : nullptr;

@@ -17,7 +17,7 @@ using fuse_prom::Series;
 class PromSetup final : public shell::TypeSetup {
  public:
   PromSetup(const FamilyRow& row)
-      : row_(row), makers_{{{row.maker, fuse_prom::types_of(row.series)}}},
+      : row_(row), makers_{{{.name = row.maker, .types = fuse_prom::types_of(row.series)}}},
         tables_(device::TypeTables<PromType>::counted(makers_, 1)) {}
 
   const device::MakerTypeTables& tables() const override { return tables_; }

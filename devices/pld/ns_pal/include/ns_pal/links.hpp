@@ -29,14 +29,14 @@ inline constexpr int kAttempts = 4;
 inline constexpr int kSecurityRow = 65;
 
 using NsTypeRow = fuselink::LinkTypeRow;
-inline constexpr std::array<NsTypeRow, 8> kTypes{{{"16L8D/-7/-5", 32, 64},
-                                                  {"16R8D/-7/-5", 32, 64},
-                                                  {"16R6D/-7/-5", 32, 64},
-                                                  {"16R4D/-7/-5", 32, 64},
-                                                  {"20L8D/-7/-5", 40, 64},
-                                                  {"20R8D/-7/-5", 40, 64},
-                                                  {"20R6D/-7/-5", 40, 64},
-                                                  {"20R4D/-7/-5", 40, 64}}};
+inline constexpr std::array<NsTypeRow, 8> kTypes{{{.name = "16L8D/-7/-5", .columns = 32, .rows = 64},
+                                                  {.name = "16R8D/-7/-5", .columns = 32, .rows = 64},
+                                                  {.name = "16R6D/-7/-5", .columns = 32, .rows = 64},
+                                                  {.name = "16R4D/-7/-5", .columns = 32, .rows = 64},
+                                                  {.name = "20L8D/-7/-5", .columns = 40, .rows = 64},
+                                                  {.name = "20R8D/-7/-5", .columns = 40, .rows = 64},
+                                                  {.name = "20R6D/-7/-5", .columns = 40, .rows = 64},
+                                                  {.name = "20R4D/-7/-5", .columns = 40, .rows = 64}}};
 
 // The row of a type index, nothing outside the table.
 const NsTypeRow* type_row(int type);

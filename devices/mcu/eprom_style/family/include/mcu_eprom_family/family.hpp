@@ -37,6 +37,10 @@ struct McuRow {
   std::uint16_t algorithm = 0;
 };
 
+// A row's vpp or vcc index where no source gives the part's levels: the set-up finds
+// no level and the type is refused by name.
+inline constexpr std::uint16_t kLevelsNotKnown = 0xFFFF;
+
 struct LevelTable {
   std::span<const char* const> names;
   std::span<const std::uint16_t> codes;
@@ -104,6 +108,7 @@ class McuSetup final : public shell::TypeSetup {
   void menu_state(shell::MenuState& state) const override;
   int adaptor_key(const device::Selection& s) const override;
   void status_drawn(console::Console& console) override;
+  std::vector<std::string> row_faults() const override;
   mcu_eprom::TypeSetting setting() const { return setting_; }
   const McuRow* row(int maker, int type) const { return tables_.row(maker, type); }
   void set_status_drawer(StatusDrawer drawer) { status_drawer_ = std::move(drawer); }

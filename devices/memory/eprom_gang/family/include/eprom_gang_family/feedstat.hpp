@@ -53,6 +53,7 @@ class Feedstat final : public shell::TypeSetup {
   std::string field(std::string_view name) const override;
   std::string row_note(int maker, int type) const override;
   void maker_chosen(int maker) override;
+  std::vector<std::string> row_faults() const override;
   // speedstat: the speed menu's choice, with the voltage pair of its code.
   void choose_speed(int code);
   // vpp_manu: the next programming voltage, the first again after the last.

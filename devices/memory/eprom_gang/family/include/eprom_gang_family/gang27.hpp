@@ -38,6 +38,7 @@ class Feedstat27 final : public shell::TypeSetup {
   bool set_up(shell::TypeSetupContext& context) override;
   std::string field(std::string_view name) const override;
   std::string row_note(int maker, int type) const override;
+  std::vector<std::string> row_faults() const override;
 
   // The speed menu's choice: kept in the type's row for the rest of the run, with the
   // levels of speedstat.

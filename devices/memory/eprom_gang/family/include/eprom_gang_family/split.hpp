@@ -28,6 +28,7 @@ class FeedstatSplit final : public shell::TypeSetup {
   bool set_up(shell::TypeSetupContext& context) override;
   std::string field(std::string_view name) const override;
   std::string row_note(int maker, int type) const override;
+  std::vector<std::string> row_faults() const override;
 
   // speedstat: the speed menu's choice for the selected type, until the next selection.
   void choose_speed(int code);

@@ -1,0 +1,56 @@
+// The type-table checks on planted tables: a row whose index falls outside the table it
+// indexes, a type without a name and a name listed twice are each reported by name.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "device/type_tables.hpp"
+#include "eprom_gang_family/feedstat.hpp"
+#include "eprom_gang_family/gang27.hpp"
+
+namespace {
+
+using eprom_gang_family::Gang27Row;
+
+TEST(TypeRowCheck, Gang27RowWithIndexOutsideItsTable) {
+  const Gang27Row rows[] = {
+      {.name = "GOOD", .size = 0x8000, .vpp = 4, .speed = 2, .pins = 28, .sizeclass = 4},
+      {.name = "BADVPP", .size = 0x8000, .vpp = 7, .speed = 2, .pins = 28, .sizeclass = 4},
+      {.name = "BADCLASS", .size = 0x8000, .vpp = 4, .speed = 2, .pins = 28, .sizeclass = 9},
+      {},
+  };
+  const device::MakerEntry<Gang27Row> makers[] = {{"PLANTED", rows}, {nullptr, {}}};
+  const eprom_gang_family::Feedstat27 setup(makers);
+  EXPECT_EQ(setup.row_faults(), (std::vector<std::string>{
+                                    "maker 0 (PLANTED) type 1 (BADVPP): vpp 7 outside the 7 entries",
+                                    "maker 0 (PLANTED) type 2 (BADCLASS): size class 9 outside the 9 entries",
+                                }));
+}
+
+TEST(TypeRowCheck, Eprom32RowWithPinArrangementOutsideItsTable) {
+  eprom_gang_family::Eprom32Tables tables = eprom_gang_family::eprom32_tables();
+  const shell::Eprom32Row rows[] = {
+      {.name = "27C010", .size = 0x20000, .vpp = 2, .pintype = 0, .ptype = 0, .speed = 2},
+      {.name = "27C020", .size = 0x40000, .vpp = 2, .pintype = std::uint16_t(tables.mfg_tab.size()), .ptype = 1, .speed = 2},
+      {},
+  };
+  const device::MakerEntry<shell::Eprom32Row> makers[] = {{"PLANTED", rows}, {nullptr, {}}};
+  tables.makers = makers;
+  const eprom_gang_family::Feedstat setup(tables);
+  const std::vector<std::string> faults = setup.row_faults();
+  ASSERT_EQ(faults.size(), 1u);
+  EXPECT_EQ(faults[0], "maker 0 (PLANTED) type 1 (27C020): pin arrangement " + std::to_string(tables.mfg_tab.size()) +
+                           " outside the " + std::to_string(tables.mfg_tab.size()) + " entries");
+}
+
+TEST(TypeRowCheck, NamesMissingOrListedTwice) {
+  const Gang27Row rows[] = {{.name = "A"}, {.name = ""}, {.name = "A"}, {}};
+  const device::MakerEntry<Gang27Row> makers[] = {{"", rows}, {nullptr, {}}};
+  EXPECT_EQ(device::name_faults(device::TypeTables<Gang27Row>::terminated(makers)),
+            (std::vector<std::string>{"maker 0 (): no name", "maker 0 () type 1: no name",
+                                      "maker 0 () type 2: A listed twice"}));
+}
+
+}  // namespace
