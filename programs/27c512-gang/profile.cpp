@@ -1,4 +1,5 @@
 #include "eprom_gang_family/profile.hpp"
+#include "eprom_gang/port_profile.hpp"
 
 namespace programs::_27c512_gang {
 
@@ -8,6 +9,7 @@ shell::ProgramProfile profile() {
   menu.buffer_structures = false;
   shell::ProgramProfile p = eprom_gang_family::four_socket_profile("27c512-gang", menu);
   shell::allocation_lines(p, {}, 21);
+  p.port = eprom_gang::gang27_port();
   return p;
 }
 

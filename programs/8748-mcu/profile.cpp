@@ -1,6 +1,7 @@
 #include "mcs48/types.hpp"
 #include "shell/menu_presets.hpp"
 #include "shell/program_profile.hpp"
+#include "mcs48/port_profile.hpp"
 
 namespace programs::_8748_mcu {
 
@@ -17,6 +18,7 @@ shell::ProgramProfile profile() {
   m.keys.push_back({'L', MenuAction::Security, security});
   m.redraw_after = "14C6D72";
   shell::allocation_lines(p, {});
+  p.port = mcs48::port_profile();
   return p;
 }
 

@@ -1,6 +1,7 @@
 #include "mcs96/types.hpp"
 #include "shell/menu_presets.hpp"
 #include "shell/program_profile.hpp"
+#include "mcs96/port_profile.hpp"
 
 namespace programs::_87c196_mcu {
 
@@ -19,6 +20,7 @@ shell::ProgramProfile profile() {
   m.keys.push_back({'U', MenuAction::Security, uprom});
   m.redraw_after = "14C6TD72";
   shell::allocation_lines(p, {"64K Bytes"});
+  p.port = mcs96::port_profile();
   return p;
 }
 

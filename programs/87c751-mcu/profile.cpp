@@ -1,5 +1,6 @@
 #include "shell/menu_presets.hpp"
 #include "shell/program_profile.hpp"
+#include "c75x/port_profile.hpp"
 
 namespace programs::_87c751_mcu {
 
@@ -20,6 +21,7 @@ shell::ProgramProfile profile() {
   m.echo = EchoRule::LettersDigits;
   m.x_prefix = XPrefix::SignatureRead;
   shell::allocation_lines(p, {"64K Bytes"});
+  p.port = c75x::port_profile();
   return p;
 }
 

@@ -1,6 +1,7 @@
 #include "shell/banner.hpp"
 #include "shell/menu_presets.hpp"
 #include "shell/program_profile.hpp"
+#include "dram_simm/port_profile.hpp"
 
 namespace programs::dram_simm_test {
 
@@ -37,6 +38,7 @@ shell::ProgramProfile profile() {
   m.redraw_after = "1T";
   m.echo = EchoRule::AllButCrLf;
   m.prompt_form = PromptForm::RewriteRow;
+  p.port = dram_simm::port_profile();
   return p;
 }
 

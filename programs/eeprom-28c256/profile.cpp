@@ -2,6 +2,7 @@
 
 #include "shell/menu_presets.hpp"
 #include "shell/program_profile.hpp"
+#include "eeprom_gang/port_profile.hpp"
 
 namespace programs::eeprom_28c256 {
 
@@ -29,6 +30,7 @@ shell::ProgramProfile profile() {
   m.ctrl_q_quits = true;
   m.service_sequence = true;  // U, I, u: DEBUG_MODE, the page write's counters
   m.redraw_after = "124C6D7MTPAU";
+  p.port = eeprom_gang::port_profile();
   return p;
 }
 

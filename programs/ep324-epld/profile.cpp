@@ -1,9 +1,11 @@
 #include "epld_family/family.hpp"
+#include "epld/port_profile.hpp"
 
 namespace programs::ep324_epld {
 
 shell::ProgramProfile profile() {
   shell::ProgramProfile p = epld_family::epld_profile("ep324-epld");
+  p.port = epld::port_profile();
   return p;
 }
 

@@ -1,9 +1,11 @@
 #include "pld_gang/profile.hpp"
+#include "gal16v8/port_profile.hpp"
 
 namespace programs::gal16v8_pld {
 
 shell::ProgramProfile profile() {
   shell::ProgramProfile p = pld_gang::gang_profile("gal16v8-pld");
+  p.port = gal16v8::gal16v8_port();
   return p;
 }
 

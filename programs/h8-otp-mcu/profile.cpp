@@ -1,6 +1,7 @@
 #include "scatter/h8.hpp"
 #include "shell/menu_presets.hpp"
 #include "shell/program_profile.hpp"
+#include "scatter/port_profile.hpp"
 
 namespace programs::h8_otp_mcu {
 
@@ -22,6 +23,7 @@ shell::ProgramProfile profile() {
   m.keys.push_back({'E', MenuAction::Erase, flash});
   m.redraw_after = "1246CD7T";
   shell::allocation_lines(p, {});
+  p.port = scatter::h8_otp_port();
   return p;
 }
 

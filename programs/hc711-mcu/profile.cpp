@@ -5,6 +5,7 @@
 #include "shell/program_profile.hpp"
 
 #include "menu_types.hpp"
+#include "hc711/port_profile.hpp"
 
 namespace programs::hc711_mcu {
 
@@ -51,6 +52,7 @@ shell::ProgramProfile profile() {
   m.keys.push_back({'G', MenuAction::DeviceCommand, has_config_menu});
   m.redraw_after = "124C6D7TGO";
   shell::allocation_lines(p, {"128K Bytes"});
+  p.port = hc711::port_profile();
   return p;
 }
 

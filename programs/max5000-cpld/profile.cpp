@@ -1,9 +1,11 @@
 #include "max5000_family/family.hpp"
+#include "max5000/port_profile.hpp"
 
 namespace programs::max5000_cpld {
 
 shell::ProgramProfile profile() {
   shell::ProgramProfile p = max5000_family::max5000_profile();
+  p.port = max5000::port_profile();
   return p;
 }
 

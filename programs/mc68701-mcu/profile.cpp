@@ -1,5 +1,6 @@
 #include "shell/menu_presets.hpp"
 #include "shell/program_profile.hpp"
+#include "mc68701/port_profile.hpp"
 
 namespace programs::mc68701_mcu {
 
@@ -18,6 +19,7 @@ shell::ProgramProfile profile() {
   m.keys = common_keys("1234567ABCDPRSTVZQ");
   m.redraw_after = "14C6D72";
   shell::allocation_lines(p, {"64K Bytes"});
+  p.port = mc68701::port_profile();
   return p;
 }
 

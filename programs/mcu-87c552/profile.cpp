@@ -1,6 +1,7 @@
 #include "shell/banner.hpp"
 #include "shell/menu_presets.hpp"
 #include "shell/program_profile.hpp"
+#include "mcu552/port_profile.hpp"
 
 namespace programs::mcu_87c552 {
 
@@ -49,6 +50,7 @@ shell::ProgramProfile profile() {
   m.buffer_gate = BufferGate::WarningBox;
   m.warning_box = mcu_memory_warning();
   m.gate_allows = "8Q5";
+  p.port = mcu552::port_profile();
   return p;
 }
 

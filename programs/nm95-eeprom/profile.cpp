@@ -1,5 +1,6 @@
 #include "shell/menu_presets.hpp"
 #include "shell/program_profile.hpp"
+#include "nm95/port_profile.hpp"
 
 namespace programs::nm95_eeprom {
 
@@ -26,6 +27,7 @@ shell::ProgramProfile profile() {
   m.echo = EchoRule::AllButCrLfEsc;
   m.prompt_form = PromptForm::RewriteRow;
   m.ctrl_q_quits = true;
+  p.port = nm95::port_profile();
   return p;
 }
 

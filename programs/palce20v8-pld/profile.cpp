@@ -1,9 +1,11 @@
 #include "pld_gang/profile.hpp"
+#include "palce_v8/port_profile.hpp"
 
 namespace programs::palce20v8_pld {
 
 shell::ProgramProfile profile() {
   shell::ProgramProfile p = pld_gang::gang_profile("palce20v8-pld");
+  p.port = palce_v8::port_profile();
   return p;
 }
 

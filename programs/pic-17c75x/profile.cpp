@@ -1,5 +1,6 @@
 #include "shell/menu_presets.hpp"
 #include "shell/program_profile.hpp"
+#include "pic17/port_profile.hpp"
 
 namespace programs::pic_17c75x {
 
@@ -28,6 +29,7 @@ shell::ProgramProfile profile() {
   m.prompt_form = PromptForm::RewriteRow;
   m.prompt_text = "Select function ?  ";
   shell::allocation_lines(p, {"64K Bytes"});
+  p.port = pic17::pic17c75x_port();
   return p;
 }
 

@@ -1,5 +1,6 @@
 #include "shell/menu_presets.hpp"
 #include "shell/program_profile.hpp"
+#include "pic12c5xx/port_profile.hpp"
 
 namespace programs::pic12c5xx_mcu {
 
@@ -29,6 +30,7 @@ shell::ProgramProfile profile() {
   m.echo = EchoRule::AllButCrLfEsc;
   m.prompt_form = PromptForm::RewriteRow;
   m.ctrl_q_quits = true;
+  p.port = pic12c5xx::port_profile();
   return p;
 }
 

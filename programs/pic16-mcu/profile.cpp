@@ -1,5 +1,6 @@
 #include "shell/menu_presets.hpp"
 #include "shell/program_profile.hpp"
+#include "pic16/port_profile.hpp"
 
 namespace programs::pic16_mcu {
 
@@ -28,6 +29,7 @@ shell::ProgramProfile profile() {
   m.echo = EchoRule::AllButCrLfEsc;
   m.prompt_form = PromptForm::RewriteRow;
   shell::allocation_lines(p, {"64K Bytes"});
+  p.port = pic16::port_profile();
   return p;
 }
 

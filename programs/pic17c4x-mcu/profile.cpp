@@ -1,5 +1,6 @@
 #include "shell/menu_presets.hpp"
 #include "shell/program_profile.hpp"
+#include "pic17/port_profile.hpp"
 
 namespace programs::pic17c4x_mcu {
 
@@ -22,6 +23,7 @@ shell::ProgramProfile profile() {
   m.keys.push_back({'L', MenuAction::LockBit, {}});
   m.redraw_after = "14C6D72E";
   shell::allocation_lines(p, {.width = 4});
+  p.port = pic17::pic17c4x_port();
   return p;
 }
 

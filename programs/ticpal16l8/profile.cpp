@@ -1,11 +1,13 @@
 #include "programs/family.hpp"
 #include "shell/menu_presets.hpp"
+#include "ticpal/port_profile.hpp"
 
 namespace programs::ticpal16l8 {
 
 shell::ProgramProfile profile() {
   shell::ProgramProfile p = shell::small_jedec_profile("ticpal16l8");
   p.menu = shell::fuse_link_menu();
+  p.port = ticpal::port_profile();
   return p;
 }
 

@@ -1,5 +1,6 @@
 #include "shell/program_profile.hpp"
 #include "shell/menu_presets.hpp"
+#include "tms370/port_profile.hpp"
 
 namespace programs::tms370_mcu {
 
@@ -28,6 +29,7 @@ shell::ProgramProfile profile() {
   m.echo = EchoRule::AllButCrLfEsc;
   m.prompt_form = PromptForm::RewriteRow;
   m.ctrl_q_quits = true;
+  p.port = tms370::port_profile();
   return p;
 }
 

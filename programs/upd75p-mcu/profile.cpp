@@ -1,5 +1,6 @@
 #include "shell/memory_menus.hpp"
 #include "shell/program_profile.hpp"
+#include "upd75p/port_profile.hpp"
 
 namespace programs::upd75p_mcu {
 
@@ -11,6 +12,7 @@ shell::ProgramProfile profile() {
   const MenuCondition service = [](const MenuState& st) { return st.service_flag; };
   p.menu.keys.push_back({'O', MenuAction::LoopVerify, service});
   shell::allocation_lines(p, {"64K bytes"});
+  p.port = upd75p::port_profile();
   return p;
 }
 

@@ -1,5 +1,6 @@
 #include "shell/memory_menus.hpp"
 #include "shell/program_profile.hpp"
+#include "x2212/port_profile.hpp"
 
 namespace programs::x2212_novram {
 
@@ -7,6 +8,7 @@ shell::ProgramProfile profile() {
   shell::ProgramProfile p = shell::large_mcu_profile("x2212-novram");
   shell::compare_zone_menu(p.menu, "2. Load BIN or HEX file to buffer", "124C6D7U");
   shell::allocation_lines(p, {"64K bytes"});
+  p.port = x2212::port_profile();
   return p;
 }
 

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "port/port.hpp"
 #include "shell/device_selection.hpp"
 #include "shell/main_menu.hpp"
 #include "shell/main_screen.hpp"
@@ -49,6 +50,8 @@ struct ProgramProfile {
   // Maker and type tables, their type set-up, menus, status zone and adaptor lines.
   SelectionProfile selection;
   std::optional<NibbleSwapForm> nibble_swap;  // the zone's nibble swap; none: the program has none
+  // The port layer: edition words, delay set, pin driver and operator checks.
+  port::PortProfile port;
 };
 
 // The start-up order of the large frame.

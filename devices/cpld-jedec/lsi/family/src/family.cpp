@@ -6,6 +6,7 @@
 #include "programs/file_menus.hpp"
 #include "shell/menu_presets.hpp"
 #include "sim/chips/isp_lsi.hpp"
+#include "lsi/port_profile.hpp"
 
 namespace lsi_family {
 namespace {
@@ -78,6 +79,7 @@ shell::ProgramProfile lsi_profile(std::string_view deliverable) {
   shell::ProgramProfile p = shell::small_jedec_profile(std::string(deliverable));
   p.menu = shell::pld_gang_menu("A. Auto(B&P&V&S)");
   p.menu.redraw_after = "1247DT";
+  p.port = lsi::port_profile();
   return p;
 }
 

@@ -1,5 +1,6 @@
 #include "shell/menu_presets.hpp"
 #include "xc7200_family/family.hpp"
+#include "xc7200/port_profile.hpp"
 
 namespace xc7200_family {
 
@@ -24,6 +25,7 @@ shell::ProgramProfile xc7200_profile(xc7200::Program program) {
   m.echo = EchoRule::AllButCrLf;
   m.prompt_form = PromptForm::RewriteRow;
   m.ledoff_before_key = true;
+  p.port = xc7200::port_profile();
   return p;
 }
 

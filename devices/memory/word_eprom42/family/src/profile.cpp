@@ -1,5 +1,6 @@
 #include "eprom_gang_family/profile.hpp"
 #include "word_eprom42_family/family.hpp"
+#include "word_eprom42/port_profile.hpp"
 
 namespace word_eprom42_family {
 
@@ -16,6 +17,7 @@ shell::ProgramProfile eprom42_profile(const std::string& deliverable) {
     if (key.key == 'P' || key.key == 'A') key.when = writable;
   p.menu.buffer_gate = shell::BufferGate::WarningBox;
   p.menu.warning_box = shell::eprom_memory_warning();
+  p.port = word_eprom42::port_profile();
   return p;
 }
 
