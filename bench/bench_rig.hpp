@@ -21,6 +21,7 @@
 #include "platform/headless.hpp"
 #include "platform/machine.hpp"
 #include "port/port.hpp"
+#include "program_port.hpp"
 #include "shell/console_key_input.hpp"
 #include "sim/programmer.hpp"
 
@@ -28,7 +29,9 @@ namespace bench_rig {
 
 // The programmer's config with the deliverable's DAC offsets; the plain config for a
 // deliverable without pin drivers.
-inline sim::SimConfig dac_offsets(std::string_view deliverable) { return gang_rig::config(deliverable); }
+inline sim::SimConfig dac_offsets(std::string_view deliverable) {
+  return gang_rig::config(program_port::profile(deliverable));
+}
 
 // The headless operator in front of the console.
 struct Screen {
@@ -83,8 +86,7 @@ class Rig {
   Rig(std::string_view deliverable, std::unique_ptr<Part> chip, const Options& options = {})
       : programmer(options.config), part(plugged(programmer, std::move(chip))) {
     if (options.screen) desk_.emplace(deliverable, *options.screen);
-    port_ = port::Port::create(deliverable, programmer);
-    if (!port_) throw std::invalid_argument("no port layer for " + std::string(deliverable));
+    port_ = program_port::make(deliverable, programmer);
     port_->io.set_base(0x2E0);
     if (options.init_pins) port_->pins.initio();
     if (options.screen && options.screen->operator_keys) {

@@ -69,9 +69,9 @@ void measure(benchmark::State& state, port::Delays& delays, Result& result) {
 int main(int argc, char** argv) {
   platform::MonotonicClock clock;
   port::TickWords words;
-  const auto profile = port::delay_profile("gal16v8-pld");  // the reference delay set
-  words.FACT = profile->stored_factors();
-  port::Delays delays(clock, words, *profile);
+  const port::DelayProfile profile = port::always_reading_delays();  // the reference delay set
+  words.FACT = profile.stored_factors();
+  port::Delays delays(clock, words, profile);
 
   std::array<Result, port::kFactorCount> results;
   for (int i = 0; i < port::kFactorCount; ++i) {

@@ -20,6 +20,7 @@
 #include "sim/programmer.hpp"
 #include "simulated_time.hpp"
 #include "st62/module.hpp"
+#include "program_port.hpp"
 
 namespace {
 
@@ -31,7 +32,7 @@ struct Case {
 };
 
 struct Rig {
-  explicit Rig(const char* deliverable) : port(port::Port::create(deliverable, programmer)) {
+  explicit Rig(const char* deliverable) : port(program_port::make(deliverable, programmer)) {
     machine.attach(&keys);
     console.get_video_mode();
     port->io.set_base(0x2E0);

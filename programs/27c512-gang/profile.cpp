@@ -1,4 +1,5 @@
 #include "eprom_gang_family/profile.hpp"
+#include "eprom_gang/port_profile.hpp"
 
 namespace programs::_27c512_gang {
 
@@ -12,6 +13,7 @@ shell::ProgramProfile profile() {
   p.io_menu = console::stored_table_io_menu();
   p.browser = console::scan_code_browser();
   p.history = console::short_header_history(4);
+  p.port = eprom_gang::gang27_port();
   return p;
 }
 

@@ -1,5 +1,6 @@
 #include "shell/menu_presets.hpp"
 #include "shell/program_profile.hpp"
+#include "hc811/port_profile.hpp"
 
 namespace programs::_68hc811_mcu {
 
@@ -27,6 +28,7 @@ shell::ProgramProfile profile() {
   p.io_menu = console::bios_cursor_io_menu("--- Programmer      exists ---   ", "--- Programmer      exists ---");
   p.browser = console::tail_header_browser();
   p.history = console::low16_history("\nPress any key to continue ....");
+  p.port = hc811::port_profile();
   return p;
 }
 

@@ -1,6 +1,7 @@
 #include "mcs48/types.hpp"
 #include "shell/menu_presets.hpp"
 #include "shell/program_profile.hpp"
+#include "mcs48/port_profile.hpp"
 
 namespace programs::_8748_mcu {
 
@@ -21,6 +22,7 @@ shell::ProgramProfile profile() {
   p.io_menu = console::stored_table_io_menu();
   p.browser = console::text_1200_browser();
   p.history = console::short_header_history(4);
+  p.port = mcs48::port_profile();
   return p;
 }
 

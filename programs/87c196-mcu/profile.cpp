@@ -1,6 +1,7 @@
 #include "mcs96/types.hpp"
 #include "shell/menu_presets.hpp"
 #include "shell/program_profile.hpp"
+#include "mcs96/port_profile.hpp"
 
 namespace programs::_87c196_mcu {
 
@@ -24,6 +25,7 @@ shell::ProgramProfile profile() {
   p.browser = console::page0_browser();
   p.browser->line = console::BrowserForm::Line::Mcs51;
   p.history = console::rows_history();
+  p.port = mcs96::port_profile();
   return p;
 }
 

@@ -1,4 +1,5 @@
 #include "eprom_gang_family/profile.hpp"
+#include "mcs51/port_profile.hpp"
 
 namespace programs::_87c51_mcu {
 
@@ -20,6 +21,7 @@ shell::ProgramProfile profile() {
   p.browser = console::page0_browser();
   p.browser->line = console::BrowserForm::Line::Mcs51;
   p.history = console::rows_history();
+  p.port = mcs51::port_profile();
   return p;
 }
 

@@ -1,5 +1,6 @@
 #include "shell/menu_presets.hpp"
 #include "shell/program_profile.hpp"
+#include "c75x/port_profile.hpp"
 
 namespace programs::_87c751_mcu {
 
@@ -25,6 +26,7 @@ shell::ProgramProfile profile() {
   p.browser = console::page0_browser();
   p.browser->line = console::BrowserForm::Line::Mcs51;
   p.history = console::rows_history();
+  p.port = c75x::port_profile();
   return p;
 }
 

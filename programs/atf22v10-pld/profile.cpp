@@ -1,4 +1,5 @@
 #include "atf22v10_family/family.hpp"
+#include "atf22v10/port_profile.hpp"
 
 namespace programs::atf22v10_pld {
 
@@ -8,6 +9,7 @@ shell::ProgramProfile profile() {
   p.io_menu = console::page0_io_menu();
   p.browser = console::page0_browser();
   p.browser->mask = console::BrowserForm::Mask::EightThree;
+  p.port = atf22v10::port_profile();
   return p;
 }
 

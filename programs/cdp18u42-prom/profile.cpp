@@ -1,5 +1,6 @@
 #include "shell/memory_menus.hpp"
 #include "shell/program_profile.hpp"
+#include "cdp18u42/port_profile.hpp"
 
 namespace programs::cdp18u42_prom {
 
@@ -11,6 +12,7 @@ shell::ProgramProfile profile() {
   p.io_menu = console::direct_video_io_menu();
   p.browser = console::BrowserForm{};
   p.history = console::HistoryScreenForm{};
+  p.port = cdp18u42::port_profile();
   return p;
 }
 

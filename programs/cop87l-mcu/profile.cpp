@@ -1,5 +1,6 @@
 #include "shell/menu_presets.hpp"
 #include "shell/program_profile.hpp"
+#include "cop8/port_profile.hpp"
 
 namespace programs::cop87l_mcu {
 
@@ -27,6 +28,7 @@ shell::ProgramProfile profile() {
   p.io_menu = console::box_table_io_menu();
   p.browser = console::box_table_browser();
   p.history = console::low16_history();
+  p.port = cop8::cop87l_port();
   return p;
 }
 

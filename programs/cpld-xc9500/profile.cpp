@@ -1,4 +1,5 @@
 #include "xc9500_family/family.hpp"
+#include "xc9500/port_profile.hpp"
 
 namespace programs::cpld_xc9500 {
 
@@ -8,6 +9,7 @@ shell::ProgramProfile profile() {
   p.io_menu = console::bios_cursor_io_menu("--- Programmer      exists ---   ", "--- Programmer      exists ---");
   p.browser = console::tail_header_browser();
   p.history = console::low16_history();
+  p.port = xc9500::port_profile();
   return p;
 }
 

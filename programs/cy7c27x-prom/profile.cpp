@@ -1,5 +1,6 @@
 #include "cy7c27x_family/family.hpp"
 #include "shell/program_profile.hpp"
+#include "cy7c27x/port_profile.hpp"
 
 namespace programs::cy7c27x_prom {
 
@@ -17,6 +18,7 @@ shell::ProgramProfile profile() {
       .digits = 4,
       .separator = " - ",
       .closing = "  Press any key to continue ...."};
+  p.port = cy7c27x::port_profile();
   return p;
 }
 

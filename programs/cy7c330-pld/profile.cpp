@@ -1,4 +1,5 @@
 #include "cy7c330_family/family.hpp"
+#include "cy7c330/port_profile.hpp"
 
 namespace programs::cy7c330_pld {
 
@@ -7,6 +8,7 @@ shell::ProgramProfile profile() {
   p.dos_shell = console::no_command_dos_shell();
   p.io_menu = console::page0_io_menu();
   p.browser = console::page0_browser();
+  p.port = cy7c330::port_profile();
   return p;
 }
 

@@ -1,6 +1,7 @@
 #include "shell/banner.hpp"
 #include "shell/menu_presets.hpp"
 #include "shell/program_profile.hpp"
+#include "dram_simm/port_profile.hpp"
 
 namespace programs::dram_simm_test {
 
@@ -46,6 +47,7 @@ shell::ProgramProfile profile() {
       .command = console::CommandRun::None};
   p.io_menu = console::box_table_io_menu();
   p.io_menu->probe = console::IoProbe::AfterSelection;
+  p.port = dram_simm::port_profile();
   return p;
 }
 

@@ -2,6 +2,7 @@
 
 #include "shell/menu_presets.hpp"
 #include "shell/program_profile.hpp"
+#include "eeprom_gang/port_profile.hpp"
 
 namespace programs::eeprom_28c256 {
 
@@ -33,6 +34,7 @@ shell::ProgramProfile profile() {
   p.io_menu = console::direct_video_io_menu();
   p.browser = console::wide_browser();
   p.history = console::HistoryScreenForm{};
+  p.port = eeprom_gang::port_profile();
   return p;
 }
 

@@ -1,4 +1,5 @@
 #include "epld_family/family.hpp"
+#include "epld/port_profile.hpp"
 
 namespace programs::ep1210_epld {
 
@@ -22,6 +23,7 @@ shell::ProgramProfile profile() {
       .blank_value = '0',
       .address_line = true,
       .mono_attribute_7 = true};
+  p.port = epld::ep1210_port();
   return p;
 }
 

@@ -1,4 +1,5 @@
 #include "epld_family/family.hpp"
+#include "epld/port_profile.hpp"
 
 namespace programs::ep1810_epld {
 
@@ -18,6 +19,7 @@ shell::ProgramProfile profile() {
   p.fuse_menu = fuse_menu;
   p.io_menu = console::bios_cursor_io_menu("--- Programmer      exists ---   ", "--- Programmer      exists ---");
   p.io_menu->absent_mono = "--- Programmer does not exist --";
+  p.port = epld::port_profile();
   return p;
 }
 

@@ -1,4 +1,5 @@
 #include "epld_family/family.hpp"
+#include "epld/port_profile.hpp"
 
 namespace programs::ep324_epld {
 
@@ -17,6 +18,7 @@ shell::ProgramProfile profile() {
   shell::ProgramProfile p = epld_family::epld_profile("ep324-epld");
   p.fuse_menu = fuse_menu;
   p.io_menu = console::bios_cursor_io_menu("--- Programmer      exists ---   ", "--- Programmer      exists ---");
+  p.port = epld::port_profile();
   return p;
 }
 

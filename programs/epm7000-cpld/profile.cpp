@@ -1,4 +1,5 @@
 #include "max7000_family/family.hpp"
+#include "max7000/port_profile.hpp"
 
 namespace programs::epm7000_cpld {
 
@@ -6,6 +7,7 @@ namespace programs::epm7000_cpld {
 shell::ProgramProfile profile() {
   shell::ProgramProfile p = max7000_family::max7000_profile("epm7000-cpld");
   p.menu.keys.push_back({'J', shell::MenuAction::DeviceCommand, [](const shell::MenuState& st) { return st.service_flag; }});
+  p.port = max7000::epm7000_port();
   return p;
 }
 

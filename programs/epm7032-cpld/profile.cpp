@@ -1,4 +1,5 @@
 #include "max7000_family/family.hpp"
+#include "max7000/port_profile.hpp"
 
 namespace programs::epm7032_cpld {
 
@@ -6,6 +7,7 @@ namespace programs::epm7032_cpld {
 shell::ProgramProfile profile() {
   shell::ProgramProfile p = max7000_family::max7000_profile("epm7032-cpld");
   p.screen.heading_colour_in_service = 0x4F;
+  p.port = max7000::epm7032_port();
   return p;
 }
 

@@ -1,4 +1,5 @@
 #include "eprom_gang_family/profile.hpp"
+#include "eprom_gang/port_profile.hpp"
 
 namespace programs::eprom_27c512 {
 
@@ -20,6 +21,7 @@ shell::ProgramProfile profile() {
   p.io_menu = console::stored_table_io_menu();
   p.browser = console::scan_code_browser();
   p.history = console::short_header_history();
+  p.port = eprom_gang::split27_port();
   return p;
 }
 

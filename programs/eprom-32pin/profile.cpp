@@ -1,4 +1,5 @@
 #include "eprom_gang_family/profile.hpp"
+#include "eprom_gang/port_profile.hpp"
 
 namespace programs::eprom_32pin {
 
@@ -12,6 +13,7 @@ shell::ProgramProfile profile() {
   p.browser = console::scan_code_browser();
   p.browser->date = console::BrowserForm::Date::MonthDayShort;
   p.history = console::short_header_history(5, console::kIndentedClosing);
+  p.port = eprom_gang::eprom32_port();
   return p;
 }
 

@@ -1,6 +1,7 @@
 #include "emulator/module.hpp"
 #include "shell/menu_presets.hpp"
 #include "shell/program_profile.hpp"
+#include "emulator/port_profile.hpp"
 
 namespace programs::eprom_emulator {
 
@@ -40,6 +41,7 @@ shell::ProgramProfile profile() {
   p.io_menu = console::box_table_io_menu();
   p.browser = console::box_table_browser();
   p.history = console::low16_history();
+  p.port = emulator::port_profile();
   return p;
 }
 

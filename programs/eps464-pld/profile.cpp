@@ -1,4 +1,5 @@
 #include "eps464_family/family.hpp"
+#include "eps464/port_profile.hpp"
 
 namespace programs::eps464_pld {
 
@@ -8,6 +9,7 @@ shell::ProgramProfile profile() {
   p.io_menu = console::direct_video_io_menu();
   p.browser = console::head_at_8_browser();
   p.history = console::HistoryScreenForm{};
+  p.port = eps464::port_profile();
   return p;
 }
 

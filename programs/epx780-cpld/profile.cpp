@@ -1,4 +1,5 @@
 #include "epx_family/family.hpp"
+#include "epx/port_profile.hpp"
 
 namespace programs::epx780_cpld {
 
@@ -8,6 +9,7 @@ shell::ProgramProfile profile() {
   p.io_menu = console::bios_cursor_io_menu("--- Programmer      exists ---   ", "--- Programmer      exists ---");
   p.io_menu->absent_mono = "--- Programmer does not exist --";
   p.browser = console::tail_header_browser(0x11);
+  p.port = epx::port_profile();
   return p;
 }
 

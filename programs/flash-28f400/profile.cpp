@@ -1,4 +1,5 @@
 #include "flash_family/profile.hpp"
+#include "flash/port_profile.hpp"
 
 namespace programs::flash_28f400 {
 
@@ -9,6 +10,7 @@ shell::ProgramProfile profile() {
       "flash-28f400", {{18, "Q. Quit            L. Program lockbit", lock_bits, "Q. Quit"}, "IJLU", "124C6D7MTUSEIJL"});
   p.menu.x_prefix = XPrefix::InternalMenu;
   p.menu.redraw_after_internal_menu = true;
+  p.port = flash::flash28f400_port();
   return p;
 }
 

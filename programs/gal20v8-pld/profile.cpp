@@ -1,5 +1,6 @@
 #include "pld_gang/profile.hpp"
 #include "shell/banner.hpp"
+#include "gal16v8/port_profile.hpp"
 
 namespace programs::gal20v8_pld {
 
@@ -8,6 +9,7 @@ shell::ProgramProfile profile() {
   shell::ProgramProfile p = pld_gang::gang_profile("gal20v8-pld");
   p.screen.banner = shell::banner_for(p.name).value_or(shell::fixed_banner("ADAPTOR: -GAL20V8  V3.37\n"));
   p.fuse_menu = pld_gang::gal_v8_fuse_menu;
+  p.port = gal16v8::gal20v8_port();
   return p;
 }
 

@@ -1,4 +1,5 @@
 #include "pld_gang/profile.hpp"
+#include "gal22v10/port_profile.hpp"
 
 namespace programs::gal22v10_pld {
 
@@ -26,6 +27,7 @@ shell::ProgramProfile profile() {
   shell::ProgramProfile p = pld_gang::gang_profile("gal22v10-pld");
   p.fuse_menu = fuse_menu;
   p.fuse_grid = console::fuse::GridOptions{.blank_spares_n = false};
+  p.port = gal22v10::port_profile();
   return p;
 }
 

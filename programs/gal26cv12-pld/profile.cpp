@@ -1,5 +1,6 @@
 #include "programs/family.hpp"
 #include "shell/menu_presets.hpp"
+#include "gal26cv12/port_profile.hpp"
 
 namespace programs::gal26cv12_pld {
 
@@ -33,6 +34,7 @@ shell::ProgramProfile profile() {
   p.dos_shell = console::no_command_dos_shell();
   p.io_menu = console::short_text_io_menu();
   p.browser = console::silent_tail_header_browser();
+  p.port = gal26cv12::port_profile();
   return p;
 }
 

@@ -1,6 +1,7 @@
 #include "scatter/h8.hpp"
 #include "shell/menu_presets.hpp"
 #include "shell/program_profile.hpp"
+#include "scatter/port_profile.hpp"
 
 namespace programs::h8_otp_mcu {
 
@@ -26,6 +27,7 @@ shell::ProgramProfile profile() {
   p.io_menu = console::stored_table_io_menu();
   p.browser = console::text_1200_browser();
   p.history = console::HistoryScreenForm{.header = console::kShortHistoryHeader, .digits = 4, .wide_digits = 5};
+  p.port = scatter::h8_otp_port();
   return p;
 }
 

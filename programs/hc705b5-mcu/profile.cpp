@@ -2,6 +2,7 @@
 #include "shell/program_profile.hpp"
 
 #include "type_lines.hpp"
+#include "hc705b5/port_profile.hpp"
 
 namespace programs::hc705b5_mcu {
 
@@ -49,6 +50,7 @@ shell::ProgramProfile profile() {
   p.browser = console::tail_header_browser(0x11);
   p.browser->date = console::BrowserForm::Date::MonthDayYear;
   p.history = console::low16_history(console::kNewlineIndentedClosing);
+  p.port = hc705b5::port_profile();
   return p;
 }
 

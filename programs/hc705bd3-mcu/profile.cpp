@@ -1,5 +1,6 @@
 #include "shell/menu_presets.hpp"
 #include "shell/program_profile.hpp"
+#include "bd3/port_profile.hpp"
 
 namespace programs::hc705bd3_mcu {
 
@@ -24,6 +25,7 @@ shell::ProgramProfile profile() {
   p.io_menu = console::bios_cursor_io_menu("--- Programmer      exists ---   ", "--- Programmer      exists ---");
   p.browser = console::tail_header_browser(0x11);
   p.history = console::low16_history();
+  p.port = bd3::port_profile();
   return p;
 }
 

@@ -2,6 +2,7 @@
 #include "shell/program_profile.hpp"
 
 #include "type_lines.hpp"
+#include "hc705c/port_profile.hpp"
 
 namespace programs::hc705c_mcu {
 
@@ -51,6 +52,7 @@ shell::ProgramProfile profile() {
   p.browser = console::scan_code_tab_browser("Command:Tab Esc Enter ");
   p.browser->full_warning_row = 2;
   p.history = console::low16_history(console::kNewlineIndentedClosing);
+  p.port = hc705c::port_profile();
   return p;
 }
 

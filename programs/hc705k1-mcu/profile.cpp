@@ -1,5 +1,6 @@
 #include "shell/menu_presets.hpp"
 #include "shell/program_profile.hpp"
+#include "hc705k1/port_profile.hpp"
 
 namespace programs::hc705k1_mcu {
 namespace {
@@ -35,6 +36,7 @@ shell::ProgramProfile profile() {
   p.browser = console::tail_header_browser(0x11);
   p.browser->drive_message = "Reading diskette now ... ";
   p.history = console::low16_history();
+  p.port = hc705k1::port_profile();
   return p;
 }
 

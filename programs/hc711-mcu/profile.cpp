@@ -5,6 +5,7 @@
 #include "shell/program_profile.hpp"
 
 #include "menu_types.hpp"
+#include "hc711/port_profile.hpp"
 
 namespace programs::hc711_mcu {
 
@@ -55,6 +56,7 @@ shell::ProgramProfile profile() {
   p.io_menu = console::bios_cursor_io_menu("--- Programmer exists ---        ");
   p.browser = console::tail_header_browser();
   p.history = console::low16_history("\nPress any key to continue ....");
+  p.port = hc711::port_profile();
   return p;
 }
 

@@ -1,5 +1,6 @@
 #include "shell/menu_presets.hpp"
 #include "shell/program_profile.hpp"
+#include "hmcs400/port_profile.hpp"
 
 namespace programs::hd4074_mcu {
 
@@ -11,6 +12,7 @@ shell::ProgramProfile profile() {
   p.io_menu = console::stored_table_io_menu();
   p.browser = console::text_1200_browser();
   p.history = console::short_header_history(4);
+  p.port = hmcs400::port_profile();
   return p;
 }
 

@@ -1,5 +1,6 @@
 #include "shell/menu_presets.hpp"
 #include "shell/program_profile.hpp"
+#include "hd63701/port_profile.hpp"
 
 namespace programs::hd63701_mcu {
 
@@ -12,6 +13,7 @@ shell::ProgramProfile profile() {
   p.io_menu = console::box_table_io_menu();
   p.browser = console::box_table_browser();
   p.history = console::low16_history();
+  p.port = hd63701::port_profile();
   return p;
 }
 

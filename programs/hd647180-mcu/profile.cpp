@@ -2,6 +2,7 @@
 
 #include "shell/menu_presets.hpp"
 #include "shell/program_profile.hpp"
+#include "hd647180/port_profile.hpp"
 
 namespace programs::hd647180_mcu {
 
@@ -25,6 +26,7 @@ shell::ProgramProfile profile() {
   p.io_menu = console::stored_table_io_menu();
   p.browser = console::text_1200_browser();
   p.history = console::short_header_history(4);
+  p.port = hd647180::port_profile();
   return p;
 }
 

@@ -1,5 +1,6 @@
 #include "shell/menu_presets.hpp"
 #include "shell/program_profile.hpp"
+#include "scatter/port_profile.hpp"
 
 namespace programs::hd6475208_mcu {
 
@@ -11,6 +12,7 @@ shell::ProgramProfile profile() {
   p.io_menu = console::stored_table_io_menu();
   p.browser = console::text_1200_browser();
   p.history = console::short_header_history(4);
+  p.port = scatter::hd6475208_port();
   return p;
 }
 

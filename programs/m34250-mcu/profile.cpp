@@ -1,5 +1,6 @@
 #include "shell/menu_presets.hpp"
 #include "shell/program_profile.hpp"
+#include "m34250/port_profile.hpp"
 
 namespace programs::m34250_mcu {
 
@@ -20,6 +21,7 @@ shell::ProgramProfile profile() {
   p.io_menu = console::stored_table_io_menu();
   p.browser = console::text_1200_browser();
   p.history = console::short_header_history(4);
+  p.port = m34250::port_profile();
   return p;
 }
 

@@ -1,4 +1,5 @@
 #include "mach_family/family.hpp"
+#include "mach/port_profile.hpp"
 
 namespace programs::mach_cpld {
 
@@ -7,6 +8,7 @@ shell::ProgramProfile profile() {
   p.dos_shell = console::no_command_dos_shell();
   p.io_menu = console::page0_io_menu();
   p.browser = console::page0_browser();
+  p.port = mach::port_profile();
   return p;
 }
 

@@ -1,4 +1,5 @@
 #include "mapl_family/family.hpp"
+#include "mapl/port_profile.hpp"
 
 namespace programs::mapl_pld {
 
@@ -8,6 +9,7 @@ shell::ProgramProfile profile() {
   p.io_menu = console::short_text_io_menu();
   p.io_menu->prompt = "Select which number ? ";
   p.browser = console::silent_tail_header_browser();
+  p.port = mapl::port_profile();
   return p;
 }
 

@@ -1,4 +1,5 @@
 #include "max5000_family/family.hpp"
+#include "max5000/port_profile.hpp"
 
 namespace programs::max5000_cpld {
 
@@ -8,6 +9,7 @@ shell::ProgramProfile profile() {
   p.io_menu = console::direct_video_io_menu();
   p.browser = console::head_at_8_browser();
   p.history = console::HistoryScreenForm{};
+  p.port = max5000::port_profile();
   return p;
 }
 

@@ -1,5 +1,6 @@
 #include "shell/menu_presets.hpp"
 #include "shell/program_profile.hpp"
+#include "mc68701/port_profile.hpp"
 
 namespace programs::mc68701_mcu {
 
@@ -22,6 +23,7 @@ shell::ProgramProfile profile() {
   p.io_menu = console::box_table_io_menu();
   p.browser = console::box_table_browser();
   p.history = console::low16_history();
+  p.port = mc68701::port_profile();
   return p;
 }
 

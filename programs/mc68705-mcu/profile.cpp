@@ -1,5 +1,6 @@
 #include "shell/menu_presets.hpp"
 #include "shell/program_profile.hpp"
+#include "mc68705/port_profile.hpp"
 
 namespace programs::mc68705_mcu {
 namespace {
@@ -33,6 +34,7 @@ shell::ProgramProfile profile() {
   p.io_menu = console::bios_cursor_io_menu("    --- Programmer exists ---    ");
   p.browser = console::scan_code_tab_browser("Command:Tab Esc Enter ");
   p.history = console::low16_history(console::kNewlineIndentedClosing);
+  p.port = mc68705::port_profile();
   return p;
 }
 

@@ -1,6 +1,7 @@
 #include "shell/banner.hpp"
 #include "shell/menu_presets.hpp"
 #include "shell/program_profile.hpp"
+#include "mcu552/port_profile.hpp"
 
 namespace programs::mcu_87c552 {
 
@@ -55,6 +56,7 @@ shell::ProgramProfile profile() {
   p.browser->line = console::BrowserForm::Line::Mcs51;
   p.history = console::rows_history();
   p.history->digits = 5;
+  p.port = mcu552::port_profile();
   return p;
 }
 

@@ -1,4 +1,5 @@
 #include "memory_card_family/family.hpp"
+#include "memory_card/port_profile.hpp"
 
 namespace programs::memory_card {
 
@@ -22,6 +23,7 @@ shell::ProgramProfile profile() {
       .digits = 7,
       .closing = console::kIndentedClosing,
       .memory_column = true};
+  p.port = ::memory_card::port_profile();
   return p;
 }
 

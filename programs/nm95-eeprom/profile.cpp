@@ -1,5 +1,6 @@
 #include "shell/menu_presets.hpp"
 #include "shell/program_profile.hpp"
+#include "nm95/port_profile.hpp"
 
 namespace programs::nm95_eeprom {
 
@@ -30,6 +31,7 @@ shell::ProgramProfile profile() {
   p.io_menu = console::printer_hooks_io_menu();
   p.browser = console::BrowserForm{};
   p.history = console::HistoryScreenForm{};
+  p.port = nm95::port_profile();
   return p;
 }
 

@@ -1,5 +1,6 @@
 #include "programs/family.hpp"
 #include "shell/menu_presets.hpp"
+#include "ns_pal/port_profile.hpp"
 
 namespace programs::pal16l8d_pal {
 
@@ -30,6 +31,7 @@ shell::ProgramProfile profile() {
       .blank_spares_n = false,
       .n_cells = false,
       .mono_attribute_7 = true};
+  p.port = ns_pal::port_profile();
   return p;
 }
 

@@ -1,4 +1,5 @@
 #include "pld_gang/profile.hpp"
+#include "palce_v8/port_profile.hpp"
 
 namespace programs::palce16v8_pld {
 
@@ -6,6 +7,7 @@ shell::ProgramProfile profile() {
   shell::ProgramProfile p = pld_gang::gang_profile("palce16v8-pld");
   p.fuse_menu = pld_gang::gal_v8_fuse_menu;
   p.fuse_grid = console::fuse::GridOptions{.blank_spares_n = false};
+  p.port = palce_v8::port_profile();
   return p;
 }
 

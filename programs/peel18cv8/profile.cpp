@@ -1,4 +1,5 @@
 #include "peel_family/family.hpp"
+#include "peel/port_profile.hpp"
 
 namespace programs::peel18cv8 {
 
@@ -28,6 +29,7 @@ shell::ProgramProfile profile() {
   shell::ProgramProfile p = peel_family::peel_profile("peel18cv8");
   p.fuse_menu = fuse_menu;
   p.dos_shell = console::no_command_dos_shell("Type EXIT to return to Programmer ");
+  p.port = peel::peel18cv8_port();
   return p;
 }
 

@@ -1,4 +1,5 @@
 #include "peel_family/family.hpp"
+#include "peel/port_profile.hpp"
 
 namespace programs::peel22cv10 {
 
@@ -26,6 +27,7 @@ shell::ProgramProfile profile() {
   shell::ProgramProfile p = peel_family::peel_profile("peel22cv10");
   p.fuse_menu = fuse_menu;
   p.dos_shell = console::no_command_dos_shell("Type EXIT to return to Programmer");
+  p.port = peel::peel22cv10_port();
   return p;
 }
 

@@ -1,5 +1,6 @@
 #include "programs/family.hpp"
 #include "shell/menu_presets.hpp"
+#include "phd48n22/port_profile.hpp"
 
 namespace programs::phd48n22_pld {
 
@@ -22,6 +23,7 @@ shell::ProgramProfile profile() {
   p.io_menu = console::bios_cursor_io_menu("--- Programmer      exists ---   ", "--- Programmer      exists ---");
   p.browser = console::tail_header_browser(0x11);
   p.fuse_grid = console::fuse::link_grid("Symbol :  0=intact,     1=blow");
+  p.port = phd48n22::port_profile();
   return p;
 }
 

@@ -1,5 +1,6 @@
 #include "shell/menu_presets.hpp"
 #include "shell/program_profile.hpp"
+#include "pic17/port_profile.hpp"
 
 namespace programs::pic_17c75x {
 
@@ -32,6 +33,7 @@ shell::ProgramProfile profile() {
   p.io_menu = console::box_table_io_menu();
   p.browser = console::box_table_browser();
   p.history = console::low16_history(console::kNewlineIndentedClosing);
+  p.port = pic17::pic17c75x_port();
   return p;
 }
 

@@ -1,5 +1,6 @@
 #include "shell/menu_presets.hpp"
 #include "shell/program_profile.hpp"
+#include "pic12c5xx/port_profile.hpp"
 
 namespace programs::pic12c5xx_mcu {
 
@@ -33,6 +34,7 @@ shell::ProgramProfile profile() {
   p.io_menu = console::printer_hooks_io_menu();
   p.browser = console::BrowserForm{};
   p.history = console::HistoryScreenForm{};
+  p.port = pic12c5xx::port_profile();
   return p;
 }
 

@@ -1,5 +1,6 @@
 #include "shell/menu_presets.hpp"
 #include "shell/program_profile.hpp"
+#include "pic16/port_profile.hpp"
 
 namespace programs::pic16_mcu {
 
@@ -32,6 +33,7 @@ shell::ProgramProfile profile() {
   p.io_menu = console::box_table_io_menu();
   p.browser = console::box_table_browser();
   p.history = console::low16_history(console::kNewlineIndentedClosing);
+  p.port = pic16::port_profile();
   return p;
 }
 

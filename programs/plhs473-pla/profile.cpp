@@ -1,5 +1,6 @@
 #include "programs/family.hpp"
 #include "shell/menu_presets.hpp"
+#include "plhs473/port_profile.hpp"
 
 namespace programs::plhs473_pla {
 
@@ -11,6 +12,7 @@ shell::ProgramProfile profile() {
   p.io_menu = console::bios_cursor_io_menu("--- Programmer      exists ---   ", "--- Programmer      exists ---");
   p.browser = console::tail_header_browser(0x11);
   p.fuse_grid = console::fuse::link_grid();
+  p.port = plhs473::port_profile();
   return p;
 }
 

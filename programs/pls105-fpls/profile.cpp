@@ -1,5 +1,6 @@
 #include "programs/family.hpp"
 #include "shell/menu_presets.hpp"
+#include "pls105/port_profile.hpp"
 
 namespace programs::pls105_fpls {
 
@@ -22,6 +23,7 @@ shell::ProgramProfile profile() {
   p.io_menu = console::bios_cursor_io_menu("--- Programmer      exists ---   ", "--- Programmer      exists ---");
   p.browser = console::tail_header_browser(0x11);
   p.fuse_grid = console::fuse::link_grid();
+  p.port = pls105::port_profile();
   return p;
 }
 

@@ -1,4 +1,5 @@
 #include "plsi_family/family.hpp"
+#include "plsi/port_profile.hpp"
 
 namespace programs::plsi_cpld {
 
@@ -16,6 +17,7 @@ shell::ProgramProfile profile() {
   p.browser = console::silent_tail_header_browser();
   p.browser->date = console::BrowserForm::Date::YearFirstPc98;
   p.browser->command_pc98 = "Command:Tab Roll-Up Roll-Dn Up Down Home Esc Enter Drive-letter F1:Files";
+  p.port = plsi::port_profile();
   return p;
 }
 

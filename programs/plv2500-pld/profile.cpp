@@ -1,5 +1,6 @@
 #include "atv_family/family.hpp"
 #include "shell/program_profile.hpp"
+#include "atv/port_profile.hpp"
 
 namespace programs::plv2500_pld {
 
@@ -10,6 +11,7 @@ shell::ProgramProfile profile() {
       .key_after_any_failure = true,
       .redetect_after_child = true,
       .command = console::CommandRun::None};
+  p.port = atv::plv2500_port();
   return p;
 }
 

@@ -1,5 +1,6 @@
 #include "psd_family/psd3_family.hpp"
 #include "shell/program_profile.hpp"
+#include "psd/port_profile.hpp"
 
 namespace programs::psd3xx_periph {
 
@@ -10,6 +11,7 @@ shell::ProgramProfile profile() {
   p.io_menu = console::bios_cursor_io_menu("    --- Programmer exists ---    ");
   p.browser = console::scan_code_tab_browser("Command:Tab Esc Enter ");
   p.history = console::short_header_history(5, console::kNewlineIndentedClosing);
+  p.port = psd::psd3_port();
   return p;
 }
 

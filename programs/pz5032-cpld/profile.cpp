@@ -1,4 +1,5 @@
 #include "pz_family/family.hpp"
+#include "pz/port_profile.hpp"
 
 namespace programs::pz5032_cpld {
 
@@ -22,6 +23,7 @@ shell::ProgramProfile profile() {
       .not_found = "",
       .date = console::BrowserForm::Date::MonthDayYear,
       .mask = console::BrowserForm::Mask::EightThree};
+  p.port = pz::port_profile();
   return p;
 }
 

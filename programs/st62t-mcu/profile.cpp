@@ -1,5 +1,6 @@
 #include "shell/menu_presets.hpp"
 #include "shell/program_profile.hpp"
+#include "st62/port_profile.hpp"
 
 namespace programs::st62t_mcu {
 
@@ -28,6 +29,7 @@ shell::ProgramProfile profile() {
   p.io_menu = console::stored_table_io_menu();
   p.browser = console::text_1200_browser();
   p.history = console::short_header_history(4);
+  p.port = st62::port_profile();
   return p;
 }
 

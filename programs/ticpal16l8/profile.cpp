@@ -1,5 +1,6 @@
 #include "programs/family.hpp"
 #include "shell/menu_presets.hpp"
+#include "ticpal/port_profile.hpp"
 
 namespace programs::ticpal16l8 {
 
@@ -24,6 +25,7 @@ shell::ProgramProfile profile() {
   p.browser->directory_attribute = 0x11;
   p.browser->directory_exact = true;
   p.fuse_grid = console::fuse::link_grid("Symbol :  0=intact,     1=blow");
+  p.port = ticpal::port_profile();
   return p;
 }
 

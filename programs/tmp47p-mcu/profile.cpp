@@ -1,6 +1,7 @@
 #include "shell/menu_presets.hpp"
 #include "shell/program_profile.hpp"
 #include "tmp47p/module.hpp"
+#include "tmp47p/port_profile.hpp"
 
 namespace programs::tmp47p_mcu {
 
@@ -36,6 +37,7 @@ shell::ProgramProfile profile() {
   p.io_menu = console::stored_table_io_menu();
   p.browser = console::text_1200_browser();
   p.history = console::short_header_history();
+  p.port = tmp47p::port_profile();
   return p;
 }
 

@@ -1,5 +1,6 @@
 #include "shell/menu_presets.hpp"
 #include "shell/program_profile.hpp"
+#include "tmp47p20x/port_profile.hpp"
 
 namespace programs::tmp47p20x_mcu {
 
@@ -16,6 +17,7 @@ shell::ProgramProfile profile() {
   p.browser->directory_attribute = 0x11;
   p.browser->directory_exact = true;
   p.history = console::short_header_history(4);
+  p.port = tmp47p20x::port_profile();
   return p;
 }
 

@@ -1,5 +1,6 @@
 #include "shell/memory_menus.hpp"
 #include "shell/program_profile.hpp"
+#include "scatter/port_profile.hpp"
 
 namespace programs::tms320e_dsp {
 
@@ -15,6 +16,7 @@ shell::ProgramProfile profile() {
   p.io_menu = console::direct_video_io_menu();
   p.browser = console::BrowserForm{};
   p.history = console::HistoryScreenForm{};
+  p.port = scatter::tms320e_port();
   return p;
 }
 

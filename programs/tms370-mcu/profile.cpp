@@ -1,5 +1,6 @@
 #include "shell/program_profile.hpp"
 #include "shell/menu_presets.hpp"
+#include "tms370/port_profile.hpp"
 
 namespace programs::tms370_mcu {
 
@@ -32,6 +33,7 @@ shell::ProgramProfile profile() {
   p.io_menu = console::printer_hooks_io_menu();
   p.browser = console::BrowserForm{};
   p.history = console::HistoryScreenForm{};
+  p.port = tms370::port_profile();
   return p;
 }
 

@@ -1,5 +1,6 @@
 #include "shell/memory_menus.hpp"
 #include "shell/program_profile.hpp"
+#include "upd75p/port_profile.hpp"
 
 namespace programs::upd75p_mcu {
 
@@ -15,6 +16,7 @@ shell::ProgramProfile profile() {
   p.io_menu = console::direct_video_io_menu();
   p.browser = console::wide_browser();
   p.history = console::HistoryScreenForm{};
+  p.port = upd75p::port_profile();
   return p;
 }
 

@@ -1,5 +1,6 @@
 #include "shell/memory_menus.hpp"
 #include "shell/program_profile.hpp"
+#include "upd78p/port_profile.hpp"
 
 namespace programs::upd78p_mcu {
 
@@ -17,6 +18,7 @@ shell::ProgramProfile profile() {
   p.io_menu = console::direct_video_io_menu();
   p.browser = console::BrowserForm{};
   p.history = console::HistoryScreenForm{};
+  p.port = upd78p::port_profile();
   return p;
 }
 

@@ -1,5 +1,6 @@
 #include "shell/memory_menus.hpp"
 #include "shell/program_profile.hpp"
+#include "x2212/port_profile.hpp"
 
 namespace programs::x2212_novram {
 
@@ -11,6 +12,7 @@ shell::ProgramProfile profile() {
   p.io_menu = console::direct_video_io_menu();
   p.browser = console::wide_browser();
   p.history = console::HistoryScreenForm{};
+  p.port = x2212::port_profile();
   return p;
 }
 

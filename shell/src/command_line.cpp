@@ -32,8 +32,7 @@ std::optional<std::string> version_in(std::string_view text) {
 
 // The edition block's version, else the one the fixed banner's adaptor line carries.
 std::string version_of(const ProgramProfile& profile) {
-  const std::optional<port::PortProfile> port = port::port_profile(profile.name);
-  if (port && !port->words.Version.empty()) return std::string(port->words.Version);
+  if (!profile.port.words.Version.empty()) return std::string(profile.port.words.Version);
   if (auto version = version_in(profile.screen.banner.adaptor_line)) return *version;
   return "(no version)";
 }

@@ -11,12 +11,6 @@
 namespace shell {
 namespace {
 
-
-port::PortProfile port_profile_of(const std::string& name) {
-  auto profile = port::port_profile(name);
-  return profile ? *profile : port::PortProfile{};
-}
-
 console::ConsoleOptions console_options(const port::EditionBlock& e) {
   console::ConsoleOptions o;
   o.Computer = e.Computer;
@@ -62,7 +56,7 @@ Program::Program(const ProgramProfile& profile, platform::Machine& machine, Prog
     : profile_(profile),
       machine_(machine),
       environment_(std::move(environment)),
-      port_profile_(port_profile_of(profile.name)),
+      port_profile_(profile.port),
       console_(machine, console::screen_profile_for(profile.name).value_or(console::bios_cursor_preset()),
                console_options(port_profile_.words),
                console::ConsoleServices{[this] { if (device_) device_->ledoff(); },

@@ -6,6 +6,7 @@
 
 #include "backends/backend.hpp"
 #include "port/pin_driver_profile.hpp"
+#include "program_port.hpp"
 
 namespace {
 
@@ -47,10 +48,8 @@ constexpr Level kLevels[] = {
 TEST(DacScale, EveryNamedLevelIsInsideThePartsWindow) {
   for (const Level& l : kLevels) {
     SCOPED_TRACE(std::string(l.deliverable) + " code " + std::to_string(l.code));
-    const auto pins = port::pin_driver_profile(l.deliverable);
-    ASSERT_TRUE(pins);
-    const sim::SimConfig c = backends::with_dac_offsets({}, pins->voltages);
-    const port::VoltageProfile& v = pins->voltages;
+    const port::VoltageProfile& v = program_port::profile(l.deliverable).pins.voltages;
+    const sim::SimConfig c = backends::with_dac_offsets({}, v);
     const auto [scale, offset] = l.dac == Dac::Vop   ? std::pair{c.vop, v.vop_offset}
                                  : l.dac == Dac::Vhh ? std::pair{c.vhh, v.vhh_offset}
                                                      : std::pair{c.vcc, v.vcc_offset};
@@ -64,14 +63,13 @@ TEST(DacScale, EveryNamedLevelIsInsideThePartsWindow) {
 // 12.5 V and its "12.75V" (125) at 12.7 V, the DAC step under it; its "13.0V" and
 // "13.5V" codes (130, 135) reach 13.2 and 13.7 V.
 TEST(DacScale, Eprom16VppCodesLandOnTheStepsOfTheProgrammersDac) {
-  const auto pins = port::pin_driver_profile("eprom16-40pin");
-  ASSERT_TRUE(pins);
-  const sim::SimConfig c = backends::with_dac_offsets({}, pins->voltages);
+  const port::VoltageProfile& v = program_port::profile("eprom16-40pin").pins.voltages;
+  const sim::SimConfig c = backends::with_dac_offsets({}, v);
   const struct {
     int code, mv;
   } levels[] = {{50, 5200}, {123, 12500}, {125, 12700}, {130, 13200}, {135, 13700}};
   for (const auto& l : levels)
-    EXPECT_EQ(c.vop.millivolts(std::uint8_t(l.code + pins->voltages.vop_offset)), l.mv) << l.code;
+    EXPECT_EQ(c.vop.millivolts(std::uint8_t(l.code + v.vop_offset)), l.mv) << l.code;
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "atf1500/operations.hpp"
+#include "atf1500/port_profile.hpp"
 #include "backends/backend.hpp"
 #include "breach_check.hpp"
 #include "port/port.hpp"
@@ -20,7 +21,7 @@
 namespace atf1500_test {
 
 inline sim::SimConfig config() {
-  return backends::with_dac_offsets(sim::SimConfig{}, port::pin_driver_profile("atf1500-cpld")->voltages);
+  return backends::with_dac_offsets(sim::SimConfig{}, atf1500::port_profile().pins.voltages);
 }
 
 struct Fuses {
@@ -41,7 +42,7 @@ inline Fuses random_fuses(int type, unsigned seed) {
 template <class Chip>
 struct AtfRig {
   AtfRig(int type, std::unique_ptr<Chip> part)
-      : programmer(config()), port(port::Port::create("atf1500-cpld", programmer)), ops(*port, type) {
+      : programmer(config()), port(std::make_unique<port::Port>(atf1500::port_profile(), programmer)), ops(*port, type) {
     port->io.set_base(0x2E0);
     chip = part.get();
     programmer.plug(std::move(part));

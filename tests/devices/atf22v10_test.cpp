@@ -10,6 +10,7 @@
 
 #include "atf22v10/isp_ops.hpp"
 #include "atf22v10/module.hpp"
+#include "atf22v10/port_profile.hpp"
 #include "backends/backend.hpp"
 #include "breach_check.hpp"
 #include "cpld_kit/jedec_layout.hpp"
@@ -25,8 +26,8 @@ const Layout kGal = layout_of(0, 1, 1), kGds = layout_of(0, 0, 0);
 
 struct Rig {
   explicit Rig(const std::string& chip)
-      : programmer(backends::with_dac_offsets(sim::SimConfig{}, port::pin_driver_profile("atf22v10-pld")->voltages)),
-        port(port::Port::create("atf22v10-pld", programmer)) {
+      : programmer(backends::with_dac_offsets(sim::SimConfig{}, atf22v10::port_profile().pins.voltages)),
+        port(std::make_unique<port::Port>(atf22v10::port_profile(), programmer)) {
     port->io.set_base(0x2E0);
     std::string error;
     auto made = sim::chips::make_isp_gal(chip, error);

@@ -9,6 +9,7 @@
 
 #include "atv/cells_2500.hpp"
 #include "atv/driver_2500.hpp"
+#include "atv/port_profile.hpp"
 #include "backends/backend.hpp"
 #include "breach_check.hpp"
 #include "port/port.hpp"
@@ -22,13 +23,13 @@ using namespace atv;
 constexpr int kAtmel = 0, kPhilips = 1, k2500H = 0, k2500B = 1;
 
 sim::SimConfig config() {
-  return backends::with_dac_offsets(sim::SimConfig{}, port::pin_driver_profile("plv2500-pld")->voltages);
+  return backends::with_dac_offsets(sim::SimConfig{}, atv::plv2500_port().pins.voltages);
 }
 
 struct Rig {
   Rig(int maker, int type, const char* description)
       : programmer(config()),
-        port(port::Port::create("plv2500-pld", programmer)),
+        port(std::make_unique<port::Port>(atv::plv2500_port(), programmer)),
         driver(*port, maker, type),
         fuses(kAtv2500Buffer, std::uint8_t(kIntact)),
         read(kAtv2500Buffer, std::uint8_t(kIntact)) {

@@ -9,6 +9,7 @@
 
 #include "atv/driver_5000.hpp"
 #include "atv/files_5000.hpp"
+#include "atv/port_profile.hpp"
 #include "backends/backend.hpp"
 #include "breach_check.hpp"
 #include "port/port.hpp"
@@ -20,13 +21,13 @@ namespace {
 using namespace atv;
 
 sim::SimConfig config() {
-  return backends::with_dac_offsets(sim::SimConfig{}, port::pin_driver_profile("plv5000-pld")->voltages);
+  return backends::with_dac_offsets(sim::SimConfig{}, atv::plv5000_port().pins.voltages);
 }
 
 struct Rig {
   Rig(bool fixed, const std::string& description)
       : programmer(config()),
-        port(port::Port::create("plv5000-pld", programmer)),
+        port(std::make_unique<port::Port>(atv::plv5000_port(), programmer)),
         driver(*port, fixed),
         bits((layout_5000(fixed).fuses + 7) / 8, 0),
         read(bits.size(), 0) {

@@ -11,6 +11,7 @@
 #include "backends/backend.hpp"
 #include "breach_check.hpp"
 #include "c75x/device.hpp"
+#include "c75x/port_profile.hpp"
 #include "mcs51_encryption/key_table.hpp"
 #include "platform/headless.hpp"
 #include "platform/machine.hpp"
@@ -22,14 +23,14 @@ namespace {
 
 sim::SimConfig config() {
   sim::SimConfig c;
-  if (auto pins = port::pin_driver_profile("87c751-mcu")) c = backends::with_dac_offsets(c, pins->voltages);
+  c = backends::with_dac_offsets(c, c75x::port_profile().pins.voltages);
   c.base = 0x2E0;
   return c;
 }
 
 struct Rig {
   Rig(int type, const std::string& chip)
-      : programmer(config()), port(port::Port::create("87c751-mcu", programmer)), t(*c75x::row(0, type)) {
+      : programmer(config()), port(std::make_unique<port::Port>(c75x::port_profile(), programmer)), t(*c75x::row(0, type)) {
     port->io.set_base(0x2E0);
     auto model = sim::chips::make_c75x_part(chip);
     EXPECT_TRUE(model) << chip;

@@ -10,6 +10,7 @@
 #include "backends/backend.hpp"
 #include "breach_check.hpp"
 #include "cy7c27x/module.hpp"
+#include "cy7c27x/port_profile.hpp"
 #include "platform/headless.hpp"
 #include "platform/machine.hpp"
 #include "port/port.hpp"
@@ -20,14 +21,14 @@ namespace {
 
 sim::SimConfig config() {
   sim::SimConfig c;
-  if (auto pins = port::pin_driver_profile("cy7c27x-prom")) c = backends::with_dac_offsets(c, pins->voltages);
+  c = backends::with_dac_offsets(c, cy7c27x::port_profile().pins.voltages);
   c.base = 0x2E0;
   return c;
 }
 
 struct Rig {
   explicit Rig(const std::string& chip = "cy7c276")
-      : programmer(config()), port(port::Port::create("cy7c27x-prom", programmer)) {
+      : programmer(config()), port(std::make_unique<port::Port>(cy7c27x::port_profile(), programmer)) {
     port->io.set_base(0x2E0);
     std::string error;
     auto made = sim::chips::make_cy7c27x(chip, error);

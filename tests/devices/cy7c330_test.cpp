@@ -13,6 +13,7 @@
 #include "backends/backend.hpp"
 #include "breach_check.hpp"
 #include "cy7c330/driver.hpp"
+#include "cy7c330/port_profile.hpp"
 #include "cy7c330/report.hpp"
 #include "cy7c330/words.hpp"
 #include "port/port.hpp"
@@ -25,13 +26,13 @@ using namespace cy7c330;
 constexpr int kCy7c330 = 0, kCy7c331 = 1, kCy7c332 = 2, kCy7b333b = 3;
 
 sim::SimConfig config() {
-  return backends::with_dac_offsets(sim::SimConfig{}, port::pin_driver_profile("cy7c330-pld")->voltages);
+  return backends::with_dac_offsets(sim::SimConfig{}, cy7c330::port_profile().pins.voltages);
 }
 
 struct Rig {
   Rig(int type, const char* description)
       : programmer(config()),
-        port(port::Port::create("cy7c330-pld", programmer)),
+        port(std::make_unique<port::Port>(cy7c330::port_profile(), programmer)),
         driver(*port, type),
         fuses(geometry(type).total(), std::uint8_t(kIntact)),
         work(fuses.size(), std::uint8_t(kIntact)) {

@@ -8,6 +8,7 @@
 #include "backends/backend.hpp"
 #include "breach_check.hpp"
 #include "cy7c361/driver.hpp"
+#include "cy7c361/port_profile.hpp"
 #include "sim/chips/cy7c361.hpp"
 #include "sim/programmer.hpp"
 
@@ -17,8 +18,8 @@ using cy7c361::kFuses;
 
 struct Rig {
   explicit Rig(const std::string& chip = "cy7c361")
-      : programmer(backends::with_dac_offsets(sim::SimConfig{}, port::pin_driver_profile("cy7c361-pld")->voltages)),
-        port(port::Port::create("cy7c361-pld", programmer)),
+      : programmer(backends::with_dac_offsets(sim::SimConfig{}, cy7c361::port_profile().pins.voltages)),
+        port(std::make_unique<port::Port>(cy7c361::port_profile(), programmer)),
         image(kFuses, '0'),
         driver(*port, image) {
     port->io.set_base(0x2E0);

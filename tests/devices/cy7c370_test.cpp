@@ -11,6 +11,7 @@
 #include "breach_check.hpp"
 #include "cy7c370/driver.hpp"
 #include "cy7c370/module.hpp"
+#include "cy7c370/port_profile.hpp"
 #include "port/port.hpp"
 #include "sim/chips/cy7c37x.hpp"
 #include "sim/programmer.hpp"
@@ -21,13 +22,13 @@ using namespace cy7c370;
 constexpr int kCy7c371 = 0, kCy7c374 = 1, kCy7c373 = 2, kCy7c372 = 3, kCy7c375 = 4;
 
 sim::SimConfig config() {
-  return backends::with_dac_offsets(sim::SimConfig{}, port::pin_driver_profile("cy7c370-cpld")->voltages);
+  return backends::with_dac_offsets(sim::SimConfig{}, cy7c370::port_profile().pins.voltages);
 }
 
 struct Rig {
   Rig(int type, const std::string& description)
       : programmer(config()),
-        port(port::Port::create("cy7c370-cpld", programmer)),
+        port(std::make_unique<port::Port>(cy7c370::port_profile(), programmer)),
         driver(*port, type),
         g(geometry(type)),
         map(8192, 0),

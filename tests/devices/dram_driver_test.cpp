@@ -7,12 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "breach_check.hpp"
 #include "dram_simm/driver.hpp"
 #include "dram_simm/pattern.hpp"
+#include "dram_simm/port_profile.hpp"
 #include "platform/port_trace.hpp"
 #include "sim/chips/simm.hpp"
 #include "sim/programmer.hpp"
-#include "breach_check.hpp"
 
 namespace {
 
@@ -35,7 +36,7 @@ struct DramRig {
       : type(*load_module_type(typno)),
         programmer(dram_config()),
         trace(programmer),
-        port(port::Port::create("dram-simm-test", trace)),
+        port(std::make_unique<port::Port>(dram_simm::port_profile(), trace)),
         driver(*port) {
     port->io.set_base(kBase);
     std::string error;

@@ -11,6 +11,7 @@
 #include "backends/backend.hpp"
 #include "breach_check.hpp"
 #include "eeprom_gang/engine.hpp"
+#include "eeprom_gang/port_profile.hpp"
 #include "eprom32_rig.hpp"
 #include "sim/chips/eeprom_gang.hpp"
 
@@ -33,10 +34,10 @@ inline std::pair<int, int> find_type(const char* maker, const char* name) {
 struct Rig {
   // The type by maker and name; the parts by a description of the simulated adaptor.
   Rig(const char* maker, const char* name, const std::string& chips)
-      : programmer(backends::with_dac_offsets(sim::SimConfig{}, port::pin_driver_profile("eeprom-28c256")->voltages)),
+      : programmer(backends::with_dac_offsets(sim::SimConfig{}, eeprom_gang::port_profile().pins.voltages)),
         trace(programmer),
         console(machine, *console::screen_profile_for("eeprom-28c256")),
-        port(port::Port::create("eeprom-28c256", trace)),
+        port(std::make_unique<port::Port>(eeprom_gang::port_profile(), trace)),
         buffer(std::vector<std::uint8_t>(0x80000, 0xFF), {0x2000, 0}),
         engine(*port, console) {
     machine.attach(&keys);

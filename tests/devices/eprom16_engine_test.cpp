@@ -5,6 +5,7 @@
 
 #include "eprom32_rig.hpp"
 #include "eprom_gang/engine16.hpp"
+#include "eprom_gang/port_profile.hpp"
 #include "eprom_gang_family/eprom16.hpp"
 #include "gang_rig.hpp"
 #include "sim/chips/eprom16_gang.hpp"
@@ -18,7 +19,7 @@ constexpr std::uint32_t k64kWords = 0x10000;
 
 struct Eprom16Rig : eprom32_test::GangBench {
   Eprom16Rig(std::uint32_t words, int ptype, int speed, const std::string& chips = "", int maker = 0, int type = 0)
-      : GangBench("eprom16-40pin", 0x8000), engine(*port, console, eprom_gang::eprom16_levels()) {
+      : GangBench("eprom16-40pin", eprom_gang::eprom16_port(), 0x8000), engine(*port, console, eprom_gang::eprom16_levels()) {
     setting = {maker, type, speed, 1, 3, ptype};
     zone = {0, 0x3FFF, 0, words};
     const auto pulse = eprom_gang::kEprom16Dlytab[std::size_t(speed)];
@@ -154,7 +155,9 @@ TEST(Eprom16Engine, ASizeClassWithoutASchemeIsRefusedBeforeAnyVoltage) {
 // simulator with the program's DAC offsets, programmed by it a pulse a word, every pulse
 // in the part's width and level windows (a breach fails the test).
 struct RowRig : eprom32_test::GangBench {
-  RowRig() : GangBench("eprom16-40pin", 0x8000, gang_rig::config("eprom16-40pin")), engine(*port, console, eprom_gang::eprom16_levels()) {}
+  RowRig()
+      : GangBench("eprom16-40pin", eprom_gang::eprom16_port(), 0x8000, gang_rig::config(eprom_gang::eprom16_port())),
+        engine(*port, console, eprom_gang::eprom16_levels()) {}
   eprom_gang::Eprom16Engine engine;
 };
 
@@ -190,8 +193,8 @@ TEST(Eprom16Rows, EveryRowsLevelsAndPulsesKeepItsPartsRules) {
   };
   const auto makers = eprom_gang_family::eprom16_makers();
   std::size_t n = 0;
-  const sim::SimConfig dac = gang_rig::config("eprom16-40pin");
-  const auto offsets = port::pin_driver_profile("eprom16-40pin")->voltages;
+  const sim::SimConfig dac = gang_rig::config(eprom_gang::eprom16_port());
+  const auto offsets = eprom_gang::eprom16_port().pins.voltages;
   for (std::size_t m = 0; m < makers.size() && makers[m].name; ++m)
     for (std::size_t t = 0; t < makers[m].types.size() && makers[m].types[t].name; ++t, ++n) {
       ASSERT_LT(n, std::size(expected));

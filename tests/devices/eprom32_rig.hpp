@@ -18,6 +18,7 @@
 #include "sim/chips/eprom32_gang.hpp"
 #include "sim/programmer.hpp"
 #include "breach_check.hpp"
+#include "eprom_gang/port_profile.hpp"
 
 namespace eprom32_test {
 
@@ -58,11 +59,12 @@ inline bool latches_idle(const sim::SimulatedProgrammer& programmer) {
 // The simulated programmer, whose breaches fail the test, traced; a headless screen with
 // the program's profile; the program's port at kBase; a buffer of `buffer_bytes` FFh.
 struct GangBench {
-  GangBench(const std::string& program, std::size_t buffer_bytes, sim::SimConfig config = {})
+  GangBench(const std::string& program, const port::PortProfile& port_profile, std::size_t buffer_bytes,
+            sim::SimConfig config = {})
       : programmer(std::move(config)),
         trace(programmer),
         console(machine, *console::screen_profile_for(program)),
-        port(port::Port::create(program, trace)),
+        port(std::make_unique<port::Port>(port_profile, trace)),
         buffer(std::vector<std::uint8_t>(buffer_bytes, 0xFF), {0x2000, 0}) {
     machine.attach(&keys);
     console.get_video_mode();
@@ -111,7 +113,7 @@ struct GangBench {
 struct Eprom32Rig : GangBench {
   // A type row's size, pin class, size class and speed code.
   Eprom32Rig(std::uint32_t size, int pintype, int ptype, int speed, const std::string& chips = "")
-      : GangBench("eprom-32pin", size), engine(*port, console, eprom_gang::eprom32_levels()) {
+      : GangBench("eprom-32pin", eprom_gang::eprom32_port(), size), engine(*port, console, eprom_gang::eprom32_levels()) {
     setting.pintype = pintype;
     setting.ptype = ptype;
     setting.pgmspeed = speed;

@@ -11,6 +11,7 @@
 #include "eps464/driver.hpp"
 #include "eps464/module.hpp"
 #include "eps464/operations.hpp"
+#include "eps464/port_profile.hpp"
 #include "max5000_rig.hpp"
 #include "sim/chips/eps464.hpp"
 #include "tag7_cells.hpp"
@@ -26,7 +27,7 @@ std::vector<int> tenths(const std::vector<std::uint64_t>& widths_ns) {
 
 struct Rig : max5000_rig::PartSocket<sim::chips::Eps464Chip> {
   explicit Rig(const std::string& chip)
-      : PartSocket("eps464-pld", chip, sim::chips::make_eps464_chip, 65536),
+      : PartSocket(eps464::port_profile(), chip, sim::chips::make_eps464_chip, 65536),
         driver(*port, eps464::eps464_type(), switches),
         ops(driver, eps464::eps464_type()) {
     max5000::lay_empty_image(eps464::packet_layout(eps464::eps464_type()), "EPS464", buffer);
@@ -184,7 +185,7 @@ TEST(Eps464Cells, TargetZone) {
 TEST(Eps464Module, RefusesAnotherSelection) {
   sim::SimulatedProgrammer programmer;
   breach_check::BreachCheck breaches_fail{programmer};
-  auto port = port::Port::create("eps464-pld", programmer);
+  auto port = std::make_unique<port::Port>(eps464::port_profile(), programmer);
   port->io.set_base(0x2E0);
   programmer.plug(sim::chips::make_eps464_chip("eps464"));
   console::Buffer buffer(std::vector<std::uint8_t>(65536, 0), {0x2000, 0});

@@ -12,6 +12,7 @@
 #include "backends/backend.hpp"
 #include "breach_check.hpp"
 #include "epx/driver.hpp"
+#include "epx/port_profile.hpp"
 #include "port/port.hpp"
 #include "sim/chips/epx.hpp"
 #include "sim/programmer.hpp"
@@ -20,8 +21,8 @@ namespace epx_test {
 
 struct EpxRig {
   EpxRig(int type, const std::string& description)
-      : programmer(backends::with_dac_offsets(sim::SimConfig{}, port::pin_driver_profile("epx780-cpld")->voltages)),
-        port(port::Port::create("epx780-cpld", programmer)) {
+      : programmer(backends::with_dac_offsets(sim::SimConfig{}, epx::port_profile().pins.voltages)),
+        port(std::make_unique<port::Port>(epx::port_profile(), programmer)) {
     selection.mfgno = epx::kAltera;
     selection.typno = std::int16_t(type);
     port->io.set_base(0x2E0);

@@ -10,10 +10,11 @@
 #include <vector>
 
 #include "atf22v10/isp_ops.hpp"
+#include "atf22v10/port_profile.hpp"
 #include "backends/backend.hpp"
 #include "breach_check.hpp"
-#include "mach5_rig.hpp"
 #include "mach/operations.hpp"
+#include "mach5_rig.hpp"
 #include "mach_rig.hpp"
 #include "sim/chips/isp_gal.hpp"
 #include "sim/chips/mach_parallel.hpp"
@@ -55,8 +56,8 @@ std::unique_ptr<sim::chips::MachParallelChip> parallel(const char* description) 
 
 struct IspRig {
   IspRig()
-      : programmer(backends::with_dac_offsets(sim::SimConfig{}, port::pin_driver_profile("atf22v10-pld")->voltages)),
-        port(port::Port::create("atf22v10-pld", programmer)),
+      : programmer(backends::with_dac_offsets(sim::SimConfig{}, atf22v10::port_profile().pins.voltages)),
+        port(std::make_unique<port::Port>(atf22v10::port_profile(), programmer)),
         layout(atf22v10::layout(*atf22v10::type_row(0, 1), 1)),
         isp(*port, layout) {
     port->io.set_base(0x2E0);

@@ -11,6 +11,7 @@
 #include "backends/backend.hpp"
 #include "breach_check.hpp"
 #include "flash/engine.hpp"
+#include "flash/port_profile.hpp"
 #include "platform/headless.hpp"
 #include "platform/machine.hpp"
 #include "port/port.hpp"
@@ -28,13 +29,13 @@ constexpr Pick kTb400B{0, 2}, kTb008Sa{0, 4}, kPa008Sc{0, 28}, kDd032Sa{0, 15}, 
 
 sim::SimConfig config() {
   sim::SimConfig c;
-  if (auto pins = port::pin_driver_profile("flash-28f400")) c = backends::with_dac_offsets(c, pins->voltages);
+  c = backends::with_dac_offsets(c, flash::flash28f400_port().pins.voltages);
   return c;
 }
 
 struct Rig {
   Rig(const std::string& chip, Pick pick, std::uint32_t buffer_bytes = 0x80000)
-      : programmer(config()), port(port::Port::create("flash-28f400", programmer)),
+      : programmer(config()), port(std::make_unique<port::Port>(flash::flash28f400_port(), programmer)),
         buffer(std::vector<std::uint8_t>(buffer_bytes, 0xFF), {0x2000, 0}) {
     port->io.set_base(0x2E0);
     auto part = sim::chips::make_flash_chip(chip);

@@ -18,8 +18,8 @@
 
 namespace fuse_link_test {
 
-inline sim::SimConfig config(const char* deliverable) {
-  return backends::with_dac_offsets(sim::SimConfig{}, port::pin_driver_profile(deliverable)->voltages);
+inline sim::SimConfig config(const port::PortProfile& program) {
+  return backends::with_dac_offsets(sim::SimConfig{}, program.pins.voltages);
 }
 
 inline std::unique_ptr<sim::chips::FuseLinkPart> make_part(const std::string& d, std::string& error,
@@ -37,9 +37,9 @@ inline std::unique_ptr<sim::chips::PmlPart> make_part(const std::string& d, std:
 
 template <class Part>
 struct BasicRig {
-  BasicRig(const char* deliverable, const std::string& part, std::uint32_t bytes = 16384)
-      : programmer(config(deliverable)),
-        port(port::Port::create(deliverable, programmer)),
+  BasicRig(const port::PortProfile& program, const std::string& part, std::uint32_t bytes = 16384)
+      : programmer(config(program)),
+        port(std::make_unique<port::Port>(program, programmer)),
         buffer(std::vector<std::uint8_t>(bytes, '0'), {0x2000, 0}),
         work(std::vector<std::uint8_t>(bytes, '0'), {0x3000, 0}) {
     port->io.set_base(0x2E0);

@@ -17,6 +17,7 @@
 #include "port/port.hpp"
 #include "sim/chips/fuse_prom.hpp"
 #include "sim/programmer.hpp"
+#include "fuse_prom/port_profile.hpp"
 
 namespace {
 
@@ -25,16 +26,19 @@ using sim::chips::FusePromSeries;
 
 const char* deliverable(Series s) { return s == Series::Hs82 ? "82hs-prom" : "mb7100-prom"; }
 
+port::PortProfile port_profile(Series s) {
+  return s == Series::Hs82 ? fuse_prom::prom82hs_port() : fuse_prom::mb7100_port();
+}
+
 sim::SimConfig config(Series s) {
-  sim::SimConfig c;
-  if (auto pins = port::pin_driver_profile(deliverable(s))) c = backends::with_dac_offsets(c, pins->voltages);
+  sim::SimConfig c = backends::with_dac_offsets(sim::SimConfig{}, port_profile(s).pins.voltages);
   c.base = 0x2E0;
   return c;
 }
 
 struct Rig {
   Rig(Series s, int type, const std::string& chip = "")
-      : series(s), type(type), programmer(config(s)), port(port::Port::create(deliverable(s), programmer)) {
+      : series(s), type(type), programmer(config(s)), port(std::make_unique<port::Port>(port_profile(s), programmer)) {
     port->io.set_base(0x2E0);
     const std::string model =
         chip.empty() ? sim::chips::fuse_prom_model(s == Series::Hs82 ? FusePromSeries::Hs82 : FusePromSeries::Mb71, type)

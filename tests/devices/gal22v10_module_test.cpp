@@ -11,6 +11,7 @@
 #include "console/jedec_writer.hpp"
 #include "console/screen_profile.hpp"
 #include "gal22v10/module.hpp"
+#include "gal22v10/port_profile.hpp"
 #include "operations/gang_report.hpp"
 #include "platform/headless.hpp"
 #include "platform/machine.hpp"
@@ -27,7 +28,7 @@ using device::Op;
 struct Rig {
   Rig(const std::string& chips, int maker, int type = 0)
       : console(machine, *console::screen_profile_for("gal22v10-pld")),
-        port(port::Port::create("gal22v10-pld", programmer)),
+        port(std::make_unique<port::Port>(gal22v10::port_profile(), programmer)),
         buffer(std::vector<std::uint8_t>(25600, '0'), {0x2000, 0}),
         work(std::vector<std::uint8_t>(25600, '0'), {0x3000, 0}) {
     machine.attach(&keys);

@@ -11,6 +11,7 @@
 #include "console/screen_profile.hpp"
 #include "gal26cv12/lattice_driver.hpp"
 #include "gal26cv12/module.hpp"
+#include "gal26cv12/port_profile.hpp"
 #include "platform/headless.hpp"
 #include "platform/machine.hpp"
 #include "sim/chips/gal26cv12.hpp"
@@ -26,7 +27,7 @@ using gal26cv12::Geometry;
 struct Rig {
   Rig(const std::string& chip, int maker, int type)
       : console(machine, *console::screen_profile_for("gal26cv12-pld")),
-        port(port::Port::create("gal26cv12-pld", programmer)),
+        port(std::make_unique<port::Port>(gal26cv12::port_profile(), programmer)),
         buffer(std::vector<std::uint8_t>(16384, '0'), {0x2000, 0}),
         work(std::vector<std::uint8_t>(16384, '0'), {0x3000, 0}) {
     machine.attach(&keys);

@@ -11,6 +11,7 @@
 #include "console/jedec_profile.hpp"
 #include "console/jedec_reader.hpp"
 #include "gal16v8/module.hpp"
+#include "gal16v8/port_profile.hpp"
 #include "operations/gang_report.hpp"
 #include "platform/headless.hpp"
 #include "platform/machine.hpp"
@@ -18,6 +19,7 @@
 #include "sim/chips/gal_catalog.hpp"
 #include "sim/chips/palce_v8.hpp"
 #include "palce_v8/module.hpp"
+#include "palce_v8/port_profile.hpp"
 #include "sim/programmer.hpp"
 #include "breach_check.hpp"
 #include "file_tools.hpp"
@@ -46,11 +48,11 @@ inline std::string jedutil_file(const std::vector<bool>& fuses) {
 template <class Gang, class Module>
 struct GangRig {
   using ModuleMaker = std::unique_ptr<Module> (*)(std::string_view, gal16v8::GangContext);
-  GangRig(const std::string& deliverable, std::unique_ptr<Gang> parts, ModuleMaker make, std::vector<int> type_counts,
-          int maker, int type)
+  GangRig(const std::string& deliverable, const port::PortProfile& port_profile, std::unique_ptr<Gang> parts,
+          ModuleMaker make, std::vector<int> type_counts, int maker, int type)
       : trace(programmer),
         console(machine, *console::screen_profile_for(deliverable)),
-        port(port::Port::create(deliverable, trace)),
+        port(std::make_unique<port::Port>(port_profile, trace)),
         buffer(std::vector<std::uint8_t>(16384, '0'), {0x2000, 0}),
         work(std::vector<std::uint8_t>(16384, '0'), {0x3000, 0}),
         name(deliverable) {
@@ -147,14 +149,15 @@ struct GalRig : GangRig<sim::chips::GalGang, gal16v8::GalModule> {
   GalRig(const std::string& deliverable, const std::string& chips, int maker = 0, int type = 1)
       : GalRig(deliverable, sim::chips::make_gal_gang(chips), maker, type) {}
   GalRig(const std::string& deliverable, std::unique_ptr<sim::chips::GalGang> parts, int maker = 0, int type = 1)
-      : GangRig(deliverable, std::move(parts), &gal16v8::make_gal_module, {2, 2, 2, 1}, maker, type) {}
+      : GangRig(deliverable, deliverable == "gal20v8-pld" ? gal16v8::gal20v8_port() : gal16v8::gal16v8_port(),
+                std::move(parts), &gal16v8::make_gal_module, {2, 2, 2, 1}, maker, type) {}
 };
 
 // palce16v8-pld (types 0 and 1 of AMD) or palce20v8-pld (type 0).
 struct PalceRig : GangRig<sim::chips::PalceV8Gang, palce_v8::PalceModule> {
   PalceRig(const std::string& deliverable, const std::string& chips, int type = 0)
-      : GangRig(deliverable, sim::chips::make_palce_v8_gang(chips), &palce_v8::make_palce_module,
-                {deliverable == "palce16v8-pld" ? 2 : 1}, 0, type) {}
+      : GangRig(deliverable, palce_v8::port_profile(), sim::chips::make_palce_v8_gang(chips),
+                &palce_v8::make_palce_module, {deliverable == "palce16v8-pld" ? 2 : 1}, 0, type) {}
 };
 
 }  // namespace gal_test

@@ -13,6 +13,7 @@
 #include "breach_check.hpp"
 #include "console/screen_profile.hpp"
 #include "gal22v10/geometry.hpp"
+#include "gal22v10/port_profile.hpp"
 #include "operations/gang_report.hpp"
 #include "platform/headless.hpp"
 #include "platform/machine.hpp"
@@ -25,7 +26,7 @@ struct DriverRig {
   using MakeDriver = std::function<std::unique_ptr<Driver>(port::Port&, console::Buffer&)>;
   DriverRig(std::unique_ptr<Gang> parts, const MakeDriver& make, gal22v10::Geometry g)
       : console(machine, *console::screen_profile_for("gal22v10-pld")),
-        port(port::Port::create("gal22v10-pld", programmer)),
+        port(std::make_unique<port::Port>(gal22v10::port_profile(), programmer)),
         work(std::vector<std::uint8_t>(25600, '0'), {0x3000, 0}),
         geometry(g) {
     machine.attach(&keys);

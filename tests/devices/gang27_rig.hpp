@@ -12,6 +12,7 @@
 #include "eprom_gang/engine27.hpp"
 #include "eprom_gang/gang27_levels.hpp"
 #include "sim/chips/eprom27_gang.hpp"
+#include "eprom_gang/port_profile.hpp"
 
 namespace gang27_test {
 
@@ -46,7 +47,7 @@ struct Gang27Rig : eprom32_test::GangBench {
   // A size class at a speed code; the parts DEVPROG_SIM_CHIP would name (blank parts of
   // the class when empty).
   Gang27Rig(int sizeclass, int speed, const std::string& chips = "", int vppno = 3)
-      : GangBench("27c512-gang", 0x10000),
+      : GangBench("27c512-gang", eprom_gang::gang27_port(), 0x10000),
         engine(*port, console, eprom_gang::gang27_levels(kWsi, kNs)),
         setting(class_setting(sizeclass, kClassSize[sizeclass], speed, vppno)),
         zone{0, setting.size - 1, 0, setting.size},

@@ -7,23 +7,21 @@
 #include "backends/backend.hpp"
 #include "breach_check.hpp"
 #include "hc11_boot/link.hpp"
+#include "hc711/port_profile.hpp"
+#include "hc811/port_profile.hpp"
 #include "port/port.hpp"
 #include "sim/chips/hc11_bootstrap.hpp"
 #include "sim/programmer.hpp"
 
 namespace hc11_rig {
 
-inline sim::SimConfig config(const char* program) {
-  sim::SimConfig c;
-  if (auto pins = port::pin_driver_profile(program)) c = backends::with_dac_offsets(c, pins->voltages);
-  return c;
-}
+inline port::PortProfile port_profile(bool hc811) { return hc811 ? hc811::port_profile() : hc711::port_profile(); }
 
 struct LinkRig {
   LinkRig(const std::string& chip, bool hc811 = false)
       : program(hc811 ? "68hc811-mcu" : "hc711-mcu"),
-        programmer(config(program)),
-        port(port::Port::create(program, programmer)),
+        programmer(backends::with_dac_offsets(sim::SimConfig{}, port_profile(hc811).pins.voltages)),
+        port(std::make_unique<port::Port>(port_profile(hc811), programmer)),
         link(*port, hc811 ? hc11_boot::kHc811Link : hc11_boot::kHc711Link) {
     port->io.set_base(0x2E0);
     auto made = sim::chips::make_hc11_bootstrap_part(chip);

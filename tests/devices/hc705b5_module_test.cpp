@@ -13,6 +13,7 @@
 #include "console/buffer.hpp"
 #include "hc705_boot/loaders.hpp"
 #include "hc705b5/module.hpp"
+#include "hc705b5/port_profile.hpp"
 #include "port/port.hpp"
 #include "sim/chips/hc705b.hpp"
 #include "sim/programmer.hpp"
@@ -24,7 +25,7 @@ using hc705b5::kWrongByte;
 
 sim::SimConfig config() {
   sim::SimConfig c;
-  if (auto pins = port::pin_driver_profile("hc705b5-mcu")) c = backends::with_dac_offsets(c, pins->voltages);
+  c = backends::with_dac_offsets(c, hc705b5::port_profile().pins.voltages);
   return c;
 }
 
@@ -52,7 +53,7 @@ struct Rig {
   int type;
   sim::SimulatedProgrammer programmer{config()};
   breach_check::BreachCheck breaches_fail{programmer};
-  std::unique_ptr<port::Port> port = port::Port::create("hc705b5-mcu", programmer);
+  std::unique_ptr<port::Port> port = std::make_unique<port::Port>(hc705b5::port_profile(), programmer);
   sim::chips::Hc705bPart* part = nullptr;
   console::Buffer buffer{std::vector<std::uint8_t>(0x8000, 0x00), {0x2000, 0}};
   console::Buffer image{std::vector<std::uint8_t>(0x8000, 0x00), {0x3000, 0}};

@@ -12,6 +12,7 @@
 #include "breach_check.hpp"
 #include "console/buffer.hpp"
 #include "hc705c/module.hpp"
+#include "hc705c/port_profile.hpp"
 #include "port/port.hpp"
 #include "sim/chips/hc705c.hpp"
 #include "sim/programmer.hpp"
@@ -23,7 +24,7 @@ using hc705c::kNotTaken;
 
 sim::SimConfig config() {
   sim::SimConfig c;
-  if (auto pins = port::pin_driver_profile("hc705c-mcu")) c = backends::with_dac_offsets(c, pins->voltages);
+  c = backends::with_dac_offsets(c, hc705c::port_profile().pins.voltages);
   return c;
 }
 
@@ -49,7 +50,7 @@ struct Rig {
   int type;
   sim::SimulatedProgrammer programmer{config()};
   breach_check::BreachCheck breaches_fail{programmer};
-  std::unique_ptr<port::Port> port = port::Port::create("hc705c-mcu", programmer);
+  std::unique_ptr<port::Port> port = std::make_unique<port::Port>(hc705c::port_profile(), programmer);
   sim::chips::Hc705cPart* part = nullptr;
   console::Buffer buffer{std::vector<std::uint8_t>(0x10000, 0x00), {0x2000, 0}};
   console::Buffer image{std::vector<std::uint8_t>(0x4000, 0x00), {0x3000, 0}};

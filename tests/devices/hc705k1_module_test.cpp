@@ -11,6 +11,7 @@
 #include "breach_check.hpp"
 #include "console/buffer.hpp"
 #include "hc705k1/module.hpp"
+#include "hc705k1/port_profile.hpp"
 #include "port/port.hpp"
 #include "sim/chips/hc705k1.hpp"
 #include "sim/programmer.hpp"
@@ -21,7 +22,7 @@ using hc705k1::Group;
 
 sim::SimConfig config() {
   sim::SimConfig c;
-  if (auto pins = port::pin_driver_profile("hc705k1-mcu")) c = backends::with_dac_offsets(c, pins->voltages);
+  c = backends::with_dac_offsets(c, hc705k1::port_profile().pins.voltages);
   return c;
 }
 
@@ -55,7 +56,7 @@ struct Rig {
   int type;
   sim::SimulatedProgrammer programmer{config()};
   breach_check::BreachCheck breaches_fail{programmer};
-  std::unique_ptr<port::Port> port = port::Port::create("hc705k1-mcu", programmer);
+  std::unique_ptr<port::Port> port = std::make_unique<port::Port>(hc705k1::port_profile(), programmer);
   sim::chips::Hc705k1Part* part = nullptr;
   console::Buffer buffer{std::vector<std::uint8_t>(0x4000, 0x00), {0x0800, 0}};
   hc705k1::K1Module module{*port, {.typno = [this] { return type; }}, buffer};

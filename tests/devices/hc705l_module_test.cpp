@@ -11,6 +11,7 @@
 #include "breach_check.hpp"
 #include "console/buffer.hpp"
 #include "hc705l/module.hpp"
+#include "hc705l/port_profile.hpp"
 #include "port/port.hpp"
 #include "sim/chips/hc705l.hpp"
 #include "sim/programmer.hpp"
@@ -22,7 +23,7 @@ using hc705l::kWrongByte;
 
 sim::SimConfig config() {
   sim::SimConfig c;
-  if (auto pins = port::pin_driver_profile("hc705l-mcu")) c = backends::with_dac_offsets(c, pins->voltages);
+  c = backends::with_dac_offsets(c, hc705l::port_profile().pins.voltages);
   return c;
 }
 
@@ -43,7 +44,7 @@ struct Rig {
   int type;
   sim::SimulatedProgrammer programmer{config()};
   breach_check::BreachCheck breaches_fail{programmer};
-  std::unique_ptr<port::Port> port = port::Port::create("hc705l-mcu", programmer);
+  std::unique_ptr<port::Port> port = std::make_unique<port::Port>(hc705l::port_profile(), programmer);
   sim::chips::Hc705lPart* part = nullptr;
   console::Buffer buffer{std::vector<std::uint8_t>(0x10000, 0xFF), {0x8000, 0}};
   console::Buffer image{std::vector<std::uint8_t>(0x10000, 0x00), {0x9000, 0}};
@@ -137,7 +138,7 @@ TEST(Hc705lModule, Failures) {
 
 TEST(Hc705lModule, NoPartFailsTheDownloadAtItsFirstByte) {
   sim::SimulatedProgrammer programmer{config()};
-  auto port = port::Port::create("hc705l-mcu", programmer);
+  auto port = std::make_unique<port::Port>(hc705l::port_profile(), programmer);
   port->io.set_base(0x2E0);
   port->pins.initio();
   console::Buffer buffer{std::vector<std::uint8_t>(0x10000, 0xFF), {0x8000, 0}};

@@ -11,6 +11,7 @@
 #include "breach_check.hpp"
 #include "console/buffer.hpp"
 #include "hc705sr3/module.hpp"
+#include "hc705sr3/port_profile.hpp"
 #include "port/port.hpp"
 #include "sim/chips/hc705sr3.hpp"
 #include "sim/programmer.hpp"
@@ -22,7 +23,7 @@ using hc705sr3::kWrongByte;
 
 sim::SimConfig config() {
   sim::SimConfig c;
-  if (auto pins = port::pin_driver_profile("hc705sr3-mcu")) c = backends::with_dac_offsets(c, pins->voltages);
+  c = backends::with_dac_offsets(c, hc705sr3::port_profile().pins.voltages);
   return c;
 }
 
@@ -42,7 +43,7 @@ struct Rig {
 
   sim::SimulatedProgrammer programmer{config()};
   breach_check::BreachCheck breaches_fail{programmer};
-  std::unique_ptr<port::Port> port = port::Port::create("hc705sr3-mcu", programmer);
+  std::unique_ptr<port::Port> port = std::make_unique<port::Port>(hc705sr3::port_profile(), programmer);
   sim::chips::Hc705sr3Part* part = nullptr;
   console::Buffer buffer{std::vector<std::uint8_t>(0x4000, 0xFF), {0x2000, 0}};
   console::Buffer image{std::vector<std::uint8_t>(0x4000, 0x00), {0x3000, 0}};

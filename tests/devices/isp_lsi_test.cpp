@@ -15,7 +15,9 @@
 #include "cpld_isp/isp_port.hpp"
 #include "cpld_isp/signature.hpp"
 #include "lsi/module.hpp"
+#include "lsi/port_profile.hpp"
 #include "lsi/protocol.hpp"
+#include "plsi/port_profile.hpp"
 #include "port/port.hpp"
 #include "sim/chips/isp_lsi.hpp"
 #include "sim/programmer.hpp"
@@ -70,14 +72,14 @@ TEST(IspSignature, RampsEndAtTheLevelsOfTheViepCode) {
   EXPECT_FALSE(cpld_isp::vhh_level(31));
 }
 
-sim::SimConfig config(const char* deliverable) {
-  return backends::with_dac_offsets(sim::SimConfig{}, port::pin_driver_profile(deliverable)->voltages);
+sim::SimConfig config(const port::PortProfile& program) {
+  return backends::with_dac_offsets(sim::SimConfig{}, program.pins.voltages);
 }
 
 struct Rig {
   Rig(const char* deliverable, int type, const std::string& description)
-      : programmer(config(deliverable)),
-        port(port::Port::create(deliverable, programmer)),
+      : programmer(config(lsi::port_profile())),
+        port(std::make_unique<port::Port>(lsi::port_profile(), programmer)),
         program(*lsi::lsi_program(deliverable)),
         protocol(*port, program, type) {
     port->io.set_base(0x2E0);
@@ -205,8 +207,8 @@ TEST(LsiProtocol, TheSecurityCellMakesTheNextVerifyFail) {
 TEST(IspPart, APlsiProgramsOnlyAtTheLevelsOfItsViepCode) {
   for (const char* model : {"plsi1016", "isplsi1016"}) {
     SCOPED_TRACE(model);
-    sim::SimulatedProgrammer programmer(config("plsi-cpld"));
-    auto port = port::Port::create("plsi-cpld", programmer);
+    sim::SimulatedProgrammer programmer(config(plsi::port_profile()));
+    auto port = std::make_unique<port::Port>(plsi::port_profile(), programmer);
     port->io.set_base(0x2E0);
     std::string error;
     auto part = sim::chips::make_isp(model, sim::chips::kIspRangeWiring, error);

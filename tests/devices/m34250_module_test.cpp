@@ -7,27 +7,28 @@
 #include <vector>
 
 #include "backends/backend.hpp"
+#include "breach_check.hpp"
 #include "eprom32_rig.hpp"
 #include "m34250/module.hpp"
+#include "m34250/port_profile.hpp"
 #include "platform/headless.hpp"
 #include "platform/machine.hpp"
 #include "port/port.hpp"
 #include "sim/chips/m34250.hpp"
 #include "sim/programmer.hpp"
-#include "breach_check.hpp"
 
 namespace {
 
 sim::SimConfig config() {
   sim::SimConfig c;
-  if (auto pins = port::pin_driver_profile("m34250-mcu")) c = backends::with_dac_offsets(c, pins->voltages);
+  c = backends::with_dac_offsets(c, m34250::port_profile().pins.voltages);
   c.base = 0x2E0;
   return c;
 }
 
 struct Rig {
   explicit Rig(const std::string& chip = "m34250e2")
-      : programmer(config()), port(port::Port::create("m34250-mcu", programmer)) {
+      : programmer(config()), port(std::make_unique<port::Port>(m34250::port_profile(), programmer)) {
     port->io.set_base(0x2E0);
     auto made = sim::chips::make_m34250(chip);
     EXPECT_TRUE(made) << chip;

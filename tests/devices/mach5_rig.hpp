@@ -7,6 +7,7 @@
 #include <string>
 
 #include "mach5/operations.hpp"
+#include "mach5/port_profile.hpp"
 #include "mach_rig.hpp"
 #include "sim/chips/mach5.hpp"
 
@@ -25,7 +26,7 @@ inline std::unique_ptr<sim::chips::Mach5Chip> make(const std::string& descriptio
 
 struct Mach5Rig : mach_test::SocketRig<sim::chips::Mach5Chip> {
   Mach5Rig(int type, const std::string& description)
-      : SocketRig(make(description), "cpld-mach5"), ops(*port, type), g(mach5::geometry(type)) {}
+      : SocketRig(make(description), mach5::port_profile()), ops(*port, type), g(mach5::geometry(type)) {}
 
   mach5::Mach5Operations ops;
   mach5::Geometry g;

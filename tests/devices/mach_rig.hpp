@@ -12,6 +12,7 @@
 #include "backends/backend.hpp"
 #include "cpld_kit/fuse_bits.hpp"
 #include "mach/jtag_paths.hpp"
+#include "mach/port_profile.hpp"
 #include "mach/routines.hpp"
 #include "port/port.hpp"
 #include "sim/chips/mach_jtag.hpp"
@@ -20,9 +21,9 @@
 
 namespace mach_test {
 
-// The simulator as `deliverable` opens it, with its DAC offsets.
-inline sim::SimConfig config(const char* deliverable = "mach-cpld") {
-  return backends::with_dac_offsets(sim::SimConfig{}, port::pin_driver_profile(deliverable)->voltages);
+// The simulator as the program opens it, with its DAC offsets.
+inline sim::SimConfig config(const port::PortProfile& program = mach::port_profile()) {
+  return backends::with_dac_offsets(sim::SimConfig{}, program.pins.voltages);
 }
 
 inline std::unique_ptr<sim::chips::MachJtagChip> make(const std::string& description) {
@@ -49,11 +50,11 @@ using Fuses = PackedFuses<0xFF>;
 
 inline Fuses random_fuses(const mach::Geometry& g, unsigned seed) { return Fuses::random(g.buffer_fuses, seed); }
 
-// The simulated programmer of `deliverable` with one part in its socket.
+// The simulated programmer of a program with one part in its socket.
 template <class Chip>
 struct SocketRig {
-  explicit SocketRig(std::unique_ptr<Chip> part, const char* deliverable = "mach-cpld")
-      : programmer(config(deliverable)), port(port::Port::create(deliverable, programmer)) {
+  explicit SocketRig(std::unique_ptr<Chip> part, const port::PortProfile& program = mach::port_profile())
+      : programmer(config(program)), port(std::make_unique<port::Port>(program, programmer)) {
     port->io.set_base(0x2E0);
     chip = part.get();
     if (part) programmer.plug(std::move(part));

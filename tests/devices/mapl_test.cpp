@@ -13,6 +13,7 @@
 #include "backends/backend.hpp"
 #include "breach_check.hpp"
 #include "mapl/driver.hpp"
+#include "mapl/port_profile.hpp"
 #include "port/port.hpp"
 #include "sim/chips/mapl.hpp"
 #include "sim/programmer.hpp"
@@ -23,12 +24,12 @@ using mapl::kMapl128;
 using mapl::kMapl144;
 
 sim::SimConfig config() {
-  return backends::with_dac_offsets(sim::SimConfig{}, port::pin_driver_profile("mapl-pld")->voltages);
+  return backends::with_dac_offsets(sim::SimConfig{}, mapl::port_profile().pins.voltages);
 }
 
 struct Rig {
   Rig(int type, const std::string& description)
-      : programmer(config()), port(port::Port::create("mapl-pld", programmer)), driver(*port, type) {
+      : programmer(config()), port(std::make_unique<port::Port>(mapl::port_profile(), programmer)), driver(*port, type) {
     port->io.set_base(0x2E0);
     std::string error;
     auto part = sim::chips::make_mapl(description, error);
@@ -184,7 +185,7 @@ TEST(MaplOperations, TheVccRampEndsByProgrammerModel) {
     Rig rig(kMapl144, "mapl144");
     rig.port->io.is_tm300 = std::uint8_t(tm300);
     rig.driver.vcc_on_mapl();
-    EXPECT_EQ(rig.programmer.latch(0xE7), code + port::pin_driver_profile("mapl-pld")->voltages.vcc_offset);
+    EXPECT_EQ(rig.programmer.latch(0xE7), code + mapl::port_profile().pins.voltages.vcc_offset);
     rig.driver.power_down_mapl();
   }
 }

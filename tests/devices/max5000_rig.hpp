@@ -17,14 +17,15 @@
 #include "port/port.hpp"
 #include "sim/programmer.hpp"
 #include "tag7_cells.hpp"
+#include "max5000/port_profile.hpp"
 
 namespace max5000_rig {
 
 template <typename Chip>
 struct PartSocket {
   using Make = std::unique_ptr<Chip> (*)(std::string_view);
-  PartSocket(const char* deliverable, const std::string& chip, Make make, std::uint32_t buffer_length)
-      : port(port::Port::create(deliverable, programmer)),
+  PartSocket(const port::PortProfile& program, const std::string& chip, Make make, std::uint32_t buffer_length)
+      : port(std::make_unique<port::Port>(program, programmer)),
         buffer(std::vector<std::uint8_t>(buffer_length, 0), {0x2000, 0}) {
     port->io.set_base(0x2E0);
     if (chip == "-") return;
@@ -49,7 +50,7 @@ template <typename Chip>
 struct Socket : PartSocket<Chip> {
   using typename PartSocket<Chip>::Make;
   Socket(max5000::Maker maker, int typno, const std::string& chip, Make make)
-      : PartSocket<Chip>("max5000-cpld", chip, make, max5000::kBufferLength),
+      : PartSocket<Chip>(max5000::port_profile(), chip, make, max5000::kBufferLength),
         type(*max5000::device_type(maker, typno)),
         driver(*this->port, type, this->switches, maker) {
     max5000::lay_empty_image(type, max5000::pof_name(maker, type), this->buffer);

@@ -12,6 +12,7 @@
 #include "memory_limit.hpp"
 #include "console/pof_file.hpp"
 #include "max7000/module.hpp"
+#include "max7000/port_profile.hpp"
 #include "pof_image/pof_image.hpp"
 #include "port/port.hpp"
 #include "sim/chips/max7000.hpp"
@@ -23,7 +24,7 @@ using max7000::Program;
 
 struct Rig {
   Rig(Program p, int typno, const std::string& chip)
-      : port(port::Port::create(p == Program::Epm7032 ? "epm7032-cpld" : "epm7000-cpld", programmer)),
+      : port(std::make_unique<port::Port>(p == Program::Epm7032 ? max7000::epm7032_port() : max7000::epm7000_port(), programmer)),
         buffer(std::vector<std::uint8_t>(p == Program::Epm7032 ? 65536 : 8192, 0), {0x2000, 0}),
         display(std::vector<std::uint8_t>(p == Program::Epm7032 ? 65536 : 8192, 0), {0x3000, 0}),
         module(*port, p, buffer, display) {

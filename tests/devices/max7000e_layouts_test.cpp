@@ -10,33 +10,33 @@ using max7000e::LayoutId;
 using namespace max7000e_test;
 
 const LayoutCase kCases[] = {
-    {LayoutId::Epm7160eEnhanced, 4, "epm7128e-7160e", "epm7160e", Group::B, false},
-    {LayoutId::Epm7160eEnhanced, 6, "epm7128e-7160e", "epm7160e", Group::B, false},
-    {LayoutId::Epm7160eEnhanced, 7, "epm7128e-7160e", "epm7160e", Group::B, false},
-    {LayoutId::Epm7160Compatibility, 5, "epm7128e-7160e", "epm7160e", Group::B, false},
-    {LayoutId::Epm7160Compatibility, 8, "epm7128e-7160e", "epm7160e", Group::B, false},
-    {LayoutId::Epm7128eEnhancedOlder, 0, "epm7128e-7160e", "epm7128e-old", Group::A, false},
-    {LayoutId::Epm7128eEnhancedOlder, 2, "epm7128e-7160e", "epm7128e-old", Group::A, false},
-    {LayoutId::Epm7128CompatibilityOlder, 1, "epm7128e-7160e", "epm7128e-old", Group::A, false},
-    {LayoutId::Epm7128CompatibilityOlder, 3, "epm7128e-7160e", "epm7128e-old", Group::A, false},
-    {LayoutId::Epm7128s, 9, "epm7128e-7160e", "epm7128s", Group::A, true},
-    {LayoutId::Epm7128eEnhancedNewer, 0, "epm7128e-7160e", "epm7128e", Group::A, true},
-    {LayoutId::Epm7128CompatibilityNewer, 3, "epm7128e-7160e", "epm7128e", Group::A, true},
-    {LayoutId::Epm7192eOlder, 0, "epm7192e-7256e", "epm7192e-old", Group::A2, false},
-    {LayoutId::Epm7192Older, 0, "epm7192e-7256e", "epm7192e-old", Group::A2, false},
-    {LayoutId::Epm7256eEnhanced, 4, "epm7192e-7256e", "epm7256e", Group::B2, false},
-    {LayoutId::Epm7256eEnhanced, 6, "epm7192e-7256e", "epm7256e", Group::B2, false},
-    {LayoutId::Epm7256Compatibility, 5, "epm7192e-7256e", "epm7256e", Group::B2, false},
-    {LayoutId::Epm7192s, 0, "epm7192e-7256e", "epm7192e", Group::A2, true},
-    {LayoutId::Epm7192eNewer, 0, "epm7192e-7256e", "epm7192e", Group::A2, true},
-    {LayoutId::Epm7192Newer, 0, "epm7192e-7256e", "epm7192e", Group::A2, true},
+    {LayoutId::Epm7160eEnhanced, 4, "epm7160e", Group::B, false},
+    {LayoutId::Epm7160eEnhanced, 6, "epm7160e", Group::B, false},
+    {LayoutId::Epm7160eEnhanced, 7, "epm7160e", Group::B, false},
+    {LayoutId::Epm7160Compatibility, 5, "epm7160e", Group::B, false},
+    {LayoutId::Epm7160Compatibility, 8, "epm7160e", Group::B, false},
+    {LayoutId::Epm7128eEnhancedOlder, 0, "epm7128e-old", Group::A, false},
+    {LayoutId::Epm7128eEnhancedOlder, 2, "epm7128e-old", Group::A, false},
+    {LayoutId::Epm7128CompatibilityOlder, 1, "epm7128e-old", Group::A, false},
+    {LayoutId::Epm7128CompatibilityOlder, 3, "epm7128e-old", Group::A, false},
+    {LayoutId::Epm7128s, 9, "epm7128s", Group::A, true},
+    {LayoutId::Epm7128eEnhancedNewer, 0, "epm7128e", Group::A, true},
+    {LayoutId::Epm7128CompatibilityNewer, 3, "epm7128e", Group::A, true},
+    {LayoutId::Epm7192eOlder, 0, "epm7192e-old", Group::A2, false},
+    {LayoutId::Epm7192Older, 0, "epm7192e-old", Group::A2, false},
+    {LayoutId::Epm7256eEnhanced, 4, "epm7256e", Group::B2, false},
+    {LayoutId::Epm7256eEnhanced, 6, "epm7256e", Group::B2, false},
+    {LayoutId::Epm7256Compatibility, 5, "epm7256e", Group::B2, false},
+    {LayoutId::Epm7192s, 0, "epm7192e", Group::A2, true},
+    {LayoutId::Epm7192eNewer, 0, "epm7192e", Group::A2, true},
+    {LayoutId::Epm7192Newer, 0, "epm7192e", Group::A2, true},
 };
 
 class LayoutRoundTrip : public ::testing::TestWithParam<LayoutCase> {};
 
 TEST_P(LayoutRoundTrip, ProgrammedImageReadsBack) {
   const LayoutCase& c = GetParam();
-  PartRig rig(c.deliverable, c.chip);
+  PartRig rig(c.chip);
   max7000e::Chains chains(*rig.port, max7000e::chain_shape(c.group, c.newer));
   const max7000e::Layout layout = max7000e::make_layout(c.id, c.variant);
   const auto image = random_image(layout.bits, unsigned(c.id) * 31 + unsigned(c.variant));

@@ -14,7 +14,7 @@ namespace pof = console::pof;
 
 struct ModuleRig : PartRig {
   ModuleRig(Program p, const std::string& chip, int typno)
-      : PartRig(p == Program::Epm7128e7160e ? "epm7128e-7160e" : "epm7192e-7256e", chip),
+      : PartRig(chip),
         buffer(std::vector<std::uint8_t>(16384, 0), {0x2000, 0}),
         devbuf(std::vector<std::uint8_t>(16384, 0), {0x3000, 0}),
         module(*port, p, buffer, devbuf, {[this] { return bufend; }, [this](std::uint32_t e) { bufend = e; }}) {

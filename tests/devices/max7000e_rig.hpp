@@ -12,6 +12,7 @@
 #include "max7000e/chains.hpp"
 #include "max7000e/engine.hpp"
 #include "max7000e/layout.hpp"
+#include "max7000e/port_profile.hpp"
 #include "port/port.hpp"
 #include "sim/chips/max7000e.hpp"
 #include "sim/programmer.hpp"
@@ -22,7 +23,7 @@ namespace max7000e_test {
 inline constexpr std::uint16_t kBase = 0x2E0;
 
 struct PartRig {
-  PartRig(const std::string& deliverable, const std::string& chip) : port(port::Port::create(deliverable, programmer)) {
+  explicit PartRig(const std::string& chip) : port(std::make_unique<port::Port>(max7000e::port_profile(), programmer)) {
     port->io.set_base(kBase);
     auto part = sim::chips::make_max7000e_chip(chip);
     EXPECT_TRUE(part) << chip;
@@ -39,7 +40,6 @@ struct PartRig {
 struct LayoutCase {
   max7000e::LayoutId id;
   int variant;
-  const char* deliverable;
   const char* chip;
   max7000e::Group group;
   bool newer;

@@ -9,7 +9,10 @@
 #include <vector>
 
 #include "backends/backend.hpp"
+#include "breach_check.hpp"
+#include "gang_rig.hpp"
 #include "mcs48/gang.hpp"
+#include "mcs48/port_profile.hpp"
 #include "mcs48/types.hpp"
 #include "mcu_eprom/engine.hpp"
 #include "platform/headless.hpp"
@@ -17,18 +20,16 @@
 #include "port/port.hpp"
 #include "sim/chips/mcs48.hpp"
 #include "sim/programmer.hpp"
-#include "breach_check.hpp"
-#include "gang_rig.hpp"
 
 namespace {
 
-sim::SimConfig config() { return gang_rig::config("8748-mcu"); }
+sim::SimConfig config() { return gang_rig::config(mcs48::port_profile()); }
 
 using gang_rig::EscAfter;
 
 struct Rig {
   Rig(int type, const std::string& chip)
-      : programmer(config()), port(port::Port::create("8748-mcu", programmer)), t(*mcs48::select(type)) {
+      : programmer(config()), port(std::make_unique<port::Port>(mcs48::port_profile(), programmer)), t(*mcs48::select(type)) {
     port->io.set_base(0x2E0);
     auto part = sim::chips::make_mcs48_gang(chip);
     EXPECT_TRUE(part) << chip;

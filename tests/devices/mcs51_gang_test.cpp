@@ -12,7 +12,10 @@
 #include <unistd.h>
 
 #include "backends/backend.hpp"
+#include "breach_check.hpp"
+#include "gang_rig.hpp"
 #include "mcs51/gang.hpp"
+#include "mcs51/port_profile.hpp"
 #include "mcs51/types.hpp"
 #include "mcs51_encryption/key_table.hpp"
 #include "platform/headless.hpp"
@@ -20,8 +23,6 @@
 #include "port/port.hpp"
 #include "sim/chips/mcs51.hpp"
 #include "sim/programmer.hpp"
-#include "breach_check.hpp"
-#include "gang_rig.hpp"
 
 namespace {
 
@@ -32,7 +33,7 @@ using mcs51::kPhilips;
 
 sim::SimConfig config() {
   sim::SimConfig c;
-  if (auto pins = port::pin_driver_profile("87c51-mcu")) c = backends::with_dac_offsets(c, pins->voltages);
+  c = backends::with_dac_offsets(c, mcs51::port_profile().pins.voltages);
   c.base = 0x2E0;
   return c;
 }
@@ -41,7 +42,7 @@ using gang_rig::EscAfter;
 
 struct Rig {
   Rig(int maker, int type, const std::string& chip)
-      : programmer(config()), port(port::Port::create("87c51-mcu", programmer)), t(*mcs51::select(maker, type)) {
+      : programmer(config()), port(std::make_unique<port::Port>(mcs51::port_profile(), programmer)), t(*mcs51::select(maker, type)) {
     port->io.set_base(0x2E0);
     auto part = sim::chips::make_mcs51_gang(chip);
     EXPECT_TRUE(part) << chip;

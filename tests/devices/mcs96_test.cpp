@@ -9,18 +9,19 @@
 #include <string>
 #include <vector>
 
+#include "breach_check.hpp"
+#include "gang_rig.hpp"
 #include "mcs96/module.hpp"
+#include "mcs96/port_profile.hpp"
 #include "platform/headless.hpp"
 #include "platform/machine.hpp"
 #include "sim/chips/mcs96.hpp"
-#include "breach_check.hpp"
-#include "gang_rig.hpp"
 
 namespace {
 
 struct Rig {
   Rig(int type, const std::string& chip, std::uint32_t words = 0x80)
-      : programmer(gang_rig::config("87c196-mcu")), port(port::Port::create("87c196-mcu", programmer)), t(*mcs96::select(type)) {
+      : programmer(gang_rig::config(mcs96::port_profile())), port(std::make_unique<port::Port>(mcs96::port_profile(), programmer)), t(*mcs96::select(type)) {
     port->io.set_base(0x2E0);
     auto made = sim::chips::make_mcs96_chip(chip);
     EXPECT_TRUE(made) << chip;

@@ -15,6 +15,7 @@
 #include "breach_check.hpp"
 #include "mcs51_encryption/key_table.hpp"
 #include "mcu552/device.hpp"
+#include "mcu552/port_profile.hpp"
 #include "mcu552/types.hpp"
 #include "mcu_eprom/engine.hpp"
 #include "platform/headless.hpp"
@@ -29,14 +30,14 @@ using namespace mcu552;
 
 sim::SimConfig config() {
   sim::SimConfig c;
-  if (auto pins = port::pin_driver_profile("mcu-87c552")) c = backends::with_dac_offsets(c, pins->voltages);
+  c = backends::with_dac_offsets(c, mcu552::port_profile().pins.voltages);
   c.base = 0x2E0;
   return c;
 }
 
 struct Rig {
   Rig(int maker, int type, std::string chip = {})
-      : programmer(config()), port(port::Port::create("mcu-87c552", programmer)), t(*select(maker, type)) {
+      : programmer(config()), port(std::make_unique<port::Port>(mcu552::port_profile(), programmer)), t(*select(maker, type)) {
     port->io.set_base(0x2E0);
     if (chip.empty()) {
       std::string name;

@@ -13,6 +13,7 @@
 #include "console/console.hpp"
 #include "eprom32_rig.hpp"
 #include "memory_card/engine.hpp"
+#include "memory_card/port_profile.hpp"
 #include "memory_card/types.hpp"
 #include "platform/headless.hpp"
 #include "platform/machine.hpp"
@@ -25,9 +26,9 @@ namespace memory_card_test {
 
 struct CardRig {
   explicit CardRig(const std::string& card, std::uint32_t buffer_bytes = 0x100000)
-      : programmer(backends::with_dac_offsets({}, port::pin_driver_profile("memory-card")->voltages)),
+      : programmer(backends::with_dac_offsets({}, memory_card::port_profile().pins.voltages)),
         console(machine, *console::screen_profile_for("memory-card")),
-        port(port::Port::create("memory-card", programmer)),
+        port(std::make_unique<port::Port>(memory_card::port_profile(), programmer)),
         buffer(std::vector<std::uint8_t>(buffer_bytes, 0xFF), {0x2000, 0}),
         attribute(std::vector<std::uint8_t>(memory_card::kAttributeBufferSize, 0xFF), {0x6000, 0}),
         engine(*port, {[this](int row, int column, const char* format, std::uint32_t value) {

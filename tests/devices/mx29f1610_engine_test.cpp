@@ -11,6 +11,7 @@
 #include "backends/backend.hpp"
 #include "breach_check.hpp"
 #include "flash/mx_engine.hpp"
+#include "flash/port_profile.hpp"
 #include "platform/headless.hpp"
 #include "platform/machine.hpp"
 #include "port/port.hpp"
@@ -23,13 +24,13 @@ constexpr int kWord8100 = 0, kPage8100 = 1, kWord1610 = 2, kPage1610 = 3;
 
 sim::SimConfig config() {
   sim::SimConfig c;
-  if (auto pins = port::pin_driver_profile("flash-29f1610")) c = backends::with_dac_offsets(c, pins->voltages);
+  c = backends::with_dac_offsets(c, flash::flash29f1610_port().pins.voltages);
   return c;
 }
 
 struct Rig {
   Rig(const std::string& chip, int type)
-      : programmer(config()), port(port::Port::create("flash-29f1610", programmer)),
+      : programmer(config()), port(std::make_unique<port::Port>(flash::flash29f1610_port(), programmer)),
         buffer(std::vector<std::uint8_t>(0x200000, 0xFF), {0x2000, 0}) {
     port->io.set_base(0x2E0);
     std::string error;

@@ -3,6 +3,7 @@
 
 #include "fuse_link_rig.hpp"
 #include "ns_pal/links.hpp"
+#include "ns_pal/port_profile.hpp"
 
 namespace {
 
@@ -10,7 +11,7 @@ using fuse_link_test::Rig;
 
 struct NsRig : Rig {
   NsRig(int type, const std::string& part)
-      : Rig("pal16l8d-pal", part), links(*port, buffer, work, *ns_pal::type_row(type)) {}
+      : Rig(ns_pal::port_profile(), part), links(*port, buffer, work, *ns_pal::type_row(type)) {}
   ns_pal::NsPalLinks links;
 };
 

@@ -16,18 +16,20 @@
 #include "sim/chips/peel18cv8.hpp"
 #include "sim/chips/peel22cv10.hpp"
 #include "sim/programmer.hpp"
+#include "peel/port_profile.hpp"
 
 namespace peel_test {
 
-inline sim::SimConfig config(const char* deliverable) {
-  return backends::with_dac_offsets(sim::SimConfig{}, port::pin_driver_profile(deliverable)->voltages);
+// The port profile of the named program of the family.
+inline port::PortProfile port_profile(std::string_view deliverable) {
+  return deliverable == "peel18cv8" ? peel::peel18cv8_port() : peel::peel22cv10_port();
 }
 
 template <class Gang, class Driver>
 struct Rig {
   Rig(const char* deliverable, std::unique_ptr<sim::ChipModel> chips, int maker, int type)
-      : programmer(config(deliverable)),
-        port(port::Port::create(deliverable, programmer)),
+      : programmer(backends::with_dac_offsets(sim::SimConfig{}, port_profile(deliverable).pins.voltages)),
+        port(std::make_unique<port::Port>(port_profile(deliverable), programmer)),
         map(std::vector<std::uint8_t>(peel::kImageBytes, '1'), {0x2000, 0}),
         work(std::vector<std::uint8_t>(peel::kImageBytes, '1'), {0x3000, 0}),
         program(*peel::program_of(deliverable)),

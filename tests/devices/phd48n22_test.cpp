@@ -2,13 +2,14 @@
 
 #include "fuse_link_rig.hpp"
 #include "phd48n22/links.hpp"
+#include "phd48n22/port_profile.hpp"
 
 namespace {
 
 using fuse_link_test::Rig;
 
 struct PhdRig : Rig {
-  explicit PhdRig(const std::string& part = "phd48n22") : Rig("phd48n22-pld", part, 8192), links(*port, buffer, work) {}
+  explicit PhdRig(const std::string& part = "phd48n22") : Rig(phd48n22::port_profile(), part, 8192), links(*port, buffer, work) {}
   phd48n22::PhdLinks links;
 };
 

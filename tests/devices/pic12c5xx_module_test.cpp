@@ -8,13 +8,14 @@
 #include <vector>
 
 #include "backends/backend.hpp"
+#include "breach_check.hpp"
 #include "pic12c5xx/module.hpp"
+#include "pic12c5xx/port_profile.hpp"
 #include "platform/headless.hpp"
 #include "platform/machine.hpp"
 #include "port/port.hpp"
 #include "sim/chips/pic12c5xx.hpp"
 #include "sim/programmer.hpp"
-#include "breach_check.hpp"
 
 namespace {
 
@@ -22,13 +23,13 @@ using pic12c5xx::Supply;
 
 sim::SimConfig config() {
   sim::SimConfig c;
-  if (auto pins = port::pin_driver_profile("pic12c5xx-mcu")) c = backends::with_dac_offsets(c, pins->voltages);
+  c = backends::with_dac_offsets(c, pic12c5xx::port_profile().pins.voltages);
   return c;
 }
 
 struct Rig {
   explicit Rig(const std::string& chip)
-      : programmer(config()), port(port::Port::create("pic12c5xx-mcu", programmer)) {
+      : programmer(config()), port(std::make_unique<port::Port>(pic12c5xx::port_profile(), programmer)) {
     port->io.set_base(0x2E0);
     auto part = sim::chips::make_pic12c5xx_chip(chip);
     EXPECT_TRUE(part) << chip;

@@ -8,6 +8,7 @@
 
 #include "pic16/id_config.hpp"
 #include "pic16/layouts.hpp"
+#include "pic16/port_profile.hpp"
 #include "port/port.hpp"
 #include "sim/programmer.hpp"
 
@@ -125,7 +126,7 @@ struct RecordingBus final : platform::PortBus {
 TEST(Pic16Layouts, TheEighteenPinLayoutWritesEveryLevelThreeTimes) {
   for (const int layout : {18, 30, 40}) {
     RecordingBus bus;
-    auto port = port::Port::create("pic16-mcu", bus);
+    auto port = std::make_unique<port::Port>(pic16::port_profile(), bus);
     port->io.set_base(0x2E0);
     const pic16::SocketLayout l = pic16::socket_layout(layout);
     pic_serial::CorePolicy policy = pic_serial::fourteen_bit_policy(false);

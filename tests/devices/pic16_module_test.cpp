@@ -12,6 +12,7 @@
 #include "breach_check.hpp"
 #include "eprom32_rig.hpp"
 #include "pic16/module.hpp"
+#include "pic16/port_profile.hpp"
 #include "port/port.hpp"
 #include "sim/chips/pic16_serial.hpp"
 #include "sim/chips/pic16c5x.hpp"
@@ -25,7 +26,7 @@ using pic16::Working;
 
 sim::SimConfig config() {
   sim::SimConfig c;
-  if (auto pins = port::pin_driver_profile("pic16-mcu")) c = backends::with_dac_offsets(c, pins->voltages);
+  c = backends::with_dac_offsets(c, pic16::port_profile().pins.voltages);
   return c;
 }
 
@@ -36,7 +37,7 @@ std::unique_ptr<sim::ChipModel> make_chip(const std::string& chip) {
 
 // One part of type `type` in the socket, a random image of its size in the buffer.
 struct Rig {
-  Rig(int type, const std::string& chip) : programmer(config()), port(port::Port::create("pic16-mcu", programmer)) {
+  Rig(int type, const std::string& chip) : programmer(config()), port(std::make_unique<port::Port>(pic16::port_profile(), programmer)) {
     port->io.set_base(0x2E0);
     auto part = make_chip(chip);
     EXPECT_TRUE(part) << chip;

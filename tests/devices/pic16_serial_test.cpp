@@ -9,11 +9,12 @@
 #include <vector>
 
 #include "backends/backend.hpp"
+#include "breach_check.hpp"
+#include "pic16/port_profile.hpp"
 #include "pic_serial/engine.hpp"
 #include "port/port.hpp"
 #include "sim/chips/pic16_serial.hpp"
 #include "sim/programmer.hpp"
-#include "breach_check.hpp"
 
 namespace {
 
@@ -24,7 +25,7 @@ using port::ttl_pin;
 
 sim::SimConfig config() {
   sim::SimConfig c;
-  if (auto pins = port::pin_driver_profile("pic16-mcu")) c = backends::with_dac_offsets(c, pins->voltages);
+  c = backends::with_dac_offsets(c, pic16::port_profile().pins.voltages);
   return c;
 }
 
@@ -41,7 +42,7 @@ const Layout kLayout40{39, 40, {0xEE, 0x04}, {0xE2, 0x80}, {0xEA, 0x80}, 1};
 
 struct Rig {
   Rig(const std::string& chip, const Layout& l)
-      : programmer(config()), port(port::Port::create("pic16-mcu", programmer)), layout(l) {
+      : programmer(config()), port(std::make_unique<port::Port>(pic16::port_profile(), programmer)), layout(l) {
     port->io.set_base(0x2E0);
     auto model = sim::chips::make_pic16_serial_chip(chip);
     EXPECT_TRUE(model) << chip;

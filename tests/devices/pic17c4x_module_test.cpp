@@ -11,6 +11,7 @@
 #include "backends/backend.hpp"
 #include "breach_check.hpp"
 #include "pic17/pic17c4x.hpp"
+#include "pic17/port_profile.hpp"
 #include "port/port.hpp"
 #include "sim/chips/pic17_word_bus.hpp"
 #include "sim/programmer.hpp"
@@ -21,14 +22,14 @@ using pic17::FuseOp;
 
 sim::SimConfig config() {
   sim::SimConfig c;
-  if (auto pins = port::pin_driver_profile("pic17c4x-mcu")) c = backends::with_dac_offsets(c, pins->voltages);
+  c = backends::with_dac_offsets(c, pic17::pic17c4x_port().pins.voltages);
   return c;
 }
 
 // One part in the socket, a random image of `words` words in the buffer.
 struct Rig {
   Rig(const std::string& chip, std::uint32_t words)
-      : programmer(config()), port(port::Port::create("pic17c4x-mcu", programmer)), words(words) {
+      : programmer(config()), port(std::make_unique<port::Port>(pic17::pic17c4x_port(), programmer)), words(words) {
     port->io.set_base(0x2E0);
     auto part = sim::chips::make_pic17_chip(chip);
     EXPECT_TRUE(part) << chip;

@@ -11,6 +11,7 @@
 #include "backends/backend.hpp"
 #include "breach_check.hpp"
 #include "pic17/pic17c75x.hpp"
+#include "pic17/port_profile.hpp"
 #include "platform/port_trace.hpp"
 #include "port/port.hpp"
 #include "sim/chips/pic16_serial.hpp"
@@ -23,14 +24,14 @@ using pic17::Config75;
 
 sim::SimConfig config(bool overcurrent = false) {
   sim::SimConfig c;
-  if (auto pins = port::pin_driver_profile("pic-17c75x")) c = backends::with_dac_offsets(c, pins->voltages);
+  c = backends::with_dac_offsets(c, pic17::pic17c75x_port().pins.voltages);
   c.overcurrent = overcurrent;
   return c;
 }
 
 struct Rig {
   Rig(int type, const std::string& chip, bool overcurrent = false)
-      : programmer(config(overcurrent)), trace(programmer), port(port::Port::create("pic-17c75x", trace)) {
+      : programmer(config(overcurrent)), trace(programmer), port(std::make_unique<port::Port>(pic17::pic17c75x_port(), trace)) {
     port->io.set_base(0x2E0);
     std::unique_ptr<sim::ChipModel> part;
     if (auto p = sim::chips::make_pic17_chip(chip)) {

@@ -11,6 +11,7 @@
 #include "breach_check.hpp"
 #include "platform/port_trace.hpp"
 #include "port/port.hpp"
+#include "psd/port_profile.hpp"
 #include "psd/psd3_areas.hpp"
 #include "psd/psd3_types.hpp"
 #include "sim/chips/psd3xx.hpp"
@@ -52,7 +53,7 @@ struct PsdRig {
       : type(*psd::psd3_type(0, typno)),
         programmer(psd3_config()),
         trace(programmer),
-        port(port::Port::create("psd3xx-periph", trace)),
+        port(std::make_unique<port::Port>(psd::psd3_port(), trace)),
         driver(*port, type),
         buffer(kBufferSize, 0xFF),
         areas(driver, buffer, [this](std::uint32_t a) { shown.push_back(a); }) {

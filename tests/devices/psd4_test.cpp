@@ -13,6 +13,7 @@
 #include "breach_check.hpp"
 #include "platform/port_trace.hpp"
 #include "port/port.hpp"
+#include "psd/port_profile.hpp"
 #include "psd/psd4_areas.hpp"
 #include "psd/psd4_types.hpp"
 #include "sim/chips/psd4xx.hpp"
@@ -36,7 +37,7 @@ struct Psd4Rig {
       : type(*psd::psd4_type(typno)),
         programmer(psd4_config()),
         trace(programmer),
-        port(port::Port::create("psd4xx-periph", trace)),
+        port(std::make_unique<port::Port>(psd::psd4_port(), trace)),
         driver(*port, type.eprom_end),
         buffer(psd::kPsd4ImageEnd + 1, 0xFF),
         areas(driver, buffer, {}) {

@@ -7,9 +7,11 @@
 #include <vector>
 
 #include "atf22v10/isp_ops.hpp"
+#include "atf22v10/port_profile.hpp"
 #include "backends/backend.hpp"
 #include "console/buffer.hpp"
 #include "phd48n22/links.hpp"
+#include "phd48n22/port_profile.hpp"
 #include "port/port.hpp"
 #include "sim/chips/fuse_link.hpp"
 #include "sim/chips/isp_gal.hpp"
@@ -17,8 +19,10 @@
 #include "sim/programmer.hpp"
 #include "stretched_bus.hpp"
 #include "ticpal/links.hpp"
+#include "ticpal/port_profile.hpp"
 #include "xc9500/driver.hpp"
 #include "xc9500/image.hpp"
+#include "xc9500/port_profile.hpp"
 #include "xc9500/types.hpp"
 
 namespace {
@@ -72,30 +76,31 @@ Drive isp_program(int maker, int type, int isptype, std::uint32_t seed) {
 TEST(PulseLimits, PulsesTenTimesTooLongAreBreachesOfEachPart) {
   struct Case {
     const char* deliverable;
+    port::PortProfile (*port_profile)();
     Make make;
     Drive drive;
     std::vector<std::string> operations;  // each with a pulse too long
   };
   const Case cases[] = {
-      {"cpld-xc9500", [] { return sim::chips::blank_xc9500(sim::chips::Xc9500Kind::Xc9572); }, xc9500_program,
+      {"cpld-xc9500", &xc9500::port_profile, [] { return sim::chips::blank_xc9500(sim::chips::Xc9500Kind::Xc9572); }, xc9500_program,
        {"programming"}},
-      {"cpld-xc9500", [] { return sim::chips::blank_xc9500(sim::chips::Xc9500Kind::Xc9572); }, xc9500_erase,
+      {"cpld-xc9500", &xc9500::port_profile, [] { return sim::chips::blank_xc9500(sim::chips::Xc9500Kind::Xc9572); }, xc9500_erase,
        {"erase"}},
-      {"atf22v10-pld", part(sim::chips::make_isp_gal, "ispgal22v10"), isp_program(0, 1, 1, 7),
+      {"atf22v10-pld", &atf22v10::port_profile, part(sim::chips::make_isp_gal, "ispgal22v10"), isp_program(0, 1, 1, 7),
        {"bulk erase", "programming"}},
-      {"atf22v10-pld", part(sim::chips::make_isp_gal, "ispgds18"), isp_program(0, 0, 0, 7),
+      {"atf22v10-pld", &atf22v10::port_profile, part(sim::chips::make_isp_gal, "ispgds18"), isp_program(0, 0, 0, 7),
        {"bulk erase", "programming"}},
-      {"phd48n22-pld", part(sim::chips::make_fuse_link_part, "phd48n22"), blow_one<phd48n22::PhdLinks>(5), {"blow"}},
-      {"ticpal16l8", part(sim::chips::make_fuse_link_part, "ticpal16l8"), blow_one<ticpal::TicpalLinks>(300),
+      {"phd48n22-pld", &phd48n22::port_profile, part(sim::chips::make_fuse_link_part, "phd48n22"), blow_one<phd48n22::PhdLinks>(5), {"blow"}},
+      {"ticpal16l8", &ticpal::port_profile, part(sim::chips::make_fuse_link_part, "ticpal16l8"), blow_one<ticpal::TicpalLinks>(300),
        {"blow"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.deliverable + (" " + c.operations.back()));
     sim::SimulatedProgrammer programmer(
-        backends::with_dac_offsets(sim::SimConfig{}, port::pin_driver_profile(c.deliverable)->voltages));
+        backends::with_dac_offsets(sim::SimConfig{}, c.port_profile().pins.voltages));
     programmer.plug(c.make());
     stretched_bus::StretchedBus slow(programmer, 10);
-    std::unique_ptr<port::Port> port = port::Port::create(c.deliverable, slow);
+    auto port = std::make_unique<port::Port>(c.port_profile(), slow);
     port->io.set_base(0x2E0);
     c.drive(*port);
     const std::vector<sim::Breach> breaches = programmer.breaches().take();

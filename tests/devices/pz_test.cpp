@@ -13,6 +13,7 @@
 #include "backends/backend.hpp"
 #include "breach_check.hpp"
 #include "port/port.hpp"
+#include "pz/port_profile.hpp"
 #include "pz/protocol.hpp"
 #include "pz/types.hpp"
 #include "sim/chips/pz.hpp"
@@ -110,12 +111,12 @@ TEST(PzMapping, ColumnAddressesAreGrayCodedByHalf) {
 }
 
 sim::SimConfig config() {
-  return backends::with_dac_offsets(sim::SimConfig{}, port::pin_driver_profile("pz5032-cpld")->voltages);
+  return backends::with_dac_offsets(sim::SimConfig{}, pz::port_profile().pins.voltages);
 }
 
 struct Rig {
   Rig(int type, const std::string& description)
-      : programmer(config()), port(port::Port::create("pz5032-cpld", programmer)), protocol(*port, type),
+      : programmer(config()), port(std::make_unique<port::Port>(pz::port_profile(), programmer)), protocol(*port, type),
         image_bytes(pz::image_bytes(type_row(type)), 0xFF), image(type_row(type), image_bytes) {
     port->io.set_base(0x2E0);
     std::string error;

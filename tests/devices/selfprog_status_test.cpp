@@ -6,6 +6,7 @@
 
 #include "port/delays.hpp"
 #include "sram_selfprog/status_wait.hpp"
+#include "mc68705/port_profile.hpp"
 
 namespace {
 
@@ -32,7 +33,7 @@ struct ScriptedLine {
 struct StatusWait : ::testing::Test {
   StepClock clock;
   port::TickWords words;
-  port::DelayProfile profile = *port::delay_profile("mc68705-mcu");
+  port::DelayProfile profile = mc68705::port_profile().delays;
   port::Delays delays{clock, words, profile};
   StatusWait() { words.FACT = profile.stored_factors(); }
 };

@@ -12,6 +12,7 @@
 #include "eprom_gang/engine_split.hpp"
 #include "eprom_gang/split_levels.hpp"
 #include "sim/chips/eprom_split_gang.hpp"
+#include "eprom_gang/port_profile.hpp"
 
 namespace split_test {
 
@@ -27,7 +28,7 @@ inline constexpr int kPlainMaker = 9;
 
 struct SplitRig : eprom32_test::GangBench {
   SplitRig(int sizeclass, int speed, const std::string& chips = "", char mode = '0', int vppno = 3)
-      : GangBench("eprom-27c512", 0x40000),
+      : GangBench("eprom-27c512", eprom_gang::split27_port(), 0x40000),
         engine(*port, console, eprom_gang::split_levels()),
         setting(gang27_test::class_setting(sizeclass, kClassSize[sizeclass], speed, vppno)) {
     setting.mfgno = kPlainMaker;

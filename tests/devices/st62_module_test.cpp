@@ -8,22 +8,23 @@
 #include <vector>
 
 #include "backends/backend.hpp"
-#include "platform/port_bus.hpp"
-#include "serial_frame/frame.hpp"
+#include "breach_check.hpp"
 #include "eprom32_rig.hpp"
 #include "platform/headless.hpp"
 #include "platform/machine.hpp"
+#include "platform/port_bus.hpp"
 #include "port/port.hpp"
+#include "serial_frame/frame.hpp"
 #include "sim/chips/st62.hpp"
 #include "sim/programmer.hpp"
 #include "st62/module.hpp"
-#include "breach_check.hpp"
+#include "st62/port_profile.hpp"
 
 namespace {
 
 sim::SimConfig config() {
   sim::SimConfig c;
-  if (auto pins = port::pin_driver_profile("st62t-mcu")) c = backends::with_dac_offsets(c, pins->voltages);
+  c = backends::with_dac_offsets(c, st62::port_profile().pins.voltages);
   c.base = 0x2E0;
   return c;
 }
@@ -37,7 +38,7 @@ constexpr Type kE15{0, "st62te15", 0x800}, kE25{1, "st62te25", 0}, kE65B{2, "st6
 
 struct Rig {
   explicit Rig(Type t, const std::string& faults = "")
-      : type(t), programmer(config()), port(port::Port::create("st62t-mcu", programmer)),
+      : type(t), programmer(config()), port(std::make_unique<port::Port>(st62::port_profile(), programmer)),
         zone{t.start, 0xFFF, t.start, 0x1000} {
     port->io.set_base(0x2E0);
     auto chip = sim::chips::make_st62(std::string(t.chip) + faults);
@@ -203,7 +204,7 @@ struct RecordingBus final : platform::PortBus {
 TEST(St62Module, ACommandByteGoesOutLeastSignificantBitFirstThenFiveClocks) {
   // Group A: clock E1h bit 0, data E2h bit 2 taken low for a 1.
   RecordingBus bus;
-  auto port = port::Port::create("st62t-mcu", bus);
+  auto port = std::make_unique<port::Port>(st62::port_profile(), bus);
   port->io.set_base(0x2E0);
   serial_frame::Frame frame(*port, st62::group_of(st62::kE15).frame);
   bus.writes.clear();

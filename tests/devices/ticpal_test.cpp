@@ -2,13 +2,14 @@
 
 #include "fuse_link_rig.hpp"
 #include "ticpal/links.hpp"
+#include "ticpal/port_profile.hpp"
 
 namespace {
 
 using fuse_link_test::Rig;
 
 struct TicRig : Rig {
-  explicit TicRig(const std::string& part = "ticpal16l8") : Rig("ticpal16l8", part), links(*port, buffer, work) {}
+  explicit TicRig(const std::string& part = "ticpal16l8") : Rig(ticpal::port_profile(), part), links(*port, buffer, work) {}
   ticpal::TicpalLinks links;
 };
 

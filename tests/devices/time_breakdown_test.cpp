@@ -13,6 +13,7 @@
 #include "pls100/links.hpp"
 #include "port/delays.hpp"
 #include "sim/time_breakdown.hpp"
+#include "pls100/port_profile.hpp"
 
 namespace {
 
@@ -59,7 +60,7 @@ TEST(TimeBreakdown, Eprom32ProgramAndVerifySumToTheTimeWithOneQuickPulseAByteOnD
 }
 
 TEST(TimeBreakdown, Pls100LinksSumToTheTimeWithTheirPulseFloorsNamed) {
-  fuse_link_test::AddressedRig r("pls100-fpla", "pls100");
+  fuse_link_test::AddressedRig r(pls100::port_profile(), "pls100");
   pls100::Pls100Links links(*r.port, r.work);
   const std::string map = fuse_link_test::half_blown(pls100::kFuses, 11);
   r.load(map);

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "backends/backend.hpp"
+#include "breach_check.hpp"
+#include "gang_rig.hpp"
 #include "mcu_eprom/engine.hpp"
 #include "platform/headless.hpp"
 #include "platform/machine.hpp"
@@ -17,20 +19,19 @@
 #include "sim/chips/upd75p.hpp"
 #include "sim/programmer.hpp"
 #include "upd75p/module.hpp"
-#include "breach_check.hpp"
-#include "gang_rig.hpp"
+#include "upd75p/port_profile.hpp"
 
 namespace {
 
 constexpr std::uint64_t kMs = 1'000'000;
 
-sim::SimConfig config() { return gang_rig::config("upd75p-mcu"); }
+sim::SimConfig config() { return gang_rig::config(upd75p::port_profile()); }
 
 using gang_rig::EscAfter;
 
 struct Rig {
   Rig(int type, const std::string& chip, std::uint32_t length = 0x40)
-      : programmer(config()), port(port::Port::create("upd75p-mcu", programmer)), t(*upd75p::select(type)) {
+      : programmer(config()), port(std::make_unique<port::Port>(upd75p::port_profile(), programmer)), t(*upd75p::select(type)) {
     port->io.set_base(0x2E0);
     auto made = sim::chips::make_upd75p_gang(chip);
     EXPECT_TRUE(made) << chip;

@@ -10,6 +10,7 @@
 #include "sim/chips/eprom42.hpp"
 #include "word_eprom42/engine.hpp"
 #include "word_eprom42/types.hpp"
+#include "word_eprom42/port_profile.hpp"
 
 namespace {
 
@@ -27,7 +28,7 @@ struct Eprom42Rig {
                       const char* deliverable = "27c160-eprom")
       : trace(programmer),
         console(machine, *console::screen_profile_for(deliverable)),
-        port(port::Port::create(deliverable, trace)),
+        port(std::make_unique<port::Port>(word_eprom42::port_profile(), trace)),
         buffer(std::vector<std::uint8_t>(0x400000, 0xFF), {0x2000, 0}),
         engine(*port, console, upper) {
     machine.attach(&keys);

@@ -9,16 +9,17 @@
 #include <vector>
 
 #include "backends/backend.hpp"
+#include "breach_check.hpp"
 #include "console/console.hpp"
 #include "console/screen_profile.hpp"
 #include "platform/headless.hpp"
 #include "platform/machine.hpp"
-#include "breach_check.hpp"
 #include "port/port.hpp"
 #include "sim/chips/xc7200.hpp"
 #include "sim/programmer.hpp"
 #include "xc7200/driver.hpp"
 #include "xc7200/module.hpp"
+#include "xc7200/port_profile.hpp"
 #include "xc7200_sequences.hpp"
 
 namespace {
@@ -44,13 +45,11 @@ struct VopLog final : platform::PortBus {
   std::vector<std::uint8_t> values;
 };
 
-const char* deliverable(Program p) { return p == Program::Xc73108 ? "xc73108-epld" : "xc7200-epld"; }
-
 struct Rig {
   Rig(Program program, int type, Xc7200Kind kind, std::string faults = {})
-      : programmer(backends::with_dac_offsets(sim::SimConfig{}, port::pin_driver_profile(deliverable(program))->voltages)),
+      : programmer(backends::with_dac_offsets(sim::SimConfig{}, xc7200::port_profile().pins.voltages)),
         bus(programmer),
-        port(port::Port::create(deliverable(program), bus)),
+        port(std::make_unique<port::Port>(xc7200::port_profile(), bus)),
         driver(*port, program, type),
         row(type_row(program, type)),
         sequence(xc7200_sequences::fitting_sequence(class_table(row.table))),
@@ -288,9 +287,9 @@ TEST(Xc7200Driver, SecurityProgrammingReportsWhatItCanCheck) {
 // transfer, naming the table; the ID and security steps run.
 TEST(Xc7200Module, MissingClassTableIsRefusedByName) {
   sim::SimulatedProgrammer programmer(
-      backends::with_dac_offsets(sim::SimConfig{}, port::pin_driver_profile("xc7200-epld")->voltages));
+      backends::with_dac_offsets(sim::SimConfig{}, xc7200::port_profile().pins.voltages));
   breach_check::BreachCheck breaches_fail{programmer};
-  auto port = port::Port::create("xc7200-epld", programmer);
+  auto port = std::make_unique<port::Port>(xc7200::port_profile(), programmer);
   port->io.set_base(0x2E0);
   programmer.plug(sim::chips::blank_xc7200(Xc7200Kind::Xc7336));
   platform::Machine machine;

@@ -7,26 +7,27 @@
 #include <random>
 #include <vector>
 
-#include "platform/port_trace.hpp"
 #include "backends/backend.hpp"
+#include "breach_check.hpp"
+#include "platform/port_trace.hpp"
 #include "port/port.hpp"
 #include "sim/chips/xc9500.hpp"
 #include "sim/programmer.hpp"
 #include "xc9500/driver.hpp"
 #include "xc9500/image.hpp"
-#include "breach_check.hpp"
+#include "xc9500/port_profile.hpp"
 
 namespace xc9500_test {
 
 inline sim::SimConfig config() {
-  return backends::with_dac_offsets(sim::SimConfig{}, port::pin_driver_profile("cpld-xc9500")->voltages);
+  return backends::with_dac_offsets(sim::SimConfig{}, xc9500::port_profile().pins.voltages);
 }
 
 struct Xc9500Rig {
   Xc9500Rig(int type, std::unique_ptr<sim::chips::Xc9500Chip> part)
       : programmer(config()),
         trace(programmer),
-        port(port::Port::create("cpld-xc9500", trace)),
+        port(std::make_unique<port::Port>(xc9500::port_profile(), trace)),
         row(*xc9500::type_tables().row(0, type)),
         device_class(xc9500::class_of(type)),
         driver(*port, device_class),

@@ -7,26 +7,27 @@
 #include <vector>
 
 #include "backends/backend.hpp"
+#include "breach_check.hpp"
 #include "platform/headless.hpp"
 #include "platform/machine.hpp"
 #include "port/port.hpp"
 #include "sim/chips/z86e40.hpp"
 #include "sim/programmer.hpp"
 #include "z86e40/module.hpp"
-#include "breach_check.hpp"
+#include "z86e40/port_profile.hpp"
 
 namespace {
 
 sim::SimConfig config() {
   sim::SimConfig c;
-  if (auto pins = port::pin_driver_profile("z86e40-mcu")) c = backends::with_dac_offsets(c, pins->voltages);
+  c = backends::with_dac_offsets(c, z86e40::port_profile().pins.voltages);
   c.base = 0x2E0;
   return c;
 }
 
 struct Rig {
   explicit Rig(const std::string& chip, z86e40::WalkZone walk = {0, 0xFFF, 0})
-      : programmer(config()), port(port::Port::create("z86e40-mcu", programmer)), zone(walk) {
+      : programmer(config()), port(std::make_unique<port::Port>(z86e40::port_profile(), programmer)), zone(walk) {
     port->io.set_base(0x2E0);
     auto part = sim::chips::make_z86e40_chip(chip);
     EXPECT_TRUE(part) << chip;

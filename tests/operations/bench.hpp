@@ -23,6 +23,7 @@
 #include "device/port_control.hpp"
 #include "sim/programmer.hpp"
 #include "breach_check.hpp"
+#include "program_port.hpp"
 
 namespace ops_test {
 
@@ -117,7 +118,7 @@ struct Bench {
                 console::ConsoleServices{}),
         programmer(options.sim),
         trace(programmer),
-        port(port::Port::create(deliverable, trace)),
+        port(program_port::make(deliverable, trace)),
         device(*port),
         desk(console, device, &port->checks),
         set(programs::family_for(deliverable)->operation_screens().value()) {

@@ -4,6 +4,7 @@
 
 #include "support/recording_bus.hpp"
 #include "support/trace_bench.hpp"
+#include "program_port.hpp"
 
 namespace {
 
@@ -116,10 +117,9 @@ struct DelaySet : ::testing::Test {
   port_test::StepClock clock;
   port::TickWords words;
   port::Delays make(std::string_view deliverable) {
-    const auto profile = port::delay_profile(deliverable);
-    EXPECT_TRUE(profile) << deliverable;
-    words.FACT = profile->stored_factors();
-    return port::Delays(clock, words, *profile);
+    const port::DelayProfile& profile = program_port::profile(deliverable).delays;
+    words.FACT = profile.stored_factors();
+    return port::Delays(clock, words, profile);
   }
   std::uint64_t elapsed(auto&& f) {
     const std::uint64_t t = clock.now;
@@ -214,7 +214,7 @@ TEST(StoredFactors, SetsByDeliverable) {
       {"eprom-27c512", reference},    {"27c512-gang", reference}, {"pic16-mcu", kCountOnly},
       {"cop87l-mcu", kCountOnly},     {"87c751-mcu", count_only_87c751},
   };
-  for (const Case& c : cases) EXPECT_EQ(port::delay_profile(c.name)->stored_factors(), c.expected) << c.name;
+  for (const Case& c : cases) EXPECT_EQ(program_port::profile(c.name).delays.stored_factors(), c.expected) << c.name;
   EXPECT_EQ(reference[port::factor_index(DelayId::dly50m)], 426);
 }
 
@@ -230,7 +230,7 @@ TEST(StartCalibration, SkippedOnTheNecEditions) {
       {"plsi-cpld", 2, 2, true},    {"plsi-cpld", 3, 2, false},    {"gal16v8-pld", 1, 2, false},
   };
   for (const Case& c : cases) {
-    auto words = *port::stored_words(c.name);
+    auto words = program_port::profile(c.name).stored_words();
     words.Computer = c.Computer;
     words.mach_kind = c.mach_kind;
     EXPECT_EQ(port::calibration_skipped_at_start(words), c.skipped) << c.name;

@@ -117,7 +117,7 @@ TEST(ModelTest, SignatureBits) {
   } cases[] = {{0x5D, 0}, {0x00, 0}, {0x02, 1}, {0x20, 1}, {0x80, 1}, {0xFF, 1}};
   for (const auto& c : cases) {
     RecordingBus bus;
-    auto p = port::Port::create("gal16v8-pld", bus);
+    auto p = program_port::make("gal16v8-pld", bus);
     p->io.set_base(0x2E0);
     bus.queue(0xE1, {c.v});
     p->checks.check_tm300();

@@ -86,8 +86,7 @@ struct ProgramRun {
   // The simulator as the program opens it: at the base, with the program's DAC offsets.
   static sim::SimConfig sim_config(const shell::ProgramProfile* profile, std::uint16_t base) {
     sim::SimConfig c;
-    if (auto pins = profile ? port::pin_driver_profile(profile->name) : std::nullopt)
-      c = backends::with_dac_offsets(c, pins->voltages);
+    if (profile) c = backends::with_dac_offsets(c, profile->port.pins.voltages);
     c.base = base;
     return c;
   }

@@ -3,7 +3,6 @@
 // offsets, and a keyboard that answers ESC after a number of polls.
 
 #include <cstdint>
-#include <string_view>
 
 #include "backends/backend.hpp"
 #include "port/port.hpp"
@@ -11,10 +10,8 @@
 
 namespace gang_rig {
 
-inline sim::SimConfig config(std::string_view deliverable) {
-  sim::SimConfig c;
-  if (auto pins = port::pin_driver_profile(deliverable)) c = backends::with_dac_offsets(c, pins->voltages);
-  return c;
+inline sim::SimConfig config(const port::PortProfile& program) {
+  return backends::with_dac_offsets(sim::SimConfig{}, program.pins.voltages);
 }
 
 // ESC, once the keyboard has been polled `polls` times.

@@ -1,9 +1,7 @@
 #pragma once
-// How a deliverable's delay set and calibration differ from the reference form.
+// How a program's delay set and calibration differ from the reference form.
 
 #include <cstdint>
-#include <optional>
-#include <string_view>
 
 #include "port/edition_block.hpp"
 
@@ -29,8 +27,12 @@ struct DelayProfile {
 
   bool has_flag() const { return generation != Generation::AlwaysReads; }
   DelayFactors stored_factors() const;
+  friend bool operator==(const DelayProfile&, const DelayProfile&) = default;
 };
 
-std::optional<DelayProfile> delay_profile(std::string_view deliverable);
+// The always-reading generation with the reference factors stored.
+DelayProfile always_reading_delays();
+// The flag-tested generation with all factors stored as 1.
+DelayProfile all_ones_delays();
 
 }  // namespace port

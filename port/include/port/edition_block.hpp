@@ -2,11 +2,10 @@
 // The edition block: the words that fix machine, edition and programmer kind, the
 // console's key codes and attributes, the version text, and the tick words and delay
 // factors of the delay set. One structure holds the words of every layout; a
-// deliverable without a block has layout 0 and only the tick words and factors.
+// program without a block has layout 0 and only the tick words and factors.
 
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <string_view>
 
 namespace port {
@@ -67,15 +66,13 @@ struct EditionBlock {
   }
 };
 
+// A stored block of the given layout and version; its other words as the plain card
+// programmer has them.
+EditionBlock edition_words(std::uint8_t layout, std::string_view Version,
+                           AttributeOrder order = AttributeOrder::F1First);
+
 // Stored factor sets.
 enum class FactorSet : std::uint8_t { AllOnes, Reference, CountOnly };
 DelayFactors stored_factors(FactorSet set);
-
-// The stored block of a deliverable that has one (30 deliverables), else nothing.
-std::optional<EditionBlock> edition_block(std::string_view deliverable);
-
-// The words a deliverable starts with: its stored block, or layout 0 with the words of
-// the plain card programmer; tick words and factors as stored. Nothing for an unknown name.
-std::optional<EditionBlock> stored_words(std::string_view deliverable);
 
 }  // namespace port

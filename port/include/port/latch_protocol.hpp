@@ -119,7 +119,7 @@ class PortState {
 
   // Set by the model test: the earlier programmer model is attached.
   std::uint8_t is_tm300 = 0;
-  // pz5032-cpld: the adaptor test at start-up found the wrong adaptor.
+  // The adaptor test at start-up found the wrong adaptor (set where the check keeps its first result).
   bool pac_wrong_at_start = false;
 
  private:

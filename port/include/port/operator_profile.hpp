@@ -1,8 +1,7 @@
 #pragma once
-// Each deliverable's form of the model test, the start-button wait and the adaptor check.
+// A program's form of the model test, the start-button wait and the adaptor check.
 
 #include <cstdint>
-#include <optional>
 #include <string_view>
 
 namespace port {
@@ -56,8 +55,20 @@ struct OperatorProfile {
   Tm300Profile tm300;
   ButtonProfile button;
   PacProfile pac;
+  friend bool operator==(const OperatorProfile&, const OperatorProfile&) = default;
 };
 
-std::optional<OperatorProfile> operator_profile(std::string_view deliverable);
+// The press test with the later wait for the button.
+ButtonProfile waiting_button();
+// The waiting button with latch EFh set before the earlier model's input and restored by
+// the wait.
+ButtonProfile ef_waiting_button();
+// Pending keys filtered (Y, y, CR, ESC and `extra_keys`), then the press test.
+ButtonProfile key_filtered_button(std::string_view extra_keys = {});
+// Any pending key, then the press test; a press gives 'Y'.
+ButtonProfile key_any_button();
+// Any pending or pushed-back key, then the press test; the LED off, latch EFh set before
+// the earlier model's input, initio after.
+ButtonProfile key_pending_initio_button();
 
 }  // namespace port

@@ -46,7 +46,7 @@ class PinDriver {
   // Runs a step list (the device modules' own sequences use the same steps).
   void run(std::span<const Step> steps, std::optional<std::uint16_t> ramp_limit = std::nullopt);
 
-  // The selected type's package code (pic-17c75x initio).
+  // The selected type's package code, which the Package40 and Package12 steps test.
   std::uint8_t package_code = 0;
 
   const PinDriverProfile& profile() const { return profile_; }

@@ -1,9 +1,9 @@
 #pragma once
 // The port layer of one program: its edition words, port state and shadows, delay set,
-// pin lines, pin and voltage driver and operator checks, built from the deliverable's name.
+// pin lines, pin and voltage driver and operator checks, built from the program's port
+// profile (its family sets it), and the profiles more than one family starts from.
 
 #include <memory>
-#include <optional>
 #include <string_view>
 
 #include "platform/port_bus.hpp"
@@ -19,25 +19,43 @@
 
 namespace port {
 
-// Everything the port layer knows of one deliverable.
+// Everything the port layer knows of one program.
 struct PortProfile {
   EditionBlock words;  // stored edition block (layout 0 when it has none)
   KindTest ext_kind;
   DelayProfile delays;
   PinDriverProfile pins;
   OperatorProfile operator_checks;
+
+  // The words the program starts with: the block with the delay set's stored factors.
+  EditionBlock stored_words() const;
 };
 
-std::optional<PortProfile> port_profile(std::string_view deliverable);
+// Every part in its first form: no edition block, the flag-tested delay set with the
+// count factors, the base initio and disvcc, the sampling button.
+PortProfile plain_port();
+// The plain form with the always-reading delay set and the key-filtered button.
+PortProfile reference_port();
+// The plain form calibrated again before every operation, with its initio and button.
+PortProfile recalibrating_port(const StepList& initio, const ButtonProfile& button);
+// A block of layout 2: the full register initio, every DAC sum clamped, factors stored
+// as 1, the press-and-release button with the LED off, the extended kind never the
+// earlier model, the adaptor register read on the extended kind.
+PortProfile edition2_port(std::string_view Version, AttributeOrder order = AttributeOrder::F1First);
+// A block of layout 1: the layout-2 form with the reset-kind initio, the earlier
+// model's reads settled and the supply restored before the model test's closing initio.
+PortProfile edition1_port(std::string_view Version, bool other1_kept);
+// A block of a box-table layout (3 or 5): the kind-2 register initio, the waiting
+// button, the adaptor register read on the extended kind.
+PortProfile box_table_port(std::uint8_t layout, std::string_view Version);
+// The LED kept through initio, every DAC sum clamped, the waiting button.
+PortProfile waiting_mcu_port();
 
 class Port {
  public:
   Port(const PortProfile& profile, platform::PortBus& bus);
   Port(const Port&) = delete;
   Port& operator=(const Port&) = delete;
-
-  // The layer of a named deliverable; nothing for a name this layer does not know.
-  static std::unique_ptr<Port> create(std::string_view deliverable, platform::PortBus& bus);
 
   EditionBlock edition;  // the words as they stand at run time
   PortState io;

@@ -1,5 +1,5 @@
 #pragma once
-// Supply helpers of the tms370-mcu module: VCC at a margin level with VHH on pin 30,
+// Supply helpers of the TMS370 module: VCC at a margin level with VHH on pin 30,
 // and Vop on pin 29, for the powered algorithms only.
 
 #include <cstdint>

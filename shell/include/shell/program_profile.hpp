@@ -12,6 +12,7 @@
 #include "console/file_history.hpp"
 #include "console/fuse_editor.hpp"
 #include "console/io_menu.hpp"
+#include "port/port.hpp"
 #include "shell/device_selection.hpp"
 #include "shell/main_menu.hpp"
 #include "shell/main_screen.hpp"
@@ -62,6 +63,8 @@ struct ProgramProfile {
   // The fuse-map menu of main-menu key 4 in the selection's state, and its grid editor.
   console::fuse::MenuForm (*fuse_menu)(const console::fuse::MenuState&) = nullptr;
   console::fuse::GridOptions fuse_grid;
+  // The port layer: edition words, delay set, pin driver and operator checks.
+  port::PortProfile port;
 };
 
 // The start-up order of the large frame.

@@ -13,6 +13,7 @@
 #include "port/port.hpp"
 #include "sim/programmer.hpp"
 #include "breach_check.hpp"
+#include "program_port.hpp"
 
 namespace platform {
 inline void PrintTo(const LatchAccess& a, std::ostream* os) { *os << to_string(a); }
@@ -40,7 +41,7 @@ inline sim::SimConfig earlier_model() {
 
 struct SimBench {
   explicit SimBench(std::string_view deliverable, sim::SimConfig config = {})
-      : sim(config), trace(sim), port(port::Port::create(deliverable, trace)) {
+      : sim(config), trace(sim), port(program_port::make(deliverable, trace)) {
     EXPECT_TRUE(port) << deliverable;
     if (port) port->io.set_base(0x2E0);
   }

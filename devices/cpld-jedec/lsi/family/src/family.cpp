@@ -6,6 +6,7 @@
 #include "programs/file_menus.hpp"
 #include "shell/menu_presets.hpp"
 #include "sim/chips/isp_lsi.hpp"
+#include "lsi/port_profile.hpp"
 
 namespace lsi_family {
 namespace {
@@ -81,6 +82,7 @@ shell::ProgramProfile lsi_profile(std::string_view deliverable) {
   p.dos_shell = console::no_command_dos_shell();
   p.io_menu = console::short_text_io_menu();
   p.browser = console::silent_tail_header_browser();
+  p.port = lsi::port_profile();
   return p;
 }
 

@@ -1,5 +1,6 @@
 #include "shell/menu_presets.hpp"
 #include "xc7200_family/family.hpp"
+#include "xc7200/port_profile.hpp"
 
 namespace xc7200_family {
 
@@ -27,6 +28,7 @@ shell::ProgramProfile xc7200_profile(xc7200::Program program) {
   p.dos_shell = console::DosShellOptions{.not_found = console::kCanntBeFound};
   p.io_menu = console::bios_cursor_io_menu("--- Programmer      exists ---   ", "--- Programmer      exists ---");
   p.browser = console::tail_header_browser();
+  p.port = xc7200::port_profile();
   return p;
 }
 

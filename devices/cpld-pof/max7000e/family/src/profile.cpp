@@ -1,5 +1,6 @@
 #include "max7000e_family/family.hpp"
 #include "shell/menu_presets.hpp"
+#include "max7000e/port_profile.hpp"
 
 namespace max7000e_family {
 
@@ -42,6 +43,7 @@ shell::ProgramProfile max7000e_profile(const std::string& deliverable) {
   p.browser = console::tail_header_browser();
   p.browser->date = console::BrowserForm::Date::MonthDayYear;
   p.history = console::low16_history(console::kNewlineIndentedClosing);
+  p.port = max7000e::port_profile();
   return p;
 }
 

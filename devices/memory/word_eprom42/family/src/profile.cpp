@@ -1,5 +1,6 @@
 #include "eprom_gang_family/profile.hpp"
 #include "word_eprom42_family/family.hpp"
+#include "word_eprom42/port_profile.hpp"
 
 namespace word_eprom42_family {
 
@@ -19,6 +20,7 @@ shell::ProgramProfile eprom42_profile(const std::string& deliverable) {
   p.dos_shell = console::DosShellOptions{.banner = "Type EXIT to return to programmer menu"};
   p.io_menu = console::stored_table_io_menu();
   p.browser = console::scan_code_browser();
+  p.port = word_eprom42::port_profile();
   return p;
 }
 

@@ -6,6 +6,7 @@
 #include "pml/editors.hpp"
 #include "pml/module.hpp"
 #include "shell/menu_presets.hpp"
+#include "pml/port_profile.hpp"
 
 namespace pml_family {
 
@@ -56,6 +57,7 @@ shell::ProgramProfile pml_profile(const std::string& deliverable) {
   p.dos_shell = console::no_command_dos_shell("Type EXIT to return to Programmer menu.");
   p.io_menu = console::bios_cursor_io_menu("--- Programmer      exists ---   ", "--- Programmer      exists ---");
   p.browser = console::tail_header_browser(0x11);
+  p.port = pml::port_profile();
   return p;
 }
 

@@ -1,0 +1,9 @@
+#include "mach/port_profile.hpp"
+
+namespace mach {
+
+port::PortProfile port_profile() {
+  return port::recalibrating_port(port::initio_preset::registers_short(), port::key_any_button());
+}
+
+}  // namespace mach

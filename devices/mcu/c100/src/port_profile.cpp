@@ -1,0 +1,11 @@
+#include "c100/port_profile.hpp"
+
+namespace c100 {
+
+port::PortProfile port_profile() {
+  port::PortProfile p = port::reference_port();
+  p.operator_checks.button = port::key_filtered_button("1234");
+  return p;
+}
+
+}  // namespace c100

@@ -1,0 +1,11 @@
+#include "hc705sr3/port_profile.hpp"
+
+namespace hc705sr3 {
+
+port::PortProfile port_profile() {
+  port::PortProfile p = port::reference_port();
+  p.operator_checks.button = port::key_filtered_button("1234");
+  return p;
+}
+
+}  // namespace hc705sr3

@@ -1,0 +1,12 @@
+#include "hc811/port_profile.hpp"
+
+namespace hc811 {
+
+port::PortProfile port_profile() {
+  port::PortProfile p = port::reference_port();
+  p.pins.initio = port::initio_preset::led_kept();
+  p.operator_checks.button = port::key_filtered_button("1234");
+  return p;
+}
+
+}  // namespace hc811

@@ -1,0 +1,10 @@
+#pragma once
+// The port profile of tmp47p20x-mcu: edition words, delay set, pin driver and operator checks.
+
+#include "port/port.hpp"
+
+namespace tmp47p20x {
+
+port::PortProfile port_profile();
+
+}  // namespace tmp47p20x
