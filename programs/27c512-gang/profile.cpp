@@ -8,6 +8,11 @@ shell::ProgramProfile profile() {
   menu.buffer_structures = false;
   shell::ProgramProfile p = eprom_gang_family::four_socket_profile("27c512-gang", menu);
   shell::allocation_lines(p, {}, 21);
+  p.settings = shell::settings_preset(shell::SettingsPreset::L4);
+  p.settings->option_range = {0, 8};
+  p.settings->shared_newline = true;
+  p.buffer_plan = shell::halving_plan(262144, true);
+  p.io_scheme = shell::IoScheme{.kind = shell::IoSchemeKind::CardTable};
   return p;
 }
 

@@ -23,6 +23,9 @@ shell::ProgramProfile profile() {
   m.keys.push_back({'G', MenuAction::DeviceCommand, {}});
   m.redraw_after = "12467CD";
   shell::allocation_lines(p, {"66K Bytes"});
+  p.settings = shell::settings_preset(shell::SettingsPreset::L3J);
+  p.settings->type_per_maker = true;
+  p.buffer_plan = shell::fixed_plan(65536, 2048, shell::BlankFill::None, shell::BlankFill::Erased);
   return p;
 }
 

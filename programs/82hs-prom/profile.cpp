@@ -7,6 +7,7 @@ shell::ProgramProfile profile() {
   shell::ProgramProfile p = fuse_prom_family::prom_profile("82hs-prom", "A. Auto(B&P&V)", "124C6D7T", true);
   p.nibble_swap = shell::NibbleSwapForm::SwapData;
   shell::allocation_lines(p, {"64K Bytes"});
+  p.settings = shell::settings_preset(shell::SettingsPreset::L3P);
   return p;
 }
 

@@ -17,6 +17,11 @@ shell::ProgramProfile profile() {
   m.keys.push_back({'L', MenuAction::Security, security});
   m.redraw_after = "14C6D72";
   shell::allocation_lines(p, {});
+  p.settings = shell::per_maker_option_layout();
+  p.settings->shared_newline = true;
+  p.settings->type_per_maker = true;
+  p.buffer_plan = shell::fixed_plan(65536);
+  p.io_scheme = shell::IoScheme{.kind = shell::IoSchemeKind::CardTable};
   return p;
 }
 

@@ -19,6 +19,9 @@ shell::ProgramProfile profile() {
   m.keys.push_back({'U', MenuAction::Security, uprom});
   m.redraw_after = "14C6TD72";
   shell::allocation_lines(p, {"64K Bytes"});
+  p.settings = shell::settings_preset(shell::SettingsPreset::L3T);
+  p.settings->type_per_maker = true;
+  p.buffer_plan = shell::fixed_plan(65536);
   return p;
 }
 

@@ -15,6 +15,10 @@ shell::ProgramProfile profile() {
   m.prompt_form = PromptForm::TwoCells;
   m.x_prefix = XPrefix::SignatureRead;
   shell::allocation_lines(p, {"64K Bytes"}, 21);
+  p.settings = shell::settings_preset(shell::SettingsPreset::L3T);
+  p.settings->shared_needs_program = true;
+  p.settings->type_per_maker = true;
+  p.buffer_plan = shell::fixed_plan(65536, 0, shell::BlankFill::Zero);
   return p;
 }
 

@@ -20,6 +20,11 @@ shell::ProgramProfile profile() {
   m.echo = EchoRule::LettersDigits;
   m.x_prefix = XPrefix::SignatureRead;
   shell::allocation_lines(p, {"64K Bytes"});
+  p.settings = shell::settings_preset(shell::SettingsPreset::L43);
+  p.settings->read_lines[3] = shell::SettingsLine::Unused;  // line 4 read and not used
+  p.settings->shared_needs_program = true;
+  p.settings->type_per_maker = true;
+  p.buffer_plan = shell::fixed_plan(65536, 0, shell::BlankFill::Zero);
   return p;
 }
 

@@ -22,6 +22,9 @@ shell::ProgramProfile profile() {
   for (const std::uint16_t key : {'A', 'L', 'E'}) m.keys.push_back({key, MenuAction::DeviceCommand, {}});
   m.redraw_after = "12467CDE";
   shell::allocation_lines(p, {"64K Bytes"});
+  p.settings = shell::settings_preset(shell::SettingsPreset::L3S);
+  p.settings->type_per_maker = true;
+  p.buffer_plan = shell::fixed_plan(65536, 0, shell::BlankFill::Zero);
   return p;
 }
 

@@ -7,6 +7,10 @@ shell::ProgramProfile profile() {
   shell::ProgramProfile p = shell::large_mcu_profile("cdp18u42-prom");
   shell::compare_zone_menu(p.menu, "2. Load BIN file to buffer", "124C6D7U");
   shell::allocation_lines(p, {"256 bytes"});
+  p.settings = shell::settings_preset(shell::SettingsPreset::L3P);
+  // Room for a 16-bit image that two parts hold, its even bytes in one, its odd in the other.
+  p.buffer_plan = shell::fixed_plan(512);
+  p.io_scheme = shell::IoScheme{.kind = shell::IoSchemeKind::StoredTables};
   return p;
 }
 

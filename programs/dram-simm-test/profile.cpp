@@ -37,6 +37,10 @@ shell::ProgramProfile profile() {
   m.redraw_after = "1T";
   m.echo = EchoRule::AllButCrLf;
   m.prompt_form = PromptForm::RewriteRow;
+  p.settings = shell::settings_preset(shell::SettingsPreset::L2);
+  p.settings->shared_needs_program = true;
+  p.buffer_plan = shell::device_module_plan();
+  p.io_scheme = shell::IoScheme{.kind = shell::IoSchemeKind::BuiltTables};
   return p;
 }
 

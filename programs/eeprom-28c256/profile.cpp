@@ -29,6 +29,9 @@ shell::ProgramProfile profile() {
   m.ctrl_q_quits = true;
   m.service_sequence = true;  // U, I, u: DEBUG_MODE, the page write's counters
   m.redraw_after = "124C6D7MTPAU";
+  p.settings = shell::settings_preset(shell::SettingsPreset::L5Z);
+  p.buffer_plan = shell::device_module_plan();
+  p.io_scheme = shell::IoScheme{.kind = shell::IoSchemeKind::StoredTables};
   return p;
 }
 

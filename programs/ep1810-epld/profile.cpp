@@ -4,6 +4,9 @@ namespace programs::ep1810_epld {
 
 shell::ProgramProfile profile() {
   shell::ProgramProfile p = epld_family::epld_profile("ep1810-epld");
+  p.settings = shell::settings_preset(shell::SettingsPreset::L3J);
+  p.settings->type_per_maker = true;
+  p.buffer_plan = shell::fixed_plan(43008, 43008, shell::BlankFill::FuseIntact);
   return p;
 }
 

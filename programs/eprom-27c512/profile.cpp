@@ -16,6 +16,11 @@ shell::ProgramProfile profile() {
     if (key.key == 'L' || key.key == 'H') key.action = shell::MenuAction::DeviceCommand;
   for (shell::MenuLine& line : p.menu.lines)
     if (line.text == "R. Read            V. Verify") line.text = "R. Read(normal)    V. Verify";
+  p.settings = shell::settings_preset(shell::SettingsPreset::L5);
+  p.settings->option_range = {0, 8};
+  p.settings->shared_newline = true;
+  p.buffer_plan = shell::halving_plan(524288, false);
+  p.io_scheme = shell::IoScheme{.kind = shell::IoSchemeKind::CardTable};
   return p;
 }
 

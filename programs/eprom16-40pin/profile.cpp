@@ -6,6 +6,10 @@ shell::ProgramProfile profile() {
   shell::ProgramProfile p = eprom_gang_family::four_socket_profile(
       "eprom16-40pin", {{{15, "C. Compare"}, {16, "Z. Target zone"}, {17, "8. Swapping LOW-HI byte in buffer"}},
                         "123456789TMBDPARVCZQ", "14C6D723MT"});
+  p.settings = shell::settings_preset(shell::SettingsPreset::L5);
+  p.settings->option_range = {0, 11};
+  p.buffer_plan = shell::ladder_plan(524288, 6, 2);
+  p.io_scheme = shell::IoScheme{.kind = shell::IoSchemeKind::CardTable};
   return p;
 }
 

@@ -7,6 +7,9 @@ namespace programs::gal20v8_pld {
 shell::ProgramProfile profile() {
   shell::ProgramProfile p = pld_gang::gang_profile("gal20v8-pld");
   p.screen.banner = shell::banner_for(p.name).value_or(shell::fixed_banner("ADAPTOR: -GAL20V8  V3.37\n"));
+  p.settings = shell::settings_preset(shell::SettingsPreset::L3J);
+  p.settings->type_per_maker = true;
+  p.buffer_plan = shell::fixed_plan(16384, 16384, shell::BlankFill::FuseIntact);
   return p;
 }
 

@@ -22,6 +22,9 @@ shell::ProgramProfile profile() {
   m.keys.push_back({'E', MenuAction::Erase, flash});
   m.redraw_after = "1246CD7T";
   shell::allocation_lines(p, {});
+  p.settings = shell::settings_preset(shell::SettingsPreset::L3P);
+  p.buffer_plan = shell::fixed_plan(131072);
+  p.io_scheme = shell::IoScheme{.kind = shell::IoSchemeKind::CardTable};
   return p;
 }
 

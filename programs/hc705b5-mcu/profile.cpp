@@ -44,6 +44,9 @@ shell::ProgramProfile profile() {
   m.keys.push_back({'O', MenuAction::DeviceCommand, combined});
   m.redraw_after = "12467CDO";
   shell::allocation_lines(p, {"32K Bytes"});
+  p.settings = shell::settings_preset(shell::SettingsPreset::L3S);
+  p.settings->type_per_maker = true;
+  p.buffer_plan = shell::fixed_plan(32768, 32768, shell::BlankFill::ByType);
   return p;
 }
 

@@ -20,6 +20,8 @@ shell::ProgramProfile profile() {
   m.keys = common_keys("1234567ABPRTVQ");
   m.redraw_after = "12467";
   shell::allocation_lines(p, {"64K Bytes"});
+  p.settings = shell::settings_preset(shell::SettingsPreset::L3S);
+  p.buffer_plan = shell::fixed_plan(32768, 0, shell::BlankFill::Zero);
   return p;
 }
 

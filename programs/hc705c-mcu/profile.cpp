@@ -46,6 +46,8 @@ shell::ProgramProfile profile() {
   }
   m.redraw_after = "12467CD";
   shell::allocation_lines(p, {"64K Bytes"});
+  p.settings = shell::settings_preset(shell::SettingsPreset::L3T);
+  p.buffer_plan = shell::fixed_plan(65536, 16384);
   return p;
 }
 

@@ -30,6 +30,9 @@ shell::ProgramProfile profile() {
   m.keys.push_back({'E', MenuAction::DeviceCommand, k1_type});
   m.redraw_after = "12467CEAT";
   shell::allocation_lines(p, {"16K Bytes"});
+  p.settings = shell::settings_preset(shell::SettingsPreset::L3S);
+  p.settings->type_per_maker = true;
+  p.buffer_plan = shell::fixed_plan(16384, 0, shell::BlankFill::Zero);
   return p;
 }
 

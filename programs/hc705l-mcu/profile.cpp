@@ -5,6 +5,9 @@ namespace programs::hc705l_mcu {
 shell::ProgramProfile profile() {
   shell::ProgramProfile p = shell::type_select_mcu_profile("hc705l-mcu");
   shell::allocation_lines(p, {"128K Bytes"});
+  p.settings = shell::settings_preset(shell::SettingsPreset::L3S);
+  p.settings->type_per_maker = true;
+  p.buffer_plan = shell::fixed_plan(65536, 65536, shell::BlankFill::Erased);
   return p;
 }
 

@@ -51,6 +51,9 @@ shell::ProgramProfile profile() {
   m.keys.push_back({'G', MenuAction::DeviceCommand, has_config_menu});
   m.redraw_after = "124C6D7TGO";
   shell::allocation_lines(p, {"128K Bytes"});
+  p.settings = shell::settings_preset(shell::SettingsPreset::L3J);
+  p.settings->type_per_maker = true;
+  p.buffer_plan = shell::fixed_plan(65536, 65536);
   return p;
 }
 

@@ -5,6 +5,9 @@ namespace programs::hc711g5_mcu {
 shell::ProgramProfile profile() {
   shell::ProgramProfile p = shell::type_select_mcu_profile("hc711g5-mcu");
   shell::allocation_lines(p, {"90K Bytes"});
+  p.settings = shell::settings_preset(shell::SettingsPreset::L3S);
+  p.settings->type_per_maker = true;
+  p.buffer_plan = shell::fixed_plan(65536, 16384);
   return p;
 }
 

@@ -7,6 +7,9 @@ shell::ProgramProfile profile() {
   shell::ProgramProfile p = shell::small_mcu_profile("hd4074-mcu");
   shell::small_mcu_menu(p.menu);
   shell::allocation_lines(p, {});
+  p.settings = shell::settings_preset(shell::SettingsPreset::L3P);
+  p.buffer_plan = shell::fixed_plan(65536);
+  p.io_scheme = shell::IoScheme{.kind = shell::IoSchemeKind::CardTable};
   return p;
 }
 

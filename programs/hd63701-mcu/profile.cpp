@@ -8,6 +8,10 @@ shell::ProgramProfile profile() {
   shell::small_mcu_menu(p.menu);
   p.menu.redraw_after = "14C6D72";
   shell::allocation_lines(p, {"64K Bytes"});
+  p.settings = shell::per_maker_option_layout();
+  p.settings->type_per_maker = true;
+  p.buffer_plan = shell::fixed_plan(65536);
+  p.io_scheme = shell::IoScheme{.kind = shell::IoSchemeKind::BuiltTables};
   return p;
 }
 

@@ -7,6 +7,7 @@ shell::ProgramProfile profile() {
   shell::ProgramProfile p = fuse_prom_family::prom_profile("mb7100-prom", "A. Auto(B&P)", "14C6D27", false);
   p.nibble_swap = shell::NibbleSwapForm::Swapn;
   shell::allocation_lines(p, {"64K Bytes"});
+  p.settings = shell::settings_preset(shell::SettingsPreset::L3T);
   return p;
 }
 

@@ -18,6 +18,11 @@ shell::ProgramProfile profile() {
   m.keys = common_keys("1234567ABCDPRSTVZQ");
   m.redraw_after = "14C6D72";
   shell::allocation_lines(p, {"64K Bytes"});
+  p.settings = shell::settings_preset(shell::SettingsPreset::L4);
+  p.settings->option_range = {0, 2};
+  p.settings->type_per_maker = true;
+  p.buffer_plan = shell::fixed_plan(65536);
+  p.io_scheme = shell::IoScheme{.kind = shell::IoSchemeKind::BuiltTables};
   return p;
 }
 

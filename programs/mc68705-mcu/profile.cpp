@@ -29,6 +29,9 @@ shell::ProgramProfile profile() {
     if (k.key == 'V' || k.key == 'S') k.when = hc705_type;
   m.redraw_after = "12467";
   shell::allocation_lines(p, {"64K Bytes"});
+  p.settings = shell::settings_preset(shell::SettingsPreset::L3T);
+  p.settings->type_per_maker = true;
+  p.buffer_plan = shell::fixed_plan(65536);
   return p;
 }
 

@@ -49,6 +49,9 @@ shell::ProgramProfile profile() {
   m.buffer_gate = BufferGate::WarningBox;
   m.warning_box = mcu_memory_warning();
   m.gate_allows = "8Q5";
+  p.settings = shell::settings_preset(shell::SettingsPreset::L4S);
+  p.settings->type_per_maker = true;
+  p.buffer_plan = shell::ladder_plan(262144, 5);
   return p;
 }
 

@@ -26,6 +26,9 @@ shell::ProgramProfile profile() {
   m.echo = EchoRule::AllButCrLfEsc;
   m.prompt_form = PromptForm::RewriteRow;
   m.ctrl_q_quits = true;
+  p.settings = shell::settings_preset(shell::SettingsPreset::L3F);
+  p.buffer_plan = shell::fixed_plan(1024);
+  p.io_scheme = shell::IoScheme{.kind = shell::IoSchemeKind::StoredTables, .machine_type_fixes_card = true};
   return p;
 }
 

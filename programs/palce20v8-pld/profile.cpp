@@ -4,6 +4,10 @@ namespace programs::palce20v8_pld {
 
 shell::ProgramProfile profile() {
   shell::ProgramProfile p = pld_gang::gang_profile("palce20v8-pld");
+  p.settings = shell::settings_preset(shell::SettingsPreset::L3J);
+  p.settings->selection = shell::SelectionOnRead::Ignore;
+  p.settings->type_per_maker = true;
+  p.buffer_plan = shell::fixed_plan(16384, 16384, shell::BlankFill::FuseIntact);
   return p;
 }
 

@@ -22,6 +22,12 @@ shell::ProgramProfile profile() {
   m.keys.push_back({'L', MenuAction::LockBit, {}});
   m.redraw_after = "14C6D72E";
   shell::allocation_lines(p, {.width = 4});
+  p.settings = shell::settings_preset(shell::SettingsPreset::L43);
+  p.settings->option_range = {0, 4};
+  p.settings->option_per_maker = true;
+  p.settings->type_per_maker = true;
+  p.buffer_plan = shell::fixed_plan(131072, 65536, shell::BlankFill::Zero);
+  p.io_scheme = shell::IoScheme{.kind = shell::IoSchemeKind::BuiltTables};
   return p;
 }
 

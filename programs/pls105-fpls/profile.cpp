@@ -6,6 +6,9 @@ namespace programs::pls105_fpls {
 shell::ProgramProfile profile() {
   shell::ProgramProfile p = shell::small_jedec_profile("pls105-fpls");
   p.menu = shell::fuse_link_menu();
+  p.settings = shell::settings_preset(shell::SettingsPreset::L3J);
+  p.settings->type_per_maker = true;
+  p.buffer_plan = shell::fixed_plan(16384, 16384, shell::BlankFill::FuseIntact);
   return p;
 }
 

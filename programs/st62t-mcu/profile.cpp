@@ -24,6 +24,10 @@ shell::ProgramProfile profile() {
   m.keys.push_back({'L', MenuAction::DeviceCommand, e65b});
   m.redraw_after = "14C6D72L";
   shell::allocation_lines(p, {});
+  p.settings = shell::settings_preset(shell::SettingsPreset::L3P);
+  p.settings->type_per_maker = true;
+  p.buffer_plan = shell::fixed_plan(65536);
+  p.io_scheme = shell::IoScheme{.kind = shell::IoSchemeKind::CardTable};
   return p;
 }
 

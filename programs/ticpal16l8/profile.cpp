@@ -6,6 +6,10 @@ namespace programs::ticpal16l8 {
 shell::ProgramProfile profile() {
   shell::ProgramProfile p = shell::small_jedec_profile("ticpal16l8");
   p.menu = shell::fuse_link_menu();
+  p.settings = shell::settings_preset(shell::SettingsPreset::L3J);
+  p.settings->type_per_maker = true;
+  p.buffer_plan = shell::fixed_plan(16384, 16384, shell::BlankFill::FuseIntact);
+  p.io_scheme = shell::IoScheme{.kind = shell::IoSchemeKind::BuiltTables};
   return p;
 }
 

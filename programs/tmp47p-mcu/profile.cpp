@@ -32,6 +32,12 @@ shell::ProgramProfile profile() {
   m.buffer_gate = BufferGate::WarningBox;
   m.warning_box = eprom_memory_warning();
   m.gate_allows = "9Q5";
+  p.settings = shell::settings_preset(shell::SettingsPreset::L5);
+  p.settings->option_range = {0, 8};
+  p.settings->shared_newline = true;
+  p.settings->shared_needs_program = true;
+  p.buffer_plan = shell::ladder_plan(524288, 6);
+  p.io_scheme = shell::IoScheme{.kind = shell::IoSchemeKind::CardTable};
   return p;
 }
 

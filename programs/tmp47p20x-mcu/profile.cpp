@@ -10,6 +10,9 @@ shell::ProgramProfile profile() {
   p.menu.lines.push_back({16, "S. Security"});
   p.menu.keys.push_back({'S', MenuAction::Security, {}});
   shell::allocation_lines(p, {});
+  p.settings = shell::settings_preset(shell::SettingsPreset::L3P);
+  p.buffer_plan = shell::fixed_plan(65536);
+  p.io_scheme = shell::IoScheme{.kind = shell::IoSchemeKind::CardTable};
   return p;
 }
 

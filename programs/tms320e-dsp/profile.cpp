@@ -11,6 +11,9 @@ shell::ProgramProfile profile() {
   m.lines.push_back({17, "L. Program protect bit"});
   m.keys.push_back({'L', MenuAction::LockBit, {}});
   shell::allocation_lines(p, {"64K bytes"});
+  p.settings = shell::settings_preset(shell::SettingsPreset::L3P);
+  p.buffer_plan = shell::fixed_plan(65536);
+  p.io_scheme = shell::IoScheme{.kind = shell::IoSchemeKind::StoredTables};
   return p;
 }
 

@@ -11,6 +11,9 @@ shell::ProgramProfile profile() {
   const MenuCondition service = [](const MenuState& st) { return st.service_flag; };
   p.menu.keys.push_back({'O', MenuAction::LoopVerify, service});
   shell::allocation_lines(p, {"64K bytes"});
+  p.settings = shell::settings_preset(shell::SettingsPreset::L3P);
+  p.buffer_plan = shell::fixed_plan(65536);
+  p.io_scheme = shell::IoScheme{.kind = shell::IoSchemeKind::StoredTables};
   return p;
 }
 

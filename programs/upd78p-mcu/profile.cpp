@@ -13,6 +13,11 @@ shell::ProgramProfile profile() {
   m.keys.push_back({'L', MenuAction::LoopRead, service});
   m.keys.push_back({'O', MenuAction::LoopVerify, service});
   shell::allocation_lines(p, {"64K bytes"});
+  p.settings = shell::settings_preset(shell::SettingsPreset::L3P);
+  p.buffer_plan = shell::fixed_plan(65536);
+  p.buffer_plan->failure_message = "\nmemory size not enough for 64 K bytes allocation\n";
+  p.buffer_plan->failure_wait_ms = 500;
+  p.io_scheme = shell::IoScheme{.kind = shell::IoSchemeKind::StoredTables};
   return p;
 }
 

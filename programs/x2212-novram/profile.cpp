@@ -7,6 +7,13 @@ shell::ProgramProfile profile() {
   shell::ProgramProfile p = shell::large_mcu_profile("x2212-novram");
   shell::compare_zone_menu(p.menu, "2. Load BIN or HEX file to buffer", "124C6D7U");
   shell::allocation_lines(p, {"64K bytes"});
+  p.settings = shell::settings_preset(shell::SettingsPreset::L3P);
+  p.buffer_plan = shell::fixed_plan(65536);
+  p.buffer_plan->failure_message =
+      "\nmemory size not enough for 64 K bytes(512 K bits) allocation\n"
+      "Can not READ,PROGRAM ...Program Halt!\n";
+  p.buffer_plan->failure_wait_ms = 5000;
+  p.io_scheme = shell::IoScheme{.kind = shell::IoSchemeKind::StoredTables};
   return p;
 }
 

@@ -7,10 +7,13 @@
 #include <string_view>
 #include <vector>
 
+#include "shell/buffer_plan.hpp"
 #include "shell/device_selection.hpp"
+#include "shell/io_tables.hpp"
 #include "shell/main_menu.hpp"
 #include "shell/main_screen.hpp"
 #include "shell/nibble_swap.hpp"
+#include "shell/settings_layout.hpp"
 
 namespace shell {
 
@@ -49,6 +52,10 @@ struct ProgramProfile {
   // Maker and type tables, their type set-up, menus, status zone and adaptor lines.
   SelectionProfile selection;
   std::optional<NibbleSwapForm> nibble_swap;  // the zone's nibble swap; none: the program has none
+  // The settings files, the blocks allocated at start-up and where the I/O base comes from.
+  std::optional<SettingsLayout> settings;  // none: no lines of its own
+  std::optional<BufferPlan> buffer_plan;   // none: no blocks (a family may offer its own plan)
+  IoScheme io_scheme;                      // by default no table: the base computed from the index
 };
 
 // The start-up order of the large frame.

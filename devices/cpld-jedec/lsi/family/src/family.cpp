@@ -78,6 +78,8 @@ shell::ProgramProfile lsi_profile(std::string_view deliverable) {
   shell::ProgramProfile p = shell::small_jedec_profile(std::string(deliverable));
   p.menu = shell::pld_gang_menu("A. Auto(B&P&V&S)");
   p.menu.redraw_after = "1247DT";
+  p.settings = shell::settings_preset(shell::SettingsPreset::L3J);
+  p.settings->type_per_maker = true;
   return p;
 }
 

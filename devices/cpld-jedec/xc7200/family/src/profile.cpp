@@ -24,6 +24,8 @@ shell::ProgramProfile xc7200_profile(xc7200::Program program) {
   m.echo = EchoRule::AllButCrLf;
   m.prompt_form = PromptForm::RewriteRow;
   m.ledoff_before_key = true;
+  p.settings = shell::settings_preset(shell::SettingsPreset::L3S);
+  p.settings->type_per_maker = true;
   return p;
 }
 

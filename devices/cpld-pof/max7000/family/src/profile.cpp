@@ -24,6 +24,8 @@ shell::ProgramProfile max7000_profile(const std::string& deliverable) {
           {19, "Y. Disable check ID. code", [](const MenuState& st) { return st.service_flag && !st.device_switch; }, ""},
       },
       "12345ABDEPRSTVQ", "HILXY", "124D7UY");
+  p.settings = shell::settings_preset(shell::SettingsPreset::L3P);
+  p.io_scheme = shell::IoScheme{.kind = shell::IoSchemeKind::StoredTables};
   return p;
 }
 

@@ -37,6 +37,9 @@ shell::ProgramProfile max7000e_profile(const std::string& deliverable) {
   m.redraw_after = "1246TBDPARVCSEIU";
   m.echo = EchoRule::AllButCrLf;
   m.prompt_form = PromptForm::RewriteRow;
+  p.settings = shell::settings_preset(shell::SettingsPreset::L3S);
+  p.settings->type_per_maker = true;
+  p.buffer_plan = shell::fixed_plan(16384, 16384, shell::BlankFill::Zero);
   return p;
 }
 

@@ -50,6 +50,9 @@ shell::ProgramProfile flash_profile(const std::string& name, const FlashMenuForm
   m.redraw_after = form.redraw_after;
   m.echo = EchoRule::AllButCrLfEsc;
   m.prompt_form = PromptForm::RewriteRow;
+  p.settings = shell::settings_preset(shell::SettingsPreset::L5Z);
+  p.buffer_plan = shell::device_module_plan();
+  p.io_scheme = shell::IoScheme{.kind = shell::IoSchemeKind::StoredTables};
   return p;
 }
 

@@ -18,6 +18,8 @@ shell::ProgramProfile prom_profile(std::string name, std::string_view auto_line,
   m.keys = common_keys("12345678ABCDPRTVZQ");
   if (init_byte_key) m.keys.push_back({'I', MenuAction::DeviceCommand, registered});
   m.redraw_after = std::string(redraw_after);
+  p.buffer_plan = shell::fixed_plan(65536);
+  p.io_scheme = shell::IoScheme{.kind = shell::IoSchemeKind::BuiltTables};
   return p;
 }
 

@@ -16,6 +16,8 @@ shell::ProgramProfile eprom42_profile(const std::string& deliverable) {
     if (key.key == 'P' || key.key == 'A') key.when = writable;
   p.menu.buffer_gate = shell::BufferGate::WarningBox;
   p.menu.warning_box = shell::eprom_memory_warning();
+  p.settings = shell::settings_preset(shell::SettingsPreset::L5W);
+  p.io_scheme = shell::IoScheme{.kind = shell::IoSchemeKind::CardTable};
   return p;
 }
 

@@ -36,6 +36,9 @@ shell::ProgramProfile pml_profile(const std::string& deliverable) {
   p.menu = shell::fuse_link_menu();
   for (shell::MenuLine& line : p.menu.lines)
     if (line.text.starts_with("B. Blank check")) line.text = "B. Blank check(Scan chip)  D. Display";
+  p.settings = shell::settings_preset(shell::SettingsPreset::L3J);
+  p.settings->type_per_maker = true;
+  p.buffer_plan = shell::fixed_plan(61440, 61440, shell::BlankFill::FuseIntact);
   return p;
 }
 
