@@ -1,5 +1,6 @@
-// The settings files of every layout: the program's own file, "serial.no" and
-// "prgcfg.dat" read from a scratch directory; a value read is one the setting takes.
+// The settings files of every layout with its variations, under every I/O scheme: the
+// program's own file, "serial.no" and "prgcfg.dat" read from a scratch directory; a value
+// read is one the setting takes.
 #include <unistd.h>
 
 #include <cstdlib>
@@ -31,22 +32,51 @@ const std::filesystem::path& scratch() {
   return dir.path;
 }
 
+using shell::SettingsPreset;
+constexpr SettingsPreset kPresets[] = {
+    SettingsPreset::L3J, SettingsPreset::L3P, SettingsPreset::L3S, SettingsPreset::L3T, SettingsPreset::L3F,
+    SettingsPreset::L3N, SettingsPreset::L4,  SettingsPreset::L3R, SettingsPreset::L43, SettingsPreset::L4S,
+    SettingsPreset::L5,  SettingsPreset::L5Z, SettingsPreset::L5W, SettingsPreset::L2,
+};
+constexpr int kSchemeKinds = int(shell::IoSchemeKind::ComputerWord) + 1;
+
+// Byte 2 picks the layout, the scheme and whether MachineType 1 fixes the card; byte 3
+// the variations a program sets on its layout; the high half of byte 1 the option range.
+shell::SettingsLayout layout_of(const std::uint8_t* data) {
+  const std::uint8_t bits = data[3];
+  shell::SettingsLayout s = shell::settings_preset(kPresets[data[2] % std::size(kPresets)]);
+  s.option_range = {0, std::int16_t(data[1] >> 4)};
+  if (bits & 1) s.shared_read = false;
+  if (bits & 2) s.shared_written = false;
+  if (bits & 4) s.shared_newline = !s.shared_newline;
+  s.shared_needs_program = bits & 8;
+  s.option_per_maker = bits & 16;
+  s.type_per_maker = bits & 32;
+  if (bits & 64) s.selection = shell::SelectionOnRead::Ignore;
+  if (bits & 128) s.selection = shell::SelectionOnRead::TypeIntoFirstMaker;
+  return s;
+}
+
+shell::IoScheme scheme_of(const std::uint8_t* data) {
+  const unsigned pick = data[2] / std::size(kPresets);
+  return {shell::IoSchemeKind(pick % kSchemeKinds), bool(pick / kSchemeKinds % 2)};
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  if (size < 2) return 0;
+  if (size < 4) return 0;
   const auto names = catalog::deliverable_names();
   const std::string deliverable(names[data[0] % names.size()]);
-  const auto layout = shell::settings_layout_for(deliverable);
-  const auto scheme = shell::io_scheme_for(deliverable);
-  if (!layout || !scheme) return 0;
-  shell::SettingsFiles files(deliverable, *layout, scratch());
+  const shell::SettingsLayout layout = layout_of(data);
+  const shell::IoScheme scheme = scheme_of(data);
+  shell::SettingsFiles files(deliverable, layout, scratch());
   const std::string name = data[1] % 3 == 0   ? std::string(shell::kSharedSettingsFile)
                            : data[1] % 3 == 1 ? std::string(shell::kSerialSettingsFile)
                                               : files.program_file_name();
   std::ofstream(scratch() / name, std::ios::binary | std::ios::trunc)
-      .write(reinterpret_cast<const char*>(data + 2), std::streamsize(size - 2));
-  shell::IoTables io(*scheme, {});
+      .write(reinterpret_cast<const char*>(data + 4), std::streamsize(size - 4));
+  shell::IoTables io(scheme, {});
   io.choose_table();
   device::Selection selection;
   const int counts[] = {1 + data[1] % 7, 3, 1};

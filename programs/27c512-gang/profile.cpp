@@ -14,6 +14,11 @@ shell::ProgramProfile profile() {
   p.browser = console::scan_code_browser();
   p.history = console::short_header_history(4);
   p.port = eprom_gang::gang27_port();
+  p.settings = shell::settings_preset(shell::SettingsPreset::L4);
+  p.settings->option_range = {0, 8};
+  p.settings->shared_newline = true;
+  p.buffer_plan = shell::halving_plan(262144, true);
+  p.io_scheme = shell::IoScheme{.kind = shell::IoSchemeKind::CardTable};
   return p;
 }
 

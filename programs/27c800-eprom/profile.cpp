@@ -5,6 +5,7 @@ namespace programs::_27c800_eprom {
 shell::ProgramProfile profile() {
   shell::ProgramProfile p = word_eprom42_family::eprom42_profile("27c800-eprom");
   p.history = console::short_header_history(5, console::kIndentedClosing);
+  p.buffer_plan = shell::ladder_plan(524288, 6);
   return p;
 }
 

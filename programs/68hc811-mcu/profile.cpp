@@ -29,6 +29,9 @@ shell::ProgramProfile profile() {
   p.browser = console::tail_header_browser();
   p.history = console::low16_history("\nPress any key to continue ....");
   p.port = hc811::port_profile();
+  p.settings = shell::settings_preset(shell::SettingsPreset::L3J);
+  p.settings->type_per_maker = true;
+  p.buffer_plan = shell::fixed_plan(65536, 2048, shell::BlankFill::None, shell::BlankFill::Erased);
   return p;
 }
 

@@ -9,6 +9,7 @@ shell::ProgramProfile profile() {
   p.nibble_swap = shell::NibbleSwapForm::SwapData;
   shell::allocation_lines(p, {"64K Bytes"});
   p.port = fuse_prom::prom82hs_port();
+  p.settings = shell::settings_preset(shell::SettingsPreset::L3P);
   return p;
 }
 

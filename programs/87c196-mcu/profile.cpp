@@ -26,6 +26,9 @@ shell::ProgramProfile profile() {
   p.browser->line = console::BrowserForm::Line::Mcs51;
   p.history = console::rows_history();
   p.port = mcs96::port_profile();
+  p.settings = shell::settings_preset(shell::SettingsPreset::L3T);
+  p.settings->type_per_maker = true;
+  p.buffer_plan = shell::fixed_plan(65536);
   return p;
 }
 

@@ -22,6 +22,10 @@ shell::ProgramProfile profile() {
   p.browser->line = console::BrowserForm::Line::Mcs51;
   p.history = console::rows_history();
   p.port = mcs51::port_profile();
+  p.settings = shell::settings_preset(shell::SettingsPreset::L3T);
+  p.settings->shared_needs_program = true;
+  p.settings->type_per_maker = true;
+  p.buffer_plan = shell::fixed_plan(65536, 0, shell::BlankFill::Zero);
   return p;
 }
 

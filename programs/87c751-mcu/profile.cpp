@@ -27,6 +27,11 @@ shell::ProgramProfile profile() {
   p.browser->line = console::BrowserForm::Line::Mcs51;
   p.history = console::rows_history();
   p.port = c75x::port_profile();
+  p.settings = shell::settings_preset(shell::SettingsPreset::L43);
+  p.settings->read_lines[3] = shell::SettingsLine::Unused;  // line 4 read and not used
+  p.settings->shared_needs_program = true;
+  p.settings->type_per_maker = true;
+  p.buffer_plan = shell::fixed_plan(65536, 0, shell::BlankFill::Zero);
   return p;
 }
 

@@ -28,6 +28,9 @@ shell::ProgramProfile profile() {
   p.browser = console::tail_header_browser(0x11);
   p.history = console::low16_history();
   p.port = c100::port_profile();
+  p.settings = shell::settings_preset(shell::SettingsPreset::L3S);
+  p.settings->type_per_maker = true;
+  p.buffer_plan = shell::fixed_plan(65536, 0, shell::BlankFill::Zero);
   return p;
 }
 

@@ -13,6 +13,10 @@ shell::ProgramProfile profile() {
   p.browser = console::BrowserForm{};
   p.history = console::HistoryScreenForm{};
   p.port = cdp18u42::port_profile();
+  p.settings = shell::settings_preset(shell::SettingsPreset::L3P);
+  // Room for a 16-bit image that two parts hold, its even bytes in one, its odd in the other.
+  p.buffer_plan = shell::fixed_plan(512);
+  p.io_scheme = shell::IoScheme{.kind = shell::IoSchemeKind::StoredTables};
   return p;
 }
 

@@ -30,6 +30,10 @@ shell::ProgramProfile profile() {
   p.browser = console::box_table_browser();
   p.history = console::low16_history();
   p.port = cop8::cop8sa_port();
+  p.settings = shell::settings_preset(shell::SettingsPreset::L3T);
+  p.settings->type_per_maker = true;
+  p.buffer_plan = shell::fixed_plan(65536);
+  p.io_scheme = shell::IoScheme{.kind = shell::IoSchemeKind::BuiltTables};
   return p;
 }
 

@@ -19,6 +19,10 @@ shell::ProgramProfile profile() {
       .separator = " - ",
       .closing = "  Press any key to continue ...."};
   p.port = cy7c27x::port_profile();
+  p.settings = shell::settings_preset(shell::SettingsPreset::L3P);
+  p.settings->type_per_maker = true;
+  p.buffer_plan = shell::fixed_plan(65536);
+  p.io_scheme = shell::IoScheme{.kind = shell::IoSchemeKind::CardTable};
   return p;
 }
 

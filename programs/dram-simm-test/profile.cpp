@@ -48,6 +48,10 @@ shell::ProgramProfile profile() {
   p.io_menu = console::box_table_io_menu();
   p.io_menu->probe = console::IoProbe::AfterSelection;
   p.port = dram_simm::port_profile();
+  p.settings = shell::settings_preset(shell::SettingsPreset::L2);
+  p.settings->shared_needs_program = true;
+  p.buffer_plan = shell::device_module_plan();
+  p.io_scheme = shell::IoScheme{.kind = shell::IoSchemeKind::BuiltTables};
   return p;
 }
 

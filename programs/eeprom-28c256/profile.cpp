@@ -35,6 +35,9 @@ shell::ProgramProfile profile() {
   p.browser = console::wide_browser();
   p.history = console::HistoryScreenForm{};
   p.port = eeprom_gang::port_profile();
+  p.settings = shell::settings_preset(shell::SettingsPreset::L5Z);
+  p.buffer_plan = shell::device_module_plan();
+  p.io_scheme = shell::IoScheme{.kind = shell::IoSchemeKind::StoredTables};
   return p;
 }
 

@@ -24,6 +24,10 @@ shell::ProgramProfile profile() {
       .address_line = true,
       .mono_attribute_7 = true};
   p.port = epld::ep1210_port();
+  p.settings = shell::settings_preset(shell::SettingsPreset::L3J);
+  p.settings->selection = shell::SelectionOnRead::Ignore;
+  p.settings->type_per_maker = true;
+  p.buffer_plan = shell::fixed_plan(16384, 16384, shell::BlankFill::FuseIntact);
   return p;
 }
 

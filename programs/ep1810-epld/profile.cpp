@@ -20,6 +20,9 @@ shell::ProgramProfile profile() {
   p.io_menu = console::bios_cursor_io_menu("--- Programmer      exists ---   ", "--- Programmer      exists ---");
   p.io_menu->absent_mono = "--- Programmer does not exist --";
   p.port = epld::port_profile();
+  p.settings = shell::settings_preset(shell::SettingsPreset::L3J);
+  p.settings->type_per_maker = true;
+  p.buffer_plan = shell::fixed_plan(43008, 43008, shell::BlankFill::FuseIntact);
   return p;
 }
 

@@ -19,6 +19,9 @@ shell::ProgramProfile profile() {
   p.fuse_menu = fuse_menu;
   p.io_menu = console::bios_cursor_io_menu("--- Programmer      exists ---   ", "--- Programmer      exists ---");
   p.port = epld::port_profile();
+  p.settings = shell::settings_preset(shell::SettingsPreset::L3J);
+  p.settings->type_per_maker = true;
+  p.buffer_plan = shell::fixed_plan(51200, 51200, shell::BlankFill::FuseIntact);
   return p;
 }
 

@@ -8,6 +8,7 @@ shell::ProgramProfile profile() {
   shell::ProgramProfile p = max7000_family::max7000_profile("epm7000-cpld");
   p.menu.keys.push_back({'J', shell::MenuAction::DeviceCommand, [](const shell::MenuState& st) { return st.service_flag; }});
   p.port = max7000::epm7000_port();
+  p.buffer_plan = shell::fixed_plan(8192, 8192);
   return p;
 }
 

@@ -8,6 +8,7 @@ shell::ProgramProfile profile() {
   shell::ProgramProfile p = max7000_family::max7000_profile("epm7032-cpld");
   p.screen.heading_colour_in_service = 0x4F;
   p.port = max7000::epm7032_port();
+  p.buffer_plan = shell::fixed_plan(65536, 65536);
   return p;
 }
 

@@ -22,6 +22,11 @@ shell::ProgramProfile profile() {
   p.browser = console::scan_code_browser();
   p.history = console::short_header_history();
   p.port = eprom_gang::split27_port();
+  p.settings = shell::settings_preset(shell::SettingsPreset::L5);
+  p.settings->option_range = {0, 8};
+  p.settings->shared_newline = true;
+  p.buffer_plan = shell::halving_plan(524288, false);
+  p.io_scheme = shell::IoScheme{.kind = shell::IoSchemeKind::CardTable};
   return p;
 }
 

@@ -14,6 +14,11 @@ shell::ProgramProfile profile() {
   p.browser->date = console::BrowserForm::Date::MonthDayShort;
   p.history = console::short_header_history(5, console::kIndentedClosing);
   p.port = eprom_gang::eprom32_port();
+  p.settings = shell::settings_preset(shell::SettingsPreset::L5);
+  p.settings->option_range = {1, 4};
+  p.settings->shared_needs_program = true;
+  p.buffer_plan = shell::ladder_plan(524288, 6);
+  p.io_scheme = shell::IoScheme{.kind = shell::IoSchemeKind::CardTable};
   return p;
 }
 

@@ -42,6 +42,9 @@ shell::ProgramProfile profile() {
   p.browser = console::box_table_browser();
   p.history = console::low16_history();
   p.port = emulator::port_profile();
+  p.settings = shell::settings_preset(shell::SettingsPreset::L3P);
+  p.buffer_plan = shell::fixed_plan(65536);
+  p.io_scheme = shell::IoScheme{.kind = shell::IoSchemeKind::BuiltTables};
   return p;
 }
 

@@ -7,6 +7,9 @@ shell::ProgramProfile profile() {
   shell::ProgramProfile p = pld_gang::gang_profile("gal16v8-pld");
   p.fuse_menu = pld_gang::gal_v8_fuse_menu;
   p.port = gal16v8::gal16v8_port();
+  p.settings = shell::settings_preset(shell::SettingsPreset::L3J);
+  p.settings->type_per_maker = true;
+  p.buffer_plan = shell::fixed_plan(16384, 16384, shell::BlankFill::FuseIntact);
   return p;
 }
 

@@ -10,6 +10,9 @@ shell::ProgramProfile profile() {
   p.screen.banner = shell::banner_for(p.name).value_or(shell::fixed_banner("ADAPTOR: -GAL20V8  V3.37\n"));
   p.fuse_menu = pld_gang::gal_v8_fuse_menu;
   p.port = gal16v8::gal20v8_port();
+  p.settings = shell::settings_preset(shell::SettingsPreset::L3J);
+  p.settings->type_per_maker = true;
+  p.buffer_plan = shell::fixed_plan(16384, 16384, shell::BlankFill::FuseIntact);
   return p;
 }
 

@@ -28,6 +28,9 @@ shell::ProgramProfile profile() {
   p.fuse_menu = fuse_menu;
   p.fuse_grid = console::fuse::GridOptions{.blank_spares_n = false};
   p.port = gal22v10::port_profile();
+  p.settings = shell::settings_preset(shell::SettingsPreset::L3J);
+  p.settings->type_per_maker = true;
+  p.buffer_plan = shell::fixed_plan(25600, 25600, shell::BlankFill::FuseIntact);
   return p;
 }
 

@@ -35,6 +35,9 @@ shell::ProgramProfile profile() {
   p.io_menu = console::short_text_io_menu();
   p.browser = console::silent_tail_header_browser();
   p.port = gal26cv12::port_profile();
+  p.settings = shell::settings_preset(shell::SettingsPreset::L3J);
+  p.settings->type_per_maker = true;
+  p.buffer_plan = shell::fixed_plan(16384, 16384, shell::BlankFill::FuseIntact);
   return p;
 }
 

@@ -28,6 +28,9 @@ shell::ProgramProfile profile() {
   p.browser = console::text_1200_browser();
   p.history = console::HistoryScreenForm{.header = console::kShortHistoryHeader, .digits = 4, .wide_digits = 5};
   p.port = scatter::h8_otp_port();
+  p.settings = shell::settings_preset(shell::SettingsPreset::L3P);
+  p.buffer_plan = shell::fixed_plan(131072);
+  p.io_scheme = shell::IoScheme{.kind = shell::IoSchemeKind::CardTable};
   return p;
 }
 

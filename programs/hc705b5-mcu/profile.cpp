@@ -51,6 +51,9 @@ shell::ProgramProfile profile() {
   p.browser->date = console::BrowserForm::Date::MonthDayYear;
   p.history = console::low16_history(console::kNewlineIndentedClosing);
   p.port = hc705b5::port_profile();
+  p.settings = shell::settings_preset(shell::SettingsPreset::L3S);
+  p.settings->type_per_maker = true;
+  p.buffer_plan = shell::fixed_plan(32768, 32768, shell::BlankFill::ByType);
   return p;
 }
 

@@ -26,6 +26,8 @@ shell::ProgramProfile profile() {
   p.browser = console::tail_header_browser(0x11);
   p.history = console::low16_history();
   p.port = bd3::port_profile();
+  p.settings = shell::settings_preset(shell::SettingsPreset::L3S);
+  p.buffer_plan = shell::fixed_plan(32768, 0, shell::BlankFill::Zero);
   return p;
 }
 

@@ -53,6 +53,8 @@ shell::ProgramProfile profile() {
   p.browser->full_warning_row = 2;
   p.history = console::low16_history(console::kNewlineIndentedClosing);
   p.port = hc705c::port_profile();
+  p.settings = shell::settings_preset(shell::SettingsPreset::L3T);
+  p.buffer_plan = shell::fixed_plan(65536, 16384);
   return p;
 }
 

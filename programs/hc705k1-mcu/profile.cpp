@@ -37,6 +37,9 @@ shell::ProgramProfile profile() {
   p.browser->drive_message = "Reading diskette now ... ";
   p.history = console::low16_history();
   p.port = hc705k1::port_profile();
+  p.settings = shell::settings_preset(shell::SettingsPreset::L3S);
+  p.settings->type_per_maker = true;
+  p.buffer_plan = shell::fixed_plan(16384, 0, shell::BlankFill::Zero);
   return p;
 }
 

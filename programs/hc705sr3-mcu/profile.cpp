@@ -7,6 +7,9 @@ shell::ProgramProfile profile() {
   shell::ProgramProfile p = shell::type_select_mcu_profile("hc705sr3-mcu");
   shell::allocation_lines(p, {"128K Bytes"});
   p.port = hc705sr3::port_profile();
+  p.settings = shell::settings_preset(shell::SettingsPreset::L3S);
+  p.settings->type_per_maker = true;
+  p.buffer_plan = shell::fixed_plan(16384, 16384, shell::BlankFill::Erased);
   return p;
 }
 

@@ -57,6 +57,9 @@ shell::ProgramProfile profile() {
   p.browser = console::tail_header_browser();
   p.history = console::low16_history("\nPress any key to continue ....");
   p.port = hc711::port_profile();
+  p.settings = shell::settings_preset(shell::SettingsPreset::L3J);
+  p.settings->type_per_maker = true;
+  p.buffer_plan = shell::fixed_plan(65536, 65536);
   return p;
 }
 

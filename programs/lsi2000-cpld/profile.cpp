@@ -4,6 +4,7 @@ namespace programs::lsi2000_cpld {
 
 shell::ProgramProfile profile() {
   shell::ProgramProfile p = lsi_family::lsi_profile("lsi2000-cpld");
+  p.buffer_plan = shell::fixed_plan(25600, 25600, shell::BlankFill::FuseIntact);
   return p;
 }
 

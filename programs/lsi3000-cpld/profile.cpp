@@ -4,6 +4,7 @@ namespace programs::lsi3000_cpld {
 
 shell::ProgramProfile profile() {
   shell::ProgramProfile p = lsi_family::lsi_profile("lsi3000-cpld");
+  p.buffer_plan = shell::fixed_plan(35840, 35840, shell::BlankFill::FuseIntact);
   return p;
 }
 

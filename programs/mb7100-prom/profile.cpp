@@ -9,6 +9,7 @@ shell::ProgramProfile profile() {
   p.nibble_swap = shell::NibbleSwapForm::Swapn;
   shell::allocation_lines(p, {"64K Bytes"});
   p.port = fuse_prom::mb7100_port();
+  p.settings = shell::settings_preset(shell::SettingsPreset::L3T);
   return p;
 }
 

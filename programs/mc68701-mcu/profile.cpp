@@ -24,6 +24,11 @@ shell::ProgramProfile profile() {
   p.browser = console::box_table_browser();
   p.history = console::low16_history();
   p.port = mc68701::port_profile();
+  p.settings = shell::settings_preset(shell::SettingsPreset::L4);
+  p.settings->option_range = {0, 2};
+  p.settings->type_per_maker = true;
+  p.buffer_plan = shell::fixed_plan(65536);
+  p.io_scheme = shell::IoScheme{.kind = shell::IoSchemeKind::BuiltTables};
   return p;
 }
 

@@ -35,6 +35,9 @@ shell::ProgramProfile profile() {
   p.browser = console::scan_code_tab_browser("Command:Tab Esc Enter ");
   p.history = console::low16_history(console::kNewlineIndentedClosing);
   p.port = mc68705::port_profile();
+  p.settings = shell::settings_preset(shell::SettingsPreset::L3T);
+  p.settings->type_per_maker = true;
+  p.buffer_plan = shell::fixed_plan(65536);
   return p;
 }
 

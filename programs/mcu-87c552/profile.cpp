@@ -57,6 +57,9 @@ shell::ProgramProfile profile() {
   p.history = console::rows_history();
   p.history->digits = 5;
   p.port = mcu552::port_profile();
+  p.settings = shell::settings_preset(shell::SettingsPreset::L4S);
+  p.settings->type_per_maker = true;
+  p.buffer_plan = shell::ladder_plan(262144, 5);
   return p;
 }
 

@@ -32,6 +32,9 @@ shell::ProgramProfile profile() {
       .n_cells = false,
       .mono_attribute_7 = true};
   p.port = ns_pal::port_profile();
+  p.settings = shell::settings_preset(shell::SettingsPreset::L3J);
+  p.settings->type_per_maker = true;
+  p.buffer_plan = shell::fixed_plan(16384, 16384, shell::BlankFill::FuseIntact);
   return p;
 }
 

@@ -8,6 +8,10 @@ shell::ProgramProfile profile() {
   p.fuse_menu = pld_gang::gal_v8_fuse_menu;
   p.fuse_grid = console::fuse::GridOptions{.blank_spares_n = false};
   p.port = palce_v8::port_profile();
+  p.settings = shell::settings_preset(shell::SettingsPreset::L3J);
+  p.settings->selection = shell::SelectionOnRead::Ignore;
+  p.settings->type_per_maker = true;
+  p.buffer_plan = shell::fixed_plan(16384, 16384, shell::BlankFill::FuseIntact);
   return p;
 }
 

@@ -30,6 +30,9 @@ shell::ProgramProfile profile() {
   p.fuse_menu = fuse_menu;
   p.dos_shell = console::no_command_dos_shell("Type EXIT to return to Programmer ");
   p.port = peel::peel18cv8_port();
+  p.settings = shell::settings_preset(shell::SettingsPreset::L3P);
+  p.settings->type_per_maker = true;
+  p.buffer_plan = shell::fixed_plan(16384, 16384, shell::BlankFill::FuseBlown, shell::BlankFill::FuseBlown);
   return p;
 }
 

@@ -28,6 +28,9 @@ shell::ProgramProfile profile() {
   p.fuse_menu = fuse_menu;
   p.dos_shell = console::no_command_dos_shell("Type EXIT to return to Programmer");
   p.port = peel::peel22cv10_port();
+  p.settings = shell::settings_preset(shell::SettingsPreset::L3J);
+  p.settings->type_per_maker = true;
+  p.buffer_plan = shell::fixed_plan(16384, 16384);
   return p;
 }
 

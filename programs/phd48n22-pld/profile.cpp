@@ -24,6 +24,9 @@ shell::ProgramProfile profile() {
   p.browser = console::tail_header_browser(0x11);
   p.fuse_grid = console::fuse::link_grid("Symbol :  0=intact,     1=blow");
   p.port = phd48n22::port_profile();
+  p.settings = shell::settings_preset(shell::SettingsPreset::L3J);
+  p.settings->type_per_maker = true;
+  p.buffer_plan = shell::fixed_plan(8192, 8192, shell::BlankFill::FuseIntact);
   return p;
 }
 

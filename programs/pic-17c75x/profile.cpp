@@ -34,6 +34,10 @@ shell::ProgramProfile profile() {
   p.browser = console::box_table_browser();
   p.history = console::low16_history(console::kNewlineIndentedClosing);
   p.port = pic17::pic17c75x_port();
+  p.settings = shell::settings_preset(shell::SettingsPreset::L3R);
+  p.settings->type_per_maker = true;
+  p.buffer_plan = shell::fixed_plan(65536, 0, shell::BlankFill::Zero);
+  p.io_scheme = shell::IoScheme{.kind = shell::IoSchemeKind::BuiltTables};
   return p;
 }
 

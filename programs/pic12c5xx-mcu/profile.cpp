@@ -35,6 +35,9 @@ shell::ProgramProfile profile() {
   p.browser = console::BrowserForm{};
   p.history = console::HistoryScreenForm{};
   p.port = pic12c5xx::port_profile();
+  p.settings = shell::settings_preset(shell::SettingsPreset::L3F);
+  p.buffer_plan = shell::fixed_plan(65536);
+  p.io_scheme = shell::IoScheme{.kind = shell::IoSchemeKind::StoredTables, .machine_type_fixes_card = true};
   return p;
 }
 

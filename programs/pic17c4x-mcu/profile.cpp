@@ -28,6 +28,12 @@ shell::ProgramProfile profile() {
   p.browser = console::box_table_browser();
   p.history = console::low16_history();
   p.port = pic17::pic17c4x_port();
+  p.settings = shell::settings_preset(shell::SettingsPreset::L43);
+  p.settings->option_range = {0, 4};
+  p.settings->option_per_maker = true;
+  p.settings->type_per_maker = true;
+  p.buffer_plan = shell::fixed_plan(131072, 65536, shell::BlankFill::Zero);
+  p.io_scheme = shell::IoScheme{.kind = shell::IoSchemeKind::BuiltTables};
   return p;
 }
 

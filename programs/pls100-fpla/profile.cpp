@@ -13,6 +13,9 @@ shell::ProgramProfile profile() {
   p.browser = console::tail_header_browser(0x11);
   p.fuse_grid = console::fuse::link_grid("Symble :  n=no fuse,     0=intact,     1=blow");
   p.port = pls100::port_profile();
+  p.settings = shell::settings_preset(shell::SettingsPreset::L3J);
+  p.settings->type_per_maker = true;
+  p.buffer_plan = shell::fixed_plan(16384, 16384, shell::BlankFill::FuseIntact);
   return p;
 }
 

@@ -24,6 +24,9 @@ shell::ProgramProfile profile() {
   p.browser = console::tail_header_browser(0x11);
   p.fuse_grid = console::fuse::link_grid();
   p.port = pls105::port_profile();
+  p.settings = shell::settings_preset(shell::SettingsPreset::L3J);
+  p.settings->type_per_maker = true;
+  p.buffer_plan = shell::fixed_plan(16384, 16384, shell::BlankFill::FuseIntact);
   return p;
 }
 

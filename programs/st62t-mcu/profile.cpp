@@ -30,6 +30,10 @@ shell::ProgramProfile profile() {
   p.browser = console::text_1200_browser();
   p.history = console::short_header_history(4);
   p.port = st62::port_profile();
+  p.settings = shell::settings_preset(shell::SettingsPreset::L3P);
+  p.settings->type_per_maker = true;
+  p.buffer_plan = shell::fixed_plan(65536);
+  p.io_scheme = shell::IoScheme{.kind = shell::IoSchemeKind::CardTable};
   return p;
 }
 

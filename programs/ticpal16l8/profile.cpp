@@ -26,6 +26,10 @@ shell::ProgramProfile profile() {
   p.browser->directory_exact = true;
   p.fuse_grid = console::fuse::link_grid("Symbol :  0=intact,     1=blow");
   p.port = ticpal::port_profile();
+  p.settings = shell::settings_preset(shell::SettingsPreset::L3J);
+  p.settings->type_per_maker = true;
+  p.buffer_plan = shell::fixed_plan(16384, 16384, shell::BlankFill::FuseIntact);
+  p.io_scheme = shell::IoScheme{.kind = shell::IoSchemeKind::BuiltTables};
   return p;
 }
 

@@ -38,6 +38,12 @@ shell::ProgramProfile profile() {
   p.browser = console::text_1200_browser();
   p.history = console::short_header_history();
   p.port = tmp47p::port_profile();
+  p.settings = shell::settings_preset(shell::SettingsPreset::L5);
+  p.settings->option_range = {0, 8};
+  p.settings->shared_newline = true;
+  p.settings->shared_needs_program = true;
+  p.buffer_plan = shell::ladder_plan(524288, 6);
+  p.io_scheme = shell::IoScheme{.kind = shell::IoSchemeKind::CardTable};
   return p;
 }
 

@@ -18,6 +18,9 @@ shell::ProgramProfile profile() {
   p.browser->directory_exact = true;
   p.history = console::short_header_history(4);
   p.port = tmp47p20x::port_profile();
+  p.settings = shell::settings_preset(shell::SettingsPreset::L3P);
+  p.buffer_plan = shell::fixed_plan(65536);
+  p.io_scheme = shell::IoScheme{.kind = shell::IoSchemeKind::CardTable};
   return p;
 }
 

@@ -17,6 +17,9 @@ shell::ProgramProfile profile() {
   p.browser = console::BrowserForm{};
   p.history = console::HistoryScreenForm{};
   p.port = scatter::tms320e_port();
+  p.settings = shell::settings_preset(shell::SettingsPreset::L3P);
+  p.buffer_plan = shell::fixed_plan(65536);
+  p.io_scheme = shell::IoScheme{.kind = shell::IoSchemeKind::StoredTables};
   return p;
 }
 

@@ -34,6 +34,9 @@ shell::ProgramProfile profile() {
   p.browser = console::BrowserForm{};
   p.history = console::HistoryScreenForm{};
   p.port = tms370::port_profile();
+  p.settings = shell::settings_preset(shell::SettingsPreset::L3F);
+  p.buffer_plan = shell::fixed_plan(65536);
+  p.io_scheme = shell::IoScheme{.kind = shell::IoSchemeKind::StoredTables, .machine_type_fixes_card = true};
   return p;
 }
 

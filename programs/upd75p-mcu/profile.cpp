@@ -17,6 +17,9 @@ shell::ProgramProfile profile() {
   p.browser = console::wide_browser();
   p.history = console::HistoryScreenForm{};
   p.port = upd75p::port_profile();
+  p.settings = shell::settings_preset(shell::SettingsPreset::L3P);
+  p.buffer_plan = shell::fixed_plan(65536);
+  p.io_scheme = shell::IoScheme{.kind = shell::IoSchemeKind::StoredTables};
   return p;
 }
 

@@ -19,6 +19,11 @@ shell::ProgramProfile profile() {
   p.browser = console::BrowserForm{};
   p.history = console::HistoryScreenForm{};
   p.port = upd78p::port_profile();
+  p.settings = shell::settings_preset(shell::SettingsPreset::L3P);
+  p.buffer_plan = shell::fixed_plan(65536);
+  p.buffer_plan->failure_message = "\nmemory size not enough for 64 K bytes allocation\n";
+  p.buffer_plan->failure_wait_ms = 500;
+  p.io_scheme = shell::IoScheme{.kind = shell::IoSchemeKind::StoredTables};
   return p;
 }
 

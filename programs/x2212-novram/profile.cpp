@@ -13,6 +13,13 @@ shell::ProgramProfile profile() {
   p.browser = console::wide_browser();
   p.history = console::HistoryScreenForm{};
   p.port = x2212::port_profile();
+  p.settings = shell::settings_preset(shell::SettingsPreset::L3P);
+  p.buffer_plan = shell::fixed_plan(65536);
+  p.buffer_plan->failure_message =
+      "\nmemory size not enough for 64 K bytes(512 K bits) allocation\n"
+      "Can not READ,PROGRAM ...Program Halt!\n";
+  p.buffer_plan->failure_wait_ms = 5000;
+  p.io_scheme = shell::IoScheme{.kind = shell::IoSchemeKind::StoredTables};
   return p;
 }
 

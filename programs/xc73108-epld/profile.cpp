@@ -7,6 +7,7 @@ shell::ProgramProfile profile() {
   shell::ProgramProfile p = xc7200_family::xc7200_profile(xc7200::Program::Xc73108);
   shell::allocation_lines(p, {"128K Bytes"}, 19);
   p.history = console::short_header_history(5, console::kIndentedClosing);
+  p.buffer_plan = shell::fixed_plan(131072);
   return p;
 }
 

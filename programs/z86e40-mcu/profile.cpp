@@ -29,6 +29,10 @@ shell::ProgramProfile profile() {
   p.browser = console::text_1200_browser();
   p.history = console::short_header_history(4);
   p.port = z86e40::port_profile();
+  p.settings = shell::per_maker_option_layout();
+  p.settings->shared_newline = true;
+  p.buffer_plan = shell::fixed_plan(65536);
+  p.io_scheme = shell::IoScheme{.kind = shell::IoSchemeKind::CardTable};
   return p;
 }
 

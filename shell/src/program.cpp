@@ -61,8 +61,8 @@ Program::Program(const ProgramProfile& profile, platform::Machine& machine, Prog
                console_options(port_profile_.words),
                console::ConsoleServices{[this] { if (device_) device_->ledoff(); },
                                         [this] { if (port_) port_->delays.run(port::DelayId::dly1m); }}),
-      io_(io_scheme_for(profile.name).value_or(IoScheme{}), io_edition(port_profile_.words)),
-      settings_(profile.name, settings_layout_for(profile.name).value_or(SettingsLayout{}),
+      io_(profile.io_scheme, io_edition(port_profile_.words)),
+      settings_(profile.name, profile.settings.value_or(SettingsLayout{}),
                 environment_.settings_directory),
       main_screen_(console_, profile_.screen, profile_.menu),
       device_selection_(profile_.selection, console_, selection_, zones_, std::string(port_profile_.words.Version)),
@@ -184,7 +184,7 @@ void Program::step(StartStep s, std::span<const std::string_view> args) {
     }
     case StartStep::AllocateBuffer: {
       std::optional<BufferPlan> offered = family_ ? family_->buffer_plan() : std::nullopt;
-      const BufferPlan plan = offered ? *offered : buffer_plan_for(profile_.name).value_or(BufferPlan{});
+      const BufferPlan plan = offered ? *offered : profile_.buffer_plan.value_or(BufferPlan{});
       HeapAllocator heap;
       BlockAllocator& allocator = environment_.allocator ? *environment_.allocator : heap;
       AllocationResult result = allocate_buffers(plan, allocator);

@@ -2,15 +2,18 @@
 
 #include "shell/buffer_allocation.hpp"
 #include "catalog/deliverables.hpp"
+#include "programs/registry.hpp"
 
 using shell::AllocationResult;
 using shell::HeapAllocator;
 
 namespace {
 
+const shell::BufferPlan& plan_of(std::string_view deliverable) { return *programs::profile_for(deliverable)->buffer_plan; }
+
 AllocationResult allocate(const char* deliverable, std::uint64_t free_bytes) {
   HeapAllocator allocator(free_bytes);
-  return shell::allocate_buffers(*shell::buffer_plan_for(deliverable), allocator);
+  return shell::allocate_buffers(plan_of(deliverable), allocator);
 }
 
 TEST(BufferAllocation, FixedBlocksOrTheProgramsFailureMessage) {
@@ -50,7 +53,7 @@ TEST(BufferAllocation, FixedBlocksOrTheProgramsFailureMessage) {
 
 TEST(BufferAllocation, FixedBlocksArePresetToTheBlankValue) {
   HeapAllocator allocator;
-  const shell::BufferPlan plan = *shell::buffer_plan_for("gal16v8-pld");
+  const shell::BufferPlan plan = plan_of("gal16v8-pld");
   AllocationResult r = shell::allocate_buffers(plan, allocator);
   ASSERT_TRUE(r.ok());
   shell::fill_blank(*r.buffers, plan, 0);
@@ -61,7 +64,7 @@ TEST(BufferAllocation, FixedBlocksArePresetToTheBlankValue) {
   EXPECT_EQ(r.buffers->second.ReadBuffer(0), 0);  // only the first block is filled
   EXPECT_NE(r.buffers->main.MemoryBuffer(), r.buffers->second.MemoryBuffer());
 
-  const shell::BufferPlan by_type = *shell::buffer_plan_for("hc705b5-mcu");
+  const shell::BufferPlan by_type = plan_of("hc705b5-mcu");
   AllocationResult t = shell::allocate_buffers(by_type, allocator);
   shell::fill_blank(*t.buffers, by_type, 2);
   EXPECT_EQ(t.buffers->main.ReadBuffer(0), 0x00);
@@ -118,8 +121,7 @@ TEST(BufferAllocation, MemoryCardRunsWithoutItsAttributeMemory) {
 }
 
 TEST(BufferAllocation, EveryDeliverableHasAPlan) {
-  for (std::string_view name : catalog::deliverable_names()) EXPECT_TRUE(shell::buffer_plan_for(name)) << name;
-  EXPECT_FALSE(shell::buffer_plan_for("no-such-program"));
+  for (std::string_view name : catalog::deliverable_names()) EXPECT_TRUE(programs::profile_for(name)->buffer_plan) << name;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "catalog/deliverables.hpp"
+#include "programs/registry.hpp"
 #include "shell/io_tables.hpp"
 
 using shell::IoEdition;
@@ -18,8 +19,10 @@ IoEdition edition(std::int16_t computer, std::int16_t port_type = 0, std::int16_
   return e;
 }
 
+const shell::IoScheme& scheme_of(std::string_view deliverable) { return programs::profile_for(deliverable)->io_scheme; }
+
 IoTables started(const char* deliverable, IoEdition e) {
-  IoTables io(*shell::io_scheme_for(deliverable), e);
+  IoTables io(scheme_of(deliverable), e);
   io.choose_table();
   io.set_port_address();
   return io;
@@ -77,7 +80,7 @@ TEST(IoTables, MachineTypeOneFixesTheCardOnlyInItsThreePrograms) {
   fixed.MachineType = 1;
   for (const char* name : {"tms370-mcu", "pic12c5xx-mcu", "nm95-eeprom", "max5000-cpld"}) {
     SCOPED_TRACE(name);
-    IoTables io(*shell::io_scheme_for(name), fixed);
+    IoTables io(scheme_of(name), fixed);
     io.choose_table();
     ASSERT_TRUE(io.set_ioadrno(5));
     io.set_port_address();
@@ -97,7 +100,7 @@ TEST(IoTables, SelectChecksTheIndexAndDerivesBothPorts) {
 }
 
 TEST(IoTables, IOPortInitializeCountsTheTypesOfEveryMaker) {
-  IoTables io(*shell::io_scheme_for("tms370-mcu"), IoEdition{});
+  IoTables io(scheme_of("tms370-mcu"), IoEdition{});
   device::Selection selection;
   selection.TypeCurrent = {7, 7};
   const int counts[] = {3, 0, 2};
@@ -111,15 +114,12 @@ TEST(IoTables, IOPortInitializeCountsTheTypesOfEveryMaker) {
 TEST(IoTables, EveryDeliverableHasASchemeAndCardEditionsCountSixteen) {
   for (std::string_view name : catalog::deliverable_names()) {
     SCOPED_TRACE(std::string(name));
-    auto scheme = shell::io_scheme_for(name);
-    ASSERT_TRUE(scheme);
-    IoTables io(*scheme, IoEdition{});
+    IoTables io(scheme_of(name), IoEdition{});
     io.choose_table();
     EXPECT_EQ(io.iotab_cnt(), 16);
     EXPECT_EQ(io.ioadrno(), 14);
     for (std::uint16_t address : io.iotab()) EXPECT_NE(address, 0);
   }
-  EXPECT_FALSE(shell::io_scheme_for("no-such-program"));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "programs/registry.hpp"
 #include "settings_temp_dir.hpp"
 #include "shell/io_tables.hpp"
 #include "shell/settings_files.hpp"
@@ -11,8 +12,8 @@
 struct SettingsProgram {
   SettingsProgram(const std::string& deliverable, std::vector<int> type_counts,
                   shell::IoEdition edition = {})
-      : io(*shell::io_scheme_for(deliverable), edition),
-        files(deliverable, *shell::settings_layout_for(deliverable), dir.path()) {
+      : io(programs::profile_for(deliverable)->io_scheme, edition),
+        files(deliverable, *programs::profile_for(deliverable)->settings, dir.path()) {
     selection.remembers_type_per_maker = files.layout().type_per_maker;
     shell::IOPortInitialize(io, selection, type_counts);
   }

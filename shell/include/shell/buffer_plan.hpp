@@ -44,8 +44,14 @@ struct BufferPlan {
   std::uint32_t attribute_size = 0;   // memory-card's attribute memory (optional block)
 };
 
-// The plan of a deliverable; nullopt for a name that is no deliverable.
-std::optional<BufferPlan> buffer_plan_for(std::string_view deliverable);
+// The plans the programs start from: fixed blocks with their blank values; a ladder of
+// halving sizes from `largest`; up to four requests halving from `first`; the device
+// module's own allocation.
+BufferPlan fixed_plan(std::uint32_t main, std::uint32_t second = 0, BlankFill main_fill = BlankFill::None,
+                      BlankFill second_fill = BlankFill::None);
+BufferPlan ladder_plan(std::uint32_t largest, std::uint8_t rungs, std::uint32_t last_rung_unit = 1);
+BufferPlan halving_plan(std::uint32_t first, bool failure_ends);
+BufferPlan device_module_plan(std::uint32_t attribute_size = 0);
 
 // memory-card when its attribute memory cannot be had: printed, then a key is awaited.
 inline constexpr std::array<std::string_view, 3> kAttributeMemoryNotice = {

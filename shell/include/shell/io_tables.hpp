@@ -36,9 +36,6 @@ struct IoScheme {
   bool machine_type_fixes_card = false;  // MachineType 1 puts the base at 2E0h
 };
 
-// The scheme of a deliverable (every deliverable has one; unknown names get nullopt).
-std::optional<IoScheme> io_scheme_for(std::string_view deliverable);
-
 inline constexpr std::uint16_t kFixedCardAddress = 0x2E0;
 
 class IoTables {

@@ -13,10 +13,13 @@
 #include "console/fuse_editor.hpp"
 #include "console/io_menu.hpp"
 #include "port/port.hpp"
+#include "shell/buffer_plan.hpp"
 #include "shell/device_selection.hpp"
+#include "shell/io_tables.hpp"
 #include "shell/main_menu.hpp"
 #include "shell/main_screen.hpp"
 #include "shell/nibble_swap.hpp"
+#include "shell/settings_layout.hpp"
 
 namespace shell {
 
@@ -65,6 +68,10 @@ struct ProgramProfile {
   console::fuse::GridOptions fuse_grid;
   // The port layer: edition words, delay set, pin driver and operator checks.
   port::PortProfile port;
+  // The settings files, the blocks allocated at start-up and where the I/O base comes from.
+  std::optional<SettingsLayout> settings;  // none: no lines of its own
+  std::optional<BufferPlan> buffer_plan;   // none: no blocks (a family may offer its own plan)
+  IoScheme io_scheme;                      // by default no table: the base computed from the index
 };
 
 // The start-up order of the large frame.

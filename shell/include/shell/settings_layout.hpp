@@ -57,7 +57,26 @@ struct SettingsLayout {
   bool type_per_maker = false;  // the program remembers one type per maker
 };
 
-// The layout of a deliverable; nullopt for a name that is no deliverable.
-std::optional<SettingsLayout> settings_layout_for(std::string_view deliverable);
+// The shared layouts; a program sets its own variations on the one it starts from.
+enum class SettingsPreset : std::uint8_t {
+  L3J,  // I/O, maker, type; the shared file written first
+  L3P,  // I/O, maker, type; the program file written first
+  L3S,  // as L3J, the shared value written without newline
+  L3T,  // as L3P, the shared value written without newline
+  L3F,  // three lines read, a fourth written as 0
+  L3N,  // three lines, no shared file
+  L4,   // a fourth line, the option; the shared value without newline
+  L3R,  // three lines, then "serial.no"; the shared value without newline
+  L43,  // four lines read, three written
+  L4S,  // a fourth line, the buffer structure, written in lower-case hex
+  L5,   // the option, then the buffer structure
+  L5Z,  // the fourth line read unused and written as 0, then the buffer structure 1..5
+  L5W,  // as L5; the speed is taken back only when it is 0
+  L2,   // I/O and maker
+};
+
+SettingsLayout settings_preset(SettingsPreset preset);
+// L4 with its line 4, a value 0..4, kept for the maker in use.
+SettingsLayout per_maker_option_layout();
 
 }  // namespace shell

@@ -20,6 +20,8 @@ shell::ProgramProfile psd3_profile() {
   }
   for (MenuKey& key : p.menu.keys)
     if (key.key == 'E') key.action = MenuAction::DeviceCommand;
+  p.settings = shell::settings_preset(shell::SettingsPreset::L3T);
+  p.buffer_plan = shell::device_module_plan();
   return p;
 }
 

@@ -19,6 +19,8 @@ shell::ProgramProfile psd4_profile() {
     if (line.row == 13) line.text = "P. Program      A. Auto(B&P)";
     if (line.row == 14) line.text = "R. Read         V. Verify";
   }
+  p.settings = shell::settings_preset(shell::SettingsPreset::L3T);
+  p.buffer_plan = shell::device_module_plan();
   return p;
 }
 

@@ -31,6 +31,9 @@ shell::ProgramProfile atf1500_profile() {
   m.prompt_form = PromptForm::RewriteRow;
   m.ledoff_before_key = true;
   m.x_prefix = XPrefix::InternalMenu;
+  p.settings = shell::settings_preset(shell::SettingsPreset::L3P);
+  p.settings->type_per_maker = true;
+  p.buffer_plan = shell::fixed_plan(16384, 16384, shell::BlankFill::Zero);
   return p;
 }
 

@@ -48,14 +48,24 @@ shell::ProgramProfile atv_profile(const char* deliverable, std::vector<shell::Me
 }  // namespace
 
 shell::ProgramProfile plv2500_profile() {
-  return atv_profile("plv2500-pld", {{15, "S. Security fuse blow"}}, "123457ABDMPRSTVQ");
+  shell::ProgramProfile p = atv_profile("plv2500-pld", {{15, "S. Security fuse blow"}}, "123457ABDMPRSTVQ");
+  p.settings = shell::settings_preset(shell::SettingsPreset::L3P);
+  p.buffer_plan = shell::fixed_plan(72000, 72000, shell::BlankFill::FuseIntact);
+  p.io_scheme = shell::IoScheme{.kind = shell::IoSchemeKind::StoredTables};
+  return p;
 }
 
 // I and H act while the service flag is set.
 shell::ProgramProfile plv5000_profile() {
-  return atv_profile("plv5000-pld",
-                     {{15, "S. Security fuse blow"}, {16, "I. Security bit blow"}, {17, "H. Security bit read"}},
-                     "123457ABDMPRSTVQ", "IH");
+  shell::ProgramProfile p = atv_profile(
+      "plv5000-pld", {{15, "S. Security fuse blow"}, {16, "I. Security bit blow"}, {17, "H. Security bit read"}},
+      "123457ABDMPRSTVQ", "IH");
+  p.settings = shell::settings_preset(shell::SettingsPreset::L3P);
+  // (fuse count 163164 - 1) / 8 + 1 bytes each
+  p.buffer_plan = shell::fixed_plan(20396, 20396);
+  p.buffer_plan->failure_message = "\nmemory size not enough !\n";
+  p.io_scheme = shell::IoScheme{.kind = shell::IoSchemeKind::StoredTables};
+  return p;
 }
 
 }  // namespace atv_family

@@ -23,6 +23,9 @@ shell::ProgramProfile cy7c330_profile() {
   m.redraw_after = "1247D";
   m.echo = EchoRule::DigitsCapitals;
   m.prompt_form = PromptForm::TwoCells;
+  p.settings = shell::settings_preset(shell::SettingsPreset::L3P);
+  p.settings->type_per_maker = true;
+  p.buffer_plan = shell::fixed_plan(17408, 17408, shell::BlankFill::FuseIntact, shell::BlankFill::FuseIntact);
   return p;
 }
 

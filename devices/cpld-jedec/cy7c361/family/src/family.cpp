@@ -115,6 +115,9 @@ shell::ProgramProfile cy7c361_profile() {
   p.menu = shell::fuse_link_menu();
   std::erase_if(p.menu.lines, [](const shell::MenuLine& l) { return l.text.starts_with("T. Type select"); });
   p.menu.keys = shell::common_keys("12347BDPARVSQ");
+  p.settings = shell::settings_preset(shell::SettingsPreset::L3P);
+  p.settings->type_per_maker = true;
+  p.buffer_plan = shell::fixed_plan(7168, 7168, shell::BlankFill::FuseIntact, shell::BlankFill::FuseIntact);
   return p;
 }
 

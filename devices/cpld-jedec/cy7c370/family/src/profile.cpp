@@ -10,6 +10,10 @@ shell::ProgramProfile cy7c370_profile() {
   // The adaptor display writes the type's adaptor behind "ADAPTOR: ".
   p.screen.banner = banner_for(p.name).value_or(fixed_banner("ADAPTOR: \n"));
   p.menu = jedec_cpld_menu("3. Save buffer to disk", "A. Auto(B&P&V&S)", false);
+  p.settings = shell::settings_preset(shell::SettingsPreset::L3P);
+  p.settings->shared_written = false;
+  p.settings->type_per_maker = true;
+  p.buffer_plan = shell::fixed_plan(8192, 8192, shell::BlankFill::Zero);
   return p;
 }
 

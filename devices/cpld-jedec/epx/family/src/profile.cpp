@@ -10,6 +10,10 @@ shell::ProgramProfile epx_profile() {
   p.menu = pld_gang_menu("A. Auto(B&P&V&S)");
   p.menu.redraw_after = "1247DE";
   p.menu.x_prefix = XPrefix::InternalMenu;
+  p.settings = shell::settings_preset(shell::SettingsPreset::L3J);
+  p.settings->shared_read = false;
+  p.settings->type_per_maker = true;
+  p.buffer_plan = shell::fixed_plan(35840, 35840, shell::BlankFill::FuseIntact);
   return p;
 }
 

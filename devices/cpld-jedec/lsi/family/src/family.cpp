@@ -83,6 +83,8 @@ shell::ProgramProfile lsi_profile(std::string_view deliverable) {
   p.io_menu = console::short_text_io_menu();
   p.browser = console::silent_tail_header_browser();
   p.port = lsi::port_profile();
+  p.settings = shell::settings_preset(shell::SettingsPreset::L3J);
+  p.settings->type_per_maker = true;
   return p;
 }
 

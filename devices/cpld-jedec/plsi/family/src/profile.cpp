@@ -51,6 +51,11 @@ shell::ProgramProfile plsi_profile() {
   for (char k : {'9', 'W', 'X'}) m.keys.push_back({std::uint16_t(k), MenuAction::DeviceCommand, com1});
   m.redraw_after = "12479*UWXDPRVBEAST";
   p.menu = m;
+  p.settings = shell::settings_preset(shell::SettingsPreset::L3J);
+  p.buffer_plan = shell::fixed_plan(65536, 65536);
+  p.buffer_plan->extra_blocks = 2;
+  p.buffer_plan->extra_size = 1024;
+  p.io_scheme = shell::IoScheme{.kind = shell::IoSchemeKind::ComputerWord};
   return p;
 }
 

@@ -41,6 +41,11 @@ shell::ProgramProfile pz_profile() {
   m.echo = EchoRule::AllButCrLf;
   m.prompt_form = PromptForm::RewriteRow;
   m.ledoff_before_key = true;
+  p.settings = shell::settings_preset(shell::SettingsPreset::L3F);
+  p.settings->written_lines = {shell::SettingsLine::Io, shell::SettingsLine::Maker, shell::SettingsLine::Type};
+  p.buffer_plan = shell::fixed_plan(16384, 16384, shell::BlankFill::Erased, shell::BlankFill::Erased);
+  p.buffer_plan->failure_message = "\nMemory size is not enough!\n";
+  p.io_scheme = shell::IoScheme{.kind = shell::IoSchemeKind::PortKindWord};
   return p;
 }
 

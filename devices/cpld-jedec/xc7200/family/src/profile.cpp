@@ -29,6 +29,8 @@ shell::ProgramProfile xc7200_profile(xc7200::Program program) {
   p.io_menu = console::bios_cursor_io_menu("--- Programmer      exists ---   ", "--- Programmer      exists ---");
   p.browser = console::tail_header_browser();
   p.port = xc7200::port_profile();
+  p.settings = shell::settings_preset(shell::SettingsPreset::L3S);
+  p.settings->type_per_maker = true;
   return p;
 }
 

@@ -30,6 +30,8 @@ shell::ProgramProfile xc9500_profile() {
   m.echo = EchoRule::AllButCrLf;
   m.prompt_form = PromptForm::RewriteRow;
   m.ledoff_before_key = true;
+  p.settings = shell::settings_preset(shell::SettingsPreset::L3S);
+  p.buffer_plan = shell::fixed_plan(65536, 65536);
   return p;
 }
 

@@ -15,6 +15,9 @@ shell::ProgramProfile eps464_profile() {
   p.screen.banner = banner_for(p.name).value_or(BannerOptions{});
   p.selection = selection_profile(p.name, {});
   std::erase_if(p.menu.keys, [](const MenuKey& k) { return k.key == 'O'; });
+  p.settings = shell::settings_preset(shell::SettingsPreset::L3P);
+  p.buffer_plan = shell::fixed_plan(65536, 65536);
+  p.io_scheme = shell::IoScheme{.kind = shell::IoSchemeKind::StoredTables};
   return p;
 }
 

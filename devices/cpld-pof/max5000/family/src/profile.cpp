@@ -25,6 +25,10 @@ shell::ProgramProfile max5000_profile() {
           {19, "Y. Check ID. (Enable)", [](const MenuState& st) { return st.service_flag && !st.device_switch; }, ""},
       },
       "12345ABDMPRSTVQ", "FGHILY", "124D7UYGF");
+  p.settings = shell::settings_preset(shell::SettingsPreset::L3P);
+  // The largest image with room to spare.
+  p.buffer_plan = shell::fixed_plan(55296, 55296);
+  p.io_scheme = shell::IoScheme{.kind = shell::IoSchemeKind::StoredTables};
   return p;
 }
 

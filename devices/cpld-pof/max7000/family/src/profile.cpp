@@ -28,6 +28,8 @@ shell::ProgramProfile max7000_profile(const std::string& deliverable) {
   p.io_menu = console::direct_video_io_menu();
   p.browser = console::head_at_8_browser();
   p.history = console::HistoryScreenForm{};
+  p.settings = shell::settings_preset(shell::SettingsPreset::L3P);
+  p.io_scheme = shell::IoScheme{.kind = shell::IoSchemeKind::StoredTables};
   return p;
 }
 

@@ -44,6 +44,9 @@ shell::ProgramProfile max7000e_profile(const std::string& deliverable) {
   p.browser->date = console::BrowserForm::Date::MonthDayYear;
   p.history = console::low16_history(console::kNewlineIndentedClosing);
   p.port = max7000e::port_profile();
+  p.settings = shell::settings_preset(shell::SettingsPreset::L3S);
+  p.settings->type_per_maker = true;
+  p.buffer_plan = shell::fixed_plan(16384, 16384, shell::BlankFill::Zero);
   return p;
 }
 

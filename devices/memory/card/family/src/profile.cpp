@@ -28,6 +28,10 @@ shell::ProgramProfile card_profile() {
   p.menu.warning_box = card_memory_warning();
   // The banner's adaptor line follows the adaptor in the programmer now.
   p.check_model_before_redraw = true;
+  p.settings = shell::settings_preset(shell::SettingsPreset::L5);
+  p.settings->option_range = {0, 10};
+  p.buffer_plan = shell::device_module_plan(16384);
+  p.io_scheme = shell::IoScheme{.kind = shell::IoSchemeKind::CardTable};
   return p;
 }
 

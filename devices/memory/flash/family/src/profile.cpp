@@ -54,6 +54,9 @@ shell::ProgramProfile flash_profile(const std::string& name, const FlashMenuForm
   p.io_menu = console::direct_video_io_menu();
   p.browser = console::wide_browser();
   p.history = console::HistoryScreenForm{};
+  p.settings = shell::settings_preset(shell::SettingsPreset::L5Z);
+  p.buffer_plan = shell::device_module_plan();
+  p.io_scheme = shell::IoScheme{.kind = shell::IoSchemeKind::StoredTables};
   return p;
 }
 

@@ -21,6 +21,8 @@ shell::ProgramProfile eprom42_profile(const std::string& deliverable) {
   p.io_menu = console::stored_table_io_menu();
   p.browser = console::scan_code_browser();
   p.port = word_eprom42::port_profile();
+  p.settings = shell::settings_preset(shell::SettingsPreset::L5W);
+  p.io_scheme = shell::IoScheme{.kind = shell::IoSchemeKind::CardTable};
   return p;
 }
 

@@ -29,6 +29,10 @@ shell::ProgramProfile atf22v10_profile() {
   m.redraw_after = "1247DTM";
   m.echo = EchoRule::DigitsCapitals;
   m.prompt_form = PromptForm::TwoCells;
+  p.settings = shell::settings_preset(shell::SettingsPreset::L3P);
+  p.settings->shared_needs_program = true;
+  p.settings->type_per_maker = true;
+  p.buffer_plan = shell::fixed_plan(16384, 16384, shell::BlankFill::FuseIntact, shell::BlankFill::FuseIntact);
   return p;
 }
 

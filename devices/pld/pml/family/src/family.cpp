@@ -58,6 +58,9 @@ shell::ProgramProfile pml_profile(const std::string& deliverable) {
   p.io_menu = console::bios_cursor_io_menu("--- Programmer      exists ---   ", "--- Programmer      exists ---");
   p.browser = console::tail_header_browser(0x11);
   p.port = pml::port_profile();
+  p.settings = shell::settings_preset(shell::SettingsPreset::L3J);
+  p.settings->type_per_maker = true;
+  p.buffer_plan = shell::fixed_plan(61440, 61440, shell::BlankFill::FuseIntact);
   return p;
 }
 
