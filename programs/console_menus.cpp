@@ -105,12 +105,12 @@ void bind_fuse_menus(shell::Program& program, FuseMapProvider* provider) {
 
 void bind_console_menus(shell::Program& program) {
   const std::string& name = program.profile().name;
-  if (auto options = console::dos_shell_options_for(name)) {
+  if (auto options = console::dos_shell_options_for(name, program.profile().screen_profile)) {
     program.set_menu(shell::MenuAction::DosShell, [options = *options](shell::Program& p) {
       console::DosShell(p.console(), options, p.env()).dir_manu();
     });
   }
-  if (auto options = console::io_menu_options_for(name)) {
+  if (auto options = console::io_menu_options_for(name, program.profile().screen_profile)) {
     program.set_menu(shell::MenuAction::IoBase, [options = *options](shell::Program& p) {
       ProgramIoTarget target(p);
       console::IoMenu(p.console(), options, io_edition(p), target).io_manu();

@@ -80,7 +80,7 @@ class FileScreens {
       return;
     }
     const std::string& name = p.profile().name;
-    if (!browser_) browser_.emplace(p.console(), *console::browser_form_for(name), drives_);
+    if (!browser_) browser_.emplace(p.console(), *console::browser_form_for(name, p.profile().screen_profile), drives_);
     if (!screen) {
       console::LoadScreen::Readers readers{console::binary_form_for(name), console::intel_hex_form_for(name),
                                            console::srec_form_for(name), fuse_map_};
@@ -162,7 +162,8 @@ std::shared_ptr<FileScreens> bind_screens(shell::Program& program, console::Fuse
   auto form = console::load_screen_form_for(name);
   if (form && form->fuse_map && !fuse_map) fuse_map = jedec_reader(program, form->fuse_checked);
   // The fuse-map forms come with their readers.
-  if (!form || (form->fuse_map && !fuse_map) || !console::browser_form_for(name)) return nullptr;
+  if (!form || (form->fuse_map && !fuse_map) || !console::browser_form_for(name, program.profile().screen_profile))
+    return nullptr;
   auto screens = std::make_shared<FileScreens>(program, *form, std::move(fuse_map));
   program.set_menu(shell::MenuAction::Load, [screens](shell::Program& p) { screens->load(p); });
   if (auto history = console::history_form_for(name)) {

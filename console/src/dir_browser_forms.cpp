@@ -167,9 +167,8 @@ const Row kRows[] = {
 
 }  // namespace
 
-std::optional<BrowserForm> browser_form_for(std::string_view deliverable) {
+std::optional<BrowserForm> browser_form_for(std::string_view deliverable, const std::optional<ScreenProfile>& screen) {
   if (!catalog::is_deliverable(deliverable) || names(kWithoutBrowser, deliverable)) return std::nullopt;
-  const auto screen = screen_profile_for(deliverable);
   BrowserForm form;
   switch (screen ? screen->family : Family::BiosCursor) {
     case Family::DirectVideo: break;

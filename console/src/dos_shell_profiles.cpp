@@ -84,9 +84,9 @@ constexpr catalog::Change<Options> kRows[] = {
 
 std::vector<std::string_view> dos_shell_table_names() { return catalog::named_deliverables(kRows); }
 
-std::optional<DosShellOptions> dos_shell_options_for(std::string_view deliverable) {
+std::optional<DosShellOptions> dos_shell_options_for(std::string_view deliverable,
+                                                     const std::optional<ScreenProfile>& screen) {
   if (!catalog::is_deliverable(deliverable)) return std::nullopt;
-  const std::optional<ScreenProfile> screen = screen_profile_for(deliverable);
   Options o;
   const Family family = screen ? screen->family : Family::BiosCursor;
   const bool box_table_cant = family == Family::BoxTable && !kBoxTableCanFind.contains(deliverable);

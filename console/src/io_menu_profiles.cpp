@@ -102,9 +102,9 @@ constexpr catalog::Change<Options> kRows[] = {
 
 std::vector<std::string_view> io_menu_table_names() { return catalog::named_deliverables(kRows); }
 
-std::optional<IoMenuOptions> io_menu_options_for(std::string_view deliverable) {
+std::optional<IoMenuOptions> io_menu_options_for(std::string_view deliverable,
+                                                 const std::optional<ScreenProfile>& screen) {
   if (!catalog::is_deliverable(deliverable)) return std::nullopt;
-  const std::optional<ScreenProfile> screen = screen_profile_for(deliverable);
   Options o;
   switch (screen ? screen->family : Family::BiosCursor) {
     case Family::DirectVideo:

@@ -8,6 +8,11 @@ shell::ProgramProfile profile() {
   menu.buffer_structures = false;
   shell::ProgramProfile p = eprom_gang_family::four_socket_profile("27c512-gang", menu);
   shell::allocation_lines(p, {}, 21);
+  p.screen_profile = console::join_left_preset();
+  p.screen_profile->cursor = console::CursorForm::Locate;
+  p.buffer_tools = console::scan_key_tools();
+  p.buffer_tools->prompt.size_line = console::HelpSizeLine::ComputedK;
+  console::small_display(*p.buffer_tools, 500, "--", 4, 5);
   return p;
 }
 

@@ -4,6 +4,8 @@ namespace programs::_27c800_eprom {
 
 shell::ProgramProfile profile() {
   shell::ProgramProfile p = word_eprom42_family::eprom42_profile("27c800-eprom");
+  p.disk_buffer->ladder = {{0x7FFFF, 0x40000, 8}, {0xFFFFF, 0x80000, 4}, {0x1FFFFF, 0x100000, 2},
+                         {UINT64_MAX, 0x200000, 1}};
   return p;
 }
 

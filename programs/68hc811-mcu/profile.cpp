@@ -23,6 +23,9 @@ shell::ProgramProfile profile() {
   m.keys.push_back({'G', MenuAction::DeviceCommand, {}});
   m.redraw_after = "12467CD";
   shell::allocation_lines(p, {"66K Bytes"});
+  p.screen_profile = console::bios_cursor_preset();
+  p.buffer_tools = console::dash_display_tools("  The Buffer size : 66 K BYTES\n", 500, 4, 0);
+  p.buffer_tools->editor.lf_leaves = true;
   return p;
 }
 

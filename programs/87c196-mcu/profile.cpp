@@ -19,6 +19,10 @@ shell::ProgramProfile profile() {
   m.keys.push_back({'U', MenuAction::Security, uprom});
   m.redraw_after = "14C6TD72";
   shell::allocation_lines(p, {"64K Bytes"});
+  p.screen_profile = console::page0_preset();
+  p.screen_profile->getkey = console::GetkeyForm::KbHitZero;
+  p.screen_profile->errbeep_pause_ms = 20;
+  p.screen_profile->asc2hex_upper_only = true;
   return p;
 }
 

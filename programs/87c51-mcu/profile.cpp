@@ -15,6 +15,10 @@ shell::ProgramProfile profile() {
   m.prompt_form = PromptForm::TwoCells;
   m.x_prefix = XPrefix::SignatureRead;
   shell::allocation_lines(p, {"64K Bytes"}, 21);
+  p.screen_profile = console::page0_preset();
+  p.screen_profile->getkey = console::GetkeyForm::KbHitZero;
+  p.screen_profile->errbeep_pause_ms = 20;
+  p.screen_profile->asc2hex_upper_only = true;
   return p;
 }
 

@@ -22,6 +22,9 @@ shell::ProgramProfile profile() {
   for (const std::uint16_t key : {'A', 'L', 'E'}) m.keys.push_back({key, MenuAction::DeviceCommand, {}});
   m.redraw_after = "12467CDE";
   shell::allocation_lines(p, {"64K Bytes"});
+  p.screen_profile = console::kbhit_zero_preset();
+  p.buffer_tools = console::dash_display_tools("  The Buffer size : 64 K BYTES\n", 2000, 4, 0);
+  p.buffer_tools->editor.lf_leaves = true;
   return p;
 }
 

@@ -23,6 +23,8 @@ shell::ProgramProfile profile() {
   m.redraw_after_internal_menu = true;
   m.redraw_after = "134C65D72ST";
   shell::allocation_lines(p, {"64K Bytes"});
+  p.screen_profile = console::box_table_preset();
+  p.buffer_tools = console::spaced_key_line_tools("  The Buffer size : 64 K BYTES\n");
   return p;
 }
 

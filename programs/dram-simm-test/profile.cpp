@@ -37,6 +37,8 @@ shell::ProgramProfile profile() {
   m.redraw_after = "1T";
   m.echo = EchoRule::AllButCrLf;
   m.prompt_form = PromptForm::RewriteRow;
+  p.screen_profile = console::box_table_preset();
+  p.screen_profile->read_through_flag = false;
   return p;
 }
 

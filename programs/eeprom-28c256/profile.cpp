@@ -29,6 +29,13 @@ shell::ProgramProfile profile() {
   m.ctrl_q_quits = true;
   m.service_sequence = true;  // U, I, u: DEBUG_MODE, the page write's counters
   m.redraw_after = "124C6D7MTPAU";
+  p.disk_buffer.emplace().design = console::BufferDesign::FourSlots;
+  p.disk_buffer->slots.please_wait = false;
+  p.screen_profile = console::direct_video_preset();
+  p.screen_profile->getkey = console::GetkeyForm::DropExtended;
+  p.screen_profile->testkey = console::TestkeyForm::Bios;
+  p.buffer_tools = console::edition_key_tools();
+  p.buffer_tools->display.line_wait_ms = 50;
   return p;
 }
 

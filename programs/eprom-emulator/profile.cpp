@@ -36,6 +36,8 @@ shell::ProgramProfile profile() {
     t.layout.first_column = 41;
   }
   shell::allocation_lines(p, {"64K Bytes"});
+  p.screen_profile = console::box_table_preset();
+  p.buffer_tools = console::spaced_key_line_tools("  The Buffer size : 64 K BYTES\n");
   return p;
 }
 

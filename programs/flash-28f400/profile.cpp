@@ -9,6 +9,8 @@ shell::ProgramProfile profile() {
       "flash-28f400", {{18, "Q. Quit            L. Program lockbit", lock_bits, "Q. Quit"}, "IJLU", "124C6D7MTUSEIJL"});
   p.menu.x_prefix = XPrefix::InternalMenu;
   p.menu.redraw_after_internal_menu = true;
+  for (const char* drive : {"G:\\BUFF.TMP", "H:\\BUFF.TMP", "I:\\BUFF.TMP", "J:\\BUFF.TMP"})
+    p.disk_buffer->names.push_back(drive);
   return p;
 }
 

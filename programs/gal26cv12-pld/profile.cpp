@@ -7,6 +7,8 @@ shell::ProgramProfile profile() {
   shell::ProgramProfile p = shell::small_jedec_profile("gal26cv12-pld");
   p.menu = shell::pld_gang_menu("A. Auto(B&E&P&V&S)");
   p.menu.redraw_after = "1247D";
+  p.screen_profile = console::bios_cursor_preset();
+  p.screen_profile->attrib = console::AttribForm::BiosSingleMono;
   return p;
 }
 

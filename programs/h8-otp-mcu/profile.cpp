@@ -22,6 +22,7 @@ shell::ProgramProfile profile() {
   m.keys.push_back({'E', MenuAction::Erase, flash});
   m.redraw_after = "1246CD7T";
   shell::allocation_lines(p, {});
+  p.screen_profile = console::bios_loop_preset();
   return p;
 }
 

@@ -44,6 +44,10 @@ shell::ProgramProfile profile() {
   m.keys.push_back({'O', MenuAction::DeviceCommand, combined});
   m.redraw_after = "12467CDO";
   shell::allocation_lines(p, {"32K Bytes"});
+  p.screen_profile = console::kbhit_zero_preset();
+  p.screen_profile->cursor = console::CursorForm::BiosShape;
+  p.buffer_tools = console::dash_display_tools("  The Buffer size : 32 K BYTES\n", 500, 4, 20);
+  p.buffer_tools->prompt.odd_digits = "\nSyntax error.";
   return p;
 }
 

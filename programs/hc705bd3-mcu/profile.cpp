@@ -20,6 +20,9 @@ shell::ProgramProfile profile() {
   m.keys = common_keys("1234567ABPRTVQ");
   m.redraw_after = "12467";
   shell::allocation_lines(p, {"64K Bytes"});
+  p.screen_profile = console::kbhit_zero_preset();
+  p.buffer_tools = console::dash_display_tools("  The Buffer size : 64 K BYTES\n", 2000, 4, 0);
+  p.buffer_tools->editor.lf_leaves = true;
   return p;
 }
 

@@ -46,6 +46,9 @@ shell::ProgramProfile profile() {
   }
   m.redraw_after = "12467CD";
   shell::allocation_lines(p, {"64K Bytes"});
+  p.screen_profile = console::style2_double_preset();
+  p.buffer_tools = console::dash_display_tools("  The Buffer size : 64 K BYTES\n", 500, 4, 0);
+  p.buffer_tools->prompt.odd_digits = "\nSyntax error.";
   return p;
 }
 

@@ -30,6 +30,11 @@ shell::ProgramProfile profile() {
   m.keys.push_back({'E', MenuAction::DeviceCommand, k1_type});
   m.redraw_after = "12467CEAT";
   shell::allocation_lines(p, {"16K Bytes"});
+  p.screen_profile = console::bios_cursor_preset();
+  p.screen_profile->errbeep_pause_ms = 63;
+  p.screen_profile->errbeep_pause_after_third = true;
+  p.buffer_tools = console::dash_display_tools("  The Buffer size : 16K BYTES\n", 500, 4, 0);
+  p.buffer_tools->editor.lf_leaves = true;
   return p;
 }
 

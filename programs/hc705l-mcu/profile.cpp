@@ -5,6 +5,10 @@ namespace programs::hc705l_mcu {
 shell::ProgramProfile profile() {
   shell::ProgramProfile p = shell::type_select_mcu_profile("hc705l-mcu");
   shell::allocation_lines(p, {"128K Bytes"});
+  p.screen_profile = console::kbhit_zero_preset();
+  p.screen_profile->cursor = console::CursorForm::BiosShape;
+  p.buffer_tools = console::dash_display_tools("  The Buffer size : 128K BYTES\n", 500, 4, 0);
+  p.buffer_tools->prompt.odd_digits = "\nSyntax error.";
   return p;
 }
 

@@ -51,6 +51,11 @@ shell::ProgramProfile profile() {
   m.keys.push_back({'G', MenuAction::DeviceCommand, has_config_menu});
   m.redraw_after = "124C6D7TGO";
   shell::allocation_lines(p, {"128K Bytes"});
+  p.screen_profile = console::bios_cursor_preset();
+  p.buffer_tools = console::byte_wide_tools();
+  console::fixed_size_line(*p.buffer_tools, "  The Buffer size : 128 K BYTES\n");
+  p.buffer_tools->editor.lf_leaves = true;
+  console::small_display(*p.buffer_tools, 500, "- ", 4, 0);
   return p;
 }
 

@@ -5,6 +5,10 @@ namespace programs::hc711g5_mcu {
 shell::ProgramProfile profile() {
   shell::ProgramProfile p = shell::type_select_mcu_profile("hc711g5-mcu");
   shell::allocation_lines(p, {"90K Bytes"});
+  p.screen_profile = console::kbhit_zero_preset();
+  p.screen_profile->cursor = console::CursorForm::BiosShape;
+  p.buffer_tools = console::dash_display_tools("  The Buffer size : 90K BYTES\n", 500, 4, 0);
+  p.buffer_tools->prompt.odd_digits = "\nSyntax error.";
   return p;
 }
 

@@ -21,6 +21,9 @@ shell::ProgramProfile profile() {
   m.keys.push_back({'E', MenuAction::LockBit, {}});
   m.keys.push_back({'S', MenuAction::Security, {}});
   shell::allocation_lines(p, {});
+  p.screen_profile = console::bios_loop_preset();
+  p.buffer_tools = console::computed_k_tools();
+  console::small_display(*p.buffer_tools, 500, "--", 4, 10);
   return p;
 }
 

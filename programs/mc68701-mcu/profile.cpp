@@ -18,6 +18,8 @@ shell::ProgramProfile profile() {
   m.keys = common_keys("1234567ABCDPRSTVZQ");
   m.redraw_after = "14C6D72";
   shell::allocation_lines(p, {"64K Bytes"});
+  p.screen_profile = console::box_table_preset();
+  p.buffer_tools = console::spaced_key_line_tools("  The Buffer size : 64 K BYTES\n");
   return p;
 }
 

@@ -7,6 +7,8 @@ namespace programs::pal16l8d_pal {
 shell::ProgramProfile profile() {
   shell::ProgramProfile p = shell::small_jedec_profile("pal16l8d-pal");
   p.menu = shell::fuse_link_menu(true);
+  p.screen_profile = console::bios_cursor_preset();
+  p.screen_profile->attrib = console::AttribForm::ClearBlink;
   return p;
 }
 

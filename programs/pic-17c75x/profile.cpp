@@ -28,6 +28,8 @@ shell::ProgramProfile profile() {
   m.prompt_form = PromptForm::RewriteRow;
   m.prompt_text = "Select function ?  ";
   shell::allocation_lines(p, {"64K Bytes"});
+  p.screen_profile = console::box_table_preset();
+  p.buffer_tools = console::spaced_key_line_tools("  The Buffer size : 64 K BYTES\n\n");
   return p;
 }
 

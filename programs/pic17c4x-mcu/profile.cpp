@@ -22,6 +22,7 @@ shell::ProgramProfile profile() {
   m.keys.push_back({'L', MenuAction::LockBit, {}});
   m.redraw_after = "14C6D72E";
   shell::allocation_lines(p, {.width = 4});
+  p.screen_profile = console::box_table_preset();
   return p;
 }
 

@@ -6,6 +6,9 @@ namespace programs::plhs473_pla {
 shell::ProgramProfile profile() {
   shell::ProgramProfile p = shell::small_jedec_profile("plhs473-pla");
   p.menu = shell::fuse_link_menu();
+  p.screen_profile = console::bios_cursor_preset();
+  p.screen_profile->errbeep_pause_ms = 63;
+  p.screen_profile->errbeep_pause_after_third = true;
   return p;
 }
 

@@ -24,6 +24,9 @@ shell::ProgramProfile profile() {
   m.keys.push_back({'L', MenuAction::DeviceCommand, e65b});
   m.redraw_after = "14C6D72L";
   shell::allocation_lines(p, {});
+  p.screen_profile = console::bios_loop_preset();
+  p.buffer_tools = console::computed_k_tools();
+  console::small_display(*p.buffer_tools, 500, "--", 4, 10);
   return p;
 }
 

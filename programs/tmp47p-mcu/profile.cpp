@@ -32,6 +32,10 @@ shell::ProgramProfile profile() {
   m.buffer_gate = BufferGate::WarningBox;
   m.warning_box = eprom_memory_warning();
   m.gate_allows = "9Q5";
+  p.disk_buffer.emplace().line_row = 22;
+  p.screen_profile = console::bios_loop_preset();
+  p.buffer_tools = console::computed_k_tools();
+  console::small_display(*p.buffer_tools, 500, "--", 5, 10);
   return p;
 }
 

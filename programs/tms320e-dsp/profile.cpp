@@ -11,6 +11,9 @@ shell::ProgramProfile profile() {
   m.lines.push_back({17, "L. Program protect bit"});
   m.keys.push_back({'L', MenuAction::LockBit, {}});
   shell::allocation_lines(p, {"64K bytes"});
+  p.screen_profile = console::direct_video_preset();
+  p.buffer_tools = console::edition_key_tools();
+  p.buffer_tools->display.line_wait_ms = 50;
   return p;
 }
 

@@ -28,6 +28,10 @@ shell::ProgramProfile profile() {
   m.echo = EchoRule::AllButCrLfEsc;
   m.prompt_form = PromptForm::RewriteRow;
   m.ctrl_q_quits = true;
+  p.screen_profile = console::direct_video_preset();
+  p.screen_profile->detect_machine_type = true;
+  p.screen_profile->put_hex_space = false;
+  p.buffer_tools.emplace().display.two_areas = true;
   return p;
 }
 

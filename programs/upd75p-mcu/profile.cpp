@@ -11,6 +11,11 @@ shell::ProgramProfile profile() {
   const MenuCondition service = [](const MenuState& st) { return st.service_flag; };
   p.menu.keys.push_back({'O', MenuAction::LoopVerify, service});
   shell::allocation_lines(p, {"64K bytes"});
+  p.screen_profile = console::direct_video_preset();
+  p.screen_profile->getkey = console::GetkeyForm::DropExtended;
+  p.screen_profile->testkey = console::TestkeyForm::Bios;
+  p.buffer_tools = console::edition_key_tools();
+  p.buffer_tools->display.line_wait_ms = 50;
   return p;
 }
 

@@ -13,6 +13,9 @@ shell::ProgramProfile profile() {
   m.keys.push_back({'L', MenuAction::LoopRead, service});
   m.keys.push_back({'O', MenuAction::LoopVerify, service});
   shell::allocation_lines(p, {"64K bytes"});
+  p.screen_profile = console::direct_video_preset();
+  p.buffer_tools = console::edition_key_tools();
+  p.buffer_tools->display.line_wait_ms = 50;
   return p;
 }
 

@@ -6,6 +6,7 @@ namespace programs::xc73108_epld {
 shell::ProgramProfile profile() {
   shell::ProgramProfile p = xc7200_family::xc7200_profile(xc7200::Program::Xc73108);
   shell::allocation_lines(p, {"128K Bytes"}, 19);
+  p.buffer_tools->display.line.address_digits = 5;
   return p;
 }
 

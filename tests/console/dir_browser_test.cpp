@@ -4,6 +4,7 @@
 
 #include "console_rig.hpp"
 #include "loader_fixture.hpp"
+#include "program_forms.hpp"
 
 using namespace console;
 using console_test::Rig;
@@ -15,7 +16,7 @@ struct Browser {
   explicit Browser(const char* deliverable) : rig(deliverable) {
     rig.detected();
     drives.set_root('C', dir.file(""));
-    browser.emplace(rig.con, *browser_form_for(deliverable), drives);
+    browser.emplace(rig.con, *browser_form_for(deliverable, test_support::program_screen(deliverable)), drives);
   }
   Rig rig;
   loader_test::ToolDir dir;

@@ -12,14 +12,20 @@
 #include "catalog/deliverables.hpp"
 #include "console/dos_shell.hpp"
 #include "console_rig.hpp"
+#include "program_forms.hpp"
 
 namespace {
 
 using console_test::Rig;
 
+// A program's options, from its screen profile.
+std::optional<console::DosShellOptions> options_of(std::string_view deliverable) {
+  return console::dos_shell_options_for(deliverable, test_support::program_screen(deliverable));
+}
+
 console::DosShell shell_of(Rig& rig, std::string_view deliverable,
                            std::map<std::string, std::string, std::less<>> env = {}) {
-  return console::DosShell(rig.con, *console::dos_shell_options_for(deliverable), platform::environment_from(env));
+  return console::DosShell(rig.con, *options_of(deliverable), platform::environment_from(env));
 }
 
 // A directory of the test's own, removed with what it holds when the test ends.
@@ -41,19 +47,19 @@ class Scratch {
 };
 
 TEST(DosShellForms, EveryDeliverableHasOneAndEveryRowNamesADeliverable) {
-  for (std::string_view name : catalog::deliverable_names()) EXPECT_TRUE(console::dos_shell_options_for(name)) << name;
+  for (std::string_view name : catalog::deliverable_names()) EXPECT_TRUE(options_of(name)) << name;
   for (std::string_view name : console::dos_shell_table_names()) EXPECT_TRUE(catalog::is_deliverable(name)) << name;
-  auto page0 = *console::dos_shell_options_for("mach-cpld");
+  auto page0 = *options_of("mach-cpld");
   EXPECT_EQ(page0.not_found, "\n %s can'nt be found ");
   EXPECT_EQ(page0.no_memory, "\n NOT ENOUGHE MEMORY TO EXECUTE DOS SHELL ");
   EXPECT_EQ(page0.command, console::CommandRun::None);
-  EXPECT_EQ(console::dos_shell_options_for("ticpal16l8")->not_found, "\n %s can'nt be found ");
-  EXPECT_EQ(console::dos_shell_options_for("pic16-mcu")->not_found, "\n %s can't be found ");
-  EXPECT_EQ(console::dos_shell_options_for("pz5032-cpld")->not_found, "\n %s cannot be found ");
-  EXPECT_EQ(console::dos_shell_options_for("27c512-gang")->start, console::ShellStart::ThroughInterpreter);
-  EXPECT_FALSE(console::dos_shell_options_for("tms370-mcu")->redetect_after_child);
-  EXPECT_TRUE(console::dos_shell_options_for("upd75p-mcu")->redetect_after_child);
-  EXPECT_FALSE(console::dos_shell_options_for("plv5000-pld")->key_after_any_failure);
+  EXPECT_EQ(options_of("ticpal16l8")->not_found, "\n %s can'nt be found ");
+  EXPECT_EQ(options_of("pic16-mcu")->not_found, "\n %s can't be found ");
+  EXPECT_EQ(options_of("pz5032-cpld")->not_found, "\n %s cannot be found ");
+  EXPECT_EQ(options_of("27c512-gang")->start, console::ShellStart::ThroughInterpreter);
+  EXPECT_FALSE(options_of("tms370-mcu")->redetect_after_child);
+  EXPECT_TRUE(options_of("upd75p-mcu")->redetect_after_child);
+  EXPECT_FALSE(options_of("plv5000-pld")->key_after_any_failure);
 }
 
 TEST(DosShell, TheShellIsComspecThenShellThenBinSh) {

@@ -5,11 +5,17 @@
 #include "console/dir_browser.hpp"
 #include "console/load_screen.hpp"
 #include "console_rig.hpp"
+#include "program_forms.hpp"
 
 using namespace console;
 using console_test::Rig;
 
 namespace {
+
+// A program's browser form, from its screen profile.
+std::optional<BrowserForm> browser_of(std::string_view deliverable) {
+  return browser_form_for(deliverable, test_support::program_screen(deliverable));
+}
 
 HistoryRing loads(int count) {
   HistoryRing ring;
@@ -81,18 +87,18 @@ TEST(HistoryScreen, LowSixteenBitsAndTheMemoryColumn) {
 
 TEST(FileScreenForms, EveryDeliverableOfTheTablesHasItsForms) {
   for (const char* d : {"tms370-mcu", "eprom-32pin", "gal16v8-pld", "memory-card", "hc711g5-mcu", "pz5032-cpld"})
-    EXPECT_TRUE(browser_form_for(d)) << d;
-  EXPECT_FALSE(browser_form_for("dram-simm-test"));
+    EXPECT_TRUE(browser_of(d)) << d;
+  EXPECT_FALSE(browser_of("dram-simm-test"));
   EXPECT_FALSE(history_form_for("gal16v8-pld"));
   EXPECT_FALSE(history_form_for("dram-simm-test"));
   for (const char* d : {"tms370-mcu", "eprom-32pin", "flash-28f400", "mcu-87c552", "cy7c27x-prom", "hc705b5-mcu"})
     EXPECT_TRUE(load_screen_form_for(d)) << d;
   EXPECT_TRUE(load_screen_form_for("gal16v8-pld")->fuse_map);
   EXPECT_FALSE(load_screen_form_for("dram-simm-test"));
-  EXPECT_EQ(browser_form_for("eprom-32pin")->keys, BrowserForm::Keys::ScanCodes);
-  EXPECT_EQ(browser_form_for("gal16v8-pld")->header, BrowserForm::Header::TailAt1);
-  EXPECT_EQ(browser_form_for("gal16v8-pld")->directory_attribute, 0x11);
-  EXPECT_EQ(browser_form_for("tms370-mcu")->empty, BrowserForm::Empty::Flag);
+  EXPECT_EQ(browser_of("eprom-32pin")->keys, BrowserForm::Keys::ScanCodes);
+  EXPECT_EQ(browser_of("gal16v8-pld")->header, BrowserForm::Header::TailAt1);
+  EXPECT_EQ(browser_of("gal16v8-pld")->directory_attribute, 0x11);
+  EXPECT_EQ(browser_of("tms370-mcu")->empty, BrowserForm::Empty::Flag);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "catalog/deliverables.hpp"
 #include "console/io_menu.hpp"
 #include "console_rig.hpp"
+#include "program_forms.hpp"
 
 namespace {
 
@@ -49,7 +50,7 @@ struct Target : console::IoMenuTarget {
 };
 
 console::IoMenuOptions options(std::string_view deliverable) {
-  auto o = console::io_menu_options_for(deliverable);
+  auto o = console::io_menu_options_for(deliverable, test_support::program_screen(deliverable));
   if (!o) throw std::invalid_argument(std::string(deliverable));
   return *o;
 }
@@ -59,9 +60,10 @@ void run(Rig& rig, std::string_view deliverable, Target& target, console::IoMenu
 }
 
 TEST(IoMenu, EveryDeliverableHasAFormAndEveryRowNamesADeliverable) {
-  for (std::string_view name : catalog::deliverable_names()) EXPECT_TRUE(console::io_menu_options_for(name)) << name;
+  for (std::string_view name : catalog::deliverable_names())
+    EXPECT_TRUE(console::io_menu_options_for(name, test_support::program_screen(name))) << name;
   for (std::string_view name : console::io_menu_table_names()) EXPECT_TRUE(catalog::is_deliverable(name)) << name;
-  EXPECT_FALSE(console::io_menu_options_for("no-such-program"));
+  EXPECT_FALSE(console::io_menu_options_for("no-such-program", test_support::program_screen("no-such-program")));
 }
 
 TEST(IoMenu, PrinterPortEditionListsThreePortsAndResetsAroundTheChange) {

@@ -10,6 +10,7 @@
 
 #include "console_rig.hpp"
 #include "loader_fixture.hpp"
+#include "program_forms.hpp"
 
 using namespace console;
 using console_test::Rig;
@@ -31,7 +32,7 @@ struct Screen {
   explicit Screen(const char* deliverable, std::uint32_t buffer_size = 0x10000)
       : rig(deliverable), buffer(loader_test::buffer_of(buffer_size, 0x5A)) {
     drives.set_root('C', dir.file(""));
-    browser.emplace(rig.con, *browser_form_for(deliverable), drives);
+    browser.emplace(rig.con, *browser_form_for(deliverable, test_support::program_screen(deliverable)), drives);
     LoadScreen::Readers readers{binary_form_for(deliverable), intel_hex_form_for(deliverable),
                                 srec_form_for(deliverable), {}};
     screen.emplace(rig.con, buffer, *load_screen_form_for(deliverable), readers, *browser, history, zone);

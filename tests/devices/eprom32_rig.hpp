@@ -18,6 +18,7 @@
 #include "sim/chips/eprom32_gang.hpp"
 #include "sim/programmer.hpp"
 #include "breach_check.hpp"
+#include "program_forms.hpp"
 
 namespace eprom32_test {
 
@@ -61,7 +62,7 @@ struct GangBench {
   GangBench(const std::string& program, std::size_t buffer_bytes, sim::SimConfig config = {})
       : programmer(std::move(config)),
         trace(programmer),
-        console(machine, *console::screen_profile_for(program)),
+        console(machine, test_support::screen_profile_of(program)),
         port(port::Port::create(program, trace)),
         buffer(std::vector<std::uint8_t>(buffer_bytes, 0xFF), {0x2000, 0}) {
     machine.attach(&keys);

@@ -10,6 +10,7 @@
 #include "sim/chips/eprom42.hpp"
 #include "word_eprom42/engine.hpp"
 #include "word_eprom42/types.hpp"
+#include "program_forms.hpp"
 
 namespace {
 
@@ -26,7 +27,7 @@ struct Eprom42Rig {
   explicit Eprom42Rig(const std::string& chip, UpperLines upper = UpperLines::A19A20,
                       const char* deliverable = "27c160-eprom")
       : trace(programmer),
-        console(machine, *console::screen_profile_for(deliverable)),
+        console(machine, test_support::screen_profile_of(deliverable)),
         port(port::Port::create(deliverable, trace)),
         buffer(std::vector<std::uint8_t>(0x400000, 0xFF), {0x2000, 0}),
         engine(*port, console, upper) {

@@ -68,8 +68,9 @@ struct BrowserForm {
   bool directory_exact = false;            // only attributes 10h and 12h are directories
 };
 
-// nullopt for the deliverables without a browser.
-std::optional<BrowserForm> browser_form_for(std::string_view deliverable);
+// nullopt for the deliverables without a browser. screen: the program's screen profile,
+// whose family gives the form (none: BIOS cursor).
+std::optional<BrowserForm> browser_form_for(std::string_view deliverable, const std::optional<ScreenProfile>& screen);
 
 class DirBrowser {
  public:

@@ -59,8 +59,10 @@ struct DosShellOptions {
   bool beep_after_messages = false;
 };
 
-// The options of a deliverable; nullopt for a name that is no deliverable.
-std::optional<DosShellOptions> dos_shell_options_for(std::string_view deliverable);
+// The options of a deliverable; nullopt for a name that is no deliverable. screen: the
+// program's screen profile, whose family gives some texts (none: BIOS cursor).
+std::optional<DosShellOptions> dos_shell_options_for(std::string_view deliverable,
+                                                     const std::optional<ScreenProfile>& screen);
 // Every name the difference rows mention.
 std::vector<std::string_view> dos_shell_table_names();
 

@@ -89,7 +89,9 @@ struct IoMenuOptions {
   int prompt_cursor_column = -1;  // where the cursor waits; -1 behind the prompt
 };
 
-std::optional<IoMenuOptions> io_menu_options_for(std::string_view deliverable);
+// screen: the program's screen profile, whose family gives the menu's form (none: BIOS cursor).
+std::optional<IoMenuOptions> io_menu_options_for(std::string_view deliverable,
+                                                 const std::optional<ScreenProfile>& screen);
 std::vector<std::string_view> io_menu_table_names();
 
 class IoMenu {

@@ -7,6 +7,9 @@
 #include <string_view>
 #include <vector>
 
+#include "console/buffer_structures.hpp"
+#include "console/buffer_tools.hpp"
+#include "console/screen_profile.hpp"
 #include "shell/device_selection.hpp"
 #include "shell/main_menu.hpp"
 #include "shell/main_screen.hpp"
@@ -49,6 +52,10 @@ struct ProgramProfile {
   // Maker and type tables, their type set-up, menus, status zone and adaptor lines.
   SelectionProfile selection;
   std::optional<NibbleSwapForm> nibble_swap;  // the zone's nibble swap; none: the program has none
+  // The console layer's forms.
+  std::optional<console::ScreenProfile> screen_profile;     // none: the BIOS-cursor preset
+  std::optional<console::BufferToolsOptions> buffer_tools;  // keys 4 and 7; none: other screens there
+  std::optional<console::DiskBufferOptions> disk_buffer;    // none: the buffer is in memory only
 };
 
 // The start-up order of the large frame.

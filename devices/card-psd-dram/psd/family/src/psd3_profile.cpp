@@ -20,6 +20,7 @@ shell::ProgramProfile psd3_profile() {
   }
   for (MenuKey& key : p.menu.keys)
     if (key.key == 'E') key.action = MenuAction::DeviceCommand;
+  p.screen_profile = console::style2_double_preset();
   return p;
 }
 

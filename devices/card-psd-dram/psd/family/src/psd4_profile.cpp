@@ -19,6 +19,7 @@ shell::ProgramProfile psd4_profile() {
     if (line.row == 13) line.text = "P. Program      A. Auto(B&P)";
     if (line.row == 14) line.text = "R. Read         V. Verify";
   }
+  p.screen_profile = console::style2_double_preset();
   return p;
 }
 

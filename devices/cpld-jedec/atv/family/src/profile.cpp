@@ -38,6 +38,7 @@ shell::ProgramProfile atv_profile(const char* deliverable, std::vector<shell::Me
   m.echo = EchoRule::AllButCrLfEsc;
   m.prompt_form = PromptForm::RewriteRow;
   m.ctrl_q_quits = true;
+  p.screen_profile = console::direct_video_preset();
   return p;
 }
 

@@ -17,6 +17,8 @@ shell::ProgramProfile epld_profile(std::string deliverable) {
   }
   m.keys = common_keys("123457TMBDPARVSQ");
   m.redraw_after = "1247D";
+  p.screen_profile = console::bios_cursor_preset();
+  p.screen_profile->errbeep_pause_after_third = true;
   return p;
 }
 

@@ -78,6 +78,8 @@ shell::ProgramProfile lsi_profile(std::string_view deliverable) {
   shell::ProgramProfile p = shell::small_jedec_profile(std::string(deliverable));
   p.menu = shell::pld_gang_menu("A. Auto(B&P&V&S)");
   p.menu.redraw_after = "1247DT";
+  p.screen_profile = console::bios_cursor_preset();
+  p.screen_profile->attrib = console::AttribForm::BiosSingleMono;
   return p;
 }
 

@@ -24,6 +24,12 @@ shell::ProgramProfile xc7200_profile(xc7200::Program program) {
   m.echo = EchoRule::AllButCrLf;
   m.prompt_form = PromptForm::RewriteRow;
   m.ledoff_before_key = true;
+  p.screen_profile = console::bios_cursor_preset();
+  p.screen_profile->errbeep_pause_ms = 63;
+  p.screen_profile->errbeep_pause_after_third = true;
+  p.screen_profile->hex_reversed = true;
+  p.buffer_tools = console::dash_display_tools("  The Buffer size : 128K BYTES\n", 1000, 4, 0);
+  p.buffer_tools->editor.lf_leaves = true;
   return p;
 }
 

@@ -24,6 +24,9 @@ shell::ProgramProfile max7000_profile(const std::string& deliverable) {
           {19, "Y. Disable check ID. code", [](const MenuState& st) { return st.service_flag && !st.device_switch; }, ""},
       },
       "12345ABDEPRSTVQ", "HILXY", "124D7UY");
+  p.screen_profile = console::direct_video_preset();
+  p.buffer_tools = console::edition_key_tools();
+  p.buffer_tools->display.line_wait_ms = 20;
   return p;
 }
 

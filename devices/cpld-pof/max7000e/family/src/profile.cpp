@@ -37,6 +37,10 @@ shell::ProgramProfile max7000e_profile(const std::string& deliverable) {
   m.redraw_after = "1246TBDPARVCSEIU";
   m.echo = EchoRule::AllButCrLf;
   m.prompt_form = PromptForm::RewriteRow;
+  p.screen_profile = console::kbhit_zero_preset();
+  p.screen_profile->cursor = console::CursorForm::BiosShape;
+  p.buffer_tools = console::dash_display_tools("  The Buffer size : 32 K BYTES\n", 500, 4, 20);
+  p.buffer_tools->prompt.odd_digits = "\nSyntax error.";
   return p;
 }
 

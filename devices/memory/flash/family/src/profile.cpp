@@ -50,6 +50,14 @@ shell::ProgramProfile flash_profile(const std::string& name, const FlashMenuForm
   m.redraw_after = form.redraw_after;
   m.echo = EchoRule::AllButCrLfEsc;
   m.prompt_form = PromptForm::RewriteRow;
+  p.disk_buffer.emplace().design = console::BufferDesign::FourSlots;
+  p.screen_profile = console::direct_video_preset();
+  p.screen_profile->clscrn_uses_normal = true;
+  p.screen_profile->getkey = console::GetkeyForm::DropExtended;
+  p.screen_profile->getkey_zero_after_drop = true;
+  p.screen_profile->testkey = console::TestkeyForm::Bios;
+  p.buffer_tools = console::edition_key_tools();
+  p.buffer_tools->display.line_wait_ms = 50;
   return p;
 }
 

@@ -18,6 +18,8 @@ shell::ProgramProfile prom_profile(std::string name, std::string_view auto_line,
   m.keys = common_keys("12345678ABCDPRTVZQ");
   if (init_byte_key) m.keys.push_back({'I', MenuAction::DeviceCommand, registered});
   m.redraw_after = std::string(redraw_after);
+  p.screen_profile = console::box_table_preset();
+  p.buffer_tools = console::spaced_key_line_tools("  The Buffer size : 64 K BYTES\n");
   return p;
 }
 

@@ -16,6 +16,15 @@ shell::ProgramProfile eprom42_profile(const std::string& deliverable) {
     if (key.key == 'P' || key.key == 'A') key.when = writable;
   p.menu.buffer_gate = shell::BufferGate::WarningBox;
   p.menu.warning_box = shell::eprom_memory_warning();
+  // The buffer file in blocks of 8 KB; at least 256 KB free.
+  p.disk_buffer.emplace();
+  p.disk_buffer->block_size = 8192;
+  p.disk_buffer->minimum_free = 0x3FFFF;
+  p.screen_profile = console::join_left_preset();
+  p.screen_profile->cursor = console::CursorForm::BiosShape;
+  p.screen_profile->errbeep_pause_ms = 63;
+  p.screen_profile->errbeep_pause_after_third = true;
+  p.buffer_tools = console::word_wide_tools();
   return p;
 }
 

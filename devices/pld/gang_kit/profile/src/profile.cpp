@@ -9,6 +9,8 @@ shell::ProgramProfile gang_profile(std::string deliverable) {
   ProgramProfile p = small_jedec_profile(std::move(deliverable));
 
   p.menu = pld_gang_menu("A. Auto(B&E&P&V&S)");
+  p.screen_profile = console::bios_cursor_preset();
+  p.screen_profile->attrib = console::AttribForm::BiosSingleMono;
   return p;
 }
 

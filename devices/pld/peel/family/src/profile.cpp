@@ -10,6 +10,11 @@ shell::ProgramProfile peel_profile(std::string deliverable) {
   shell::ProgramProfile p = shell::small_jedec_profile(std::move(deliverable));
   p.menu = shell::pld_gang_menu("A. Auto(B&P&V&S)");
   if (cv8) p.menu.redraw_after = "1247DPBVA";
+  p.screen_profile = console::bios_cursor_preset();
+  p.screen_profile->detect_applies_bw = false;
+  p.screen_profile->attrib = console::AttribForm::BiosPair;
+  p.screen_profile->window3 = console::Window3Form::Style2Double;
+  p.screen_profile->read_key = console::ReadKeyForm::Pair;
   return p;
 }
 

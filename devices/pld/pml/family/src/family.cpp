@@ -36,6 +36,9 @@ shell::ProgramProfile pml_profile(const std::string& deliverable) {
   p.menu = shell::fuse_link_menu();
   for (shell::MenuLine& line : p.menu.lines)
     if (line.text.starts_with("B. Blank check")) line.text = "B. Blank check(Scan chip)  D. Display";
+  p.screen_profile = console::bios_cursor_preset();
+  p.screen_profile->errbeep_pause_ms = 63;
+  p.screen_profile->errbeep_pause_after_third = true;
   return p;
 }
 
