@@ -125,8 +125,8 @@ struct BufferToolsOptions {
   std::optional<std::array<MemoryForm, 2>> memories;
 };
 
-// The shared forms. The reference form is BufferToolsOptions{}; each below builds on the
-// one before it unless it says otherwise.
+// The shared forms over the reference form BufferToolsOptions{}: byte_wide_tools builds on
+// edition_key_tools, the later ones on byte_wide_tools, word_wide_tools on scan_key_tools.
 // The help's size line as the text stands.
 void fixed_size_line(BufferToolsOptions& o, std::string text);
 // The display's short form: one header line, the first line after first_wait_ms, each
