@@ -22,6 +22,7 @@
 #include "platform/machine.hpp"
 #include "port/port.hpp"
 #include "program_port.hpp"
+#include "program_forms.hpp"
 #include "shell/console_key_input.hpp"
 #include "sim/programmer.hpp"
 
@@ -122,9 +123,7 @@ class Rig {
 
    private:
     static console::ScreenProfile profile_of(std::string_view deliverable) {
-      auto profile = console::screen_profile_for(deliverable);
-      if (!profile) throw std::invalid_argument("no screen profile for " + std::string(deliverable));
-      return *profile;
+      return test_support::screen_profile_of(deliverable);
     }
     static platform::Machine& attached(platform::Machine& machine, platform::HeadlessFrontEnd& keys,
                                        const Screen& screen) {

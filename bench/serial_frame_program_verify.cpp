@@ -21,6 +21,7 @@
 #include "simulated_time.hpp"
 #include "st62/module.hpp"
 #include "program_port.hpp"
+#include "program_forms.hpp"
 
 namespace {
 
@@ -41,7 +42,7 @@ struct Rig {
   sim::SimulatedProgrammer programmer;
   platform::Machine machine;
   platform::HeadlessFrontEnd keys;
-  console::Console console{machine, *console::screen_profile_for("st62t-mcu")};
+  console::Console console{machine, test_support::screen_profile_of("st62t-mcu")};
   std::unique_ptr<port::Port> port;
   std::vector<std::uint8_t> bytes = std::vector<std::uint8_t>(0x10000, 0);
   console::Buffer buffer{bytes, {0x2000, 0}};

@@ -4,7 +4,6 @@
 
 #include "console/buffer_slots.hpp"
 
-#include "named_forms.hpp"
 #include "tool_text.hpp"
 
 namespace console {
@@ -412,98 +411,6 @@ std::vector<std::string> BufferStructures::close_and_remove() {
     f.file.reset();
   }
   return failures;
-}
-
-namespace {
-
-using DiskBufferRow = catalog::Change<DiskBufferOptions>;
-
-// Applied in order over the default options.
-const DiskBufferRow kDiskBuffers[] = {
-    {.names = "eprom-32pin eprom16-40pin", .apply = [](DiskBufferOptions&) {}},  // the default options as they are
-    {.names = "tmp47p-mcu", .apply = [](DiskBufferOptions& o) { o.line_row = 22; }},
-    {.names = "mcu-87c552",
-     .apply =
-         [](DiskBufferOptions& o) {
-           o.open_startup = " Open %s File";
-           o.waiting = "  Waiting ... ";
-           o.disk_error = "   Disk error   ";
-           o.cannot_open_interactive = "  File can't oprn  ";
-           o.ok = " OK !";
-           o.size_label = "Buffer size: ";
-           o.line_row = 22;
-           o.menu_row = 13;
-           o.prompt_row = 20;
-           o.menu_footer = {{21, 42, "Press any key to continue "}, {22, 42, "or press <ESC> back to main menu. "}};
-         }},
-    {.names = "27c800-eprom 27c160-eprom",
-     .apply =
-         [](DiskBufferOptions& o) {
-           o.block_size = 8192;
-           o.minimum_free = 0x3FFFF;
-         }},
-    {.names = "27c800-eprom",
-     .apply =
-         [](DiskBufferOptions& o) {
-           o.ladder = {{0x7FFFF, 0x40000, 8}, {0xFFFFF, 0x80000, 4}, {0x1FFFFF, 0x100000, 2},
-                       {UINT64_MAX, 0x200000, 1}};
-         }},
-    {.names = "27c160-eprom",
-     .apply =
-         [](DiskBufferOptions& o) {
-           o.ladder = {{0x7FFFF, 0x40000, 16}, {0xFFFFF, 0x80000, 8}, {0x1FFFFF, 0x100000, 4},
-                       {0x3FFFFF, 0x200000, 2}, {UINT64_MAX, 0x400000, 1}};
-           o.progress_divisor = 20;
-         }},
-    {.names = "eprom-27c512 eeprom-28c256 flash-29f1610 flash-28f400",
-     .apply = [](DiskBufferOptions& o) { o.design = BufferDesign::FourSlots; }},
-    {.names = "eprom-27c512",
-     .apply =
-         [](DiskBufferOptions& o) {
-           o.slots.numbered_list = true;
-           o.slots.list_row = 12;
-           o.slots.select_row = 18;
-           o.slots.message_row = 20;
-         }},
-    {.names = "eeprom-28c256", .apply = [](DiskBufferOptions& o) { o.slots.please_wait = false; }},
-    {.names = "flash-29f1610", .apply = [](DiskBufferOptions& o) { o.names.push_back("G:\\BUFF.TMP"); }},
-    {.names = "flash-28f400",
-     .apply =
-         [](DiskBufferOptions& o) {
-           for (const char* name : {"G:\\BUFF.TMP", "H:\\BUFF.TMP", "I:\\BUFF.TMP", "J:\\BUFF.TMP"})
-             o.names.push_back(name);
-         }},
-    // The largest power of two from 128 KB to 64 MB within the free space plus one.
-    {.names = "memory-card",
-     .apply =
-         [](DiskBufferOptions& o) {
-           o.ladder.clear();
-           for (std::uint32_t size = 0x20000; size <= 0x4000000; size *= 2)
-             o.ladder.push_back({size == 0x4000000 ? UINT64_MAX : 2 * std::uint64_t(size) - 1, size,
-                                 int(0x4000000 / size)});
-           o.progress_divisor = 640;
-           o.open_startup = "Open %s file now ...";
-           o.disk_error = "  Drivce error ! ";
-           o.cannot_open_startup = "  File can't open ! ";
-           o.ok = "  Ok ! ";
-           o.waiting.clear();
-           o.startup = {.clear_screen = true,
-                        .open_row = 11,
-                        .open_column = 26,
-                        .blink_last = 54,
-                        .message_row = 12,
-                        .message_column = 30,
-                        .message_highlight = false,
-                        .ok_shown = true,
-                        .reason_row = 14,
-                        .fallback_prompt = "Please any key to continue."};
-         }},
-};
-
-}  // namespace
-
-std::optional<DiskBufferOptions> disk_buffer_for(std::string_view deliverable) {
-  return named_form<DiskBufferOptions>(kDiskBuffers, deliverable);
 }
 
 }  // namespace console

@@ -6,6 +6,10 @@ shell::ProgramProfile profile() {
   shell::ProgramProfile p = word_eprom42_family::eprom42_profile("27c160-eprom");
   p.history = console::short_header_history(6, console::kIndentedClosing);
   p.buffer_plan = shell::ladder_plan(4194304, 6);
+  p.disk_buffer->ladder = {{0x7FFFF, 0x40000, 16}, {0xFFFFF, 0x80000, 8}, {0x1FFFFF, 0x100000, 4},
+                         {0x3FFFFF, 0x200000, 2}, {UINT64_MAX, 0x400000, 1}};
+  p.disk_buffer->progress_divisor = 20;
+  p.buffer_tools->display.line.address_digits = 6;
   return p;
 }
 

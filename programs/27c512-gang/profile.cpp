@@ -19,6 +19,11 @@ shell::ProgramProfile profile() {
   p.settings->shared_newline = true;
   p.buffer_plan = shell::halving_plan(262144, true);
   p.io_scheme = shell::IoScheme{.kind = shell::IoSchemeKind::CardTable};
+  p.screen_profile = console::join_left_preset();
+  p.screen_profile->cursor = console::CursorForm::Locate;
+  p.buffer_tools = console::scan_key_tools();
+  p.buffer_tools->prompt.size_line = console::HelpSizeLine::ComputedK;
+  console::small_display(*p.buffer_tools, 500, "--", 4, 5);
   return p;
 }
 

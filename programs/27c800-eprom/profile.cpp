@@ -6,6 +6,8 @@ shell::ProgramProfile profile() {
   shell::ProgramProfile p = word_eprom42_family::eprom42_profile("27c800-eprom");
   p.history = console::short_header_history(5, console::kIndentedClosing);
   p.buffer_plan = shell::ladder_plan(524288, 6);
+  p.disk_buffer->ladder = {{0x7FFFF, 0x40000, 8}, {0xFFFFF, 0x80000, 4}, {0x1FFFFF, 0x100000, 2},
+                         {UINT64_MAX, 0x200000, 1}};
   return p;
 }
 

@@ -32,6 +32,9 @@ shell::ProgramProfile profile() {
   p.settings = shell::settings_preset(shell::SettingsPreset::L3J);
   p.settings->type_per_maker = true;
   p.buffer_plan = shell::fixed_plan(65536, 2048, shell::BlankFill::None, shell::BlankFill::Erased);
+  p.screen_profile = console::bios_cursor_preset();
+  p.buffer_tools = console::dash_display_tools("  The Buffer size : 66 K BYTES\n", 500, 4, 0);
+  p.buffer_tools->editor.lf_leaves = true;
   return p;
 }
 

@@ -26,6 +26,10 @@ shell::ProgramProfile profile() {
   p.settings->shared_needs_program = true;
   p.settings->type_per_maker = true;
   p.buffer_plan = shell::fixed_plan(65536, 0, shell::BlankFill::Zero);
+  p.screen_profile = console::page0_preset();
+  p.screen_profile->getkey = console::GetkeyForm::KbHitZero;
+  p.screen_profile->errbeep_pause_ms = 20;
+  p.screen_profile->asc2hex_upper_only = true;
   return p;
 }
 

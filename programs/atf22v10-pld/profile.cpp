@@ -10,6 +10,8 @@ shell::ProgramProfile profile() {
   p.browser = console::page0_browser();
   p.browser->mask = console::BrowserForm::Mask::EightThree;
   p.port = atf22v10::port_profile();
+  p.screen_profile = console::page0_preset();
+  p.screen_profile->getkey = console::GetkeyForm::DirectConsole;
   return p;
 }
 

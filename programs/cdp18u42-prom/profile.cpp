@@ -17,6 +17,9 @@ shell::ProgramProfile profile() {
   // Room for a 16-bit image that two parts hold, its even bytes in one, its odd in the other.
   p.buffer_plan = shell::fixed_plan(512);
   p.io_scheme = shell::IoScheme{.kind = shell::IoSchemeKind::StoredTables};
+  p.screen_profile = console::direct_video_preset();
+  p.buffer_tools = console::edition_key_tools();
+  p.buffer_tools->display.line_wait_ms = 50;
   return p;
 }
 

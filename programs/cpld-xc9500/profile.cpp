@@ -10,6 +10,14 @@ shell::ProgramProfile profile() {
   p.browser = console::tail_header_browser();
   p.history = console::low16_history();
   p.port = xc9500::port_profile();
+  p.screen_profile = console::bios_cursor_preset();
+  p.screen_profile->errbeep_pause_ms = 63;
+  p.screen_profile->errbeep_pause_after_third = true;
+  p.screen_profile->hex_reversed = true;
+  p.buffer_tools = console::dash_display_tools("  The Buffer size : 128K BYTES\n", 1000, 4, 0);
+  p.buffer_tools->prompt.binary_line = "B start,end,BinBufARY data <RETURN> : BinBufARY SEARCH MAX.  7 BYTEs\n";
+  p.buffer_tools->editor.key_line = "[ESC]: back to command prompt, [Ctrl X]: Toggle between BinBufARY and ASCII";
+  p.buffer_tools->editor.lf_leaves = true;
   return p;
 }
 

@@ -23,6 +23,9 @@ shell::ProgramProfile profile() {
   p.settings->type_per_maker = true;
   p.buffer_plan = shell::fixed_plan(65536);
   p.io_scheme = shell::IoScheme{.kind = shell::IoSchemeKind::CardTable};
+  p.screen_profile = console::page0_preset();
+  p.screen_profile->getkey = console::GetkeyForm::KbHitZero;
+  p.screen_profile->errbeep_pause_ms = 20;
   return p;
 }
 

@@ -9,6 +9,8 @@ shell::ProgramProfile profile() {
   p.io_menu = console::page0_io_menu();
   p.browser = console::page0_browser();
   p.port = cy7c370::port_profile();
+  p.screen_profile = console::page0_preset();
+  p.screen_profile->getkey = console::GetkeyForm::DirectConsole;
   return p;
 }
 

@@ -52,6 +52,8 @@ shell::ProgramProfile profile() {
   p.settings->shared_needs_program = true;
   p.buffer_plan = shell::device_module_plan();
   p.io_scheme = shell::IoScheme{.kind = shell::IoSchemeKind::BuiltTables};
+  p.screen_profile = console::box_table_preset();
+  p.screen_profile->read_through_flag = false;
   return p;
 }
 

@@ -3,6 +3,21 @@
 
 namespace programs::eprom_27c512 {
 
+namespace {
+
+// The four slots, their menu as a numbered list from row 12.
+console::DiskBufferOptions disk_buffer() {
+  console::DiskBufferOptions o;
+  o.design = console::BufferDesign::FourSlots;
+  o.slots.numbered_list = true;
+  o.slots.list_row = 12;
+  o.slots.select_row = 18;
+  o.slots.message_row = 20;
+  return o;
+}
+
+}  // namespace
+
 shell::ProgramProfile profile() {
   eprom_gang_family::FourSocketMenu menu{{{15, "C. Compare         S. Program speed,algo"},
                                           {16, "L. Mapping mode    H. Shuffle read"},
@@ -27,6 +42,15 @@ shell::ProgramProfile profile() {
   p.settings->shared_newline = true;
   p.buffer_plan = shell::halving_plan(524288, false);
   p.io_scheme = shell::IoScheme{.kind = shell::IoSchemeKind::CardTable};
+  p.disk_buffer = disk_buffer();
+  p.screen_profile = console::join_left_preset();
+  p.screen_profile->cursor = console::CursorForm::BiosShape;
+  p.screen_profile->savescrn = console::SaveForm::Copy;
+  p.screen_profile->read_through_flag = false;
+  p.buffer_tools = console::scan_key_tools();
+  p.buffer_tools->display.header = "Press <ESC> to terminate display\n";
+  p.buffer_tools->display.newline_first = true;
+  p.buffer_tools->display.line_wait_ms = 10;
   return p;
 }
 

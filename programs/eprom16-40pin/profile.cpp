@@ -18,6 +18,11 @@ shell::ProgramProfile profile() {
   p.settings->option_range = {0, 11};
   p.buffer_plan = shell::ladder_plan(524288, 6, 2);
   p.io_scheme = shell::IoScheme{.kind = shell::IoSchemeKind::CardTable};
+  p.disk_buffer = console::DiskBufferOptions{};
+  p.screen_profile = console::join_left_preset();
+  p.screen_profile->errbeep_pause_ms = 63;
+  p.screen_profile->errbeep_pause_after_third = true;
+  p.buffer_tools = console::word_wide_tools();
   return p;
 }
 

@@ -10,6 +10,8 @@ shell::ProgramProfile profile() {
   p.io_menu->absent_mono = "--- Programmer does not exist --";
   p.browser = console::tail_header_browser(0x11);
   p.port = epx::port_profile();
+  p.screen_profile = console::bios_cursor_preset();
+  p.screen_profile->errbeep_pause_after_third = true;
   return p;
 }
 

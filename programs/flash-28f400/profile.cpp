@@ -11,6 +11,8 @@ shell::ProgramProfile profile() {
   p.menu.x_prefix = XPrefix::InternalMenu;
   p.menu.redraw_after_internal_menu = true;
   p.port = flash::flash28f400_port();
+  for (const char* drive : {"G:\\BUFF.TMP", "H:\\BUFF.TMP", "I:\\BUFF.TMP", "J:\\BUFF.TMP"})
+    p.disk_buffer->names.push_back(drive);
   return p;
 }
 

@@ -31,6 +31,7 @@ shell::ProgramProfile profile() {
   p.settings = shell::settings_preset(shell::SettingsPreset::L3P);
   p.buffer_plan = shell::fixed_plan(131072);
   p.io_scheme = shell::IoScheme{.kind = shell::IoSchemeKind::CardTable};
+  p.screen_profile = console::bios_loop_preset();
   return p;
 }
 

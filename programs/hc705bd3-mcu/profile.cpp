@@ -28,6 +28,9 @@ shell::ProgramProfile profile() {
   p.port = bd3::port_profile();
   p.settings = shell::settings_preset(shell::SettingsPreset::L3S);
   p.buffer_plan = shell::fixed_plan(32768, 0, shell::BlankFill::Zero);
+  p.screen_profile = console::kbhit_zero_preset();
+  p.buffer_tools = console::dash_display_tools("  The Buffer size : 64 K BYTES\n", 2000, 4, 0);
+  p.buffer_tools->editor.lf_leaves = true;
   return p;
 }
 

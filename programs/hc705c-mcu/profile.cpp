@@ -55,6 +55,9 @@ shell::ProgramProfile profile() {
   p.port = hc705c::port_profile();
   p.settings = shell::settings_preset(shell::SettingsPreset::L3T);
   p.buffer_plan = shell::fixed_plan(65536, 16384);
+  p.screen_profile = console::style2_double_preset();
+  p.buffer_tools = console::dash_display_tools("  The Buffer size : 64 K BYTES\n", 500, 4, 0);
+  p.buffer_tools->prompt.odd_digits = "\nSyntax error.";
   return p;
 }
 

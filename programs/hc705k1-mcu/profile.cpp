@@ -40,6 +40,11 @@ shell::ProgramProfile profile() {
   p.settings = shell::settings_preset(shell::SettingsPreset::L3S);
   p.settings->type_per_maker = true;
   p.buffer_plan = shell::fixed_plan(16384, 0, shell::BlankFill::Zero);
+  p.screen_profile = console::bios_cursor_preset();
+  p.screen_profile->errbeep_pause_ms = 63;
+  p.screen_profile->errbeep_pause_after_third = true;
+  p.buffer_tools = console::dash_display_tools("  The Buffer size : 16K BYTES\n", 500, 4, 0);
+  p.buffer_tools->editor.lf_leaves = true;
   return p;
 }
 

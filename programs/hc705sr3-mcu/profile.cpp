@@ -10,6 +10,10 @@ shell::ProgramProfile profile() {
   p.settings = shell::settings_preset(shell::SettingsPreset::L3S);
   p.settings->type_per_maker = true;
   p.buffer_plan = shell::fixed_plan(16384, 16384, shell::BlankFill::Erased);
+  p.screen_profile = console::kbhit_zero_preset();
+  p.screen_profile->cursor = console::CursorForm::BiosShape;
+  p.buffer_tools = console::dash_display_tools("  The Buffer size : 128K BYTES\n", 500, 4, 0);
+  p.buffer_tools->prompt.odd_digits = "\nSyntax error.";
   return p;
 }
 

@@ -60,6 +60,11 @@ shell::ProgramProfile profile() {
   p.settings = shell::settings_preset(shell::SettingsPreset::L3J);
   p.settings->type_per_maker = true;
   p.buffer_plan = shell::fixed_plan(65536, 65536);
+  p.screen_profile = console::bios_cursor_preset();
+  p.buffer_tools = console::byte_wide_tools();
+  console::fixed_size_line(*p.buffer_tools, "  The Buffer size : 128 K BYTES\n");
+  p.buffer_tools->editor.lf_leaves = true;
+  console::small_display(*p.buffer_tools, 500, "- ", 4, 0);
   return p;
 }
 

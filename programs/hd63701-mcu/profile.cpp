@@ -18,6 +18,8 @@ shell::ProgramProfile profile() {
   p.settings->type_per_maker = true;
   p.buffer_plan = shell::fixed_plan(65536);
   p.io_scheme = shell::IoScheme{.kind = shell::IoSchemeKind::BuiltTables};
+  p.screen_profile = console::box_table_preset();
+  p.buffer_tools = console::spaced_key_line_tools("  The Buffer size : 64 K BYTES\n");
   return p;
 }
 

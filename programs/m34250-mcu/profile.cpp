@@ -27,6 +27,9 @@ shell::ProgramProfile profile() {
   p.settings->type_per_maker = true;
   p.buffer_plan = shell::fixed_plan(65536);
   p.io_scheme = shell::IoScheme{.kind = shell::IoSchemeKind::CardTable};
+  p.screen_profile = console::bios_loop_preset();
+  p.buffer_tools = console::computed_k_tools();
+  console::small_display(*p.buffer_tools, 500, "--", 4, 10);
   return p;
 }
 

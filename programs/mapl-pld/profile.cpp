@@ -10,6 +10,8 @@ shell::ProgramProfile profile() {
   p.io_menu->prompt = "Select which number ? ";
   p.browser = console::silent_tail_header_browser();
   p.port = mapl::port_profile();
+  p.screen_profile = console::bios_cursor_preset();
+  p.screen_profile->put_color = console::PutColorForm::Always;
   return p;
 }
 

@@ -10,6 +10,9 @@ shell::ProgramProfile profile() {
   p.browser = console::head_at_8_browser();
   p.history = console::HistoryScreenForm{};
   p.port = max5000::port_profile();
+  p.screen_profile = console::direct_video_preset();
+  p.buffer_tools = console::edition_key_tools();
+  p.buffer_tools->display.line_wait_ms = 20;
   return p;
 }
 

@@ -38,6 +38,9 @@ shell::ProgramProfile profile() {
   p.settings = shell::settings_preset(shell::SettingsPreset::L3T);
   p.settings->type_per_maker = true;
   p.buffer_plan = shell::fixed_plan(65536);
+  p.screen_profile = console::style2_double_preset();
+  p.buffer_tools = console::dash_display_tools("  The Buffer size : 64 K BYTES\n", 500, 4, 0);
+  p.buffer_tools->prompt.odd_digits = "\nSyntax error.";
   return p;
 }
 

@@ -5,6 +5,26 @@
 
 namespace programs::mcu_87c552 {
 
+namespace {
+
+// The structure menu from row 13 with its two footer lines, the buffer lines at row 22.
+console::DiskBufferOptions disk_buffer() {
+  console::DiskBufferOptions o;
+  o.open_startup = " Open %s File";
+  o.waiting = "  Waiting ... ";
+  o.disk_error = "   Disk error   ";
+  o.cannot_open_interactive = "  File can't oprn  ";
+  o.ok = " OK !";
+  o.size_label = "Buffer size: ";
+  o.line_row = 22;
+  o.menu_row = 13;
+  o.prompt_row = 20;
+  o.menu_footer = {{21, 42, "Press any key to continue "}, {22, 42, "or press <ESC> back to main menu. "}};
+  return o;
+}
+
+}  // namespace
+
 // The small frame with the buffer structure on key 8; the lines of Z, P with A, L and E
 // follow the type and are written by the type set-up (rows 13, 15, 18 and 19).
 shell::ProgramProfile profile() {
@@ -60,6 +80,11 @@ shell::ProgramProfile profile() {
   p.settings = shell::settings_preset(shell::SettingsPreset::L4S);
   p.settings->type_per_maker = true;
   p.buffer_plan = shell::ladder_plan(262144, 5);
+  p.disk_buffer = disk_buffer();
+  p.screen_profile = console::page0_preset();
+  p.screen_profile->getkey = console::GetkeyForm::KbHitZero;
+  p.screen_profile->errbeep_pause_ms = 20;
+  p.screen_profile->asc2hex_upper_only = true;
   return p;
 }
 

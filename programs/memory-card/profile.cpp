@@ -3,6 +3,68 @@
 
 namespace programs::memory_card {
 
+namespace {
+
+// A file of the largest power of two from 128 KB to 64 MB within the free space plus one,
+// made on a cleared screen at start-up.
+console::DiskBufferOptions disk_buffer() {
+  console::DiskBufferOptions o;
+  o.ladder.clear();
+  for (std::uint32_t size = 0x20000; size <= 0x4000000; size *= 2)
+    o.ladder.push_back({size == 0x4000000 ? UINT64_MAX : 2 * std::uint64_t(size) - 1, size, int(0x4000000 / size)});
+  o.progress_divisor = 640;
+  o.open_startup = "Open %s file now ...";
+  o.disk_error = "  Drivce error ! ";
+  o.cannot_open_startup = "  File can't open ! ";
+  o.ok = "  Ok ! ";
+  o.waiting.clear();
+  o.startup = {.clear_screen = true,
+               .open_row = 11,
+               .open_column = 26,
+               .blink_last = 54,
+               .message_row = 12,
+               .message_column = 30,
+               .message_highlight = false,
+               .ok_shown = true,
+               .reason_row = 14,
+               .fallback_prompt = "Please any key to continue."};
+  return o;
+}
+
+// MAIN and ATTRIBUTE, each checked against its own last address; every listing from its
+// start itself, in seven-digit lines with " -  " after the eighth byte.
+console::BufferToolsOptions buffer_tools() {
+  console::BufferToolsOptions o = console::byte_wide_tools();
+  console::LineFormat line;
+  line.address_digits = 7;
+  line.separator = " -  ";
+  line.chars_gap = "  ";
+  line.missing = "-- ";
+  o.prompt.form = console::ToolPromptForm::TwoMemory;
+  o.prompt.over_range = "\n Address out of range !";
+  o.prompt.quit_redraws_zone = true;
+  o.prompt.size_line = console::HelpSizeLine::MemoryNamed;
+  o.listing = console::ListingOptions{};
+  o.listing.line = line;
+  o.listing.exact_start = true;
+  o.listing.search_format = "\n%07lX";
+  o.editor.keys = console::EditorKeys::ScanCodes;
+  o.editor.echo_dot_below_20_and_7f = true;
+  o.display.line = line;
+  o.display.exact_start = true;
+  o.display.header = "Press <ESC> to terminate display\n";
+  o.display.newline_first = true;
+  o.display.line_wait_ms = 20;
+  o.display.end = "\nPress any key to continue";
+  o.memories = std::array<console::MemoryForm, 2>{
+      console::MemoryForm{"MAIN", "MAIN MEMORY  [ESC]: To command prompt [Ctrl X]: Toggle between BINARY and ASCII "},
+      console::MemoryForm{"ATTRIBUTE",
+                          "ATTRIBUTE    [ESC]: To command prompt [Ctrl X]: Toggle between BINARY and ASCII "}};
+  return o;
+}
+
+}  // namespace
+
 shell::ProgramProfile profile() {
   shell::ProgramProfile p = memory_card_family::card_profile();
   p.dos_shell = console::DosShellOptions{
@@ -24,6 +86,11 @@ shell::ProgramProfile profile() {
       .closing = console::kIndentedClosing,
       .memory_column = true};
   p.port = ::memory_card::port_profile();
+  p.disk_buffer = disk_buffer();
+  p.screen_profile = console::style2_double_preset();
+  p.screen_profile->window3 = console::Window3Form::MemoryCard;
+  p.screen_profile->getkey_scan_word = true;
+  p.buffer_tools = buffer_tools();
   return p;
 }
 

@@ -31,6 +31,7 @@ shell::ProgramProfile profile() {
   p.settings = shell::settings_preset(shell::SettingsPreset::L3J);
   p.settings->type_per_maker = true;
   p.buffer_plan = shell::fixed_plan(16384, 16384);
+  p.screen_profile->cursor = console::CursorForm::BiosShape;
   return p;
 }
 

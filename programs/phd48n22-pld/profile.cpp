@@ -27,6 +27,8 @@ shell::ProgramProfile profile() {
   p.settings = shell::settings_preset(shell::SettingsPreset::L3J);
   p.settings->type_per_maker = true;
   p.buffer_plan = shell::fixed_plan(8192, 8192, shell::BlankFill::FuseIntact);
+  p.screen_profile = console::bios_cursor_preset();
+  p.screen_profile->errbeep_pause_after_third = true;
   return p;
 }
 

@@ -38,6 +38,10 @@ shell::ProgramProfile profile() {
   p.settings = shell::settings_preset(shell::SettingsPreset::L3F);
   p.buffer_plan = shell::fixed_plan(65536);
   p.io_scheme = shell::IoScheme{.kind = shell::IoSchemeKind::StoredTables, .machine_type_fixes_card = true};
+  p.screen_profile = console::direct_video_preset();
+  p.screen_profile->detect_machine_type = true;
+  p.screen_profile->put_hex_space = false;
+  p.buffer_tools.emplace().display.line_wait_ms = 50;
   return p;
 }
 

@@ -34,6 +34,7 @@ shell::ProgramProfile profile() {
   p.settings->type_per_maker = true;
   p.buffer_plan = shell::fixed_plan(131072, 65536, shell::BlankFill::Zero);
   p.io_scheme = shell::IoScheme{.kind = shell::IoSchemeKind::BuiltTables};
+  p.screen_profile = console::box_table_preset();
   return p;
 }
 

@@ -18,6 +18,12 @@ shell::ProgramProfile profile() {
   p.browser->date = console::BrowserForm::Date::YearFirstPc98;
   p.browser->command_pc98 = "Command:Tab Roll-Up Roll-Dn Up Down Home Esc Enter Drive-letter F1:Files";
   p.port = plsi::port_profile();
+  p.screen_profile = console::bios_cursor_preset();
+  p.screen_profile->pc98 = console::Pc98Test::Computer;
+  p.screen_profile->detect_pc98 = console::Pc98Video::Silent;
+  p.screen_profile->detect_fixed_on_computer_0 = true;
+  p.screen_profile->attrib = console::AttribForm::Plsi;
+  p.screen_profile->cursor = console::CursorForm::Locate;
   return p;
 }
 

@@ -12,6 +12,7 @@ shell::ProgramProfile profile() {
   p.browser = console::scan_code_tab_browser("Command:Tab Esc Enter ");
   p.history = console::short_header_history(5, console::kNewlineIndentedClosing);
   p.port = psd::psd3_port();
+  p.buffer_tools = console::dash_display_tools("  The Buffer size : 129 K BYTES\n", 500, 5, 0);
   return p;
 }
 

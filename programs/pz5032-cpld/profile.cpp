@@ -24,6 +24,12 @@ shell::ProgramProfile profile() {
       .date = console::BrowserForm::Date::MonthDayYear,
       .mask = console::BrowserForm::Mask::EightThree};
   p.port = pz::port_profile();
+  p.screen_profile = console::direct_video_preset();
+  p.screen_profile->pc98 = console::Pc98Test::PortKind;
+  p.screen_profile->detect = console::VideoDetect::Page0;
+  p.screen_profile->detect_pc98 = console::Pc98Video::SegmentOnly;
+  p.screen_profile->pc98_corners = console::Pc98Corners::Set98;
+  p.screen_profile->cursor = console::CursorForm::BiosShape;
   return p;
 }
 

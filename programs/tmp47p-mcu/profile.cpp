@@ -44,6 +44,10 @@ shell::ProgramProfile profile() {
   p.settings->shared_needs_program = true;
   p.buffer_plan = shell::ladder_plan(524288, 6);
   p.io_scheme = shell::IoScheme{.kind = shell::IoSchemeKind::CardTable};
+  p.disk_buffer.emplace().line_row = 22;
+  p.screen_profile = console::bios_loop_preset();
+  p.buffer_tools = console::computed_k_tools();
+  console::small_display(*p.buffer_tools, 500, "--", 5, 10);
   return p;
 }
 

@@ -24,6 +24,9 @@ shell::ProgramProfile profile() {
   p.buffer_plan->failure_message = "\nmemory size not enough for 64 K bytes allocation\n";
   p.buffer_plan->failure_wait_ms = 500;
   p.io_scheme = shell::IoScheme{.kind = shell::IoSchemeKind::StoredTables};
+  p.screen_profile = console::direct_video_preset();
+  p.buffer_tools = console::edition_key_tools();
+  p.buffer_tools->display.line_wait_ms = 50;
   return p;
 }
 

@@ -8,6 +8,7 @@ shell::ProgramProfile profile() {
   shell::allocation_lines(p, {"128K Bytes"}, 19);
   p.history = console::short_header_history(5, console::kIndentedClosing);
   p.buffer_plan = shell::fixed_plan(131072);
+  p.buffer_tools->display.line.address_digits = 5;
   return p;
 }
 

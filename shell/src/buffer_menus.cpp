@@ -76,7 +76,7 @@ console::StructurePicker structure_picker(console::Console& c, const console::Fo
 }  // namespace
 
 void install_buffer_menus(Program& program) {
-  if (auto disk = console::disk_buffer_for(program.profile().name)) {
+  if (const auto& disk = program.profile().disk_buffer) {
     program.set_menu(MenuAction::BufferStructure, [form = disk->slots](Program& p) {
       console::BufferStructures* structures = p.structures();
       if (!structures) return;
@@ -89,7 +89,7 @@ void install_buffer_menus(Program& program) {
       }, structure_picker(p.console(), form));
     });
   }
-  std::optional<console::BufferToolsOptions> options = console::buffer_tools_for(program.profile().name);
+  const std::optional<console::BufferToolsOptions>& options = program.profile().buffer_tools;
   if (!options) return;
   // Made at the first use: the buffer is allocated and the port opened by then.
   auto tools = std::make_shared<std::unique_ptr<console::BufferTools>>();
@@ -113,7 +113,7 @@ void install_buffer_menus(Program& program) {
 }
 
 void edit_memory(Program& program, console::Memory memory, std::uint32_t last) {
-  const std::optional<console::BufferToolsOptions> options = console::buffer_tools_for(program.profile().name);
+  const std::optional<console::BufferToolsOptions>& options = program.profile().buffer_tools;
   if (!options || !options->memories) return;
   const bool main = memory == console::Memory::Main;
   console::BufferToolHooks hooks = hooks_of(program, false);

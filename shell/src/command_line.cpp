@@ -212,10 +212,10 @@ std::string usage_listing(const ProgramProfile& profile, const HelpFacts& facts,
                    (shown < facts.chip_models.size() ? " (more: the guide)" : "");
   if (!facts.chip_faults.empty()) environment += ", faults: " + joined(facts.chip_faults);
   environment += "; DEVPROG_DRIVE_A.._Z DOS drives";
-  if (console::buffer_tools_for(name)) environment += "; DEVPROG_LPT1.._3 printers";
+  if (profile.buffer_tools) environment += "; DEVPROG_LPT1.._3 printers";
   if (facts.serial_line) environment += "; DEVPROG_COM1 the JEDEC serial line";
   environment += ". Files: " + name + ".dat and prgcfg.dat where it starts";
-  if (console::disk_buffer_for(name)) environment += "; buffers in $XDG_RUNTIME_DIR/devprog or /tmp/devprog-<uid>";
+  if (profile.disk_buffer) environment += "; buffers in $XDG_RUNTIME_DIR/devprog or /tmp/devprog-<uid>";
   wrapped(text, environment + ".", "  ");
   text += "Guide: README.md, the paragraph on " + name + ".\n";
   return text;

@@ -57,7 +57,7 @@ Program::Program(const ProgramProfile& profile, platform::Machine& machine, Prog
       machine_(machine),
       environment_(std::move(environment)),
       port_profile_(profile.port),
-      console_(machine, console::screen_profile_for(profile.name).value_or(console::bios_cursor_preset()),
+      console_(machine, profile.screen_profile.value_or(console::bios_cursor_preset()),
                console_options(port_profile_.words),
                console::ConsoleServices{[this] { if (device_) device_->ledoff(); },
                                         [this] { if (port_) port_->delays.run(port::DelayId::dly1m); }}),
@@ -282,7 +282,7 @@ void Program::replug_simulated_part() {
 
 // The disk-backed buffer, once the buffer is allocated and the settings name its structure.
 void Program::open_buffer_structure() {
-  auto options = console::disk_buffer_for(profile_.name);
+  const std::optional<console::DiskBufferOptions>& options = profile_.disk_buffer;
   if (!options || structures_) return;
   platform::ScratchDirectory* scratch = environment_.scratch;
   if (!scratch) {
@@ -291,7 +291,7 @@ void Program::open_buffer_structure() {
   }
   structures_ = std::make_unique<console::BufferStructures>(console_, buffers_.main, buffers_.filesize0,
                                                             buffers_.memory_buffer_usable, *scratch, profile_.name,
-                                                            std::move(*options));
+                                                            *options);
   structures_->open_at_startup(extras_.structure);
   extras_.structure = std::int16_t(structures_->struc_typ());
   // A buffer file holds more (or, with no memory buffer, all) of the buffer.

@@ -7,6 +7,7 @@
 #include "console/buffer_structures.hpp"
 #include "console_rig.hpp"
 #include "fake_scratch.hpp"
+#include "program_forms.hpp"
 
 namespace {
 
@@ -92,7 +93,7 @@ struct Structures : ::testing::Test {
   FakeDirectory directory{disk};
   console::Buffer buffer{std::vector<std::uint8_t>(0x10000, 0x5A), {0x2000, 0}};
   console::BufferStructures structures{rig.detected().con, buffer, 0x10000, true, directory, "eprom-32pin",
-                                       *console::disk_buffer_for("eprom-32pin")};
+                                       test_support::disk_buffer_of("eprom-32pin")};
 };
 
 TEST_F(Structures, CreatingAFileSizesItByTheFreeSpaceAndShowsTheProgress) {
@@ -165,7 +166,7 @@ TEST(CardStructures, TheFileIsTheLargestPowerOfTwoWithinTheFreeSpaceAndADriveErr
     FakeDirectory directory{disk};
     console::Buffer buffer{std::vector<std::uint8_t>(0x10000, 0x5A), {0x2000, 0}};
     console::BufferStructures structures{rig.detected().con, buffer, 0x10000, true, directory, "memory-card",
-                                         *console::disk_buffer_for("memory-card")};
+                                         test_support::disk_buffer_of("memory-card")};
     disk.free = c.free;
     ASSERT_EQ(structures.openfile(1, false), 0) << c.free;
     EXPECT_EQ(disk.files["memory-card.C.BUFF.TMP"].size(), c.size) << c.free;
@@ -176,7 +177,7 @@ TEST(CardStructures, TheFileIsTheLargestPowerOfTwoWithinTheFreeSpaceAndADriveErr
   FakeDirectory directory{disk};
   console::Buffer buffer{std::vector<std::uint8_t>(0x10000, 0x5A), {0x2000, 0}};
   console::BufferStructures structures{rig.detected().con, buffer, 0x10000, true, directory, "memory-card",
-                                       *console::disk_buffer_for("memory-card")};
+                                       test_support::disk_buffer_of("memory-card")};
   disk.directory_error = platform::FileError{ENOENT, "/tmp/x: no such directory"};
   EXPECT_EQ(structures.openfile(1, false), 1);
   EXPECT_EQ(rig.text(12, 30, 17), "  Drivce error ! ");
@@ -199,7 +200,7 @@ TEST(CardStructures, StartUpShowsItsLinesAtItsOwnPlaces) {
     FakeDirectory directory{disk};
     console::Buffer buffer{std::vector<std::uint8_t>(0x10000, 0x5A), {0x2000, 0}};
     console::BufferStructures structures{rig.detected().con, buffer, 0x10000, true, directory, "memory-card",
-                                         *console::disk_buffer_for("memory-card")};
+                                         test_support::disk_buffer_of("memory-card")};
     disk.free = 0x3FFFF;
     if (c.drive_error) disk.directory_error = platform::FileError{ENOENT, "/tmp/x: no such directory"};
     structures.open_at_startup(1);

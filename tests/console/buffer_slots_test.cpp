@@ -7,6 +7,7 @@
 #include "console/buffer_structures.hpp"
 #include "console_rig.hpp"
 #include "fake_scratch.hpp"
+#include "program_forms.hpp"
 
 namespace {
 
@@ -131,7 +132,7 @@ struct SlotStructures : ::testing::Test {
   FakeDirectory directory{disk};
   console::Buffer buffer{std::vector<std::uint8_t>(0x10000, 0x5A), {0x2000, 0}};
   console::BufferStructures structures{rig.detected().con, buffer, 0x10000, true, directory, "flash-29f1610",
-                                       *console::disk_buffer_for("flash-29f1610")};
+                                       test_support::disk_buffer_of("flash-29f1610")};
   const std::string c_file = "flash-29f1610.C.BUFF.TMP";
 };
 
@@ -146,7 +147,7 @@ TEST_F(SlotStructures, TheFileHoldsAQuarterMegabyteForEachFreeOneUpToFourAndStar
     FakeDirectory directory{disk};
     console::Buffer buffer{std::vector<std::uint8_t>(0x100, 0x5A), {0x2000, 0}};
     console::BufferStructures s{rig.detected().con, buffer, 0x100, true, directory, "eeprom-28c256",
-                                *console::disk_buffer_for("eeprom-28c256")};
+                                test_support::disk_buffer_of("eeprom-28c256")};
     disk.free = c.free;
     ASSERT_EQ(s.open_slots(2), console::kSlotOpened) << c.free;
     const auto& file = disk.files["eeprom-28c256.D.BUFF.TMP"];
@@ -261,7 +262,7 @@ TEST_F(SlotStructures, StartUpOpensTheSettingsStructureOrStaysInMemory) {
   FakeDirectory dir{small};
   console::Buffer memory{std::vector<std::uint8_t>(0x100, 0x5A), {0x2000, 0}};
   console::BufferStructures s{other.detected().con, memory, 0x100, true, dir, "eprom-27c512",
-                              *console::disk_buffer_for("eprom-27c512")};
+                              test_support::disk_buffer_of("eprom-27c512")};
   s.open_at_startup(1);
   EXPECT_EQ(s.struc_typ(), 0);
   EXPECT_EQ(memory.BufferLength(), 0x100u);

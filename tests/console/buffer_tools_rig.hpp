@@ -9,6 +9,7 @@
 
 #include "console/buffer_tools.hpp"
 #include "console_rig.hpp"
+#include "program_forms.hpp"
 
 namespace console_test {
 
@@ -21,7 +22,7 @@ struct Editor {
   explicit Editor(const std::string& name, std::uint32_t size = 0x10000,
                   std::map<std::string, std::string, std::less<>> env = {})
       : rig(name), buffer(pattern(size), {0x2000, 0x0010}),
-        tools(rig.detected().con, buffer, *console::buffer_tools_for(name),
+        tools(rig.detected().con, buffer, test_support::buffer_tools_of(name),
               platform::environment_from(std::move(env))) {}
 
   static std::vector<std::uint8_t> pattern(std::uint32_t size) {

@@ -7,6 +7,7 @@
 #include "console/console.hpp"
 #include "platform/headless.hpp"
 #include "platform/machine.hpp"
+#include "program_forms.hpp"
 
 namespace console_test {
 
@@ -29,9 +30,7 @@ inline RigSetup pc98_setup() {
 }
 
 inline console::ScreenProfile profile_of(std::string_view deliverable) {
-  auto profile = console::screen_profile_for(deliverable);
-  if (!profile) throw std::invalid_argument("no profile for " + std::string(deliverable));
-  return *profile;
+  return test_support::screen_profile_of(deliverable);
 }
 
 inline console::ConsoleOptions edition_for(const RigSetup& s) {

@@ -13,6 +13,7 @@
 #include "console/dos_shell.hpp"
 #include "console_rig.hpp"
 #include "programs/registry.hpp"
+#include "program_forms.hpp"
 
 namespace {
 

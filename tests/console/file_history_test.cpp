@@ -6,6 +6,7 @@
 #include "console/load_screen.hpp"
 #include "console_rig.hpp"
 #include "programs/registry.hpp"
+#include "program_forms.hpp"
 
 using namespace console;
 using console_test::Rig;

@@ -8,6 +8,7 @@
 #include "console/io_menu.hpp"
 #include "console_rig.hpp"
 #include "programs/registry.hpp"
+#include "program_forms.hpp"
 
 namespace {
 

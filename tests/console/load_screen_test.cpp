@@ -11,6 +11,7 @@
 #include "console_rig.hpp"
 #include "loader_fixture.hpp"
 #include "programs/registry.hpp"
+#include "program_forms.hpp"
 
 using namespace console;
 using console_test::Rig;

@@ -1,21 +1,20 @@
-// The deliverable lookup of the screen-layer profiles.
+// The screen-layer profiles the programs pick.
 #include <gtest/gtest.h>
 
 #include <map>
-#include <string>
 
 #include "catalog/deliverables.hpp"
 #include "console/screen_profile.hpp"
+#include "program_forms.hpp"
 
 namespace {
 
 using console::Family;
 
-TEST(ScreenProfileFor, EveryDeliverableHasAFamilyUnknownNamesNone) {
-  const auto names = catalog::deliverable_names();
+TEST(ScreenProfiles, EveryProgramPicksAFamily) {
   std::map<Family, int> families;
-  for (std::string_view name : names) {
-    auto profile = console::screen_profile_for(name);
+  for (std::string_view name : catalog::deliverable_names()) {
+    const std::optional<console::ScreenProfile> profile = test_support::program_screen(name);
     ASSERT_TRUE(profile.has_value()) << name;
     ++families[profile->family];
   }
@@ -23,12 +22,6 @@ TEST(ScreenProfileFor, EveryDeliverableHasAFamilyUnknownNamesNone) {
   EXPECT_EQ(families[Family::BoxTable], 12);
   EXPECT_EQ(families[Family::Page0], 12);
   EXPECT_EQ(families[Family::BiosCursor], 61);
-  EXPECT_FALSE(console::screen_profile_for("gal16v8").has_value());
-  EXPECT_FALSE(console::screen_profile_for("").has_value());
-}
-
-TEST(ScreenProfileFor, EveryNameInTheDifferenceTablesIsADeliverable) {
-  for (std::string_view name : console::profile_table_names()) EXPECT_TRUE(catalog::is_deliverable(name)) << name;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "buffer_tools_rig.hpp"
+#include "program_forms.hpp"
 
 namespace {
 
@@ -142,7 +143,7 @@ TEST(TwoMemoryEditor, DisplayListsTheZoneFromItsStart) {
   Editor e("memory-card", 0x100);
   console::BufferToolHooks hooks;
   hooks.zone_areas = [] { return std::vector<console::AddressRange32>{{5, 0x1C}}; };
-  console::BufferTools tools(e.rig.con, e.buffer, *console::buffer_tools_for("memory-card"), {}, std::move(hooks));
+  console::BufferTools tools(e.rig.con, e.buffer, test_support::buffer_tools_of("memory-card"), {}, std::move(hooks));
   e.rig.keys.text(" ");
   tools.dspbuf_manu();
   const std::vector<std::string> rows = e.rows();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "buffer_tools_rig.hpp"
+#include "program_forms.hpp"
 
 namespace {
 
@@ -41,7 +42,7 @@ struct Swap {
   static std::vector<std::uint8_t> bytes() { return {0x10, 0x11, 0x20, 0x21, 0x30, 0x31, 0x40, 0x41}; }
   void run(const std::string& keys) {
     rig.keys.text(keys);
-    console::BufferTools(rig.detected().con, buffer, *console::buffer_tools_for("eprom16-40pin"),
+    console::BufferTools(rig.detected().con, buffer, test_support::buffer_tools_of("eprom16-40pin"),
                          platform::environment_from({}), hooks)
         .swap_manu();
   }

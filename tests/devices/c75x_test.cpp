@@ -18,6 +18,7 @@
 #include "port/port.hpp"
 #include "sim/chips/c75x.hpp"
 #include "sim/programmer.hpp"
+#include "program_forms.hpp"
 
 namespace {
 
@@ -48,7 +49,7 @@ struct Rig {
   std::unique_ptr<port::Port> port;
   platform::Machine machine;
   platform::HeadlessFrontEnd keys;
-  console::Console console{machine, *console::screen_profile_for("87c751-mcu")};
+  console::Console console{machine, test_support::screen_profile_of("87c751-mcu")};
   console::Buffer buffer{std::vector<std::uint8_t>(0x10000, 0xFF), {0x2000, 0}};
   const c75x::TypeRow& t;
   mcs51_encryption::KeyTable key{c75x::kKeyHeld};

@@ -16,6 +16,7 @@
 #include "port/port.hpp"
 #include "sim/chips/cy7c27x.hpp"
 #include "sim/programmer.hpp"
+#include "program_forms.hpp"
 
 namespace {
 
@@ -54,7 +55,7 @@ struct Rig {
   std::unique_ptr<port::Port> port;
   platform::Machine machine;
   platform::HeadlessFrontEnd keys;
-  console::Console console{machine, *console::screen_profile_for("cy7c27x-prom")};
+  console::Console console{machine, test_support::screen_profile_of("cy7c27x-prom")};
   console::Buffer buffer{std::vector<std::uint8_t>(0x10000, 0xFF), {0x2000, 0}};
   cy7c27x::Zone zone{0, 0xFF, 0};
   cy7c27x::Cy7c27xModule module{*port, console, {[] { return 1; }, [this] { return zone; }}, buffer};

@@ -14,6 +14,7 @@
 #include "eeprom_gang/port_profile.hpp"
 #include "eprom32_rig.hpp"
 #include "sim/chips/eeprom_gang.hpp"
+#include "program_forms.hpp"
 
 namespace eeprom_gang_test {
 
@@ -36,7 +37,7 @@ struct Rig {
   Rig(const char* maker, const char* name, const std::string& chips)
       : programmer(backends::with_dac_offsets(sim::SimConfig{}, eeprom_gang::port_profile().pins.voltages)),
         trace(programmer),
-        console(machine, *console::screen_profile_for("eeprom-28c256")),
+        console(machine, test_support::screen_profile_of("eeprom-28c256")),
         port(std::make_unique<port::Port>(eeprom_gang::port_profile(), trace)),
         buffer(std::vector<std::uint8_t>(0x80000, 0xFF), {0x2000, 0}),
         engine(*port, console) {

@@ -19,6 +19,7 @@
 #include "sim/programmer.hpp"
 #include "breach_check.hpp"
 #include "eprom_gang/port_profile.hpp"
+#include "program_forms.hpp"
 
 namespace eprom32_test {
 
@@ -63,7 +64,7 @@ struct GangBench {
             sim::SimConfig config = {})
       : programmer(std::move(config)),
         trace(programmer),
-        console(machine, *console::screen_profile_for(program)),
+        console(machine, test_support::screen_profile_of(program)),
         port(std::make_unique<port::Port>(port_profile, trace)),
         buffer(std::vector<std::uint8_t>(buffer_bytes, 0xFF), {0x2000, 0}) {
     machine.attach(&keys);

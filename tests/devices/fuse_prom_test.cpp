@@ -18,6 +18,7 @@
 #include "sim/chips/fuse_prom.hpp"
 #include "sim/programmer.hpp"
 #include "fuse_prom/port_profile.hpp"
+#include "program_forms.hpp"
 
 namespace {
 
@@ -69,7 +70,7 @@ struct Rig {
   std::unique_ptr<port::Port> port;
   platform::Machine machine;
   platform::HeadlessFrontEnd keys;
-  console::Console console{machine, *console::screen_profile_for(deliverable(series))};
+  console::Console console{machine, test_support::screen_profile_of(deliverable(series))};
   console::Buffer buffer{std::vector<std::uint8_t>(0x10000, 0xFF), {0x2000, 0}};
   even_odd::Zone zone;
   fuse_prom::FusePromModule module{*port, console, series, {[this] { return type; }, [this] { return zone; }},

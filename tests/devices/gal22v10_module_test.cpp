@@ -18,6 +18,7 @@
 #include "sim/chips/gal22v10.hpp"
 #include "sim/chips/palce22v10.hpp"
 #include "sim/programmer.hpp"
+#include "program_forms.hpp"
 
 namespace {
 
@@ -27,7 +28,7 @@ using device::Op;
 
 struct Rig {
   Rig(const std::string& chips, int maker, int type = 0)
-      : console(machine, *console::screen_profile_for("gal22v10-pld")),
+      : console(machine, test_support::screen_profile_of("gal22v10-pld")),
         port(std::make_unique<port::Port>(gal22v10::port_profile(), programmer)),
         buffer(std::vector<std::uint8_t>(25600, '0'), {0x2000, 0}),
         work(std::vector<std::uint8_t>(25600, '0'), {0x3000, 0}) {

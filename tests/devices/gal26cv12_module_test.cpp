@@ -18,6 +18,7 @@
 #include "sim/chips/palce24v10.hpp"
 #include "sim/chips/palce26v12.hpp"
 #include "sim/programmer.hpp"
+#include "program_forms.hpp"
 
 namespace {
 
@@ -26,7 +27,7 @@ using gal26cv12::Geometry;
 
 struct Rig {
   Rig(const std::string& chip, int maker, int type)
-      : console(machine, *console::screen_profile_for("gal26cv12-pld")),
+      : console(machine, test_support::screen_profile_of("gal26cv12-pld")),
         port(std::make_unique<port::Port>(gal26cv12::port_profile(), programmer)),
         buffer(std::vector<std::uint8_t>(16384, '0'), {0x2000, 0}),
         work(std::vector<std::uint8_t>(16384, '0'), {0x3000, 0}) {

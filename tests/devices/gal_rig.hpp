@@ -24,6 +24,7 @@
 #include "breach_check.hpp"
 #include "file_tools.hpp"
 #include "jedutil_files.hpp"
+#include "program_forms.hpp"
 
 namespace gal_test {
 
@@ -51,7 +52,7 @@ struct GangRig {
   GangRig(const std::string& deliverable, const port::PortProfile& port_profile, std::unique_ptr<Gang> parts,
           ModuleMaker make, std::vector<int> type_counts, int maker, int type)
       : trace(programmer),
-        console(machine, *console::screen_profile_for(deliverable)),
+        console(machine, test_support::screen_profile_of(deliverable)),
         port(std::make_unique<port::Port>(port_profile, trace)),
         buffer(std::vector<std::uint8_t>(16384, '0'), {0x2000, 0}),
         work(std::vector<std::uint8_t>(16384, '0'), {0x3000, 0}),

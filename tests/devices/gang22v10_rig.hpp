@@ -18,6 +18,7 @@
 #include "platform/headless.hpp"
 #include "platform/machine.hpp"
 #include "sim/programmer.hpp"
+#include "program_forms.hpp"
 
 namespace gang22v10_rig {
 
@@ -25,7 +26,7 @@ template <class Gang, class Driver>
 struct DriverRig {
   using MakeDriver = std::function<std::unique_ptr<Driver>(port::Port&, console::Buffer&)>;
   DriverRig(std::unique_ptr<Gang> parts, const MakeDriver& make, gal22v10::Geometry g)
-      : console(machine, *console::screen_profile_for("gal22v10-pld")),
+      : console(machine, test_support::screen_profile_of("gal22v10-pld")),
         port(std::make_unique<port::Port>(gal22v10::port_profile(), programmer)),
         work(std::vector<std::uint8_t>(25600, '0'), {0x3000, 0}),
         geometry(g) {

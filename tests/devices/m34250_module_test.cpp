@@ -16,6 +16,8 @@
 #include "port/port.hpp"
 #include "sim/chips/m34250.hpp"
 #include "sim/programmer.hpp"
+#include "breach_check.hpp"
+#include "program_forms.hpp"
 
 namespace {
 
@@ -50,7 +52,7 @@ struct Rig {
   std::unique_ptr<port::Port> port;
   platform::Machine machine;
   platform::HeadlessFrontEnd keys;
-  console::Console console{machine, *console::screen_profile_for("m34250-mcu")};
+  console::Console console{machine, test_support::screen_profile_of("m34250-mcu")};
   console::Buffer buffer{std::vector<std::uint8_t>(0x10000, 0xFF), {0x2000, 0}};
   mcu_eprom::Zone zone{0, 0x1FFF, 0, m34250::kWords};
   m34250::M34250Module module{{*port, console, [] { return mcu_eprom::TypeSetting{}; }, [this] { return zone; }, buffer}};

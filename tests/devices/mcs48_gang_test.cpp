@@ -20,6 +20,9 @@
 #include "port/port.hpp"
 #include "sim/chips/mcs48.hpp"
 #include "sim/programmer.hpp"
+#include "breach_check.hpp"
+#include "gang_rig.hpp"
+#include "program_forms.hpp"
 
 namespace {
 
@@ -58,7 +61,7 @@ struct Rig {
   std::unique_ptr<port::Port> port;
   platform::Machine machine;
   platform::HeadlessFrontEnd keys;
-  console::Console console{machine, *console::screen_profile_for("8748-mcu")};
+  console::Console console{machine, test_support::screen_profile_of("8748-mcu")};
   console::Buffer buffer{std::vector<std::uint8_t>(0x10000, 0x00), {0x2000, 0}};
   mcs48::Selected t;
   mcu_eprom::Zone zone;

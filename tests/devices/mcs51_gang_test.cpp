@@ -23,6 +23,9 @@
 #include "port/port.hpp"
 #include "sim/chips/mcs51.hpp"
 #include "sim/programmer.hpp"
+#include "breach_check.hpp"
+#include "gang_rig.hpp"
+#include "program_forms.hpp"
 
 namespace {
 
@@ -67,7 +70,7 @@ struct Rig {
   std::unique_ptr<port::Port> port;
   platform::Machine machine;
   platform::HeadlessFrontEnd keys;
-  console::Console console{machine, *console::screen_profile_for("87c51-mcu")};
+  console::Console console{machine, test_support::screen_profile_of("87c51-mcu")};
   console::Buffer buffer{std::vector<std::uint8_t>(0x10000, 0xFF), {0x2000, 0}};
   mcs51::Selected t;
   mcs51_encryption::KeyTable key{64};

@@ -16,6 +16,9 @@
 #include "platform/headless.hpp"
 #include "platform/machine.hpp"
 #include "sim/chips/mcs96.hpp"
+#include "breach_check.hpp"
+#include "gang_rig.hpp"
+#include "program_forms.hpp"
 
 namespace {
 
@@ -47,7 +50,7 @@ struct Rig {
   std::unique_ptr<port::Port> port;
   platform::Machine machine;
   platform::HeadlessFrontEnd keys;
-  console::Console console{machine, *console::screen_profile_for("87c196-mcu")};
+  console::Console console{machine, test_support::screen_profile_of("87c196-mcu")};
   console::Buffer buffer{std::vector<std::uint8_t>(0x10000, 0x00), {0x2000, 0}};
   mcs96::Selected t;
   mcu_eprom::Zone zone;

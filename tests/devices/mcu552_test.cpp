@@ -23,6 +23,7 @@
 #include "port/port.hpp"
 #include "sim/chips/mcu552.hpp"
 #include "sim/programmer.hpp"
+#include "program_forms.hpp"
 
 namespace {
 
@@ -70,7 +71,7 @@ struct Rig {
   std::unique_ptr<port::Port> port;
   platform::Machine machine;
   platform::HeadlessFrontEnd keys;
-  console::Console console{machine, *console::screen_profile_for("mcu-87c552")};
+  console::Console console{machine, test_support::screen_profile_of("mcu-87c552")};
   console::Buffer buffer{std::vector<std::uint8_t>(0x20000, 0xFF), {0x2000, 0}};
   Selected t;
   mcs51_encryption::KeyTable key{kKeyHeld};

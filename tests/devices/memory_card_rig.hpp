@@ -21,13 +21,14 @@
 #include "port/port.hpp"
 #include "sim/chips/memory_card.hpp"
 #include "sim/programmer.hpp"
+#include "program_forms.hpp"
 
 namespace memory_card_test {
 
 struct CardRig {
   explicit CardRig(const std::string& card, std::uint32_t buffer_bytes = 0x100000)
       : programmer(backends::with_dac_offsets({}, memory_card::port_profile().pins.voltages)),
-        console(machine, *console::screen_profile_for("memory-card")),
+        console(machine, test_support::screen_profile_of("memory-card")),
         port(std::make_unique<port::Port>(memory_card::port_profile(), programmer)),
         buffer(std::vector<std::uint8_t>(buffer_bytes, 0xFF), {0x2000, 0}),
         attribute(std::vector<std::uint8_t>(memory_card::kAttributeBufferSize, 0xFF), {0x6000, 0}),

@@ -17,6 +17,7 @@
 #include "port/port.hpp"
 #include "sim/chips/mx29f1610.hpp"
 #include "sim/programmer.hpp"
+#include "program_forms.hpp"
 
 namespace {
 
@@ -65,7 +66,7 @@ struct Rig {
   std::unique_ptr<port::Port> port;
   platform::Machine machine;
   platform::HeadlessFrontEnd keys;
-  console::Console console{machine, *console::screen_profile_for("flash-29f1610")};
+  console::Console console{machine, test_support::screen_profile_of("flash-29f1610")};
   console::Buffer buffer;
   flash::FlashState state;
   flash::FlashZone zone;

@@ -16,6 +16,8 @@
 #include "port/port.hpp"
 #include "sim/chips/pic12c5xx.hpp"
 #include "sim/programmer.hpp"
+#include "breach_check.hpp"
+#include "program_forms.hpp"
 
 namespace {
 
@@ -58,7 +60,7 @@ struct Rig {
   std::unique_ptr<port::Port> port;
   platform::Machine machine;
   platform::HeadlessFrontEnd keys;
-  console::Console console{machine, *console::screen_profile_for("pic12c5xx-mcu")};
+  console::Console console{machine, test_support::screen_profile_of("pic12c5xx-mcu")};
   console::Buffer buffer{std::vector<std::uint8_t>(0x10000, 0xFF), {0x2000, 0}};
   pic12c5xx::Working working;
   pic12c5xx::WalkZone zone;

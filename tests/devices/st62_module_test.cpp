@@ -19,6 +19,8 @@
 #include "sim/programmer.hpp"
 #include "st62/module.hpp"
 #include "st62/port_profile.hpp"
+#include "breach_check.hpp"
+#include "program_forms.hpp"
 
 namespace {
 
@@ -62,7 +64,7 @@ struct Rig {
   std::unique_ptr<port::Port> port;
   platform::Machine machine;
   platform::HeadlessFrontEnd keys;
-  console::Console console{machine, *console::screen_profile_for("st62t-mcu")};
+  console::Console console{machine, test_support::screen_profile_of("st62t-mcu")};
   console::Buffer buffer{std::vector<std::uint8_t>(0x10000, 0xFF), {0x2000, 0}};
   mcu_eprom::Zone zone;
   st62::St62Module module{{*port, console, [this] { return mcu_eprom::TypeSetting{.typno = type.typno}; },

@@ -7,11 +7,12 @@
 #include "console/screen_profile.hpp"
 #include "platform/headless.hpp"
 #include "platform/machine.hpp"
+#include "program_forms.hpp"
 
 namespace device_test {
 
 struct TextScreen {
-  explicit TextScreen(const char* deliverable) : console{machine, *console::screen_profile_for(deliverable)} {
+  explicit TextScreen(const char* deliverable) : console{machine, test_support::screen_profile_of(deliverable)} {
     machine.attach(&keys);
     console.get_video_mode();
   }

@@ -20,6 +20,9 @@
 #include "sim/programmer.hpp"
 #include "upd75p/module.hpp"
 #include "upd75p/port_profile.hpp"
+#include "breach_check.hpp"
+#include "gang_rig.hpp"
+#include "program_forms.hpp"
 
 namespace {
 
@@ -65,7 +68,7 @@ struct Rig {
   std::unique_ptr<port::Port> port;
   platform::Machine machine;
   platform::HeadlessFrontEnd keys;
-  console::Console console{machine, *console::screen_profile_for("upd75p-mcu")};
+  console::Console console{machine, test_support::screen_profile_of("upd75p-mcu")};
   console::Buffer buffer{std::vector<std::uint8_t>(0x10000, 0x00), {0x2000, 0}};
   upd75p::Selected t;
   mcu_eprom::Zone zone;

@@ -11,6 +11,7 @@
 #include "word_eprom42/engine.hpp"
 #include "word_eprom42/types.hpp"
 #include "word_eprom42/port_profile.hpp"
+#include "program_forms.hpp"
 
 namespace {
 
@@ -27,7 +28,7 @@ struct Eprom42Rig {
   explicit Eprom42Rig(const std::string& chip, UpperLines upper = UpperLines::A19A20,
                       const char* deliverable = "27c160-eprom")
       : trace(programmer),
-        console(machine, *console::screen_profile_for(deliverable)),
+        console(machine, test_support::screen_profile_of(deliverable)),
         port(std::make_unique<port::Port>(word_eprom42::port_profile(), trace)),
         buffer(std::vector<std::uint8_t>(0x400000, 0xFF), {0x2000, 0}),
         engine(*port, console, upper) {

@@ -21,6 +21,7 @@
 #include "xc7200/module.hpp"
 #include "xc7200/port_profile.hpp"
 #include "xc7200_sequences.hpp"
+#include "program_forms.hpp"
 
 namespace {
 
@@ -296,7 +297,7 @@ TEST(Xc7200Module, MissingClassTableIsRefusedByName) {
   platform::HeadlessFrontEnd keys;
   keys.set_idle_polls(1'000'000'000);
   machine.attach(&keys);
-  console::Console console{machine, *console::screen_profile_for("xc7200-epld")};
+  console::Console console{machine, test_support::screen_profile_of("xc7200-epld")};
   console::Buffer image{std::vector<std::uint8_t>(kHighPlane, 0xFF), {0x2000, 0}};
   console::Buffer work{std::vector<std::uint8_t>(kHighPlane, 0xFF), {0x3000, 0}};
   device::Selection selection;

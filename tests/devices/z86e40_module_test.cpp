@@ -15,6 +15,8 @@
 #include "sim/programmer.hpp"
 #include "z86e40/module.hpp"
 #include "z86e40/port_profile.hpp"
+#include "breach_check.hpp"
+#include "program_forms.hpp"
 
 namespace {
 
@@ -49,7 +51,7 @@ struct Rig {
   std::unique_ptr<port::Port> port;
   platform::Machine machine;
   platform::HeadlessFrontEnd keys;
-  console::Console console{machine, *console::screen_profile_for("z86e40-mcu")};
+  console::Console console{machine, test_support::screen_profile_of("z86e40-mcu")};
   console::Buffer buffer{std::vector<std::uint8_t>(0x10000, 0xFF), {0x2000, 0}};
   z86e40::WalkZone zone;
   z86e40::Z86e40Module module{*port, console, [this] { return zone; }, buffer};

@@ -24,6 +24,7 @@
 #include "sim/programmer.hpp"
 #include "breach_check.hpp"
 #include "program_port.hpp"
+#include "program_forms.hpp"
 
 namespace ops_test {
 
@@ -114,7 +115,7 @@ struct BenchOptions {
 struct Bench {
   explicit Bench(std::string_view deliverable, BenchOptions options = {})
       : name(deliverable),
-        console(machine, console::screen_profile_for(deliverable).value(), {},
+        console(machine, test_support::screen_profile_of(deliverable), {},
                 console::ConsoleServices{}),
         programmer(options.sim),
         trace(programmer),

@@ -8,6 +8,7 @@
 #include "console/console.hpp"
 #include "platform/headless.hpp"
 #include "platform/machine.hpp"
+#include "program_forms.hpp"
 
 namespace zone_test {
 
@@ -22,9 +23,7 @@ struct ZoneRig {
   ~ZoneRig() { machine.attach(nullptr); }
 
   static console::ScreenProfile profile(std::string_view deliverable) {
-    auto p = console::screen_profile_for(deliverable);
-    if (!p) throw std::invalid_argument(std::string(deliverable));
-    return *p;
+    return test_support::screen_profile_of(deliverable);
   }
 
   std::string text(int row, int column, int length) const {

@@ -105,9 +105,6 @@ struct DiskBufferOptions {
   std::string size_label = "Buffer size : ";
 };
 
-// The options of a deliverable with the single-block design; nullopt for the others.
-std::optional<DiskBufferOptions> disk_buffer_for(std::string_view deliverable);
-
 // The four-slot design's results of open_slots.
 enum SlotOpen : int {
   kSlotOpened = 0,

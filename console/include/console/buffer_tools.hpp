@@ -125,9 +125,33 @@ struct BufferToolsOptions {
   std::optional<std::array<MemoryForm, 2>> memories;
 };
 
-// The forms of a deliverable's buffer tools; nullopt for the deliverables whose keys 4
-// and 7 open other screens (the fuse-map editors and displays).
-std::optional<BufferToolsOptions> buffer_tools_for(std::string_view deliverable);
+// The shared forms over the reference form BufferToolsOptions{}: byte_wide_tools builds on
+// edition_key_tools, the later ones on byte_wide_tools, word_wide_tools on scan_key_tools.
+// The help's size line as the text stands.
+void fixed_size_line(BufferToolsOptions& o, std::string text);
+// The display's short form: one header line, the first line after first_wait_ms, each
+// line after its line end, "Press any key to continue" at the end.
+void small_display(BufferToolsOptions& o, int first_wait_ms, const char* separator, int address_digits,
+                   int line_wait_ms);
+// The edition block's keys in the editor, Q leaving the zone as it is, ". filename".
+BufferToolsOptions edition_key_tools();
+// The byte-wide prompt and listings: four-digit checksum, B by pairs of digits, the dump's
+// newline first, lines ending "\n\r".
+BufferToolsOptions byte_wide_tools();
+// The help's size in K of the buffer's length, LF leaving the editor, its key line with
+// "Back" between blanks.
+BufferToolsOptions computed_k_tools();
+// A fixed size line, LF leaving the editor, its key line between blanks, the short display
+// with "--" and four address digits.
+BufferToolsOptions spaced_key_line_tools(std::string size_text);
+// A fixed size line, the key line without blanks, the short display with "- ".
+BufferToolsOptions dash_display_tools(std::string size_text, int first_wait_ms, int address_digits,
+                                      int line_wait_ms);
+// The editor's keys by BIOS character and scan code, the dot echo below 20h and of 7Fh.
+BufferToolsOptions scan_key_tools();
+// Word-wide buffers: words in the editor and the display (low byte first), the swap of
+// key 8, addresses range-checked and the size of the last address.
+BufferToolsOptions word_wide_tools();
 
 struct AddressRange32 {
   std::uint32_t first = 0, last = 0;  // inclusive

@@ -1,10 +1,7 @@
 #pragma once
 // How one program's screen, keyboard and line-input layer behaves. Four families share
-// the routines; each family has a preset and each program may override single forms.
-
-#include <optional>
-#include <string_view>
-#include <vector>
+// the routines; each family has a preset, a program's profile picks one and may override
+// single forms.
 
 namespace console {
 
@@ -159,15 +156,24 @@ struct ScreenProfile {
   bool asc2hex_upper_only = false;  // lower-case letters give 0
 };
 
+// The four families' forms.
 ScreenProfile direct_video_preset();
 ScreenProfile box_table_preset();
 ScreenProfile page0_preset();
 ScreenProfile bios_cursor_preset();
 
-// Every name the family lists and difference tables of the profiles mention.
-std::vector<std::string_view> profile_table_names();
-
-// The profile of a deliverable; empty for an unknown name.
-std::optional<ScreenProfile> screen_profile_for(std::string_view deliverable);
+// BIOS-cursor forms shared by programs of several families:
+// BIOS-pair attributes, the cursor by locate, keys read in a BIOS loop, a key 0 in line
+// input drops the next key;
+ScreenProfile bios_loop_preset();
+// BIOS-pair attributes and the pair of read_key, the cursor shape, the double frame of
+// style 2 for window3, a blank save, the long error beep, a key 0 in line input drops
+// the next key, vid_bw applied by the caller;
+ScreenProfile style2_double_preset();
+// BIOS-pair attributes and the pair of read_key, window3 joining a frame's left side,
+// DOS extended keys dropped, a key 0 in line input drops the next key;
+ScreenProfile join_left_preset();
+// extended keys read as 0, the long error beep.
+ScreenProfile kbhit_zero_preset();
 
 }  // namespace console

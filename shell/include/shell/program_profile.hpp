@@ -14,6 +14,9 @@
 #include "console/io_menu.hpp"
 #include "port/port.hpp"
 #include "shell/buffer_plan.hpp"
+#include "console/buffer_structures.hpp"
+#include "console/buffer_tools.hpp"
+#include "console/screen_profile.hpp"
 #include "shell/device_selection.hpp"
 #include "shell/io_tables.hpp"
 #include "shell/main_menu.hpp"
@@ -72,6 +75,10 @@ struct ProgramProfile {
   std::optional<SettingsLayout> settings;  // none: no lines of its own
   std::optional<BufferPlan> buffer_plan;   // none: no blocks (a family may offer its own plan)
   IoScheme io_scheme;                      // by default no table: the base computed from the index
+  // The console layer's forms.
+  std::optional<console::ScreenProfile> screen_profile;     // none: the BIOS-cursor preset
+  std::optional<console::BufferToolsOptions> buffer_tools;  // keys 4 and 7; none: other screens there
+  std::optional<console::DiskBufferOptions> disk_buffer;    // none: the buffer is in memory only
 };
 
 // The start-up order of the large frame.

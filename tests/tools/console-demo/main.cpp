@@ -9,10 +9,11 @@
 
 #include "console/console.hpp"
 #include "platform/terminal.hpp"
+#include "program_forms.hpp"
 
 namespace {
 
-console::ScreenProfile profile(const char* deliverable) { return *console::screen_profile_for(deliverable); }
+console::ScreenProfile profile(const char* deliverable) { return test_support::screen_profile_of(deliverable); }
 
 struct Demo {
   explicit Demo(platform::Machine& machine)

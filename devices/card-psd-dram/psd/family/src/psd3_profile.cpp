@@ -22,6 +22,7 @@ shell::ProgramProfile psd3_profile() {
     if (key.key == 'E') key.action = MenuAction::DeviceCommand;
   p.settings = shell::settings_preset(shell::SettingsPreset::L3T);
   p.buffer_plan = shell::device_module_plan();
+  p.screen_profile = console::style2_double_preset();
   return p;
 }
 

@@ -21,6 +21,7 @@ shell::ProgramProfile psd4_profile() {
   }
   p.settings = shell::settings_preset(shell::SettingsPreset::L3T);
   p.buffer_plan = shell::device_module_plan();
+  p.screen_profile = console::style2_double_preset();
   return p;
 }
 

@@ -42,6 +42,7 @@ shell::ProgramProfile atv_profile(const char* deliverable, std::vector<shell::Me
   p.browser = console::BrowserForm{
       .full_warning = "  File number exceeds  %d  ",
       .command_pc98 = "Command:Tab RollUp RollDn Up Down Home Esc Enter Drive-letter F1:Files"};
+  p.screen_profile = console::direct_video_preset();
   return p;
 }
 

@@ -19,6 +19,8 @@ shell::ProgramProfile epld_profile(std::string deliverable) {
   m.redraw_after = "1247D";
   p.dos_shell = console::no_command_dos_shell();
   p.browser = console::tail_header_browser(0x11);
+  p.screen_profile = console::bios_cursor_preset();
+  p.screen_profile->errbeep_pause_after_third = true;
   return p;
 }
 

@@ -85,6 +85,8 @@ shell::ProgramProfile lsi_profile(std::string_view deliverable) {
   p.port = lsi::port_profile();
   p.settings = shell::settings_preset(shell::SettingsPreset::L3J);
   p.settings->type_per_maker = true;
+  p.screen_profile = console::bios_cursor_preset();
+  p.screen_profile->attrib = console::AttribForm::BiosSingleMono;
   return p;
 }
 

@@ -31,6 +31,12 @@ shell::ProgramProfile xc7200_profile(xc7200::Program program) {
   p.port = xc7200::port_profile();
   p.settings = shell::settings_preset(shell::SettingsPreset::L3S);
   p.settings->type_per_maker = true;
+  p.screen_profile = console::bios_cursor_preset();
+  p.screen_profile->errbeep_pause_ms = 63;
+  p.screen_profile->errbeep_pause_after_third = true;
+  p.screen_profile->hex_reversed = true;
+  p.buffer_tools = console::dash_display_tools("  The Buffer size : 128K BYTES\n", 1000, 4, 0);
+  p.buffer_tools->editor.lf_leaves = true;
   return p;
 }
 

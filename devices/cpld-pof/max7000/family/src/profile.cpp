@@ -30,6 +30,9 @@ shell::ProgramProfile max7000_profile(const std::string& deliverable) {
   p.history = console::HistoryScreenForm{};
   p.settings = shell::settings_preset(shell::SettingsPreset::L3P);
   p.io_scheme = shell::IoScheme{.kind = shell::IoSchemeKind::StoredTables};
+  p.screen_profile = console::direct_video_preset();
+  p.buffer_tools = console::edition_key_tools();
+  p.buffer_tools->display.line_wait_ms = 20;
   return p;
 }
 

@@ -57,6 +57,14 @@ shell::ProgramProfile flash_profile(const std::string& name, const FlashMenuForm
   p.settings = shell::settings_preset(shell::SettingsPreset::L5Z);
   p.buffer_plan = shell::device_module_plan();
   p.io_scheme = shell::IoScheme{.kind = shell::IoSchemeKind::StoredTables};
+  p.disk_buffer.emplace().design = console::BufferDesign::FourSlots;
+  p.screen_profile = console::direct_video_preset();
+  p.screen_profile->clscrn_uses_normal = true;
+  p.screen_profile->getkey = console::GetkeyForm::DropExtended;
+  p.screen_profile->getkey_zero_after_drop = true;
+  p.screen_profile->testkey = console::TestkeyForm::Bios;
+  p.buffer_tools = console::edition_key_tools();
+  p.buffer_tools->display.line_wait_ms = 50;
   return p;
 }
 

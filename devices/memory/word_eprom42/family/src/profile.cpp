@@ -23,6 +23,15 @@ shell::ProgramProfile eprom42_profile(const std::string& deliverable) {
   p.port = word_eprom42::port_profile();
   p.settings = shell::settings_preset(shell::SettingsPreset::L5W);
   p.io_scheme = shell::IoScheme{.kind = shell::IoSchemeKind::CardTable};
+  // The buffer file in blocks of 8 KB; at least 256 KB free.
+  p.disk_buffer.emplace();
+  p.disk_buffer->block_size = 8192;
+  p.disk_buffer->minimum_free = 0x3FFFF;
+  p.screen_profile = console::join_left_preset();
+  p.screen_profile->cursor = console::CursorForm::BiosShape;
+  p.screen_profile->errbeep_pause_ms = 63;
+  p.screen_profile->errbeep_pause_after_third = true;
+  p.buffer_tools = console::word_wide_tools();
   return p;
 }
 

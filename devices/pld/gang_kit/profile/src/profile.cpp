@@ -12,6 +12,8 @@ shell::ProgramProfile gang_profile(std::string deliverable) {
   p.dos_shell = console::no_command_dos_shell();
   p.io_menu = console::short_text_io_menu();
   p.browser = console::silent_tail_header_browser();
+  p.screen_profile = console::bios_cursor_preset();
+  p.screen_profile->attrib = console::AttribForm::BiosSingleMono;
   return p;
 }
 

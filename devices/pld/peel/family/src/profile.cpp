@@ -18,6 +18,11 @@ shell::ProgramProfile peel_profile(std::string deliverable) {
       .blank_spares_n = false,
       .n_cells = false,
       .legend = "Symbol :  n=no fuse,     1=intact,     0=blow"};
+  p.screen_profile = console::bios_cursor_preset();
+  p.screen_profile->detect_applies_bw = false;
+  p.screen_profile->attrib = console::AttribForm::BiosPair;
+  p.screen_profile->window3 = console::Window3Form::Style2Double;
+  p.screen_profile->read_key = console::ReadKeyForm::Pair;
   return p;
 }
 

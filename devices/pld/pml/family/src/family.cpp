@@ -61,6 +61,9 @@ shell::ProgramProfile pml_profile(const std::string& deliverable) {
   p.settings = shell::settings_preset(shell::SettingsPreset::L3J);
   p.settings->type_per_maker = true;
   p.buffer_plan = shell::fixed_plan(61440, 61440, shell::BlankFill::FuseIntact);
+  p.screen_profile = console::bios_cursor_preset();
+  p.screen_profile->errbeep_pause_ms = 63;
+  p.screen_profile->errbeep_pause_after_third = true;
   return p;
 }
 
