@@ -1,4 +1,5 @@
 #include "eprom_gang_family/profile.hpp"
+#include "shell/file_screens.hpp"
 
 namespace programs::_27c512_gang {
 
@@ -8,6 +9,7 @@ shell::ProgramProfile profile() {
   menu.buffer_structures = false;
   shell::ProgramProfile p = eprom_gang_family::four_socket_profile("27c512-gang", menu);
   shell::allocation_lines(p, {}, 21);
+  shell::plain_file_screens(p, console::plain_texts("%04hX", 4));
   return p;
 }
 

@@ -1,5 +1,6 @@
 #include "shell/menu_presets.hpp"
 #include "shell/program_profile.hpp"
+#include "shell/file_screens.hpp"
 
 namespace programs::_68hc811_mcu {
 
@@ -23,6 +24,8 @@ shell::ProgramProfile profile() {
   m.keys.push_back({'G', MenuAction::DeviceCommand, {}});
   m.redraw_after = "12467CD";
   shell::allocation_lines(p, {"66K Bytes"});
+  shell::zone_mcu_file_screens(p, console::bang_errors(console::paren_texts()));
+  p.load_screen->binary = {"Load address(%04lX) : ", 4, "%04X", true};
   return p;
 }
 

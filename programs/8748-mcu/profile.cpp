@@ -1,6 +1,7 @@
 #include "mcs48/types.hpp"
 #include "shell/menu_presets.hpp"
 #include "shell/program_profile.hpp"
+#include "shell/file_screens.hpp"
 
 namespace programs::_8748_mcu {
 
@@ -17,6 +18,7 @@ shell::ProgramProfile profile() {
   m.keys.push_back({'L', MenuAction::Security, security});
   m.redraw_after = "14C6D72";
   shell::allocation_lines(p, {});
+  shell::plain_file_screens(p, console::plain_texts("%04hX", 4));
   return p;
 }
 

@@ -1,6 +1,7 @@
 #include "mcs96/types.hpp"
 #include "shell/menu_presets.hpp"
 #include "shell/program_profile.hpp"
+#include "shell/file_screens.hpp"
 
 namespace programs::_87c196_mcu {
 
@@ -19,6 +20,7 @@ shell::ProgramProfile profile() {
   m.keys.push_back({'U', MenuAction::Security, uprom});
   m.redraw_after = "14C6TD72";
   shell::allocation_lines(p, {"64K Bytes"});
+  shell::mcs51_file_screens(p);
   return p;
 }
 

@@ -1,4 +1,5 @@
 #include "eprom_gang_family/profile.hpp"
+#include "shell/file_screens.hpp"
 
 namespace programs::_87c51_mcu {
 
@@ -15,6 +16,7 @@ shell::ProgramProfile profile() {
   m.prompt_form = PromptForm::TwoCells;
   m.x_prefix = XPrefix::SignatureRead;
   shell::allocation_lines(p, {"64K Bytes"}, 21);
+  shell::mcs51_file_screens(p);
   return p;
 }
 

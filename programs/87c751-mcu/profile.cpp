@@ -1,5 +1,6 @@
 #include "shell/menu_presets.hpp"
 #include "shell/program_profile.hpp"
+#include "shell/file_screens.hpp"
 
 namespace programs::_87c751_mcu {
 
@@ -20,6 +21,8 @@ shell::ProgramProfile profile() {
   m.echo = EchoRule::LettersDigits;
   m.x_prefix = XPrefix::SignatureRead;
   shell::allocation_lines(p, {"64K Bytes"});
+  shell::mcs51_file_screens(p);
+  p.intel_hex_form->scan = console::RecordScan::Line;
   return p;
 }
 

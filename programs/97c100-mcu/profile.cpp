@@ -1,5 +1,6 @@
 #include "shell/menu_presets.hpp"
 #include "shell/program_profile.hpp"
+#include "shell/file_screens.hpp"
 
 namespace programs::_97c100_mcu {
 
@@ -22,6 +23,13 @@ shell::ProgramProfile profile() {
   for (const std::uint16_t key : {'A', 'L', 'E'}) m.keys.push_back({key, MenuAction::DeviceCommand, {}});
   m.redraw_after = "12467CDE";
   shell::allocation_lines(p, {"64K Bytes"});
+  shell::zone_mcu_file_screens(p, console::paren_texts());
+  p.load_screen->type_question = "<B>in ,<I>ntel HEX <B/I>?  ";
+  p.load_screen->types = "BI";
+  p.load_screen->intel = {};
+  p.intel_hex_form = console::IntelHexForm{.scan = console::RecordScan::LineStart, .below_start = console::BelowStart::Skip,
+                                           .absolute_64k = true};
+  p.srec_form.reset();
   return p;
 }
 

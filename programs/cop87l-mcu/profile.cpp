@@ -1,5 +1,6 @@
 #include "shell/menu_presets.hpp"
 #include "shell/program_profile.hpp"
+#include "shell/file_screens.hpp"
 
 namespace programs::cop87l_mcu {
 
@@ -23,6 +24,7 @@ shell::ProgramProfile profile() {
   m.redraw_after_internal_menu = true;
   m.redraw_after = "134C65D72ST";
   shell::allocation_lines(p, {"64K Bytes"});
+  shell::small_mcu_file_screens(p);
   return p;
 }
 

@@ -37,6 +37,7 @@ shell::ProgramProfile profile() {
   m.redraw_after = "1T";
   m.echo = EchoRule::AllButCrLf;
   m.prompt_form = PromptForm::RewriteRow;
+  p.binary_form.reset();
   return p;
 }
 

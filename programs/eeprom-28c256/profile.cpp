@@ -2,6 +2,7 @@
 
 #include "shell/menu_presets.hpp"
 #include "shell/program_profile.hpp"
+#include "shell/file_screens.hpp"
 
 namespace programs::eeprom_28c256 {
 
@@ -29,6 +30,8 @@ shell::ProgramProfile profile() {
   m.ctrl_q_quits = true;
   m.service_sequence = true;  // U, I, u: DEBUG_MODE, the page write's counters
   m.redraw_after = "124C6D7MTPAU";
+  shell::memory_file_screens(p, 5);
+  p.load_screen->result_format = "%06lX";
   return p;
 }
 

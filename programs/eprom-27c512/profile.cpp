@@ -1,4 +1,5 @@
 #include "eprom_gang_family/profile.hpp"
+#include "shell/file_screens.hpp"
 
 namespace programs::eprom_27c512 {
 
@@ -16,6 +17,7 @@ shell::ProgramProfile profile() {
     if (key.key == 'L' || key.key == 'H') key.action = shell::MenuAction::DeviceCommand;
   for (shell::MenuLine& line : p.menu.lines)
     if (line.text == "R. Read            V. Verify") line.text = "R. Read(normal)    V. Verify";
+  shell::plain_file_screens(p, console::plain_texts("%04hX", 4));
   return p;
 }
 

@@ -1,6 +1,7 @@
 #include "emulator/module.hpp"
 #include "shell/menu_presets.hpp"
 #include "shell/program_profile.hpp"
+#include "shell/file_screens.hpp"
 
 namespace programs::eprom_emulator {
 
@@ -36,6 +37,7 @@ shell::ProgramProfile profile() {
     t.layout.first_column = 41;
   }
   shell::allocation_lines(p, {"64K Bytes"});
+  shell::small_mcu_file_screens(p);
   return p;
 }
 

@@ -4,6 +4,7 @@ namespace programs::gal22v10_pld {
 
 shell::ProgramProfile profile() {
   shell::ProgramProfile p = pld_gang::gang_profile("gal22v10-pld");
+  p.jedec = console::jedec::character_jedec(25600);
   return p;
 }
 

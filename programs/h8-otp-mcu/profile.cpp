@@ -1,6 +1,7 @@
 #include "scatter/h8.hpp"
 #include "shell/menu_presets.hpp"
 #include "shell/program_profile.hpp"
+#include "shell/file_screens.hpp"
 
 namespace programs::h8_otp_mcu {
 
@@ -22,6 +23,8 @@ shell::ProgramProfile profile() {
   m.keys.push_back({'E', MenuAction::Erase, flash});
   m.redraw_after = "1246CD7T";
   shell::allocation_lines(p, {});
+  shell::plain_file_screens(p, console::plain_texts("%04hX", 4));
+  p.save_screen->wide_texts = console::plain_texts("%05lX", 5);  // the types above 64 KB
   return p;
 }
 

@@ -2,6 +2,7 @@
 #include "shell/program_profile.hpp"
 
 #include "type_lines.hpp"
+#include "shell/file_screens.hpp"
 
 namespace programs::hc705b5_mcu {
 
@@ -44,6 +45,9 @@ shell::ProgramProfile profile() {
   m.keys.push_back({'O', MenuAction::DeviceCommand, combined});
   m.redraw_after = "12467CDO";
   shell::allocation_lines(p, {"32K Bytes"});
+  shell::zone_mcu_file_screens(p, console::paren_texts());
+  p.load_screen->fill_types = "M";
+  p.load_screen->fill.lines = {{16, 41, "Unused bytes <1>00<2>FF<3>Don't care:"}};
   return p;
 }
 

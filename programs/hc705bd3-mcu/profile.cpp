@@ -1,5 +1,6 @@
 #include "shell/menu_presets.hpp"
 #include "shell/program_profile.hpp"
+#include "shell/file_screens.hpp"
 
 namespace programs::hc705bd3_mcu {
 
@@ -20,6 +21,7 @@ shell::ProgramProfile profile() {
   m.keys = common_keys("1234567ABPRTVQ");
   m.redraw_after = "12467";
   shell::allocation_lines(p, {"64K Bytes"});
+  shell::zone_mcu_file_screens(p, console::paren_texts());
   return p;
 }
 

@@ -2,6 +2,7 @@
 #include "shell/program_profile.hpp"
 
 #include "type_lines.hpp"
+#include "shell/file_screens.hpp"
 
 namespace programs::hc705c_mcu {
 
@@ -46,6 +47,7 @@ shell::ProgramProfile profile() {
   }
   m.redraw_after = "12467CD";
   shell::allocation_lines(p, {"64K Bytes"});
+  shell::two_type_mcu_file_screens(p);
   return p;
 }
 

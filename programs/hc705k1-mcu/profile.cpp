@@ -1,5 +1,6 @@
 #include "shell/menu_presets.hpp"
 #include "shell/program_profile.hpp"
+#include "shell/file_screens.hpp"
 
 namespace programs::hc705k1_mcu {
 namespace {
@@ -30,6 +31,7 @@ shell::ProgramProfile profile() {
   m.keys.push_back({'E', MenuAction::DeviceCommand, k1_type});
   m.redraw_after = "12467CEAT";
   shell::allocation_lines(p, {"16K Bytes"});
+  shell::zone_mcu_file_screens(p, console::paren_texts());
   return p;
 }
 

@@ -5,6 +5,7 @@
 #include "shell/program_profile.hpp"
 
 #include "menu_types.hpp"
+#include "shell/file_screens.hpp"
 
 namespace programs::hc711_mcu {
 
@@ -51,6 +52,11 @@ shell::ProgramProfile profile() {
   m.keys.push_back({'G', MenuAction::DeviceCommand, has_config_menu});
   m.redraw_after = "124C6D7TGO";
   shell::allocation_lines(p, {"128K Bytes"});
+  shell::zone_mcu_file_screens(p, console::bang_errors(console::paren_texts()));
+  p.load_screen->type_question = "<B>in,<M>otolora S_HEX : ";
+  p.load_screen->binary = {"Load address(%04lX) : ", 4, "%04X", true};
+  p.load_screen->zero_fill_types = "M";
+  p.srec_form = console::kSrecLines;
   return p;
 }
 

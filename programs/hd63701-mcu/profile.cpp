@@ -1,5 +1,6 @@
 #include "shell/menu_presets.hpp"
 #include "shell/program_profile.hpp"
+#include "shell/file_screens.hpp"
 
 namespace programs::hd63701_mcu {
 
@@ -8,6 +9,7 @@ shell::ProgramProfile profile() {
   shell::small_mcu_menu(p.menu);
   p.menu.redraw_after = "14C6D72";
   shell::allocation_lines(p, {"64K Bytes"});
+  shell::small_mcu_file_screens(p);
   return p;
 }
 

@@ -2,6 +2,7 @@
 
 #include "shell/menu_presets.hpp"
 #include "shell/program_profile.hpp"
+#include "shell/file_screens.hpp"
 
 namespace programs::hd647180_mcu {
 
@@ -21,6 +22,7 @@ shell::ProgramProfile profile() {
   m.keys.push_back({'E', MenuAction::LockBit, {}});
   m.keys.push_back({'S', MenuAction::Security, {}});
   shell::allocation_lines(p, {});
+  shell::plain_file_screens(p, console::plain_texts("%04hX", 4));
   return p;
 }
 

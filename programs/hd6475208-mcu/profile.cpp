@@ -1,5 +1,6 @@
 #include "shell/menu_presets.hpp"
 #include "shell/program_profile.hpp"
+#include "shell/file_screens.hpp"
 
 namespace programs::hd6475208_mcu {
 
@@ -7,6 +8,7 @@ shell::ProgramProfile profile() {
   shell::ProgramProfile p = shell::small_mcu_profile("hd6475208-mcu");
   shell::small_mcu_menu(p.menu);
   shell::allocation_lines(p, {});
+  shell::plain_file_screens(p, console::plain_texts("%04hX", 4));
   return p;
 }
 

@@ -1,5 +1,6 @@
 #include "shell/menu_presets.hpp"
 #include "shell/program_profile.hpp"
+#include "shell/file_screens.hpp"
 
 namespace programs::m34250_mcu {
 
@@ -16,6 +17,7 @@ shell::ProgramProfile profile() {
   m.keys.push_back({'H', MenuAction::DeviceCommand, {}});
   m.redraw_after = "14C6D72H";
   shell::allocation_lines(p, {});
+  shell::plain_file_screens(p, console::plain_texts("%04hX", 4));
   return p;
 }
 

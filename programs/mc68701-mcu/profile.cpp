@@ -1,5 +1,6 @@
 #include "shell/menu_presets.hpp"
 #include "shell/program_profile.hpp"
+#include "shell/file_screens.hpp"
 
 namespace programs::mc68701_mcu {
 
@@ -18,6 +19,16 @@ shell::ProgramProfile profile() {
   m.keys = common_keys("1234567ABCDPRSTVZQ");
   m.redraw_after = "14C6D72";
   shell::allocation_lines(p, {"64K Bytes"});
+  shell::small_mcu_file_screens(p);
+  p.intel_hex_form.reset();
+  console::LoadScreenForm& load = *p.load_screen;
+  load.type_question = "<B>in, <M>otorola S HEX : ";
+  load.types = "BM";
+  load.fill_types.clear();
+  load.zero_fill_types = "M";
+  load.motorola = {};
+  load.motorola_origin_first = 0xF800;
+  load.motorola_origin_other = 0xF000;
   return p;
 }
 

@@ -1,6 +1,7 @@
 #include "shell/banner.hpp"
 #include "shell/menu_presets.hpp"
 #include "shell/program_profile.hpp"
+#include "shell/file_screens.hpp"
 
 namespace programs::mcu_87c552 {
 
@@ -49,6 +50,11 @@ shell::ProgramProfile profile() {
   m.buffer_gate = BufferGate::WarningBox;
   m.warning_box = mcu_memory_warning();
   m.gate_allows = "8Q5";
+  shell::mcs51_file_screens(p);
+  p.save_screen->texts = console::mcs51_texts(5);
+  p.load_screen->binary = {"Load address (00000):  ", 5, "%05lX"};
+  p.load_screen->result_format = "%05lX";
+  p.load_screen->result_low16 = false;
   return p;
 }
 

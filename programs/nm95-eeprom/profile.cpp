@@ -26,6 +26,11 @@ shell::ProgramProfile profile() {
   m.echo = EchoRule::AllButCrLfEsc;
   m.prompt_form = PromptForm::RewriteRow;
   m.ctrl_q_quits = true;
+  p.save_screen.emplace();
+  p.binary_form->word_result = true;
+  p.pic_load_screen = console::pic::whole_buffer_options();
+  p.pic_load_screen->fill_prompt = console::pic::FillPrompt::OneKey;
+  p.pic_load_screen->menu = console::pic::MenuForm::Nm95;
   return p;
 }
 

@@ -7,6 +7,10 @@ namespace programs::pal16l8d_pal {
 shell::ProgramProfile profile() {
   shell::ProgramProfile p = shell::small_jedec_profile("pal16l8d-pal");
   p.menu = shell::fuse_link_menu(true);
+  p.save_screen = console::jedec_save_form();
+  p.save_screen->error_sounds = "b";
+  p.load_screen = console::fuse_map_load_form();
+  p.jedec = console::jedec::character_jedec(16384);
   return p;
 }
 

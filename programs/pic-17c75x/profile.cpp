@@ -28,6 +28,10 @@ shell::ProgramProfile profile() {
   m.prompt_form = PromptForm::RewriteRow;
   m.prompt_text = "Select function ?  ";
   shell::allocation_lines(p, {"64K Bytes"});
+  p.save_screen = console::boxed_save_form(11);
+  console::pic::LoadScreenOptions& load = p.pic_load_screen.emplace();
+  load.class_rule = console::pic::ClassRule::Pic17c75x;
+  load.values = console::pic::ImageValues::Pic17c75x;
   return p;
 }
 

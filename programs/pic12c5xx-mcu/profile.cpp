@@ -29,6 +29,9 @@ shell::ProgramProfile profile() {
   m.echo = EchoRule::AllButCrLfEsc;
   m.prompt_form = PromptForm::RewriteRow;
   m.ctrl_q_quits = true;
+  p.save_screen.emplace();
+  p.binary_form->word_result = true;
+  p.pic_load_screen = console::pic::whole_buffer_options();
   return p;
 }
 

@@ -28,6 +28,11 @@ shell::ProgramProfile profile() {
   m.echo = EchoRule::AllButCrLfEsc;
   m.prompt_form = PromptForm::RewriteRow;
   shell::allocation_lines(p, {"64K Bytes"});
+  p.save_screen = console::boxed_save_form(11);
+  console::pic::LoadScreenOptions& load = p.pic_load_screen.emplace();
+  load.class_rule = console::pic::ClassRule::Pic16;
+  load.values = console::pic::ImageValues::Pic16;
+  load.companion = true;
   return p;
 }
 

@@ -1,5 +1,6 @@
 #include "shell/menu_presets.hpp"
 #include "shell/program_profile.hpp"
+#include "shell/file_screens.hpp"
 
 namespace programs::pic17c4x_mcu {
 
@@ -22,6 +23,9 @@ shell::ProgramProfile profile() {
   m.keys.push_back({'L', MenuAction::LockBit, {}});
   m.redraw_after = "14C6D72E";
   shell::allocation_lines(p, {.width = 4});
+  shell::small_mcu_file_screens(p);
+  p.save_screen = console::boxed_save_form(11);
+  p.pic_load_screen.emplace();
   return p;
 }
 

@@ -1,5 +1,6 @@
 #include "shell/menu_presets.hpp"
 #include "shell/program_profile.hpp"
+#include "shell/file_screens.hpp"
 
 namespace programs::st62t_mcu {
 
@@ -24,6 +25,7 @@ shell::ProgramProfile profile() {
   m.keys.push_back({'L', MenuAction::DeviceCommand, e65b});
   m.redraw_after = "14C6D72L";
   shell::allocation_lines(p, {});
+  shell::plain_file_screens(p, console::plain_texts("%04hX", 4));
   return p;
 }
 

@@ -1,6 +1,7 @@
 #include "shell/menu_presets.hpp"
 #include "shell/program_profile.hpp"
 #include "tmp47p/module.hpp"
+#include "shell/file_screens.hpp"
 
 namespace programs::tmp47p_mcu {
 
@@ -32,6 +33,7 @@ shell::ProgramProfile profile() {
   m.buffer_gate = BufferGate::WarningBox;
   m.warning_box = eprom_memory_warning();
   m.gate_allows = "9Q5";
+  shell::plain_file_screens(p, console::plain_texts("%05lX", 5));
   return p;
 }
 

@@ -1,5 +1,6 @@
 #include "shell/menu_presets.hpp"
 #include "shell/program_profile.hpp"
+#include "shell/file_screens.hpp"
 
 namespace programs::tmp47p20x_mcu {
 
@@ -10,6 +11,7 @@ shell::ProgramProfile profile() {
   p.menu.lines.push_back({16, "S. Security"});
   p.menu.keys.push_back({'S', MenuAction::Security, {}});
   shell::allocation_lines(p, {});
+  shell::plain_file_screens(p, console::plain_texts("%04hX", 4));
   return p;
 }
 

@@ -1,5 +1,6 @@
 #include "shell/memory_menus.hpp"
 #include "shell/program_profile.hpp"
+#include "shell/file_screens.hpp"
 
 namespace programs::tms320e_dsp {
 
@@ -11,6 +12,7 @@ shell::ProgramProfile profile() {
   m.lines.push_back({17, "L. Program protect bit"});
   m.keys.push_back({'L', MenuAction::LockBit, {}});
   shell::allocation_lines(p, {"64K bytes"});
+  shell::memory_file_screens(p, 5);
   return p;
 }
 

@@ -28,6 +28,10 @@ shell::ProgramProfile profile() {
   m.echo = EchoRule::AllButCrLfEsc;
   m.prompt_form = PromptForm::RewriteRow;
   m.ctrl_q_quits = true;
+  p.save_screen.emplace();
+  p.load_screen.emplace().fill = console::empf_fill();
+  p.intel_hex_form.emplace();
+  p.srec_form.emplace();
   return p;
 }
 

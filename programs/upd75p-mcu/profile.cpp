@@ -1,5 +1,6 @@
 #include "shell/memory_menus.hpp"
 #include "shell/program_profile.hpp"
+#include "shell/file_screens.hpp"
 
 namespace programs::upd75p_mcu {
 
@@ -11,6 +12,8 @@ shell::ProgramProfile profile() {
   const MenuCondition service = [](const MenuState& st) { return st.service_flag; };
   p.menu.keys.push_back({'O', MenuAction::LoopVerify, service});
   shell::allocation_lines(p, {"64K bytes"});
+  shell::memory_file_screens(p, 5);
+  p.load_screen->result_format = "%06lX";
   return p;
 }
 

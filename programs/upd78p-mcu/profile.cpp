@@ -1,5 +1,6 @@
 #include "shell/memory_menus.hpp"
 #include "shell/program_profile.hpp"
+#include "shell/file_screens.hpp"
 
 namespace programs::upd78p_mcu {
 
@@ -13,6 +14,7 @@ shell::ProgramProfile profile() {
   m.keys.push_back({'L', MenuAction::LoopRead, service});
   m.keys.push_back({'O', MenuAction::LoopVerify, service});
   shell::allocation_lines(p, {"64K bytes"});
+  shell::memory_file_screens(p, 5);
   return p;
 }
 

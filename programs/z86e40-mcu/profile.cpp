@@ -1,5 +1,6 @@
 #include "shell/menu_presets.hpp"
 #include "shell/program_profile.hpp"
+#include "shell/file_screens.hpp"
 
 namespace programs::z86e40_mcu {
 
@@ -23,6 +24,7 @@ shell::ProgramProfile profile() {
   m.keys.push_back({'L', MenuAction::LockBit, {}});
   m.redraw_after = "14C6D72";
   shell::allocation_lines(p, {});
+  shell::plain_file_screens(p, console::plain_texts("%04hX", 4));
   return p;
 }
 

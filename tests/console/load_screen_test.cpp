@@ -10,6 +10,7 @@
 
 #include "console_rig.hpp"
 #include "loader_fixture.hpp"
+#include "programs/registry.hpp"
 
 using namespace console;
 using console_test::Rig;
@@ -32,9 +33,9 @@ struct Screen {
       : rig(deliverable), buffer(loader_test::buffer_of(buffer_size, 0x5A)) {
     drives.set_root('C', dir.file(""));
     browser.emplace(rig.con, *browser_form_for(deliverable), drives);
-    LoadScreen::Readers readers{binary_form_for(deliverable), intel_hex_form_for(deliverable),
-                                srec_form_for(deliverable), {}};
-    screen.emplace(rig.con, buffer, *load_screen_form_for(deliverable), readers, *browser, history, zone);
+    const shell::ProgramProfile& profile = *programs::profile_for(deliverable);
+    LoadScreen::Readers readers{profile.binary_form, profile.intel_hex_form, profile.srec_form, {}};
+    screen.emplace(rig.con, buffer, *profile.load_screen, readers, *browser, history, zone);
   }
   // Runs the screen until the keys run out; the screen stays as they left it.
   void run(const std::string& keys) {

@@ -22,6 +22,7 @@
 #include "breach_check.hpp"
 #include "file_tools.hpp"
 #include "jedutil_files.hpp"
+#include "programs/registry.hpp"
 
 namespace gal_test {
 
@@ -69,7 +70,7 @@ struct GangRig {
 
   // Loads the JEDEC text into image 0 of the buffer as the load screen does.
   void load(const std::string& jedec) {
-    const auto profile = *console::jedec::jedec_profile_for(name);
+    const auto profile = *programs::profile_for(name)->jedec;
     console::jedec::FuseImage image(buffer.bytes(0, buffer.BufferLength()), profile.extent);
     const auto r = console::jedec::loadjed(jedec, image, profile.reader);
     EXPECT_EQ(r.status(), console::jedec::ReadStatus::Ok);

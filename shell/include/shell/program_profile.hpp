@@ -7,6 +7,14 @@
 #include <string_view>
 #include <vector>
 
+#include "console/binary_file.hpp"
+#include "console/hex_reader.hpp"
+#include "console/intel_hex_writer.hpp"
+#include "console/jedec_profile.hpp"
+#include "console/load_screen.hpp"
+#include "console/pic_load_screen.hpp"
+#include "console/save_screen.hpp"
+#include "console/srec_reader.hpp"
 #include "shell/device_selection.hpp"
 #include "shell/main_menu.hpp"
 #include "shell/main_screen.hpp"
@@ -49,6 +57,15 @@ struct ProgramProfile {
   // Maker and type tables, their type set-up, menus, status zone and adaptor lines.
   SelectionProfile selection;
   std::optional<NibbleSwapForm> nibble_swap;  // the zone's nibble swap; none: the program has none
+  // The file screens and formats: load and save forms, readers, JEDEC, whole-image writer.
+  std::optional<console::LoadScreenForm> load_screen;
+  std::optional<console::pic::LoadScreenOptions> pic_load_screen;
+  std::optional<console::SaveScreenForm> save_screen;
+  std::optional<console::BinaryForm> binary_form = console::BinaryForm{};
+  std::optional<console::IntelHexForm> intel_hex_form;
+  std::optional<console::SrecForm> srec_form;
+  std::optional<console::jedec::JedecProfile> jedec;
+  console::IntelHexWriterChoice intel_hex_writer = nullptr;
 };
 
 // The start-up order of the large frame.

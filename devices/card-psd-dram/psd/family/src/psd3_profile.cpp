@@ -1,5 +1,6 @@
 #include "eprom_gang_family/profile.hpp"
 #include "psd_family/psd3_family.hpp"
+#include "psd_family/menu_kit.hpp"
 
 namespace psd_family {
 
@@ -20,6 +21,7 @@ shell::ProgramProfile psd3_profile() {
   }
   for (MenuKey& key : p.menu.keys)
     if (key.key == 'E') key.action = MenuAction::DeviceCommand;
+  psd_file_screens(p);
   return p;
 }
 

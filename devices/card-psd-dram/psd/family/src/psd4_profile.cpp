@@ -1,5 +1,6 @@
 #include "eprom_gang_family/profile.hpp"
 #include "psd_family/psd4_family.hpp"
+#include "psd_family/menu_kit.hpp"
 
 namespace psd_family {
 
@@ -19,6 +20,7 @@ shell::ProgramProfile psd4_profile() {
     if (line.row == 13) line.text = "P. Program      A. Auto(B&P)";
     if (line.row == 14) line.text = "R. Read         V. Verify";
   }
+  psd_file_screens(p);
   return p;
 }
 

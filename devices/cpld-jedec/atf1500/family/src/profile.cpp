@@ -1,6 +1,7 @@
 #include "atf1500_family/family.hpp"
 #include "shell/banner.hpp"
 #include "shell/menu_presets.hpp"
+#include "atf1500/jedec.hpp"
 
 namespace atf1500_family {
 
@@ -31,6 +32,9 @@ shell::ProgramProfile atf1500_profile() {
   m.prompt_form = PromptForm::RewriteRow;
   m.ledoff_before_key = true;
   m.x_prefix = XPrefix::InternalMenu;
+  p.save_screen = console::jedec_seven_save_form();
+  p.load_screen = console::fuse_map_load_form();
+  p.jedec = atf1500::jedec_profile();
   return p;
 }
 

@@ -38,6 +38,9 @@ shell::ProgramProfile atv_profile(const char* deliverable, std::vector<shell::Me
   m.echo = EchoRule::AllButCrLfEsc;
   m.prompt_form = PromptForm::RewriteRow;
   m.ctrl_q_quits = true;
+  p.save_screen = console::name_only(console::plain_save_form(12));
+  p.load_screen = console::fuse_map_load_form();
+  p.load_screen->fuse_ok_row = 15;
   return p;
 }
 
@@ -49,9 +52,11 @@ shell::ProgramProfile plv2500_profile() {
 
 // I and H act while the service flag is set.
 shell::ProgramProfile plv5000_profile() {
-  return atv_profile("plv5000-pld",
-                     {{15, "S. Security fuse blow"}, {16, "I. Security bit blow"}, {17, "H. Security bit read"}},
-                     "123457ABDMPRSTVQ", "IH");
+  shell::ProgramProfile p =
+      atv_profile("plv5000-pld", {{15, "S. Security fuse blow"}, {16, "I. Security bit blow"}, {17, "H. Security bit read"}},
+                  "123457ABDMPRSTVQ", "IH");
+  p.save_screen->open_error = console::SaveOpenError{"Disk error !", 12, "", false};
+  return p;
 }
 
 }  // namespace atv_family

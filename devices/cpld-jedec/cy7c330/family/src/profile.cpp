@@ -23,6 +23,10 @@ shell::ProgramProfile cy7c330_profile() {
   m.redraw_after = "1247D";
   m.echo = EchoRule::DigitsCapitals;
   m.prompt_form = PromptForm::TwoCells;
+  p.save_screen = console::jedec_seven_save_form();
+  p.load_screen = console::fuse_map_load_form();
+  p.jedec = console::jedec::character_jedec(17408);
+  p.jedec->line_ends = console::jedec::LineEnds::Lf;
   return p;
 }
 

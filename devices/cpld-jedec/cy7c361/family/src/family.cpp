@@ -115,6 +115,10 @@ shell::ProgramProfile cy7c361_profile() {
   p.menu = shell::fuse_link_menu();
   std::erase_if(p.menu.lines, [](const shell::MenuLine& l) { return l.text.starts_with("T. Type select"); });
   p.menu.keys = shell::common_keys("12347BDPARVSQ");
+  p.save_screen = console::jedec_seven_save_form();
+  p.load_screen = console::fuse_map_load_form();
+  p.jedec = console::jedec::character_jedec(7168);
+  p.jedec->line_ends = console::jedec::LineEnds::Lf;
   return p;
 }
 

@@ -1,6 +1,7 @@
 #include "cy7c370_family/family.hpp"
 #include "shell/banner.hpp"
 #include "shell/menu_presets.hpp"
+#include "cy7c370/module.hpp"
 
 namespace cy7c370_family {
 
@@ -10,6 +11,9 @@ shell::ProgramProfile cy7c370_profile() {
   // The adaptor display writes the type's adaptor behind "ADAPTOR: ".
   p.screen.banner = banner_for(p.name).value_or(fixed_banner("ADAPTOR: \n"));
   p.menu = jedec_cpld_menu("3. Save buffer to disk", "A. Auto(B&P&V&S)", false);
+  p.save_screen = console::jedec_seven_save_form();
+  p.load_screen = console::fuse_map_load_form();
+  p.jedec = cy7c370::jedec_profile();
   return p;
 }
 

@@ -17,6 +17,8 @@ shell::ProgramProfile epld_profile(std::string deliverable) {
   }
   m.keys = common_keys("123457TMBDPARVSQ");
   m.redraw_after = "1247D";
+  p.save_screen = console::jedec_save_form();
+  p.load_screen = console::fuse_map_load_form();
   return p;
 }
 

@@ -10,6 +10,10 @@ shell::ProgramProfile epx_profile() {
   p.menu = pld_gang_menu("A. Auto(B&P&V&S)");
   p.menu.redraw_after = "1247DE";
   p.menu.x_prefix = XPrefix::InternalMenu;
+  p.save_screen = console::jedec_save_form();
+  p.save_screen->error = "Disk Error !";
+  p.load_screen = console::fuse_map_load_form();
+  p.jedec = console::jedec::character_jedec(35840);
   return p;
 }
 

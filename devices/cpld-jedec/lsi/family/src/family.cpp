@@ -78,6 +78,9 @@ shell::ProgramProfile lsi_profile(std::string_view deliverable) {
   shell::ProgramProfile p = shell::small_jedec_profile(std::string(deliverable));
   p.menu = shell::pld_gang_menu("A. Auto(B&P&V&S)");
   p.menu.redraw_after = "1247DT";
+  p.save_screen = console::jedec_save_form();
+  p.save_screen->error_sounds = "b";
+  p.load_screen = console::fuse_map_load_form();
   return p;
 }
 

@@ -1,6 +1,7 @@
 #include "mach_family/family.hpp"
 #include "shell/banner.hpp"
 #include "shell/menu_presets.hpp"
+#include "mach/module.hpp"
 
 namespace mach_family {
 
@@ -8,6 +9,9 @@ shell::ProgramProfile mach_profile() {
   using namespace shell;
   ProgramProfile p = small_jedec_profile("mach-cpld");
   p.menu = jedec_cpld_menu("3. Save buffer to disk (JEDEC Format)", "A. Auto(B&P&V&S)", true);
+  p.save_screen = console::jedec_seven_save_form();
+  p.load_screen = console::fuse_map_load_form();
+  p.jedec = mach::jedec_profile();
   return p;
 }
 

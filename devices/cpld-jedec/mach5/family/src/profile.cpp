@@ -7,6 +7,8 @@ shell::ProgramProfile mach5_profile() {
   using namespace shell;
   ProgramProfile p = small_jedec_profile("cpld-mach5");
   p.menu = jedec_cpld_menu("3. Save buffer to disk", "A. Auto(E&B&P&V&S)", true);
+  p.save_screen = console::jedec_seven_save_form();
+  p.load_screen = console::fuse_map_load_form();
   return p;
 }
 

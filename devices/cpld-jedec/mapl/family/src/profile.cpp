@@ -8,6 +8,14 @@ shell::ProgramProfile mapl_profile() {
   ProgramProfile p = small_jedec_profile("mapl-pld");
   p.menu = pld_gang_menu("A. Auto(B&P&V&S)");
   p.menu.redraw_after = "1247DT";
+  p.save_screen = console::jedec_save_form();
+  p.save_screen->texts.name = " File name : ";
+  p.save_screen->error = "Disk Error !";
+  p.load_screen = console::fuse_map_load_form();
+  p.load_screen->title = "  LOAD : ";
+  p.load_screen->fuse_checked = true;
+  p.jedec = console::jedec::character_jedec(22528);
+  p.jedec->reader.stop_at_extent = true;
   return p;
 }
 

@@ -3,6 +3,7 @@
 #include "plsi_family/family.hpp"
 #include "shell/banner.hpp"
 #include "shell/menu_presets.hpp"
+#include "plsi/module.hpp"
 
 namespace plsi_family {
 
@@ -51,6 +52,10 @@ shell::ProgramProfile plsi_profile() {
   for (char k : {'9', 'W', 'X'}) m.keys.push_back({std::uint16_t(k), MenuAction::DeviceCommand, com1});
   m.redraw_after = "12479*UWXDPRVBEAST";
   p.menu = m;
+  p.save_screen = console::jedec_save_form();
+  p.save_screen->error_sounds = "b";
+  p.load_screen = console::fuse_map_load_form();
+  p.jedec = plsi::jedec_profile();
   return p;
 }
 

@@ -3,6 +3,7 @@
 #include "pz_family/family.hpp"
 #include "shell/banner.hpp"
 #include "shell/menu_presets.hpp"
+#include "pz/jedec.hpp"
 
 namespace pz_family {
 
@@ -41,6 +42,11 @@ shell::ProgramProfile pz_profile() {
   m.echo = EchoRule::AllButCrLf;
   m.prompt_form = PromptForm::RewriteRow;
   m.ledoff_before_key = true;
+  p.save_screen = console::jedec_save_form();
+  p.save_screen->error_sounds = "b";
+  p.save_screen->texts.name = "File name : ";
+  p.load_screen = console::fuse_map_load_form();
+  p.jedec = pz::jedec_profile();
   return p;
 }
 

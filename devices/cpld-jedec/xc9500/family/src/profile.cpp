@@ -30,6 +30,9 @@ shell::ProgramProfile xc9500_profile() {
   m.echo = EchoRule::AllButCrLf;
   m.prompt_form = PromptForm::RewriteRow;
   m.ledoff_before_key = true;
+  p.save_screen = console::whole_image_save_form();
+  p.load_screen = console::one_format_load_form();
+  p.load_screen->fuse_end_format = "%lX";
   return p;
 }
 

@@ -15,6 +15,8 @@ shell::ProgramProfile eps464_profile() {
   p.screen.banner = banner_for(p.name).value_or(BannerOptions{});
   p.selection = selection_profile(p.name, {});
   std::erase_if(p.menu.keys, [](const MenuKey& k) { return k.key == 'O'; });
+  p.save_screen = console::name_only(console::plain_save_form());
+  p.load_screen = console::pof_load_form();
   return p;
 }
 

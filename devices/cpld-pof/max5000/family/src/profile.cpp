@@ -25,6 +25,8 @@ shell::ProgramProfile max5000_profile() {
           {19, "Y. Check ID. (Enable)", [](const MenuState& st) { return st.service_flag && !st.device_switch; }, ""},
       },
       "12345ABDMPRSTVQ", "FGHILY", "124D7UYGF");
+  p.save_screen = console::name_only(console::plain_save_form());
+  p.load_screen = console::pof_load_form();
   return p;
 }
 

@@ -24,6 +24,8 @@ shell::ProgramProfile max7000_profile(const std::string& deliverable) {
           {19, "Y. Disable check ID. code", [](const MenuState& st) { return st.service_flag && !st.device_switch; }, ""},
       },
       "12345ABDEPRSTVQ", "HILXY", "124D7UY");
+  p.save_screen = console::name_only(console::plain_save_form());
+  p.load_screen = console::pof_load_form();
   return p;
 }
 

@@ -37,6 +37,12 @@ shell::ProgramProfile max7000e_profile(const std::string& deliverable) {
   m.redraw_after = "1246TBDPARVCSEIU";
   m.echo = EchoRule::AllButCrLf;
   m.prompt_form = PromptForm::RewriteRow;
+  p.save_screen = console::jedec_save_form();
+  p.save_screen->error_sounds = "b";
+  p.load_screen = console::pof_load_form();
+  p.load_screen->fuse_end_format.reset();
+  p.load_screen->fuse_ok_text = "Ok ! ";
+  p.load_screen->history_at_open = true;
   return p;
 }
 

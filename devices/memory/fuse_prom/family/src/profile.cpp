@@ -1,6 +1,7 @@
 #include "fuse_prom_family/profile.hpp"
 
 #include "shell/menu_presets.hpp"
+#include "shell/file_screens.hpp"
 
 namespace fuse_prom_family {
 
@@ -18,6 +19,7 @@ shell::ProgramProfile prom_profile(std::string name, std::string_view auto_line,
   m.keys = common_keys("12345678ABCDPRTVZQ");
   if (init_byte_key) m.keys.push_back({'I', MenuAction::DeviceCommand, registered});
   m.redraw_after = std::string(redraw_after);
+  shell::small_mcu_file_screens(p);
   return p;
 }
 

@@ -16,6 +16,12 @@ shell::ProgramProfile eprom42_profile(const std::string& deliverable) {
     if (key.key == 'P' || key.key == 'A') key.when = writable;
   p.menu.buffer_gate = shell::BufferGate::WarningBox;
   p.menu.warning_box = shell::eprom_memory_warning();
+  console::LoadScreenForm& load = p.load_screen.emplace(console::disk_buffer_load_form());
+  load.ends_at_buff_size = true;
+  load.result = "Ok !   END BYTE ADDR. :  ";
+  load.binary_start_in_words = true;
+  p.intel_hex_form = console::kIntelHexLinesWrapBelowStart;
+  p.srec_form = console::kSrecLinesWrapBelowStart;
   return p;
 }
 

@@ -29,6 +29,9 @@ shell::ProgramProfile atf22v10_profile() {
   m.redraw_after = "1247DTM";
   m.echo = EchoRule::DigitsCapitals;
   m.prompt_form = PromptForm::TwoCells;
+  p.save_screen = console::jedec_seven_save_form();
+  p.load_screen = console::fuse_map_load_form();
+  p.jedec = console::jedec::character_jedec(16384);
   return p;
 }
 

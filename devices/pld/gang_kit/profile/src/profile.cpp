@@ -9,6 +9,9 @@ shell::ProgramProfile gang_profile(std::string deliverable) {
   ProgramProfile p = small_jedec_profile(std::move(deliverable));
 
   p.menu = pld_gang_menu("A. Auto(B&E&P&V&S)");
+  p.save_screen = console::jedec_save_form();
+  p.save_screen->error_sounds = "b";
+  p.load_screen = console::fuse_map_load_form();
   return p;
 }
 

@@ -10,6 +10,12 @@ shell::ProgramProfile peel_profile(std::string deliverable) {
   shell::ProgramProfile p = shell::small_jedec_profile(std::move(deliverable));
   p.menu = shell::pld_gang_menu("A. Auto(B&P&V&S)");
   if (cv8) p.menu.redraw_after = "1247DPBVA";
+  p.save_screen = console::module_writer_save_form();
+  p.load_screen = console::fuse_map_load_form();
+  p.load_screen->title = "  LOAD : ";
+  p.load_screen->fuse_checked = true;
+  p.jedec = console::jedec::character_jedec(16384);
+  p.jedec->reader.stop_at_extent = true;
   return p;
 }
 

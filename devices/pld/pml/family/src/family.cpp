@@ -36,6 +36,9 @@ shell::ProgramProfile pml_profile(const std::string& deliverable) {
   p.menu = shell::fuse_link_menu();
   for (shell::MenuLine& line : p.menu.lines)
     if (line.text.starts_with("B. Blank check")) line.text = "B. Blank check(Scan chip)  D. Display";
+  p.save_screen = console::jedec_save_form();
+  p.load_screen = console::fuse_map_load_form();
+  p.jedec = console::jedec::character_jedec(61440);
   return p;
 }
 
