@@ -10,6 +10,7 @@
 #include "console/jedec_profile.hpp"
 #include "console/jedec_reader.hpp"
 #include "console/jedec_writer.hpp"
+#include "pz/jedec.hpp"
 
 namespace {
 
@@ -67,7 +68,7 @@ void ReadMillionFuses(benchmark::State& state) {
   const std::string file = million_file(cells, LineEnds::CrLf);
   std::vector<std::uint8_t> into(kFuses);
   FuseImage image(into, kFuses);
-  const ReaderOptions options = jedec_profile_for("gal16v8-pld")->reader;
+  const ReaderOptions options = character_jedec(16384).reader;
   for (auto _ : state) {
     const ReadResult r = loadjed(file, image, options);
     if (r.status() != ReadStatus::Ok || into != cells) state.SkipWithError("the read lost fuses");
@@ -79,7 +80,7 @@ void ReadMillionFusesPacked(benchmark::State& state) {
   const std::string file = million_file(random_cells(), LineEnds::Lf);
   std::vector<std::uint8_t> bytes(kFuses / 8);
   FuseImage image(bytes, FuseForm::Packed);
-  const ReaderOptions options = jedec_profile_for("pz5032-cpld")->reader;
+  const ReaderOptions options = pz::jedec_profile().reader;
   for (auto _ : state) {
     if (loadjed(file, image, options).status() != ReadStatus::Ok) state.SkipWithError("the read failed");
   }

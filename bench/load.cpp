@@ -117,14 +117,15 @@ void compare(benchmark::State& state, const char* bfd_target, const char* file, 
 }
 
 void IntelHex16MiB(benchmark::State& state) {
-  const auto form = *console::intel_hex_form_for("flash-28f400");
+  // The flash programs' form: the character scan with extended linear records.
+  constexpr console::IntelHexForm form{.scan = console::RecordScan::Character, .linear_records = true};
   compare(state, "ihex", "image.hex", [&](console::ByteSource& s, console::LoadSink& sink) {
     return console::intelhex(form, s, sink, 0, kImage - 1);
   });
 }
 
 void Srec16MiB(benchmark::State& state) {
-  const auto form = *console::srec_form_for("tms370-mcu");
+  constexpr console::SrecForm form;
   compare(state, "srec", "image.s37", [&](console::ByteSource& s, console::LoadSink& sink) {
     return console::motorolahex(form, s, sink, 0, kImage - 1);
   });

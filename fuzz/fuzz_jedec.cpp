@@ -7,12 +7,44 @@
 #include "console/jedec_profile.hpp"
 #include "console/jedec_reader.hpp"
 
+namespace {
+
+using namespace console::jedec;
+
+// The character images, then the packed images with the readers of the CPLD families.
+std::vector<JedecProfile> profiles() {
+  std::vector<JedecProfile> all{character_jedec(16384), character_jedec(16384), character_jedec(7168)};
+  all[1].reader.stop_at_extent = true;
+  JedecProfile p = packed_jedec(20480, false);
+  p.reader.f1_to_fuse_count_less_e = true;
+  p.reader.e_field = true;
+  p.reader.u_field = UserField::RightAligned;
+  p.reader.check_fuse_checksum = false;
+  all.push_back(p);
+  p = packed_jedec(16384, true);
+  p.reader.f0_clears = true;
+  p.reader.k_field = true;
+  p.reader.u_field = UserField::SignatureFuses;
+  p.reader.check_fuse_checksum = false;
+  all.push_back(p);
+  p = packed_jedec(8192, false);
+  p.reader.k_field = true;
+  p.reader.u_field = UserField::UserCodeByte;
+  p.reader.check_fuse_checksum = false;
+  all.push_back(p);
+  p = packed_jedec(0, true);
+  p.reader.u_field = UserField::SignatureArea;
+  all.push_back(p);
+  all.push_back(packed_jedec(0, true));
+  return all;
+}
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  using namespace console::jedec;
-  static constexpr const char* kPrograms[] = {"gal16v8-pld", "peel22cv10",  "cy7c361-pld", "mach-cpld",
-                                              "atf1500-cpld", "cy7c370-cpld", "plsi-cpld",  "pz5032-cpld"};
+  static const std::vector<JedecProfile> kProfiles = profiles();
   if (size < 3) return 0;
-  const JedecProfile p = *jedec_profile_for(kPrograms[data[0] % 8]);
+  const JedecProfile p = kProfiles[data[0] % 8];
   // A small image keeps the fuse numbers of short inputs near its end.
   const std::size_t extent = 1 + (std::size_t(data[1]) << 4 | (data[2] & 0x0F));
   constexpr std::size_t kGuard = 64;

@@ -6,9 +6,12 @@
 #include "reader_fuzz.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static constexpr const char* kPrograms[] = {"xc7200-epld", "xc73108-epld"};
+  // The XC73108's form reaches its second plane at 10000h-1FFFFh.
+  static constexpr console::IntelHexForm kForms[] = {
+      console::kIntelHexAbsolute,
+      {.scan = console::RecordScan::Character, .absolute_64k = true, .absolute_last = 0x1FFFF}};
   const reader_fuzz::Input in = reader_fuzz::split(data, size);
-  const auto form = *console::intel_hex_form_for(kPrograms[in.choice % 2]);
+  const auto form = kForms[in.choice % 2];
   console::Buffer b = reader_fuzz::buffer(in.size);
   console::BufferSink sink(b);
   sink.fill_before_data(0xFF, in.size - 1);

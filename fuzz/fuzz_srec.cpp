@@ -3,9 +3,10 @@
 #include "reader_fuzz.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static constexpr const char* kForms[] = {"tms370-mcu", "eprom-32pin", "27c800-eprom", "hc705b5-mcu"};
+  static constexpr console::SrecForm kForms[] = {{}, console::kSrecLines, console::kSrecLinesWrapBelowStart,
+                                                 console::kSrecLinesAbsolute};
   const reader_fuzz::Input in = reader_fuzz::split(data, size);
-  const auto form = *console::srec_form_for(kForms[in.choice % 4]);
+  const auto form = kForms[in.choice % 4];
   console::Buffer b = reader_fuzz::buffer(in.size);
   console::BufferSink sink(b);
   if (in.choice & 0x80) sink.fill_before_data(0x00, in.size - 1);

@@ -87,7 +87,7 @@ void edit_fuse_map(shell::Program& p, FuseMapProvider& provider) {
 }
 
 void display_fuse_map(shell::Program& p, FuseMapProvider& provider) {
-  const std::optional<jedec::JedecProfile> profile = jedec::jedec_profile_for(p.profile().name);
+  const std::optional<jedec::JedecProfile>& profile = p.profile().jedec;
   if (!profile) return;
   console::Buffer& buffer = p.buffers().main;
   const jedec::FuseImage image(buffer.bytes(0, std::uint32_t(profile->extent)), profile->extent);

@@ -82,8 +82,8 @@ class FileScreens {
     const std::string& name = p.profile().name;
     if (!browser_) browser_.emplace(p.console(), *p.profile().browser, drives_);
     if (!screen) {
-      console::LoadScreen::Readers readers{console::binary_form_for(name), console::intel_hex_form_for(name),
-                                           console::srec_form_for(name), fuse_map_};
+      const shell::ProgramProfile& profile = p.profile();
+      console::LoadScreen::Readers readers{profile.binary_form, profile.intel_hex_form, profile.srec_form, fuse_map_};
       screen.emplace(p.console(), buffer, form, std::move(readers), *browser_, history, zone);
     }
     screen->load_manu();
@@ -103,7 +103,7 @@ class FileScreens {
 console::FuseMapReader jedec_reader(shell::Program& program, bool checked,
                                     std::function<std::uint64_t()> bound = {}, LoadAdjust adjust = {}) {
   namespace jedec = console::jedec;
-  auto profile = jedec::jedec_profile_for(program.profile().name);
+  const std::optional<jedec::JedecProfile>& profile = program.profile().jedec;
   if (!profile) return {};
   return [&program, checked, profile = *profile, bound = std::move(bound), adjust = std::move(adjust)](
              const std::filesystem::path& file) -> console::FuseMapLoad {
@@ -159,7 +159,7 @@ class KeptBuffers {
 // Keys 2 and 6 bound over one set of file screens, which is returned (null: none bound).
 std::shared_ptr<FileScreens> bind_screens(shell::Program& program, console::FuseMapReader fuse_map) {
   const std::string& name = program.profile().name;
-  auto form = console::load_screen_form_for(name);
+  const std::optional<console::LoadScreenForm>& form = program.profile().load_screen;
   if (form && form->fuse_map && !fuse_map) fuse_map = jedec_reader(program, form->fuse_checked);
   // The fuse-map forms come with their readers.
   if (!form || (form->fuse_map && !fuse_map) || !program.profile().browser) return nullptr;
@@ -197,15 +197,16 @@ AttributeLoad bind_two_memory_file_menus(shell::Program& program) {
 }
 
 void bind_bounded_jedec_files(shell::Program& program, std::function<std::uint64_t()> fuse_count, LoadAdjust adjust) {
-  const auto form = console::load_screen_form_for(program.profile().name);
+  const std::optional<console::LoadScreenForm>& form = program.profile().load_screen;
   bind_file_menus(program, jedec_reader(program, form && form->fuse_checked, std::move(fuse_count), std::move(adjust)));
 }
 
 void bind_pic_load_screen(shell::Program& program, std::function<void()> after_load,
                           std::function<std::uint8_t()> bytes_per_word, PicLoadValues values) {
   const std::string& name = program.profile().name;
-  const auto options = console::pic::load_screen_options_for(name);
+  std::optional<console::pic::LoadScreenOptions> options = program.profile().pic_load_screen;
   if (!options) return;
+  options->binary = program.profile().binary_form.value_or(console::BinaryForm{});
   auto history = std::make_shared<console::HistoryRing>();
   program.set_menu(shell::MenuAction::Load, [history, options = *options, after_load, bytes_per_word,
                                              values](shell::Program& p) {

@@ -1,5 +1,4 @@
 #include "console/intel_hex_writer.hpp"
-#include "catalog/names.hpp"
 
 #include <cstdio>
 
@@ -34,40 +33,6 @@ std::string extended_segment_record(std::uint16_t segment) {
 
 std::string data_record(std::uint16_t address, const std::uint8_t (&bytes)[16]) {
   return record({0x10, std::uint8_t(address >> 8), std::uint8_t(address), 0x00}, bytes, 16);
-}
-
-namespace {
-
-// The options of each program by its selected type and that type's image size.
-struct WriterRow {
-  catalog::Names names;
-  IntelHexWriterOptions (*make)(int type, std::uint32_t image_size);
-};
-
-constexpr WriterRow kWriters[] = {
-    {.names = "xc7200-epld",
-     .make = [](int type, std::uint32_t image_size) {
-       IntelHexWriterOptions o;
-       if (type < 3 || type > 6) o.image_size = image_size;
-       return o;
-     }},
-    {.names = "xc73108-epld",
-     .make = [](int type, std::uint32_t image_size) {
-       IntelHexWriterOptions o;
-       if (type == 1 || type == 5)
-         o.image_size = image_size;
-       else
-         o.range = 0x20000;
-       return o;
-     }},
-};
-
-}  // namespace
-
-std::optional<IntelHexWriterOptions> intel_hex_writer_for(std::string_view deliverable, int type,
-                                                          std::uint32_t image_size) {
-  if (const WriterRow* row = catalog::first_row(kWriters, deliverable)) return row->make(type, image_size);
-  return std::nullopt;
 }
 
 std::string intel_hex_file(const Buffer& buffer, const IntelHexWriterOptions& options) {

@@ -4,7 +4,6 @@
 
 #include "console/binary_file.hpp"
 #include "platform/files.hpp"
-#include "named_forms.hpp"
 #include "screen_text.hpp"
 
 namespace console::pic {
@@ -206,49 +205,14 @@ void LoadScreen::load_manu() {
   }
 }
 
-namespace {
-
-using OptionsRow = catalog::Change<LoadScreenOptions>;
-
-// Applied in order over the default options.
-const OptionsRow kOptions[] = {
-    {.names = "pic-17c75x",
-     .apply =
-         [](LoadScreenOptions& o) {
-           o.class_rule = ClassRule::Pic17c75x;
-           o.values = ImageValues::Pic17c75x;
-         }},
-    {.names = "pic17c4x-mcu", .apply = [](LoadScreenOptions&) {}},
-    {.names = "pic16-mcu",
-     .apply =
-         [](LoadScreenOptions& o) {
-           o.class_rule = ClassRule::Pic16;
-           o.values = ImageValues::Pic16;
-           o.companion = true;
-         }},
-    {.names = "pic12c5xx-mcu nm95-eeprom",
-     .apply =
-         [](LoadScreenOptions& o) {
-           o.title = "LOAD FILE:";
-           o.fill_prompt = FillPrompt::Pic12;
-           o.binary_limit.reset();
-           o.binary_end.reset();
-           o.fill_extent.reset();
-         }},
-    {.names = "nm95-eeprom",
-     .apply =
-         [](LoadScreenOptions& o) {
-           o.fill_prompt = FillPrompt::OneKey;
-           o.menu = MenuForm::Nm95;
-         }},
-};
-
-}  // namespace
-
-std::optional<LoadScreenOptions> load_screen_options_for(std::string_view deliverable) {
-  std::optional<LoadScreenOptions> options = named_form<LoadScreenOptions>(kOptions, deliverable);
-  if (options) options->binary = binary_form_for(deliverable).value_or(BinaryForm{});
-  return options;
+LoadScreenOptions whole_buffer_options() {
+  LoadScreenOptions o;
+  o.title = "LOAD FILE:";
+  o.fill_prompt = FillPrompt::Pic12;
+  o.binary_limit.reset();
+  o.binary_end.reset();
+  o.fill_extent.reset();
+  return o;
 }
 
 }  // namespace console::pic

@@ -10,6 +10,8 @@ shell::ProgramProfile profile() {
                          {0x3FFFFF, 0x200000, 2}, {UINT64_MAX, 0x400000, 1}};
   p.disk_buffer->progress_divisor = 20;
   p.buffer_tools->display.line.address_digits = 6;
+  p.save_screen = console::zone_save_form(10);
+  p.save_screen->texts = console::save_texts("Start byte address [%06lX]: ", "End byte address [%06lX]: ", "%06lX", 6);
   return p;
 }
 

@@ -1,5 +1,6 @@
 #include "eprom_gang_family/profile.hpp"
 #include "eprom_gang/port_profile.hpp"
+#include "shell/file_screens.hpp"
 
 namespace programs::_27c512_gang {
 
@@ -24,6 +25,7 @@ shell::ProgramProfile profile() {
   p.buffer_tools = console::scan_key_tools();
   p.buffer_tools->prompt.size_line = console::HelpSizeLine::ComputedK;
   console::small_display(*p.buffer_tools, 500, "--", 4, 5);
+  shell::plain_file_screens(p, console::plain_texts("%04hX", 4));
   return p;
 }
 

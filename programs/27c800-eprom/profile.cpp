@@ -8,6 +8,8 @@ shell::ProgramProfile profile() {
   p.buffer_plan = shell::ladder_plan(524288, 6);
   p.disk_buffer->ladder = {{0x7FFFF, 0x40000, 8}, {0xFFFFF, 0x80000, 4}, {0x1FFFFF, 0x100000, 2},
                          {UINT64_MAX, 0x200000, 1}};
+  p.save_screen = console::zone_save_form(11);
+  p.save_screen->texts = console::save_texts("Start byte address [%05lX]: ", "End byte address [%05lX]: ", "%05lX", 5);
   return p;
 }
 

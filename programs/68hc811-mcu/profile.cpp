@@ -1,6 +1,7 @@
 #include "shell/menu_presets.hpp"
 #include "shell/program_profile.hpp"
 #include "hc811/port_profile.hpp"
+#include "shell/file_screens.hpp"
 
 namespace programs::_68hc811_mcu {
 
@@ -35,6 +36,8 @@ shell::ProgramProfile profile() {
   p.screen_profile = console::bios_cursor_preset();
   p.buffer_tools = console::dash_display_tools("  The Buffer size : 66 K BYTES\n", 500, 4, 0);
   p.buffer_tools->editor.lf_leaves = true;
+  shell::zone_mcu_file_screens(p, console::bang_errors(console::paren_texts()));
+  p.load_screen->binary = {"Load address(%04lX) : ", 4, "%04X", true};
   return p;
 }
 

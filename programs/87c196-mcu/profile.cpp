@@ -2,6 +2,7 @@
 #include "shell/menu_presets.hpp"
 #include "shell/program_profile.hpp"
 #include "mcs96/port_profile.hpp"
+#include "shell/file_screens.hpp"
 
 namespace programs::_87c196_mcu {
 
@@ -33,6 +34,7 @@ shell::ProgramProfile profile() {
   p.screen_profile->getkey = console::GetkeyForm::KbHitZero;
   p.screen_profile->errbeep_pause_ms = 20;
   p.screen_profile->asc2hex_upper_only = true;
+  shell::mcs51_file_screens(p);
   return p;
 }
 

@@ -1,5 +1,6 @@
 #include "eprom_gang_family/profile.hpp"
 #include "mcs51/port_profile.hpp"
+#include "shell/file_screens.hpp"
 
 namespace programs::_87c51_mcu {
 
@@ -30,6 +31,7 @@ shell::ProgramProfile profile() {
   p.screen_profile->getkey = console::GetkeyForm::KbHitZero;
   p.screen_profile->errbeep_pause_ms = 20;
   p.screen_profile->asc2hex_upper_only = true;
+  shell::mcs51_file_screens(p);
   return p;
 }
 

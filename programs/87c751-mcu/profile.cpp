@@ -1,6 +1,7 @@
 #include "shell/menu_presets.hpp"
 #include "shell/program_profile.hpp"
 #include "c75x/port_profile.hpp"
+#include "shell/file_screens.hpp"
 
 namespace programs::_87c751_mcu {
 
@@ -36,6 +37,8 @@ shell::ProgramProfile profile() {
   p.screen_profile->getkey = console::GetkeyForm::KbHitZero;
   p.screen_profile->errbeep_pause_ms = 20;
   p.screen_profile->asc2hex_upper_only = true;
+  shell::mcs51_file_screens(p);
+  p.intel_hex_form->scan = console::RecordScan::Line;
   return p;
 }
 

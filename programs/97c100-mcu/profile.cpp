@@ -1,6 +1,7 @@
 #include "shell/menu_presets.hpp"
 #include "shell/program_profile.hpp"
 #include "c100/port_profile.hpp"
+#include "shell/file_screens.hpp"
 
 namespace programs::_97c100_mcu {
 
@@ -34,6 +35,13 @@ shell::ProgramProfile profile() {
   p.screen_profile = console::kbhit_zero_preset();
   p.buffer_tools = console::dash_display_tools("  The Buffer size : 64 K BYTES\n", 2000, 4, 0);
   p.buffer_tools->editor.lf_leaves = true;
+  shell::zone_mcu_file_screens(p, console::paren_texts());
+  p.load_screen->type_question = "<B>in ,<I>ntel HEX <B/I>?  ";
+  p.load_screen->types = "BI";
+  p.load_screen->intel = {};
+  p.intel_hex_form = console::IntelHexForm{.scan = console::RecordScan::LineStart, .below_start = console::BelowStart::Skip,
+                                           .absolute_64k = true};
+  p.srec_form.reset();
   return p;
 }
 

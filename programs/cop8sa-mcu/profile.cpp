@@ -1,6 +1,7 @@
 #include "shell/menu_presets.hpp"
 #include "shell/program_profile.hpp"
 #include "cop8/port_profile.hpp"
+#include "shell/file_screens.hpp"
 
 namespace programs::cop8sa_mcu {
 
@@ -36,6 +37,7 @@ shell::ProgramProfile profile() {
   p.io_scheme = shell::IoScheme{.kind = shell::IoSchemeKind::BuiltTables};
   p.screen_profile = console::box_table_preset();
   p.buffer_tools = console::spaced_key_line_tools("  The Buffer size : 64 K BYTES\n");
+  shell::small_mcu_file_screens(p);
   return p;
 }
 

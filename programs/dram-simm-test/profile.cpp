@@ -54,6 +54,7 @@ shell::ProgramProfile profile() {
   p.io_scheme = shell::IoScheme{.kind = shell::IoSchemeKind::BuiltTables};
   p.screen_profile = console::box_table_preset();
   p.screen_profile->read_through_flag = false;
+  p.binary_form.reset();
   return p;
 }
 

@@ -3,6 +3,7 @@
 #include "shell/menu_presets.hpp"
 #include "shell/program_profile.hpp"
 #include "eeprom_gang/port_profile.hpp"
+#include "shell/file_screens.hpp"
 
 namespace programs::eeprom_28c256 {
 
@@ -45,6 +46,8 @@ shell::ProgramProfile profile() {
   p.screen_profile->testkey = console::TestkeyForm::Bios;
   p.buffer_tools = console::edition_key_tools();
   p.buffer_tools->display.line_wait_ms = 50;
+  shell::memory_file_screens(p, 5);
+  p.load_screen->result_format = "%06lX";
   return p;
 }
 

@@ -28,6 +28,8 @@ shell::ProgramProfile profile() {
   p.settings->selection = shell::SelectionOnRead::Ignore;
   p.settings->type_per_maker = true;
   p.buffer_plan = shell::fixed_plan(16384, 16384, shell::BlankFill::FuseIntact);
+  p.save_screen->error = "Disk Error !";
+  p.jedec = console::jedec::character_jedec(16384);
   return p;
 }
 

@@ -23,6 +23,8 @@ shell::ProgramProfile profile() {
   p.settings = shell::settings_preset(shell::SettingsPreset::L3J);
   p.settings->type_per_maker = true;
   p.buffer_plan = shell::fixed_plan(43008, 43008, shell::BlankFill::FuseIntact);
+  p.save_screen->error = "Disk Error !";
+  p.jedec = console::jedec::character_jedec(43008);
   return p;
 }
 

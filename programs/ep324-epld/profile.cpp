@@ -22,6 +22,7 @@ shell::ProgramProfile profile() {
   p.settings = shell::settings_preset(shell::SettingsPreset::L3J);
   p.settings->type_per_maker = true;
   p.buffer_plan = shell::fixed_plan(51200, 51200, shell::BlankFill::FuseIntact);
+  p.jedec = console::jedec::character_jedec(51200);
   return p;
 }
 

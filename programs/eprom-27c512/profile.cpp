@@ -1,5 +1,6 @@
 #include "eprom_gang_family/profile.hpp"
 #include "eprom_gang/port_profile.hpp"
+#include "shell/file_screens.hpp"
 
 namespace programs::eprom_27c512 {
 
@@ -51,6 +52,7 @@ shell::ProgramProfile profile() {
   p.buffer_tools->display.header = "Press <ESC> to terminate display\n";
   p.buffer_tools->display.newline_first = true;
   p.buffer_tools->display.line_wait_ms = 10;
+  shell::plain_file_screens(p, console::plain_texts("%04hX", 4));
   return p;
 }
 

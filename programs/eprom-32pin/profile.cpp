@@ -43,6 +43,13 @@ shell::ProgramProfile profile() {
   p.screen_profile->errbeep_pause_ms = 63;
   p.screen_profile->errbeep_pause_after_third = true;
   p.buffer_tools = buffer_tools();
+  p.save_screen = console::zone_save_form(10);
+  p.save_screen->ledoff_on_leave = true;
+  p.save_screen->texts = console::save_texts("Start address[%05lX]: ", "End address[%05lX]: ", "%05lX", 5);
+  p.load_screen = console::disk_buffer_load_form();
+  p.load_screen->ends_at_buff_size = true;
+  p.intel_hex_form = console::kIntelHexLines;
+  p.srec_form = console::kSrecLines;
   return p;
 }
 

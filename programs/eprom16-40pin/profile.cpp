@@ -23,6 +23,15 @@ shell::ProgramProfile profile() {
   p.screen_profile->errbeep_pause_ms = 63;
   p.screen_profile->errbeep_pause_after_third = true;
   p.buffer_tools = console::word_wide_tools();
+  p.save_screen = console::zone_save_form(11);
+  p.save_screen->texts = console::save_texts("Start byte address[%05lX]: ", "End byte address[%05lX]: ", "%05lX", 5);
+  console::LoadScreenForm& load = p.load_screen.emplace(console::disk_buffer_load_form());
+  load.ends_at_buff_size = true;
+  load.binary.prompt = "Load address [0000]: ";
+  load.result = "Ok !   END BYTE ADDR. :  ";
+  load.binary_start_in_words = true;
+  p.intel_hex_form = console::kIntelHexLinesWrapBelowStart;
+  p.srec_form = console::kSrecLinesWrapBelowStart;
   return p;
 }
 

@@ -10,6 +10,7 @@ shell::ProgramProfile profile() {
   p.settings = shell::settings_preset(shell::SettingsPreset::L3J);
   p.settings->type_per_maker = true;
   p.buffer_plan = shell::fixed_plan(16384, 16384, shell::BlankFill::FuseIntact);
+  p.jedec = console::jedec::character_jedec(16384);
   return p;
 }
 

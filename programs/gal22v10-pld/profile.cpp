@@ -31,6 +31,7 @@ shell::ProgramProfile profile() {
   p.settings = shell::settings_preset(shell::SettingsPreset::L3J);
   p.settings->type_per_maker = true;
   p.buffer_plan = shell::fixed_plan(25600, 25600, shell::BlankFill::FuseIntact);
+  p.jedec = console::jedec::character_jedec(25600);
   return p;
 }
 

@@ -40,6 +40,10 @@ shell::ProgramProfile profile() {
   p.buffer_plan = shell::fixed_plan(16384, 16384, shell::BlankFill::FuseIntact);
   p.screen_profile = console::bios_cursor_preset();
   p.screen_profile->attrib = console::AttribForm::BiosSingleMono;
+  p.save_screen = console::jedec_save_form();
+  p.save_screen->error_sounds = "b";
+  p.load_screen = console::fuse_map_load_form();
+  p.jedec = console::jedec::character_jedec(16384);
   return p;
 }
 

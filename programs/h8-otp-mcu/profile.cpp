@@ -2,6 +2,7 @@
 #include "shell/menu_presets.hpp"
 #include "shell/program_profile.hpp"
 #include "scatter/port_profile.hpp"
+#include "shell/file_screens.hpp"
 
 namespace programs::h8_otp_mcu {
 
@@ -32,6 +33,8 @@ shell::ProgramProfile profile() {
   p.buffer_plan = shell::fixed_plan(131072);
   p.io_scheme = shell::IoScheme{.kind = shell::IoSchemeKind::CardTable};
   p.screen_profile = console::bios_loop_preset();
+  shell::plain_file_screens(p, console::plain_texts("%04hX", 4));
+  p.save_screen->wide_texts = console::plain_texts("%05lX", 5);  // the types above 64 KB
   return p;
 }
 

@@ -3,6 +3,7 @@
 
 #include "type_lines.hpp"
 #include "hc705b5/port_profile.hpp"
+#include "shell/file_screens.hpp"
 
 namespace programs::hc705b5_mcu {
 
@@ -58,6 +59,9 @@ shell::ProgramProfile profile() {
   p.screen_profile->cursor = console::CursorForm::BiosShape;
   p.buffer_tools = console::dash_display_tools("  The Buffer size : 32 K BYTES\n", 500, 4, 20);
   p.buffer_tools->prompt.odd_digits = "\nSyntax error.";
+  shell::zone_mcu_file_screens(p, console::paren_texts());
+  p.load_screen->fill_types = "M";
+  p.load_screen->fill.lines = {{16, 41, "Unused bytes <1>00<2>FF<3>Don't care:"}};
   return p;
 }
 

@@ -1,6 +1,7 @@
 #include "shell/menu_presets.hpp"
 #include "shell/program_profile.hpp"
 #include "bd3/port_profile.hpp"
+#include "shell/file_screens.hpp"
 
 namespace programs::hc705bd3_mcu {
 
@@ -31,6 +32,7 @@ shell::ProgramProfile profile() {
   p.screen_profile = console::kbhit_zero_preset();
   p.buffer_tools = console::dash_display_tools("  The Buffer size : 64 K BYTES\n", 2000, 4, 0);
   p.buffer_tools->editor.lf_leaves = true;
+  shell::zone_mcu_file_screens(p, console::paren_texts());
   return p;
 }
 

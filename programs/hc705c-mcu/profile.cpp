@@ -3,6 +3,7 @@
 
 #include "type_lines.hpp"
 #include "hc705c/port_profile.hpp"
+#include "shell/file_screens.hpp"
 
 namespace programs::hc705c_mcu {
 
@@ -58,6 +59,7 @@ shell::ProgramProfile profile() {
   p.screen_profile = console::style2_double_preset();
   p.buffer_tools = console::dash_display_tools("  The Buffer size : 64 K BYTES\n", 500, 4, 0);
   p.buffer_tools->prompt.odd_digits = "\nSyntax error.";
+  shell::two_type_mcu_file_screens(p);
   return p;
 }
 

@@ -1,6 +1,7 @@
 #include "shell/menu_presets.hpp"
 #include "shell/program_profile.hpp"
 #include "hc705k1/port_profile.hpp"
+#include "shell/file_screens.hpp"
 
 namespace programs::hc705k1_mcu {
 namespace {
@@ -45,6 +46,7 @@ shell::ProgramProfile profile() {
   p.screen_profile->errbeep_pause_after_third = true;
   p.buffer_tools = console::dash_display_tools("  The Buffer size : 16K BYTES\n", 500, 4, 0);
   p.buffer_tools->editor.lf_leaves = true;
+  shell::zone_mcu_file_screens(p, console::paren_texts());
   return p;
 }
 

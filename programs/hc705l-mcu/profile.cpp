@@ -1,5 +1,6 @@
 #include "shell/program_profile.hpp"
 #include "hc705l/port_profile.hpp"
+#include "shell/file_screens.hpp"
 
 namespace programs::hc705l_mcu {
 
@@ -14,6 +15,7 @@ shell::ProgramProfile profile() {
   p.screen_profile->cursor = console::CursorForm::BiosShape;
   p.buffer_tools = console::dash_display_tools("  The Buffer size : 128K BYTES\n", 500, 4, 0);
   p.buffer_tools->prompt.odd_digits = "\nSyntax error.";
+  shell::zone_mcu_file_screens(p, console::paren_texts());
   return p;
 }
 

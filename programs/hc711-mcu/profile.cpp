@@ -6,6 +6,7 @@
 
 #include "menu_types.hpp"
 #include "hc711/port_profile.hpp"
+#include "shell/file_screens.hpp"
 
 namespace programs::hc711_mcu {
 
@@ -65,6 +66,11 @@ shell::ProgramProfile profile() {
   console::fixed_size_line(*p.buffer_tools, "  The Buffer size : 128 K BYTES\n");
   p.buffer_tools->editor.lf_leaves = true;
   console::small_display(*p.buffer_tools, 500, "- ", 4, 0);
+  shell::zone_mcu_file_screens(p, console::bang_errors(console::paren_texts()));
+  p.load_screen->type_question = "<B>in,<M>otolora S_HEX : ";
+  p.load_screen->binary = {"Load address(%04lX) : ", 4, "%04X", true};
+  p.load_screen->zero_fill_types = "M";
+  p.srec_form = console::kSrecLines;
   return p;
 }
 

@@ -1,5 +1,6 @@
 #include "shell/program_profile.hpp"
 #include "hc711g5/port_profile.hpp"
+#include "shell/file_screens.hpp"
 
 namespace programs::hc711g5_mcu {
 
@@ -14,6 +15,8 @@ shell::ProgramProfile profile() {
   p.screen_profile->cursor = console::CursorForm::BiosShape;
   p.buffer_tools = console::dash_display_tools("  The Buffer size : 90K BYTES\n", 500, 4, 0);
   p.buffer_tools->prompt.odd_digits = "\nSyntax error.";
+  shell::zone_mcu_file_screens(p, console::paren_texts());
+  p.load_screen->binary = {"Load address (%04lX) : ", 4, "%04X", true};
   return p;
 }
 

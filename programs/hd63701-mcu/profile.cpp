@@ -1,6 +1,7 @@
 #include "shell/menu_presets.hpp"
 #include "shell/program_profile.hpp"
 #include "hd63701/port_profile.hpp"
+#include "shell/file_screens.hpp"
 
 namespace programs::hd63701_mcu {
 
@@ -20,6 +21,7 @@ shell::ProgramProfile profile() {
   p.io_scheme = shell::IoScheme{.kind = shell::IoSchemeKind::BuiltTables};
   p.screen_profile = console::box_table_preset();
   p.buffer_tools = console::spaced_key_line_tools("  The Buffer size : 64 K BYTES\n");
+  shell::small_mcu_file_screens(p);
   return p;
 }
 

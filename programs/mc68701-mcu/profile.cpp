@@ -1,6 +1,7 @@
 #include "shell/menu_presets.hpp"
 #include "shell/program_profile.hpp"
 #include "mc68701/port_profile.hpp"
+#include "shell/file_screens.hpp"
 
 namespace programs::mc68701_mcu {
 
@@ -31,6 +32,16 @@ shell::ProgramProfile profile() {
   p.io_scheme = shell::IoScheme{.kind = shell::IoSchemeKind::BuiltTables};
   p.screen_profile = console::box_table_preset();
   p.buffer_tools = console::spaced_key_line_tools("  The Buffer size : 64 K BYTES\n");
+  shell::small_mcu_file_screens(p);
+  p.intel_hex_form.reset();
+  console::LoadScreenForm& load = *p.load_screen;
+  load.type_question = "<B>in, <M>otorola S HEX : ";
+  load.types = "BM";
+  load.fill_types.clear();
+  load.zero_fill_types = "M";
+  load.motorola = {};
+  load.motorola_origin_first = 0xF800;
+  load.motorola_origin_other = 0xF000;
   return p;
 }
 

@@ -1,6 +1,7 @@
 #include "shell/menu_presets.hpp"
 #include "shell/program_profile.hpp"
 #include "mc68705/port_profile.hpp"
+#include "shell/file_screens.hpp"
 
 namespace programs::mc68705_mcu {
 namespace {
@@ -41,6 +42,7 @@ shell::ProgramProfile profile() {
   p.screen_profile = console::style2_double_preset();
   p.buffer_tools = console::dash_display_tools("  The Buffer size : 64 K BYTES\n", 500, 4, 0);
   p.buffer_tools->prompt.odd_digits = "\nSyntax error.";
+  shell::two_type_mcu_file_screens(p);
   return p;
 }
 

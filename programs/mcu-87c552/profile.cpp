@@ -2,6 +2,7 @@
 #include "shell/menu_presets.hpp"
 #include "shell/program_profile.hpp"
 #include "mcu552/port_profile.hpp"
+#include "shell/file_screens.hpp"
 
 namespace programs::mcu_87c552 {
 
@@ -85,6 +86,11 @@ shell::ProgramProfile profile() {
   p.screen_profile->getkey = console::GetkeyForm::KbHitZero;
   p.screen_profile->errbeep_pause_ms = 20;
   p.screen_profile->asc2hex_upper_only = true;
+  shell::mcs51_file_screens(p);
+  p.save_screen->texts = console::mcs51_texts(5);
+  p.load_screen->binary = {"Load address (00000):  ", 5, "%05lX"};
+  p.load_screen->result_format = "%05lX";
+  p.load_screen->result_low16 = false;
   return p;
 }
 

@@ -40,6 +40,11 @@ shell::ProgramProfile profile() {
   p.screen_profile->put_hex_space = false;
   p.screen_profile->getline_nm95_keys = true;
   p.buffer_tools.emplace().display.line_wait_ms = 50;
+  p.save_screen.emplace();
+  p.binary_form->word_result = true;
+  p.pic_load_screen = console::pic::whole_buffer_options();
+  p.pic_load_screen->fill_prompt = console::pic::FillPrompt::OneKey;
+  p.pic_load_screen->menu = console::pic::MenuForm::Nm95;
   return p;
 }
 

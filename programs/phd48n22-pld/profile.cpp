@@ -29,6 +29,9 @@ shell::ProgramProfile profile() {
   p.buffer_plan = shell::fixed_plan(8192, 8192, shell::BlankFill::FuseIntact);
   p.screen_profile = console::bios_cursor_preset();
   p.screen_profile->errbeep_pause_after_third = true;
+  p.save_screen = console::jedec_save_form();
+  p.load_screen = console::fuse_map_load_form();
+  p.jedec = console::jedec::character_jedec(8192);
   return p;
 }
 

@@ -42,6 +42,9 @@ shell::ProgramProfile profile() {
   p.screen_profile->detect_machine_type = true;
   p.screen_profile->put_hex_space = false;
   p.buffer_tools.emplace().display.line_wait_ms = 50;
+  p.save_screen.emplace();
+  p.binary_form->word_result = true;
+  p.pic_load_screen = console::pic::whole_buffer_options();
   return p;
 }
 

@@ -40,6 +40,11 @@ shell::ProgramProfile profile() {
   p.io_scheme = shell::IoScheme{.kind = shell::IoSchemeKind::BuiltTables};
   p.screen_profile = console::box_table_preset();
   p.buffer_tools = console::spaced_key_line_tools("  The Buffer size : 64 K BYTES\n\n");
+  p.save_screen = console::boxed_save_form(11);
+  console::pic::LoadScreenOptions& load = p.pic_load_screen.emplace();
+  load.class_rule = console::pic::ClassRule::Pic16;
+  load.values = console::pic::ImageValues::Pic16;
+  load.companion = true;
   return p;
 }
 

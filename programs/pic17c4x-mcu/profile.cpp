@@ -1,6 +1,7 @@
 #include "shell/menu_presets.hpp"
 #include "shell/program_profile.hpp"
 #include "pic17/port_profile.hpp"
+#include "shell/file_screens.hpp"
 
 namespace programs::pic17c4x_mcu {
 
@@ -35,6 +36,9 @@ shell::ProgramProfile profile() {
   p.buffer_plan = shell::fixed_plan(131072, 65536, shell::BlankFill::Zero);
   p.io_scheme = shell::IoScheme{.kind = shell::IoSchemeKind::BuiltTables};
   p.screen_profile = console::box_table_preset();
+  shell::small_mcu_file_screens(p);
+  p.save_screen = console::boxed_save_form(11);
+  p.pic_load_screen.emplace();
   return p;
 }
 

@@ -19,6 +19,9 @@ shell::ProgramProfile profile() {
   p.screen_profile = console::bios_cursor_preset();
   p.screen_profile->errbeep_pause_ms = 63;
   p.screen_profile->errbeep_pause_after_third = true;
+  p.save_screen = console::jedec_save_form();
+  p.load_screen = console::fuse_map_load_form();
+  p.jedec = console::jedec::character_jedec(16384);
   return p;
 }
 

@@ -31,6 +31,15 @@ shell::ProgramProfile profile() {
   p.buffer_plan = shell::fixed_plan(16384, 16384, shell::BlankFill::FuseIntact);
   p.io_scheme = shell::IoScheme{.kind = shell::IoSchemeKind::BuiltTables};
   p.screen_profile = console::box_table_preset();
+  console::SaveScreenForm& save = p.save_screen.emplace(console::module_writer_save_form());
+  save.saving = "Saving...";
+  save.saving_row = 13;
+  save.overwrite_row = 14;
+  save.result_row = 15;
+  save.closing_row = 20;
+  save.always_ok = true;
+  p.load_screen = console::fuse_map_load_form();
+  p.jedec = console::jedec::character_jedec(16384);
   return p;
 }
 

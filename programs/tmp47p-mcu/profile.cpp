@@ -2,6 +2,7 @@
 #include "shell/program_profile.hpp"
 #include "tmp47p/module.hpp"
 #include "tmp47p/port_profile.hpp"
+#include "shell/file_screens.hpp"
 
 namespace programs::tmp47p_mcu {
 
@@ -48,6 +49,7 @@ shell::ProgramProfile profile() {
   p.screen_profile = console::bios_loop_preset();
   p.buffer_tools = console::computed_k_tools();
   console::small_display(*p.buffer_tools, 500, "--", 5, 10);
+  shell::plain_file_screens(p, console::plain_texts("%05lX", 5));
   return p;
 }
 

@@ -1,6 +1,7 @@
 #include "shell/memory_menus.hpp"
 #include "shell/program_profile.hpp"
 #include "scatter/port_profile.hpp"
+#include "shell/file_screens.hpp"
 
 namespace programs::tms320e_dsp {
 
@@ -23,6 +24,7 @@ shell::ProgramProfile profile() {
   p.screen_profile = console::direct_video_preset();
   p.buffer_tools = console::edition_key_tools();
   p.buffer_tools->display.line_wait_ms = 50;
+  shell::memory_file_screens(p, 5);
   return p;
 }
 

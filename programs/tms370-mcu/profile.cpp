@@ -41,6 +41,10 @@ shell::ProgramProfile profile() {
   p.screen_profile->detect_machine_type = true;
   p.screen_profile->put_hex_space = false;
   p.buffer_tools.emplace().display.two_areas = true;
+  p.save_screen.emplace();
+  p.load_screen.emplace().fill = console::empf_fill();
+  p.intel_hex_form.emplace();
+  p.srec_form.emplace();
   return p;
 }
 

@@ -1,6 +1,7 @@
 #include "shell/menu_presets.hpp"
 #include "shell/program_profile.hpp"
 #include "upd71p301/port_profile.hpp"
+#include "shell/file_screens.hpp"
 
 namespace programs::upd71p301_mcu {
 
@@ -19,6 +20,7 @@ shell::ProgramProfile profile() {
   p.screen_profile = console::bios_loop_preset();
   p.buffer_tools = console::computed_k_tools();
   console::small_display(*p.buffer_tools, 500, "--", 4, 10);
+  shell::plain_file_screens(p, console::plain_texts("%04hX", 4));
   return p;
 }
 

@@ -1,6 +1,7 @@
 #include "shell/memory_menus.hpp"
 #include "shell/program_profile.hpp"
 #include "upd75p/port_profile.hpp"
+#include "shell/file_screens.hpp"
 
 namespace programs::upd75p_mcu {
 
@@ -25,6 +26,8 @@ shell::ProgramProfile profile() {
   p.screen_profile->testkey = console::TestkeyForm::Bios;
   p.buffer_tools = console::edition_key_tools();
   p.buffer_tools->display.line_wait_ms = 50;
+  shell::memory_file_screens(p, 5);
+  p.load_screen->result_format = "%06lX";
   return p;
 }
 

@@ -21,7 +21,7 @@ std::string selected_type_name(Program& program) {
 }
 
 console::SaveWriter writer_for(Program& program, const SaveBinding& binding) {
-  const std::string& name = program.profile().name;
+  const ProgramProfile& profile = program.profile();
   console::Buffer& buffer = program.buffers().main;
   const platform::KeepWaiting wait = console::escape_ends_wait(program.console());
   if (binding.file) {
@@ -32,20 +32,22 @@ console::SaveWriter writer_for(Program& program, const SaveBinding& binding) {
           platform::write_file_atomically(path, *text, platform::SpecialFiles::WriteInto, wait));
     };
   }
-  if (jedec::jedec_profile_for(name)) {
+  if (profile.jedec) {
     if (!binding.body || !binding.fuse_geometry) return {};
-    return [&program, &buffer, wait, binding, name](const std::filesystem::path& path, SaveRange) {
+    return [&program, &buffer, wait, binding, fuse_profile = *profile.jedec](const std::filesystem::path& path,
+                                                                             SaveRange) {
       jedec::FuseGeometry geometry = binding.fuse_geometry(program);
       if (geometry.type_name.empty()) geometry.type_name = selected_type_name(program);
-      const std::optional<std::string> file = jedec_save_file(name, buffer, geometry, binding.body);
+      const std::optional<std::string> file = jedec_save_file(fuse_profile, buffer, geometry, binding.body);
       if (!file) return SaveOutcome{console::SaveFailure::Open, "no fuse map"};
       return console::save_outcome(
           platform::write_file_atomically(path, *file, platform::SpecialFiles::WriteInto, wait));
     };
   }
   const std::uint32_t size = binding.image_size ? binding.image_size(program) : buffer.BufferLength();
-  if (auto hex = console::intel_hex_writer_for(name, program.selection().typno, size)) {
-    return [&buffer, wait, options = *hex](const std::filesystem::path& path, SaveRange) {
+  if (profile.intel_hex_writer) {
+    const console::IntelHexWriterOptions options = profile.intel_hex_writer(program.selection().typno, size);
+    return [&buffer, wait, options](const std::filesystem::path& path, SaveRange) {
       return console::save_outcome(platform::write_file_atomically(path, console::intel_hex_file(buffer, options),
                                                                       platform::SpecialFiles::WriteInto, wait));
     };
@@ -57,15 +59,14 @@ console::SaveWriter writer_for(Program& program, const SaveBinding& binding) {
 
 }  // namespace
 
-std::optional<std::string> jedec_save_file(std::string_view deliverable, console::Buffer& buffer,
+std::optional<std::string> jedec_save_file(const jedec::JedecProfile& profile, console::Buffer& buffer,
                                            const jedec::FuseGeometry& geometry, const jedec::BodyWriter& body) {
-  const std::optional<jedec::JedecProfile> profile = jedec::jedec_profile_for(deliverable);
-  if (!profile || !body || profile->form != jedec::FuseForm::Character) return std::nullopt;
+  if (!body || profile.form != jedec::FuseForm::Character) return std::nullopt;
   // Image 0 of the buffer; the writer only reads it.
-  const jedec::FuseImage image(buffer.bytes(0, std::uint32_t(profile->extent)), profile->extent);
+  const jedec::FuseImage image(buffer.bytes(0, std::uint32_t(profile.extent)), profile.extent);
   jedec::FuseGeometry g = geometry;
   g.fuse_checksum = jedec::fuse_checksum(image, g.fuse_count);
-  return jedec::jedec_file(image, g, body, profile->line_ends);
+  return jedec::jedec_file(image, g, body, profile.line_ends);
 }
 
 // The buffer range of the target zone: of the selected area on two-area parts
@@ -80,7 +81,7 @@ static SaveRange zone_range(Program& p) {
 }
 
 void install_save_menu(Program& program, SaveBinding binding) {
-  std::optional<console::SaveScreenForm> form = console::save_screen_for(program.profile().name);
+  const std::optional<console::SaveScreenForm>& form = program.profile().save_screen;
   if (!form) return;
   if (!writer_for(program, binding)) return;
   program.set_menu(MenuAction::Save, [form = *form, binding](Program& p) {

@@ -88,9 +88,9 @@ TEST(FileScreenForms, EveryDeliverableOfTheTablesHasItsForms) {
   EXPECT_FALSE(programs::profile_for("gal16v8-pld")->history);
   EXPECT_FALSE(programs::profile_for("dram-simm-test")->history);
   for (const char* d : {"tms370-mcu", "eprom-32pin", "flash-28f400", "mcu-87c552", "cy7c27x-prom", "hc705b5-mcu"})
-    EXPECT_TRUE(load_screen_form_for(d)) << d;
-  EXPECT_TRUE(load_screen_form_for("gal16v8-pld")->fuse_map);
-  EXPECT_FALSE(load_screen_form_for("dram-simm-test"));
+    EXPECT_TRUE(programs::profile_for(d)->load_screen) << d;
+  EXPECT_TRUE(programs::profile_for("gal16v8-pld")->load_screen->fuse_map);
+  EXPECT_FALSE(programs::profile_for("dram-simm-test")->load_screen);
   EXPECT_EQ(programs::profile_for("eprom-32pin")->browser->keys, BrowserForm::Keys::ScanCodes);
   EXPECT_EQ(programs::profile_for("gal16v8-pld")->browser->header, BrowserForm::Header::TailAt1);
   EXPECT_EQ(programs::profile_for("gal16v8-pld")->browser->directory_attribute, 0x11);

@@ -4,6 +4,7 @@
 
 #include "console/srec_reader.hpp"
 #include "loader_fixture.hpp"
+#include "programs/registry.hpp"
 
 using namespace console;
 using namespace std::string_literals;
@@ -59,8 +60,8 @@ TEST_P(ToolMade, LoadsTheImageByteForByte) {
   dir.write("image.bin", image);
   const std::string file = dir.make(c.command);
   const std::uint32_t buffer_size = c.size < 0x10000 ? 0x10000 : 0x40000;
-  const Loaded l = c.srec ? load_srec(*srec_form_for(c.deliverable), file, c.start, buffer_size)
-                          : load_intel(*intel_hex_form_for(c.deliverable), file, c.start, buffer_size);
+  const Loaded l = c.srec ? load_srec(*programs::profile_for(c.deliverable)->srec_form, file, c.start, buffer_size)
+                          : load_intel(*programs::profile_for(c.deliverable)->intel_hex_form, file, c.start, buffer_size);
   EXPECT_EQ(l.result.problem.kind, LoadProblemKind::None) << problem_text(l.result.problem);
   EXPECT_FALSE(l.result.hexerr);
   EXPECT_TRUE(l.result.end_record);
@@ -135,7 +136,7 @@ TEST(IntelHex, OtherRecordTypesAreIgnoredAndLinearDataOutsideTheLinearFormsIsSki
   EXPECT_EQ(plain.result.problem.kind, LoadProblemKind::LinearAddress);
   EXPECT_EQ(plain.result.problem.line, 3u);
   EXPECT_EQ(problem_text(plain.result.problem), "line 3 linear address");
-  const auto linear = load_intel(*intel_hex_form_for("flash-28f400"), file, 0, 0x20000);
+  const auto linear = load_intel(*programs::profile_for("flash-28f400")->intel_hex_form, file, 0, 0x20000);
   EXPECT_EQ(contents(linear.buffer, 0x10010, 2), "\x01\x02");
   EXPECT_EQ(contents(linear.buffer, 0x10, 2), "\x5A\x5A");
   EXPECT_EQ(linear.result.problem.kind, LoadProblemKind::None);
@@ -163,7 +164,7 @@ TEST(IntelHex, ChecksumsAreNotChecked) {
 }
 
 TEST(IntelHex, AbsoluteFormAbandonsTheRestOfARecordAboveFFFFh) {
-  const auto l = load_intel(*intel_hex_form_for("87c51-mcu"), ":04FFFE0001020304AA\n:00000001FF\n", 0, 0x10000);
+  const auto l = load_intel(*programs::profile_for("87c51-mcu")->intel_hex_form, ":04FFFE0001020304AA\n:00000001FF\n", 0, 0x10000);
   EXPECT_TRUE(l.result.hexerr);
   EXPECT_EQ(l.result.end, 0xFFFFu);
   EXPECT_EQ(contents(l.buffer, 0xFFFE, 2), "\x01\x02");
@@ -171,9 +172,9 @@ TEST(IntelHex, AbsoluteFormAbandonsTheRestOfARecordAboveFFFFh) {
 
 TEST(IntelHex, WordEpromFormCountsBytesBelowTheStartAsOutOfRange) {
   const std::string file = ":04000E0001020304AA\n:00000001FF\n";  // 0Eh-11h, start 10h
-  const auto skipped = load_intel(*intel_hex_form_for("eprom-32pin"), file, 1);
+  const auto skipped = load_intel(*programs::profile_for("eprom-32pin")->intel_hex_form, file, 1);
   EXPECT_FALSE(skipped.result.hexerr);
-  const auto flagged = load_intel(*intel_hex_form_for("eprom16-40pin"), file, 1);
+  const auto flagged = load_intel(*programs::profile_for("eprom16-40pin")->intel_hex_form, file, 1);
   EXPECT_TRUE(flagged.result.hexerr);
   for (const auto* l : {&skipped, &flagged}) EXPECT_EQ(contents(l->buffer, 0, 3), "\x03\x04\x5A");
 }
@@ -184,7 +185,7 @@ TEST(IntelHex, EndOfFileWithoutEndRecord) {
   EXPECT_EQ(character.result.end, 0u);  // the character form's end at end of file
   EXPECT_EQ(character.result.problem.kind, LoadProblemKind::NoEndRecord);
   EXPECT_EQ(contents(character.buffer, 0x10, 2), "\x01\x02");
-  const auto line = load_intel(*intel_hex_form_for("eprom-32pin"), file, 0);
+  const auto line = load_intel(*programs::profile_for("eprom-32pin")->intel_hex_form, file, 0);
   EXPECT_EQ(line.result.end, 0x11u);
   EXPECT_EQ(line.result.problem.kind, LoadProblemKind::NoEndRecord);
 }
@@ -209,7 +210,7 @@ class IntelBadInput : public testing::TestWithParam<std::tuple<BadCase, const ch
 
 TEST_P(IntelBadInput, TellsTheProblemAndChangesOnlyValidRecords) {
   const auto& [c, deliverable] = GetParam();
-  const auto l = load_intel(*intel_hex_form_for(deliverable), c.intel, 0, 0x100, 0xEE);
+  const auto l = load_intel(*programs::profile_for(deliverable)->intel_hex_form, c.intel, 0, 0x100, 0xEE);
   EXPECT_EQ(l.result.problem.kind, c.kind) << problem_text(l.result.problem);
   EXPECT_EQ(contents(l.buffer, 0, 2), "\x00\x01"s);
   EXPECT_EQ(contents(l.buffer, 2, 0xFE), std::string(0xFE, '\xEE'));  // the fill, nothing else
@@ -244,7 +245,7 @@ TEST(IntelHex, FilesWithoutRecordsLeaveTheBufferAsItWas) {
   const std::string binary = loader_test::random_image(4096, 7) + ":zz\n";
   for (const std::string& file : {std::string(), binary}) {
     for (const char* d : {"tms370-mcu", "eprom-32pin", "87c51-mcu"}) {
-      const auto l = load_intel(*intel_hex_form_for(d), file, 0, 0x100, 0x00);
+      const auto l = load_intel(*programs::profile_for(d)->intel_hex_form, file, 0, 0x100, 0x00);
       EXPECT_EQ(l.result.data_records, 0u) << d;
       EXPECT_NE(l.result.problem.kind, LoadProblemKind::None) << d;
       EXPECT_EQ(contents(l.buffer, 0, 0x100), std::string(0x100, 0x5A)) << d;
@@ -266,23 +267,23 @@ TEST(Srec, BytesBelowTheStartWrapInTheCharacterFormAndAreSkippedInLineForms) {
   const std::string file = "S1130FF8000102030405060708090A0B0C0D0E0F00\nS9030000FC\n";
   const auto character = load_srec({}, file, 0x1000);
   EXPECT_TRUE(character.result.hexerr);
-  const auto line = load_srec(*srec_form_for("eprom-32pin"), file, 0x1000);
+  const auto line = load_srec(*programs::profile_for("eprom-32pin")->srec_form, file, 0x1000);
   EXPECT_FALSE(line.result.hexerr);
   for (const auto* l : {&character, &line})
     EXPECT_EQ(contents(l->buffer, 0, 9), "\x08\x09\x0A\x0B\x0C\x0D\x0E\x0F\x5A");
-  EXPECT_TRUE(load_srec(*srec_form_for("27c160-eprom"), file, 0x1000).result.hexerr);
+  EXPECT_TRUE(load_srec(*programs::profile_for("27c160-eprom")->srec_form, file, 0x1000).result.hexerr);
 }
 
 TEST(Srec, LineFormsTakeLeadingBlanksAndTheCharacterFormSearchesForS) {
   const std::string file = "   S10500100102E7\n xS10500120304E1\nS9030000FC\n";
-  const auto line = load_srec(*srec_form_for("eprom-32pin"), file, 0);
+  const auto line = load_srec(*programs::profile_for("eprom-32pin")->srec_form, file, 0);
   EXPECT_EQ(contents(line.buffer, 0x10, 4), "\x01\x02\x5A\x5A");
   const auto character = load_srec({}, file, 0);
   EXPECT_EQ(contents(character.buffer, 0x10, 4), "\x01\x02\x03\x04");
 }
 
 TEST(Srec, AbsoluteFormEndIsTheHighestStartPlusTheLastCount) {
-  const auto l = load_srec(*srec_form_for("hc705b5-mcu"), "S1070100010203FFF3\nS10500100102E7\nS9030000FC\n", 0, 0x10000);
+  const auto l = load_srec(*programs::profile_for("hc705b5-mcu")->srec_form, "S1070100010203FFF3\nS10500100102E7\nS9030000FC\n", 0, 0x10000);
   EXPECT_EQ(l.result.end, 0x0100u + 2 - 1);
   EXPECT_EQ(contents(l.buffer, 0x100, 4), "\x01\x02\x03\xFF");
 }
@@ -297,7 +298,7 @@ class SrecBadInput : public testing::TestWithParam<std::tuple<SrecBadCase, const
 
 TEST_P(SrecBadInput, TellsTheProblemAndChangesOnlyValidRecords) {
   const auto& [c, deliverable] = GetParam();
-  const auto l = load_srec(*srec_form_for(deliverable), c.file, 0, 0x100, 0xEE);
+  const auto l = load_srec(*programs::profile_for(deliverable)->srec_form, c.file, 0, 0x100, 0xEE);
   EXPECT_EQ(l.result.problem.kind, c.kind) << problem_text(l.result.problem);
   EXPECT_EQ(contents(l.buffer, 0, 2), "\x00\x01"s);
   EXPECT_EQ(contents(l.buffer, 2, 0xFE), std::string(0xFE, '\xEE'));
@@ -321,7 +322,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Srec, FilesWithoutRecordsLeaveTheBufferAsItWas) {
   for (const std::string& file : {std::string(), loader_test::random_image(4096, 9)}) {
-    const auto l = load_srec(*srec_form_for("eprom-32pin"), file, 0, 0x100, 0x00);
+    const auto l = load_srec(*programs::profile_for("eprom-32pin")->srec_form, file, 0, 0x100, 0x00);
     EXPECT_EQ(l.result.data_records, 0u);
     EXPECT_EQ(contents(l.buffer, 0, 0x100), std::string(0x100, 0x5A));
   }
@@ -329,11 +330,11 @@ TEST(Srec, FilesWithoutRecordsLeaveTheBufferAsItWas) {
 
 TEST(ReaderForms, EveryDeliverableOfTheTablesHasItsForm) {
   for (const char* d : {"tms370-mcu", "eprom-32pin", "flash-29f1610", "97c100-mcu", "upd71p301-mcu"})
-    EXPECT_TRUE(intel_hex_form_for(d)) << d;
+    EXPECT_TRUE(programs::profile_for(d)->intel_hex_form) << d;
   for (const char* d : {"tms370-mcu", "eprom-32pin", "hc711g5-mcu", "mc68701-mcu", "memory-card"})
-    EXPECT_TRUE(srec_form_for(d)) << d;
-  EXPECT_FALSE(intel_hex_form_for("gal16v8-pld"));
-  EXPECT_FALSE(srec_form_for("mcu-87c552"));
+    EXPECT_TRUE(programs::profile_for(d)->srec_form) << d;
+  EXPECT_FALSE(programs::profile_for("gal16v8-pld")->intel_hex_form);
+  EXPECT_FALSE(programs::profile_for("mcu-87c552")->srec_form);
 }
 
 }  // namespace
@@ -426,12 +427,12 @@ TEST(ReaderPaths, DecodingInPlaceGivesWhatStoringGives) {
     for (const char* d : {"tms370-mcu", "eprom-32pin", "eprom16-40pin", "flash-28f400", "87c51-mcu", "87c751-mcu", "97c100-mcu"})
       for (std::uint32_t segment : {0u, 0x10u, 0x25u})
         expect_same_both_ways(
-            [&](ByteSource& s, LoadSink& k, std::uint32_t end) { return intelhex(*intel_hex_form_for(d), s, k, segment, end); },
+            [&](ByteSource& s, LoadSink& k, std::uint32_t end) { return intelhex(*programs::profile_for(d)->intel_hex_form, s, k, segment, end); },
             intel, 0xFF, case_name(d, seed, "segment", segment));
     for (const char* d : {"tms370-mcu", "eprom-32pin", "27c800-eprom", "hc705b5-mcu"})
       for (std::uint32_t start : {0u, 0x100u, 0x3F0u})
         expect_same_both_ways(
-            [&](ByteSource& s, LoadSink& k, std::uint32_t end) { return motorolahex(*srec_form_for(d), s, k, start, end); },
+            [&](ByteSource& s, LoadSink& k, std::uint32_t end) { return motorolahex(*programs::profile_for(d)->srec_form, s, k, start, end); },
             srec, 0x00, case_name(d, seed, "start", start));
   }
 }

@@ -7,6 +7,7 @@
 
 #include "console/jedec_profile.hpp"
 #include "console/jedec_reader.hpp"
+#include "programs/registry.hpp"
 
 namespace {
 
@@ -78,7 +79,7 @@ TEST(JedecReader, FuseNumbersAreNotCutTo16Bits) {
 }
 
 TEST(JedecReader, CheckedFormsStopAtTheImageEnd) {
-  ReaderOptions checked = jedec_profile_for("peel22cv10")->reader;
+  ReaderOptions checked = programs::profile_for("peel22cv10")->jedec->reader;
   CharImage c(16);
   ReadResult r = read_chars(c, "x*L14 11*L0 1*", checked);
   EXPECT_EQ(r.result, 1);
@@ -99,7 +100,7 @@ std::vector<std::uint8_t> packed_bits(const FuseImage& image, std::uint64_t firs
 
 TEST(JedecReader, PackedFamilies) {
   {  // atf1500-cpld: start all 1, F0 clears, K sets four fuses a digit, U at the signature
-    const JedecProfile p = *jedec_profile_for("atf1500-cpld");
+    const JedecProfile p = *programs::profile_for("atf1500-cpld")->jedec;
     std::vector<std::uint8_t> bytes(p.extent);
     FuseImage image(bytes, FuseForm::Packed);
     ReaderGeometry g;
@@ -110,7 +111,7 @@ TEST(JedecReader, PackedFamilies) {
     EXPECT_EQ(r.status(), ReadStatus::Ok);
   }
   {  // cy7c370-cpld: the first U digit is bit 0 of the user code
-    const JedecProfile p = *jedec_profile_for("cy7c370-cpld");
+    const JedecProfile p = *programs::profile_for("cy7c370-cpld")->jedec;
     std::vector<std::uint8_t> bytes(p.extent);
     FuseImage image(bytes, FuseForm::Packed);
     const ReadResult r = loadjed("x*U1000*K65536 F*", image, p.reader);
@@ -118,7 +119,7 @@ TEST(JedecReader, PackedFamilies) {
     EXPECT_EQ(r.dropped, 4u);
   }
   {  // plsi-cpld: U bits into the signature area from bit 0
-    const JedecProfile p = *jedec_profile_for("plsi-cpld");
+    const JedecProfile p = *programs::profile_for("plsi-cpld")->jedec;
     std::vector<std::uint8_t> bytes(8), signature(2, 0);
     FuseImage image(bytes, FuseForm::Packed);
     ReaderGeometry g;
@@ -132,7 +133,7 @@ TEST(JedecReader, PackedFamilies) {
 }
 
 TEST(JedecReader, MachRightAlignedEField) {
-  const JedecProfile p = *jedec_profile_for("mach-cpld");
+  const JedecProfile p = *programs::profile_for("mach-cpld")->jedec;
   for (std::uint64_t e_size : {6u, 10u}) {
     std::vector<std::uint8_t> bytes(p.extent);
     FuseImage image(bytes, FuseForm::Packed);

@@ -14,6 +14,7 @@
 #include "console/jedec_writer.hpp"
 #include "file_tools.hpp"
 #include "jedutil_files.hpp"
+#include "programs/registry.hpp"
 
 namespace {
 
@@ -115,7 +116,7 @@ TEST_F(Jedutil, ItsFilesReadFuseByFuse) {
     const std::vector<bool> fuses = random_fuses(c.fuses, unsigned(c.fuses));
     dir.write("fuses.bin", fuse_binary(fuses));
     ASSERT_EQ(convert("fuses.bin", "fuses.jed"), "");
-    const JedecProfile p = *jedec_profile_for(c.program);
+    const JedecProfile p = *programs::profile_for(c.program)->jedec;
     std::vector<std::uint8_t> bytes(p.form == FuseForm::Character ? p.extent : (c.fuses + 7) / 8 + 16);
     FuseImage image = p.form == FuseForm::Character ? FuseImage(bytes, p.extent) : FuseImage(bytes, FuseForm::Packed);
     const ReadResult r = loadjed(dir.read("fuses.jed"), image, p.reader);
@@ -157,7 +158,7 @@ TEST_F(Jedutil, AcceptsOurFilesInBothLineEnds) {
   ASSERT_EQ(convert("ours.bin", "back.jed"), "");
   std::vector<std::uint8_t> again(16384, 'x');
   FuseImage back(again, 16384);
-  EXPECT_EQ(loadjed(dir.read("back.jed"), back, jedec_profile_for("gal16v8-pld")->reader).status(), ReadStatus::Ok);
+  EXPECT_EQ(loadjed(dir.read("back.jed"), back, programs::profile_for("gal16v8-pld")->jedec->reader).status(), ReadStatus::Ok);
   // (Its F field may be F1, which fills the whole image; the map is the first QF cells.)
   EXPECT_TRUE(std::equal(cells.begin(), cells.begin() + long(g.fuse_count), again.begin()));
 }

@@ -34,9 +34,9 @@ struct Screen {
       : rig(deliverable), buffer(loader_test::buffer_of(buffer_size, 0x5A)) {
     drives.set_root('C', dir.file(""));
     browser.emplace(rig.con, *programs::profile_for(deliverable)->browser, drives);
-    LoadScreen::Readers readers{binary_form_for(deliverable), intel_hex_form_for(deliverable),
-                                srec_form_for(deliverable), {}};
-    screen.emplace(rig.con, buffer, *load_screen_form_for(deliverable), readers, *browser, history, zone);
+    const shell::ProgramProfile& profile = *programs::profile_for(deliverable);
+    LoadScreen::Readers readers{profile.binary_form, profile.intel_hex_form, profile.srec_form, {}};
+    screen.emplace(rig.con, buffer, *profile.load_screen, readers, *browser, history, zone);
   }
   // Runs the screen until the keys run out; the screen stays as they left it.
   void run(const std::string& keys) {

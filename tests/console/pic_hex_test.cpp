@@ -8,6 +8,7 @@
 
 #include "console/pic_load_screen.hpp"
 #include "console_rig.hpp"
+#include "programs/registry.hpp"
 
 namespace {
 
@@ -44,6 +45,14 @@ class PicFiles : public ::testing::Test {
     return out;
   }
 
+  // The program's load options with its binary form, as the program binds them.
+  static pic::LoadScreenOptions options_of(std::string_view deliverable) {
+    const shell::ProgramProfile& profile = *programs::profile_for(deliverable);
+    pic::LoadScreenOptions options = *profile.pic_load_screen;
+    options.binary = profile.binary_form.value_or(console::BinaryForm{});
+    return options;
+  }
+
   // The load screen of a deliverable with the file name given, and keys after it.
   void load(Rig& rig, std::string_view deliverable, const std::string& file, console::Buffer& buffer) {
     pic::LoadScreenHooks hooks;
@@ -59,7 +68,7 @@ class PicFiles : public ::testing::Test {
     hooks.types.config_mask = [] { return std::uint8_t(0x1F); };
     hooks.redraw = [&] { ++redraws; };
     hooks.bytes_per_word = [&] { return bytes_per_word; };
-    pic::LoadScreen(rig.con, buffer, *pic::load_screen_options_for(deliverable), hooks).load_manu();
+    pic::LoadScreen(rig.con, buffer, options_of(deliverable), hooks).load_manu();
   }
 
   std::filesystem::path dir_;

@@ -9,6 +9,7 @@
 #include "console/save_screen.hpp"
 #include "console_rig.hpp"
 #include "file_tools.hpp"
+#include "programs/registry.hpp"
 
 namespace {
 
@@ -18,7 +19,7 @@ namespace keys = platform::keys;
 // Runs in the scratch directory, so that short relative names reach it.
 struct SaveRig {
   explicit SaveRig(std::string_view deliverable, std::uint32_t length = 0x10000)
-      : rig(deliverable), screen(rig.con, *console::save_screen_for(deliverable)) {
+      : rig(deliverable), screen(rig.con, *programs::profile_for(deliverable)->save_screen) {
     rig.detected();
     old_directory = std::filesystem::current_path();
     std::filesystem::current_path(dir.path());
@@ -218,8 +219,8 @@ TEST(SaveScreen, JedecFormOfGal16v8) {
 TEST(SaveScreen, EveryFormOfTheTablesIsThere) {
   for (const char* name : {"tms370-mcu", "eprom-32pin", "gal16v8-pld", "pic16-mcu", "xc7200-epld", "eprom-27c512",
                            "mcu-87c552", "mach-cpld", "peel22cv10", "plv5000-pld", "max5000-cpld", "h8-otp-mcu"})
-    EXPECT_TRUE(console::save_screen_for(name)) << name;
-  EXPECT_FALSE(console::save_screen_for("dram-simm-test"));
+    EXPECT_TRUE(programs::profile_for(name)->save_screen) << name;
+  EXPECT_FALSE(programs::profile_for("dram-simm-test")->save_screen);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "console/binary_writer.hpp"
 #include "console/intel_hex_writer.hpp"
 #include "file_tools.hpp"
+#include "programs/registry.hpp"
 
 namespace {
 
@@ -75,8 +76,8 @@ TEST(BinaryWriter, FailuresLeaveNoFileAndNameTheReason) {
 TEST(IntelHexWriter, RecordsOfTheSmallTypesAndTheFullRanges) {
   const console::Buffer buffer = pattern_buffer(0x20000);
   {  // xc7200-epld type 0, an image of 2000h bytes
-    const auto options = console::intel_hex_writer_for("xc7200-epld", 0, 0x2000);
-    const auto lines = lines_of(console::intel_hex_file(buffer, *options));
+    const auto options = programs::profile_for("xc7200-epld")->intel_hex_writer(0, 0x2000);
+    const auto lines = lines_of(console::intel_hex_file(buffer, options));
     ASSERT_EQ(lines.size(), 1u + 512u + 1u + 1u);
     EXPECT_EQ(lines.front(), ":020000020000FC");
     EXPECT_EQ(lines[512].substr(0, 9), ":101FF000");
@@ -84,19 +85,21 @@ TEST(IntelHexWriter, RecordsOfTheSmallTypesAndTheFullRanges) {
     EXPECT_EQ(lines.back(), ":00000001FF");
   }
   {  // types 3 to 6: the whole 64 KB
-    const auto lines = lines_of(console::intel_hex_file(buffer, *console::intel_hex_writer_for("xc7200-epld", 4, 0x2000)));
+    const auto options = programs::profile_for("xc7200-epld")->intel_hex_writer(4, 0x2000);
+    const auto lines = lines_of(console::intel_hex_file(buffer, options));
     ASSERT_EQ(lines.size(), 4096u + 2u);
     EXPECT_EQ(lines[4096].substr(0, 9), ":10FFF000");
     EXPECT_EQ(lines[4096].size(), 43u);  // 45 bytes with CR LF
   }
   {  // xc73108-epld, 128 KB: the segment record for 1000h before address 10000h
-    const auto lines = lines_of(console::intel_hex_file(buffer, *console::intel_hex_writer_for("xc73108-epld", 0, 0x20000)));
+    const auto options = programs::profile_for("xc73108-epld")->intel_hex_writer(0, 0x20000);
+    const auto lines = lines_of(console::intel_hex_file(buffer, options));
     ASSERT_EQ(lines.size(), 8192u + 3u);
     EXPECT_EQ(lines[4096].substr(0, 9), ":10FFF000");
     EXPECT_EQ(lines[4097], ":020000021000EC");
     EXPECT_EQ(lines[4098].substr(0, 9), ":10000000");
   }
-  EXPECT_FALSE(console::intel_hex_writer_for("tms370-mcu", 0, 0));
+  EXPECT_FALSE(programs::profile_for("tms370-mcu")->intel_hex_writer);
 }
 
 TEST(IntelHexWriter, SrecordReadsOurFilesWithCheckedChecksums) {
@@ -104,8 +107,8 @@ TEST(IntelHexWriter, SrecordReadsOurFilesWithCheckedChecksums) {
   file_tools::Scratch dir;
   const console::Buffer buffer = pattern_buffer(0x20000);
   for (std::uint32_t range : {0x10000u, 0x20000u}) {
-    const auto options = console::intel_hex_writer_for("xc73108-epld", range == 0x10000 ? 1 : 0, range);
-    const std::string hex = console::intel_hex_file(buffer, *options);
+    const auto options = programs::profile_for("xc73108-epld")->intel_hex_writer(range == 0x10000 ? 1 : 0, range);
+    const std::string hex = console::intel_hex_file(buffer, options);
     dir.write("ours.hex", hex);
     const auto info = run_tool("srec_info " + quoted(dir / "ours.hex") + " -Intel");
     ASSERT_EQ(info.status, 0) << info.output;

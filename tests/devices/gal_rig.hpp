@@ -25,6 +25,7 @@
 #include "file_tools.hpp"
 #include "jedutil_files.hpp"
 #include "program_forms.hpp"
+#include "programs/registry.hpp"
 
 namespace gal_test {
 
@@ -72,7 +73,7 @@ struct GangRig {
 
   // Loads the JEDEC text into image 0 of the buffer as the load screen does.
   void load(const std::string& jedec) {
-    const auto profile = *console::jedec::jedec_profile_for(name);
+    const auto profile = *programs::profile_for(name)->jedec;
     console::jedec::FuseImage image(buffer.bytes(0, buffer.BufferLength()), profile.extent);
     const auto r = console::jedec::loadjed(jedec, image, profile.reader);
     EXPECT_EQ(r.status(), console::jedec::ReadStatus::Ok);

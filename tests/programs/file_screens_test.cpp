@@ -208,4 +208,42 @@ TEST(DirBrowser, AnEmptyDriveShowsTheNotFoundLineAndEnterDoesNothing) {
   EXPECT_EQ(run.row_text(23, 0, 10), "Command:Tab");  // still in the browser
 }
 
+// The load and save screens are the forms of the program's own profile: a profile
+// without them binds neither key, a changed form shows its change.
+TEST(LoadScreen, KeysTwoAndThreeOpenTheProfilesForms) {
+  shell::ProgramProfile profile = *programs::profile_for("tms370-mcu");
+  profile.load_screen->title = "  FETCH:";
+  profile.save_screen->title = "STORE FILE";
+  ProgramRun changed(&profile);
+  changed.keys.text("2");
+  start_until_keys_run_out(changed);
+  EXPECT_EQ(changed.row_text(11, 41, 48), "  FETCH:");
+  ProgramRun saving(&profile);
+  saving.keys.text("3");
+  start_until_keys_run_out(saving);
+  EXPECT_EQ(saving.row_text(12, 55, 64), "STORE FILE");
+
+  profile.load_screen.reset();
+  profile.save_screen.reset();
+  for (const char* key : {"2", "3"}) {
+    ProgramRun none(&profile);
+    none.keys.text(key);
+    start_until_keys_run_out(none);
+    EXPECT_EQ(none.row_text(11, 41, 48), "        ") << key;
+    EXPECT_EQ(none.row_text(12, 55, 64), std::string(10, ' ')) << key;
+  }
+}
+
+// A file type a load screen offers always has its reader in the program's profile.
+TEST(LoadScreen, EveryTypeAProgramOffersHasItsReader) {
+  for (const shell::ProgramProfile* p : programs::all_profiles()) {
+    if (!p->load_screen || p->load_screen->fuse_map) continue;
+    for (char type : p->load_screen->types) {
+      if (type == 'B') EXPECT_TRUE(p->binary_form) << p->name;
+      if (type == 'I') EXPECT_TRUE(p->intel_hex_form) << p->name;
+      if (type == 'M') EXPECT_TRUE(p->srec_form) << p->name;
+    }
+  }
+}
+
 }  // namespace

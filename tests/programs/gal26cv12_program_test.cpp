@@ -38,7 +38,7 @@ struct Gal26Run {
     run.dir.write("in.jed", made.read("in.jed"));
     run.before_run = [this](shell::Program& p) {
       p.set_menu(shell::MenuAction::Load, [this](shell::Program& q) {
-        const auto profile = *jedec::jedec_profile_for("gal26cv12-pld");
+        const auto profile = *q.profile().jedec;
         jedec::FuseImage image(q.buffers().main.bytes(0, std::uint32_t(profile.extent)), profile.extent);
         loaded = jedec::loadjed(run.dir.read("in.jed").value_or(""), image, profile.reader).status();
       });

@@ -42,10 +42,9 @@ struct GangRun {
     made.write("in.bin", jedutil_files::fuse_binary(fuses));
     EXPECT_EQ(jedutil(made, "in.bin", "in.jed"), "");
     run.dir.write("in.jed", made.read("in.jed"));
-    const std::string name = f.deliverable;
-    run.before_run = [this, name](shell::Program& p) {
-      p.set_menu(shell::MenuAction::Load, [this, name](shell::Program& q) {
-        const auto profile = *jedec::jedec_profile_for(name);
+    run.before_run = [this](shell::Program& p) {
+      p.set_menu(shell::MenuAction::Load, [this](shell::Program& q) {
+        const auto profile = *q.profile().jedec;
         jedec::FuseImage image(q.buffers().main.bytes(0, std::uint32_t(profile.extent)), profile.extent);
         loaded = jedec::loadjed(run.dir.read("in.jed").value_or(""), image, profile.reader).status();
       });

@@ -10,6 +10,7 @@
 #include "jedutil_files.hpp"
 #include "sim/chips/peel18cv8.hpp"
 #include "sim/chips/peel22cv10.hpp"
+#include "programs/registry.hpp"
 
 namespace {
 
@@ -35,10 +36,9 @@ struct PeelRun {
     made.write("in.bin", jedutil_files::fuse_binary(fuses));
     EXPECT_EQ(jedutil(made, "in.bin", "in.jed"), "");
     run.dir.write("in.jed", made.read("in.jed"));
-    const std::string name = deliverable;
-    run.before_run = [this, name](shell::Program& p) {
-      p.set_menu(shell::MenuAction::Load, [this, name](shell::Program& q) {
-        const auto profile = *jedec::jedec_profile_for(name);
+    run.before_run = [this](shell::Program& p) {
+      p.set_menu(shell::MenuAction::Load, [this](shell::Program& q) {
+        const auto profile = *q.profile().jedec;
         jedec::FuseImage image(q.buffers().main.bytes(0, std::uint32_t(profile.extent)), profile.extent);
         loaded = jedec::loadjed(run.dir.read("in.jed").value_or(""), image, profile.reader).status();
       });
@@ -127,7 +127,7 @@ TEST(PeelProgram, TheEditorMenuOfAPeel22cv10ListsOnlyTheArrayAndArchitectureEntr
 }
 
 TEST(PeelProgram, Peel18cv8ReaderStopsAtTheEndOfItsImage) {
-  const auto profile = *jedec::jedec_profile_for("peel18cv8");
+  const auto profile = *programs::profile_for("peel18cv8")->jedec;
   std::vector<std::uint8_t> cells(16384, '1');
   jedec::FuseImage image(cells, profile.extent);
   const auto r = jedec::loadjed("\x02\nQF2696*\nL16382 0000*\n\x03", image, profile.reader);

@@ -23,6 +23,7 @@
 #include "gal16v8/types.hpp"
 #include "shell/target_zone.hpp"
 #include "shell/save_menu.hpp"
+#include "programs/registry.hpp"
 
 namespace {
 
@@ -40,14 +41,14 @@ TEST(SaveKey, Gal16v8SavesTheLoadedJedecFileByteForByte) {
   console::Buffer made(std::vector<std::uint8_t>(16384, '0'), platform::FarPtr{});
   std::mt19937 random(5);
   for (std::uint32_t i = 0; i < g.fuse_count; ++i) made.WriteToBuffer((random() & 1) ? '1' : '0', i);
-  const std::string original = *shell::jedec_save_file("gal16v8-pld", made, g, jedec::gal_v8_body);
+  const std::string original = *shell::jedec_save_file(*programs::profile_for("gal16v8-pld")->jedec, made, g, jedec::gal_v8_body);
   run.dir.write("in.jed", original);
 
   // Key 2 reads the file with the JEDEC reader into the buffer (as the load screen does).
   jedec::ReadResult loaded;
   run.before_run = [&](shell::Program& p) {
     p.set_menu(shell::MenuAction::Load, [&](shell::Program& q) {
-      const auto profile = *jedec::jedec_profile_for("gal16v8-pld");
+      const auto profile = *q.profile().jedec;
       jedec::FuseImage image(q.buffers().main.bytes(0, std::uint32_t(profile.extent)), profile.extent);
       loaded = jedec::loadjed(run.dir.read("in.jed").value_or(""), image, profile.reader);
     });

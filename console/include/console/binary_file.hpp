@@ -17,8 +17,6 @@ struct BinaryForm {
   std::uint8_t bytes_per_word = 1;
 };
 
-std::optional<BinaryForm> binary_form_for(std::string_view deliverable);
-
 // Copies the source into offsets start, start + 1, ... until the source or offset end
 // (inclusive) is reached, in 512-byte blocks. Returns start + bytes read - 1 (start - 1
 // when nothing was read); start must be at most end + 1.

@@ -34,8 +34,12 @@ struct IntelHexForm {
   std::uint32_t absolute_last = 0xFFFF;  // the highest offset of the absolute form
 };
 
-// The form of a deliverable's reader; nullopt for a deliverable without one.
-std::optional<IntelHexForm> intel_hex_form_for(std::string_view deliverable);
+// The forms the programs share besides the default.
+inline constexpr IntelHexForm kIntelHexLines{.scan = RecordScan::Line};
+inline constexpr IntelHexForm kIntelHexLinesWrapBelowStart{.scan = RecordScan::Line,
+                                                           .below_start = BelowStart::OutOfRange};
+inline constexpr IntelHexForm kIntelHexAbsolute{.scan = RecordScan::Character, .below_start = BelowStart::Skip,
+                                                .absolute_64k = true};
 
 // Reads the records into the sink. start_segment x 16 is the file address of buffer
 // offset 0; end is the last offset that may be written. The result's end is the highest

@@ -19,11 +19,9 @@ struct IntelHexWriterOptions {
   std::optional<std::uint32_t> image_size;
 };
 
-// The writer's options for the selected type of xc7200-epld or xc73108-epld (type: the
-// index in the program's type table; image_size: that type's image size); nullopt for
-// another program.
-std::optional<IntelHexWriterOptions> intel_hex_writer_for(std::string_view deliverable, int type,
-                                                          std::uint32_t image_size);
+// A program's options by its selected type (the index in its type table) and that type's
+// image size.
+using IntelHexWriterChoice = IntelHexWriterOptions (*)(int type, std::uint32_t image_size);
 
 // Records of one file, text as written.
 std::string extended_segment_record(std::uint16_t segment);

@@ -1,5 +1,5 @@
 #pragma once
-// How each JEDEC program keeps its fuse map and reads and writes its files.
+// How a JEDEC program keeps its fuse map and reads and writes its files.
 
 #include <cstdint>
 #include <optional>
@@ -21,7 +21,10 @@ struct JedecProfile {
   LineEnds line_ends = LineEnds::CrLf;  // the save screen's file mode; the body is the family's
 };
 
-// The profile of a JEDEC program; nullopt for the others.
-std::optional<JedecProfile> jedec_profile_for(std::string_view deliverable);
+// A character image of `extent` cells.
+JedecProfile character_jedec(std::uint64_t extent);
+// A packed image whose start fill covers `bytes` (0: as the profile's extent says), all
+// ones when start_ones.
+JedecProfile packed_jedec(std::uint64_t bytes, bool start_ones);
 
 }  // namespace console::jedec

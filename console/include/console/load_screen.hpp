@@ -131,8 +131,25 @@ struct LoadScreenForm {
   int loading_row = 16;  // "Loading... "
 };
 
-// nullopt for the deliverables whose load screen is not of these forms.
-std::optional<LoadScreenForm> load_screen_form_for(std::string_view deliverable);
+// The forms and parts of forms the programs build on (the default form is the fullest).
+FillQuestion empf_fill();  // "Unused bytes will be <1>00 , <2>FF" over two rows
+// "<1>..,<2>..,<3>Don't care :" on row 17 with the choice shown as text.
+FillQuestion shown_fill(std::string second_line, std::string keys, FillChoice on_return);
+LoadScreenForm plain_load_form();
+LoadScreenForm small_load_form();
+LoadScreenForm disk_buffer_load_form();  // the disk buffer's loads, their room checked
+LoadScreenForm mcs51_load_form();        // binary and Intel HEX
+LoadScreenForm binary_and_motorola_load_form();
+// Binary and one hexadecimal type ('I' or 'M' in `types`, its start not asked), asked on
+// row 13, with the fill question given.
+LoadScreenForm two_type_load_form(std::string question, std::string types, StartQuestion binary, FillQuestion fill);
+LoadScreenForm fuse_map_load_form();     // the program's own reader, no history
+// One format, no question: "Loading... " at row 14 and the end address at 15.
+LoadScreenForm one_format_load_form();
+// The fuse-map form with the result and the end address (%05lX) on row 17.
+LoadScreenForm pof_load_form();
+// "Warning !" and "Some HEX code are out of range." with two further bells.
+void dotted_hex_warning(LoadScreenForm& form);
 
 // What a fuse-map reader made of a file: a good load, or the text that tells why not.
 struct FuseMapLoad {

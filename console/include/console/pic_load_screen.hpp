@@ -37,13 +37,14 @@ struct LoadScreenOptions {
   std::optional<std::uint32_t> binary_limit = 0x10000;
   std::optional<std::uint32_t> binary_end = 0xFFFF;
   std::optional<std::uint32_t> fill_extent = 0x10000;  // nullopt: the whole buffer
-  BinaryForm binary;  // the deliverable's binary loader form
+  BinaryForm binary;  // the program's binary loader form
   ClassRule class_rule = ClassRule::None;
   bool companion = false;  // pic16-mcu's configuration file
   ImageValues values = ImageValues::None;
 };
 
-std::optional<LoadScreenOptions> load_screen_options_for(std::string_view deliverable);
+// "LOAD FILE:", the 1/2/CR fill prompt, binary loads and fills over the whole buffer.
+LoadScreenOptions whole_buffer_options();
 
 // What the screen reaches outside itself.
 struct LoadScreenHooks {

@@ -122,8 +122,32 @@ struct SaveScreenForm {
   bool ledoff_on_leave = false;
 };
 
-// The form of a deliverable that has a save screen; nullopt for the others.
-std::optional<SaveScreenForm> save_screen_for(std::string_view deliverable);
+// The forms the programs build on (the default form is the fullest). Most windows run
+// from `top` to row 23 with the title on their top line.
+SaveScreenForm boxed_save_form(int top);
+SaveScreenForm zone_save_form(int top);           // the zone's range proposed; no ESC to leave
+SaveScreenForm whole_image_save_form();           // only the name; the whole image is written
+SaveScreenForm plain_save_form(int status_row = 14);
+SaveScreenForm mcs51_save_form();
+SaveScreenForm jedec_save_form();                 // the JEDEC file of the fuse map
+SaveScreenForm jedec_seven_save_form();           // the JEDEC form with the open error on row 13
+SaveScreenForm module_writer_save_form();         // a file the device module writes
+SaveScreenForm name_only(SaveScreenForm form);    // the form without the range questions
+
+// The address questions: their texts, the format of the echo and the characters read.
+SaveQuestionTexts save_texts(std::string start, std::string end, std::string echo, int digits);
+// "Start address [0000]: " .. "End address [%04lX]: " with `digits` digits.
+SaveQuestionTexts zero_start_texts(int digits);
+// "Start address (%04lX): " .. "End address (%04lX): ".
+SaveQuestionTexts paren_texts();
+// "Start address[%05lX] : " .. with `digits` digits and the "!!" errors, "less than".
+SaveQuestionTexts memory_texts(int digits);
+// "Start address[<echo>]:" .. with the name "File name:  " and the "!!" errors.
+SaveQuestionTexts plain_texts(std::string echo, int digits);
+// "Start address (%04lX): " .. "End   address (%04lX): " with the single "!" errors.
+SaveQuestionTexts mcs51_texts(int digits);
+// The "!!" range errors.
+SaveQuestionTexts bang_errors(SaveQuestionTexts texts);
 
 // What one opening of the screen works with.
 struct SaveContext {

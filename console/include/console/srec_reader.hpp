@@ -18,7 +18,11 @@ struct SrecForm {
   bool absolute_64k = false;
 };
 
-std::optional<SrecForm> srec_form_for(std::string_view deliverable);
+// The forms the programs share besides the default.
+inline constexpr SrecForm kSrecLines{.scan = RecordScan::Line, .below_start = BelowStart::Skip};
+inline constexpr SrecForm kSrecLinesWrapBelowStart{.scan = RecordScan::Line, .below_start = BelowStart::OutOfRange};
+inline constexpr SrecForm kSrecLinesAbsolute{.scan = RecordScan::Line, .below_start = BelowStart::Skip,
+                                             .absolute_64k = true};
 
 // Reads the records into the sink. start is the file address of buffer offset 0; end the
 // last offset that may be written. The result's end is the highest offset written (0 if

@@ -17,6 +17,14 @@
 #include "console/buffer_structures.hpp"
 #include "console/buffer_tools.hpp"
 #include "console/screen_profile.hpp"
+#include "console/binary_file.hpp"
+#include "console/hex_reader.hpp"
+#include "console/intel_hex_writer.hpp"
+#include "console/jedec_profile.hpp"
+#include "console/load_screen.hpp"
+#include "console/pic_load_screen.hpp"
+#include "console/save_screen.hpp"
+#include "console/srec_reader.hpp"
 #include "shell/device_selection.hpp"
 #include "shell/io_tables.hpp"
 #include "shell/main_menu.hpp"
@@ -79,6 +87,15 @@ struct ProgramProfile {
   std::optional<console::ScreenProfile> screen_profile;     // none: the BIOS-cursor preset
   std::optional<console::BufferToolsOptions> buffer_tools;  // keys 4 and 7; none: other screens there
   std::optional<console::DiskBufferOptions> disk_buffer;    // none: the buffer is in memory only
+  // The file screens and formats: load and save forms, readers, JEDEC, whole-image writer.
+  std::optional<console::LoadScreenForm> load_screen;
+  std::optional<console::pic::LoadScreenOptions> pic_load_screen;
+  std::optional<console::SaveScreenForm> save_screen;
+  std::optional<console::BinaryForm> binary_form = console::BinaryForm{};
+  std::optional<console::IntelHexForm> intel_hex_form;
+  std::optional<console::SrecForm> srec_form;
+  std::optional<console::jedec::JedecProfile> jedec;
+  console::IntelHexWriterChoice intel_hex_writer = nullptr;
 };
 
 // The start-up order of the large frame.

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "console/buffer.hpp"
+#include "console/jedec_profile.hpp"
 #include "console/jedec_writer.hpp"
 #include "console/save_screen.hpp"
 
@@ -34,7 +35,7 @@ struct SaveBinding {
 void install_save_menu(Program& program, SaveBinding binding = {});
 
 // The file a fuse map saves to: the JEDEC file of image 0 in the program's line ends.
-std::optional<std::string> jedec_save_file(std::string_view deliverable, console::Buffer& buffer,
+std::optional<std::string> jedec_save_file(const console::jedec::JedecProfile& profile, console::Buffer& buffer,
                                            const console::jedec::FuseGeometry& geometry,
                                            const console::jedec::BodyWriter& body);
 

@@ -56,13 +56,22 @@ std::string jedec_text(int type, std::span<const std::uint8_t> fuses) {
   return cpld_kit::layout_file(image, fg, jedec_layout(type));
 }
 
+jedec::JedecProfile jedec_profile() {
+  jedec::JedecProfile p = jedec::packed_jedec(16384, true);
+  p.reader.f0_clears = true;
+  p.reader.k_field = true;
+  p.reader.u_field = jedec::UserField::SignatureFuses;
+  p.reader.check_fuse_checksum = false;
+  return p;
+}
+
 jedec::ReadResult read_jedec(int type, std::string_view text, std::span<std::uint8_t> fuses) {
   const Geometry g = geometry(type);
   jedec::FuseImage image = jedec::FuseImage::packed(fuses, g.file_fuses);
   jedec::ReaderGeometry rg;
   rg.fuse_count = g.file_fuses;
   rg.user_signature = g.ues;
-  return jedec::loadjed(text, image, jedec::jedec_profile_for("atf1500-cpld")->reader, rg);
+  return jedec::loadjed(text, image, jedec_profile().reader, rg);
 }
 
 }  // namespace atf1500

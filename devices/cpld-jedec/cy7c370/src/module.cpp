@@ -76,9 +76,17 @@ std::string jedec_text(int type, std::span<std::uint8_t> map) {
   return text + trailer;
 }
 
+jedec::JedecProfile jedec_profile() {
+  jedec::JedecProfile p = jedec::packed_jedec(8192, false);
+  p.reader.k_field = true;
+  p.reader.u_field = jedec::UserField::UserCodeByte;
+  p.reader.check_fuse_checksum = false;
+  return p;
+}
+
 jedec::ReadResult read_jedec(int type, std::string_view text, std::span<std::uint8_t> map) {
   const Geometry g = geometry(type);
-  const jedec::JedecProfile profile = *jedec::jedec_profile_for("cy7c370-cpld");
+  const jedec::JedecProfile profile = jedec_profile();
   jedec::FuseImage image = jedec::FuseImage::packed(map, g.fuses());
   jedec::ReaderGeometry rg;
   rg.fuse_count = g.fuses();

@@ -80,10 +80,20 @@ std::string jedec_text(int type, std::span<std::uint8_t> fuses) {
   return text + trailer;
 }
 
+jedec::JedecProfile jedec_profile() {
+  jedec::JedecProfile p = jedec::packed_jedec(20480, false);
+  p.reader.f1_to_fuse_count_less_e = true;
+  p.reader.e_field = true;
+  p.reader.u_field = jedec::UserField::RightAligned;
+  p.reader.check_fuse_checksum = false;
+  p.line_ends = jedec::LineEnds::Lf;
+  return p;
+}
+
 jedec::ReadResult read_jedec(int type, std::string_view text, std::span<std::uint8_t> fuses) {
   const Geometry g = geometry(type);
   jedec::FuseImage image = jedec::FuseImage::packed(fuses, g.buffer_fuses);
-  const jedec::JedecProfile profile = *jedec::jedec_profile_for("mach-cpld");
+  const jedec::JedecProfile profile = jedec_profile();
   jedec::ReaderGeometry rg;
   rg.fuse_count = g.total;
   rg.e_size = std::uint64_t(g.efuses);

@@ -161,13 +161,19 @@ std::string PlsiModule::jedec_file() {
   return cpld_kit::layout_file(image, g, layout);
 }
 
+jedec::JedecProfile jedec_profile() {
+  jedec::JedecProfile p = jedec::packed_jedec(0, true);
+  p.reader.u_field = jedec::UserField::SignatureArea;
+  return p;
+}
+
 jedec::ReadResult PlsiModule::load_jedec(std::string_view text) {
   const PlsiTypeRow& r = row();
   jedec::FuseImage image = jedec::FuseImage::packed(buffer_image().bytes, fuse_count(r));
   jedec::ReaderGeometry rg;
   rg.fuse_count = fuse_count(r);
   rg.signature_area = edit_image().bytes.first((r.signature_bits + 7) / 8);
-  const jedec::ReadResult result = jedec::loadjed(text, image, jedec::jedec_profile_for("plsi-cpld")->reader, rg);
+  const jedec::ReadResult result = jedec::loadjed(text, image, jedec_profile().reader, rg);
   // What a refused file met is not kept: the frame puts the images back as they were.
   if (result.status() == jedec::ReadStatus::Ok) {
     ues_loaded_ = result.u_field_met;

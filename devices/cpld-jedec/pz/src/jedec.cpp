@@ -26,12 +26,14 @@ std::string jedec_text(const PzTypeRow& row, std::span<const std::uint8_t> fuses
   return cpld_kit::layout_file(image, g, jedec_layout());
 }
 
+jedec::JedecProfile jedec_profile() { return jedec::packed_jedec(0, true); }
+
 jedec::ReadResult read_jedec(const PzTypeRow& row, std::string_view text, std::span<std::uint8_t> fuses) {
   const std::uint32_t n = jedec_fuses(row);
   jedec::FuseImage image = jedec::FuseImage::packed(fuses, n);
   jedec::ReaderGeometry rg;
   rg.fuse_count = n;
-  return jedec::loadjed(text, image, jedec::jedec_profile_for("pz5032-cpld")->reader, rg);
+  return jedec::loadjed(text, image, jedec_profile().reader, rg);
 }
 
 }  // namespace pz

@@ -1,5 +1,6 @@
 #include "eprom_gang_family/profile.hpp"
 #include "psd_family/psd3_family.hpp"
+#include "psd_family/menu_kit.hpp"
 
 namespace psd_family {
 
@@ -23,6 +24,7 @@ shell::ProgramProfile psd3_profile() {
   p.settings = shell::settings_preset(shell::SettingsPreset::L3T);
   p.buffer_plan = shell::device_module_plan();
   p.screen_profile = console::style2_double_preset();
+  psd_file_screens(p);
   return p;
 }
 

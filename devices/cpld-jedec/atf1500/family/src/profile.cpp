@@ -1,6 +1,7 @@
 #include "atf1500_family/family.hpp"
 #include "shell/banner.hpp"
 #include "shell/menu_presets.hpp"
+#include "atf1500/jedec.hpp"
 
 namespace atf1500_family {
 
@@ -34,6 +35,9 @@ shell::ProgramProfile atf1500_profile() {
   p.settings = shell::settings_preset(shell::SettingsPreset::L3P);
   p.settings->type_per_maker = true;
   p.buffer_plan = shell::fixed_plan(16384, 16384, shell::BlankFill::Zero);
+  p.save_screen = console::jedec_seven_save_form();
+  p.load_screen = console::fuse_map_load_form();
+  p.jedec = atf1500::jedec_profile();
   return p;
 }
 

@@ -43,6 +43,9 @@ shell::ProgramProfile atv_profile(const char* deliverable, std::vector<shell::Me
       .full_warning = "  File number exceeds  %d  ",
       .command_pc98 = "Command:Tab RollUp RollDn Up Down Home Esc Enter Drive-letter F1:Files"};
   p.screen_profile = console::direct_video_preset();
+  p.save_screen = console::name_only(console::plain_save_form(12));
+  p.load_screen = console::fuse_map_load_form();
+  p.load_screen->fuse_ok_row = 15;
   return p;
 }
 
@@ -66,6 +69,7 @@ shell::ProgramProfile plv5000_profile() {
   p.buffer_plan = shell::fixed_plan(20396, 20396);
   p.buffer_plan->failure_message = "\nmemory size not enough !\n";
   p.io_scheme = shell::IoScheme{.kind = shell::IoSchemeKind::StoredTables};
+  p.save_screen->open_error = console::SaveOpenError{"Disk error !", 12, "", false};
   return p;
 }
 

@@ -26,6 +26,10 @@ shell::ProgramProfile cy7c330_profile() {
   p.settings = shell::settings_preset(shell::SettingsPreset::L3P);
   p.settings->type_per_maker = true;
   p.buffer_plan = shell::fixed_plan(17408, 17408, shell::BlankFill::FuseIntact, shell::BlankFill::FuseIntact);
+  p.save_screen = console::jedec_seven_save_form();
+  p.load_screen = console::fuse_map_load_form();
+  p.jedec = console::jedec::character_jedec(17408);
+  p.jedec->line_ends = console::jedec::LineEnds::Lf;
   return p;
 }
 

@@ -1,6 +1,7 @@
 #include "cy7c370_family/family.hpp"
 #include "shell/banner.hpp"
 #include "shell/menu_presets.hpp"
+#include "cy7c370/module.hpp"
 
 namespace cy7c370_family {
 
@@ -14,6 +15,9 @@ shell::ProgramProfile cy7c370_profile() {
   p.settings->shared_written = false;
   p.settings->type_per_maker = true;
   p.buffer_plan = shell::fixed_plan(8192, 8192, shell::BlankFill::Zero);
+  p.save_screen = console::jedec_seven_save_form();
+  p.load_screen = console::fuse_map_load_form();
+  p.jedec = cy7c370::jedec_profile();
   return p;
 }
 

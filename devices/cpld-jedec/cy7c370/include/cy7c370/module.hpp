@@ -12,6 +12,7 @@
 
 #include "console/buffer.hpp"
 #include "console/console.hpp"
+#include "console/jedec_profile.hpp"
 #include "console/jedec_reader.hpp"
 #include "cpld_kit/jedec_layout.hpp"
 #include "cy7c370/driver.hpp"
@@ -41,6 +42,9 @@ std::string jedec_text(int type, std::span<std::uint8_t> map);
 // Reads a file into the map: L and K fields bounded by the type's fuses, the U field's
 // byte into the user ID byte.
 console::jedec::ReadResult read_jedec(int type, std::string_view text, std::span<std::uint8_t> map);
+// The program's JEDEC profile: a packed map of 8192 bytes started at 0, K fields, the U
+// field as the user code byte, no fuse checksum check.
+console::jedec::JedecProfile jedec_profile();
 
 class Cy37xModule final : public device::PortControl {
  public:

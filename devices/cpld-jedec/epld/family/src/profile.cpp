@@ -21,6 +21,8 @@ shell::ProgramProfile epld_profile(std::string deliverable) {
   p.browser = console::tail_header_browser(0x11);
   p.screen_profile = console::bios_cursor_preset();
   p.screen_profile->errbeep_pause_after_third = true;
+  p.save_screen = console::jedec_save_form();
+  p.load_screen = console::fuse_map_load_form();
   return p;
 }
 

@@ -14,6 +14,10 @@ shell::ProgramProfile epx_profile() {
   p.settings->shared_read = false;
   p.settings->type_per_maker = true;
   p.buffer_plan = shell::fixed_plan(35840, 35840, shell::BlankFill::FuseIntact);
+  p.save_screen = console::jedec_save_form();
+  p.save_screen->error = "Disk Error !";
+  p.load_screen = console::fuse_map_load_form();
+  p.jedec = console::jedec::character_jedec(35840);
   return p;
 }
 

@@ -87,6 +87,9 @@ shell::ProgramProfile lsi_profile(std::string_view deliverable) {
   p.settings->type_per_maker = true;
   p.screen_profile = console::bios_cursor_preset();
   p.screen_profile->attrib = console::AttribForm::BiosSingleMono;
+  p.save_screen = console::jedec_save_form();
+  p.save_screen->error_sounds = "b";
+  p.load_screen = console::fuse_map_load_form();
   return p;
 }
 

@@ -9,6 +9,7 @@
 
 #include "console/buffer.hpp"
 #include "console/console.hpp"
+#include "console/jedec_profile.hpp"
 #include "console/jedec_reader.hpp"
 #include "cpld_kit/jedec_layout.hpp"
 #include "device/port_control.hpp"
@@ -35,6 +36,9 @@ std::string jedec_text(int type, std::span<std::uint8_t> fuses);
 // Reads a JEDEC text into the fuse map: L, F1, E (binary or H hex) and U (binary, H hex
 // or A ASCII), E and U right-aligned; nothing is stored beyond the type's fuses.
 console::jedec::ReadResult read_jedec(int type, std::string_view text, std::span<std::uint8_t> fuses);
+// The program's JEDEC profile: a packed map started at 0, F1 up to the fuse count less
+// the E fuses, E and right-aligned U fields, no fuse checksum check, LF line ends.
+console::jedec::JedecProfile jedec_profile();
 // The 16-bit sum of the bytes holding fuses 0 to T - 1, the last counting its valid bits.
 std::uint16_t fuse_sum(int type, std::span<const std::uint8_t> fuses);
 

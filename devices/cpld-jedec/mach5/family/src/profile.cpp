@@ -10,6 +10,8 @@ shell::ProgramProfile mach5_profile() {
   p.settings = shell::settings_preset(shell::SettingsPreset::L3P);
   p.settings->type_per_maker = true;
   p.buffer_plan = shell::fixed_plan(32768, 32768, shell::BlankFill::Zero);
+  p.save_screen = console::jedec_seven_save_form();
+  p.load_screen = console::fuse_map_load_form();
   return p;
 }
 

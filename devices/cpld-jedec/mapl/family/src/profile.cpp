@@ -11,6 +11,14 @@ shell::ProgramProfile mapl_profile() {
   p.settings = shell::settings_preset(shell::SettingsPreset::L3J);
   p.settings->type_per_maker = true;
   p.buffer_plan = shell::fixed_plan(22528, 22528, shell::BlankFill::FuseIntact);
+  p.save_screen = console::jedec_save_form();
+  p.save_screen->texts.name = " File name : ";
+  p.save_screen->error = "Disk Error !";
+  p.load_screen = console::fuse_map_load_form();
+  p.load_screen->title = "  LOAD : ";
+  p.load_screen->fuse_checked = true;
+  p.jedec = console::jedec::character_jedec(22528);
+  p.jedec->reader.stop_at_extent = true;
   return p;
 }
 

@@ -3,6 +3,7 @@
 #include "plsi_family/family.hpp"
 #include "shell/banner.hpp"
 #include "shell/menu_presets.hpp"
+#include "plsi/module.hpp"
 
 namespace plsi_family {
 
@@ -56,6 +57,10 @@ shell::ProgramProfile plsi_profile() {
   p.buffer_plan->extra_blocks = 2;
   p.buffer_plan->extra_size = 1024;
   p.io_scheme = shell::IoScheme{.kind = shell::IoSchemeKind::ComputerWord};
+  p.save_screen = console::jedec_save_form();
+  p.save_screen->error_sounds = "b";
+  p.load_screen = console::fuse_map_load_form();
+  p.jedec = plsi::jedec_profile();
   return p;
 }
 

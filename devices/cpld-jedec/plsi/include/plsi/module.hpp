@@ -14,6 +14,7 @@
 #include "console/buffer.hpp"
 #include "console/console.hpp"
 #include "console/fuse_editor.hpp"
+#include "console/jedec_profile.hpp"
 #include "console/jedec_reader.hpp"
 #include "device/port_control.hpp"
 #include "device/selection.hpp"
@@ -30,6 +31,10 @@ struct PlsiContext {
   console::Buffer& edit;       // the UES edit image
   const device::Selection& selection;
 };
+
+// The program's JEDEC profile: a packed map started at all ones over the whole map, the U
+// field into the signature area.
+console::jedec::JedecProfile jedec_profile();
 
 // plsi_result_msg: the text of a result code at (row, column); code 4 through
 // error_at_and_array with the failing row and column.

@@ -3,6 +3,7 @@
 #include "pz_family/family.hpp"
 #include "shell/banner.hpp"
 #include "shell/menu_presets.hpp"
+#include "pz/jedec.hpp"
 
 namespace pz_family {
 
@@ -46,6 +47,11 @@ shell::ProgramProfile pz_profile() {
   p.buffer_plan = shell::fixed_plan(16384, 16384, shell::BlankFill::Erased, shell::BlankFill::Erased);
   p.buffer_plan->failure_message = "\nMemory size is not enough!\n";
   p.io_scheme = shell::IoScheme{.kind = shell::IoSchemeKind::PortKindWord};
+  p.save_screen = console::jedec_save_form();
+  p.save_screen->error_sounds = "b";
+  p.save_screen->texts.name = "File name : ";
+  p.load_screen = console::fuse_map_load_form();
+  p.jedec = pz::jedec_profile();
   return p;
 }
 

@@ -16,8 +16,6 @@ namespace {
 using xc7200::Program;
 using xc7200::TypeRow;
 
-const char* name_of(Program p) { return p == Program::Xc73108 ? "xc73108-epld" : "xc7200-epld"; }
-
 // The buffer bytes of a type's image: two planes for the 12-bit parts.
 std::uint32_t image_bytes(const TypeRow& row) {
   return xc7200::word_part(row.group) ? 2 * xc7200::kHighPlane : row.size;
@@ -124,7 +122,7 @@ class Xc7200Family final : public programs::Family {
     console::BufferSink sink(image);
     sink.fill_before_data(0xFF, last);
     const console::LoadResult r =
-        console::intelhex(*console::intel_hex_form_for(name_of(program_)), source, sink, 0, last);
+        console::intelhex(*program.profile().intel_hex_form, source, sink, 0, last);
     if (r.data_records == 0 || !r.end_record || source.failed()) return refused;
     console::take_scratch(buffer, image);
     console::FuseMapLoad load;

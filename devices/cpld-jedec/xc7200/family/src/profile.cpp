@@ -3,6 +3,27 @@
 #include "xc7200/port_profile.hpp"
 
 namespace xc7200_family {
+namespace {
+
+// The Intel HEX file of the whole image: the types but the four middle ones end at
+// their image with the record at FFF0h.
+console::IntelHexWriterOptions xc7200_hex_writer(int type, std::uint32_t image_size) {
+  console::IntelHexWriterOptions o;
+  if (type < 3 || type > 6) o.image_size = image_size;
+  return o;
+}
+
+// Types 1 and 5 end at their image with the record at FFF0h, the others cover 128 KB.
+console::IntelHexWriterOptions xc73108_hex_writer(int type, std::uint32_t image_size) {
+  console::IntelHexWriterOptions o;
+  if (type == 1 || type == 5)
+    o.image_size = image_size;
+  else
+    o.range = 0x20000;
+  return o;
+}
+
+}  // namespace
 
 shell::ProgramProfile xc7200_profile(xc7200::Program program) {
   using namespace shell;
@@ -37,6 +58,16 @@ shell::ProgramProfile xc7200_profile(xc7200::Program program) {
   p.screen_profile->hex_reversed = true;
   p.buffer_tools = console::dash_display_tools("  The Buffer size : 128K BYTES\n", 1000, 4, 0);
   p.buffer_tools->editor.lf_leaves = true;
+  p.save_screen = console::whole_image_save_form();
+  console::LoadScreenForm& load = p.load_screen.emplace(console::one_format_load_form());
+  load.fuse_end_format = xc7200 ? "%hX" : "%05lX";
+  load.warning = "Warning ! ";
+  load.warning_text = "Some HEX code are out of range.";
+  load.warning_text_column = 41;
+  // The XC73108's second plane lies at 10000h-1FFFFh, reached by segment records.
+  p.intel_hex_form = console::kIntelHexAbsolute;
+  if (!xc7200) p.intel_hex_form->absolute_last = 0x1FFFF;
+  p.intel_hex_writer = xc7200 ? xc7200_hex_writer : xc73108_hex_writer;
   return p;
 }
 

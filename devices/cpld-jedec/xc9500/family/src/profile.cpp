@@ -32,6 +32,9 @@ shell::ProgramProfile xc9500_profile() {
   m.ledoff_before_key = true;
   p.settings = shell::settings_preset(shell::SettingsPreset::L3S);
   p.buffer_plan = shell::fixed_plan(65536, 65536);
+  p.save_screen = console::whole_image_save_form();
+  p.load_screen = console::one_format_load_form();
+  p.load_screen->fuse_end_format = "%lX";
   return p;
 }
 

@@ -18,6 +18,8 @@ shell::ProgramProfile eps464_profile() {
   p.settings = shell::settings_preset(shell::SettingsPreset::L3P);
   p.buffer_plan = shell::fixed_plan(65536, 65536);
   p.io_scheme = shell::IoScheme{.kind = shell::IoSchemeKind::StoredTables};
+  p.save_screen = console::name_only(console::plain_save_form());
+  p.load_screen = console::pof_load_form();
   return p;
 }
 

@@ -29,6 +29,8 @@ shell::ProgramProfile max5000_profile() {
   // The largest image with room to spare.
   p.buffer_plan = shell::fixed_plan(55296, 55296);
   p.io_scheme = shell::IoScheme{.kind = shell::IoSchemeKind::StoredTables};
+  p.save_screen = console::name_only(console::plain_save_form());
+  p.load_screen = console::pof_load_form();
   return p;
 }
 

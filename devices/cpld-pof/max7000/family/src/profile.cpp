@@ -33,6 +33,8 @@ shell::ProgramProfile max7000_profile(const std::string& deliverable) {
   p.screen_profile = console::direct_video_preset();
   p.buffer_tools = console::edition_key_tools();
   p.buffer_tools->display.line_wait_ms = 20;
+  p.save_screen = console::name_only(console::plain_save_form());
+  p.load_screen = console::pof_load_form();
   return p;
 }
 

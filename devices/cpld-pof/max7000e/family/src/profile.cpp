@@ -51,6 +51,12 @@ shell::ProgramProfile max7000e_profile(const std::string& deliverable) {
   p.screen_profile->cursor = console::CursorForm::BiosShape;
   p.buffer_tools = console::dash_display_tools("  The Buffer size : 32 K BYTES\n", 500, 4, 20);
   p.buffer_tools->prompt.odd_digits = "\nSyntax error.";
+  p.save_screen = console::jedec_save_form();
+  p.save_screen->error_sounds = "b";
+  p.load_screen = console::pof_load_form();
+  p.load_screen->fuse_end_format.reset();
+  p.load_screen->fuse_ok_text = "Ok ! ";
+  p.load_screen->history_at_open = true;
   return p;
 }
 

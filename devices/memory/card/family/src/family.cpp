@@ -423,7 +423,7 @@ void attribute_load(Desk& desk, RunState& state) {
 
 // The save screen over the attribute memory: 0 to the type's attribute end.
 void attribute_save(Desk& desk, RunState& state) {
-  const std::optional<console::SaveScreenForm> form = console::save_screen_for("memory-card");
+  const std::optional<console::SaveScreenForm>& form = state.program->profile().save_screen;
   const std::uint32_t size = state.row->attribute_size();
   if (!form || size == 0) return;
   const console::Buffer& buffer = state.program->buffers().attribute;

@@ -32,6 +32,21 @@ shell::ProgramProfile card_profile() {
   p.settings->option_range = {0, 10};
   p.buffer_plan = shell::device_module_plan(16384);
   p.io_scheme = shell::IoScheme{.kind = shell::IoSchemeKind::CardTable};
+  p.save_screen = console::zone_save_form(11);
+  p.save_screen->left = 39;
+  p.save_screen->texts = console::zero_start_texts(7);
+  console::LoadScreenForm& load = p.load_screen.emplace(console::disk_buffer_load_form());
+  load.binary = {"Load address : ", 7};
+  load.intel = {"File start seg.(0000) : ", 4};
+  load.motorola = {"File start addr.(00000000) : ", 8};
+  load.fill.lines = {{15, 40, "Unused bytes will be"}, {16, 40, "   <1>00,<2>FF,<3>Don't care :"}};
+  load.fill.bell_on_other = false;
+  load.fill.echo = {": 00", ": FF", ": Don't care"};
+  load.fill.echo_at = std::pair{15, 61};
+  load.fill.clear_after = false;
+  load.history_memory = 1;
+  p.intel_hex_form = console::kIntelHexLines;
+  p.srec_form = console::kSrecLines;
   return p;
 }
 

@@ -122,6 +122,24 @@ shell::ProgramProfile profile() {
   m.keys = common_keys("1234567ABCDPRTVZQ");
   m.keys.push_back({'I', MenuAction::DeviceCommand, {}});
   m.redraw_after = "124C6D7T";  // T too: the type window covers the menu
+  p.save_screen = console::mcs51_save_form();
+  p.save_screen->texts = console::mcs51_texts(4);
+  console::LoadScreenForm& load = p.load_screen.emplace();
+  load.type_question = "<B>in,<I>ntel HEX,<M>otorola S HEX: ";
+  load.binary = {"Load address (0000): ", 4, "%04X"};
+  load.intel = {"File start seg. (0000): ", 4, "%04X"};
+  load.motorola = {"File start addr. (00000000): ", 8, "%08lX"};
+  load.fill.lines = {{16, 41, "Unused bytes will be               "}, {17, 41, "      <1>00 <2>FF <3>Don't care :  "}};
+  load.fill.keys = std::string("\0" "23", 3);
+  load.fill.other_keys = console::FillChoice::Zero;
+  load.fill.on_return = console::FillChoice::Zero;
+  load.fill.echo_at = std::pair{17, 75};
+  load.out_of_range = console::LoadScreenForm::OutOfRange::NextFile;
+  load.result_format = "%X";
+  load.result_low16 = true;
+  console::dotted_hex_warning(load);
+  p.intel_hex_form = console::kIntelHexLines;
+  p.srec_form = console::kSrecLines;
   return p;
 }
 

@@ -2,6 +2,7 @@
 
 #include "shell/banner.hpp"
 #include "shell/menu_presets.hpp"
+#include "shell/file_screens.hpp"
 
 namespace flash_family {
 
@@ -65,6 +66,12 @@ shell::ProgramProfile flash_profile(const std::string& name, const FlashMenuForm
   p.screen_profile->testkey = console::TestkeyForm::Bios;
   p.buffer_tools = console::edition_key_tools();
   p.buffer_tools->display.line_wait_ms = 50;
+  shell::memory_file_screens(p, 6);
+  p.load_screen->result_format = "%06lX";
+  p.load_screen->binary = {"Load address(000000) : ", 6};
+  p.load_screen->intel = {"File start seg.(0000000) : ", 7};
+  p.intel_hex_form = console::IntelHexForm{.scan = console::RecordScan::Character, .linear_records = true};
+  p.srec_form = console::SrecForm{};
   return p;
 }
 

@@ -1,6 +1,7 @@
 #include "fuse_prom_family/profile.hpp"
 
 #include "shell/menu_presets.hpp"
+#include "shell/file_screens.hpp"
 
 namespace fuse_prom_family {
 
@@ -26,6 +27,7 @@ shell::ProgramProfile prom_profile(std::string name, std::string_view auto_line,
   p.io_scheme = shell::IoScheme{.kind = shell::IoSchemeKind::BuiltTables};
   p.screen_profile = console::box_table_preset();
   p.buffer_tools = console::spaced_key_line_tools("  The Buffer size : 64 K BYTES\n");
+  shell::small_mcu_file_screens(p);
   return p;
 }
 

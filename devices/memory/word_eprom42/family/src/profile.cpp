@@ -32,6 +32,12 @@ shell::ProgramProfile eprom42_profile(const std::string& deliverable) {
   p.screen_profile->errbeep_pause_ms = 63;
   p.screen_profile->errbeep_pause_after_third = true;
   p.buffer_tools = console::word_wide_tools();
+  console::LoadScreenForm& load = p.load_screen.emplace(console::disk_buffer_load_form());
+  load.ends_at_buff_size = true;
+  load.result = "Ok !   END BYTE ADDR. :  ";
+  load.binary_start_in_words = true;
+  p.intel_hex_form = console::kIntelHexLinesWrapBelowStart;
+  p.srec_form = console::kSrecLinesWrapBelowStart;
   return p;
 }
 

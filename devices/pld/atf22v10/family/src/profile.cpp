@@ -33,6 +33,9 @@ shell::ProgramProfile atf22v10_profile() {
   p.settings->shared_needs_program = true;
   p.settings->type_per_maker = true;
   p.buffer_plan = shell::fixed_plan(16384, 16384, shell::BlankFill::FuseIntact, shell::BlankFill::FuseIntact);
+  p.save_screen = console::jedec_seven_save_form();
+  p.load_screen = console::fuse_map_load_form();
+  p.jedec = console::jedec::character_jedec(16384);
   return p;
 }
 

@@ -14,6 +14,9 @@ shell::ProgramProfile gang_profile(std::string deliverable) {
   p.browser = console::silent_tail_header_browser();
   p.screen_profile = console::bios_cursor_preset();
   p.screen_profile->attrib = console::AttribForm::BiosSingleMono;
+  p.save_screen = console::jedec_save_form();
+  p.save_screen->error_sounds = "b";
+  p.load_screen = console::fuse_map_load_form();
   return p;
 }
 

@@ -23,6 +23,12 @@ shell::ProgramProfile peel_profile(std::string deliverable) {
   p.screen_profile->attrib = console::AttribForm::BiosPair;
   p.screen_profile->window3 = console::Window3Form::Style2Double;
   p.screen_profile->read_key = console::ReadKeyForm::Pair;
+  p.save_screen = console::module_writer_save_form();
+  p.load_screen = console::fuse_map_load_form();
+  p.load_screen->title = "  LOAD : ";
+  p.load_screen->fuse_checked = true;
+  p.jedec = console::jedec::character_jedec(16384);
+  p.jedec->reader.stop_at_extent = true;
   return p;
 }
 

@@ -13,8 +13,13 @@
 #include "operations/sets.hpp"
 #include "programs/family.hpp"
 #include "psd_family/step_menu.hpp"
+#include "shell/program_profile.hpp"
 
 namespace psd_family {
+
+// The save and load screens of both programs: the zone's save form from row 11 with
+// five-digit questions, binary and Intel HEX loads (Intel HEX read by lines).
+void psd_file_screens(shell::ProgramProfile& p);
 
 template <class Routine>
 struct StepRow {

@@ -1,0 +1,33 @@
+#pragma once
+// The file screens and formats that programs of several families share, set on their
+// profile in one call.
+
+#include "console/save_screen.hpp"
+#include "shell/program_profile.hpp"
+
+namespace shell {
+
+// The plain save and load forms with the given address questions; Intel HEX and
+// Motorola S records read by lines.
+void plain_file_screens(ProgramProfile& p, console::SaveQuestionTexts texts);
+
+// The plain save form with the memory questions of `digits` digits, the fullest load
+// form with the empf fill; Intel HEX and Motorola S records read by lines.
+void memory_file_screens(ProgramProfile& p, int digits);
+
+// The boxed save form from row 10 that only CR and LF leave, the small load form; Intel
+// HEX and Motorola S records read by lines.
+void small_mcu_file_screens(ProgramProfile& p);
+
+// The zone's save form from row 11 with the given questions, the binary and Motorola
+// load form; Motorola S records read by lines over the absolute 64 KB.
+void zone_mcu_file_screens(ProgramProfile& p, console::SaveQuestionTexts texts);
+
+// The zone's save form from row 11 with the "[0000]" questions, the binary and Motorola
+// load form asked on row 13 with the fill choice shown; Motorola S records read by lines.
+void two_type_mcu_file_screens(ProgramProfile& p);
+
+// The MCS-51 save and load forms with 4-digit questions; absolute Intel HEX records.
+void mcs51_file_screens(ProgramProfile& p);
+
+}  // namespace shell
