@@ -1,7 +1,20 @@
 #include "shell/menu_presets.hpp"
 #include "shell/program_profile.hpp"
+#include "shell/selection_menu_forms.hpp"
+#include "shell/status_zone.hpp"
 
 namespace programs::_68hc811_mcu {
+
+namespace {
+
+shell::SelectionMenus menus() {
+  using namespace shell;
+  SelectionMenuForm type = single_key_form(right_window_form(10, " TYPE SELECT : ", 42), KeyNumbers::Hex);
+  type.format = row_format(RowLabel::Decimal, 2, '0', ".", " ");
+  return selection_menus(std::nullopt, type);
+}
+
+}  // namespace
 
 shell::ProgramProfile profile() {
   using namespace shell;
@@ -23,6 +36,9 @@ shell::ProgramProfile profile() {
   m.keys.push_back({'G', MenuAction::DeviceCommand, {}});
   m.redraw_after = "12467CD";
   shell::allocation_lines(p, {"66K Bytes"});
+  use_menus(p.selection, menus());
+  p.selection.status =
+      status_rows(2, {{0, 40, "* Mfr. : {maker}"}, {1, 40, "* TYPE : {type} "}, {2, 40, "* VPP  : {vpp}"}});
   return p;
 }
 

@@ -1,6 +1,8 @@
 #include "mcs48/types.hpp"
 #include "shell/menu_presets.hpp"
 #include "shell/program_profile.hpp"
+#include "shell/selection_menu_forms.hpp"
+#include "shell/status_zone.hpp"
 
 namespace programs::_8748_mcu {
 
@@ -17,6 +19,8 @@ shell::ProgramProfile profile() {
   m.keys.push_back({'L', MenuAction::Security, security});
   m.redraw_after = "14C6D72";
   shell::allocation_lines(p, {});
+  use_menus(p.selection, selection_menus(std::nullopt, upd71p301_type_form()));
+  p.selection.status = row_zero_layout({{0, 40, "* TYPE: {type}"}, {0, 60, "* BLANK BIT: {blank}"}});
   return p;
 }
 

@@ -1,5 +1,9 @@
 #include "shell/menu_presets.hpp"
 #include "shell/program_profile.hpp"
+#include "shell/adaptor_display.hpp"
+#include "shell/banner.hpp"
+#include "shell/selection_menu_forms.hpp"
+#include "shell/status_zone.hpp"
 
 namespace programs::_97c100_mcu {
 
@@ -22,6 +26,10 @@ shell::ProgramProfile profile() {
   for (const std::uint16_t key : {'A', 'L', 'E'}) m.keys.push_back({key, MenuAction::DeviceCommand, {}});
   m.redraw_after = "12467CDE";
   shell::allocation_lines(p, {"64K Bytes"});
+  p.screen.banner = fixed_banner({});
+  p.selection.adaptor = adaptor_reminder("    Please use Adaptor -97C100/-Q     ");
+  use_menus(p.selection, selection_menus(std::nullopt, hex_dot_type_form(11)));
+  p.selection.status = row_zero_layout({{0, 40, "* Mfr.: {maker}"}, {0, 60, " * TYPE : {type}"}}, 60);
   return p;
 }
 

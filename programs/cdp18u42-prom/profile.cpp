@@ -1,5 +1,8 @@
 #include "shell/memory_menus.hpp"
 #include "shell/program_profile.hpp"
+#include "shell/banner.hpp"
+#include "shell/selection_menu_forms.hpp"
+#include "shell/status_zone.hpp"
 
 namespace programs::cdp18u42_prom {
 
@@ -7,6 +10,10 @@ shell::ProgramProfile profile() {
   shell::ProgramProfile p = shell::large_mcu_profile("cdp18u42-prom");
   shell::compare_zone_menu(p.menu, "2. Load BIN file to buffer", "124C6D7U");
   shell::allocation_lines(p, {"256 bytes"});
+  using namespace shell;
+  p.screen.banner = adaptor_banner(pw610(tesmark_fifth()), kTypeAdaptorLine);
+  use_menus(p.selection, selection_menus(one_column_maker_form(), noted_hex_type_form()));
+  p.selection.status = vpp_status_layout({status_prompt("   Please use Adaptor -{adaptor}      ")});
   return p;
 }
 

@@ -1,5 +1,8 @@
 #include "shell/menu_presets.hpp"
 #include "shell/program_profile.hpp"
+#include "shell/banner.hpp"
+#include "shell/selection_menu_forms.hpp"
+#include "shell/status_zone.hpp"
 
 namespace programs::cop8sa_mcu {
 
@@ -24,6 +27,10 @@ shell::ProgramProfile profile() {
   m.redraw_after_internal_menu = true;
   m.redraw_after = "134C65D72STE";
   shell::allocation_lines(p, {"64K Bytes"});
+  p.screen.banner = adaptor_banner({}, "MPU cop8sa-mcu section  {version}\n");
+  use_menus(p.selection, selection_menus(std::nullopt, reprinted_stepped_type_form()));
+  p.selection.status = row_zero_layout(
+      {{0, 40, "* Mfr.:{maker}"}, {0, 56, "* TYPE:{type}"}, status_prompt("Please use ADAPTER {adaptor}")});
   return p;
 }
 

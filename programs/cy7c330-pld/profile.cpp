@@ -1,9 +1,25 @@
 #include "cy7c330_family/family.hpp"
+#include "shell/selection_menu_forms.hpp"
+#include "shell/status_zone.hpp"
 
 namespace programs::cy7c330_pld {
 
+namespace {
+
+shell::StatusZoneLayout status_zone() {
+  using namespace shell;
+  StatusZoneLayout z = maker_type_layout("* Mfr.: {maker}", "* TYPE: {type}");
+  z.clear_top = z.clear_bottom = 1;
+  return z;
+}
+
+}  // namespace
+
 shell::ProgramProfile profile() {
   shell::ProgramProfile p = cy7c330_family::cy7c330_profile();
+  using namespace shell;
+  use_menus(p.selection, selection_menus(std::nullopt, decimal_key_type_form()));
+  p.selection.status = status_zone();
   return p;
 }
 

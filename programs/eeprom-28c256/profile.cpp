@@ -2,8 +2,24 @@
 
 #include "shell/menu_presets.hpp"
 #include "shell/program_profile.hpp"
+#include "shell/banner.hpp"
+#include "shell/selection_menu_forms.hpp"
+#include "shell/status_zone.hpp"
 
 namespace programs::eeprom_28c256 {
+
+namespace {
+
+shell::SelectionMenus menus() {
+  using namespace shell;
+  SelectionMenuForm type = eprom32_type_form();
+  type.format = with_note(row_format(RowLabel::Decimal, 2, '0', ". "), " ");
+  type.layout = column_layout(11, 9, {1, 27, 53});
+  // 30 makers: columns of 10 rows so that the last three are on screen too.
+  return selection_menus(ten_row_maker_form(), type);
+}
+
+}  // namespace
 
 shell::ProgramProfile profile() {
   using namespace shell;
@@ -29,6 +45,9 @@ shell::ProgramProfile profile() {
   m.ctrl_q_quits = true;
   m.service_sequence = true;  // U, I, u: DEBUG_MODE, the page write's counters
   m.redraw_after = "124C6D7MTPAU";
+  p.screen.banner = adaptor_banner(slashed({}), kTypeAdaptorLine);
+  use_menus(p.selection, menus());
+  p.selection.status = vpp_status_layout();
   return p;
 }
 

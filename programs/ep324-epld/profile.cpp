@@ -1,9 +1,12 @@
 #include "epld_family/family.hpp"
+#include "shell/selection_menu_forms.hpp"
 
 namespace programs::ep324_epld {
 
 shell::ProgramProfile profile() {
   shell::ProgramProfile p = epld_family::epld_profile("ep324-epld");
+  using namespace shell;
+  use_menus(p.selection, literal_maker_menus({"0. INTEL", "1. ALTERA"}));
   return p;
 }
 

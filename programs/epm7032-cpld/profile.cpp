@@ -1,4 +1,6 @@
 #include "max7000_family/family.hpp"
+#include "shell/banner.hpp"
+#include "shell/status_zone.hpp"
 
 namespace programs::epm7032_cpld {
 
@@ -6,6 +8,9 @@ namespace programs::epm7032_cpld {
 shell::ProgramProfile profile() {
   shell::ProgramProfile p = max7000_family::max7000_profile("epm7032-cpld");
   p.screen.heading_colour_in_service = 0x4F;
+  using namespace shell;
+  p.screen.banner = chosen_pairs_banner(pc_based_and_tm900(false), "ADAPTOR: -{name} {version}\n");
+  p.selection.status = pof_status_layout("V3.10", " Please use Adaptor -{adaptor}");
   return p;
 }
 

@@ -1,6 +1,21 @@
 #include "eprom_gang_family/profile.hpp"
+#include "shell/selection_menu_forms.hpp"
+#include "shell/status_zone.hpp"
 
 namespace programs::eprom_27c512 {
+
+namespace {
+
+shell::SelectionMenus menus() {
+  using namespace shell;
+  SelectionMenuForm maker = full_width_maker_form();
+  maker.layout = column_layout(11, 8, {1, 21, 41, 61});
+  SelectionMenuForm type = single_key_form(eprom32_type_form(), KeyNumbers::Hex);
+  type.format = with_note(hex_dot_rows(), "  ");
+  return selection_menus(maker, type, MakerApply::TypeZero, true);
+}
+
+}  // namespace
 
 shell::ProgramProfile profile() {
   eprom_gang_family::FourSocketMenu menu{{{15, "C. Compare         S. Program speed,algo"},
@@ -16,6 +31,9 @@ shell::ProgramProfile profile() {
     if (key.key == 'L' || key.key == 'H') key.action = shell::MenuAction::DeviceCommand;
   for (shell::MenuLine& line : p.menu.lines)
     if (line.text == "R. Read            V. Verify") line.text = "R. Read(normal)    V. Verify";
+  using namespace shell;
+  use_menus(p.selection, menus());
+  p.selection.status = eprom_gang_family::blank_bit_speed_status();
   return p;
 }
 

@@ -1,4 +1,7 @@
 #include "eprom_gang_family/profile.hpp"
+#include "shell/banner.hpp"
+#include "shell/selection_menu_forms.hpp"
+#include "shell/status_zone.hpp"
 
 namespace programs::eprom_32pin {
 
@@ -6,6 +9,10 @@ shell::ProgramProfile profile() {
   shell::ProgramProfile p = eprom_gang_family::four_socket_profile(
       "eprom-32pin", {{{15, "C. Compare         S. Speed,algo"}, {16, "Z. Target zone"}}, "12345679TMBDPARVCSZQ",
                       "14C6TD237M", true});
+  using namespace shell;
+  p.screen.banner = fixed_banner("ADAPTOR: -EP32/EP32B-PLCC  V3.47\n");
+  use_menus(p.selection, selection_menus(full_width_maker_form(), eprom32_type_form(), MakerApply::TypeZero, true));
+  p.selection.status = status_layout_b();
   return p;
 }
 

@@ -1,8 +1,34 @@
 #include "emulator/module.hpp"
 #include "shell/menu_presets.hpp"
 #include "shell/program_profile.hpp"
+#include "shell/banner.hpp"
+#include "shell/selection_menu_forms.hpp"
 
 namespace programs::eprom_emulator {
+
+namespace {
+
+shell::BannerOptions banner() {
+  using namespace shell;
+  return lines_by_prefix(adaptor_banner(pw610(tesmark_fifth()), {}), [](const std::string& prefix) {
+    if (prefix == "PWA") return std::string("ADAPTOR:PWA-TAVRISK");
+    if (prefix == "CVA") return std::string("ADAPTOR:CVA-ROM16-512");
+    return std::string("ADAPTOR:Tavrisk16-512");
+  });
+}
+
+// The type menu lists the sizes with the jumpers of the module three of them share,
+// below the menu's title.
+shell::SelectionMenus menus() {
+  using namespace shell;
+  SelectionMenuForm t = upd71p301_type_form();
+  t.literal_lines.assign(emulator::kTypeLines.begin(), emulator::kTypeLines.end());
+  t.layout.first_row = t.top + 1;
+  t.layout.first_column = 41;
+  return selection_menus(std::nullopt, t);
+}
+
+}  // namespace
 
 shell::ProgramProfile profile() {
   using namespace shell;
@@ -27,15 +53,9 @@ shell::ProgramProfile profile() {
   status.lines = {{0, 40, "* PREFIX:Tavrisk27"}, {1, 40, "* TYPE: {type}"}, {0, 60, "* BLANK BIT: 1"},
                   {1, 60, "* VCP : 5v"}};
   p.selection.status = status;
-  // The type menu lists the sizes with the jumpers of the module three of them share,
-  // below the menu's title.
-  if (p.selection.type_menu) {
-    SelectionMenuForm& t = *p.selection.type_menu;
-    t.literal_lines.assign(emulator::kTypeLines.begin(), emulator::kTypeLines.end());
-    t.layout.first_row = t.top + 1;
-    t.layout.first_column = 41;
-  }
   shell::allocation_lines(p, {"64K Bytes"});
+  p.screen.banner = banner();
+  use_menus(p.selection, menus());
   return p;
 }
 

@@ -1,9 +1,16 @@
 #include "eps464_family/family.hpp"
+#include "shell/banner.hpp"
+#include "shell/selection_menu_forms.hpp"
+#include "shell/status_zone.hpp"
 
 namespace programs::eps464_pld {
 
 shell::ProgramProfile profile() {
   shell::ProgramProfile p = eps464_family::eps464_profile();
+  using namespace shell;
+  p.screen.banner = chosen_pairs_banner(pc_based_and_tm900(false), "ADAPTOR: -{name} {version}\n");
+  use_menus(p.selection, selection_menus(one_column_maker_form(), epm7032_type_form()));
+  p.selection.status = pof_status_layout("V3.07", " Please use Adaptor -{adaptor}");
   return p;
 }
 

@@ -1,9 +1,35 @@
 #include "epx_family/family.hpp"
+#include "shell/adaptor_display.hpp"
+#include "shell/selection_menu_forms.hpp"
+#include "shell/status_zone.hpp"
 
 namespace programs::epx780_cpld {
 
+namespace {
+
+shell::AdaptorDisplayOptions adaptor_display() {
+  using namespace shell;
+  AdaptorDisplayOptions o;
+  o.line = adaptor_line_form(2, 0, "ADAPTOR:{name} {version}\n");
+  o.line_after_type = o.line_after_maker = true;
+  AdaptorPromptForm p = adaptor_prompt_form("    Please use ADAPTOR {name} ");
+  p.steady_text = "   Please use ADAPTOR {name} ";
+  o.prompt = p;
+  o.prompt_at_redraw = true;
+  o.prompt_after_type = PromptLook::Blinking;
+  o.prompt_after_maker = true;
+  o.on_leave = PromptOnLeave::Steady;
+  return o;
+}
+
+}  // namespace
+
 shell::ProgramProfile profile() {
   shell::ProgramProfile p = epx_family::epx_profile();
+  using namespace shell;
+  p.selection.adaptor = adaptor_display();
+  use_menus(p.selection, selection_menus(name_array_maker_form(), gal16v8_type_form()));
+  p.selection.status = maker_type_layout("* Mfr.: {maker}", "* TYPE: {type}");
   return p;
 }
 

@@ -1,4 +1,5 @@
 #include "flash_family/profile.hpp"
+#include "shell/banner.hpp"
 
 namespace programs::flash_28f400 {
 
@@ -9,6 +10,7 @@ shell::ProgramProfile profile() {
       "flash-28f400", {{18, "Q. Quit            L. Program lockbit", lock_bits, "Q. Quit"}, "IJLU", "124C6D7MTUSEIJL"});
   p.menu.x_prefix = XPrefix::InternalMenu;
   p.menu.redraw_after_internal_menu = true;
+  p.screen.banner = adaptor_banner(tesmark_fifth(), "ADAPTOR: {prefix}-{name:20} {version:8}\n");
   return p;
 }
 

@@ -1,12 +1,15 @@
 #include "pld_gang/profile.hpp"
 #include "shell/banner.hpp"
+#include "shell/selection_menu_forms.hpp"
 
 namespace programs::gal20v8_pld {
 
 // The frame of gal16v8-pld with the GAL20V8 adaptor.
 shell::ProgramProfile profile() {
   shell::ProgramProfile p = pld_gang::gang_profile("gal20v8-pld");
-  p.screen.banner = shell::banner_for(p.name).value_or(shell::fixed_banner("ADAPTOR: -GAL20V8  V3.37\n"));
+  p.screen.banner = shell::fixed_banner("ADAPTOR: -GAL20V8  V3.37\n");
+  using namespace shell;
+  use_menus(p.selection, literal_maker_menus({"0. LATTICE", "1. SGS-THOMSON", "2. NS", "3. VLSI"}));
   return p;
 }
 

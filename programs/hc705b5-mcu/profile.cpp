@@ -2,6 +2,9 @@
 #include "shell/program_profile.hpp"
 
 #include "type_lines.hpp"
+#include "shell/adaptor_display.hpp"
+#include "shell/selection_menu_forms.hpp"
+#include "shell/status_zone.hpp"
 
 namespace programs::hc705b5_mcu {
 
@@ -13,6 +16,21 @@ std::string extra_line(const shell::MenuState& s) {
          : combined(s) ? "O. Program EPROM + EEPROM + OPTR "
                        : "                                 ";
 }
+
+namespace {
+
+shell::AdaptorDisplayOptions adaptor_display() {
+  using namespace shell;
+  AdaptorDisplayOptions o;
+  AdaptorPromptForm p = adaptor_prompt_form("Please use Adaptor -68HC705B5-PL/X16-Q");
+  p.by_key = {{0, 1, "   Please use Adaptor -68HC705B5-PL   "}, {6, 6, "   Please use Adaptor -68HC705B5-PL   "}};
+  o.prompt = p;
+  o.prompt_after_type = PromptLook::Blinking;
+  o.on_leave = PromptOnLeave::Steady;
+  return o;
+}
+
+}  // namespace
 
 shell::ProgramProfile profile() {
   using namespace shell;
@@ -44,6 +62,9 @@ shell::ProgramProfile profile() {
   m.keys.push_back({'O', MenuAction::DeviceCommand, combined});
   m.redraw_after = "12467CDO";
   shell::allocation_lines(p, {"32K Bytes"});
+  p.selection.adaptor = adaptor_display();
+  use_menus(p.selection, selection_menus(std::nullopt, single_key_form(hex_dot_type_form(10), KeyNumbers::Hex)));
+  p.selection.status = motorola_status_layout(2, true, 2);
   return p;
 }
 

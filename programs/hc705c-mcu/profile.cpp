@@ -2,6 +2,8 @@
 #include "shell/program_profile.hpp"
 
 #include "type_lines.hpp"
+#include "shell/selection_menu_forms.hpp"
+#include "shell/status_zone.hpp"
 
 namespace programs::hc705c_mcu {
 
@@ -46,6 +48,8 @@ shell::ProgramProfile profile() {
   }
   m.redraw_after = "12467CD";
   shell::allocation_lines(p, {"64K Bytes"});
+  use_menus(p.selection, selection_menus(std::nullopt, single_key_form(hex_dot_type_form(10), KeyNumbers::Hex)));
+  p.selection.status = status_rows(1, {{0, 40, "*Mfr.: MOTOROLA"}, {1, 40, "*TYPE: {type}"}, {0, 67, "*Vpp:{vpp}"}});
   return p;
 }
 

@@ -2,6 +2,7 @@
 
 #include "shell/menu_presets.hpp"
 #include "shell/program_profile.hpp"
+#include "shell/status_zone.hpp"
 
 namespace programs::hd647180_mcu {
 
@@ -21,6 +22,12 @@ shell::ProgramProfile profile() {
   m.keys.push_back({'E', MenuAction::LockBit, {}});
   m.keys.push_back({'S', MenuAction::Security, {}});
   shell::allocation_lines(p, {});
+  p.selection.status = status_rows(2, {{0, 40, "*Mfr.: HITACHI"},
+                                       {0, 60, "*BLANK BIT: 1"},
+                                       {1, 40, "*TYPE: HD647180X"},
+                                       {1, 60, "*PGMSPEED: INTL"},
+                                       {2, 40, "*VPP : {vpp}"},
+                                       {2, 60, "*VCP : {vcp}"}});
   return p;
 }
 

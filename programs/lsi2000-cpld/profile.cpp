@@ -1,9 +1,12 @@
 #include "lsi_family/family.hpp"
+#include "shell/adaptor_display.hpp"
 
 namespace programs::lsi2000_cpld {
 
 shell::ProgramProfile profile() {
   shell::ProgramProfile p = lsi_family::lsi_profile("lsi2000-cpld");
+  using namespace shell;
+  p.selection.adaptor = adaptor_reminder("    Please use Adaptor -{name}     ");
   return p;
 }
 

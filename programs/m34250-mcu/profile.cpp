@@ -1,7 +1,20 @@
 #include "shell/menu_presets.hpp"
 #include "shell/program_profile.hpp"
+#include "shell/selection_menu_forms.hpp"
+#include "shell/status_zone.hpp"
 
 namespace programs::m34250_mcu {
+
+namespace {
+
+shell::SelectionMenus menus() {
+  using namespace shell;
+  SelectionMenuForm type = upd71p301_type_form();
+  type.layout = broken_layout({{0, 12, 41}, {9, 12, 61}});
+  return selection_menus(std::nullopt, type);
+}
+
+}  // namespace
 
 shell::ProgramProfile profile() {
   using namespace shell;
@@ -16,6 +29,9 @@ shell::ProgramProfile profile() {
   m.keys.push_back({'H', MenuAction::DeviceCommand, {}});
   m.redraw_after = "14C6D72H";
   shell::allocation_lines(p, {});
+  use_menus(p.selection, menus());
+  p.selection.status =
+      row_zero_layout({{0, 41, "* Mfr.: {maker}"}, {0, 60, "* TYPE: {type}"}, status_prompt("Please use {adaptor}")});
   return p;
 }
 

@@ -1,9 +1,29 @@
 #include "mapl_family/family.hpp"
+#include "shell/adaptor_display.hpp"
+#include "shell/banner.hpp"
+#include "shell/selection_menu_forms.hpp"
+#include "shell/status_zone.hpp"
 
 namespace programs::mapl_pld {
 
+namespace {
+
+shell::SelectionMenus menus() {
+  using namespace shell;
+  SelectionMenuForm type = right_window_form(10, "   TYPE SELECT   ", 45);
+  type.format = two_digit_dot_rows();
+  return literal_maker_menus({"0. NS"}, type);
+}
+
+}  // namespace
+
 shell::ProgramProfile profile() {
   shell::ProgramProfile p = mapl_family::mapl_profile();
+  using namespace shell;
+  p.screen.banner = fixed_banner("ADAPTOR: -{name}  {version}\n");
+  p.selection.adaptor = adaptor_reminder("    Please use Adaptor -{name}     ");
+  use_menus(p.selection, menus());
+  p.selection.status = maker_type_layout("* Mfr.: {maker}", "* TYPE: {type}");
   return p;
 }
 

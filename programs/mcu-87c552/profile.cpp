@@ -1,8 +1,40 @@
 #include "shell/banner.hpp"
 #include "shell/menu_presets.hpp"
 #include "shell/program_profile.hpp"
+#include "shell/adaptor_display.hpp"
+#include "shell/selection_menu_forms.hpp"
+#include "shell/status_zone.hpp"
 
 namespace programs::mcu_87c552 {
+
+namespace {
+
+shell::BannerOptions banner() {
+  using namespace shell;
+  BannerOptions b = adaptor_banner({}, "ADAPTOR: {name}\n");
+  b.texts = {{2, 25, "{version}"}};
+  return b;
+}
+
+// Row 2 follows the type: the name, then the version at column 25.
+shell::AdaptorDisplayOptions adaptor_display() {
+  using namespace shell;
+  AdaptorDisplayOptions o = prompt_cleared_on_leave("Please use ADAPTOR {name}", 126);
+  o.line = adaptor_line_form(2, 0, "ADAPTOR: {name:16}{version}");
+  o.line_after_type = o.line_after_maker = true;
+  return o;
+}
+
+shell::SelectionMenus menus() {
+  using namespace shell;
+  SelectionMenuForm maker = formatted_maker_form();
+  maker.layout = one_column_layout(12, 41);
+  SelectionMenuForm type = upd71p301_type_form();
+  type.layout = broken_layout({{0, 12, 41}, {8, 12, 60}});
+  return selection_menus(maker, type);
+}
+
+}  // namespace
 
 // The small frame with the buffer structure on key 8; the lines of Z, P with A, L and E
 // follow the type and are written by the type set-up (rows 13, 15, 18 and 19).
@@ -16,12 +48,10 @@ shell::ProgramProfile profile() {
                 StartStep::Calibrate,   StartStep::InitIo,   StartStep::CheckModel,  StartStep::SaveDirectory};
 
   MainScreenLayout& s = p.screen;
-  s.banner = banner_for(p.name).value_or(BannerOptions{});
   s.colours = main_screen_colours(3);
   s.heading_row = 3;
   s.heading = "-------------  Main Menu  -------------";
   s.buffer_lines = BufferLines::None;
-  p.selection = selection_profile(p.name, {});
 
   MainMenu& m = p.menu;
   m.lines = {
@@ -49,6 +79,10 @@ shell::ProgramProfile profile() {
   m.buffer_gate = BufferGate::WarningBox;
   m.warning_box = mcu_memory_warning();
   m.gate_allows = "8Q5";
+  p.screen.banner = banner();
+  p.selection.adaptor = adaptor_display();
+  use_menus(p.selection, menus());
+  p.selection.status = row_zero_layout({{0, 40, "*Mfr.:{maker}"}, {0, 58, "*TYPE:{type}"}});
   return p;
 }
 

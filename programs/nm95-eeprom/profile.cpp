@@ -1,5 +1,8 @@
 #include "shell/menu_presets.hpp"
 #include "shell/program_profile.hpp"
+#include "shell/banner.hpp"
+#include "shell/selection_menu_forms.hpp"
+#include "shell/status_zone.hpp"
 
 namespace programs::nm95_eeprom {
 
@@ -26,6 +29,9 @@ shell::ProgramProfile profile() {
   m.echo = EchoRule::AllButCrLfEsc;
   m.prompt_form = PromptForm::RewriteRow;
   m.ctrl_q_quits = true;
+  p.screen.banner = adaptor_banner({}, "ADAPTOR: {prefix}-{name}");
+  use_menus(p.selection, selection_menus(full_width_table_maker_form(), tms370_type_form()));
+  p.selection.status = status_layout_a();
   return p;
 }
 

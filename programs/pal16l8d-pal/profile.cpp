@@ -1,5 +1,9 @@
 #include "programs/family.hpp"
 #include "shell/menu_presets.hpp"
+#include "shell/adaptor_display.hpp"
+#include "shell/banner.hpp"
+#include "shell/selection_menu_forms.hpp"
+#include "shell/status_zone.hpp"
 
 namespace programs::pal16l8d_pal {
 
@@ -7,6 +11,11 @@ namespace programs::pal16l8d_pal {
 shell::ProgramProfile profile() {
   shell::ProgramProfile p = shell::small_jedec_profile("pal16l8d-pal");
   p.menu = shell::fuse_link_menu(true);
+  using namespace shell;
+  p.screen.banner = fixed_banner("ADAPTOR: -{name}  {version}\n");
+  p.selection.adaptor = adaptor_reminder("    Please use Adaptor -{name}     ", 0xCF, 0xF0);
+  use_menus(p.selection, literal_maker_menus({"0. NS "}));
+  p.selection.status = maker_type_layout("* Mfr.: {maker}", "* TYPE: {type}");
   return p;
 }
 

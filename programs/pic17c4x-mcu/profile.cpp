@@ -1,5 +1,7 @@
 #include "shell/menu_presets.hpp"
 #include "shell/program_profile.hpp"
+#include "shell/banner.hpp"
+#include "shell/selection_menu_forms.hpp"
 
 namespace programs::pic17c4x_mcu {
 
@@ -22,6 +24,8 @@ shell::ProgramProfile profile() {
   m.keys.push_back({'L', MenuAction::LockBit, {}});
   m.redraw_after = "14C6D72E";
   shell::allocation_lines(p, {.width = 4});
+  p.screen.banner = adaptor_banner(slashed({}), kTypeAdaptorLine);
+  use_menus(p.selection, selection_menus(std::nullopt, upd71p301_type_form()));
   return p;
 }
 

@@ -1,11 +1,16 @@
 #include "programs/family.hpp"
 #include "shell/menu_presets.hpp"
+#include "shell/selection_menu_forms.hpp"
+#include "shell/status_zone.hpp"
 
 namespace programs::plhs473_pla {
 
 shell::ProgramProfile profile() {
   shell::ProgramProfile p = shell::small_jedec_profile("plhs473-pla");
   p.menu = shell::fuse_link_menu();
+  using namespace shell;
+  use_menus(p.selection, selection_menus(name_array_maker_form(), gal16v8_type_form()));
+  p.selection.status = maker_type_layout("* Mfr.: {maker}", "* TYPE: {type}");
   return p;
 }
 

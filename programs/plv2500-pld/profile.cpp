@@ -1,11 +1,28 @@
 #include "atv_family/family.hpp"
 #include "shell/program_profile.hpp"
+#include "shell/banner.hpp"
+#include "shell/selection_menu_forms.hpp"
 
 namespace programs::plv2500_pld {
+
+namespace {
+
+shell::BannerOptions banner() {
+  using namespace shell;
+  return lines_by_prefix(adaptor_banner(slashed(pw610(tesmark_fifth())), {}), [](const std::string& prefix) {
+    if (prefix == "PWA") return std::string("ADAPTOR:PWA-PLCC-2500/-PL");
+    return prefix.empty() ? std::string("ADAPTOR: -{name}") : "ADAPTOR:" + prefix + "-{name}";
+  });
+}
+
+}  // namespace
 
 shell::ProgramProfile profile() {
   shell::ProgramProfile p = atv_family::plv2500_profile();
   shell::allocation_lines(p, {"70K bytes"}, 20);
+  using namespace shell;
+  p.screen.banner = banner();
+  use_menus(p.selection, selection_menus(one_column_maker_form(), epm7032_type_form()));
   return p;
 }
 

@@ -1,5 +1,7 @@
 #include "shell/menu_presets.hpp"
 #include "shell/program_profile.hpp"
+#include "shell/selection_menu_forms.hpp"
+#include "shell/status_zone.hpp"
 
 namespace programs::st62t_mcu {
 
@@ -24,6 +26,12 @@ shell::ProgramProfile profile() {
   m.keys.push_back({'L', MenuAction::DeviceCommand, e65b});
   m.redraw_after = "14C6D72L";
   shell::allocation_lines(p, {});
+  use_menus(p.selection, selection_menus(std::nullopt, upd71p301_type_form()));
+  p.selection.status = status_rows(2, {{0, 40, "* Mfr.: {maker}"},
+                                       {0, 60, "* BLANK BIT: {blank}"},
+                                       {1, 40, "* TYPE: {type}"},
+                                       adaptor_pair_line(10, "{adaptor}   V3.01"),
+                                       status_prompt("   Please use Adaptor -{adaptor:9}       ")});
   return p;
 }
 

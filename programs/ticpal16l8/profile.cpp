@@ -1,11 +1,18 @@
 #include "programs/family.hpp"
 #include "shell/menu_presets.hpp"
+#include "shell/banner.hpp"
+#include "shell/selection_menu_forms.hpp"
+#include "shell/status_zone.hpp"
 
 namespace programs::ticpal16l8 {
 
 shell::ProgramProfile profile() {
   shell::ProgramProfile p = shell::small_jedec_profile("ticpal16l8");
   p.menu = shell::fuse_link_menu();
+  using namespace shell;
+  p.screen.banner = adaptor_banner(pw610(tesmark_fifth()), kTypeAdaptorLine);
+  use_menus(p.selection, literal_maker_menus({"0. TI"}));
+  p.selection.status = maker_type_layout("* Mfr.: {maker}", "* TYPE: {type}");
   return p;
 }
 

@@ -1,5 +1,7 @@
 #include "shell/menu_presets.hpp"
 #include "shell/program_profile.hpp"
+#include "shell/selection_menu_forms.hpp"
+#include "shell/status_zone.hpp"
 
 namespace programs::upd71p301_mcu {
 
@@ -7,6 +9,13 @@ shell::ProgramProfile profile() {
   shell::ProgramProfile p = shell::small_mcu_profile("upd71p301-mcu");
   shell::small_mcu_menu(p.menu);
   shell::allocation_lines(p, {});
+  using namespace shell;
+  use_menus(p.selection, selection_menus(std::nullopt, upd71p301_type_form()));
+  p.selection.status = status_rows(2, {{0, 40, "*Mfr.: NEC"},
+                                       {0, 60, "*BLANK BIT: {blank}"},
+                                       {1, 40, "*TYPE: {type}"},
+                                       {2, 40, "*VPP : {vpp}"},
+                                       {2, 60, "*VCP : {vcp}"}});
   return p;
 }
 

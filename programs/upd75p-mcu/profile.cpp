@@ -1,7 +1,25 @@
 #include "shell/memory_menus.hpp"
 #include "shell/program_profile.hpp"
+#include "shell/banner.hpp"
+#include "shell/selection_menu_forms.hpp"
+#include "shell/status_zone.hpp"
 
 namespace programs::upd75p_mcu {
+
+namespace {
+
+shell::SelectionMenus menus() {
+  using namespace shell;
+  SelectionMenuForm type = full_window_form(10, 24, "   TYPE SELECT : ", 10, 23);
+  type.format = with_note(row_format(RowLabel::Decimal, 2, '0', ". "), " ");
+  type.layout = column_layout(11, 11, {1, 27, 53});
+  type.footer.row = 22;      // below the eleventh list row (row 21)
+  type.refused_rows = {24};  // the placeholder row of twelve blanks
+  type.refused_rows_numbered = true;
+  return selection_menus(one_column_maker_form(), type);
+}
+
+}  // namespace
 
 shell::ProgramProfile profile() {
   using namespace shell;
@@ -11,6 +29,10 @@ shell::ProgramProfile profile() {
   const MenuCondition service = [](const MenuState& st) { return st.service_flag; };
   p.menu.keys.push_back({'O', MenuAction::LoopVerify, service});
   shell::allocation_lines(p, {"64K bytes"});
+  p.screen.banner = adaptor_banner(pw610(tesmark_fifth()), kTypeAdaptorLine);
+  use_menus(p.selection, menus());
+  p.selection.status =
+      vpp_status_layout({{2, 10, "{adaptor}   V3.25"}, status_prompt("    Please use Adaptor -{adaptor} ")});
   return p;
 }
 

@@ -1,7 +1,21 @@
 #include "shell/menu_presets.hpp"
 #include "shell/program_profile.hpp"
+#include "shell/selection_menu_forms.hpp"
+#include "shell/status_zone.hpp"
 
 namespace programs::z86e40_mcu {
+
+namespace {
+
+shell::SelectionMenus menus() {
+  using namespace shell;
+  SelectionMenuForm type = upd71p301_type_form();
+  type.literal_lines = {"0.Z86E40   "};
+  type.layout = one_column_layout(12, 41);
+  return selection_menus(std::nullopt, type);
+}
+
+}  // namespace
 
 shell::ProgramProfile profile() {
   using namespace shell;
@@ -23,6 +37,8 @@ shell::ProgramProfile profile() {
   m.keys.push_back({'L', MenuAction::LockBit, {}});
   m.redraw_after = "14C6D72";
   shell::allocation_lines(p, {});
+  use_menus(p.selection, menus());
+  p.selection.status = status_rows(2, {{0, 40, "* Mfr.: Zilog"}, {0, 60, "* BLANK BIT: 1"}, {1, 40, "* TYPE: Z86E40"}});
   return p;
 }
 

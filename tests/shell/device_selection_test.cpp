@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "programs/registry.hpp"
 #include "selection_rig.hpp"
 #include "shell/device_selection.hpp"
 #include "shell/selection_menu_forms.hpp"
@@ -130,7 +131,7 @@ TEST(DeviceSelection, AnEditionRenamesTheAdaptorItNames) {
   };
   for (const Case& c : {Case{"TMS320E", 2, "PLCC-320"}, Case{"TMS320E", 1, "TMS320E"}, Case{"TMS320E1P", 2, "TMS320E1P"}}) {
     Screen screen("tms320e-dsp");
-    const shell::SelectionProfile profile = shell::selection_profile("tms320e-dsp", nullptr);
+    const shell::SelectionProfile& profile = programs::profile_for("tms320e-dsp")->selection;
     device::Selection selection;
     shell::ZoneGlobals zones;
     shell::DeviceSelection ds(profile, screen.con, selection, zones, "V3.20");

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "programs/registry.hpp"
 #include "selection_rig.hpp"
 #include "shell/selection_menu.hpp"
 #include "shell/selection_menu_forms.hpp"
@@ -112,9 +113,9 @@ TEST(SelectionMenu, LiteralMakerMenuTakesOnlyTheListedKeys) {
 }
 
 TEST(SelectionMenu, RefusedRowsShowTheirNumberAloneAndAreNotTaken) {
-  auto menus = shell::selection_menus_for("mach-cpld");
-  ASSERT_TRUE(menus && menus->type);
-  MenuRun m("mach-cpld", *menus->type, 24);
+  const auto& type = programs::profile_for("mach-cpld")->selection.type_menu;
+  ASSERT_TRUE(type);
+  MenuRun m("mach-cpld", *type, 24);
   m.type("13\r12\r");
   bool seen = false;
   m.rows.apply = [&](int i) {
@@ -150,9 +151,9 @@ TEST(SelectionMenu, ColumnTypeFormsPutEachRowAtItsPlace) {
         {13, 64, 70, "25. T25"}, {21, 1, 25, "  <CR> back to main menu."}, {22, 1, 17, "  SELECT NUMBER ?"}}},
   };
   for (const Case& c : cases) {
-    auto menus = shell::selection_menus_for(c.deliverable);
-    ASSERT_TRUE(menus && menus->type) << c.deliverable;
-    MenuRun m(c.deliverable, *menus->type, c.count);
+    const auto& type = programs::profile_for(c.deliverable)->selection.type_menu;
+    ASSERT_TRUE(type) << c.deliverable;
+    MenuRun m(c.deliverable, *type, c.count);
     bool seen = false;
     m.rows.apply = [&](int) {
       for (const Cell& cell : c.cells) EXPECT_EQ(m.screen.row(cell.row, cell.first, cell.last), cell.text) << c.deliverable;
@@ -166,9 +167,9 @@ TEST(SelectionMenu, ColumnTypeFormsPutEachRowAtItsPlace) {
 }
 
 TEST(SelectionMenu, PagedEntryTurnsPagesAndBeepsTwiceForANumberBeyondTheList) {
-  auto menus = shell::selection_menus_for("memory-card");
-  ASSERT_TRUE(menus && menus->type);
-  MenuRun m("memory-card", *menus->type, 30);
+  const auto& type = programs::profile_for("memory-card")->selection.type_menu;
+  ASSERT_TRUE(type);
+  MenuRun m("memory-card", *type, 30);
   m.rows.name = [](int i) { return (i < 10 ? "0" : "") + std::to_string(i) + ". CARD"; };
   std::vector<std::string> second_page;
   m.rows.apply = [&](int i) {

@@ -2,6 +2,7 @@
 
 #include "atv_family/family.hpp"
 #include "shell/menu_presets.hpp"
+#include "shell/status_zone.hpp"
 
 namespace atv_family {
 
@@ -38,6 +39,7 @@ shell::ProgramProfile atv_profile(const char* deliverable, std::vector<shell::Me
   m.echo = EchoRule::AllButCrLfEsc;
   m.prompt_form = PromptForm::RewriteRow;
   m.ctrl_q_quits = true;
+  p.selection.status = maker_type_layout("*Mfr.: {maker}", "*TYPE: {type}");
   return p;
 }
 

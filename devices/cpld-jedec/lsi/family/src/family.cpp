@@ -6,6 +6,9 @@
 #include "programs/file_menus.hpp"
 #include "shell/menu_presets.hpp"
 #include "sim/chips/isp_lsi.hpp"
+#include "shell/banner.hpp"
+#include "shell/selection_menu_forms.hpp"
+#include "shell/status_zone.hpp"
 
 namespace lsi_family {
 namespace {
@@ -78,6 +81,10 @@ shell::ProgramProfile lsi_profile(std::string_view deliverable) {
   shell::ProgramProfile p = shell::small_jedec_profile(std::string(deliverable));
   p.menu = shell::pld_gang_menu("A. Auto(B&P&V&S)");
   p.menu.redraw_after = "1247DT";
+  using namespace shell;
+  p.screen.banner = fixed_banner("ADAPTOR: -{name}  {version}\n");
+  use_menus(p.selection, literal_maker_menus({"0. LATTICE"}));
+  p.selection.status = maker_type_layout("* Mfr.: {maker}", "* TYPE: {type}");
   return p;
 }
 

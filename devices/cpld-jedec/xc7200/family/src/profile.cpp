@@ -1,5 +1,6 @@
 #include "shell/menu_presets.hpp"
 #include "xc7200_family/family.hpp"
+#include "shell/status_zone.hpp"
 
 namespace xc7200_family {
 
@@ -24,6 +25,7 @@ shell::ProgramProfile xc7200_profile(xc7200::Program program) {
   m.echo = EchoRule::AllButCrLf;
   m.prompt_form = PromptForm::RewriteRow;
   m.ledoff_before_key = true;
+  p.selection.status = maker_type_layout_from_60();
   return p;
 }
 

@@ -1,5 +1,6 @@
 #include "max7000_family/family.hpp"
 #include "shell/menu_presets.hpp"
+#include "shell/selection_menu_forms.hpp"
 
 namespace max7000_family {
 
@@ -24,6 +25,7 @@ shell::ProgramProfile max7000_profile(const std::string& deliverable) {
           {19, "Y. Disable check ID. code", [](const MenuState& st) { return st.service_flag && !st.device_switch; }, ""},
       },
       "12345ABDEPRSTVQ", "HILXY", "124D7UY");
+  use_menus(p.selection, selection_menus(one_column_maker_form(), epm7032_type_form()));
   return p;
 }
 

@@ -1,9 +1,23 @@
 #include "flash_family/profile.hpp"
 
-#include "shell/banner.hpp"
 #include "shell/menu_presets.hpp"
+#include "shell/selection_menu_forms.hpp"
+#include "shell/status_zone.hpp"
 
 namespace flash_family {
+
+namespace {
+
+shell::SelectionMenus menus() {
+  using namespace shell;
+  SelectionMenuForm type = full_window_form(9, 24, "   TYPE SELECT : ", 10, 23);
+  type.format = two_digit_dot_rows();
+  type.layout = broken_layout({{0, 10, 1}, {12, 10, 28}, {24, 10, 54}});
+  type.footer = {22, 1, "<CR> back to main menu.    * : Word wide. "};
+  return selection_menus(full_width_maker_form(), type);
+}
+
+}  // namespace
 
 shell::ProgramProfile flash_profile(const std::string& name, const FlashMenuForm& form) {
   using namespace shell;
@@ -17,13 +31,10 @@ shell::ProgramProfile flash_profile(const std::string& name, const FlashMenuForm
                 StartStep::CheckModel};
 
   MainScreenLayout& s = p.screen;
-  s.banner = banner_for(p.name).value_or(BannerOptions{});
   s.colours = main_screen_colours(3);
   s.heading_row = 3;
   s.buffer_lines = BufferLines::SizeAndStructure;
   s.buffer_lines_row = 21;
-
-  p.selection = selection_profile(p.name, {});
 
   const auto engineering = [](const MenuState& m) { return m.service_flag; };
   MainMenu& m = p.menu;
@@ -50,6 +61,9 @@ shell::ProgramProfile flash_profile(const std::string& name, const FlashMenuForm
   m.redraw_after = form.redraw_after;
   m.echo = EchoRule::AllButCrLfEsc;
   m.prompt_form = PromptForm::RewriteRow;
+  use_menus(p.selection, menus());
+  p.selection.status = with_status_line(maker_type_layout("*Mfr.: {maker}", "*TYPE: {type}"),
+                                        {3, 0, "    Please use Adaptor -{adaptor}     "});
   return p;
 }
 

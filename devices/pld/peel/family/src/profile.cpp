@@ -1,5 +1,6 @@
 #include "peel_family/family.hpp"
 #include "shell/menu_presets.hpp"
+#include "shell/status_zone.hpp"
 
 namespace peel_family {
 
@@ -10,6 +11,8 @@ shell::ProgramProfile peel_profile(std::string deliverable) {
   shell::ProgramProfile p = shell::small_jedec_profile(std::move(deliverable));
   p.menu = shell::pld_gang_menu("A. Auto(B&P&V&S)");
   if (cv8) p.menu.redraw_after = "1247DPBVA";
+  using namespace shell;
+  p.selection.status = maker_type_layout("* Mfr.: {maker}", "* TYPE: {type}");
   return p;
 }
 

@@ -6,6 +6,8 @@
 #include "pml/editors.hpp"
 #include "pml/module.hpp"
 #include "shell/menu_presets.hpp"
+#include "shell/selection_menu_forms.hpp"
+#include "shell/status_zone.hpp"
 
 namespace pml_family {
 
@@ -36,6 +38,9 @@ shell::ProgramProfile pml_profile(const std::string& deliverable) {
   p.menu = shell::fuse_link_menu();
   for (shell::MenuLine& line : p.menu.lines)
     if (line.text.starts_with("B. Blank check")) line.text = "B. Blank check(Scan chip)  D. Display";
+  using namespace shell;
+  use_menus(p.selection, selection_menus(name_array_maker_form(), gal16v8_type_form()));
+  p.selection.status = maker_type_layout("* Mfr.: {maker}", "* TYPE: {type}");
   return p;
 }
 
