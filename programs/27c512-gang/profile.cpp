@@ -8,7 +8,7 @@ namespace {
 
 shell::SelectionMenus menus() {
   using namespace shell;
-  SelectionMenuForm type = eprom32_type_form();
+  SelectionMenuForm type = noted_full_width_type_form();
   type.format = with_note(row_format(RowLabel::Decimal, 2, '0', ". "), "  ");
   return selection_menus(ten_row_maker_form(), type, MakerApply::TypeZero, true);
 }

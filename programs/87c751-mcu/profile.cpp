@@ -43,7 +43,7 @@ shell::ProgramProfile profile() {
   shell::allocation_lines(p, {"64K Bytes"});
   p.screen.banner = fixed_banner({});
   p.selection.adaptor = adaptor_display();
-  use_menus(p.selection, selection_menus(std::nullopt, upd71p301_type_form()));
+  use_menus(p.selection, selection_menus(std::nullopt, hex_key_type_form_at_11()));
   p.selection.status = row_zero_layout({{0, 40, "* TYPE: {type}"}, {0, 60, "* BLANK BIT: 1"}});
   return p;
 }

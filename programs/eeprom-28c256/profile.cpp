@@ -12,7 +12,7 @@ namespace {
 
 shell::SelectionMenus menus() {
   using namespace shell;
-  SelectionMenuForm type = eprom32_type_form();
+  SelectionMenuForm type = noted_full_width_type_form();
   type.format = with_note(row_format(RowLabel::Decimal, 2, '0', ". "), " ");
   type.layout = column_layout(11, 9, {1, 27, 53});
   // 30 makers: columns of 10 rows so that the last three are on screen too.

@@ -10,7 +10,7 @@ shell::SelectionMenus menus() {
   using namespace shell;
   SelectionMenuForm maker = full_width_maker_form();
   maker.layout = column_layout(11, 8, {1, 21, 41, 61});
-  SelectionMenuForm type = single_key_form(eprom32_type_form(), KeyNumbers::Hex);
+  SelectionMenuForm type = single_key_form(noted_full_width_type_form(), KeyNumbers::Hex);
   type.format = with_note(hex_dot_rows(), "  ");
   return selection_menus(maker, type, MakerApply::TypeZero, true);
 }

@@ -11,7 +11,8 @@ shell::ProgramProfile profile() {
                       "14C6TD237M", true});
   using namespace shell;
   p.screen.banner = fixed_banner("ADAPTOR: -EP32/EP32B-PLCC  V3.47\n");
-  use_menus(p.selection, selection_menus(full_width_maker_form(), eprom32_type_form(), MakerApply::TypeZero, true));
+  use_menus(p.selection,
+            selection_menus(full_width_maker_form(), noted_full_width_type_form(), MakerApply::TypeZero, true));
   p.selection.status = status_layout_b();
   return p;
 }

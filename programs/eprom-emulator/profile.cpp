@@ -21,7 +21,7 @@ shell::BannerOptions banner() {
 // below the menu's title.
 shell::SelectionMenus menus() {
   using namespace shell;
-  SelectionMenuForm t = upd71p301_type_form();
+  SelectionMenuForm t = hex_key_type_form_at_11();
   t.literal_lines.assign(emulator::kTypeLines.begin(), emulator::kTypeLines.end());
   t.layout.first_row = t.top + 1;
   t.layout.first_column = 41;

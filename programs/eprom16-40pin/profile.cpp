@@ -22,7 +22,8 @@ shell::ProgramProfile profile() {
                         "123456789TMBDPARVCZQ", "14C6D723MT"});
   using namespace shell;
   p.screen.banner = fixed_banner("ADAPTOR: -{name}  {version}\n");
-  use_menus(p.selection, selection_menus(full_width_maker_form(), eprom32_type_form(), MakerApply::TypeZero, true));
+  use_menus(p.selection,
+            selection_menus(full_width_maker_form(), noted_full_width_type_form(), MakerApply::TypeZero, true));
   p.selection.status = status_zone();
   return p;
 }

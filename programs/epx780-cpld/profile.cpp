@@ -28,7 +28,7 @@ shell::ProgramProfile profile() {
   shell::ProgramProfile p = epx_family::epx_profile();
   using namespace shell;
   p.selection.adaptor = adaptor_display();
-  use_menus(p.selection, selection_menus(name_array_maker_form(), gal16v8_type_form()));
+  use_menus(p.selection, selection_menus(name_array_maker_form(), two_digit_type_form_at_8()));
   p.selection.status = maker_type_layout("* Mfr.: {maker}", "* TYPE: {type}");
   return p;
 }

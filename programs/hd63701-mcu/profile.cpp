@@ -40,7 +40,7 @@ shell::ProgramProfile profile() {
   using namespace shell;
   p.screen.banner = banner();
   p.selection.adaptor = adaptor_display();
-  use_menus(p.selection, selection_menus(std::nullopt, upd71p301_type_form()));
+  use_menus(p.selection, selection_menus(std::nullopt, hex_key_type_form_at_11()));
   p.selection.status =
       status_rows(1, {{2, 10, "{adaptor}"}, {3, 0, "{prompt}"}, {0, 40, "* Mfr.: {maker}"}, {1, 40, "* TYPE: {type}"}});
   return p;

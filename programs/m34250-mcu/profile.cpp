@@ -9,7 +9,7 @@ namespace {
 
 shell::SelectionMenus menus() {
   using namespace shell;
-  SelectionMenuForm type = upd71p301_type_form();
+  SelectionMenuForm type = hex_key_type_form_at_11();
   type.layout = broken_layout({{0, 12, 41}, {9, 12, 61}});
   return selection_menus(std::nullopt, type);
 }

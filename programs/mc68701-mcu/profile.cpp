@@ -24,7 +24,7 @@ shell::ProgramProfile profile() {
   p.screen.banner = chosen_pairs_banner(editions_at({{{1, 2, 3, 5}, edition_entry(0, kUniversal, kPcBased)},
                                                      {{6, 7}, edition_entry(0, kUniversal, tm900_line())}}),
                                         "ADAPTOR: -68701  V3.22\n");
-  use_menus(p.selection, selection_menus(std::nullopt, upd71p301_type_form()));
+  use_menus(p.selection, selection_menus(std::nullopt, hex_key_type_form_at_11()));
   p.selection.status =
       status_rows(1, {{0, 40, "* Mfr.: {maker}"}, {0, 59, "* TYPE: {type}"}, {1, 40, "* PROGRAM SPEED: {speed}"}});
   return p;

@@ -29,7 +29,7 @@ shell::SelectionMenus menus() {
   using namespace shell;
   SelectionMenuForm maker = formatted_maker_form();
   maker.layout = one_column_layout(12, 41);
-  SelectionMenuForm type = upd71p301_type_form();
+  SelectionMenuForm type = hex_key_type_form_at_11();
   type.layout = broken_layout({{0, 12, 41}, {8, 12, 60}});
   return selection_menus(maker, type);
 }

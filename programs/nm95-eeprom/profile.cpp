@@ -30,7 +30,7 @@ shell::ProgramProfile profile() {
   m.prompt_form = PromptForm::RewriteRow;
   m.ctrl_q_quits = true;
   p.screen.banner = adaptor_banner({}, "ADAPTOR: {prefix}-{name}");
-  use_menus(p.selection, selection_menus(full_width_table_maker_form(), tms370_type_form()));
+  use_menus(p.selection, selection_menus(full_width_table_maker_form(), stepped_full_width_type_form()));
   p.selection.status = status_layout_a();
   return p;
 }

@@ -37,7 +37,7 @@ shell::ProgramProfile profile() {
   // Blanked up to the version and over the whole prompt area, so that a shorter name
   // leaves nothing of a longer one (the adaptor names run to 19 characters).
   p.selection.adaptor = change_adaptor_name_form(32, 39);
-  use_menus(p.selection, selection_menus(full_width_table_maker_form(), tms370_type_form()));
+  use_menus(p.selection, selection_menus(full_width_table_maker_form(), stepped_full_width_type_form()));
   p.selection.status = status_layout_a();
   return p;
 }

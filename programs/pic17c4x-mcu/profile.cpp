@@ -25,7 +25,7 @@ shell::ProgramProfile profile() {
   m.redraw_after = "14C6D72E";
   shell::allocation_lines(p, {.width = 4});
   p.screen.banner = adaptor_banner(slashed({}), kTypeAdaptorLine);
-  use_menus(p.selection, selection_menus(std::nullopt, upd71p301_type_form()));
+  use_menus(p.selection, selection_menus(std::nullopt, hex_key_type_form_at_11()));
   return p;
 }
 

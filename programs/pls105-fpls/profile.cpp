@@ -9,7 +9,7 @@ shell::ProgramProfile profile() {
   shell::ProgramProfile p = shell::small_jedec_profile("pls105-fpls");
   p.menu = shell::fuse_link_menu();
   using namespace shell;
-  use_menus(p.selection, selection_menus(name_array_maker_form(), gal16v8_type_form()));
+  use_menus(p.selection, selection_menus(name_array_maker_form(), two_digit_type_form_at_8()));
   p.selection.status = maker_type_layout("* Mfr.: {maker}", "* TYPE: {type}");
   return p;
 }

@@ -22,7 +22,7 @@ shell::ProgramProfile profile() {
   shell::allocation_lines(p, {"70K bytes"}, 20);
   using namespace shell;
   p.screen.banner = banner();
-  use_menus(p.selection, selection_menus(one_column_maker_form(), epm7032_type_form()));
+  use_menus(p.selection, selection_menus(one_column_maker_form(), hex_key_type_form_at_10()));
   return p;
 }
 

@@ -23,7 +23,7 @@ shell::SelectionMenus menus() {
   using namespace shell;
   SelectionMenuForm maker = one_column_maker_form();
   maker.format = row_format(RowLabel::Hex, 1, ' ', ". ");
-  return selection_menus(maker, epm7032_type_form());
+  return selection_menus(maker, hex_key_type_form_at_10());
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ shell::ProgramProfile profile() {
   m.keys.push_back({'L', MenuAction::DeviceCommand, e65b});
   m.redraw_after = "14C6D72L";
   shell::allocation_lines(p, {});
-  use_menus(p.selection, selection_menus(std::nullopt, upd71p301_type_form()));
+  use_menus(p.selection, selection_menus(std::nullopt, hex_key_type_form_at_11()));
   p.selection.status = status_rows(2, {{0, 40, "* Mfr.: {maker}"},
                                        {0, 60, "* BLANK BIT: {blank}"},
                                        {1, 40, "* TYPE: {type}"},

@@ -10,7 +10,7 @@ shell::ProgramProfile profile() {
   shell::small_mcu_menu(p.menu);
   shell::allocation_lines(p, {});
   using namespace shell;
-  use_menus(p.selection, selection_menus(std::nullopt, upd71p301_type_form()));
+  use_menus(p.selection, selection_menus(std::nullopt, hex_key_type_form_at_11()));
   p.selection.status = status_rows(2, {{0, 40, "*Mfr.: NEC"},
                                        {0, 60, "*BLANK BIT: {blank}"},
                                        {1, 40, "*TYPE: {type}"},

@@ -9,7 +9,7 @@ namespace {
 
 shell::SelectionMenus menus() {
   using namespace shell;
-  SelectionMenuForm type = upd71p301_type_form();
+  SelectionMenuForm type = hex_key_type_form_at_11();
   type.literal_lines = {"0.Z86E40   "};
   type.layout = one_column_layout(12, 41);
   return selection_menus(std::nullopt, type);

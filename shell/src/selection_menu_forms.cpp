@@ -120,7 +120,7 @@ SelectionMenus literal_maker_menus(std::vector<std::string> lines, SelectionMenu
 }
 
 SelectionMenus literal_maker_menus(std::vector<std::string> lines) {
-  return literal_maker_menus(std::move(lines), gal16v8_type_form());
+  return literal_maker_menus(std::move(lines), two_digit_type_form_at_8());
 }
 
 SelectionMenuForm decimal_key_type_form(int top) {
@@ -142,7 +142,7 @@ SelectionMenuForm hex_dot_type_form(int top) {
 }
 
 SelectionMenuForm noted_hex_type_form() {
-  SelectionMenuForm f = epm7032_type_form();
+  SelectionMenuForm f = hex_key_type_form_at_10();
   f.format = with_note(hex_dot_rows(), "  ");
   return f;
 }
@@ -226,7 +226,7 @@ SelectionMenuForm formatted_maker_form() {
   return f;
 }
 
-SelectionMenuForm tms370_type_form() {
+SelectionMenuForm stepped_full_width_type_form() {
   SelectionMenuForm f = full_window_form(10, 23, "  TYPE SELECT : ", 10, 22);
   f.footer = {22, 22, "  <CR> back to main menu."};
   f.format = row_format(RowLabel::Decimal, 2, ' ', ". ");
@@ -235,27 +235,27 @@ SelectionMenuForm tms370_type_form() {
   return f;
 }
 
-SelectionMenuForm eprom32_type_form() {
+SelectionMenuForm noted_full_width_type_form() {
   SelectionMenuForm f = full_window_form(10, 23, "   TYPE SELECT : ", 10, 22);
   f.format = with_note(row_format(RowLabel::Decimal, 2, ' ', "."), "  ");
   f.layout = column_layout(11, 9, {1, 30, 60});
   return f;
 }
 
-SelectionMenuForm epm7032_type_form() {
+SelectionMenuForm hex_key_type_form_at_10() {
   SelectionMenuForm f = single_key_form(right_window_form(10, "   TYPE SELECT : ", 50), KeyNumbers::Hex);
   f.format = hex_dot_rows();
   return f;
 }
 
-SelectionMenuForm gal16v8_type_form() {
+SelectionMenuForm two_digit_type_form_at_8() {
   SelectionMenuForm f = right_window_form(8, " TYPE SELECT : ", 45);
   f.format = two_digit_dot_rows();
   f.layout = one_column_layout(9, 41);
   return f;
 }
 
-SelectionMenuForm upd71p301_type_form() {
+SelectionMenuForm hex_key_type_form_at_11() {
   SelectionMenuForm f = single_key_form(right_window_form(11, "   TYPE SELECT   ", 45), KeyNumbers::Hex);
   f.footer = {21, 41, "  <CR> back to main menu"};
   f.prompt = {22, 41, " SELECT NUMBER ?"};

@@ -41,7 +41,7 @@ struct Selecting {
       return s;
     };
     profile.maker_menu = shell::table_maker_form();
-    profile.type_menu = shell::tms370_type_form();
+    profile.type_menu = shell::stepped_full_width_type_form();
     profile.maker_apply = apply;
     profile.status = shell::status_layout_a();
     selection.set_type_counts(std::vector<int>{2, 1});
@@ -98,7 +98,7 @@ TEST(DeviceSelection, AMakerWithoutTypesShowsTheLabelAloneAndItsMenuAcceptsNothi
   Screen screen("tms370-mcu");
   shell::SelectionProfile profile;
   profile.type_setup = [&] { return std::make_unique<shell::NamesOnlySetup<Row>>(device::TypeTables<Row>::terminated(makers)); };
-  profile.type_menu = shell::tms370_type_form();
+  profile.type_menu = shell::stepped_full_width_type_form();
   profile.status = shell::status_layout_a();
   device::Selection selection;
   selection.set_type_counts(std::vector<int>{0});

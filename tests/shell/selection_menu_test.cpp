@@ -33,7 +33,7 @@ struct MenuRun {
 };
 
 TEST(SelectionMenu, LineEntryTakesLeadingDigitsAndIgnoresNumbersOutsideTheList) {
-  MenuRun m("tms370-mcu", shell::tms370_type_form(), 6);
+  MenuRun m("tms370-mcu", shell::stepped_full_width_type_form(), 6);
   // 7 is beyond the list, "x" has no digits (row 0), "05" is 5, -1 is below the list, a
   // third character beeps and "12" is beyond the list; ESC leaves.
   m.type("7\rx\r05\r-1\r123\r");
@@ -45,7 +45,7 @@ TEST(SelectionMenu, LineEntryTakesLeadingDigitsAndIgnoresNumbersOutsideTheList) 
 
 TEST(SelectionMenu, LoneReturnAndEscapeLeaveWithoutAChoice) {
   for (bool escape : {false, true}) {
-    MenuRun m("tms370-mcu", shell::tms370_type_form(), 6);
+    MenuRun m("tms370-mcu", shell::stepped_full_width_type_form(), 6);
     if (escape)
       m.type("3").screen.keys.key(keys::Esc);
     else
@@ -57,7 +57,7 @@ TEST(SelectionMenu, LoneReturnAndEscapeLeaveWithoutAChoice) {
 }
 
 TEST(SelectionMenu, Tms370TypeFormAtItsRowsAndColumns) {
-  MenuRun m("tms370-mcu", shell::tms370_type_form(), 12);
+  MenuRun m("tms370-mcu", shell::stepped_full_width_type_form(), 12);
   bool checked = false;
   m.type("1\r");
   // The window while the menu is open: an answer is applied with it on the screen.
@@ -95,7 +95,7 @@ TEST(SelectionMenu, SingleKeyMenusMapKeysByTheirNumbering) {
       {shell::KeyNumbers::Extended, 30, "gz", {16}},
   };
   for (const Case& c : cases) {
-    shell::SelectionMenuForm f = shell::epm7032_type_form();
+    shell::SelectionMenuForm f = shell::hex_key_type_form_at_10();
     f.keys = c.keys;
     MenuRun m("epm7032-cpld", f, c.count);
     m.type(c.typed).type("\r");

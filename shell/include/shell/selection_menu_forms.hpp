@@ -45,16 +45,21 @@ SelectionMenuForm formatted_maker_form();
 SelectionMenuForm hex_dot_maker_form();  // formatted_maker_form with "0." labels
 
 // Type menus.
-SelectionMenuForm tms370_type_form();
-SelectionMenuForm eprom32_type_form();
-SelectionMenuForm epm7032_type_form();
-SelectionMenuForm gal16v8_type_form();
-SelectionMenuForm upd71p301_type_form();
+// The full-width window from row 10 in columns of ten rows, 21 cells apart.
+SelectionMenuForm stepped_full_width_type_form();
+// The full-width window from row 10 in three columns of nine, each type's note behind it.
+SelectionMenuForm noted_full_width_type_form();
+// The right window at 10, "0." labels, one hexadecimal key.
+SelectionMenuForm hex_key_type_form_at_10();
+// The right window at 8, "00." labels, one column from row 9.
+SelectionMenuForm two_digit_type_form_at_8();
+// The right window at 11 under "   TYPE SELECT   ", "0." labels, one hexadecimal key.
+SelectionMenuForm hex_key_type_form_at_11();
 // One column in the right window from row top + 1, "0." labels, a decimal key.
 SelectionMenuForm decimal_key_type_form(int top = 10);
 // The right window from top, " TYPE SELECT : ", "0." labels, a typed number.
 SelectionMenuForm hex_dot_type_form(int top);
-// epm7032_type_form with each type's note behind its name.
+// hex_key_type_form_at_10 with each type's note behind its name.
 SelectionMenuForm noted_hex_type_form();
 // The right window at 10, "0." labels with a blank behind, one key of the numbering given.
 SelectionMenuForm spaced_hex_type_form(KeyNumbers keys);
@@ -74,7 +79,7 @@ SelectionMenus selection_menus(std::optional<SelectionMenuForm> maker, std::opti
 // The literal maker menu of the lines, titled, over the type form.
 SelectionMenus literal_maker_menus(std::vector<std::string> lines, SelectionMenuForm type,
                                    std::string title = " Mfr. SELECT : ");
-// The literal maker menu over gal16v8_type_form.
+// The literal maker menu over two_digit_type_form_at_8.
 SelectionMenus literal_maker_menus(std::vector<std::string> lines);
 // The menus into the program's selection.
 void use_menus(SelectionProfile& selection, SelectionMenus menus);

@@ -25,7 +25,7 @@ shell::ProgramProfile max7000_profile(const std::string& deliverable) {
           {19, "Y. Disable check ID. code", [](const MenuState& st) { return st.service_flag && !st.device_switch; }, ""},
       },
       "12345ABDEPRSTVQ", "HILXY", "124D7UY");
-  use_menus(p.selection, selection_menus(one_column_maker_form(), epm7032_type_form()));
+  use_menus(p.selection, selection_menus(one_column_maker_form(), hex_key_type_form_at_10()));
   return p;
 }
 

@@ -18,7 +18,7 @@ shell::SelectionMenus menus() {
   using namespace shell;
   SelectionMenuForm maker = right_window_form(10, " Mfr. SELECT : ", 50);
   maker.format = row_format(RowLabel::Decimal, 2, '0', ". ");
-  SelectionMenuForm type = eprom32_type_form();
+  SelectionMenuForm type = noted_full_width_type_form();
   type.format = row_format(RowLabel::Decimal, 2, ' ', ".", "  12.5V");
   return selection_menus(maker, type, MakerApply::TypeZero, true);
 }
