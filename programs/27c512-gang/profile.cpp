@@ -21,8 +21,7 @@ shell::ProgramProfile profile() {
   menu.buffer_structures = false;
   shell::ProgramProfile p = eprom_gang_family::four_socket_profile("27c512-gang", menu);
   shell::allocation_lines(p, {}, 21);
-  using namespace shell;
-  use_menus(p.selection, menus());
+  shell::use_menus(p.selection, menus());
   p.selection.status = eprom_gang_family::blank_bit_speed_status();
   return p;
 }

@@ -5,7 +5,6 @@ namespace programs::_27c800_eprom {
 
 shell::ProgramProfile profile() {
   shell::ProgramProfile p = word_eprom42_family::eprom42_profile("27c800-eprom");
-  using namespace shell;
   p.selection.status = word_eprom42_family::status_layout("*TYPE: {type}");
   return p;
 }

@@ -24,15 +24,14 @@ shell::ProgramProfile profile() {
   shell::ProgramProfile p = fuse_prom_family::prom_profile("82hs-prom", "A. Auto(B&P&V)", "124C6D7T", true);
   p.nibble_swap = shell::NibbleSwapForm::SwapData;
   shell::allocation_lines(p, {"64K Bytes"});
-  using namespace shell;
-  p.screen.banner = adaptor_banner(nec_at_four(pw610({})), kTypeAdaptorLine);
-  p.selection.adaptor = adaptor_reminder("    Please use Adaptor -82HS           \n");
-  use_menus(p.selection, menus());
-  p.selection.status = status_rows(2, {{0, 40, "* Mfr.: {maker}"},
-                                       {0, 60, "* BLANK BIT: 1"},
-                                       {1, 40, "* PRIFIX: {prefix}"},
-                                       {2, 40, "* TYPE: "},
-                                       {2, 48, "{type}"}});
+  p.screen.banner = shell::adaptor_banner(shell::nec_at_four(shell::pw610({})), shell::kTypeAdaptorLine);
+  p.selection.adaptor = shell::adaptor_reminder("    Please use Adaptor -82HS           \n");
+  shell::use_menus(p.selection, menus());
+  p.selection.status = shell::status_rows(2, {{0, 40, "* Mfr.: {maker}"},
+                                              {0, 60, "* BLANK BIT: 1"},
+                                              {1, 40, "* PRIFIX: {prefix}"},
+                                              {2, 40, "* TYPE: "},
+                                              {2, 48, "{type}"}});
   return p;
 }
 

@@ -6,10 +6,9 @@ namespace programs::atf1500_cpld {
 
 shell::ProgramProfile profile() {
   shell::ProgramProfile p = atf1500_family::atf1500_profile();
-  using namespace shell;
-  use_menus(p.selection, selection_menus(hex_dot_maker_form(), decimal_key_type_form()));
-  p.selection.status =
-      with_status_line(maker_type_layout("* Mfr.: {maker}", "* Type: {type}"), {2, 8, "-{adaptor}   {version}"});
+  shell::use_menus(p.selection, shell::selection_menus(shell::hex_dot_maker_form(), shell::decimal_key_type_form()));
+  p.selection.status = shell::with_status_line(shell::maker_type_layout("* Mfr.: {maker}", "* Type: {type}"),
+                                               {2, 8, "-{adaptor}   {version}"});
   return p;
 }
 

@@ -32,11 +32,10 @@ shell::AdaptorDisplayOptions adaptor_display() {
 
 shell::ProgramProfile profile() {
   shell::ProgramProfile p = atf22v10_family::atf22v10_profile();
-  using namespace shell;
   p.screen.banner = banner();
   p.selection.adaptor = adaptor_display();
-  use_menus(p.selection, selection_menus(formatted_maker_form(), decimal_key_type_form()));
-  p.selection.status = maker_type_layout("* Mfr.: {maker}", "* TYPE: {type}");
+  shell::use_menus(p.selection, shell::selection_menus(shell::formatted_maker_form(), shell::decimal_key_type_form()));
+  p.selection.status = shell::maker_type_layout("* Mfr.: {maker}", "* TYPE: {type}");
   return p;
 }
 

@@ -7,13 +7,12 @@ namespace programs::cpld_mach5 {
 
 shell::ProgramProfile profile() {
   shell::ProgramProfile p = mach5_family::mach5_profile();
-  using namespace shell;
   // The adaptor names carry their own leading "-".
-  p.screen.banner = fixed_banner("ADAPTER: {name}  {version}\n");
+  p.screen.banner = shell::fixed_banner("ADAPTER: {name}  {version}\n");
   // The name at start-up, at every redraw and after each type chosen (the type set-up
-  // draws the prompt with the status zone).
-  p.selection.adaptor = followed_line(2, 9, "{name}");
-  p.selection.status = maker_type_layout("* Mfr.: {maker}", "* TYPE: {type}");
+  // draws the shell::prompt with the status zone).
+  p.selection.adaptor = shell::followed_line(2, 9, "{name}");
+  p.selection.status = shell::maker_type_layout("* Mfr.: {maker}", "* TYPE: {type}");
   return p;
 }
 

@@ -33,10 +33,9 @@ shell::SelectionMenus menus() {
 
 shell::ProgramProfile profile() {
   shell::ProgramProfile p = xc9500_family::xc9500_profile();
-  using namespace shell;
   p.selection.adaptor = adaptor_display();
-  use_menus(p.selection, menus());
-  p.selection.status = maker_type_layout_from_60();
+  shell::use_menus(p.selection, menus());
+  p.selection.status = shell::maker_type_layout_from_60();
   return p;
 }
 

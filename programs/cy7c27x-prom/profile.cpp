@@ -34,11 +34,10 @@ shell::SelectionMenus menus() {
 shell::ProgramProfile profile() {
   shell::ProgramProfile p = cy7c27x_family::profile();
   shell::allocation_lines(p, {"64K Bytes"});
-  using namespace shell;
   p.selection.adaptor = adaptor_display();
-  use_menus(p.selection, menus());
+  shell::use_menus(p.selection, menus());
   p.selection.status =
-      status_rows(2, {{0, 40, "* Mfr.: {maker}"}, {0, 60, "* BLANK BIT: {blank}"}, {1, 40, "* TYPE: {type}"}});
+      shell::status_rows(2, {{0, 40, "* Mfr.: {maker}"}, {0, 60, "* BLANK BIT: {blank}"}, {1, 40, "* TYPE: {type}"}});
   return p;
 }
 

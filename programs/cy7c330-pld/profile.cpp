@@ -17,8 +17,7 @@ shell::StatusZoneLayout status_zone() {
 
 shell::ProgramProfile profile() {
   shell::ProgramProfile p = cy7c330_family::cy7c330_profile();
-  using namespace shell;
-  use_menus(p.selection, selection_menus(std::nullopt, decimal_key_type_form()));
+  shell::use_menus(p.selection, shell::selection_menus(std::nullopt, shell::decimal_key_type_form()));
   p.selection.status = status_zone();
   return p;
 }

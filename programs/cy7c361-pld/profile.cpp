@@ -16,7 +16,6 @@ shell::StatusZoneLayout status_zone() {
 
 shell::ProgramProfile profile() {
   shell::ProgramProfile p = cy7c361_family::cy7c361_profile();
-  using namespace shell;
   p.selection.status = status_zone();
   return p;
 }

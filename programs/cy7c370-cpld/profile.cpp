@@ -21,10 +21,9 @@ shell::AdaptorDisplayOptions adaptor_display() {
 
 shell::ProgramProfile profile() {
   shell::ProgramProfile p = cy7c370_family::cy7c370_profile();
-  using namespace shell;
   p.selection.adaptor = adaptor_display();
-  use_menus(p.selection, selection_menus(hex_dot_maker_form(), decimal_key_type_form()));
-  p.selection.status = maker_type_layout("* Mfr.: {maker}", "* Type: {type}");
+  shell::use_menus(p.selection, shell::selection_menus(shell::hex_dot_maker_form(), shell::decimal_key_type_form()));
+  p.selection.status = shell::maker_type_layout("* Mfr.: {maker}", "* Type: {type}");
   return p;
 }
 

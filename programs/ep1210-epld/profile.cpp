@@ -5,8 +5,7 @@ namespace programs::ep1210_epld {
 
 shell::ProgramProfile profile() {
   shell::ProgramProfile p = epld_family::epld_profile("ep1210-epld");
-  using namespace shell;
-  use_menus(p.selection, literal_maker_menus({"0. ALTERA"}));
+  shell::use_menus(p.selection, shell::literal_maker_menus({"0. ALTERA"}));
   return p;
 }
 

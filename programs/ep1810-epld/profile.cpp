@@ -5,8 +5,7 @@ namespace programs::ep1810_epld {
 
 shell::ProgramProfile profile() {
   shell::ProgramProfile p = epld_family::epld_profile("ep1810-epld");
-  using namespace shell;
-  use_menus(p.selection, literal_maker_menus({"0. TI", "1. ALTERA", "2. INTEL"}));
+  shell::use_menus(p.selection, shell::literal_maker_menus({"0. TI", "1. ALTERA", "2. INTEL"}));
   return p;
 }
 

@@ -5,8 +5,7 @@ namespace programs::ep324_epld {
 
 shell::ProgramProfile profile() {
   shell::ProgramProfile p = epld_family::epld_profile("ep324-epld");
-  using namespace shell;
-  use_menus(p.selection, literal_maker_menus({"0. INTEL", "1. ALTERA"}));
+  shell::use_menus(p.selection, shell::literal_maker_menus({"0. INTEL", "1. ALTERA"}));
   return p;
 }
 

@@ -8,9 +8,8 @@ namespace programs::epm7000_cpld {
 shell::ProgramProfile profile() {
   shell::ProgramProfile p = max7000_family::max7000_profile("epm7000-cpld");
   p.menu.keys.push_back({'J', shell::MenuAction::DeviceCommand, [](const shell::MenuState& st) { return st.service_flag; }});
-  using namespace shell;
-  p.screen.banner = chosen_pairs_banner(pc_based_and_tm900(true), "ADAPTOR: -{name} {version}\n");
-  p.selection.status = pof_status_layout("V3.16", " Please use Adaptor -{adaptor}       ");
+  p.screen.banner = shell::chosen_pairs_banner(shell::pc_based_and_tm900(true), "ADAPTOR: -{name} {version}\n");
+  p.selection.status = shell::pof_status_layout("V3.16", " Please use Adaptor -{adaptor}       ");
   return p;
 }
 

@@ -8,9 +8,8 @@ namespace programs::epm7032_cpld {
 shell::ProgramProfile profile() {
   shell::ProgramProfile p = max7000_family::max7000_profile("epm7032-cpld");
   p.screen.heading_colour_in_service = 0x4F;
-  using namespace shell;
-  p.screen.banner = chosen_pairs_banner(pc_based_and_tm900(false), "ADAPTOR: -{name} {version}\n");
-  p.selection.status = pof_status_layout("V3.10", " Please use Adaptor -{adaptor}");
+  p.screen.banner = shell::chosen_pairs_banner(shell::pc_based_and_tm900(false), "ADAPTOR: -{name} {version}\n");
+  p.selection.status = shell::pof_status_layout("V3.10", " Please use Adaptor -{adaptor}");
   return p;
 }
 

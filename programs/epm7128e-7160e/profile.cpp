@@ -36,7 +36,6 @@ shell::AdaptorDisplayOptions adaptor_display() {
 shell::ProgramProfile profile() {
   shell::ProgramProfile p = max7000e_family::max7000e_profile("epm7128e-7160e");
   shell::allocation_lines(p, {"32K Bytes"});
-  using namespace shell;
   p.screen.banner = banner();
   p.selection.adaptor = adaptor_display();
   return p;

@@ -31,8 +31,7 @@ shell::ProgramProfile profile() {
     if (key.key == 'L' || key.key == 'H') key.action = shell::MenuAction::DeviceCommand;
   for (shell::MenuLine& line : p.menu.lines)
     if (line.text == "R. Read            V. Verify") line.text = "R. Read(normal)    V. Verify";
-  using namespace shell;
-  use_menus(p.selection, menus());
+  shell::use_menus(p.selection, menus());
   p.selection.status = eprom_gang_family::blank_bit_speed_status();
   return p;
 }

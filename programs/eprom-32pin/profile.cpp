@@ -9,11 +9,11 @@ shell::ProgramProfile profile() {
   shell::ProgramProfile p = eprom_gang_family::four_socket_profile(
       "eprom-32pin", {{{15, "C. Compare         S. Speed,algo"}, {16, "Z. Target zone"}}, "12345679TMBDPARVCSZQ",
                       "14C6TD237M", true});
-  using namespace shell;
-  p.screen.banner = fixed_banner("ADAPTOR: -EP32/EP32B-PLCC  V3.47\n");
-  use_menus(p.selection,
-            selection_menus(full_width_maker_form(), noted_full_width_type_form(), MakerApply::TypeZero, true));
-  p.selection.status = status_layout_b();
+  p.screen.banner = shell::fixed_banner("ADAPTOR: -EP32/EP32B-PLCC  V3.47\n");
+  shell::use_menus(p.selection,
+                   shell::selection_menus(shell::full_width_maker_form(), shell::noted_full_width_type_form(),
+                                          shell::MakerApply::TypeZero, true));
+  p.selection.status = shell::status_layout_b();
   return p;
 }
 

@@ -20,10 +20,10 @@ shell::ProgramProfile profile() {
   shell::ProgramProfile p = eprom_gang_family::four_socket_profile(
       "eprom16-40pin", {{{15, "C. Compare"}, {16, "Z. Target zone"}, {17, "8. Swapping LOW-HI byte in buffer"}},
                         "123456789TMBDPARVCZQ", "14C6D723MT"});
-  using namespace shell;
-  p.screen.banner = fixed_banner("ADAPTOR: -{name}  {version}\n");
-  use_menus(p.selection,
-            selection_menus(full_width_maker_form(), noted_full_width_type_form(), MakerApply::TypeZero, true));
+  p.screen.banner = shell::fixed_banner("ADAPTOR: -{name}  {version}\n");
+  shell::use_menus(p.selection,
+                   shell::selection_menus(shell::full_width_maker_form(), shell::noted_full_width_type_form(),
+                                          shell::MakerApply::TypeZero, true));
   p.selection.status = status_zone();
   return p;
 }

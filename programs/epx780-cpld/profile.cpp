@@ -26,10 +26,10 @@ shell::AdaptorDisplayOptions adaptor_display() {
 
 shell::ProgramProfile profile() {
   shell::ProgramProfile p = epx_family::epx_profile();
-  using namespace shell;
   p.selection.adaptor = adaptor_display();
-  use_menus(p.selection, selection_menus(name_array_maker_form(), two_digit_type_form_at_8()));
-  p.selection.status = maker_type_layout("* Mfr.: {maker}", "* TYPE: {type}");
+  shell::use_menus(p.selection,
+                   shell::selection_menus(shell::name_array_maker_form(), shell::two_digit_type_form_at_8()));
+  p.selection.status = shell::maker_type_layout("* Mfr.: {maker}", "* TYPE: {type}");
   return p;
 }
 

@@ -8,8 +8,7 @@ namespace programs::gal20v8_pld {
 shell::ProgramProfile profile() {
   shell::ProgramProfile p = pld_gang::gang_profile("gal20v8-pld");
   p.screen.banner = shell::fixed_banner("ADAPTOR: -GAL20V8  V3.37\n");
-  using namespace shell;
-  use_menus(p.selection, literal_maker_menus({"0. LATTICE", "1. SGS-THOMSON", "2. NS", "3. VLSI"}));
+  shell::use_menus(p.selection, shell::literal_maker_menus({"0. LATTICE", "1. SGS-THOMSON", "2. NS", "3. VLSI"}));
   return p;
 }
 

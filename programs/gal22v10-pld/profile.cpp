@@ -5,8 +5,7 @@ namespace programs::gal22v10_pld {
 
 shell::ProgramProfile profile() {
   shell::ProgramProfile p = pld_gang::gang_profile("gal22v10-pld");
-  using namespace shell;
-  use_menus(p.selection, literal_maker_menus({"0. LATTICE", "1. NS", "2. AMD"}));
+  shell::use_menus(p.selection, shell::literal_maker_menus({"0. LATTICE", "1. NS", "2. AMD"}));
   return p;
 }
 

@@ -9,9 +9,8 @@ shell::ProgramProfile profile() {
   shell::ProgramProfile p = shell::small_jedec_profile("gal26cv12-pld");
   p.menu = shell::pld_gang_menu("A. Auto(B&E&P&V&S)");
   p.menu.redraw_after = "1247D";
-  using namespace shell;
-  use_menus(p.selection, literal_maker_menus({"0. LATTICE", "1. AMD"}));
-  p.selection.status = maker_type_layout("* Mfr.: {maker}", "* TYPE: {type}");
+  shell::use_menus(p.selection, shell::literal_maker_menus({"0. LATTICE", "1. AMD"}));
+  p.selection.status = shell::maker_type_layout("* Mfr.: {maker}", "* TYPE: {type}");
   return p;
 }
 

@@ -8,10 +8,11 @@ namespace programs::hc711g5_mcu {
 shell::ProgramProfile profile() {
   shell::ProgramProfile p = shell::type_select_mcu_profile("hc711g5-mcu");
   shell::allocation_lines(p, {"90K Bytes"});
-  using namespace shell;
-  p.screen.banner = fixed_banner("ADAPTOR: {name}  {version}\n");
-  use_menus(p.selection, selection_menus(std::nullopt, single_key_form(hex_dot_type_form(11), KeyNumbers::Hex)));
-  p.selection.status = motorola_status_layout(1, false, 1);
+  p.screen.banner = shell::fixed_banner("ADAPTOR: {name}  {version}\n");
+  shell::use_menus(p.selection,
+                   shell::selection_menus(
+                       std::nullopt, shell::single_key_form(shell::hex_dot_type_form(11), shell::KeyNumbers::Hex)));
+  p.selection.status = shell::motorola_status_layout(1, false, 1);
   return p;
 }
 

@@ -23,10 +23,9 @@ shell::ProgramProfile profile() {
   shell::ProgramProfile p = shell::small_mcu_profile("hd4074-mcu");
   shell::small_mcu_menu(p.menu);
   shell::allocation_lines(p, {});
-  using namespace shell;
-  use_menus(p.selection, menus());
-  p.selection.status =
-      hitachi_status_layout(adaptor_pair_line(10, "{adaptor}   V3.04"), "   Please use Adaptor -{adaptor:12}    ");
+  shell::use_menus(p.selection, menus());
+  p.selection.status = shell::hitachi_status_layout(shell::adaptor_pair_line(10, "{adaptor}   V3.04"),
+                                                    "   Please use Adaptor -{adaptor:12}    ");
   return p;
 }
 

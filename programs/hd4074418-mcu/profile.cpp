@@ -9,10 +9,10 @@ shell::ProgramProfile profile() {
   shell::ProgramProfile p = shell::small_mcu_profile("hd4074418-mcu");
   shell::small_mcu_menu(p.menu);
   shell::allocation_lines(p, {});
-  using namespace shell;
-  use_menus(p.selection, selection_menus(std::nullopt, spaced_hex_type_form(KeyNumbers::Decimal)));
-  p.selection.status = hitachi_status_layout(adaptor_pair_line(8, " -{adaptor}   V3.04", 8),
-                                             "    Please use Adaptor -{adaptor}        ");
+  shell::use_menus(p.selection,
+                   shell::selection_menus(std::nullopt, shell::spaced_hex_type_form(shell::KeyNumbers::Decimal)));
+  p.selection.status = shell::hitachi_status_layout(shell::adaptor_pair_line(8, " -{adaptor}   V3.04", 8),
+                                                    "    Please use Adaptor -{adaptor}        ");
   return p;
 }
 

@@ -37,12 +37,11 @@ shell::ProgramProfile profile() {
   shell::small_mcu_menu(p.menu);
   p.menu.redraw_after = "14C6D72";
   shell::allocation_lines(p, {"64K Bytes"});
-  using namespace shell;
   p.screen.banner = banner();
   p.selection.adaptor = adaptor_display();
-  use_menus(p.selection, selection_menus(std::nullopt, hex_key_type_form_at_11()));
-  p.selection.status =
-      status_rows(1, {{2, 10, "{adaptor}"}, {3, 0, "{prompt}"}, {0, 40, "* Mfr.: {maker}"}, {1, 40, "* TYPE: {type}"}});
+  shell::use_menus(p.selection, shell::selection_menus(std::nullopt, shell::hex_key_type_form_at_11()));
+  p.selection.status = shell::status_rows(
+      1, {{2, 10, "{adaptor}"}, {3, 0, "{prompt}"}, {0, 40, "* Mfr.: {maker}"}, {1, 40, "* TYPE: {type}"}});
   return p;
 }
 

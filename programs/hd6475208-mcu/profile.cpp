@@ -9,11 +9,11 @@ shell::ProgramProfile profile() {
   shell::ProgramProfile p = shell::small_mcu_profile("hd6475208-mcu");
   shell::small_mcu_menu(p.menu);
   shell::allocation_lines(p, {});
-  using namespace shell;
-  use_menus(p.selection, selection_menus(std::nullopt, spaced_hex_type_form(KeyNumbers::Decimal)));
-  p.selection.status =
-      blank_bit_status_layout("*Mfr.:HITACHI", "*PGMSPEED: INTL", adaptor_pair_line(8, " -{adaptor}   V3.04", 8),
-                              "    Please use Adaptor -{adaptor}      ");
+  shell::use_menus(p.selection,
+                   shell::selection_menus(std::nullopt, shell::spaced_hex_type_form(shell::KeyNumbers::Decimal)));
+  p.selection.status = shell::blank_bit_status_layout("*Mfr.:HITACHI", "*PGMSPEED: INTL",
+                                                      shell::adaptor_pair_line(8, " -{adaptor}   V3.04", 8),
+                                                      "    Please use Adaptor -{adaptor}      ");
   return p;
 }
 

@@ -5,8 +5,7 @@ namespace programs::lsi1000_cpld {
 
 shell::ProgramProfile profile() {
   shell::ProgramProfile p = lsi_family::lsi_profile("lsi1000-cpld");
-  using namespace shell;
-  p.selection.adaptor = adaptor_reminder("    Please use Adaptor -{name}     ");
+  p.selection.adaptor = shell::adaptor_reminder("    Please use Adaptor -{name}     ");
   return p;
 }
 

@@ -5,8 +5,7 @@ namespace programs::lsi2000_cpld {
 
 shell::ProgramProfile profile() {
   shell::ProgramProfile p = lsi_family::lsi_profile("lsi2000-cpld");
-  using namespace shell;
-  p.selection.adaptor = adaptor_reminder("    Please use Adaptor -{name}     ");
+  p.selection.adaptor = shell::adaptor_reminder("    Please use Adaptor -{name}     ");
   return p;
 }
 

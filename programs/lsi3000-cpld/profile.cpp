@@ -5,8 +5,7 @@ namespace programs::lsi3000_cpld {
 
 shell::ProgramProfile profile() {
   shell::ProgramProfile p = lsi_family::lsi_profile("lsi3000-cpld");
-  using namespace shell;
-  p.selection.adaptor = adaptor_reminder("    Please use Adaptor -{name}     ", 0xCF, 0xF0);
+  p.selection.adaptor = shell::adaptor_reminder("    Please use Adaptor -{name}     ", 0xCF, 0xF0);
   return p;
 }
 

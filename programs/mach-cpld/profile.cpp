@@ -34,12 +34,11 @@ shell::SelectionMenus menus() {
 
 shell::ProgramProfile profile() {
   shell::ProgramProfile p = mach_family::mach_profile();
-  using namespace shell;
   // The adaptor names carry their own leading "-".
-  p.screen.banner = fixed_banner("ADAPTOR: {name}  {version}\n");
+  p.screen.banner = shell::fixed_banner("ADAPTOR: {name}  {version}\n");
   p.selection.adaptor = adaptor_display();
-  use_menus(p.selection, menus());
-  p.selection.status = maker_type_layout("* Mfr.: {maker}", "* TYPE: {type}");
+  shell::use_menus(p.selection, menus());
+  p.selection.status = shell::maker_type_layout("* Mfr.: {maker}", "* TYPE: {type}");
   return p;
 }
 

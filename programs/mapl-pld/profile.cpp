@@ -19,11 +19,10 @@ shell::SelectionMenus menus() {
 
 shell::ProgramProfile profile() {
   shell::ProgramProfile p = mapl_family::mapl_profile();
-  using namespace shell;
-  p.screen.banner = fixed_banner("ADAPTOR: -{name}  {version}\n");
-  p.selection.adaptor = adaptor_reminder("    Please use Adaptor -{name}     ");
-  use_menus(p.selection, menus());
-  p.selection.status = maker_type_layout("* Mfr.: {maker}", "* TYPE: {type}");
+  p.screen.banner = shell::fixed_banner("ADAPTOR: -{name}  {version}\n");
+  p.selection.adaptor = shell::adaptor_reminder("    Please use Adaptor -{name}     ");
+  shell::use_menus(p.selection, menus());
+  p.selection.status = shell::maker_type_layout("* Mfr.: {maker}", "* TYPE: {type}");
   return p;
 }
 

@@ -7,10 +7,10 @@ namespace programs::max5000_cpld {
 
 shell::ProgramProfile profile() {
   shell::ProgramProfile p = max5000_family::max5000_profile();
-  using namespace shell;
-  p.screen.banner = chosen_pairs_banner(pc_based_and_tm900(false), "ADAPTOR: -{name} {version}\n");
-  use_menus(p.selection, selection_menus(one_column_maker_form(), hex_key_type_form_at_10()));
-  p.selection.status = pof_status_layout("V3.37", " Please use Adaptor -{adaptor}");
+  p.screen.banner = shell::chosen_pairs_banner(shell::pc_based_and_tm900(false), "ADAPTOR: -{name} {version}\n");
+  shell::use_menus(p.selection,
+                   shell::selection_menus(shell::one_column_maker_form(), shell::hex_key_type_form_at_10()));
+  p.selection.status = shell::pof_status_layout("V3.37", " Please use Adaptor -{adaptor}");
   return p;
 }
 

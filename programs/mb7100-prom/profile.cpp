@@ -29,10 +29,9 @@ shell::ProgramProfile profile() {
   shell::ProgramProfile p = fuse_prom_family::prom_profile("mb7100-prom", "A. Auto(B&P)", "14C6D27", false);
   p.nibble_swap = shell::NibbleSwapForm::Swapn;
   shell::allocation_lines(p, {"64K Bytes"});
-  using namespace shell;
   p.screen.banner = banner();
-  use_menus(p.selection, menus());
-  p.selection.status = status_rows(
+  shell::use_menus(p.selection, menus());
+  p.selection.status = shell::status_rows(
       2, {{0, 40, "* Mfr.: {maker}"}, {1, 40, "* PREFIX: {prefix}"}, {2, 40, "* TYPE: "}, {2, 48, "{type}"}});
   return p;
 }

@@ -41,9 +41,8 @@ shell::StatusZoneLayout status_zone() {
 
 shell::ProgramProfile profile() {
   shell::ProgramProfile p = memory_card_family::card_profile();
-  using namespace shell;
   p.screen.banner = banner();
-  use_menus(p.selection, menus());
+  shell::use_menus(p.selection, menus());
   p.selection.status = status_zone();
   return p;
 }

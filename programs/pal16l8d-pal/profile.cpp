@@ -11,11 +11,10 @@ namespace programs::pal16l8d_pal {
 shell::ProgramProfile profile() {
   shell::ProgramProfile p = shell::small_jedec_profile("pal16l8d-pal");
   p.menu = shell::fuse_link_menu(true);
-  using namespace shell;
-  p.screen.banner = fixed_banner("ADAPTOR: -{name}  {version}\n");
-  p.selection.adaptor = adaptor_reminder("    Please use Adaptor -{name}     ", 0xCF, 0xF0);
-  use_menus(p.selection, literal_maker_menus({"0. NS "}));
-  p.selection.status = maker_type_layout("* Mfr.: {maker}", "* TYPE: {type}");
+  p.screen.banner = shell::fixed_banner("ADAPTOR: -{name}  {version}\n");
+  p.selection.adaptor = shell::adaptor_reminder("    Please use Adaptor -{name}     ", 0xCF, 0xF0);
+  shell::use_menus(p.selection, shell::literal_maker_menus({"0. NS "}));
+  p.selection.status = shell::maker_type_layout("* Mfr.: {maker}", "* TYPE: {type}");
   return p;
 }
 

@@ -5,8 +5,7 @@ namespace programs::palce16v8_pld {
 
 shell::ProgramProfile profile() {
   shell::ProgramProfile p = pld_gang::gang_profile("palce16v8-pld");
-  using namespace shell;
-  use_menus(p.selection, literal_maker_menus({"0. AMD"}));
+  shell::use_menus(p.selection, shell::literal_maker_menus({"0. AMD"}));
   return p;
 }
 

@@ -5,9 +5,8 @@ namespace programs::peel18cv8 {
 
 shell::ProgramProfile profile() {
   shell::ProgramProfile p = peel_family::peel_profile("peel18cv8");
-  using namespace shell;
-  use_menus(p.selection,
-            literal_maker_menus({"0. ICT,AMI,GOULD", "1. HYUNDAI"}, decimal_key_type_form(), "   Mfr. SELECT   "));
+  shell::use_menus(p.selection, shell::literal_maker_menus({"0. ICT,AMI,GOULD", "1. HYUNDAI"},
+                                                           shell::decimal_key_type_form(), "   Mfr. SELECT   "));
   return p;
 }
 

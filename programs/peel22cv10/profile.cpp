@@ -7,11 +7,10 @@ namespace programs::peel22cv10 {
 
 shell::ProgramProfile profile() {
   shell::ProgramProfile p = peel_family::peel_profile("peel22cv10");
-  using namespace shell;
-  p.screen.banner = fixed_banner("ADAPTOR: -PEEL22CV10   V3.15\n");
-  p.selection.adaptor = adaptor_reminder("    Please use Adaptor -PEEL22CV10     ");
-  use_menus(p.selection, literal_maker_menus({"0. ICT,AMI,GOULD", "1. PHILIPS", "2. NS"}, decimal_key_type_form(),
-                                             "   Mfr. SELECT   "));
+  p.screen.banner = shell::fixed_banner("ADAPTOR: -PEEL22CV10   V3.15\n");
+  p.selection.adaptor = shell::adaptor_reminder("    Please use Adaptor -PEEL22CV10     ");
+  shell::use_menus(p.selection, shell::literal_maker_menus({"0. ICT,AMI,GOULD", "1. PHILIPS", "2. NS"},
+                                                           shell::decimal_key_type_form(), "   Mfr. SELECT   "));
   return p;
 }
 

@@ -8,9 +8,8 @@ namespace programs::phd48n22_pld {
 shell::ProgramProfile profile() {
   shell::ProgramProfile p = shell::small_jedec_profile("phd48n22-pld");
   p.menu = shell::fuse_link_menu();
-  using namespace shell;
-  use_menus(p.selection, literal_maker_menus({"0. PHILIPS"}));
-  p.selection.status = maker_type_layout("* Mfr.: {maker}", "* TYPE: {type}");
+  shell::use_menus(p.selection, shell::literal_maker_menus({"0. PHILIPS"}));
+  p.selection.status = shell::maker_type_layout("* Mfr.: {maker}", "* TYPE: {type}");
   return p;
 }
 

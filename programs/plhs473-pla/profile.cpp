@@ -8,9 +8,9 @@ namespace programs::plhs473_pla {
 shell::ProgramProfile profile() {
   shell::ProgramProfile p = shell::small_jedec_profile("plhs473-pla");
   p.menu = shell::fuse_link_menu();
-  using namespace shell;
-  use_menus(p.selection, selection_menus(name_array_maker_form(), two_digit_type_form_at_8()));
-  p.selection.status = maker_type_layout("* Mfr.: {maker}", "* TYPE: {type}");
+  shell::use_menus(p.selection,
+                   shell::selection_menus(shell::name_array_maker_form(), shell::two_digit_type_form_at_8()));
+  p.selection.status = shell::maker_type_layout("* Mfr.: {maker}", "* TYPE: {type}");
   return p;
 }
 

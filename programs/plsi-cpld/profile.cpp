@@ -38,12 +38,11 @@ shell::SelectionMenus menus() {
 
 shell::ProgramProfile profile() {
   shell::ProgramProfile p = plsi_family::plsi_profile();
-  using namespace shell;
   p.screen.banner = banner();
   p.selection.adaptor = adaptor_display();
-  use_menus(p.selection, menus());
-  p.selection.status = with_status_line(maker_type_layout("* Mfr.: {maker}", "* TYPE: {type}"),
-                                        {2, 40, "* ALGO_PLSI:  {algo}", "debug"});
+  shell::use_menus(p.selection, menus());
+  p.selection.status = shell::with_status_line(shell::maker_type_layout("* Mfr.: {maker}", "* TYPE: {type}"),
+                                               {2, 40, "* ALGO_PLSI:  {algo}", "debug"});
   return p;
 }
 

@@ -20,9 +20,9 @@ shell::BannerOptions banner() {
 shell::ProgramProfile profile() {
   shell::ProgramProfile p = atv_family::plv2500_profile();
   shell::allocation_lines(p, {"70K bytes"}, 20);
-  using namespace shell;
   p.screen.banner = banner();
-  use_menus(p.selection, selection_menus(one_column_maker_form(), hex_key_type_form_at_10()));
+  shell::use_menus(p.selection,
+                   shell::selection_menus(shell::one_column_maker_form(), shell::hex_key_type_form_at_10()));
   return p;
 }
 

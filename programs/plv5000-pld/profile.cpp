@@ -31,9 +31,8 @@ shell::SelectionMenus menus() {
 shell::ProgramProfile profile() {
   shell::ProgramProfile p = atv_family::plv5000_profile();
   shell::allocation_lines(p, {"40K bytes"}, 20);
-  using namespace shell;
   p.screen.banner = banner();
-  use_menus(p.selection, menus());
+  shell::use_menus(p.selection, menus());
   return p;
 }
 

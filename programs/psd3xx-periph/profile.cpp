@@ -27,9 +27,8 @@ shell::SelectionMenus menus() {
 shell::ProgramProfile profile() {
   shell::ProgramProfile p = psd_family::psd3_profile();
   shell::allocation_lines(p, {"129K Bytes"}, 21);
-  using namespace shell;
-  use_menus(p.selection, menus());
-  p.selection.status = row_zero_layout({{0, 40, "* Mfr.: {maker}"}, {0, 58, "* TYPE: {type}"}});
+  shell::use_menus(p.selection, menus());
+  p.selection.status = shell::row_zero_layout({{0, 40, "* Mfr.: {maker}"}, {0, 58, "* TYPE: {type}"}});
   return p;
 }
 

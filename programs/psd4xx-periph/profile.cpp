@@ -21,9 +21,8 @@ shell::SelectionMenus menus() {
 shell::ProgramProfile profile() {
   shell::ProgramProfile p = psd_family::psd4_profile();
   shell::allocation_lines(p, {"140K Bytes"}, 21);
-  using namespace shell;
-  use_menus(p.selection, menus());
-  p.selection.status = row_zero_layout({{0, 40, "* Mfr.: WSI"}, {0, 56, "* TYPE: {type+3}"}});
+  shell::use_menus(p.selection, menus());
+  p.selection.status = shell::row_zero_layout({{0, 40, "* Mfr.: WSI"}, {0, 56, "* TYPE: {type+3}"}});
   return p;
 }
 

@@ -54,10 +54,9 @@ shell::StatusZoneLayout status_zone() {
 
 shell::ProgramProfile profile() {
   shell::ProgramProfile p = pz_family::pz_profile();
-  using namespace shell;
   p.screen.banner = banner();
   p.selection.adaptor = adaptor_display();
-  use_menus(p.selection, menus());
+  shell::use_menus(p.selection, menus());
   p.selection.status = status_zone();
   return p;
 }

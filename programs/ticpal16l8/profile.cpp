@@ -9,10 +9,9 @@ namespace programs::ticpal16l8 {
 shell::ProgramProfile profile() {
   shell::ProgramProfile p = shell::small_jedec_profile("ticpal16l8");
   p.menu = shell::fuse_link_menu();
-  using namespace shell;
-  p.screen.banner = adaptor_banner(pw610(tesmark_fifth()), kTypeAdaptorLine);
-  use_menus(p.selection, literal_maker_menus({"0. TI"}));
-  p.selection.status = maker_type_layout("* Mfr.: {maker}", "* TYPE: {type}");
+  p.screen.banner = shell::adaptor_banner(shell::pw610(shell::tesmark_fifth()), shell::kTypeAdaptorLine);
+  shell::use_menus(p.selection, shell::literal_maker_menus({"0. TI"}));
+  p.selection.status = shell::maker_type_layout("* Mfr.: {maker}", "* TYPE: {type}");
   return p;
 }
 

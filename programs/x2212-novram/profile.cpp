@@ -21,10 +21,9 @@ shell::ProgramProfile profile() {
   shell::ProgramProfile p = shell::large_mcu_profile("x2212-novram");
   shell::compare_zone_menu(p.menu, "2. Load BIN or HEX file to buffer", "124C6D7U");
   shell::allocation_lines(p, {"64K bytes"});
-  using namespace shell;
   p.screen.banner = banner();
-  use_menus(p.selection, selection_menus(one_column_maker_form(), noted_hex_type_form()));
-  p.selection.status = vpp_status_layout();
+  shell::use_menus(p.selection, shell::selection_menus(shell::one_column_maker_form(), shell::noted_hex_type_form()));
+  p.selection.status = shell::vpp_status_layout();
   return p;
 }
 

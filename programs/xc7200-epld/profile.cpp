@@ -27,9 +27,8 @@ shell::SelectionMenus menus() {
 
 shell::ProgramProfile profile() {
   shell::ProgramProfile p = xc7200_family::xc7200_profile(xc7200::Program::Xc7200);
-  using namespace shell;
   p.selection.adaptor = adaptor_display();
-  use_menus(p.selection, menus());
+  shell::use_menus(p.selection, menus());
   return p;
 }
 

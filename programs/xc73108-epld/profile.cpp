@@ -8,10 +8,10 @@ namespace programs::xc73108_epld {
 shell::ProgramProfile profile() {
   shell::ProgramProfile p = xc7200_family::xc7200_profile(xc7200::Program::Xc73108);
   shell::allocation_lines(p, {"128K Bytes"}, 19);
-  using namespace shell;
-  p.selection.adaptor = with_type_prompt(followed_line(2, 0, "ADAPTOR: -{name:14}V3.06 "),
-                                         mono_prompt_form("   Please use Adaptor -{name}    "), PromptLook::Blinking);
-  use_menus(p.selection, selection_menus(std::nullopt, hex_dot_type_form(11)));
+  p.selection.adaptor = shell::with_type_prompt(shell::followed_line(2, 0, "ADAPTOR: -{name:14}V3.06 "),
+                                                shell::mono_prompt_form("   Please use Adaptor -{name}    "),
+                                                shell::PromptLook::Blinking);
+  shell::use_menus(p.selection, shell::selection_menus(std::nullopt, shell::hex_dot_type_form(11)));
   return p;
 }
 

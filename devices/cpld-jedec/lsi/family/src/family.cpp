@@ -81,10 +81,9 @@ shell::ProgramProfile lsi_profile(std::string_view deliverable) {
   shell::ProgramProfile p = shell::small_jedec_profile(std::string(deliverable));
   p.menu = shell::pld_gang_menu("A. Auto(B&P&V&S)");
   p.menu.redraw_after = "1247DT";
-  using namespace shell;
-  p.screen.banner = fixed_banner("ADAPTOR: -{name}  {version}\n");
-  use_menus(p.selection, literal_maker_menus({"0. LATTICE"}));
-  p.selection.status = maker_type_layout("* Mfr.: {maker}", "* TYPE: {type}");
+  p.screen.banner = shell::fixed_banner("ADAPTOR: -{name}  {version}\n");
+  shell::use_menus(p.selection, shell::literal_maker_menus({"0. LATTICE"}));
+  p.selection.status = shell::maker_type_layout("* Mfr.: {maker}", "* TYPE: {type}");
   return p;
 }
 

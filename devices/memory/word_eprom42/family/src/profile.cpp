@@ -38,8 +38,7 @@ shell::ProgramProfile eprom42_profile(const std::string& deliverable) {
     if (key.key == 'P' || key.key == 'A') key.when = writable;
   p.menu.buffer_gate = shell::BufferGate::WarningBox;
   p.menu.warning_box = shell::eprom_memory_warning();
-  using namespace shell;
-  use_menus(p.selection, menus());
+  shell::use_menus(p.selection, menus());
   return p;
 }
 

@@ -11,8 +11,7 @@ shell::ProgramProfile peel_profile(std::string deliverable) {
   shell::ProgramProfile p = shell::small_jedec_profile(std::move(deliverable));
   p.menu = shell::pld_gang_menu("A. Auto(B&P&V&S)");
   if (cv8) p.menu.redraw_after = "1247DPBVA";
-  using namespace shell;
-  p.selection.status = maker_type_layout("* Mfr.: {maker}", "* TYPE: {type}");
+  p.selection.status = shell::maker_type_layout("* Mfr.: {maker}", "* TYPE: {type}");
   return p;
 }
 

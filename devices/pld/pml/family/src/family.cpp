@@ -38,9 +38,9 @@ shell::ProgramProfile pml_profile(const std::string& deliverable) {
   p.menu = shell::fuse_link_menu();
   for (shell::MenuLine& line : p.menu.lines)
     if (line.text.starts_with("B. Blank check")) line.text = "B. Blank check(Scan chip)  D. Display";
-  using namespace shell;
-  use_menus(p.selection, selection_menus(name_array_maker_form(), two_digit_type_form_at_8()));
-  p.selection.status = maker_type_layout("* Mfr.: {maker}", "* TYPE: {type}");
+  shell::use_menus(p.selection,
+                   shell::selection_menus(shell::name_array_maker_form(), shell::two_digit_type_form_at_8()));
+  p.selection.status = shell::maker_type_layout("* Mfr.: {maker}", "* TYPE: {type}");
   return p;
 }
 
