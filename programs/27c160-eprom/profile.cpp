@@ -1,4 +1,5 @@
 #include "word_eprom42_family/family.hpp"
+#include "shell/status_zone.hpp"
 
 namespace programs::_27c160_eprom {
 
@@ -12,6 +13,7 @@ shell::ProgramProfile profile() {
   p.buffer_tools->display.line.address_digits = 6;
   p.save_screen = console::zone_save_form(10);
   p.save_screen->texts = console::save_texts("Start byte address [%06lX]: ", "End byte address [%06lX]: ", "%06lX", 6);
+  p.selection.status = word_eprom42_family::status_layout("*TYPE: {type} {readonly}");
   return p;
 }
 

@@ -1,8 +1,21 @@
 #include "eprom_gang_family/profile.hpp"
 #include "eprom_gang/port_profile.hpp"
 #include "shell/file_screens.hpp"
+#include "shell/selection_menu_forms.hpp"
+#include "shell/status_zone.hpp"
 
 namespace programs::_27c512_gang {
+
+namespace {
+
+shell::SelectionMenus menus() {
+  using namespace shell;
+  SelectionMenuForm type = noted_full_width_type_form();
+  type.format = with_note(row_format(RowLabel::Decimal, 2, '0', ". "), "  ");
+  return selection_menus(ten_row_maker_form(), type, MakerApply::TypeZero, true);
+}
+
+}  // namespace
 
 shell::ProgramProfile profile() {
   eprom_gang_family::FourSocketMenu menu{
@@ -26,6 +39,8 @@ shell::ProgramProfile profile() {
   p.buffer_tools->prompt.size_line = console::HelpSizeLine::ComputedK;
   console::small_display(*p.buffer_tools, 500, "--", 4, 5);
   shell::plain_file_screens(p, console::plain_texts("%04hX", 4));
+  shell::use_menus(p.selection, menus());
+  p.selection.status = eprom_gang_family::blank_bit_speed_status();
   return p;
 }
 

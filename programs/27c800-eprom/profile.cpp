@@ -1,4 +1,5 @@
 #include "word_eprom42_family/family.hpp"
+#include "shell/status_zone.hpp"
 
 namespace programs::_27c800_eprom {
 
@@ -10,6 +11,7 @@ shell::ProgramProfile profile() {
                          {UINT64_MAX, 0x200000, 1}};
   p.save_screen = console::zone_save_form(11);
   p.save_screen->texts = console::save_texts("Start byte address [%05lX]: ", "End byte address [%05lX]: ", "%05lX", 5);
+  p.selection.status = word_eprom42_family::status_layout("*TYPE: {type}");
   return p;
 }
 

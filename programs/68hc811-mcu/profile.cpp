@@ -2,8 +2,21 @@
 #include "shell/program_profile.hpp"
 #include "hc811/port_profile.hpp"
 #include "shell/file_screens.hpp"
+#include "shell/selection_menu_forms.hpp"
+#include "shell/status_zone.hpp"
 
 namespace programs::_68hc811_mcu {
+
+namespace {
+
+shell::SelectionMenus menus() {
+  using namespace shell;
+  SelectionMenuForm type = single_key_form(right_window_form(10, " TYPE SELECT : ", 42), KeyNumbers::Hex);
+  type.format = row_format(RowLabel::Decimal, 2, '0', ".", " ");
+  return selection_menus(std::nullopt, type);
+}
+
+}  // namespace
 
 shell::ProgramProfile profile() {
   using namespace shell;
@@ -38,6 +51,9 @@ shell::ProgramProfile profile() {
   p.buffer_tools->editor.lf_leaves = true;
   shell::zone_mcu_file_screens(p, console::bang_errors(console::paren_texts()));
   p.load_screen->binary = {"Load address(%04lX) : ", 4, "%04X", true};
+  use_menus(p.selection, menus());
+  p.selection.status =
+      status_rows(2, {{0, 40, "* Mfr. : {maker}"}, {1, 40, "* TYPE : {type} "}, {2, 40, "* VPP  : {vpp}"}});
   return p;
 }
 

@@ -3,6 +3,8 @@
 #include "shell/program_profile.hpp"
 #include "mcs48/port_profile.hpp"
 #include "shell/file_screens.hpp"
+#include "shell/selection_menu_forms.hpp"
+#include "shell/status_zone.hpp"
 
 namespace programs::_8748_mcu {
 
@@ -33,6 +35,8 @@ shell::ProgramProfile profile() {
   p.buffer_tools = console::computed_k_tools();
   console::small_display(*p.buffer_tools, 500, "--", 4, 10);
   shell::plain_file_screens(p, console::plain_texts("%04hX", 4));
+  use_menus(p.selection, selection_menus(std::nullopt, hex_key_type_form_at_11()));
+  p.selection.status = row_zero_layout({{0, 40, "* TYPE: {type}"}, {0, 60, "* BLANK BIT: {blank}"}});
   return p;
 }
 

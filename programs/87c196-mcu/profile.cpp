@@ -3,8 +3,35 @@
 #include "shell/program_profile.hpp"
 #include "mcs96/port_profile.hpp"
 #include "shell/file_screens.hpp"
+#include "shell/adaptor_display.hpp"
+#include "shell/selection_menu_forms.hpp"
+#include "shell/status_zone.hpp"
 
 namespace programs::_87c196_mcu {
+
+namespace {
+
+shell::AdaptorDisplayOptions adaptor_display() {
+  using namespace shell;
+  AdaptorDisplayOptions o = prompt_cleared_on_leave("Use ADAPTOR {name}", 126);
+  o.line = adaptor_line_form(2, 0, "ADAPTOR: {name}");
+  o.line_after_type = true;
+  return o;
+}
+
+shell::SelectionMenus menus() {
+  using namespace shell;
+  SelectionMenuForm type = single_key_form(full_window_form(10, 23, " TYPE SELECT : ", 10, 22), KeyNumbers::Extended);
+  type.format = row_format(RowLabel::Hex, 1, ' ', ". ");
+  type.layout = stepped_layout(11, 1, 10, 20);
+  type.prompt = {22, 1, " SELECT NUMBER ?             (<CR> or <Esc> back to main menu.)"};
+  type.footer.text.clear();
+  type.field_first = 18;
+  type.field_last = 19;
+  return selection_menus(std::nullopt, type);
+}
+
+}  // namespace
 
 // The small frame; U acts only for the types with a UPROM.
 shell::ProgramProfile profile() {
@@ -35,6 +62,9 @@ shell::ProgramProfile profile() {
   p.screen_profile->errbeep_pause_ms = 20;
   p.screen_profile->asc2hex_upper_only = true;
   shell::mcs51_file_screens(p);
+  p.selection.adaptor = adaptor_display();
+  use_menus(p.selection, menus());
+  p.selection.status = maker_type_layout("* Mfr.: {maker}", "* TYPE: {type}", 1);
   return p;
 }
 

@@ -1,8 +1,24 @@
 #include "eprom_gang_family/profile.hpp"
 #include "mcs51/port_profile.hpp"
 #include "shell/file_screens.hpp"
+#include "shell/selection_menu_forms.hpp"
+#include "shell/status_zone.hpp"
 
 namespace programs::_87c51_mcu {
+
+namespace {
+
+shell::SelectionMenus menus() {
+  using namespace shell;
+  SelectionMenuForm maker = formatted_maker_form();
+  maker.layout = one_column_layout(12, 41);
+  SelectionMenuForm type = single_key_form(right_window_form(10, " TYPE SELECT : ", 45), KeyNumbers::Extended);
+  type.format = hex_dot_rows();
+  type.layout = stepped_layout(13, 41, 8, 19);
+  return selection_menus(maker, type);
+}
+
+}  // namespace
 
 // The small frame of the four-socket programs; the lines of L, O and E follow the type
 // and are written by the type set-up (rows 16 and 17).
@@ -32,6 +48,8 @@ shell::ProgramProfile profile() {
   p.screen_profile->errbeep_pause_ms = 20;
   p.screen_profile->asc2hex_upper_only = true;
   shell::mcs51_file_screens(p);
+  use_menus(p.selection, menus());
+  p.selection.status = row_zero_layout({{0, 40, "* Mfr.: {maker}"}, {0, 59, "* Type: {type}"}});
   return p;
 }
 

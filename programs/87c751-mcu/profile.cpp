@@ -2,8 +2,29 @@
 #include "shell/program_profile.hpp"
 #include "c75x/port_profile.hpp"
 #include "shell/file_screens.hpp"
+#include "shell/adaptor_display.hpp"
+#include "shell/banner.hpp"
+#include "shell/selection_menu_forms.hpp"
+#include "shell/status_zone.hpp"
 
 namespace programs::_87c751_mcu {
+
+namespace {
+
+shell::AdaptorDisplayOptions adaptor_display() {
+  using namespace shell;
+  AdaptorDisplayOptions o = prompt_cleared_on_leave("Please use ADAPTOR {name}", 127);
+  AdaptorLineForm l = adaptor_line_form(2, 0, "ADAPTOR: {name}");
+  l.by_key = {{0, 0, "ADAPTOR: -751/-SS/751-PL"},
+              {1, 1, "ADAPTOR: -751/-SS/752-PL"},
+              {2, 2, "ADAPTOR: -054           "},
+              {3, 3, "ADAPTOR: -542-PL        "}};
+  o.line = l;
+  o.line_at_redraw = o.line_after_type = o.line_after_maker = true;
+  return o;
+}
+
+}  // namespace
 
 // The small frame; the lines of P with the auto line, L and E follow the type and are
 // written by the type set-up (rows 14, 17 and 18).
@@ -39,6 +60,10 @@ shell::ProgramProfile profile() {
   p.screen_profile->asc2hex_upper_only = true;
   shell::mcs51_file_screens(p);
   p.intel_hex_form->scan = console::RecordScan::Line;
+  p.screen.banner = fixed_banner({});
+  p.selection.adaptor = adaptor_display();
+  use_menus(p.selection, selection_menus(std::nullopt, hex_key_type_form_at_11()));
+  p.selection.status = row_zero_layout({{0, 40, "* TYPE: {type}"}, {0, 60, "* BLANK BIT: 1"}});
   return p;
 }
 

@@ -2,6 +2,10 @@
 #include "shell/program_profile.hpp"
 #include "c100/port_profile.hpp"
 #include "shell/file_screens.hpp"
+#include "shell/adaptor_display.hpp"
+#include "shell/banner.hpp"
+#include "shell/selection_menu_forms.hpp"
+#include "shell/status_zone.hpp"
 
 namespace programs::_97c100_mcu {
 
@@ -42,6 +46,10 @@ shell::ProgramProfile profile() {
   p.intel_hex_form = console::IntelHexForm{.scan = console::RecordScan::LineStart, .below_start = console::BelowStart::Skip,
                                            .absolute_64k = true};
   p.srec_form.reset();
+  p.screen.banner = fixed_banner({});
+  p.selection.adaptor = adaptor_reminder("    Please use Adaptor -97C100/-Q     ");
+  use_menus(p.selection, selection_menus(std::nullopt, hex_dot_type_form(11)));
+  p.selection.status = row_zero_layout({{0, 40, "* Mfr.: {maker}"}, {0, 60, " * TYPE : {type}"}}, 60);
   return p;
 }
 

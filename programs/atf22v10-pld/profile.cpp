@@ -1,7 +1,35 @@
 #include "atf22v10_family/family.hpp"
 #include "atf22v10/port_profile.hpp"
+#include "shell/adaptor_display.hpp"
+#include "shell/banner.hpp"
+#include "shell/selection_menu_forms.hpp"
+#include "shell/status_zone.hpp"
 
 namespace programs::atf22v10_pld {
+
+namespace {
+
+shell::BannerOptions banner() {
+  using namespace shell;
+  BannerOptions b;
+  b.texts = {{0, 0, "Universal   Programmer"}, {1, 0, "MODEL: PC Based"}};
+  return b;
+}
+
+shell::AdaptorDisplayOptions adaptor_display() {
+  using namespace shell;
+  AdaptorDisplayOptions o = adaptor_reminder("   Please use Adaptor -{name}");
+  AdaptorLineForm l = adaptor_line_form(2, 0, "ADAPTOR: -{name}   {version}");
+  l.clear_first = 13;
+  l.clear_last = 38;
+  o.line = l;
+  o.line_at_redraw = o.line_after_type = o.line_after_maker = true;
+  o.prompt_after_type = PromptLook::Steady;
+  o.prompt_after_maker = true;
+  return o;
+}
+
+}  // namespace
 
 shell::ProgramProfile profile() {
   shell::ProgramProfile p = atf22v10_family::atf22v10_profile();
@@ -12,6 +40,10 @@ shell::ProgramProfile profile() {
   p.port = atf22v10::port_profile();
   p.screen_profile = console::page0_preset();
   p.screen_profile->getkey = console::GetkeyForm::DirectConsole;
+  p.screen.banner = banner();
+  p.selection.adaptor = adaptor_display();
+  shell::use_menus(p.selection, shell::selection_menus(shell::formatted_maker_form(), shell::decimal_key_type_form()));
+  p.selection.status = shell::maker_type_layout("* Mfr.: {maker}", "* TYPE: {type}");
   return p;
 }
 

@@ -2,6 +2,9 @@
 #include "shell/program_profile.hpp"
 #include "cdp18u42/port_profile.hpp"
 #include "shell/file_screens.hpp"
+#include "shell/banner.hpp"
+#include "shell/selection_menu_forms.hpp"
+#include "shell/status_zone.hpp"
 
 namespace programs::cdp18u42_prom {
 
@@ -22,6 +25,9 @@ shell::ProgramProfile profile() {
   p.buffer_tools = console::edition_key_tools();
   p.buffer_tools->display.line_wait_ms = 50;
   shell::memory_file_screens(p, 5);
+  p.screen.banner = shell::adaptor_banner(shell::pw610(shell::tesmark_fifth()), shell::kTypeAdaptorLine);
+  shell::use_menus(p.selection, shell::selection_menus(shell::one_column_maker_form(), shell::noted_hex_type_form()));
+  p.selection.status = shell::vpp_status_layout({shell::status_prompt("   Please use Adaptor -{adaptor}      ")});
   return p;
 }
 

@@ -2,6 +2,9 @@
 #include "shell/program_profile.hpp"
 #include "cop8/port_profile.hpp"
 #include "shell/file_screens.hpp"
+#include "shell/banner.hpp"
+#include "shell/selection_menu_forms.hpp"
+#include "shell/status_zone.hpp"
 
 namespace programs::cop8sa_mcu {
 
@@ -38,6 +41,10 @@ shell::ProgramProfile profile() {
   p.screen_profile = console::box_table_preset();
   p.buffer_tools = console::spaced_key_line_tools("  The Buffer size : 64 K BYTES\n");
   shell::small_mcu_file_screens(p);
+  p.screen.banner = adaptor_banner({}, "MPU cop8sa-mcu section  {version}\n");
+  use_menus(p.selection, selection_menus(std::nullopt, reprinted_stepped_type_form()));
+  p.selection.status = row_zero_layout(
+      {{0, 40, "* Mfr.:{maker}"}, {0, 56, "* TYPE:{type}"}, status_prompt("Please use ADAPTER {adaptor}")});
   return p;
 }
 

@@ -1,5 +1,8 @@
 #include "mach5_family/family.hpp"
 #include "mach5/port_profile.hpp"
+#include "shell/adaptor_display.hpp"
+#include "shell/banner.hpp"
+#include "shell/status_zone.hpp"
 
 namespace programs::cpld_mach5 {
 
@@ -11,6 +14,12 @@ shell::ProgramProfile profile() {
   p.port = mach5::port_profile();
   p.screen_profile = console::page0_preset();
   p.screen_profile->getkey = console::GetkeyForm::DirectConsole;
+  // The adaptor names carry their own leading "-".
+  p.screen.banner = shell::fixed_banner("ADAPTER: {name}  {version}\n");
+  // The name at start-up, at every redraw and after each type chosen (the type set-up
+  // draws the shell::prompt with the status zone).
+  p.selection.adaptor = shell::followed_line(2, 9, "{name}");
+  p.selection.status = shell::maker_type_layout("* Mfr.: {maker}", "* TYPE: {type}");
   return p;
 }
 

@@ -1,7 +1,20 @@
 #include "cy7c330_family/family.hpp"
 #include "cy7c330/port_profile.hpp"
+#include "shell/selection_menu_forms.hpp"
+#include "shell/status_zone.hpp"
 
 namespace programs::cy7c330_pld {
+
+namespace {
+
+shell::StatusZoneLayout status_zone() {
+  using namespace shell;
+  StatusZoneLayout z = maker_type_layout("* Mfr.: {maker}", "* TYPE: {type}");
+  z.clear_top = z.clear_bottom = 1;
+  return z;
+}
+
+}  // namespace
 
 shell::ProgramProfile profile() {
   shell::ProgramProfile p = cy7c330_family::cy7c330_profile();
@@ -11,6 +24,8 @@ shell::ProgramProfile profile() {
   p.port = cy7c330::port_profile();
   p.screen_profile = console::page0_preset();
   p.screen_profile->getkey = console::GetkeyForm::DirectConsole;
+  shell::use_menus(p.selection, shell::selection_menus(std::nullopt, shell::decimal_key_type_form()));
+  p.selection.status = status_zone();
   return p;
 }
 

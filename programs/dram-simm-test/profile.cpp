@@ -2,8 +2,21 @@
 #include "shell/menu_presets.hpp"
 #include "shell/program_profile.hpp"
 #include "dram_simm/port_profile.hpp"
+#include "shell/adaptor_display.hpp"
 
 namespace programs::dram_simm_test {
+
+namespace {
+
+shell::BannerOptions banner() {
+  using namespace shell;
+  return lines_by_prefix(adaptor_banner(slashed(pw610(tesmark_fifth())), {}), [](const std::string& prefix) {
+    if (prefix == "PWA") return std::string("ADAPTOR:PWA-SIP-SIMM");
+    return prefix.empty() ? std::string("ADAPTOR: -{name}") : "ADAPTOR:" + prefix + "-{name}";
+  });
+}
+
+}  // namespace
 
 shell::ProgramProfile profile() {
   using namespace shell;
@@ -16,12 +29,9 @@ shell::ProgramProfile profile() {
                 StartStep::Calibrate,      StartStep::CheckModel,  StartStep::TypeSetup};
 
   MainScreenLayout& s = p.screen;
-  s.banner = banner_for(p.name).value_or(BannerOptions{});
   s.colours = main_screen_colours(4);
   s.heading_row = 4;
   s.buffer_lines = BufferLines::None;
-
-  p.selection = selection_profile(p.name, {});
 
   MainMenu& m = p.menu;
   m.lines = {
@@ -55,6 +65,8 @@ shell::ProgramProfile profile() {
   p.screen_profile = console::box_table_preset();
   p.screen_profile->read_through_flag = false;
   p.binary_form.reset();
+  p.screen.banner = banner();
+  p.selection.adaptor = adaptor_reminder("    Please use Adaptor -{name}        ");
   return p;
 }
 

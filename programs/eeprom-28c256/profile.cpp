@@ -4,8 +4,24 @@
 #include "shell/program_profile.hpp"
 #include "eeprom_gang/port_profile.hpp"
 #include "shell/file_screens.hpp"
+#include "shell/banner.hpp"
+#include "shell/selection_menu_forms.hpp"
+#include "shell/status_zone.hpp"
 
 namespace programs::eeprom_28c256 {
+
+namespace {
+
+shell::SelectionMenus menus() {
+  using namespace shell;
+  SelectionMenuForm type = noted_full_width_type_form();
+  type.format = with_note(row_format(RowLabel::Decimal, 2, '0', ". "), " ");
+  type.layout = column_layout(11, 9, {1, 27, 53});
+  // 30 makers: columns of 10 rows so that the last three are on screen too.
+  return selection_menus(ten_row_maker_form(), type);
+}
+
+}  // namespace
 
 shell::ProgramProfile profile() {
   using namespace shell;
@@ -48,6 +64,9 @@ shell::ProgramProfile profile() {
   p.buffer_tools->display.line_wait_ms = 50;
   shell::memory_file_screens(p, 5);
   p.load_screen->result_format = "%06lX";
+  p.screen.banner = adaptor_banner(slashed({}), kTypeAdaptorLine);
+  use_menus(p.selection, menus());
+  p.selection.status = vpp_status_layout();
   return p;
 }
 

@@ -1,5 +1,6 @@
 #include "epld_family/family.hpp"
 #include "epld/port_profile.hpp"
+#include "shell/selection_menu_forms.hpp"
 
 namespace programs::ep1210_epld {
 
@@ -30,6 +31,7 @@ shell::ProgramProfile profile() {
   p.buffer_plan = shell::fixed_plan(16384, 16384, shell::BlankFill::FuseIntact);
   p.save_screen->error = "Disk Error !";
   p.jedec = console::jedec::character_jedec(16384);
+  shell::use_menus(p.selection, shell::literal_maker_menus({"0. ALTERA"}));
   return p;
 }
 

@@ -1,5 +1,6 @@
 #include "epld_family/family.hpp"
 #include "epld/port_profile.hpp"
+#include "shell/selection_menu_forms.hpp"
 
 namespace programs::ep1810_epld {
 
@@ -25,6 +26,7 @@ shell::ProgramProfile profile() {
   p.buffer_plan = shell::fixed_plan(43008, 43008, shell::BlankFill::FuseIntact);
   p.save_screen->error = "Disk Error !";
   p.jedec = console::jedec::character_jedec(43008);
+  shell::use_menus(p.selection, shell::literal_maker_menus({"0. TI", "1. ALTERA", "2. INTEL"}));
   return p;
 }
 

@@ -1,5 +1,6 @@
 #include "epld_family/family.hpp"
 #include "epld/port_profile.hpp"
+#include "shell/selection_menu_forms.hpp"
 
 namespace programs::ep324_epld {
 
@@ -23,6 +24,7 @@ shell::ProgramProfile profile() {
   p.settings->type_per_maker = true;
   p.buffer_plan = shell::fixed_plan(51200, 51200, shell::BlankFill::FuseIntact);
   p.jedec = console::jedec::character_jedec(51200);
+  shell::use_menus(p.selection, shell::literal_maker_menus({"0. INTEL", "1. ALTERA"}));
   return p;
 }
 

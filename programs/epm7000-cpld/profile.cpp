@@ -1,5 +1,7 @@
 #include "max7000_family/family.hpp"
 #include "max7000/port_profile.hpp"
+#include "shell/banner.hpp"
+#include "shell/status_zone.hpp"
 
 namespace programs::epm7000_cpld {
 
@@ -9,6 +11,8 @@ shell::ProgramProfile profile() {
   p.menu.keys.push_back({'J', shell::MenuAction::DeviceCommand, [](const shell::MenuState& st) { return st.service_flag; }});
   p.port = max7000::epm7000_port();
   p.buffer_plan = shell::fixed_plan(8192, 8192);
+  p.screen.banner = shell::chosen_pairs_banner(shell::pc_based_and_tm900(true), "ADAPTOR: -{name} {version}\n");
+  p.selection.status = shell::pof_status_layout("V3.16", " Please use Adaptor -{adaptor}       ");
   return p;
 }
 

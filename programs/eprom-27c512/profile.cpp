@@ -1,6 +1,8 @@
 #include "eprom_gang_family/profile.hpp"
 #include "eprom_gang/port_profile.hpp"
 #include "shell/file_screens.hpp"
+#include "shell/selection_menu_forms.hpp"
+#include "shell/status_zone.hpp"
 
 namespace programs::eprom_27c512 {
 
@@ -15,6 +17,13 @@ console::DiskBufferOptions disk_buffer() {
   o.slots.select_row = 18;
   o.slots.message_row = 20;
   return o;
+shell::SelectionMenus menus() {
+  using namespace shell;
+  SelectionMenuForm maker = full_width_maker_form();
+  maker.layout = column_layout(11, 8, {1, 21, 41, 61});
+  SelectionMenuForm type = single_key_form(noted_full_width_type_form(), KeyNumbers::Hex);
+  type.format = with_note(hex_dot_rows(), "  ");
+  return selection_menus(maker, type, MakerApply::TypeZero, true);
 }
 
 }  // namespace
@@ -53,6 +62,8 @@ shell::ProgramProfile profile() {
   p.buffer_tools->display.newline_first = true;
   p.buffer_tools->display.line_wait_ms = 10;
   shell::plain_file_screens(p, console::plain_texts("%04hX", 4));
+  shell::use_menus(p.selection, menus());
+  p.selection.status = eprom_gang_family::blank_bit_speed_status();
   return p;
 }
 

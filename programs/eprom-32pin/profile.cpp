@@ -1,5 +1,8 @@
 #include "eprom_gang_family/profile.hpp"
 #include "eprom_gang/port_profile.hpp"
+#include "shell/banner.hpp"
+#include "shell/selection_menu_forms.hpp"
+#include "shell/status_zone.hpp"
 
 namespace programs::eprom_32pin {
 
@@ -50,6 +53,11 @@ shell::ProgramProfile profile() {
   p.load_screen->ends_at_buff_size = true;
   p.intel_hex_form = console::kIntelHexLines;
   p.srec_form = console::kSrecLines;
+  p.screen.banner = shell::fixed_banner("ADAPTOR: -EP32/EP32B-PLCC  V3.47\n");
+  shell::use_menus(p.selection,
+                   shell::selection_menus(shell::full_width_maker_form(), shell::noted_full_width_type_form(),
+                                          shell::MakerApply::TypeZero, true));
+  p.selection.status = shell::status_layout_b();
   return p;
 }
 

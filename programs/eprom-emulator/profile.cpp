@@ -3,8 +3,34 @@
 #include "shell/program_profile.hpp"
 #include "emulator/port_profile.hpp"
 #include "shell/file_screens.hpp"
+#include "shell/banner.hpp"
+#include "shell/selection_menu_forms.hpp"
 
 namespace programs::eprom_emulator {
+
+namespace {
+
+shell::BannerOptions banner() {
+  using namespace shell;
+  return lines_by_prefix(adaptor_banner(pw610(tesmark_fifth()), {}), [](const std::string& prefix) {
+    if (prefix == "PWA") return std::string("ADAPTOR:PWA-TAVRISK");
+    if (prefix == "CVA") return std::string("ADAPTOR:CVA-ROM16-512");
+    return std::string("ADAPTOR:Tavrisk16-512");
+  });
+}
+
+// The type menu lists the sizes with the jumpers of the module three of them share,
+// below the menu's title.
+shell::SelectionMenus menus() {
+  using namespace shell;
+  SelectionMenuForm t = hex_key_type_form_at_11();
+  t.literal_lines.assign(emulator::kTypeLines.begin(), emulator::kTypeLines.end());
+  t.layout.first_row = t.top + 1;
+  t.layout.first_column = 41;
+  return selection_menus(std::nullopt, t);
+}
+
+}  // namespace
 
 shell::ProgramProfile profile() {
   using namespace shell;
@@ -29,14 +55,6 @@ shell::ProgramProfile profile() {
   status.lines = {{0, 40, "* PREFIX:Tavrisk27"}, {1, 40, "* TYPE: {type}"}, {0, 60, "* BLANK BIT: 1"},
                   {1, 60, "* VCP : 5v"}};
   p.selection.status = status;
-  // The type menu lists the sizes with the jumpers of the module three of them share,
-  // below the menu's title.
-  if (p.selection.type_menu) {
-    SelectionMenuForm& t = *p.selection.type_menu;
-    t.literal_lines.assign(emulator::kTypeLines.begin(), emulator::kTypeLines.end());
-    t.layout.first_row = t.top + 1;
-    t.layout.first_column = 41;
-  }
   shell::allocation_lines(p, {"64K Bytes"});
   p.dos_shell = console::DosShellOptions{};
   p.io_menu = console::box_table_io_menu();
@@ -49,6 +67,8 @@ shell::ProgramProfile profile() {
   p.screen_profile = console::box_table_preset();
   p.buffer_tools = console::spaced_key_line_tools("  The Buffer size : 64 K BYTES\n");
   shell::small_mcu_file_screens(p);
+  p.screen.banner = banner();
+  use_menus(p.selection, menus());
   return p;
 }
 

@@ -1,5 +1,8 @@
 #include "eps464_family/family.hpp"
 #include "eps464/port_profile.hpp"
+#include "shell/banner.hpp"
+#include "shell/selection_menu_forms.hpp"
+#include "shell/status_zone.hpp"
 
 namespace programs::eps464_pld {
 
@@ -13,6 +16,10 @@ shell::ProgramProfile profile() {
   p.screen_profile = console::direct_video_preset();
   p.buffer_tools = console::edition_key_tools();
   p.buffer_tools->display.line_wait_ms = 20;
+  p.screen.banner = shell::chosen_pairs_banner(shell::pc_based_and_tm900(false), "ADAPTOR: -{name} {version}\n");
+  shell::use_menus(p.selection,
+                   shell::selection_menus(shell::one_column_maker_form(), shell::hex_key_type_form_at_10()));
+  p.selection.status = shell::pof_status_layout("V3.07", " Please use Adaptor -{adaptor}");
   return p;
 }
 

@@ -1,5 +1,6 @@
 #include "flash_family/profile.hpp"
 #include "flash/port_profile.hpp"
+#include "shell/banner.hpp"
 
 namespace programs::flash_28f400 {
 
@@ -13,6 +14,7 @@ shell::ProgramProfile profile() {
   p.port = flash::flash28f400_port();
   for (const char* drive : {"G:\\BUFF.TMP", "H:\\BUFF.TMP", "I:\\BUFF.TMP", "J:\\BUFF.TMP"})
     p.disk_buffer->names.push_back(drive);
+  p.screen.banner = adaptor_banner(tesmark_fifth(), "ADAPTOR: {prefix}-{name:20} {version:8}\n");
   return p;
 }
 

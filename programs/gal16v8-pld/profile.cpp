@@ -1,5 +1,7 @@
 #include "pld_gang/profile.hpp"
 #include "gal16v8/port_profile.hpp"
+#include "shell/banner.hpp"
+#include "shell/selection_menu_forms.hpp"
 
 namespace programs::gal16v8_pld {
 
@@ -11,6 +13,8 @@ shell::ProgramProfile profile() {
   p.settings->type_per_maker = true;
   p.buffer_plan = shell::fixed_plan(16384, 16384, shell::BlankFill::FuseIntact);
   p.jedec = console::jedec::character_jedec(16384);
+  p.screen.banner = shell::fixed_banner("ADAPTOR: -GAL16V8  V3.37\n");
+  shell::use_menus(p.selection, shell::literal_maker_menus({"0. LATTICE", "1. SGS-THOMSON", "2. NS", "3. VLSI"}));
   return p;
 }
 

@@ -1,5 +1,6 @@
 #include "pld_gang/profile.hpp"
 #include "gal22v10/port_profile.hpp"
+#include "shell/selection_menu_forms.hpp"
 
 namespace programs::gal22v10_pld {
 
@@ -32,6 +33,7 @@ shell::ProgramProfile profile() {
   p.settings->type_per_maker = true;
   p.buffer_plan = shell::fixed_plan(25600, 25600, shell::BlankFill::FuseIntact);
   p.jedec = console::jedec::character_jedec(25600);
+  shell::use_menus(p.selection, shell::literal_maker_menus({"0. LATTICE", "1. NS", "2. AMD"}));
   return p;
 }
 

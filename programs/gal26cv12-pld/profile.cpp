@@ -1,6 +1,8 @@
 #include "programs/family.hpp"
 #include "shell/menu_presets.hpp"
 #include "gal26cv12/port_profile.hpp"
+#include "shell/selection_menu_forms.hpp"
+#include "shell/status_zone.hpp"
 
 namespace programs::gal26cv12_pld {
 
@@ -44,6 +46,8 @@ shell::ProgramProfile profile() {
   p.save_screen->error_sounds = "b";
   p.load_screen = console::fuse_map_load_form();
   p.jedec = console::jedec::character_jedec(16384);
+  shell::use_menus(p.selection, shell::literal_maker_menus({"0. LATTICE", "1. AMD"}));
+  p.selection.status = shell::maker_type_layout("* Mfr.: {maker}", "* TYPE: {type}");
   return p;
 }
 

@@ -3,8 +3,23 @@
 #include "shell/program_profile.hpp"
 #include "scatter/port_profile.hpp"
 #include "shell/file_screens.hpp"
+#include "shell/selection_menu_forms.hpp"
+#include "shell/status_zone.hpp"
 
 namespace programs::h8_otp_mcu {
+
+namespace {
+
+shell::SelectionMenus menus() {
+  using namespace shell;
+  SelectionMenuForm type = full_window_form(4, 23, " TYPE SELECT : ", 10, 22);
+  type.format = row_format(RowLabel::Decimal, 2, '0', ".", " ");
+  type.layout = column_layout(5, 16, {1, 30, 60});
+  type.refused_rows = {17, 18, 19, 21, 29};
+  return selection_menus(std::nullopt, type);
+}
+
+}  // namespace
 
 shell::ProgramProfile profile() {
   using namespace shell;
@@ -35,6 +50,9 @@ shell::ProgramProfile profile() {
   p.screen_profile = console::bios_loop_preset();
   shell::plain_file_screens(p, console::plain_texts("%04hX", 4));
   p.save_screen->wide_texts = console::plain_texts("%05lX", 5);  // the types above 64 KB
+  use_menus(p.selection, menus());
+  p.selection.status = blank_bit_status_layout("*Mfr.:HITACHI", nullptr, adaptor_pair_line(10, "{adaptor}   V3.25"),
+                                               "   Please use Adaptor -{adaptor} ");
   return p;
 }
 

@@ -4,6 +4,9 @@
 #include "type_lines.hpp"
 #include "hc705b5/port_profile.hpp"
 #include "shell/file_screens.hpp"
+#include "shell/adaptor_display.hpp"
+#include "shell/selection_menu_forms.hpp"
+#include "shell/status_zone.hpp"
 
 namespace programs::hc705b5_mcu {
 
@@ -15,6 +18,21 @@ std::string extra_line(const shell::MenuState& s) {
          : combined(s) ? "O. Program EPROM + EEPROM + OPTR "
                        : "                                 ";
 }
+
+namespace {
+
+shell::AdaptorDisplayOptions adaptor_display() {
+  using namespace shell;
+  AdaptorDisplayOptions o;
+  AdaptorPromptForm p = adaptor_prompt_form("Please use Adaptor -68HC705B5-PL/X16-Q");
+  p.by_key = {{0, 1, "   Please use Adaptor -68HC705B5-PL   "}, {6, 6, "   Please use Adaptor -68HC705B5-PL   "}};
+  o.prompt = p;
+  o.prompt_after_type = PromptLook::Blinking;
+  o.on_leave = PromptOnLeave::Steady;
+  return o;
+}
+
+}  // namespace
 
 shell::ProgramProfile profile() {
   using namespace shell;
@@ -62,6 +80,9 @@ shell::ProgramProfile profile() {
   shell::zone_mcu_file_screens(p, console::paren_texts());
   p.load_screen->fill_types = "M";
   p.load_screen->fill.lines = {{16, 41, "Unused bytes <1>00<2>FF<3>Don't care:"}};
+  p.selection.adaptor = adaptor_display();
+  use_menus(p.selection, selection_menus(std::nullopt, single_key_form(hex_dot_type_form(10), KeyNumbers::Hex)));
+  p.selection.status = motorola_status_layout(2, true, 2);
   return p;
 }
 

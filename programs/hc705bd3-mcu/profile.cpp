@@ -2,6 +2,8 @@
 #include "shell/program_profile.hpp"
 #include "bd3/port_profile.hpp"
 #include "shell/file_screens.hpp"
+#include "shell/selection_menu_forms.hpp"
+#include "shell/status_zone.hpp"
 
 namespace programs::hc705bd3_mcu {
 
@@ -33,6 +35,11 @@ shell::ProgramProfile profile() {
   p.buffer_tools = console::dash_display_tools("  The Buffer size : 64 K BYTES\n", 2000, 4, 0);
   p.buffer_tools->editor.lf_leaves = true;
   shell::zone_mcu_file_screens(p, console::paren_texts());
+  use_menus(p.selection, selection_menus(std::nullopt, hex_dot_type_form(11)));
+  p.selection.status = status_rows(1, {{0, 40, " * Mfr. : {maker}"},
+                                       {1, 40, " * TYPE : {type}"},
+                                       {2, 0, "ADAPTOR: -{adaptor}   {version}\n", {}, 0, 38},
+                                       {1, 67, "* Vpp:{vpp}"}});
   return p;
 }
 

@@ -4,6 +4,8 @@
 #include "type_lines.hpp"
 #include "hc705c/port_profile.hpp"
 #include "shell/file_screens.hpp"
+#include "shell/selection_menu_forms.hpp"
+#include "shell/status_zone.hpp"
 
 namespace programs::hc705c_mcu {
 
@@ -60,6 +62,8 @@ shell::ProgramProfile profile() {
   p.buffer_tools = console::dash_display_tools("  The Buffer size : 64 K BYTES\n", 500, 4, 0);
   p.buffer_tools->prompt.odd_digits = "\nSyntax error.";
   shell::two_type_mcu_file_screens(p);
+  use_menus(p.selection, selection_menus(std::nullopt, single_key_form(hex_dot_type_form(10), KeyNumbers::Hex)));
+  p.selection.status = status_rows(1, {{0, 40, "*Mfr.: MOTOROLA"}, {1, 40, "*TYPE: {type}"}, {0, 67, "*Vpp:{vpp}"}});
   return p;
 }
 

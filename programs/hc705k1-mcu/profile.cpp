@@ -2,12 +2,37 @@
 #include "shell/program_profile.hpp"
 #include "hc705k1/port_profile.hpp"
 #include "shell/file_screens.hpp"
+#include "shell/adaptor_display.hpp"
+#include "shell/selection_menu_forms.hpp"
+#include "shell/status_zone.hpp"
 
 namespace programs::hc705k1_mcu {
 namespace {
 
 // E is the K1 types' (the menu's type class is the type number).
 bool k1_type(const shell::MenuState& s) { return s.type_class <= 1; }
+
+}  // namespace
+
+namespace {
+
+shell::AdaptorDisplayOptions adaptor_display() {
+  using namespace shell;
+  AdaptorDisplayOptions o;
+  AdaptorLineForm l = adaptor_line_form(2, 0, "ADAPTOR: -68HC705J1A/J1A-S V{version}\n");
+  l.by_key = {{0, 1, "ADAPTOR: -68HC705K1/K1-S   V{version}\n"}};
+  o.line = l;
+  o.line_at_redraw = o.line_after_type = true;
+  return o;
+}
+
+shell::SelectionMenus menus() {
+  using namespace shell;
+  SelectionMenuForm type = single_key_form(right_window_form(10, " TYPE SELECT : ", 45), KeyNumbers::Hex);
+  type.format = hex_dot_rows();
+  type.first_rows = {"0.MC68HC705K1S(WINDOW)"};
+  return selection_menus(std::nullopt, type);
+}
 
 }  // namespace
 
@@ -47,6 +72,9 @@ shell::ProgramProfile profile() {
   p.buffer_tools = console::dash_display_tools("  The Buffer size : 16K BYTES\n", 500, 4, 0);
   p.buffer_tools->editor.lf_leaves = true;
   shell::zone_mcu_file_screens(p, console::paren_texts());
+  p.selection.adaptor = adaptor_display();
+  use_menus(p.selection, menus());
+  p.selection.status = row_zero_layout({{0, 41, "Mfr.: {maker}"}, {0, 56, " TYPE: {type}"}});
   return p;
 }
 

@@ -1,6 +1,8 @@
 #include "shell/program_profile.hpp"
 #include "hc705l/port_profile.hpp"
 #include "shell/file_screens.hpp"
+#include "shell/selection_menu_forms.hpp"
+#include "shell/status_zone.hpp"
 
 namespace programs::hc705l_mcu {
 
@@ -16,6 +18,10 @@ shell::ProgramProfile profile() {
   p.buffer_tools = console::dash_display_tools("  The Buffer size : 128K BYTES\n", 500, 4, 0);
   p.buffer_tools->prompt.odd_digits = "\nSyntax error.";
   shell::zone_mcu_file_screens(p, console::paren_texts());
+  shell::use_menus(p.selection,
+                   shell::selection_menus(
+                       std::nullopt, shell::single_key_form(shell::hex_dot_type_form(11), shell::KeyNumbers::Hex)));
+  p.selection.status = shell::motorola_status_layout(1, false, 1);
   return p;
 }
 

@@ -7,6 +7,8 @@
 #include "menu_types.hpp"
 #include "hc711/port_profile.hpp"
 #include "shell/file_screens.hpp"
+#include "shell/selection_menu_forms.hpp"
+#include "shell/status_zone.hpp"
 
 namespace programs::hc711_mcu {
 
@@ -26,6 +28,18 @@ bool eeprom_type(const shell::MenuState& s) {
 }
 bool combined(const shell::MenuState& s) { return combined_type(s.type_class); }
 bool has_config_menu(const shell::MenuState& s) { return s.type_class != 1; }
+
+}  // namespace
+
+namespace {
+
+shell::SelectionMenus menus() {
+  using namespace shell;
+  SelectionMenuForm type = full_window_form(10, 23, " TYPE SELECT : ", 10, 22);
+  type.format = two_digit_dot_rows();
+  type.layout = column_layout(11, 7, {2, 42});
+  return selection_menus(name_array_maker_form(), type);
+}
 
 }  // namespace
 
@@ -71,6 +85,12 @@ shell::ProgramProfile profile() {
   p.load_screen->binary = {"Load address(%04lX) : ", 4, "%04X", true};
   p.load_screen->zero_fill_types = "M";
   p.srec_form = console::kSrecLines;
+  use_menus(p.selection, menus());
+  p.selection.status = status_rows(2, {{0, 40, "* Mfr. : {maker}"},
+                                       {0, 60, "* BLANK BIT: {blank}"},
+                                       {1, 40, "* TYPE : {type}"},
+                                       {2, 40, "* VPP  : {vpp}"},
+                                       {2, 60, "* VCP : {vcp}"}});
   return p;
 }
 

@@ -1,6 +1,9 @@
 #include "shell/program_profile.hpp"
 #include "hc711g5/port_profile.hpp"
 #include "shell/file_screens.hpp"
+#include "shell/banner.hpp"
+#include "shell/selection_menu_forms.hpp"
+#include "shell/status_zone.hpp"
 
 namespace programs::hc711g5_mcu {
 
@@ -17,6 +20,11 @@ shell::ProgramProfile profile() {
   p.buffer_tools->prompt.odd_digits = "\nSyntax error.";
   shell::zone_mcu_file_screens(p, console::paren_texts());
   p.load_screen->binary = {"Load address (%04lX) : ", 4, "%04X", true};
+  p.screen.banner = shell::fixed_banner("ADAPTOR: {name}  {version}\n");
+  shell::use_menus(p.selection,
+                   shell::selection_menus(
+                       std::nullopt, shell::single_key_form(shell::hex_dot_type_form(11), shell::KeyNumbers::Hex)));
+  p.selection.status = shell::motorola_status_layout(1, false, 1);
   return p;
 }
 

@@ -2,8 +2,24 @@
 #include "shell/program_profile.hpp"
 #include "hmcs400/port_profile.hpp"
 #include "shell/file_screens.hpp"
+#include "shell/selection_menu_forms.hpp"
+#include "shell/status_zone.hpp"
 
 namespace programs::hd4074_mcu {
+
+namespace {
+
+// Its fourteen rows, labelled 0 to D, in two columns inside the window, and a
+// hexadecimal key: one decimal key could not choose A to D.
+shell::SelectionMenus menus() {
+  using namespace shell;
+  SelectionMenuForm type = single_key_form(right_window_form(10, "   TYPE SELECT : ", 50), KeyNumbers::Hex);
+  type.format = row_format(RowLabel::Hex, 1, ' ', ".", " ");
+  type.layout = column_layout(11, 7, {41, 60});
+  return selection_menus(std::nullopt, type);
+}
+
+}  // namespace
 
 shell::ProgramProfile profile() {
   shell::ProgramProfile p = shell::small_mcu_profile("hd4074-mcu");
@@ -21,6 +37,9 @@ shell::ProgramProfile profile() {
   p.buffer_tools = console::computed_k_tools();
   console::small_display(*p.buffer_tools, 500, "--", 4, 10);
   shell::plain_file_screens(p, console::plain_texts("%04hX", 4));
+  shell::use_menus(p.selection, menus());
+  p.selection.status = shell::hitachi_status_layout(shell::adaptor_pair_line(10, "{adaptor}   V3.04"),
+                                                    "   Please use Adaptor -{adaptor:12}    ");
   return p;
 }
 

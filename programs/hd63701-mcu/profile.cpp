@@ -2,8 +2,37 @@
 #include "shell/program_profile.hpp"
 #include "hd63701/port_profile.hpp"
 #include "shell/file_screens.hpp"
+#include "shell/adaptor_display.hpp"
+#include "shell/banner.hpp"
+#include "shell/selection_menu_forms.hpp"
+#include "shell/status_zone.hpp"
 
 namespace programs::hd63701_mcu {
+
+namespace {
+
+shell::BannerOptions banner() {
+  using namespace shell;
+  BannerOptions b = adaptor_banner(tesmark_fifth(), kTypeAdaptorLine);
+  for (EditionEntry& e : b.editions)
+    if (e.value <= 5) e.line1 = kPcBased;
+  b.editions[6] = edition_entry(7, kUniversal, with_notice("CV-700", "1994"), "CVA");
+  return b;
+}
+
+shell::AdaptorDisplayOptions adaptor_display() {
+  using namespace shell;
+  AdaptorDisplayOptions o;
+  o.line = adaptor_line_form(2, 10, "{name}");
+  o.line_after_type = true;
+  AdaptorPromptForm p = adaptor_prompt_form("");
+  p.by_key = {{0, 0, "    Please use Adaptor -63705          "}, {1, 1, "    Please use Adaptor -63701X0        "}};
+  o.prompt = p;
+  o.prompt_after_type = PromptLook::Steady;
+  return o;
+}
+
+}  // namespace
 
 shell::ProgramProfile profile() {
   shell::ProgramProfile p = shell::small_mcu_profile("hd63701-mcu");
@@ -22,6 +51,11 @@ shell::ProgramProfile profile() {
   p.screen_profile = console::box_table_preset();
   p.buffer_tools = console::spaced_key_line_tools("  The Buffer size : 64 K BYTES\n");
   shell::small_mcu_file_screens(p);
+  p.screen.banner = banner();
+  p.selection.adaptor = adaptor_display();
+  shell::use_menus(p.selection, shell::selection_menus(std::nullopt, shell::hex_key_type_form_at_11()));
+  p.selection.status = shell::status_rows(
+      1, {{2, 10, "{adaptor}"}, {3, 0, "{prompt}"}, {0, 40, "* Mfr.: {maker}"}, {1, 40, "* TYPE: {type}"}});
   return p;
 }
 

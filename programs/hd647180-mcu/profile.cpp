@@ -4,6 +4,7 @@
 #include "shell/program_profile.hpp"
 #include "hd647180/port_profile.hpp"
 #include "shell/file_screens.hpp"
+#include "shell/status_zone.hpp"
 
 namespace programs::hd647180_mcu {
 
@@ -35,6 +36,12 @@ shell::ProgramProfile profile() {
   p.buffer_tools = console::computed_k_tools();
   console::small_display(*p.buffer_tools, 500, "--", 4, 10);
   shell::plain_file_screens(p, console::plain_texts("%04hX", 4));
+  p.selection.status = status_rows(2, {{0, 40, "*Mfr.: HITACHI"},
+                                       {0, 60, "*BLANK BIT: 1"},
+                                       {1, 40, "*TYPE: HD647180X"},
+                                       {1, 60, "*PGMSPEED: INTL"},
+                                       {2, 40, "*VPP : {vpp}"},
+                                       {2, 60, "*VCP : {vcp}"}});
   return p;
 }
 

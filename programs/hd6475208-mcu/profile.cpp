@@ -2,6 +2,8 @@
 #include "shell/program_profile.hpp"
 #include "scatter/port_profile.hpp"
 #include "shell/file_screens.hpp"
+#include "shell/selection_menu_forms.hpp"
+#include "shell/status_zone.hpp"
 
 namespace programs::hd6475208_mcu {
 
@@ -21,6 +23,11 @@ shell::ProgramProfile profile() {
   p.buffer_tools = console::computed_k_tools();
   console::small_display(*p.buffer_tools, 500, "--", 4, 10);
   shell::plain_file_screens(p, console::plain_texts("%04hX", 4));
+  shell::use_menus(p.selection,
+                   shell::selection_menus(std::nullopt, shell::spaced_hex_type_form(shell::KeyNumbers::Decimal)));
+  p.selection.status = shell::blank_bit_status_layout("*Mfr.:HITACHI", "*PGMSPEED: INTL",
+                                                      shell::adaptor_pair_line(8, " -{adaptor}   V3.04", 8),
+                                                      "    Please use Adaptor -{adaptor}      ");
   return p;
 }
 

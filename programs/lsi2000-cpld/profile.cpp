@@ -1,10 +1,12 @@
 #include "lsi_family/family.hpp"
+#include "shell/adaptor_display.hpp"
 
 namespace programs::lsi2000_cpld {
 
 shell::ProgramProfile profile() {
   shell::ProgramProfile p = lsi_family::lsi_profile("lsi2000-cpld");
   p.buffer_plan = shell::fixed_plan(25600, 25600, shell::BlankFill::FuseIntact);
+  p.selection.adaptor = shell::adaptor_reminder("    Please use Adaptor -{name}     ");
   return p;
 }
 

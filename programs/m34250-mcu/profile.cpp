@@ -2,8 +2,21 @@
 #include "shell/program_profile.hpp"
 #include "m34250/port_profile.hpp"
 #include "shell/file_screens.hpp"
+#include "shell/selection_menu_forms.hpp"
+#include "shell/status_zone.hpp"
 
 namespace programs::m34250_mcu {
+
+namespace {
+
+shell::SelectionMenus menus() {
+  using namespace shell;
+  SelectionMenuForm type = hex_key_type_form_at_11();
+  type.layout = broken_layout({{0, 12, 41}, {9, 12, 61}});
+  return selection_menus(std::nullopt, type);
+}
+
+}  // namespace
 
 shell::ProgramProfile profile() {
   using namespace shell;
@@ -32,6 +45,9 @@ shell::ProgramProfile profile() {
   p.buffer_tools = console::computed_k_tools();
   console::small_display(*p.buffer_tools, 500, "--", 4, 10);
   shell::plain_file_screens(p, console::plain_texts("%04hX", 4));
+  use_menus(p.selection, menus());
+  p.selection.status =
+      row_zero_layout({{0, 41, "* Mfr.: {maker}"}, {0, 60, "* TYPE: {type}"}, status_prompt("Please use {adaptor}")});
   return p;
 }
 

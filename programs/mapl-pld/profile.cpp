@@ -1,7 +1,22 @@
 #include "mapl_family/family.hpp"
 #include "mapl/port_profile.hpp"
+#include "shell/adaptor_display.hpp"
+#include "shell/banner.hpp"
+#include "shell/selection_menu_forms.hpp"
+#include "shell/status_zone.hpp"
 
 namespace programs::mapl_pld {
+
+namespace {
+
+shell::SelectionMenus menus() {
+  using namespace shell;
+  SelectionMenuForm type = right_window_form(10, "   TYPE SELECT   ", 45);
+  type.format = two_digit_dot_rows();
+  return literal_maker_menus({"0. NS"}, type);
+}
+
+}  // namespace
 
 shell::ProgramProfile profile() {
   shell::ProgramProfile p = mapl_family::mapl_profile();
@@ -12,6 +27,10 @@ shell::ProgramProfile profile() {
   p.port = mapl::port_profile();
   p.screen_profile = console::bios_cursor_preset();
   p.screen_profile->put_color = console::PutColorForm::Always;
+  p.screen.banner = shell::fixed_banner("ADAPTOR: -{name}  {version}\n");
+  p.selection.adaptor = shell::adaptor_reminder("    Please use Adaptor -{name}     ");
+  shell::use_menus(p.selection, menus());
+  p.selection.status = shell::maker_type_layout("* Mfr.: {maker}", "* TYPE: {type}");
   return p;
 }
 

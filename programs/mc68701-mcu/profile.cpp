@@ -2,6 +2,9 @@
 #include "shell/program_profile.hpp"
 #include "mc68701/port_profile.hpp"
 #include "shell/file_screens.hpp"
+#include "shell/banner.hpp"
+#include "shell/selection_menu_forms.hpp"
+#include "shell/status_zone.hpp"
 
 namespace programs::mc68701_mcu {
 
@@ -42,6 +45,12 @@ shell::ProgramProfile profile() {
   load.motorola = {};
   load.motorola_origin_first = 0xF800;
   load.motorola_origin_other = 0xF000;
+  p.screen.banner = chosen_pairs_banner(editions_at({{{1, 2, 3, 5}, edition_entry(0, kUniversal, kPcBased)},
+                                                     {{6, 7}, edition_entry(0, kUniversal, tm900_line())}}),
+                                        "ADAPTOR: -68701  V3.22\n");
+  use_menus(p.selection, selection_menus(std::nullopt, hex_key_type_form_at_11()));
+  p.selection.status =
+      status_rows(1, {{0, 40, "* Mfr.: {maker}"}, {0, 59, "* TYPE: {type}"}, {1, 40, "* PROGRAM SPEED: {speed}"}});
   return p;
 }
 

@@ -2,12 +2,26 @@
 #include "shell/program_profile.hpp"
 #include "mc68705/port_profile.hpp"
 #include "shell/file_screens.hpp"
+#include "shell/selection_menu_forms.hpp"
+#include "shell/status_zone.hpp"
 
 namespace programs::mc68705_mcu {
 namespace {
 
 // V and S are the 68HC705 types' (the menu's type class is the type number).
 bool hc705_type(const shell::MenuState& s) { return s.type_class > 5; }
+
+}  // namespace
+
+namespace {
+
+shell::SelectionMenus menus() {
+  using namespace shell;
+  SelectionMenuForm type = single_key_form(right_window_form(10, " TYPE SELECT : ", 45), KeyNumbers::Hex);
+  type.format = hex_dot_rows();
+  type.layout = broken_layout({{0, 13, 41}, {6, 13, 57}});
+  return selection_menus(std::nullopt, type);
+}
 
 }  // namespace
 
@@ -43,6 +57,8 @@ shell::ProgramProfile profile() {
   p.buffer_tools = console::dash_display_tools("  The Buffer size : 64 K BYTES\n", 500, 4, 0);
   p.buffer_tools->prompt.odd_digits = "\nSyntax error.";
   shell::two_type_mcu_file_screens(p);
+  use_menus(p.selection, menus());
+  p.selection.status = status_rows(1, {{0, 40, "*Mfr.: MOTOROLA"}, {1, 40, "*TYPE: {type}"}, {0, 67, "*Vpp:{vpp}"}});
   return p;
 }
 

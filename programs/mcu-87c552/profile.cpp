@@ -3,6 +3,9 @@
 #include "shell/program_profile.hpp"
 #include "mcu552/port_profile.hpp"
 #include "shell/file_screens.hpp"
+#include "shell/adaptor_display.hpp"
+#include "shell/selection_menu_forms.hpp"
+#include "shell/status_zone.hpp"
 
 namespace programs::mcu_87c552 {
 
@@ -24,6 +27,31 @@ console::DiskBufferOptions disk_buffer() {
   return o;
 }
 
+shell::BannerOptions banner() {
+  using namespace shell;
+  BannerOptions b = adaptor_banner({}, "ADAPTOR: {name}\n");
+  b.texts = {{2, 25, "{version}"}};
+  return b;
+}
+
+// Row 2 follows the type: the name, then the version at column 25.
+shell::AdaptorDisplayOptions adaptor_display() {
+  using namespace shell;
+  AdaptorDisplayOptions o = prompt_cleared_on_leave("Please use ADAPTOR {name}", 126);
+  o.line = adaptor_line_form(2, 0, "ADAPTOR: {name:16}{version}");
+  o.line_after_type = o.line_after_maker = true;
+  return o;
+}
+
+shell::SelectionMenus menus() {
+  using namespace shell;
+  SelectionMenuForm maker = formatted_maker_form();
+  maker.layout = one_column_layout(12, 41);
+  SelectionMenuForm type = hex_key_type_form_at_11();
+  type.layout = broken_layout({{0, 12, 41}, {8, 12, 60}});
+  return selection_menus(maker, type);
+}
+
 }  // namespace
 
 // The small frame with the buffer structure on key 8; the lines of Z, P with A, L and E
@@ -38,12 +66,10 @@ shell::ProgramProfile profile() {
                 StartStep::Calibrate,   StartStep::InitIo,   StartStep::CheckModel,  StartStep::SaveDirectory};
 
   MainScreenLayout& s = p.screen;
-  s.banner = banner_for(p.name).value_or(BannerOptions{});
   s.colours = main_screen_colours(3);
   s.heading_row = 3;
   s.heading = "-------------  Main Menu  -------------";
   s.buffer_lines = BufferLines::None;
-  p.selection = selection_profile(p.name, {});
 
   MainMenu& m = p.menu;
   m.lines = {
@@ -91,6 +117,10 @@ shell::ProgramProfile profile() {
   p.load_screen->binary = {"Load address (00000):  ", 5, "%05lX"};
   p.load_screen->result_format = "%05lX";
   p.load_screen->result_low16 = false;
+  p.screen.banner = banner();
+  p.selection.adaptor = adaptor_display();
+  use_menus(p.selection, menus());
+  p.selection.status = row_zero_layout({{0, 40, "*Mfr.:{maker}"}, {0, 58, "*TYPE:{type}"}});
   return p;
 }
 

@@ -1,6 +1,9 @@
 #include "shell/menu_presets.hpp"
 #include "shell/program_profile.hpp"
 #include "nm95/port_profile.hpp"
+#include "shell/banner.hpp"
+#include "shell/selection_menu_forms.hpp"
+#include "shell/status_zone.hpp"
 
 namespace programs::nm95_eeprom {
 
@@ -45,6 +48,9 @@ shell::ProgramProfile profile() {
   p.pic_load_screen = console::pic::whole_buffer_options();
   p.pic_load_screen->fill_prompt = console::pic::FillPrompt::OneKey;
   p.pic_load_screen->menu = console::pic::MenuForm::Nm95;
+  p.screen.banner = adaptor_banner({}, "ADAPTOR: {prefix}-{name}");
+  use_menus(p.selection, selection_menus(full_width_table_maker_form(), stepped_full_width_type_form()));
+  p.selection.status = status_layout_a();
   return p;
 }
 

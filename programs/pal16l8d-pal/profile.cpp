@@ -1,6 +1,10 @@
 #include "programs/family.hpp"
 #include "shell/menu_presets.hpp"
 #include "ns_pal/port_profile.hpp"
+#include "shell/adaptor_display.hpp"
+#include "shell/banner.hpp"
+#include "shell/selection_menu_forms.hpp"
+#include "shell/status_zone.hpp"
 
 namespace programs::pal16l8d_pal {
 
@@ -41,6 +45,10 @@ shell::ProgramProfile profile() {
   p.save_screen->error_sounds = "b";
   p.load_screen = console::fuse_map_load_form();
   p.jedec = console::jedec::character_jedec(16384);
+  p.screen.banner = shell::fixed_banner("ADAPTOR: -{name}  {version}\n");
+  p.selection.adaptor = shell::adaptor_reminder("    Please use Adaptor -{name}     ", 0xCF, 0xF0);
+  shell::use_menus(p.selection, shell::literal_maker_menus({"0. NS "}));
+  p.selection.status = shell::maker_type_layout("* Mfr.: {maker}", "* TYPE: {type}");
   return p;
 }
 

@@ -1,5 +1,6 @@
 #include "pld_gang/profile.hpp"
 #include "palce_v8/port_profile.hpp"
+#include "shell/selection_menu_forms.hpp"
 
 namespace programs::palce16v8_pld {
 
@@ -13,6 +14,7 @@ shell::ProgramProfile profile() {
   p.settings->type_per_maker = true;
   p.buffer_plan = shell::fixed_plan(16384, 16384, shell::BlankFill::FuseIntact);
   p.jedec = console::jedec::character_jedec(16384);
+  shell::use_menus(p.selection, shell::literal_maker_menus({"0. AMD"}));
   return p;
 }
 

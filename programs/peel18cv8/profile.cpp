@@ -1,5 +1,6 @@
 #include "peel_family/family.hpp"
 #include "peel/port_profile.hpp"
+#include "shell/selection_menu_forms.hpp"
 
 namespace programs::peel18cv8 {
 
@@ -33,6 +34,8 @@ shell::ProgramProfile profile() {
   p.settings = shell::settings_preset(shell::SettingsPreset::L3P);
   p.settings->type_per_maker = true;
   p.buffer_plan = shell::fixed_plan(16384, 16384, shell::BlankFill::FuseBlown, shell::BlankFill::FuseBlown);
+  shell::use_menus(p.selection, shell::literal_maker_menus({"0. ICT,AMI,GOULD", "1. HYUNDAI"},
+                                                           shell::decimal_key_type_form(), "   Mfr. SELECT   "));
   return p;
 }
 

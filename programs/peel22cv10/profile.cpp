@@ -1,5 +1,8 @@
 #include "peel_family/family.hpp"
 #include "peel/port_profile.hpp"
+#include "shell/adaptor_display.hpp"
+#include "shell/banner.hpp"
+#include "shell/selection_menu_forms.hpp"
 
 namespace programs::peel22cv10 {
 
@@ -32,6 +35,10 @@ shell::ProgramProfile profile() {
   p.settings->type_per_maker = true;
   p.buffer_plan = shell::fixed_plan(16384, 16384);
   p.screen_profile->cursor = console::CursorForm::BiosShape;
+  p.screen.banner = shell::fixed_banner("ADAPTOR: -PEEL22CV10   V3.15\n");
+  p.selection.adaptor = shell::adaptor_reminder("    Please use Adaptor -PEEL22CV10     ");
+  shell::use_menus(p.selection, shell::literal_maker_menus({"0. ICT,AMI,GOULD", "1. PHILIPS", "2. NS"},
+                                                           shell::decimal_key_type_form(), "   Mfr. SELECT   "));
   return p;
 }
 

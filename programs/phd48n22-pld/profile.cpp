@@ -1,6 +1,8 @@
 #include "programs/family.hpp"
 #include "shell/menu_presets.hpp"
 #include "phd48n22/port_profile.hpp"
+#include "shell/selection_menu_forms.hpp"
+#include "shell/status_zone.hpp"
 
 namespace programs::phd48n22_pld {
 
@@ -32,6 +34,8 @@ shell::ProgramProfile profile() {
   p.save_screen = console::jedec_save_form();
   p.load_screen = console::fuse_map_load_form();
   p.jedec = console::jedec::character_jedec(8192);
+  shell::use_menus(p.selection, shell::literal_maker_menus({"0. PHILIPS"}));
+  p.selection.status = shell::maker_type_layout("* Mfr.: {maker}", "* TYPE: {type}");
   return p;
 }
 

@@ -1,8 +1,26 @@
 #include "shell/menu_presets.hpp"
 #include "shell/program_profile.hpp"
 #include "pic17/port_profile.hpp"
+#include "shell/adaptor_display.hpp"
+#include "shell/banner.hpp"
+#include "shell/selection_menu_forms.hpp"
 
 namespace programs::pic_17c75x {
+
+namespace {
+
+shell::SelectionMenus menus() {
+  using namespace shell;
+  SelectionMenuForm type = right_window_form(11, " TYPE SELECT: ", 53);
+  type.footer = {21, 41, " <CR> back to main menu."};
+  type.prompt = {22, 41, " SELECT NUMBER ?"};
+  type.format = row_format(RowLabel::Decimal, 2, '0', ". ");
+  type.layout = one_column_layout(13, 41);
+  type.line_capacity = 3;  // two characters
+  return selection_menus(std::nullopt, type);
+}
+
+}  // namespace
 
 shell::ProgramProfile profile() {
   using namespace shell;
@@ -44,6 +62,10 @@ shell::ProgramProfile profile() {
   console::pic::LoadScreenOptions& load = p.pic_load_screen.emplace();
   load.class_rule = console::pic::ClassRule::Pic17c75x;
   load.values = console::pic::ImageValues::Pic17c75x;
+  p.screen.banner = adaptor_banner({}, kTypeAdaptorLine);
+  p.selection.adaptor = with_type_prompt(followed_line(2, 0, "ADAPTOR: {name:22}V3.02"),
+                                         adaptor_prompt_form("Please use ADAPTOR {name}"), PromptLook::Steady);
+  use_menus(p.selection, menus());
   return p;
 }
 

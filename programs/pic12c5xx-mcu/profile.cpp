@@ -1,6 +1,10 @@
 #include "shell/menu_presets.hpp"
 #include "shell/program_profile.hpp"
 #include "pic12c5xx/port_profile.hpp"
+#include "shell/adaptor_display.hpp"
+#include "shell/banner.hpp"
+#include "shell/selection_menu_forms.hpp"
+#include "shell/status_zone.hpp"
 
 namespace programs::pic12c5xx_mcu {
 
@@ -45,6 +49,12 @@ shell::ProgramProfile profile() {
   p.save_screen.emplace();
   p.binary_form->word_result = true;
   p.pic_load_screen = console::pic::whole_buffer_options();
+  p.screen.banner = versioned_reference_banner();
+  // Blanked up to the version and over the whole prompt area, so that a shorter name
+  // leaves nothing of a longer one (the adaptor names run to 19 characters).
+  p.selection.adaptor = change_adaptor_name_form(32, 39);
+  use_menus(p.selection, selection_menus(full_width_table_maker_form(), stepped_full_width_type_form()));
+  p.selection.status = status_layout_a();
   return p;
 }
 

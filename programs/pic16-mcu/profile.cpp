@@ -1,8 +1,36 @@
 #include "shell/menu_presets.hpp"
 #include "shell/program_profile.hpp"
 #include "pic16/port_profile.hpp"
+#include "shell/banner.hpp"
+#include "shell/selection_menu_forms.hpp"
+#include "shell/status_zone.hpp"
 
 namespace programs::pic16_mcu {
+
+namespace {
+
+shell::BannerOptions banner() {
+  using namespace shell;
+  PairStyle s = slashed(pw610({}));
+  s.fifth = FifthPair::PcBasedAgain;
+  return adaptor_banner(s, kTypeAdaptorLine);
+}
+
+shell::SelectionMenus menus() {
+  using namespace shell;
+  SelectionMenuForm type = full_window_form(11, 23, " TYPE SELECT: ", 10, 22);
+  type.format = row_format(RowLabel::Decimal, 2, '0', ". ", "  ");
+  type.layout = column_layout(12, 8, {1, 22, 42, 64});
+  type.footer = {21, 1, "  <CR> back to main menu."};
+  type.prompt = {22, 1, "  SELECT NUMBER ?"};
+  type.field_first = 19;
+  type.field_last = 22;
+  type.reprint_before_prompt = true;
+  type.leave_after_choice = true;
+  return selection_menus(std::nullopt, type);
+}
+
+}  // namespace
 
 shell::ProgramProfile profile() {
   using namespace shell;
@@ -45,6 +73,9 @@ shell::ProgramProfile profile() {
   load.class_rule = console::pic::ClassRule::Pic16;
   load.values = console::pic::ImageValues::Pic16;
   load.companion = true;
+  p.screen.banner = banner();
+  use_menus(p.selection, menus());
+  p.selection.status = row_zero_layout({{0, 40, "*Mfr.: Microchip"}, {0, 58, "*TYPE: {type}"}});
   return p;
 }
 

@@ -2,6 +2,8 @@
 #include "shell/program_profile.hpp"
 #include "pic17/port_profile.hpp"
 #include "shell/file_screens.hpp"
+#include "shell/banner.hpp"
+#include "shell/selection_menu_forms.hpp"
 
 namespace programs::pic17c4x_mcu {
 
@@ -39,6 +41,8 @@ shell::ProgramProfile profile() {
   shell::small_mcu_file_screens(p);
   p.save_screen = console::boxed_save_form(11);
   p.pic_load_screen.emplace();
+  p.screen.banner = adaptor_banner(slashed({}), kTypeAdaptorLine);
+  use_menus(p.selection, selection_menus(std::nullopt, hex_key_type_form_at_11()));
   return p;
 }
 

@@ -1,6 +1,8 @@
 #include "programs/family.hpp"
 #include "shell/menu_presets.hpp"
 #include "plhs473/port_profile.hpp"
+#include "shell/selection_menu_forms.hpp"
+#include "shell/status_zone.hpp"
 
 namespace programs::plhs473_pla {
 
@@ -22,6 +24,9 @@ shell::ProgramProfile profile() {
   p.save_screen = console::jedec_save_form();
   p.load_screen = console::fuse_map_load_form();
   p.jedec = console::jedec::character_jedec(16384);
+  shell::use_menus(p.selection,
+                   shell::selection_menus(shell::name_array_maker_form(), shell::two_digit_type_form_at_8()));
+  p.selection.status = shell::maker_type_layout("* Mfr.: {maker}", "* TYPE: {type}");
   return p;
 }
 

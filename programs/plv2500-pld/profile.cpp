@@ -1,8 +1,22 @@
 #include "atv_family/family.hpp"
 #include "shell/program_profile.hpp"
 #include "atv/port_profile.hpp"
+#include "shell/banner.hpp"
+#include "shell/selection_menu_forms.hpp"
 
 namespace programs::plv2500_pld {
+
+namespace {
+
+shell::BannerOptions banner() {
+  using namespace shell;
+  return lines_by_prefix(adaptor_banner(slashed(pw610(tesmark_fifth())), {}), [](const std::string& prefix) {
+    if (prefix == "PWA") return std::string("ADAPTOR:PWA-PLCC-2500/-PL");
+    return prefix.empty() ? std::string("ADAPTOR: -{name}") : "ADAPTOR:" + prefix + "-{name}";
+  });
+}
+
+}  // namespace
 
 shell::ProgramProfile profile() {
   shell::ProgramProfile p = atv_family::plv2500_profile();
@@ -12,6 +26,9 @@ shell::ProgramProfile profile() {
       .redetect_after_child = true,
       .command = console::CommandRun::None};
   p.port = atv::plv2500_port();
+  p.screen.banner = banner();
+  shell::use_menus(p.selection,
+                   shell::selection_menus(shell::one_column_maker_form(), shell::hex_key_type_form_at_10()));
   return p;
 }
 

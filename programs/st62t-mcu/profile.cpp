@@ -2,6 +2,8 @@
 #include "shell/program_profile.hpp"
 #include "st62/port_profile.hpp"
 #include "shell/file_screens.hpp"
+#include "shell/selection_menu_forms.hpp"
+#include "shell/status_zone.hpp"
 
 namespace programs::st62t_mcu {
 
@@ -39,6 +41,12 @@ shell::ProgramProfile profile() {
   p.buffer_tools = console::computed_k_tools();
   console::small_display(*p.buffer_tools, 500, "--", 4, 10);
   shell::plain_file_screens(p, console::plain_texts("%04hX", 4));
+  use_menus(p.selection, selection_menus(std::nullopt, hex_key_type_form_at_11()));
+  p.selection.status = status_rows(2, {{0, 40, "* Mfr.: {maker}"},
+                                       {0, 60, "* BLANK BIT: {blank}"},
+                                       {1, 40, "* TYPE: {type}"},
+                                       adaptor_pair_line(10, "{adaptor}   V3.01"),
+                                       status_prompt("   Please use Adaptor -{adaptor:9}       ")});
   return p;
 }
 

@@ -1,6 +1,9 @@
 #include "programs/family.hpp"
 #include "shell/menu_presets.hpp"
 #include "ticpal/port_profile.hpp"
+#include "shell/banner.hpp"
+#include "shell/selection_menu_forms.hpp"
+#include "shell/status_zone.hpp"
 
 namespace programs::ticpal16l8 {
 
@@ -40,6 +43,9 @@ shell::ProgramProfile profile() {
   save.always_ok = true;
   p.load_screen = console::fuse_map_load_form();
   p.jedec = console::jedec::character_jedec(16384);
+  p.screen.banner = shell::adaptor_banner(shell::pw610(shell::tesmark_fifth()), shell::kTypeAdaptorLine);
+  shell::use_menus(p.selection, shell::literal_maker_menus({"0. TI"}));
+  p.selection.status = shell::maker_type_layout("* Mfr.: {maker}", "* TYPE: {type}");
   return p;
 }
 

@@ -3,8 +3,31 @@
 #include "tmp47p/module.hpp"
 #include "tmp47p/port_profile.hpp"
 #include "shell/file_screens.hpp"
+#include "shell/adaptor_display.hpp"
+#include "shell/selection_menu_forms.hpp"
+#include "shell/status_zone.hpp"
 
 namespace programs::tmp47p_mcu {
+
+namespace {
+
+shell::AdaptorDisplayOptions adaptor_display() {
+  using namespace shell;
+  AdaptorDisplayOptions o = prompt_cleared_on_leave("   Please use Adaptor -{name:14}  ", 127, 39);
+  o.prompt->column = 0;
+  o.prompt->mono_attribute = true;
+  return o;
+}
+
+shell::SelectionMenus menus() {
+  using namespace shell;
+  SelectionMenuForm type = full_window_form(10, 23, "   TYPE SELECT : ", 10, 22);
+  type.format = row_format(RowLabel::Decimal, 2, ' ', ". ", " ");
+  type.layout = stepped_layout(11, 1, 10, 23);
+  return selection_menus(full_width_maker_form(), type, MakerApply::TypeZero);
+}
+
+}  // namespace
 
 // The small MCU frame with the buffer-structure key 9, the speed menu S (row 14) and
 // the security key L (row 18), each shown and accepted only for the types that have it.
@@ -50,6 +73,15 @@ shell::ProgramProfile profile() {
   p.buffer_tools = console::computed_k_tools();
   console::small_display(*p.buffer_tools, 500, "--", 5, 10);
   shell::plain_file_screens(p, console::plain_texts("%05lX", 5));
+  p.selection.adaptor = adaptor_display();
+  use_menus(p.selection, menus());
+  p.selection.status = status_rows(2, {{2, 10, "{adaptor}    V3.27"},
+                                       {0, 40, "*Mfr.:{maker}"},
+                                       {0, 63, "*BLANK BIT: {blank}"},
+                                       {1, 40, "*TYPE:{type}"},
+                                       {1, 63, "*PGMSPEED: {speed}"},
+                                       {2, 40, "*VPP :{vpp}"},
+                                       {2, 63, "*VCP : {vcp}"}});
   return p;
 }
 

@@ -2,6 +2,8 @@
 #include "shell/program_profile.hpp"
 #include "tmp47p20x/port_profile.hpp"
 #include "shell/file_screens.hpp"
+#include "shell/selection_menu_forms.hpp"
+#include "shell/status_zone.hpp"
 
 namespace programs::tmp47p20x_mcu {
 
@@ -26,6 +28,10 @@ shell::ProgramProfile profile() {
   p.buffer_tools = console::computed_k_tools();
   console::small_display(*p.buffer_tools, 500, "--", 4, 10);
   shell::plain_file_screens(p, console::plain_texts("%04hX", 4));
+  use_menus(p.selection, selection_menus(std::nullopt, spaced_hex_type_form(KeyNumbers::Decimal)));
+  p.selection.status =
+      blank_bit_status_layout("*Mfr.:TOSHIBA", "*PGMSPEED: INTL", adaptor_pair_line(10, "{adaptor}   V3.00"),
+                              "   Please use Adaptor -{adaptor}       ");
   return p;
 }
 

@@ -2,6 +2,9 @@
 #include "shell/program_profile.hpp"
 #include "scatter/port_profile.hpp"
 #include "shell/file_screens.hpp"
+#include "shell/banner.hpp"
+#include "shell/selection_menu_forms.hpp"
+#include "shell/status_zone.hpp"
 
 namespace programs::tms320e_dsp {
 
@@ -25,6 +28,11 @@ shell::ProgramProfile profile() {
   p.buffer_tools = console::edition_key_tools();
   p.buffer_tools->display.line_wait_ms = 50;
   shell::memory_file_screens(p, 5);
+  p.screen.banner = adaptor_banner(nec_at_four(pw610({})), kTypeAdaptorLine);
+  use_menus(p.selection, selection_menus(one_column_maker_form(), noted_hex_type_form()));
+  p.selection.status = vpp_status_layout({status_prompt("   Please use Adaptor -{adaptor}       ")});
+  // The PLCC adaptor of the Pellam Works edition.
+  p.selection.adaptor_renames.push_back({2, "TMS320E", "PLCC-320"});
   return p;
 }
 

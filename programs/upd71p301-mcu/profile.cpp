@@ -2,6 +2,8 @@
 #include "shell/program_profile.hpp"
 #include "upd71p301/port_profile.hpp"
 #include "shell/file_screens.hpp"
+#include "shell/selection_menu_forms.hpp"
+#include "shell/status_zone.hpp"
 
 namespace programs::upd71p301_mcu {
 
@@ -21,6 +23,12 @@ shell::ProgramProfile profile() {
   p.buffer_tools = console::computed_k_tools();
   console::small_display(*p.buffer_tools, 500, "--", 4, 10);
   shell::plain_file_screens(p, console::plain_texts("%04hX", 4));
+  shell::use_menus(p.selection, shell::selection_menus(std::nullopt, shell::hex_key_type_form_at_11()));
+  p.selection.status = shell::status_rows(2, {{0, 40, "*Mfr.: NEC"},
+                                              {0, 60, "*BLANK BIT: {blank}"},
+                                              {1, 40, "*TYPE: {type}"},
+                                              {2, 40, "*VPP : {vpp}"},
+                                              {2, 60, "*VCP : {vcp}"}});
   return p;
 }
 

@@ -2,8 +2,26 @@
 #include "shell/program_profile.hpp"
 #include "upd75p/port_profile.hpp"
 #include "shell/file_screens.hpp"
+#include "shell/banner.hpp"
+#include "shell/selection_menu_forms.hpp"
+#include "shell/status_zone.hpp"
 
 namespace programs::upd75p_mcu {
+
+namespace {
+
+shell::SelectionMenus menus() {
+  using namespace shell;
+  SelectionMenuForm type = full_window_form(10, 24, "   TYPE SELECT : ", 10, 23);
+  type.format = with_note(row_format(RowLabel::Decimal, 2, '0', ". "), " ");
+  type.layout = column_layout(11, 11, {1, 27, 53});
+  type.footer.row = 22;      // below the eleventh list row (row 21)
+  type.refused_rows = {24};  // the placeholder row of twelve blanks
+  type.refused_rows_numbered = true;
+  return selection_menus(one_column_maker_form(), type);
+}
+
+}  // namespace
 
 shell::ProgramProfile profile() {
   using namespace shell;
@@ -28,6 +46,10 @@ shell::ProgramProfile profile() {
   p.buffer_tools->display.line_wait_ms = 50;
   shell::memory_file_screens(p, 5);
   p.load_screen->result_format = "%06lX";
+  p.screen.banner = adaptor_banner(pw610(tesmark_fifth()), kTypeAdaptorLine);
+  use_menus(p.selection, menus());
+  p.selection.status =
+      vpp_status_layout({{2, 10, "{adaptor}   V3.25"}, status_prompt("    Please use Adaptor -{adaptor} ")});
   return p;
 }
 

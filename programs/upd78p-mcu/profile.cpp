@@ -2,8 +2,33 @@
 #include "shell/program_profile.hpp"
 #include "upd78p/port_profile.hpp"
 #include "shell/file_screens.hpp"
+#include "shell/banner.hpp"
+#include "shell/selection_menu_forms.hpp"
+#include "shell/status_zone.hpp"
 
 namespace programs::upd78p_mcu {
+
+namespace {
+
+shell::BannerOptions banner() {
+  using namespace shell;
+  PairStyle s = nec_at_four({});
+  s.universal = "Universal Programmer\n";
+  return adaptor_banner(s, kTypeAdaptorLine);
+}
+
+shell::SelectionMenus menus() {
+  using namespace shell;
+  SelectionMenuForm type = full_window_form(10, 23, "   TYPE SELECT : ", 10, 22);
+  type.format = with_note(row_format(RowLabel::Hex, 1, ' ', ". "), "  ");
+  type.layout = broken_layout({{0, 11, 2}, {10, 11, 27}, {20, 11, 53}});
+  type.prompt = {22, 4, kSelectNumber};
+  type.field_first = 20;
+  type.field_last = 23;
+  return selection_menus(one_column_maker_form(), single_key_form(type, KeyNumbers::Hex));
+}
+
+}  // namespace
 
 shell::ProgramProfile profile() {
   using namespace shell;
@@ -29,6 +54,10 @@ shell::ProgramProfile profile() {
   p.buffer_tools = console::edition_key_tools();
   p.buffer_tools->display.line_wait_ms = 50;
   shell::memory_file_screens(p, 5);
+  p.screen.banner = banner();
+  use_menus(p.selection, menus());
+  p.selection.status =
+      vpp_status_layout({{2, 9, "-{adaptor}     V3.20"}, status_prompt(" Please use Adaptor -{adaptor:14} ")});
   return p;
 }
 

@@ -2,8 +2,22 @@
 #include "shell/program_profile.hpp"
 #include "x2212/port_profile.hpp"
 #include "shell/file_screens.hpp"
+#include "shell/banner.hpp"
+#include "shell/selection_menu_forms.hpp"
+#include "shell/status_zone.hpp"
 
 namespace programs::x2212_novram {
+
+namespace {
+
+shell::BannerOptions banner() {
+  using namespace shell;
+  return lines_by_prefix(adaptor_banner(pw610(tesmark_fifth()), {}), [](const std::string& prefix) {
+    return prefix.empty() ? std::string("ADAPTOR: -X2212 {version}\n") : "ADAPTOR: " + prefix + "-X2212";
+  });
+}
+
+}  // namespace
 
 shell::ProgramProfile profile() {
   shell::ProgramProfile p = shell::large_mcu_profile("x2212-novram");
@@ -28,6 +42,9 @@ shell::ProgramProfile profile() {
   p.buffer_tools->display.line_wait_ms = 50;
   shell::memory_file_screens(p, 5);
   p.load_screen->result_format = "%06lX";
+  p.screen.banner = banner();
+  shell::use_menus(p.selection, shell::selection_menus(shell::one_column_maker_form(), shell::noted_hex_type_form()));
+  p.selection.status = shell::vpp_status_layout();
   return p;
 }
 

@@ -1,5 +1,7 @@
 #include "xc7200_family/family.hpp"
 #include "shell/program_profile.hpp"
+#include "shell/adaptor_display.hpp"
+#include "shell/selection_menu_forms.hpp"
 
 namespace programs::xc73108_epld {
 
@@ -9,6 +11,10 @@ shell::ProgramProfile profile() {
   p.history = console::short_header_history(5, console::kIndentedClosing);
   p.buffer_plan = shell::fixed_plan(131072);
   p.buffer_tools->display.line.address_digits = 5;
+  p.selection.adaptor = shell::with_type_prompt(shell::followed_line(2, 0, "ADAPTOR: -{name:14}V3.06 "),
+                                                shell::mono_prompt_form("   Please use Adaptor -{name}    "),
+                                                shell::PromptLook::Blinking);
+  shell::use_menus(p.selection, shell::selection_menus(std::nullopt, shell::hex_dot_type_form(11)));
   return p;
 }
 

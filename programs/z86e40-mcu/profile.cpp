@@ -2,8 +2,22 @@
 #include "shell/program_profile.hpp"
 #include "z86e40/port_profile.hpp"
 #include "shell/file_screens.hpp"
+#include "shell/selection_menu_forms.hpp"
+#include "shell/status_zone.hpp"
 
 namespace programs::z86e40_mcu {
+
+namespace {
+
+shell::SelectionMenus menus() {
+  using namespace shell;
+  SelectionMenuForm type = hex_key_type_form_at_11();
+  type.literal_lines = {"0.Z86E40   "};
+  type.layout = one_column_layout(12, 41);
+  return selection_menus(std::nullopt, type);
+}
+
+}  // namespace
 
 shell::ProgramProfile profile() {
   using namespace shell;
@@ -38,6 +52,8 @@ shell::ProgramProfile profile() {
   p.buffer_tools = console::computed_k_tools();
   console::small_display(*p.buffer_tools, 500, "--", 4, 10);
   shell::plain_file_screens(p, console::plain_texts("%04hX", 4));
+  use_menus(p.selection, menus());
+  p.selection.status = status_rows(2, {{0, 40, "* Mfr.: Zilog"}, {0, 60, "* BLANK BIT: 1"}, {1, 40, "* TYPE: Z86E40"}});
   return p;
 }
 

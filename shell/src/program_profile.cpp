@@ -1,6 +1,5 @@
 #include "shell/program_profile.hpp"
 
-#include "shell/banner.hpp"
 #include "shell/menu_presets.hpp"
 
 namespace shell {
@@ -13,8 +12,8 @@ std::vector<StartStep> large_frame_start_up() {
 
 namespace {
 
-// A frame over the name's banner and selection: the menu from `heading_row`, with the
-// colours of that row, and the buffer lines given.
+// A frame with the menu from `heading_row`, with the colours of that row, and the buffer
+// lines given; the banner and the selection are the program's.
 ProgramProfile framed(std::string name, FrameBuild frame, std::vector<StartStep> start_up, int heading_row,
                       BufferLines buffer_lines) {
   ProgramProfile p;
@@ -22,11 +21,9 @@ ProgramProfile framed(std::string name, FrameBuild frame, std::vector<StartStep>
   p.frame = frame;
   p.start_up = std::move(start_up);
   MainScreenLayout& s = p.screen;
-  s.banner = banner_for(p.name).value_or(BannerOptions{});
   s.colours = main_screen_colours(heading_row);
   s.heading_row = heading_row;
   s.buffer_lines = buffer_lines;
-  p.selection = selection_profile(p.name, {});
   return p;
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "programs/registry.hpp"
 #include "selection_rig.hpp"
 #include "shell/adaptor_display.hpp"
 #include "shell/status_zone.hpp"
@@ -13,9 +14,9 @@ shell::FieldText named(std::string name) {
 }
 
 shell::AdaptorDisplayOptions display_of(const char* deliverable) {
-  auto o = shell::adaptor_display_for(deliverable);
-  if (!o) throw std::invalid_argument(deliverable);
-  return *o;
+  const shell::ProgramProfile* profile = programs::profile_for(deliverable);
+  if (!profile || !profile->selection.adaptor) throw std::invalid_argument(deliverable);
+  return *profile->selection.adaptor;
 }
 
 TEST(AdaptorDisplay, ChangeAdaptorNameModes) {
@@ -103,7 +104,7 @@ TEST(StatusZone, LayoutAClearsAndColoursItsRowsAndWritesTheNames) {
 }
 
 TEST(StatusZone, LinesShownOnlyWhileTheirFieldHasAText) {
-  auto layout = shell::status_zone_for("27c160-eprom");
+  const auto& layout = programs::profile_for("27c160-eprom")->selection.status;
   ASSERT_TRUE(layout);
   for (bool read_only : {false, true}) {
     Screen s("27c160-eprom");

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "programs/registry.hpp"
 #include "selection_rig.hpp"
 #include "shell/banner.hpp"
 
@@ -91,10 +92,10 @@ TEST(Banner, EverySchemeWithEachKindOfEditionValue) {
       {"pz5032-cpld", kinds(0, 2), {"", "", ""}},
   };
   for (const Case& c : cases) {
-    const auto banner = shell::banner_for(c.deliverable);
-    ASSERT_TRUE(banner) << c.deliverable;
+    const shell::ProgramProfile* profile = programs::profile_for(c.deliverable);
+    ASSERT_TRUE(profile) << c.deliverable;
     Screen screen(c.deliverable);
-    shell::draw_banner(screen.con, *banner, c.values);
+    shell::draw_banner(screen.con, profile->screen.banner, c.values);
     for (int r = 0; r < 3; ++r)
       EXPECT_EQ(screen.trimmed(r), c.rows[std::size_t(r)])
           << c.deliverable << " Cooperation " << c.values.Cooperation << " row " << r;

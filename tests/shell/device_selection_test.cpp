@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "programs/registry.hpp"
 #include "selection_rig.hpp"
 #include "shell/device_selection.hpp"
 #include "shell/selection_menu_forms.hpp"
@@ -40,7 +41,7 @@ struct Selecting {
       return s;
     };
     profile.maker_menu = shell::table_maker_form();
-    profile.type_menu = shell::tms370_type_form();
+    profile.type_menu = shell::stepped_full_width_type_form();
     profile.maker_apply = apply;
     profile.status = shell::status_layout_a();
     selection.set_type_counts(std::vector<int>{2, 1});
@@ -97,7 +98,7 @@ TEST(DeviceSelection, AMakerWithoutTypesShowsTheLabelAloneAndItsMenuAcceptsNothi
   Screen screen("tms370-mcu");
   shell::SelectionProfile profile;
   profile.type_setup = [&] { return std::make_unique<shell::NamesOnlySetup<Row>>(device::TypeTables<Row>::terminated(makers)); };
-  profile.type_menu = shell::tms370_type_form();
+  profile.type_menu = shell::stepped_full_width_type_form();
   profile.status = shell::status_layout_a();
   device::Selection selection;
   selection.set_type_counts(std::vector<int>{0});
@@ -130,7 +131,7 @@ TEST(DeviceSelection, AnEditionRenamesTheAdaptorItNames) {
   };
   for (const Case& c : {Case{"TMS320E", 2, "PLCC-320"}, Case{"TMS320E", 1, "TMS320E"}, Case{"TMS320E1P", 2, "TMS320E1P"}}) {
     Screen screen("tms320e-dsp");
-    const shell::SelectionProfile profile = shell::selection_profile("tms320e-dsp", nullptr);
+    const shell::SelectionProfile& profile = programs::profile_for("tms320e-dsp")->selection;
     device::Selection selection;
     shell::ZoneGlobals zones;
     shell::DeviceSelection ds(profile, screen.con, selection, zones, "V3.20");

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "programs/registry.hpp"
 #include "selection_rig.hpp"
 #include "shell/selection_menu.hpp"
 #include "shell/selection_menu_forms.hpp"
@@ -32,7 +33,7 @@ struct MenuRun {
 };
 
 TEST(SelectionMenu, LineEntryTakesLeadingDigitsAndIgnoresNumbersOutsideTheList) {
-  MenuRun m("tms370-mcu", shell::tms370_type_form(), 6);
+  MenuRun m("tms370-mcu", shell::stepped_full_width_type_form(), 6);
   // 7 is beyond the list, "x" has no digits (row 0), "05" is 5, -1 is below the list, a
   // third character beeps and "12" is beyond the list; ESC leaves.
   m.type("7\rx\r05\r-1\r123\r");
@@ -44,7 +45,7 @@ TEST(SelectionMenu, LineEntryTakesLeadingDigitsAndIgnoresNumbersOutsideTheList) 
 
 TEST(SelectionMenu, LoneReturnAndEscapeLeaveWithoutAChoice) {
   for (bool escape : {false, true}) {
-    MenuRun m("tms370-mcu", shell::tms370_type_form(), 6);
+    MenuRun m("tms370-mcu", shell::stepped_full_width_type_form(), 6);
     if (escape)
       m.type("3").screen.keys.key(keys::Esc);
     else
@@ -56,7 +57,7 @@ TEST(SelectionMenu, LoneReturnAndEscapeLeaveWithoutAChoice) {
 }
 
 TEST(SelectionMenu, Tms370TypeFormAtItsRowsAndColumns) {
-  MenuRun m("tms370-mcu", shell::tms370_type_form(), 12);
+  MenuRun m("tms370-mcu", shell::stepped_full_width_type_form(), 12);
   bool checked = false;
   m.type("1\r");
   // The window while the menu is open: an answer is applied with it on the screen.
@@ -94,7 +95,7 @@ TEST(SelectionMenu, SingleKeyMenusMapKeysByTheirNumbering) {
       {shell::KeyNumbers::Extended, 30, "gz", {16}},
   };
   for (const Case& c : cases) {
-    shell::SelectionMenuForm f = shell::epm7032_type_form();
+    shell::SelectionMenuForm f = shell::hex_key_type_form_at_10();
     f.keys = c.keys;
     MenuRun m("epm7032-cpld", f, c.count);
     m.type(c.typed).type("\r");
@@ -112,9 +113,9 @@ TEST(SelectionMenu, LiteralMakerMenuTakesOnlyTheListedKeys) {
 }
 
 TEST(SelectionMenu, RefusedRowsShowTheirNumberAloneAndAreNotTaken) {
-  auto menus = shell::selection_menus_for("mach-cpld");
-  ASSERT_TRUE(menus && menus->type);
-  MenuRun m("mach-cpld", *menus->type, 24);
+  const auto& type = programs::profile_for("mach-cpld")->selection.type_menu;
+  ASSERT_TRUE(type);
+  MenuRun m("mach-cpld", *type, 24);
   m.type("13\r12\r");
   bool seen = false;
   m.rows.apply = [&](int i) {
@@ -150,9 +151,9 @@ TEST(SelectionMenu, ColumnTypeFormsPutEachRowAtItsPlace) {
         {13, 64, 70, "25. T25"}, {21, 1, 25, "  <CR> back to main menu."}, {22, 1, 17, "  SELECT NUMBER ?"}}},
   };
   for (const Case& c : cases) {
-    auto menus = shell::selection_menus_for(c.deliverable);
-    ASSERT_TRUE(menus && menus->type) << c.deliverable;
-    MenuRun m(c.deliverable, *menus->type, c.count);
+    const auto& type = programs::profile_for(c.deliverable)->selection.type_menu;
+    ASSERT_TRUE(type) << c.deliverable;
+    MenuRun m(c.deliverable, *type, c.count);
     bool seen = false;
     m.rows.apply = [&](int) {
       for (const Cell& cell : c.cells) EXPECT_EQ(m.screen.row(cell.row, cell.first, cell.last), cell.text) << c.deliverable;
@@ -166,9 +167,9 @@ TEST(SelectionMenu, ColumnTypeFormsPutEachRowAtItsPlace) {
 }
 
 TEST(SelectionMenu, PagedEntryTurnsPagesAndBeepsTwiceForANumberBeyondTheList) {
-  auto menus = shell::selection_menus_for("memory-card");
-  ASSERT_TRUE(menus && menus->type);
-  MenuRun m("memory-card", *menus->type, 30);
+  const auto& type = programs::profile_for("memory-card")->selection.type_menu;
+  ASSERT_TRUE(type);
+  MenuRun m("memory-card", *type, 30);
   m.rows.name = [](int i) { return (i < 10 ? "0" : "") + std::to_string(i) + ". CARD"; };
   std::vector<std::string> second_page;
   m.rows.apply = [&](int i) {

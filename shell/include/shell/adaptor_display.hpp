@@ -70,9 +70,19 @@ struct AdaptorDisplayOptions {
 // redraw, both after a type.
 AdaptorDisplayOptions change_adaptor_name_form(int line_blank = 26, int prompt_blank = 36);
 
-// The adaptor line and prompt of a deliverable; nullopt where it has neither (its banner
-// carries a fixed adaptor line).
-std::optional<AdaptorDisplayOptions> adaptor_display_for(std::string_view deliverable);
+// The prompt form with its text, the line form at (row, column) with its text.
+AdaptorPromptForm adaptor_prompt_form(std::string text);
+AdaptorLineForm adaptor_line_form(int row, int column, std::string text);
+// A prompt form whose attribute covers monochrome screens too.
+AdaptorPromptForm mono_prompt_form(std::string text);
+// The line at (row, column), written at every main-screen drawing and after each type.
+AdaptorDisplayOptions followed_line(int row, int column, std::string text);
+// The prompt written after each type, in the look given.
+AdaptorDisplayOptions with_type_prompt(AdaptorDisplayOptions o, AdaptorPromptForm prompt, PromptLook look);
+// A reminder at every main-screen drawing, in the program's highlighted attribute.
+AdaptorDisplayOptions adaptor_reminder(std::string text, std::uint8_t colour = 0x4F, std::uint8_t mono = 0x70);
+// A prompt written after each type change and cleared when the menu is left.
+AdaptorDisplayOptions prompt_cleared_on_leave(std::string text, std::uint8_t leave_attribute, int leave_last = 38);
 
 class AdaptorDisplay {
  public:

@@ -4,7 +4,11 @@
 // pair of lines chosen by the edition words, then an adaptor line, then texts at fixed
 // positions.
 
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <string_view>
 #include <vector>
 
@@ -16,9 +20,9 @@ namespace shell {
 
 // Which edition words choose the pair.
 enum class EditionWord : std::uint8_t {
-  Cooperation,         // the edition block's Cooperation
-  ComputerCooperation, // plsi-cpld: its four-valued Computer word and Cooperation
-  PortKindEdition,     // pz5032-cpld: its PortKind word and its own edition word
+  Cooperation,          // the edition block's Cooperation
+  ComputerCooperation,  // a four-valued Computer word and Cooperation
+  PortKindEdition,      // the PortKind word and the program's own edition word
 };
 
 inline constexpr int kAnyValue = -1;
@@ -61,13 +65,58 @@ struct BannerValues {
 
 void draw_banner(console::Console& console, const BannerOptions& banner, const BannerValues& values);
 
-// The pair table of tms370-mcu, Cooperation 1 to 7.
+inline constexpr const char* kUniversal = "Universal   Programmer\n";
+inline constexpr const char* kPcBased = "MODEL: PC Based\n";
+// The adaptor line of the type's adaptor behind the edition's prefix.
+inline constexpr const char* kTypeAdaptorLine = "ADAPTOR: {prefix}-{name} {version}\n";
+
+// A model line followed by the edition's notice (a year or the maker's name).
+std::string with_notice(std::string_view model, std::string_view notice);
+std::string nec_model_line();
+std::string tm900_line();
+EditionEntry edition_entry(int value, std::string line0, std::string line1, std::string prefix = {});
+EditionEntry at_kind(int kind, EditionEntry e);
+
+enum class FifthPair : std::uint8_t { NecPcBased, Tesmark, PcBasedAgain };
+
+// The differences of the pair tables that keep the reference value-to-edition mapping.
+struct PairStyle {
+  std::string year = "1996";
+  std::string pw = "PW-610A";
+  std::string cv = "CV-400";
+  std::string tm = "TM-300A";
+  FifthPair fifth = FifthPair::NecPcBased;
+  bool nec_at_four = false;  // value 4 the NEC pair, value 5 the Tesmark pair
+  const char* universal = kUniversal;
+};
+
+PairStyle tesmark_fifth();
+PairStyle pw610(PairStyle s);
+PairStyle slashed(PairStyle s);
+PairStyle nec_at_four(PairStyle s);
+
+// The pairs of Cooperation 1 to 7 in the style given.
+std::vector<EditionEntry> edition_pairs(const PairStyle& style);
+// The reference pair table: edition_pairs of the default style.
 std::vector<EditionEntry> reference_editions();
+// Only the listed values print a pair; the others print their adaptor line alone.
+std::vector<EditionEntry> only_editions(std::vector<EditionEntry> all, std::initializer_list<int> values);
+// Each pair at every value listed with it.
+std::vector<EditionEntry> editions_at(
+    std::initializer_list<std::pair<std::initializer_list<int>, EditionEntry>> groups);
+// The PC Based and TM-900 pairs (values 1 and 6), and the NEC pair at 5 where asked.
+std::vector<EditionEntry> pc_based_and_tm900(bool with_nec);
+
+// The pairs of the style and one adaptor line after them.
+BannerOptions adaptor_banner(const PairStyle& style, std::string line);
+// The pairs given and one adaptor line after them.
+BannerOptions chosen_pairs_banner(std::vector<EditionEntry> pairs, std::string line);
+// Each edition prints its own adaptor line, chosen by its prefix; a value of no edition
+// prints the line of the empty prefix.
+BannerOptions lines_by_prefix(BannerOptions b, const std::function<std::string(const std::string&)>& line);
+// The reference pairs and the version at (2, 32), no adaptor line.
+BannerOptions versioned_reference_banner();
 // The fixed banner: the PC Based pair and one adaptor line.
 BannerOptions fixed_banner(std::string adaptor_line);
-
-// The banner of a deliverable; nullopt where it is not fixed here (its adaptor line
-// comes with its device module).
-std::optional<BannerOptions> banner_for(std::string_view deliverable);
 
 }  // namespace shell

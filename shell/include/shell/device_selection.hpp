@@ -46,10 +46,6 @@ struct SelectionProfile {
   std::vector<AdaptorRename> adaptor_renames;
 };
 
-// The selection of a deliverable: its menus, status zone and adaptor lines by name, over
-// the program's own tables and type set-up.
-SelectionProfile selection_profile(std::string_view deliverable, TypeSetupFactory type_setup);
-
 class DeviceSelection {
  public:
   using TargetZone = std::function<void(int)>;

@@ -101,21 +101,21 @@ struct ProgramProfile {
 // The start-up order of the large frame.
 std::vector<StartStep> large_frame_start_up();
 
-// The frame of the small JEDEC programs: the buffer allocated first, the banner of the
-// name, the menu from row 3 and no buffer lines; the menu is the program's.
+// The frame of the small JEDEC programs: the buffer allocated first, the menu from row 3
+// and no buffer lines; the menu, banner and selection are the program's.
 ProgramProfile small_jedec_profile(std::string name);
 
-// The frame of the small MCU programs: the large frame's start-up, the banner of the
-// name, the menu from row 3 and the buffer lines from row 20; the menu lines and keys
-// are the program's.
+// The frame of the small MCU programs: the large frame's start-up, the menu from row 3
+// and the buffer lines from row 20; the menu lines and keys, banner and selection are
+// the program's.
 ProgramProfile small_mcu_profile(std::string name);
 // The small MCU frame without the maker and zone commands (hc711g5-mcu and the 68HC705
 // bootstrap programs of its screens): the file lines from row 4, T, the operation lines
 // with "A. Auto(B&P&V)" from row 11, Q at row 17.
 ProgramProfile type_select_mcu_profile(std::string name);
 
-// The frame of the large POF programs: the large frame and its start-up, the banner of
-// the name, the menu from row 4 and no buffer lines; the menu is the program's.
+// The frame of the large POF programs: the large frame and its start-up, the menu from
+// row 4 and no buffer lines; the menu, banner and selection are the program's.
 ProgramProfile large_pof_profile(std::string name);
 
 // The frame of the large MCU programs: the large POF frame with the printer reset at quit

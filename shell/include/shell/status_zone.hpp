@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "console/console.hpp"
@@ -39,13 +38,35 @@ struct StatusZoneLayout {
   std::vector<StatusLine> lines;
 };
 
-// Layout A (tms370-mcu): rows 0-1 cleared and coloured 1Fh, "*Mfr.: " and "*TYPE: ".
+// The rows 0 to bottom cleared, then the lines.
+StatusZoneLayout status_rows(int bottom, std::vector<StatusLine> lines);
+// The adaptor prompt at (3, 0) over columns 0-38, colour 4Fh (monochrome 70h).
+StatusLine status_prompt(std::string text);
+// Row 2 cleared from clear_from to column 38, then the adaptor and version at column.
+StatusLine adaptor_pair_line(int column, std::string text, int clear_from = 13);
+// The maker at (0, 40), the type at (1, 40).
+StatusZoneLayout maker_type_layout(const char* maker, const char* type, int bottom = 2);
+// The layout with one more line.
+StatusZoneLayout with_status_line(StatusZoneLayout z, StatusLine line);
+// maker_type_layout of " * Mfr. : " and "* TYPE : " over rows 0-1, columns 60-79 cleared.
+StatusZoneLayout maker_type_layout_from_60();
+// Row 0 alone cleared from column left.
+StatusZoneLayout row_zero_layout(std::vector<StatusLine> lines, int left = 40);
+// Maker, blank bit, type, speed (where given), Vpp and Vcp on rows 0-2, the adaptor pair
+// and the reminder.
+StatusZoneLayout blank_bit_status_layout(const char* maker, const char* speed, StatusLine pair, const char* reminder);
+// The HITACHI maker, blank bit, type, Vpp and Vcp at column 60, the adaptor pair and the reminder.
+StatusZoneLayout hitachi_status_layout(StatusLine pair, const char* reminder);
+// Maker and type, the adaptor and version at (2, 10), the reminder.
+StatusZoneLayout pof_status_layout(const char* version, const char* reminder);
+// Maker, type and Vpp, then the lines given.
+StatusZoneLayout vpp_status_layout(std::vector<StatusLine> more = {});
+// The MOTOROLA maker, type, Vpp and blank byte (on row 1 or 2), the 5.0V Vcc where asked.
+StatusZoneLayout motorola_status_layout(int blank_row, bool vcc, int bottom);
+// Layout A: rows 0-1 cleared and coloured 1Fh, "*Mfr.: " and "*TYPE: ".
 StatusZoneLayout status_layout_a();
-// Layout B (eprom-32pin): six fields on rows 0-2.
+// Layout B: six fields on rows 0-2.
 StatusZoneLayout status_layout_b();
-
-// The layout of a deliverable; nullopt where its status lines belong to its device module.
-std::optional<StatusZoneLayout> status_zone_for(std::string_view deliverable);
 
 // stat_zone: clears the zone and draws its lines.
 void draw_status_zone(console::Console& console, const StatusZoneLayout& layout, const FieldText& field);

@@ -12,7 +12,6 @@ shell::ProgramProfile profile() {
   p.start_up = {StartStep::AllocateBuffer, StartStep::ReadSettings, StartStep::PortAddress, StartStep::OpenPort,
                 StartStep::TypeSetup, StartStep::InitIo};
   p.screen.colours = main_screen_colours(3);
-  p.selection = selection_profile(p.name, {});
   p.menu.lines = {{4, "P. Program"}, {5, "R. Read"}, {6, "Q. Quit"}};
   p.menu.keys = common_keys("PRQ");
   return p;

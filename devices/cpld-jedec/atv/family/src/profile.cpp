@@ -2,6 +2,7 @@
 
 #include "atv_family/family.hpp"
 #include "shell/menu_presets.hpp"
+#include "shell/status_zone.hpp"
 
 namespace atv_family {
 
@@ -46,6 +47,7 @@ shell::ProgramProfile atv_profile(const char* deliverable, std::vector<shell::Me
   p.save_screen = console::name_only(console::plain_save_form(12));
   p.load_screen = console::fuse_map_load_form();
   p.load_screen->fuse_ok_row = 15;
+  p.selection.status = maker_type_layout("*Mfr.: {maker}", "*TYPE: {type}");
   return p;
 }
 

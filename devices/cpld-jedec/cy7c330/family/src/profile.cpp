@@ -10,7 +10,7 @@ namespace cy7c330_family {
 shell::ProgramProfile cy7c330_profile() {
   using namespace shell;
   ProgramProfile p = small_jedec_profile("cy7c330-pld");
-  p.screen.banner = banner_for(p.name).value_or(fixed_banner("ADAPTOR: -7C33X\n"));
+  p.screen.banner = fixed_banner("ADAPTOR: -7C33X\n");
   MainMenu& m = p.menu;
   m = pld_gang_menu("A. Auto(B&P&V&S)");
   for (MenuLine& l : m.lines)

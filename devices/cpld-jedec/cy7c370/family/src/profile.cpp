@@ -9,7 +9,7 @@ shell::ProgramProfile cy7c370_profile() {
   using namespace shell;
   ProgramProfile p = small_jedec_profile("cy7c370-cpld");
   // The adaptor display writes the type's adaptor behind "ADAPTOR: ".
-  p.screen.banner = banner_for(p.name).value_or(fixed_banner("ADAPTOR: \n"));
+  p.screen.banner = fixed_banner("ADAPTOR: \n");
   p.menu = jedec_cpld_menu("3. Save buffer to disk", "A. Auto(B&P&V&S)", false);
   p.settings = shell::settings_preset(shell::SettingsPreset::L3P);
   p.settings->shared_written = false;

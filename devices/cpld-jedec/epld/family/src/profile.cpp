@@ -2,6 +2,7 @@
 
 #include "epld_family/family.hpp"
 #include "shell/menu_presets.hpp"
+#include "shell/status_zone.hpp"
 
 namespace epld_family {
 
@@ -23,6 +24,7 @@ shell::ProgramProfile epld_profile(std::string deliverable) {
   p.screen_profile->errbeep_pause_after_third = true;
   p.save_screen = console::jedec_save_form();
   p.load_screen = console::fuse_map_load_form();
+  p.selection.status = maker_type_layout("* Mfr.: {maker}", "* TYPE: {type}");
   return p;
 }
 

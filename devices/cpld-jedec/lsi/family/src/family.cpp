@@ -7,6 +7,9 @@
 #include "shell/menu_presets.hpp"
 #include "sim/chips/isp_lsi.hpp"
 #include "lsi/port_profile.hpp"
+#include "shell/banner.hpp"
+#include "shell/selection_menu_forms.hpp"
+#include "shell/status_zone.hpp"
 
 namespace lsi_family {
 namespace {
@@ -90,6 +93,9 @@ shell::ProgramProfile lsi_profile(std::string_view deliverable) {
   p.save_screen = console::jedec_save_form();
   p.save_screen->error_sounds = "b";
   p.load_screen = console::fuse_map_load_form();
+  p.screen.banner = shell::fixed_banner("ADAPTOR: -{name}  {version}\n");
+  shell::use_menus(p.selection, shell::literal_maker_menus({"0. LATTICE"}));
+  p.selection.status = shell::maker_type_layout("* Mfr.: {maker}", "* TYPE: {type}");
   return p;
 }
 

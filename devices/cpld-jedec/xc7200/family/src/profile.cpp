@@ -1,6 +1,7 @@
 #include "shell/menu_presets.hpp"
 #include "xc7200_family/family.hpp"
 #include "xc7200/port_profile.hpp"
+#include "shell/status_zone.hpp"
 
 namespace xc7200_family {
 namespace {
@@ -68,6 +69,7 @@ shell::ProgramProfile xc7200_profile(xc7200::Program program) {
   p.intel_hex_form = console::kIntelHexAbsolute;
   if (!xc7200) p.intel_hex_form->absolute_last = 0x1FFFF;
   p.intel_hex_writer = xc7200 ? xc7200_hex_writer : xc73108_hex_writer;
+  p.selection.status = maker_type_layout_from_60();
   return p;
 }
 

@@ -2,7 +2,6 @@
 
 #include "eps464_family/family.hpp"
 #include "max5000_family/family.hpp"
-#include "shell/banner.hpp"
 #include "shell/menu_presets.hpp"
 
 namespace eps464_family {
@@ -12,8 +11,6 @@ shell::ProgramProfile eps464_profile() {
   using namespace shell;
   ProgramProfile p = max5000_family::max5000_profile();
   p.name = "eps464-pld";
-  p.screen.banner = banner_for(p.name).value_or(BannerOptions{});
-  p.selection = selection_profile(p.name, {});
   std::erase_if(p.menu.keys, [](const MenuKey& k) { return k.key == 'O'; });
   p.settings = shell::settings_preset(shell::SettingsPreset::L3P);
   p.buffer_plan = shell::fixed_plan(65536, 65536);

@@ -1,5 +1,6 @@
 #include "max7000_family/family.hpp"
 #include "shell/menu_presets.hpp"
+#include "shell/selection_menu_forms.hpp"
 
 namespace max7000_family {
 
@@ -35,6 +36,7 @@ shell::ProgramProfile max7000_profile(const std::string& deliverable) {
   p.buffer_tools->display.line_wait_ms = 20;
   p.save_screen = console::name_only(console::plain_save_form());
   p.load_screen = console::pof_load_form();
+  use_menus(p.selection, selection_menus(one_column_maker_form(), hex_key_type_form_at_10()));
   return p;
 }
 

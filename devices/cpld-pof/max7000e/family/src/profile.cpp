@@ -1,6 +1,7 @@
 #include "max7000e_family/family.hpp"
 #include "shell/menu_presets.hpp"
 #include "max7000e/port_profile.hpp"
+#include "shell/status_zone.hpp"
 
 namespace max7000e_family {
 
@@ -57,6 +58,7 @@ shell::ProgramProfile max7000e_profile(const std::string& deliverable) {
   p.load_screen->fuse_end_format.reset();
   p.load_screen->fuse_ok_text = "Ok ! ";
   p.load_screen->history_at_open = true;
+  p.selection.status = maker_type_layout("* Mfr. : ALTERA", "* TYPE : {type}");
   return p;
 }
 

@@ -1,9 +1,17 @@
 #include "eprom_gang_family/profile.hpp"
 
-#include "shell/banner.hpp"
 #include "shell/menu_presets.hpp"
 
 namespace eprom_gang_family {
+
+shell::StatusZoneLayout blank_bit_speed_status() {
+  return shell::status_rows(2, {{0, 40, "*Mfr.:{maker}"},
+                                {0, 60, "  *BLANK BIT:{blank}"},
+                                {1, 40, "*TYPE:{type}"},
+                                {1, 62, "*PGMSPEED:{speed}"},
+                                {2, 40, "*VPP :{vpp}"},
+                                {2, 60, "  *VCP :{vcp}"}});
+}
 
 shell::ProgramProfile four_socket_profile(const std::string& deliverable, const FourSocketMenu& menu) {
   using namespace shell;
@@ -20,13 +28,10 @@ shell::ProgramProfile four_socket_profile(const std::string& deliverable, const 
   p.start_up.insert(p.start_up.end(), {StartStep::CheckPac, StartStep::InitIo, StartStep::CheckModel});
 
   MainScreenLayout& s = p.screen;
-  s.banner = banner_for(p.name).value_or(BannerOptions{});
   s.colours = main_screen_colours(3);
   s.heading_row = 3;
   s.buffer_lines = menu.buffer_structures ? BufferLines::SizeAndStructure : BufferLines::SizeAndAddress;
   s.buffer_lines_row = 21;
-
-  p.selection = selection_profile(p.name, {});
 
   MainMenu& m = p.menu;
   m.lines = {

@@ -1,10 +1,24 @@
 #include "flash_family/profile.hpp"
 
-#include "shell/banner.hpp"
 #include "shell/menu_presets.hpp"
 #include "shell/file_screens.hpp"
+#include "shell/selection_menu_forms.hpp"
+#include "shell/status_zone.hpp"
 
 namespace flash_family {
+
+namespace {
+
+shell::SelectionMenus menus() {
+  using namespace shell;
+  SelectionMenuForm type = full_window_form(9, 24, "   TYPE SELECT : ", 10, 23);
+  type.format = two_digit_dot_rows();
+  type.layout = broken_layout({{0, 10, 1}, {12, 10, 28}, {24, 10, 54}});
+  type.footer = {22, 1, "<CR> back to main menu.    * : Word wide. "};
+  return selection_menus(full_width_maker_form(), type);
+}
+
+}  // namespace
 
 shell::ProgramProfile flash_profile(const std::string& name, const FlashMenuForm& form) {
   using namespace shell;
@@ -18,13 +32,10 @@ shell::ProgramProfile flash_profile(const std::string& name, const FlashMenuForm
                 StartStep::CheckModel};
 
   MainScreenLayout& s = p.screen;
-  s.banner = banner_for(p.name).value_or(BannerOptions{});
   s.colours = main_screen_colours(3);
   s.heading_row = 3;
   s.buffer_lines = BufferLines::SizeAndStructure;
   s.buffer_lines_row = 21;
-
-  p.selection = selection_profile(p.name, {});
 
   const auto engineering = [](const MenuState& m) { return m.service_flag; };
   MainMenu& m = p.menu;
@@ -72,6 +83,9 @@ shell::ProgramProfile flash_profile(const std::string& name, const FlashMenuForm
   p.load_screen->intel = {"File start seg.(0000000) : ", 7};
   p.intel_hex_form = console::IntelHexForm{.scan = console::RecordScan::Character, .linear_records = true};
   p.srec_form = console::SrecForm{};
+  use_menus(p.selection, menus());
+  p.selection.status = with_status_line(maker_type_layout("*Mfr.: {maker}", "*TYPE: {type}"),
+                                        {3, 0, "    Please use Adaptor -{adaptor}     "});
   return p;
 }
 

@@ -1,8 +1,30 @@
 #include "eprom_gang_family/profile.hpp"
 #include "word_eprom42_family/family.hpp"
 #include "word_eprom42/port_profile.hpp"
+#include "shell/selection_menu_forms.hpp"
 
 namespace word_eprom42_family {
+
+shell::StatusZoneLayout status_layout(const char* type_text) {
+  return shell::status_rows(2, {{0, 40, "*Mfr.: {maker}"},
+                                {0, 61, "*PGMSPEED: {speed}", "!readonly"},
+                                {1, 40, type_text},
+                                {2, 40, "*VPP : 12.5V", "!readonly"},
+                                {2, 61, "*VCP : 6.25V", "!readonly"}});
+}
+
+namespace {
+
+shell::SelectionMenus menus() {
+  using namespace shell;
+  SelectionMenuForm maker = right_window_form(10, " Mfr. SELECT : ", 50);
+  maker.format = row_format(RowLabel::Decimal, 2, '0', ". ");
+  SelectionMenuForm type = noted_full_width_type_form();
+  type.format = row_format(RowLabel::Decimal, 2, ' ', ".", "  12.5V");
+  return selection_menus(maker, type, MakerApply::TypeZero, true);
+}
+
+}  // namespace
 
 shell::ProgramProfile eprom42_profile(const std::string& deliverable) {
   shell::ProgramProfile p = eprom_gang_family::four_socket_profile(
@@ -38,6 +60,7 @@ shell::ProgramProfile eprom42_profile(const std::string& deliverable) {
   load.binary_start_in_words = true;
   p.intel_hex_form = console::kIntelHexLinesWrapBelowStart;
   p.srec_form = console::kSrecLinesWrapBelowStart;
+  shell::use_menus(p.selection, menus());
   return p;
 }
 

@@ -1,6 +1,7 @@
 #include "pld_gang/profile.hpp"
 #include "shell/banner.hpp"
 #include "shell/menu_presets.hpp"
+#include "shell/status_zone.hpp"
 
 namespace pld_gang {
 
@@ -17,6 +18,7 @@ shell::ProgramProfile gang_profile(std::string deliverable) {
   p.save_screen = console::jedec_save_form();
   p.save_screen->error_sounds = "b";
   p.load_screen = console::fuse_map_load_form();
+  p.selection.status = maker_type_layout("* Mfr.: {maker}", "* TYPE: {type}");
   return p;
 }
 

@@ -1,5 +1,6 @@
 #include "peel_family/family.hpp"
 #include "shell/menu_presets.hpp"
+#include "shell/status_zone.hpp"
 
 namespace peel_family {
 
@@ -29,6 +30,7 @@ shell::ProgramProfile peel_profile(std::string deliverable) {
   p.load_screen->fuse_checked = true;
   p.jedec = console::jedec::character_jedec(16384);
   p.jedec->reader.stop_at_extent = true;
+  p.selection.status = shell::maker_type_layout("* Mfr.: {maker}", "* TYPE: {type}");
   return p;
 }
 

@@ -7,6 +7,8 @@
 #include "pml/module.hpp"
 #include "shell/menu_presets.hpp"
 #include "pml/port_profile.hpp"
+#include "shell/selection_menu_forms.hpp"
+#include "shell/status_zone.hpp"
 
 namespace pml_family {
 
@@ -67,6 +69,9 @@ shell::ProgramProfile pml_profile(const std::string& deliverable) {
   p.save_screen = console::jedec_save_form();
   p.load_screen = console::fuse_map_load_form();
   p.jedec = console::jedec::character_jedec(61440);
+  shell::use_menus(p.selection,
+                   shell::selection_menus(shell::name_array_maker_form(), shell::two_digit_type_form_at_8()));
+  p.selection.status = shell::maker_type_layout("* Mfr.: {maker}", "* TYPE: {type}");
   return p;
 }
 

@@ -17,5 +17,7 @@ struct FourSocketMenu {
 };
 
 shell::ProgramProfile four_socket_profile(const std::string& deliverable, const FourSocketMenu& menu);
+// The status zone of the blank bit, speed and supplies beside maker and type.
+shell::StatusZoneLayout blank_bit_speed_status();
 
 }  // namespace eprom_gang_family

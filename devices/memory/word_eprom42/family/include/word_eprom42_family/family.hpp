@@ -28,5 +28,8 @@ std::unique_ptr<programs::Family> eprom42_family(const Program42& program);
 // The main screen and menu: the four-socket EPROM frame with C, Z and 8, and the
 // program line blank (P and A doing nothing) for a read-only type.
 shell::ProgramProfile eprom42_profile(const std::string& deliverable);
+// The status zone: maker, speed, the type line given, and the fixed supplies while the
+// type is not read-only.
+shell::StatusZoneLayout status_layout(const char* type_text);
 
 }  // namespace word_eprom42_family
