@@ -11,6 +11,8 @@ console::fuse::MenuForm fuse_menu(const console::fuse::MenuState&) {
   using E = console::fuse::Editor;
   return console::fuse::simple_menu({"1. edit input array fuse.\n", "2. edit output array fuse.\n", "3. edit input & output array's architecture and config. bit.\n"},
       {menu_entry('1', E::Device1, true), menu_entry('2', E::Device2, true), menu_entry('3', E::Device3, true)}, "Select function ? ");
+}
+
 shell::StatusZoneLayout status_zone() {
   using namespace shell;
   StatusZoneLayout z = maker_type_layout("* Mfr.: CYPRESS", "* TYPE: CY7C361");

@@ -17,6 +17,8 @@ console::DiskBufferOptions disk_buffer() {
   o.slots.select_row = 18;
   o.slots.message_row = 20;
   return o;
+}
+
 shell::SelectionMenus menus() {
   using namespace shell;
   SelectionMenuForm maker = full_width_maker_form();

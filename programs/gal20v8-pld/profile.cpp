@@ -8,7 +8,6 @@ namespace programs::gal20v8_pld {
 // The frame of gal16v8-pld with the GAL20V8 adaptor.
 shell::ProgramProfile profile() {
   shell::ProgramProfile p = pld_gang::gang_profile("gal20v8-pld");
-  p.screen.banner = shell::banner_for(p.name).value_or(shell::fixed_banner("ADAPTOR: -GAL20V8  V3.37\n"));
   p.fuse_menu = pld_gang::gal_v8_fuse_menu;
   p.port = gal16v8::gal20v8_port();
   p.settings = shell::settings_preset(shell::SettingsPreset::L3J);

@@ -64,6 +64,8 @@ console::BufferToolsOptions buffer_tools() {
       console::MemoryForm{"ATTRIBUTE",
                           "ATTRIBUTE    [ESC]: To command prompt [Ctrl X]: Toggle between BINARY and ASCII "}};
   return o;
+}
+
 // The adaptor the last detection found: 0 the memory-card adaptor, 1 the IC-card adaptor.
 shell::BannerOptions banner() {
   using namespace shell;
