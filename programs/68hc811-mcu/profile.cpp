@@ -1,5 +1,6 @@
 #include "shell/menu_presets.hpp"
 #include "shell/program_profile.hpp"
+#include "shell/target_zone_layouts.hpp"
 
 namespace programs::_68hc811_mcu {
 
@@ -23,6 +24,7 @@ shell::ProgramProfile profile() {
   m.keys.push_back({'G', MenuAction::DeviceCommand, {}});
   m.redraw_after = "12467CD";
   shell::allocation_lines(p, {"66K Bytes"});
+  p.zone_panel = shell::panel_d({.compute = shell::ComputeWhen::Always});
   return p;
 }
 

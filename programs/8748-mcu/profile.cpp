@@ -1,6 +1,7 @@
 #include "mcs48/types.hpp"
 #include "shell/menu_presets.hpp"
 #include "shell/program_profile.hpp"
+#include "shell/target_zone_layouts.hpp"
 
 namespace programs::_8748_mcu {
 
@@ -17,6 +18,8 @@ shell::ProgramProfile profile() {
   m.keys.push_back({'L', MenuAction::Security, security});
   m.redraw_after = "14C6D72";
   shell::allocation_lines(p, {});
+  p.zone_panel = shell::panel_p3();
+  p.zone_editor = shell::looping_zone_editor(5, shell::AddressLimit::BufferLast, false);
   return p;
 }
 

@@ -1,6 +1,7 @@
 #include "mcs96/types.hpp"
 #include "shell/menu_presets.hpp"
 #include "shell/program_profile.hpp"
+#include "shell/target_zone_layouts.hpp"
 
 namespace programs::_87c196_mcu {
 
@@ -19,6 +20,8 @@ shell::ProgramProfile profile() {
   m.keys.push_back({'U', MenuAction::Security, uprom});
   m.redraw_after = "14C6TD72";
   shell::allocation_lines(p, {"64K Bytes"});
+  p.zone_panel = shell::panel_e({.top = 2});
+  p.zone_editor = shell::single_pass_zone_editor(" TARGET ZONE: ");
   return p;
 }
 

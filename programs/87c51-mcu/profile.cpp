@@ -1,4 +1,5 @@
 #include "eprom_gang_family/profile.hpp"
+#include "shell/target_zone_layouts.hpp"
 
 namespace programs::_87c51_mcu {
 
@@ -15,6 +16,8 @@ shell::ProgramProfile profile() {
   m.prompt_form = PromptForm::TwoCells;
   m.x_prefix = XPrefix::SignatureRead;
   shell::allocation_lines(p, {"64K Bytes"}, 21);
+  p.zone_panel = shell::panel_e();
+  p.zone_editor = shell::single_pass_zone_editor(" TARGET ZONE: ");
   return p;
 }
 

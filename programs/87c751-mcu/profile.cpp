@@ -1,5 +1,6 @@
 #include "shell/menu_presets.hpp"
 #include "shell/program_profile.hpp"
+#include "shell/target_zone_layouts.hpp"
 
 namespace programs::_87c751_mcu {
 
@@ -20,6 +21,8 @@ shell::ProgramProfile profile() {
   m.echo = EchoRule::LettersDigits;
   m.x_prefix = XPrefix::SignatureRead;
   shell::allocation_lines(p, {"64K Bytes"});
+  p.zone_panel = shell::panel_e();
+  p.zone_editor = shell::single_pass_zone_editor(" TARGET ZONE: ");
   return p;
 }
 

@@ -1,5 +1,6 @@
 #include "shell/menu_presets.hpp"
 #include "shell/program_profile.hpp"
+#include "shell/target_zone_layouts.hpp"
 
 namespace programs::_97c100_mcu {
 
@@ -22,6 +23,10 @@ shell::ProgramProfile profile() {
   for (const std::uint16_t key : {'A', 'L', 'E'}) m.keys.push_back({key, MenuAction::DeviceCommand, {}});
   m.redraw_after = "12467CDE";
   shell::allocation_lines(p, {"64K Bytes"});
+  shell::PanelFormD panel = shell::panel_form_d2("%04lX", shell::kFixedDeviceStart, "WAIT..");
+  panel.counter = "%04lX";
+  p.zone_panel = shell::panel_d(panel);
+  p.zone_editor = shell::single_pass_zone_editor(" TARGET ZONE : ");
   return p;
 }
 

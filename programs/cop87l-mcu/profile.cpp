@@ -1,5 +1,6 @@
 #include "shell/menu_presets.hpp"
 #include "shell/program_profile.hpp"
+#include "shell/target_zone_layouts.hpp"
 
 namespace programs::cop87l_mcu {
 
@@ -23,6 +24,10 @@ shell::ProgramProfile profile() {
   m.redraw_after_internal_menu = true;
   m.redraw_after = "134C65D72ST";
   shell::allocation_lines(p, {"64K Bytes"});
+  p.zone_panel = shell::panel_f();
+  p.checksum = shell::cop8_checksum(5);
+  p.zone_editor = shell::four_digit_zone_editor(true);
+  p.zone_editor->top = 11;
   return p;
 }
 

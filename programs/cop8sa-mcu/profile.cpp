@@ -1,5 +1,6 @@
 #include "shell/menu_presets.hpp"
 #include "shell/program_profile.hpp"
+#include "shell/target_zone_layouts.hpp"
 
 namespace programs::cop8sa_mcu {
 
@@ -24,6 +25,9 @@ shell::ProgramProfile profile() {
   m.redraw_after_internal_menu = true;
   m.redraw_after = "134C65D72STE";
   shell::allocation_lines(p, {"64K Bytes"});
+  p.zone_panel = shell::panel_f({.end_label = "Buffer end   addr.: "});
+  p.checksum = shell::cop8_checksum(4);
+  p.zone_editor = shell::four_digit_zone_editor(true);
   return p;
 }
 

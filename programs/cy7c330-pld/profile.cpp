@@ -1,9 +1,12 @@
 #include "cy7c330_family/family.hpp"
+#include "shell/target_zone_layouts.hpp"
 
 namespace programs::cy7c330_pld {
 
 shell::ProgramProfile profile() {
   shell::ProgramProfile p = cy7c330_family::cy7c330_profile();
+  p.zone_panel = shell::panel_l2();
+  p.checksum = shell::fuse_characters(shell::fuse_formula({{0, 1}, {2}, {3}}));
   return p;
 }
 

@@ -2,6 +2,7 @@
 
 #include "shell/menu_presets.hpp"
 #include "shell/program_profile.hpp"
+#include "shell/target_zone_layouts.hpp"
 
 namespace programs::eeprom_28c256 {
 
@@ -29,6 +30,12 @@ shell::ProgramProfile profile() {
   m.ctrl_q_quits = true;
   m.service_sequence = true;  // U, I, u: DEBUG_MODE, the page write's counters
   m.redraw_after = "124C6D7MTPAU";
+  p.zone_panel = shell::panel_p({.address = "%05lX",
+                                 .value_column = 62,
+                                 .counter = "00000",
+                                 .row2_warning = true,
+                                 .compute = shell::ComputeWhen::ChangeFlag});
+  p.zone_editor = shell::below_buffer_zone_editor(6);
   return p;
 }
 

@@ -1,4 +1,5 @@
 #include "eprom_gang_family/profile.hpp"
+#include "shell/target_zone_layouts.hpp"
 
 namespace programs::eprom_27c512 {
 
@@ -16,6 +17,9 @@ shell::ProgramProfile profile() {
     if (key.key == 'L' || key.key == 'H') key.action = shell::MenuAction::DeviceCommand;
   for (shell::MenuLine& line : p.menu.lines)
     if (line.text == "R. Read            V. Verify") line.text = "R. Read(normal)    V. Verify";
+  // The panel of its mapping modes is the family's.
+  p.zone_panel = shell::PanelBuilder().hook().done();
+  p.zone_editor = shell::below_buffer_zone_editor(7);
   return p;
 }
 

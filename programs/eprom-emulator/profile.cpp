@@ -1,6 +1,7 @@
 #include "emulator/module.hpp"
 #include "shell/menu_presets.hpp"
 #include "shell/program_profile.hpp"
+#include "shell/target_zone_layouts.hpp"
 
 namespace programs::eprom_emulator {
 
@@ -36,6 +37,12 @@ shell::ProgramProfile profile() {
     t.layout.first_column = 41;
   }
   shell::allocation_lines(p, {"64K Bytes"});
+  shell::PanelFormF panel = shell::panel_form_f38();
+  panel.hook = true;
+  p.zone_panel = shell::panel_f(panel);
+  p.zone_editor = shell::four_digit_zone_editor(true);
+  p.zone_editor->title = " MODIFY TARGET ZONE : ";
+  p.zone_editor->prompts = {"Buffer start adr.: ", "Buffer end   adr.: ", "Device start adr.: "};
   return p;
 }
 

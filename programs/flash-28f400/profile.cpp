@@ -9,6 +9,8 @@ shell::ProgramProfile profile() {
       "flash-28f400", {{18, "Q. Quit            L. Program lockbit", lock_bits, "Q. Quit"}, "IJLU", "124C6D7MTUSEIJL"});
   p.menu.x_prefix = XPrefix::InternalMenu;
   p.menu.redraw_after_internal_menu = true;
+  p.zone_editor = shell::below_buffer_zone_editor(7);
+  p.zone_editor->rounding = shell::ZoneRounding::Even16Bit;
   return p;
 }
 

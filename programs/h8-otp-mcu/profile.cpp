@@ -1,6 +1,7 @@
 #include "scatter/h8.hpp"
 #include "shell/menu_presets.hpp"
 #include "shell/program_profile.hpp"
+#include "shell/target_zone_layouts.hpp"
 
 namespace programs::h8_otp_mcu {
 
@@ -22,6 +23,8 @@ shell::ProgramProfile profile() {
   m.keys.push_back({'E', MenuAction::Erase, flash});
   m.redraw_after = "1246CD7T";
   shell::allocation_lines(p, {});
+  p.zone_panel = shell::panel_g("       Check  Sum : ", true);
+  p.zone_editor = shell::below_buffer_zone_editor(5);
   return p;
 }
 

@@ -2,6 +2,7 @@
 #include "shell/program_profile.hpp"
 
 #include "type_lines.hpp"
+#include "shell/target_zone_layouts.hpp"
 
 namespace programs::hc705b5_mcu {
 
@@ -44,6 +45,7 @@ shell::ProgramProfile profile() {
   m.keys.push_back({'O', MenuAction::DeviceCommand, combined});
   m.redraw_after = "12467CDO";
   shell::allocation_lines(p, {"32K Bytes"});
+  p.zone_panel = shell::panel_d({.counter = "%05lX"});
   return p;
 }
 

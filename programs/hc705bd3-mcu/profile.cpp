@@ -1,5 +1,6 @@
 #include "shell/menu_presets.hpp"
 #include "shell/program_profile.hpp"
+#include "shell/target_zone_layouts.hpp"
 
 namespace programs::hc705bd3_mcu {
 
@@ -20,6 +21,11 @@ shell::ProgramProfile profile() {
   m.keys = common_keys("1234567ABPRTVQ");
   m.redraw_after = "12467";
   shell::allocation_lines(p, {"64K Bytes"});
+  shell::PanelFormD panel = shell::panel_form_d2("%04lX", shell::kFixedDeviceStart, "WAIT...");
+  panel.top = panel.title_row = 3;
+  panel.bottom = 8;
+  p.zone_panel = shell::panel_d(panel);
+  p.checksum = shell::checksum_rule(shell::ChecksumRule::Hc705bd3);
   return p;
 }
 

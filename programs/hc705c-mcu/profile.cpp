@@ -2,6 +2,7 @@
 #include "shell/program_profile.hpp"
 
 #include "type_lines.hpp"
+#include "shell/target_zone_layouts.hpp"
 
 namespace programs::hc705c_mcu {
 
@@ -46,6 +47,8 @@ shell::ProgramProfile profile() {
   }
   m.redraw_after = "12467CD";
   shell::allocation_lines(p, {"64K Bytes"});
+  p.zone_panel =
+      shell::panel_d({.top = 2, .title_row = 2, .device_start = shell::kFixedDeviceStart, .counter = "%05lX"});
   return p;
 }
 

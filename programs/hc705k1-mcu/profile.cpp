@@ -1,5 +1,6 @@
 #include "shell/menu_presets.hpp"
 #include "shell/program_profile.hpp"
+#include "shell/target_zone_layouts.hpp"
 
 namespace programs::hc705k1_mcu {
 namespace {
@@ -30,6 +31,10 @@ shell::ProgramProfile profile() {
   m.keys.push_back({'E', MenuAction::DeviceCommand, k1_type});
   m.redraw_after = "12467CEAT";
   shell::allocation_lines(p, {"16K Bytes"});
+  shell::PanelFormD panel = shell::panel_form_d2("%04lX", shell::kFixedDeviceStart, "WAIT...");
+  panel.hook = true;
+  p.zone_panel = shell::panel_d(panel);
+  p.checksum = shell::checksum_rule(shell::ChecksumRule::AbsentAddresses);
   return p;
 }
 

@@ -5,6 +5,7 @@
 #include "shell/program_profile.hpp"
 
 #include "menu_types.hpp"
+#include "shell/target_zone_layouts.hpp"
 
 namespace programs::hc711_mcu {
 
@@ -51,6 +52,7 @@ shell::ProgramProfile profile() {
   m.keys.push_back({'G', MenuAction::DeviceCommand, has_config_menu});
   m.redraw_after = "124C6D7TGO";
   shell::allocation_lines(p, {"128K Bytes"});
+  p.zone_panel = shell::panel_d({.lead = "   ", .compute = shell::ComputeWhen::Always});
   return p;
 }
 

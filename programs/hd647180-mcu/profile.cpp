@@ -2,6 +2,7 @@
 
 #include "shell/menu_presets.hpp"
 #include "shell/program_profile.hpp"
+#include "shell/target_zone_layouts.hpp"
 
 namespace programs::hd647180_mcu {
 
@@ -21,6 +22,8 @@ shell::ProgramProfile profile() {
   m.keys.push_back({'E', MenuAction::LockBit, {}});
   m.keys.push_back({'S', MenuAction::Security, {}});
   shell::allocation_lines(p, {});
+  p.zone_panel = shell::panel_g("       Check  Sum : ", false);
+  p.zone_editor = shell::below_buffer_zone_editor(5);
   return p;
 }
 

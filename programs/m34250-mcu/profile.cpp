@@ -1,5 +1,6 @@
 #include "shell/menu_presets.hpp"
 #include "shell/program_profile.hpp"
+#include "shell/target_zone_layouts.hpp"
 
 namespace programs::m34250_mcu {
 
@@ -16,6 +17,8 @@ shell::ProgramProfile profile() {
   m.keys.push_back({'H', MenuAction::DeviceCommand, {}});
   m.redraw_after = "14C6D72H";
   shell::allocation_lines(p, {});
+  p.zone_panel = shell::panel_p3({.device_end = true});
+  p.zone_editor = shell::looping_zone_editor(5, shell::AddressLimit::BufferLast, false);
   return p;
 }
 

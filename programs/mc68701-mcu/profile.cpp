@@ -1,5 +1,6 @@
 #include "shell/menu_presets.hpp"
 #include "shell/program_profile.hpp"
+#include "shell/target_zone_layouts.hpp"
 
 namespace programs::mc68701_mcu {
 
@@ -18,6 +19,9 @@ shell::ProgramProfile profile() {
   m.keys = common_keys("1234567ABCDPRSTVZQ");
   m.redraw_after = "14C6D72";
   shell::allocation_lines(p, {"64K Bytes"});
+  p.zone_panel = shell::panel_p3({.title_column = 50});
+  p.zone_editor = shell::four_digit_zone_editor(false);
+  p.zone_editor->top = 11;
   return p;
 }
 

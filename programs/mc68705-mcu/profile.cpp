@@ -1,5 +1,6 @@
 #include "shell/menu_presets.hpp"
 #include "shell/program_profile.hpp"
+#include "shell/target_zone_layouts.hpp"
 
 namespace programs::mc68705_mcu {
 namespace {
@@ -29,6 +30,7 @@ shell::ProgramProfile profile() {
     if (k.key == 'V' || k.key == 'S') k.when = hc705_type;
   m.redraw_after = "12467";
   shell::allocation_lines(p, {"64K Bytes"});
+  p.zone_panel = shell::panel_d({.top = 2, .title_row = 2, .device_start = shell::kFixedDeviceStart});
   return p;
 }
 

@@ -1,5 +1,6 @@
 #include "shell/menu_presets.hpp"
 #include "shell/program_profile.hpp"
+#include "shell/target_zone_layouts.hpp"
 
 namespace programs::nm95_eeprom {
 
@@ -26,6 +27,8 @@ shell::ProgramProfile profile() {
   m.echo = EchoRule::AllButCrLfEsc;
   m.prompt_form = PromptForm::RewriteRow;
   m.ctrl_q_quits = true;
+  p.zone_panel = shell::panel_a(false);
+  p.checksum = shell::checksum_rule(shell::ChecksumRule::TypeSize);
   return p;
 }
 

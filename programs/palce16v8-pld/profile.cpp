@@ -4,6 +4,7 @@ namespace programs::palce16v8_pld {
 
 shell::ProgramProfile profile() {
   shell::ProgramProfile p = pld_gang::gang_profile("palce16v8-pld");
+  p.checksum = shell::v8_fuse_characters(32);
   return p;
 }
 

@@ -1,5 +1,6 @@
 #include "shell/menu_presets.hpp"
 #include "shell/program_profile.hpp"
+#include "shell/target_zone_layouts.hpp"
 
 namespace programs::pic_17c75x {
 
@@ -28,6 +29,8 @@ shell::ProgramProfile profile() {
   m.prompt_form = PromptForm::RewriteRow;
   m.prompt_text = "Select function ?  ";
   shell::allocation_lines(p, {"64K Bytes"});
+  p.zone_panel = shell::panel_pic_module(true);
+  p.checksum = shell::checksum_rule(shell::ChecksumRule::DeviceModule);
   return p;
 }
 

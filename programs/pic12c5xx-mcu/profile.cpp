@@ -1,5 +1,6 @@
 #include "shell/menu_presets.hpp"
 #include "shell/program_profile.hpp"
+#include "shell/target_zone_layouts.hpp"
 
 namespace programs::pic12c5xx_mcu {
 
@@ -29,6 +30,10 @@ shell::ProgramProfile profile() {
   m.echo = EchoRule::AllButCrLfEsc;
   m.prompt_form = PromptForm::RewriteRow;
   m.ctrl_q_quits = true;
+  p.zone_panel = shell::panel_a(false);
+  p.checksum = shell::checksum_rule(shell::ChecksumRule::DeviceModule);
+  p.zone_editor = shell::below_buffer_zone_editor(6);
+  p.zone_editor->form = shell::ZoneEditorForm::Word;
   return p;
 }
 

@@ -1,5 +1,6 @@
 #include "shell/menu_presets.hpp"
 #include "shell/program_profile.hpp"
+#include "shell/target_zone_layouts.hpp"
 
 namespace programs::pic16_mcu {
 
@@ -28,6 +29,8 @@ shell::ProgramProfile profile() {
   m.echo = EchoRule::AllButCrLfEsc;
   m.prompt_form = PromptForm::RewriteRow;
   shell::allocation_lines(p, {"64K Bytes"});
+  p.zone_panel = shell::panel_pic_module(false);
+  p.checksum = shell::checksum_rule(shell::ChecksumRule::DeviceModule);
   return p;
 }
 

@@ -1,5 +1,6 @@
 #include "shell/menu_presets.hpp"
 #include "shell/program_profile.hpp"
+#include "shell/target_zone_layouts.hpp"
 
 namespace programs::pic17c4x_mcu {
 
@@ -22,6 +23,9 @@ shell::ProgramProfile profile() {
   m.keys.push_back({'L', MenuAction::LockBit, {}});
   m.redraw_after = "14C6D72E";
   shell::allocation_lines(p, {.width = 4});
+  p.zone_panel = shell::panel_e();
+  p.zone_editor = shell::looping_zone_editor(5, shell::AddressLimit::BufferLast, false);
+  p.zone_editor->device_start_checked = false;
   return p;
 }
 

@@ -1,5 +1,6 @@
 #include "shell/menu_presets.hpp"
 #include "shell/program_profile.hpp"
+#include "shell/target_zone_layouts.hpp"
 
 namespace programs::st62t_mcu {
 
@@ -24,6 +25,11 @@ shell::ProgramProfile profile() {
   m.keys.push_back({'L', MenuAction::DeviceCommand, e65b});
   m.redraw_after = "14C6D72L";
   shell::allocation_lines(p, {});
+  // Device addresses: the buffer address plus the program's base offset.
+  p.zone_panel = shell::panel_e(
+      {.top = 2, .plain_window = true, .start = shell::ZoneField::OffsetStart, .end = shell::ZoneField::OffsetEnd});
+  p.checksum = shell::checksum_rule(shell::ChecksumRule::St62t);
+  p.zone_editor = shell::looping_zone_editor(5, shell::AddressLimit::BufferLast, true);
   return p;
 }
 

@@ -1,6 +1,7 @@
 #include "shell/menu_presets.hpp"
 #include "shell/program_profile.hpp"
 #include "tmp47p/module.hpp"
+#include "shell/target_zone_layouts.hpp"
 
 namespace programs::tmp47p_mcu {
 
@@ -32,6 +33,8 @@ shell::ProgramProfile profile() {
   m.buffer_gate = BufferGate::WarningBox;
   m.warning_box = eprom_memory_warning();
   m.gate_allows = "9Q5";
+  p.zone_panel = shell::panel_k();
+  p.zone_editor = shell::below_buffer_zone_editor(5);
   return p;
 }
 

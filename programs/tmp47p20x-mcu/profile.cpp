@@ -1,5 +1,6 @@
 #include "shell/menu_presets.hpp"
 #include "shell/program_profile.hpp"
+#include "shell/target_zone_layouts.hpp"
 
 namespace programs::tmp47p20x_mcu {
 
@@ -10,6 +11,8 @@ shell::ProgramProfile profile() {
   p.menu.lines.push_back({16, "S. Security"});
   p.menu.keys.push_back({'S', MenuAction::Security, {}});
   shell::allocation_lines(p, {});
+  p.zone_panel = shell::panel_g("       Check  Sum : ", false);
+  p.zone_editor = shell::below_buffer_zone_editor(5);
   return p;
 }
 

@@ -1,5 +1,6 @@
 #include "shell/memory_menus.hpp"
 #include "shell/program_profile.hpp"
+#include "shell/target_zone_layouts.hpp"
 
 namespace programs::tms320e_dsp {
 
@@ -11,6 +12,8 @@ shell::ProgramProfile profile() {
   m.lines.push_back({17, "L. Program protect bit"});
   m.keys.push_back({'L', MenuAction::LockBit, {}});
   shell::allocation_lines(p, {"64K bytes"});
+  p.zone_panel = shell::panel_p();
+  p.zone_editor = shell::below_buffer_zone_editor(5);
   return p;
 }
 

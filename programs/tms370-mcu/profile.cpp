@@ -1,5 +1,6 @@
 #include "shell/program_profile.hpp"
 #include "shell/menu_presets.hpp"
+#include "shell/target_zone_layouts.hpp"
 
 namespace programs::tms370_mcu {
 
@@ -28,6 +29,8 @@ shell::ProgramProfile profile() {
   m.echo = EchoRule::AllButCrLfEsc;
   m.prompt_form = PromptForm::RewriteRow;
   m.ctrl_q_quits = true;
+  p.zone_panel = shell::panel_a(true);
+  p.checksum = shell::checksum_rule(shell::ChecksumRule::TwoArea);
   return p;
 }
 

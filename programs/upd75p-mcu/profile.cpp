@@ -1,5 +1,6 @@
 #include "shell/memory_menus.hpp"
 #include "shell/program_profile.hpp"
+#include "shell/target_zone_layouts.hpp"
 
 namespace programs::upd75p_mcu {
 
@@ -11,6 +12,8 @@ shell::ProgramProfile profile() {
   const MenuCondition service = [](const MenuState& st) { return st.service_flag; };
   p.menu.keys.push_back({'O', MenuAction::LoopVerify, service});
   shell::allocation_lines(p, {"64K bytes"});
+  p.zone_panel = shell::panel_p({.jp3_notes = true});
+  p.zone_editor = shell::below_buffer_zone_editor(5);
   return p;
 }
 

@@ -1,5 +1,6 @@
 #include "shell/memory_menus.hpp"
 #include "shell/program_profile.hpp"
+#include "shell/target_zone_layouts.hpp"
 
 namespace programs::upd78p_mcu {
 
@@ -13,6 +14,8 @@ shell::ProgramProfile profile() {
   m.keys.push_back({'L', MenuAction::LoopRead, service});
   m.keys.push_back({'O', MenuAction::LoopVerify, service});
   shell::allocation_lines(p, {"64K bytes"});
+  p.zone_panel = shell::panel_p();
+  p.zone_editor = shell::below_buffer_zone_editor(6);
   return p;
 }
 

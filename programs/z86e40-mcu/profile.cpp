@@ -1,5 +1,6 @@
 #include "shell/menu_presets.hpp"
 #include "shell/program_profile.hpp"
+#include "shell/target_zone_layouts.hpp"
 
 namespace programs::z86e40_mcu {
 
@@ -23,6 +24,8 @@ shell::ProgramProfile profile() {
   m.keys.push_back({'L', MenuAction::LockBit, {}});
   m.redraw_after = "14C6D72";
   shell::allocation_lines(p, {});
+  p.zone_panel = shell::panel_p3();
+  p.zone_editor = shell::looping_zone_editor(5, shell::AddressLimit::BufferLast, false);
   return p;
 }
 

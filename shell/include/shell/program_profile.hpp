@@ -11,6 +11,8 @@
 #include "shell/main_menu.hpp"
 #include "shell/main_screen.hpp"
 #include "shell/nibble_swap.hpp"
+#include "shell/target_zone_panel.hpp"
+#include "shell/zone_editor.hpp"
 
 namespace shell {
 
@@ -49,6 +51,11 @@ struct ProgramProfile {
   // Maker and type tables, their type set-up, menus, status zone and adaptor lines.
   SelectionProfile selection;
   std::optional<NibbleSwapForm> nibble_swap;  // the zone's nibble swap; none: the program has none
+  // The target zone: the panel (none: the frame draws none), the checksum it shows and the
+  // key-Z editor (none: the program has none).
+  std::optional<PanelLayout> zone_panel;
+  ChecksumOptions checksum;
+  std::optional<ZoneEditorOptions> zone_editor;
 };
 
 // The start-up order of the large frame.

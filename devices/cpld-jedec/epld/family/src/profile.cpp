@@ -2,6 +2,7 @@
 
 #include "epld_family/family.hpp"
 #include "shell/menu_presets.hpp"
+#include "shell/target_zone_layouts.hpp"
 
 namespace epld_family {
 
@@ -17,6 +18,7 @@ shell::ProgramProfile epld_profile(std::string deliverable) {
   }
   m.keys = common_keys("123457TMBDPARVSQ");
   m.redraw_after = "1247D";
+  p.zone_panel = shell::panel_l(false);
   return p;
 }
 

@@ -6,6 +6,7 @@
 #include "programs/file_menus.hpp"
 #include "shell/menu_presets.hpp"
 #include "sim/chips/isp_lsi.hpp"
+#include "shell/target_zone_layouts.hpp"
 
 namespace lsi_family {
 namespace {
@@ -78,6 +79,8 @@ shell::ProgramProfile lsi_profile(std::string_view deliverable) {
   shell::ProgramProfile p = shell::small_jedec_profile(std::string(deliverable));
   p.menu = shell::pld_gang_menu("A. Auto(B&P&V&S)");
   p.menu.redraw_after = "1247DT";
+  p.zone_panel = shell::panel_l(false);
+  p.checksum = shell::fuse_characters_counted_by_set_up();
   return p;
 }
 

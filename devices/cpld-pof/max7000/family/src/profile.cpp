@@ -1,5 +1,6 @@
 #include "max7000_family/family.hpp"
 #include "shell/menu_presets.hpp"
+#include "shell/target_zone_layouts.hpp"
 
 namespace max7000_family {
 
@@ -24,6 +25,9 @@ shell::ProgramProfile max7000_profile(const std::string& deliverable) {
           {19, "Y. Disable check ID. code", [](const MenuState& st) { return st.service_flag && !st.device_switch; }, ""},
       },
       "12345ABDEPRSTVQ", "HILXY", "124D7UY");
+  p.zone_panel = shell::panel_h();
+  p.checksum = shell::checksum_rule(shell::ChecksumRule::Pof);
+  p.zone_editor = shell::below_buffer_zone_editor(5, false);
   return p;
 }
 

@@ -1,5 +1,6 @@
 #include "max7000e_family/family.hpp"
 #include "shell/menu_presets.hpp"
+#include "shell/target_zone_layouts.hpp"
 
 namespace max7000e_family {
 
@@ -37,6 +38,7 @@ shell::ProgramProfile max7000e_profile(const std::string& deliverable) {
   m.redraw_after = "1246TBDPARVCSEIU";
   m.echo = EchoRule::AllButCrLf;
   m.prompt_form = PromptForm::RewriteRow;
+  p.zone_panel = shell::panel_d();
   return p;
 }
 

@@ -2,6 +2,7 @@
 
 #include "shell/banner.hpp"
 #include "shell/menu_presets.hpp"
+#include "shell/target_zone_layouts.hpp"
 
 namespace flash_family {
 
@@ -50,6 +51,8 @@ shell::ProgramProfile flash_profile(const std::string& name, const FlashMenuForm
   m.redraw_after = form.redraw_after;
   m.echo = EchoRule::AllButCrLfEsc;
   m.prompt_form = PromptForm::RewriteRow;
+  p.zone_panel = shell::panel_p2();
+  p.checksum = shell::checksum_rule(shell::ChecksumRule::WordAligned);
   return p;
 }
 

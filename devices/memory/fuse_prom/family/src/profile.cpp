@@ -18,6 +18,7 @@ shell::ProgramProfile prom_profile(std::string name, std::string_view auto_line,
   m.keys = common_keys("12345678ABCDPRTVZQ");
   if (init_byte_key) m.keys.push_back({'I', MenuAction::DeviceCommand, registered});
   m.redraw_after = std::string(redraw_after);
+  p.checksum = shell::checksum_rule(shell::ChecksumRule::Nibble);
   return p;
 }
 

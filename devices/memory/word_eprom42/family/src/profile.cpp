@@ -16,6 +16,8 @@ shell::ProgramProfile eprom42_profile(const std::string& deliverable) {
     if (key.key == 'P' || key.key == 'A') key.when = writable;
   p.menu.buffer_gate = shell::BufferGate::WarningBox;
   p.menu.warning_box = shell::eprom_memory_warning();
+  p.checksum = shell::word_mode_checksum(false);
+  p.zone_editor = shell::looping_zone_editor(6, shell::AddressLimit::BuffSize, false);
   return p;
 }
 

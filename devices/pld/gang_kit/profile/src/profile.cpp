@@ -1,6 +1,7 @@
 #include "pld_gang/profile.hpp"
 #include "shell/banner.hpp"
 #include "shell/menu_presets.hpp"
+#include "shell/target_zone_layouts.hpp"
 
 namespace pld_gang {
 
@@ -9,6 +10,7 @@ shell::ProgramProfile gang_profile(std::string deliverable) {
   ProgramProfile p = small_jedec_profile(std::move(deliverable));
 
   p.menu = pld_gang_menu("A. Auto(B&E&P&V&S)");
+  p.zone_panel = shell::panel_l(false);
   return p;
 }
 

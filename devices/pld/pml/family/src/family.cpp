@@ -6,6 +6,7 @@
 #include "pml/editors.hpp"
 #include "pml/module.hpp"
 #include "shell/menu_presets.hpp"
+#include "shell/target_zone_layouts.hpp"
 
 namespace pml_family {
 
@@ -36,6 +37,8 @@ shell::ProgramProfile pml_profile(const std::string& deliverable) {
   p.menu = shell::fuse_link_menu();
   for (shell::MenuLine& line : p.menu.lines)
     if (line.text.starts_with("B. Blank check")) line.text = "B. Blank check(Scan chip)  D. Display";
+  p.zone_panel = shell::panel_l(false);
+  p.checksum = shell::fuse_characters_counted_by_set_up();
   return p;
 }
 
