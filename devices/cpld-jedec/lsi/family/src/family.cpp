@@ -49,7 +49,7 @@ class LsiFamily final : public programs::Family {
   }
 
   std::optional<operations::ScreenSet> operation_screens() const override {
-    return operations::fuse_map_set(program_.deliverable);
+    return operations::fuse_map_set({operations::fuse_map_members::lsi_with_program});
   }
 
   void fit_desk(shell::Program& program, operations::Desk& desk) override {

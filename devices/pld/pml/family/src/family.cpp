@@ -29,6 +29,13 @@ std::unique_ptr<programs::Family> pml_family(const std::string& deliverable) {
   p.editors = [is_2552](const fuselink::EditorContext& c, console::fuse::EditorHooks& hooks) {
     pml::add_editors(c.console, c.work, is_2552, hooks);
   };
+  if (is_2552)
+    p.screens = {[](operations::ScreenSet& set) {
+      set.rule.lf_leaves = false;
+      operations::fuse_map_members::pml(set, 3);
+    }};
+  else
+    p.screens = {[](operations::ScreenSet& set) { operations::fuse_map_members::pml(set, 4); }};
   return fuselink_family::link_family(std::move(p));
 }
 
