@@ -70,7 +70,7 @@ void add_lsi(ScreenSet& set) {
 
 }  // namespace
 
-// The lsi programs and gal26cv12-pld: the lsi screens with a program and a verify screen
+// The lsi programs and GAL26CV12: the lsi screens with a program and a verify screen
 // through op_result_msg, and security proven by a verify that must fail.
 void fuse_map_members::lsi_with_program(ScreenSet& set) {
   add_lsi(set);
@@ -90,7 +90,7 @@ void fuse_map_members::lsi_with_program(ScreenSet& set) {
   set.screens.push_back(entry(Screen::Security, Flow::Sequence, ready(" SECURITY fuse blow : ", 5, {security})));
 }
 
-// mapl-pld: the lsi screens' frame with its own texts (" ..." in both modes), every
+// MAPL: the lsi screens' frame with its own texts (" ..." in both modes), every
 // result through op_result_msg, an auto without erase (a failing blank check ends it)
 // and security proven by a verify that must fail.
 void fuse_map_members::mapl(ScreenSet& set) {
@@ -242,7 +242,7 @@ Outcome security_unproven(int row = 0) {
 
 }  // namespace
 
-// phd48n22-pld: prompt frames with the titles coloured over their width, the module's
+// PHD48N22: prompt frames with the titles coloured over their width, the module's
 // error_at_pterm for a failing step, "  Ok" for a passing one.
 void fuse_map_members::phd48n22(ScreenSet& set) {
   const auto w = upper_right(10, 23, 45, TitleForm::ColouredWidth);
@@ -286,7 +286,7 @@ Outcome passed_when_nonzero(int row = 0, int column = 41) {
 
 }  // namespace
 
-// pal16l8d-pal: prompt frames with the titles coloured over their width; the module's
+// PAL16L8D: prompt frames with the titles coloured over their width; the module's
 // show_error for a failing step.
 void fuse_map_members::pal16l8d(ScreenSet& set) {
   const auto w = upper_right(10, 23, 45, TitleForm::ColouredWidth);
@@ -319,7 +319,7 @@ void fuse_map_members::pal16l8d(ScreenSet& set) {
             w)));
 }
 
-// ticpal16l8: the two verify passes (VHH 125, then 75), each under "PASS  " and its
+// TICPAL16L8: the two verify passes (VHH 125, then 75), each under "PASS  " and its
 // number, each passing one signalled; security by a verify at the base level that
 // must fail.
 void fuse_map_members::ticpal16l8(ScreenSet& set) {

@@ -11,7 +11,7 @@ Report pass_or(std::string ok, std::string error, int colour_to) {
   return outcomes({ok_text(std::move(ok)), any_failure(std::move(error), colour_to)});
 }
 
-// A type whose size is not known (tmp47p20x-mcu) is refused before any voltage.
+// A type whose size is not known (TMP47P20X) is refused before any voltage.
 constexpr int kSizeNotKnown = -5;
 constexpr const char* kSizeNotKnownText = "Type size not known: refused ";
 
@@ -66,7 +66,7 @@ void mcu_members::upd71p301(ScreenSet& set) {
   set.screens.push_back(compare);
 }
 
-// tmp47p20x-mcu: the upd71p301-mcu screens and S, the security byte, which has no read-back.
+// TMP47P20X: the UPD71P301 screens and S, the security byte, which has no read-back.
 void mcu_members::tmp47p20x(ScreenSet& set) {
   upd71p301(set);
   Outcome written{3, 3, " Written, not read back "};
@@ -81,7 +81,7 @@ void mcu_members::tmp47p20x(ScreenSet& set) {
 
 namespace {
 
-// tmp47p-mcu: the upd71p301-mcu screens with five-digit addresses, the work area
+// TMP47P: the UPD71P301 screens with five-digit addresses, the work area
 // cleared after every echoed key, and L, the security pulse. It has no read-back: code 3
 // says so, in the auto's security step too (run for the types with one), which does not
 // end the auto's success.
@@ -161,7 +161,7 @@ void mcu_members::tmp47p(ScreenSet& set) {
   set.screens.push_back(entry(Screen::Security, Flow::Sequence, security));
 }
 
-// hd647180-mcu: the upd71p301-mcu screens under title bands, and the security and
+// HD647180: the UPD71P301 screens under title bands, and the security and
 // expansion-prohibition screens. Their bytes have no read-back: code 3 says so.
 void mcu_members::hd647180(ScreenSet& set) {
   upd71p301(set);
@@ -197,7 +197,7 @@ void mcu_members::hd647180(ScreenSet& set) {
 
 namespace {
 
-// The z86e40-mcu screens: rows 11-23; a go clears rows 13-22 and recolours rows 12-23.
+// The Z86E40 screens: rows 11-23; a go clears rows 13-22 and recolours rows 12-23.
 ScreenDesc z86e40_screen(std::string title, std::string prompt, std::vector<Step> steps) {
   ScreenDesc s = screen(upper_right(11, 23), std::move(title), std::move(prompt), std::move(steps));
   s.clear_first = 13;
@@ -215,7 +215,7 @@ Report option_done(std::string text) {
   return outcomes({ok});
 }
 
-// The read, display and compare screens of z86e40-mcu and the programs on them: the
+// The read, display and compare screens of Z86E40 and the programs on them: the
 // read at row 13, the device listing after its pause, the compare from row 13; what
 // differs by program as data.
 struct ReadListingCompare {
@@ -223,7 +223,7 @@ struct ReadListingCompare {
   std::string read_error = "Read error ";
   int listing_pause_ms = 2000;  // before the device is powered
   int line_pause_ms = 10;
-  // What the listing shows for a refused read (st62t-mcu: a protected part), and its end.
+  // What the listing shows for a refused read (ST62T: a protected part), and its end.
   std::vector<std::pair<int, std::string>> listing_codes = {};
   std::string listing_end = "\nPress any key to continue";
   ScreenDesc compare_window;
@@ -252,7 +252,7 @@ void add_read_listing_compare(ScreenSet& set, ReadListingCompare t) {
   set.screens.push_back(compare);
 }
 
-// The screens z86e40-mcu, st62t-mcu and m34250-mcu share on that frame: program with its
+// The screens Z86E40, ST62T and M34250 share on that frame: program with its
 // verify, verify, blank check, read, the device listing and the compare; the texts that
 // differ by program as data.
 struct LineFrameTexts {
@@ -265,7 +265,7 @@ struct LineFrameTexts {
   int listing_pause_ms;  // before the device is powered
   int line_pause_ms;
   bool verify_panel = false;  // the target zone redrawn after every verify
-  // What the listing shows for a refused read (st62t-mcu: a protected part), and its end.
+  // What the listing shows for a refused read (ST62T: a protected part), and its end.
   std::vector<std::pair<int, std::string>> listing_codes = {};
   std::string listing_end = "\nPress any key to continue";
 };
@@ -331,7 +331,7 @@ void mcu_members::z86e40(ScreenSet& set) {
   }
 }
 
-// The st62t-mcu screens, on the z86e40-mcu frame. AUTO takes in the ST62T/E65B's data
+// The ST62T screens, on the Z86E40 frame. AUTO takes in the ST62T/E65B's data
 // EEPROM (result 2) and ends with its option byte, the other types with the readout
 // protection; the protection's result is what the part then holds.
 void mcu_members::st62t(ScreenSet& set) {
@@ -373,7 +373,7 @@ void mcu_members::st62t(ScreenSet& set) {
   set.screens.push_back(entry(Screen::Security, Flow::Sequence, protect));
 }
 
-// The m34250-mcu screens, on the z86e40-mcu frame; the verify redraws the target zone
+// The M34250 screens, on the Z86E40 frame; the verify redraws the target zone
 // with a fresh checksum, passed or failed; the display lists the words' low parts, then
 // their high parts 1000h higher.
 void mcu_members::m34250(ScreenSet& set) {
@@ -475,7 +475,7 @@ void mcu_members::cop87l(ScreenSet& set) {
 
 namespace {
 
-// The cop8sa-mcu screens: the cop87l-mcu frame with the device check (Selector 1: with
+// The COP8SA screens: the COP87L frame with the device check (Selector 1: with
 // the RAM check of the program screens) as the first step, in place of the size read; a
 // refusal (1) has been told by the module and stops with errbeep.
 Step device_check(bool ram_check) {
@@ -555,7 +555,7 @@ void mcu_members::cop8sa(ScreenSet& set) {
 
 namespace {
 
-// The mc68701-mcu screens: the cop87l-mcu frame, no blanking, size step or panel redraw
+// The MC68701 screens: the COP87L frame, no blanking, size step or panel redraw
 // unless told. Code 2 is the part's "Device error", which the module has written.
 ScreenDesc mc68701_screen(std::string title, std::string prompt, std::vector<Step> steps) {
   ScreenDesc s =
@@ -612,7 +612,7 @@ void mcu_members::mc68701(ScreenSet& set) {
   set.screens.push_back(compare);
 }
 
-// hd63701-mcu: the mc68701-mcu screens with its own program title and pass text, and a
+// HD63701: the MC68701 screens with its own program title and pass text, and a
 // read that redraws the TARGET ZONE panel alone.
 void mcu_members::hd63701(ScreenSet& set) {
   mc68701(set);
@@ -748,7 +748,7 @@ void mcu_members::mb7100(ScreenSet& set) {
       e.compare.key_texts = {{'E', {{"Comparing with even buff. addr."}}}, {'O', {{"Comparing with odd buff. addr."}}}};
 }
 
-// cy7c27x-prom: the array and, for the types that have one, the control word; a verify
+// CY7C27x: the array and, for the types that have one, the control word; a verify
 // whose array matched but whose control word did not gives code 2.
 void mcu_members::cy7c27x(ScreenSet& set) {
   const WindowDesc w = upper_right(10, 23);
@@ -788,8 +788,8 @@ void mcu_members::cy7c27x(ScreenSet& set) {
 
 namespace {
 
-// The screens of mcu-87c552 and 87c751-mcu (the IBM-only console routines): rows 11-23; a
-// go colours and clears rows 13-22; failing addresses in five digits (mcu-87c552) or four.
+// The screens of 87C552 and 87C751 (the IBM-only console routines): rows 11-23; a
+// go colours and clears rows 13-22; failing addresses in five digits (87C552) or four.
 ScreenDesc ibm_screen(std::string title, std::string prompt, std::vector<Step> steps) {
   ScreenDesc s = screen(upper_right(11, 23), std::move(title), std::move(prompt), std::move(steps));
   s.clear_first = s.recolour_first = 13;
@@ -840,14 +840,14 @@ void add_ibm(ScreenSet& set, const IbmForm& f) {
 
 void mcu_members::mcu552(ScreenSet& set) { add_ibm(set, {"%05lX", 65, 61, 66}); }
 
-// 87c751-mcu recalibrates the delay set after each confirmation and makes no adaptor check.
+// 87C751 recalibrates the delay set after each confirmation and makes no adaptor check.
 void mcu_members::c75x(ScreenSet& set) {
   add_ibm(set, {"%04hX", 64, 60, 65});
   set.rule.recalibrate = true;
   set.adaptor = AdaptorRule::Never;
 }
 
-// 87c196-mcu: the IBM screens with four-digit addresses and its compare listing; the
+// 87C196: the IBM screens with four-digit addresses and its compare listing; the
 // lock-bit, UPROM and AUTO screens take the bits from the key that starts them (Y both,
 // 1 or 2 one of them).
 void mcu_members::mcs96(ScreenSet& set) {
@@ -894,7 +894,7 @@ void mcu_members::mcs96(ScreenSet& set) {
 
 namespace {
 
-// The 97c100-mcu screens: character-drawn frames at rows 11-23 with the title coloured
+// The 97C100 screens: character-drawn frames at rows 11-23 with the title coloured
 // from column 45; a part whose signature is not the 97C100's is told on row 22.
 ScreenDesc c100_screen(std::string title, std::string prompt, std::vector<Step> steps) {
   ScreenDesc s = screen(upper_right(11, 23, 45, TitleForm::ColouredWidth), std::move(title), std::move(prompt),
@@ -949,7 +949,7 @@ void mcu_members::c100(ScreenSet& set) {
   set.screens.push_back(display);
 }
 
-// 8748-mcu: read, display and compare of socket 1 (the gang's own screens are the family's).
+// 8748: read, display and compare of socket 1 (the gang's own screens are the family's).
 void mcu_members::mcs48(ScreenSet& set) {
   ScreenDesc compare = screen(upper_right(11, 23), "   COMPARE :", "Ready to compare (Y/<CR>)?");
   compare.recolour_first = 13;

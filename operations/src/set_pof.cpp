@@ -77,7 +77,7 @@ void pof_screens(ScreenSet& set, const Report& result) {
 
 void pof_members::pof(ScreenSet& set) { pof_screens(set, rr()); }
 
-// max5000-cpld and eps464-pld: " OK ! ", "ID code ERROR !", the module's column-and-row
+// MAX5000 and EPS464: " OK ! ", "ID code ERROR !", the module's column-and-row
 // line for 22 (max5000 classes 7 and 8), "ERROR at %04hX !" with the failing cell's buffer offset.
 void pof_members::max5000(ScreenSet& set) {
   Outcome column_row = failure(22, 22, "");
@@ -89,7 +89,7 @@ void pof_members::max5000(ScreenSet& set) {
     if (e.screen == Screen::Display) e.listing.form.line_pause_ms = 20;
 }
 
-// epm7000-cpld: a part that is not blank is erased before it is programmed; an ID error
+// EPM7000: a part that is not blank is erased before it is programmed; an ID error
 // stops the auto.
 void pof_members::erasing_auto(ScreenSet& set) {
   Step blank = step(12, {"Blank checking array fuses now... "}, Op::Blank,
@@ -108,7 +108,7 @@ void pof_members::erasing_auto(ScreenSet& set) {
 
 namespace {
 
-// upd78p-mcu: each screen but the loop read runs the jumper test of type 8 first, under
+// UPD78P: each screen but the loop read runs the jumper test of type 8 first, under
 // the text of its first step.
 Step jumper_first(int row, StepText text) {
   Step jumper = step(row, std::move(text), Op::JumperCheck, outcomes({failure(-2, -2, "Jumper error !"), go_on()}));
@@ -180,7 +180,7 @@ void pof_members::upd78p(ScreenSet& set) {
 
 namespace {
 
-// upd75p-mcu: every step on socket 1 of the adaptor; a read ESC stopped, or one the
+// UPD75P: every step on socket 1 of the adaptor; a read ESC stopped, or one the
 // buffer cannot hold, is told, never shown as done.
 Report upd75p_result(std::string ok, std::string error) {
   return outcomes({ok_text(std::move(ok)), out_of_table(), failure(1, 1, std::move(error))});
@@ -252,7 +252,7 @@ void pof_members::even_odd_program(ScreenSet& set) {
 
 namespace {
 
-// The read, auto, verify, compare and blank check of x2212-novram and cdp18u42-prom: the
+// The read, auto, verify, compare and blank check of X2212 and CDP18U42: the
 // whole zone, its even or its odd buffer bytes by the key given.
 Step by_key(Step s) {
   s.argument_kind = Argument::Key;
@@ -273,7 +273,7 @@ Step read_step() {
 
 }  // namespace
 
-// cdp18u42-prom: the read takes the even or odd buffer bytes too.
+// CDP18U42: the read takes the even or odd buffer bytes too.
 void pof_members::even_odd_read(ScreenSet& set) {
   ScreenDesc read = even_odd_screen("   READ to buffer :", "Ready to read (Y/Even/Odd/<CR>)? ", {read_step()},
                                     {{'E', {{"Reading to even buff. addr. "}}}, {'O', {{"Reading to odd buff. addr. "}}}});
@@ -281,7 +281,7 @@ void pof_members::even_odd_read(ScreenSet& set) {
   set.screens.push_back(entry(Screen::Read, Flow::Sequence, read));
 }
 
-// x2212-novram: the whole zone only.
+// X2212: the whole zone only.
 void pof_members::zone_read(ScreenSet& set) {
   ScreenDesc read = screen(kWindow, "   READ to buffer :", "Ready to read (Y/<CR>)? ", {read_step()});
   read.panel = Panel::OnSuccess;
@@ -321,7 +321,7 @@ void pof_members::even_odd_screens(ScreenSet& set) {
                                            ok_or(" OK !", "Blank check error at %04lX"))})));
 }
 
-// x2212-novram lists its differences with five-digit addresses.
+// X2212 lists its differences with five-digit addresses.
 void pof_members::nibble_compare_entry(ScreenSet& set) {
   for (ScreenEntry& e : set.screens)
     if (e.screen == Screen::Compare) e.compare.entry = "%05lX:%02hX - (%05lX:%02hX) , ";
@@ -334,7 +334,7 @@ void pof_members::prompted_display(ScreenSet& set) {
 
 namespace {
 
-// plv2500-pld and plv5000-pld: each passing step " OK ! " below it; a failing one hands the
+// PLV2500 and PLV5000: each passing step " OK ! " below it; a failing one hands the
 // fuse to the module's reporter, which clears the work rows and tells where it failed.
 Outcome fuse_error_at() {
   Outcome o = go_on();
@@ -372,7 +372,7 @@ void pof_members::atv(ScreenSet& set) {
   set.screens.push_back(entry(Screen::Read, Flow::Sequence, read));
 }
 
-// plv2500-pld's security fuse: the blow has no identification to fail.
+// PLV2500's security fuse: the blow has no identification to fail.
 void pof_members::atv2500_security(ScreenSet& set) {
   set.screens.push_back(entry(Screen::Security, Flow::Sequence,
                               screen(kWindow, " SECURITY fuse blow : ", "Ready to blow (Y/<CR>)?",
