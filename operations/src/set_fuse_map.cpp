@@ -1,8 +1,6 @@
-// The fuse-map set: lsi1000-cpld (with lsi2000-cpld, lsi3000-cpld and gal26cv12-pld),
-// pml2852-pld, pml2552-pld, cy7c330-pld (with cy7c361-pld), ticpal16l8, phd48n22-pld,
-// pal16l8d-pal, mapl-pld.
+// The fuse-map set and the screens and prompt rules its members add; each member's family
+// passes the changes it takes.
 #include "operations/desc_helpers.hpp"
-#include "catalog/names.hpp"
 #include "operations/sequence.hpp"
 
 #include <algorithm>
@@ -14,8 +12,6 @@ using namespace desc;
 namespace {
 
 const WindowDesc kWindow = upper_right(10, 23);
-// plhs473-pla's security result when the module cannot blow the fuse: its own report.
-constexpr int kSecurityCodeMissing = 0x100;
 
 // A step text whose monochrome form ends in " ..." for the trailing "... ".
 StepText spaced_mono(std::string text) {
@@ -72,9 +68,11 @@ void add_lsi(ScreenSet& set) {
   set.screens.push_back(entry(Screen::Erase, Flow::Sequence, ready(" ERASE : ", 6, {erase})));
 }
 
-// The lsi programs and gal26cv12-pld: the lsi screens with a program and a verify screen
+}  // namespace
+
+// The lsi programs and GAL26CV12: the lsi screens with a program and a verify screen
 // through op_result_msg, and security proven by a verify that must fail.
-void add_lsi_with_program(ScreenSet& set) {
+void fuse_map_members::lsi_with_program(ScreenSet& set) {
   add_lsi(set);
   const Report opr = named(Reporter::OpResult);
   const Step program = to_work(step(12, {"Programming array fuses now..."}, Op::Program, opr));
@@ -92,10 +90,10 @@ void add_lsi_with_program(ScreenSet& set) {
   set.screens.push_back(entry(Screen::Security, Flow::Sequence, ready(" SECURITY fuse blow : ", 5, {security})));
 }
 
-// mapl-pld: the lsi screens' frame with its own texts (" ..." in both modes), every
+// MAPL: the lsi screens' frame with its own texts (" ..." in both modes), every
 // result through op_result_msg, an auto without erase (a failing blank check ends it)
 // and security proven by a verify that must fail.
-void add_mapl(ScreenSet& set) {
+void fuse_map_members::mapl(ScreenSet& set) {
   const Report opr = named(Reporter::OpResult);
   const Step blank = to_work(step(12, {"Blank checking array fuses now ..."}, Op::Blank, opr));
   const Step program = to_work(step(12, {"Programming array fuses now ..."}, Op::Program, opr));
@@ -121,6 +119,8 @@ void add_mapl(ScreenSet& set) {
                               ready(" AUTO : ", 2, {blank, on_row(program, 14), on_row(verify, 16), on_row(security, 18)})));
 }
 
+namespace {
+
 // The PML blank check: the blank check, then the scan test whatever it showed, the
 // scan's line `scan_after_failure` rows below the failure report's first row.
 ScreenEntry pml_blank(const WindowDesc& w, const PromptRule& rule, const Step& blank, const Report& scan,
@@ -145,7 +145,9 @@ ScreenEntry pml_blank(const WindowDesc& w, const PromptRule& rule, const Step& b
   return e;
 }
 
-void add_pml(ScreenSet& set, int scan_after_failure) {
+}  // namespace
+
+void fuse_map_members::pml(ScreenSet& set, int scan_after_failure) {
   const WindowDesc w = upper_right(10, 23, 45, TitleForm::ColouredWidth);
   const Report result = outcomes({ok_text("  OK"), with(any_failure(""), &Outcome::device_report)});
   auto pml_step = [&](int row, const char* text, Op op, Report report) {
@@ -185,7 +187,7 @@ void add_pml(ScreenSet& set, int scan_after_failure) {
                                   scan_after_failure));
 }
 
-void add_cy7c330(ScreenSet& set) {
+void fuse_map_members::cy7c330(ScreenSet& set) {
   const WindowDesc box = upper_right(10, 23, 45, TitleForm::Box);
   // The device module's reporter writes every result and beeps itself.
   Outcome failed = with(any_failure(""), &Outcome::device_report);
@@ -222,7 +224,12 @@ void add_cy7c330(ScreenSet& set) {
                                     box)));
   // D: the part read into the work copy and listed in JEDEC form; the buffer is untouched.
   set.screens.push_back(entry(Screen::Display, Flow::JedecDisplay, screen(box, "", "", {step(0, {}, Op::Read, {})})));
+  set.rule.suffix = "  ";
+  set.rule.lf_leaves = false;
+  set.rule.recalibrate = true;
 }
+
+namespace {
 
 // A fuse-link module's security result 3: the part did not match the buffer before the
 // security link, which it then did not blow; the module says so.
@@ -233,9 +240,11 @@ Outcome security_unproven(int row = 0) {
   return o;
 }
 
-// phd48n22-pld: prompt frames with the titles coloured over their width, the module's
+}  // namespace
+
+// PHD48N22: prompt frames with the titles coloured over their width, the module's
 // error_at_pterm for a failing step, "  Ok" for a passing one.
-void add_phd48n22(ScreenSet& set) {
+void fuse_map_members::phd48n22(ScreenSet& set) {
   const auto w = upper_right(10, 23, 45, TitleForm::ColouredWidth);
   const Report own = outcomes({ok_text("  Ok"), with(any_failure(""), &Outcome::device_report)});
   const Step program = to_work(step(12, spaced_mono("Programming array fuses now... "), Op::Program, own));
@@ -260,6 +269,8 @@ void add_phd48n22(ScreenSet& set) {
                                     w)));
 }
 
+namespace {
+
 // The security step of the fuse-link PALs: the security fuse, then a verify that must
 // fail (the verify's code decides: 0 the part still matches the buffer).
 Step security_by_failing_verify(int row, device::OpArgument verify_level, Outcome failed, Outcome ok) {
@@ -273,9 +284,11 @@ Outcome passed_when_nonzero(int row = 0, int column = 41) {
   return o;
 }
 
-// pal16l8d-pal: prompt frames with the titles coloured over their width; the module's
+}  // namespace
+
+// PAL16L8D: prompt frames with the titles coloured over their width; the module's
 // show_error for a failing step.
-void add_pal16l8d(ScreenSet& set) {
+void fuse_map_members::pal16l8d(ScreenSet& set) {
   const auto w = upper_right(10, 23, 45, TitleForm::ColouredWidth);
   const auto own = [](int failure_row) {
     return outcomes({ok_text("  Ok"), at_row(with(any_failure(""), &Outcome::device_report), failure_row)});
@@ -306,10 +319,10 @@ void add_pal16l8d(ScreenSet& set) {
             w)));
 }
 
-// ticpal16l8: the two verify passes (VHH 125, then 75), each under "PASS  " and its
+// TICPAL16L8: the two verify passes (VHH 125, then 75), each under "PASS  " and its
 // number, each passing one signalled; security by a verify at the base level that
 // must fail.
-void add_ticpal16l8(ScreenSet& set) {
+void fuse_map_members::ticpal16l8(ScreenSet& set) {
   const WindowDesc w = kWindow;
   const auto own = [](int failure_row) {
     return outcomes({ok_text("  Ok"), at_row(with(any_failure(""), &Outcome::device_report), failure_row)});
@@ -352,20 +365,11 @@ void add_ticpal16l8(ScreenSet& set) {
             {blank, auto_program, pass(1, 16), pass(2, 19),
              security_by_failing_verify(22, device::Level{0}, failed_at_68, passed_when_nonzero(22, 68))},
             w)));
+  set.rule.lf_leaves = false;
+  set.adaptor = AdaptorRule::Programmer2;
 }
 
-// The bipolar FPLS/FPLA programs (pls105-fpls, pls100-fpla, plhs473-pla): the PML2852
-// inline screens with "  Ok" and the module's error report.
-struct BipolarForm {
-  bool plain_mono = false;        // plhs473-pla: the texts' colour form in both modes
-  int pause_ms = 0;               // after the "  Ok" of a blank check or program that another step follows
-  std::vector<int> secured_types;  // the types with a security fuse
-  bool every_type_secured = false;
-  std::string press_key;           // after "There is no security fuse here"
-  std::string security_failed;     // the security screen's failure text
-  int security_failed_to = 48;
-  int refused_code = 0;            // a security result the module reports itself (0: none)
-};
+namespace {
 
 void no_security_fuse(Desk& desk, const ScreenDesc& desc, const std::string& press_key) {
   OperationScreen screen(desk, desc.window);
@@ -376,7 +380,9 @@ void no_security_fuse(Desk& desk, const ScreenDesc& desc, const std::string& pre
   screen.close();
 }
 
-void add_bipolar(ScreenSet& set, const BipolarForm& f) {
+}  // namespace
+
+void fuse_map_members::bipolar(ScreenSet& set, const BipolarForm& f) {
   const WindowDesc w = upper_right(10, 23, 45, TitleForm::ColouredWidth);
   const auto text = [&](std::string t) { return f.plain_mono ? StepText{t, t} : trimmed_mono(std::move(t)); };
   const Report own = outcomes({ok_text("  Ok"), with(any_failure(""), &Outcome::device_report)});
@@ -434,55 +440,10 @@ void add_bipolar(ScreenSet& set, const BipolarForm& f) {
   set.screens.push_back(std::move(security_entry));
 }
 
-using MemberRow = catalog::Change<ScreenSet>;
-
-// The screens and prompt rules of the set's members (ticpal16l8's screens are versions of
-// its own).
-const MemberRow kMembers[] = {
-    {.names = "lsi1000-cpld lsi2000-cpld lsi3000-cpld gal26cv12-pld", .apply = add_lsi_with_program},
-    {.names = "mapl-pld", .apply = add_mapl},
-    {.names = "pml2852-pld", .apply = [](ScreenSet& set) { add_pml(set, 4); }},
-    {.names = "pml2552-pld",
-     .apply =
-         [](ScreenSet& set) {
-           set.rule.lf_leaves = false;
-           add_pml(set, 3);
-         }},
-    {.names = "cy7c330-pld cy7c361-pld",
-     .apply =
-         [](ScreenSet& set) {
-           add_cy7c330(set);
-           set.rule.suffix = "  ";
-           set.rule.lf_leaves = false;
-           set.rule.recalibrate = true;
-         }},
-    {.names = "phd48n22-pld", .apply = add_phd48n22},
-    {.names = "pal16l8d-pal", .apply = add_pal16l8d},
-    // PLUS105, PLUS405 and PLC415 have the security fuse; the TI maker's one type is type 0.
-    {.names = "pls105-fpls",
-     .apply = [](ScreenSet& set) { add_bipolar(set, {false, 0, {1, 2, 3}, false, "Press any key to continue...", "  Error "}); }},
-    {.names = "pls100-fpla",
-     .apply = [](ScreenSet& set) { add_bipolar(set, {false, 600, {}, false, "Press any key to continue", "  Error "}); }},
-    {.names = "plhs473-pla",
-     .apply =
-         [](ScreenSet& set) {
-           add_bipolar(set, {true, 0, {}, true, "", " Error ", 47, kSecurityCodeMissing});
-         }},
-    {.names = "ticpal16l8",
-     .apply =
-         [](ScreenSet& set) {
-           add_ticpal16l8(set);
-           set.rule.lf_leaves = false;
-           set.adaptor = AdaptorRule::Programmer2;
-         }},
-};
-
-}  // namespace
-
-ScreenSet fuse_map_set(std::string_view deliverable) {
+ScreenSet fuse_map_set(const std::vector<SetChange>& changes) {
   ScreenSet set;
   set.name = "fuse-map";
-  catalog::apply_changes<ScreenSet>(kMembers, deliverable, set);
+  for (const SetChange& change : changes) change(set);
   for (ScreenEntry& e : set.screens) {
     e.desc.rule = set.rule;
     e.desc.adaptor = set.adaptor;

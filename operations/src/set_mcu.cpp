@@ -1,7 +1,4 @@
-// The MCU set: upd71p301-mcu (and the programs on its screens), z86e40-mcu, mc68701-mcu, cop87l-mcu,
-// st62t-mcu, m34250-mcu, cop8sa-mcu, 82hs-prom, mb7100-prom, cy7c27x-prom, mcu-87c552, 97c100-mcu, 87c751-mcu,
-// 87c196-mcu and 8748-mcu.
-#include "catalog/names.hpp"
+// The MCU set and the screens its members add; each member's family passes the screens it takes.
 #include "operations/desc_helpers.hpp"
 
 namespace operations {
@@ -10,17 +7,17 @@ using namespace desc;
 
 namespace {
 
-
-
 Report pass_or(std::string ok, std::string error, int colour_to) {
   return outcomes({ok_text(std::move(ok)), any_failure(std::move(error), colour_to)});
 }
 
-// A type whose size is not known (tmp47p20x-mcu) is refused before any voltage.
+// A type whose size is not known (TMP47P20X) is refused before any voltage.
 constexpr int kSizeNotKnown = -5;
 constexpr const char* kSizeNotKnownText = "Type size not known: refused ";
 
-void add_upd71p301(ScreenSet& set) {
+}  // namespace
+
+void mcu_members::upd71p301(ScreenSet& set) {
   const WindowDesc w = upper_right(10, 23);
   auto ok = [](std::string error, int colour_to) {
     return outcomes({ok_text(" OK ! "), failure(kSizeNotKnown, kSizeNotKnown, kSizeNotKnownText),
@@ -69,9 +66,9 @@ void add_upd71p301(ScreenSet& set) {
   set.screens.push_back(compare);
 }
 
-// tmp47p20x-mcu: the upd71p301-mcu screens and S, the security byte, which has no read-back.
-void add_tmp47p20x(ScreenSet& set) {
-  add_upd71p301(set);
+// TMP47P20X: the UPD71P301 screens and S, the security byte, which has no read-back.
+void mcu_members::tmp47p20x(ScreenSet& set) {
+  upd71p301(set);
   Outcome written{3, 3, " Written, not read back "};
   written.bel = true;
   ScreenDesc security = screen(upper_right(10, 23), "   SECURITY :", "Ready to program (Y/<CR>)? ",
@@ -82,7 +79,9 @@ void add_tmp47p20x(ScreenSet& set) {
   set.screens.push_back(entry(Screen::Security, Flow::Sequence, security));
 }
 
-// tmp47p-mcu: the upd71p301-mcu screens with five-digit addresses, the work area
+namespace {
+
+// TMP47P: the UPD71P301 screens with five-digit addresses, the work area
 // cleared after every echoed key, and L, the security pulse. It has no read-back: code 3
 // says so, in the auto's security step too (run for the types with one), which does not
 // end the auto's success.
@@ -94,7 +93,9 @@ Outcome not_checked() {
   return o;
 }
 
-void add_tmp47p(ScreenSet& set) {
+}  // namespace
+
+void mcu_members::tmp47p(ScreenSet& set) {
   const WindowDesc w = upper_right(10, 23);
   auto ok = [](std::string error, int colour_to) {
     return outcomes({ok_text(" OK ! "), failure(-3, -3, "Type setting out of its table !"),
@@ -160,10 +161,10 @@ void add_tmp47p(ScreenSet& set) {
   set.screens.push_back(entry(Screen::Security, Flow::Sequence, security));
 }
 
-// hd647180-mcu: the upd71p301-mcu screens under title bands, and the security and
+// HD647180: the UPD71P301 screens under title bands, and the security and
 // expansion-prohibition screens. Their bytes have no read-back: code 3 says so.
-void add_hd647180(ScreenSet& set) {
-  add_upd71p301(set);
+void mcu_members::hd647180(ScreenSet& set) {
+  upd71p301(set);
   const std::pair<Screen, int> bands[] = {{Screen::Program, 56}, {Screen::Read, 62}, {Screen::Verify, 66},
                                           {Screen::Auto, 53},    {Screen::Blank, 66}, {Screen::Compare, 56}};
   for (ScreenEntry& e : set.screens)
@@ -194,7 +195,9 @@ void add_hd647180(ScreenSet& set) {
   }
 }
 
-// The z86e40-mcu screens: rows 11-23; a go clears rows 13-22 and recolours rows 12-23.
+namespace {
+
+// The Z86E40 screens: rows 11-23; a go clears rows 13-22 and recolours rows 12-23.
 ScreenDesc z86e40_screen(std::string title, std::string prompt, std::vector<Step> steps) {
   ScreenDesc s = screen(upper_right(11, 23), std::move(title), std::move(prompt), std::move(steps));
   s.clear_first = 13;
@@ -212,7 +215,7 @@ Report option_done(std::string text) {
   return outcomes({ok});
 }
 
-// The read, display and compare screens of z86e40-mcu and the programs on them: the
+// The read, display and compare screens of Z86E40 and the programs on them: the
 // read at row 13, the device listing after its pause, the compare from row 13; what
 // differs by program as data.
 struct ReadListingCompare {
@@ -220,7 +223,7 @@ struct ReadListingCompare {
   std::string read_error = "Read error ";
   int listing_pause_ms = 2000;  // before the device is powered
   int line_pause_ms = 10;
-  // What the listing shows for a refused read (st62t-mcu: a protected part), and its end.
+  // What the listing shows for a refused read (ST62T: a protected part), and its end.
   std::vector<std::pair<int, std::string>> listing_codes = {};
   std::string listing_end = "\nPress any key to continue";
   ScreenDesc compare_window;
@@ -249,7 +252,7 @@ void add_read_listing_compare(ScreenSet& set, ReadListingCompare t) {
   set.screens.push_back(compare);
 }
 
-// The screens z86e40-mcu, st62t-mcu and m34250-mcu share on that frame: program with its
+// The screens Z86E40, ST62T and M34250 share on that frame: program with its
 // verify, verify, blank check, read, the device listing and the compare; the texts that
 // differ by program as data.
 struct LineFrameTexts {
@@ -262,7 +265,7 @@ struct LineFrameTexts {
   int listing_pause_ms;  // before the device is powered
   int line_pause_ms;
   bool verify_panel = false;  // the target zone redrawn after every verify
-  // What the listing shows for a refused read (st62t-mcu: a protected part), and its end.
+  // What the listing shows for a refused read (ST62T: a protected part), and its end.
   std::vector<std::pair<int, std::string>> listing_codes = {};
   std::string listing_end = "\nPress any key to continue";
 };
@@ -290,7 +293,9 @@ void add_line_frame(ScreenSet& set, const LineFrameTexts& t) {
             screen(upper_right(11, 23), t.compare_title, "Ready to compare (Y/<CR>)?"), t.compare_closing});
 }
 
-void add_z86e40(ScreenSet& set) {
+}  // namespace
+
+void mcu_members::z86e40(ScreenSet& set) {
   add_line_frame(set, {"   PROGRAM : ", "   VERIFY with buffer: ", "   READ to buffer: ", "Read error ", "   COMPARE : ",
                        "\n\nPress any key to back to main menu", 2000, 10});
 
@@ -326,10 +331,10 @@ void add_z86e40(ScreenSet& set) {
   }
 }
 
-// The st62t-mcu screens, on the z86e40-mcu frame. AUTO takes in the ST62T/E65B's data
+// The ST62T screens, on the Z86E40 frame. AUTO takes in the ST62T/E65B's data
 // EEPROM (result 2) and ends with its option byte, the other types with the readout
 // protection; the protection's result is what the part then holds.
-void add_st62t(ScreenSet& set) {
+void mcu_members::st62t(ScreenSet& set) {
   constexpr int kEepromFailed = 2, kWithEeprom = 1, kLockBit = 1, kOptionByte = 2;
   auto passes = [](std::string ok, std::string eeprom, int eeprom_colour, std::string error, int colour) {
     return outcomes({ok_text(std::move(ok)), failure(kEepromFailed, kEepromFailed, std::move(eeprom), eeprom_colour),
@@ -368,10 +373,10 @@ void add_st62t(ScreenSet& set) {
   set.screens.push_back(entry(Screen::Security, Flow::Sequence, protect));
 }
 
-// The m34250-mcu screens, on the z86e40-mcu frame; the verify redraws the target zone
+// The M34250 screens, on the Z86E40 frame; the verify redraws the target zone
 // with a fresh checksum, passed or failed; the display lists the words' low parts, then
 // their high parts 1000h higher.
-void add_m34250(ScreenSet& set) {
+void mcu_members::m34250(ScreenSet& set) {
   constexpr std::uint32_t kHighParts = 0x1000;
   add_line_frame(set, {"   PROGRAM :", "   VERIFY with buffer:", "   READ to buffer:", "Read error", "   COMPARE :",
                        "\n\nPress any key to back to main menu\n", 2000, 20, true});
@@ -387,6 +392,8 @@ void add_m34250(ScreenSet& set) {
   autos.adaptor = AdaptorRule::Never;
   set.screens.push_back(entry(Screen::Auto, Flow::Sequence, autos));
 }
+
+namespace {
 
 ScreenDesc cop87l_screen(std::string title, std::string prompt, std::vector<Step> steps) {
   ScreenDesc s = screen(upper_right(11, 23, 45, TitleForm::Box), std::move(title), std::move(prompt), std::move(steps));
@@ -405,7 +412,9 @@ Step after_wait(Step s) {
   return s;
 }
 
-void add_cop87l(ScreenSet& set) {
+}  // namespace
+
+void mcu_members::cop87l(ScreenSet& set) {
   Report verify_result = pass_or("Verify ok", "Verify error at %04hX", 63);
   verify_result.outcomes[1].skip_panel = true;
   set.screens.push_back(entry(
@@ -464,7 +473,9 @@ void add_cop87l(ScreenSet& set) {
   set.screens.push_back(listing);
 }
 
-// The cop8sa-mcu screens: the cop87l-mcu frame with the device check (Selector 1: with
+namespace {
+
+// The COP8SA screens: the COP87L frame with the device check (Selector 1: with
 // the RAM check of the program screens) as the first step, in place of the size read; a
 // refusal (1) has been told by the module and stops with errbeep.
 Step device_check(bool ram_check) {
@@ -494,8 +505,10 @@ Report cop8sa_security_results(int row) {
   return outcomes(std::move(list));
 }
 
-void add_cop8sa(ScreenSet& set) {
-  add_cop87l(set);
+}  // namespace
+
+void mcu_members::cop8sa(ScreenSet& set) {
+  cop87l(set);
   auto replace = [&](Screen which, ScreenDesc desc) {
     for (ScreenEntry& e : set.screens)
       if (e.screen == which) e.desc = std::move(desc);
@@ -540,7 +553,9 @@ void add_cop8sa(ScreenSet& set) {
     }
 }
 
-// The mc68701-mcu screens: the cop87l-mcu frame, no blanking, size step or panel redraw
+namespace {
+
+// The MC68701 screens: the COP87L frame, no blanking, size step or panel redraw
 // unless told. Code 2 is the part's "Device error", which the module has written.
 ScreenDesc mc68701_screen(std::string title, std::string prompt, std::vector<Step> steps) {
   ScreenDesc s =
@@ -553,7 +568,9 @@ Report or_device_error(std::string ok, std::string error, int colour_to) {
   return outcomes({ok_text(std::move(ok)), failure(2, 2, ""), any_failure(std::move(error), colour_to)});
 }
 
-void add_mc68701(ScreenSet& set) {
+}  // namespace
+
+void mcu_members::mc68701(ScreenSet& set) {
   set.screens.push_back(entry(
       Screen::Program, Flow::Sequence,
       mc68701_screen(" PROGRAM: ", "Ready to program (Y/<CR>)?",
@@ -595,10 +612,10 @@ void add_mc68701(ScreenSet& set) {
   set.screens.push_back(compare);
 }
 
-// hd63701-mcu: the mc68701-mcu screens with its own program title and pass text, and a
+// HD63701: the MC68701 screens with its own program title and pass text, and a
 // read that redraws the TARGET ZONE panel alone.
-void add_hd63701(ScreenSet& set) {
-  add_mc68701(set);
+void mcu_members::hd63701(ScreenSet& set) {
+  mc68701(set);
   for (ScreenEntry& e : set.screens) {
     if (e.screen == Screen::Program) {
       e.desc.title = " PROGRAM :";
@@ -613,6 +630,8 @@ void add_hd63701(ScreenSet& set) {
   }
 }
 
+namespace {
+
 ScreenEntry boxed_compare(std::string title, std::string prompt) {
   ScreenEntry e = entry(Screen::Compare, Flow::Compare, screen(upper_right(10, 23, 45, TitleForm::Box), std::move(title),
                                                                std::move(prompt)));
@@ -620,7 +639,6 @@ ScreenEntry boxed_compare(std::string title, std::string prompt) {
   e.compare.line_pause_ms = 0;
   return e;
 }
-
 
 // The bipolar fuse-PROM screens: the whole zone ('Y') or its even or odd buffer bytes.
 struct PromTexts {
@@ -719,18 +737,20 @@ void add_fuse_prom(ScreenSet& set, const PromTexts& t) {
   set.screens.push_back(display);
 }
 
-void add_82hs(ScreenSet& set) { add_fuse_prom(set, k82hsTexts); }
+}  // namespace
 
-void add_mb7100(ScreenSet& set) {
+void mcu_members::prom82hs(ScreenSet& set) { add_fuse_prom(set, k82hsTexts); }
+
+void mcu_members::mb7100(ScreenSet& set) {
   add_fuse_prom(set, kMb71Texts);
   for (ScreenEntry& e : set.screens)
     if (e.screen == Screen::Compare)
       e.compare.key_texts = {{'E', {{"Comparing with even buff. addr."}}}, {'O', {{"Comparing with odd buff. addr."}}}};
 }
 
-// cy7c27x-prom: the array and, for the types that have one, the control word; a verify
+// CY7C27x: the array and, for the types that have one, the control word; a verify
 // whose array matched but whose control word did not gives code 2.
-void add_cy7c27x(ScreenSet& set) {
+void mcu_members::cy7c27x(ScreenSet& set) {
   const WindowDesc w = upper_right(10, 23);
   const Report verified = outcomes({ok_text("Verify ok"), failure(2, 2, "Verify control word error at %04lX", 65),
                                     any_failure("Verify error at %04lX", 65)});
@@ -766,8 +786,10 @@ void add_cy7c27x(ScreenSet& set) {
   set.screens.push_back(compare);
 }
 
-// The screens of mcu-87c552 and 87c751-mcu (the IBM-only console routines): rows 11-23; a
-// go colours and clears rows 13-22; failing addresses in five digits (mcu-87c552) or four.
+namespace {
+
+// The screens of 87C552 and 87C751 (the IBM-only console routines): rows 11-23; a
+// go colours and clears rows 13-22; failing addresses in five digits (87C552) or four.
 ScreenDesc ibm_screen(std::string title, std::string prompt, std::vector<Step> steps) {
   ScreenDesc s = screen(upper_right(11, 23), std::move(title), std::move(prompt), std::move(steps));
   s.clear_first = s.recolour_first = 13;
@@ -814,20 +836,22 @@ void add_ibm(ScreenSet& set, const IbmForm& f) {
   set.screens.push_back(compare);
 }
 
-void add_mcu552(ScreenSet& set) { add_ibm(set, {"%05lX", 65, 61, 66}); }
+}  // namespace
 
-// 87c751-mcu recalibrates the delay set after each confirmation and makes no adaptor check.
-void add_c75x(ScreenSet& set) {
+void mcu_members::mcu552(ScreenSet& set) { add_ibm(set, {"%05lX", 65, 61, 66}); }
+
+// 87C751 recalibrates the delay set after each confirmation and makes no adaptor check.
+void mcu_members::c75x(ScreenSet& set) {
   add_ibm(set, {"%04hX", 64, 60, 65});
   set.rule.recalibrate = true;
   set.adaptor = AdaptorRule::Never;
 }
 
-// 87c196-mcu: the IBM screens with four-digit addresses and its compare listing; the
+// 87C196: the IBM screens with four-digit addresses and its compare listing; the
 // lock-bit, UPROM and AUTO screens take the bits from the key that starts them (Y both,
 // 1 or 2 one of them).
-void add_87c196(ScreenSet& set) {
-  add_c75x(set);
+void mcu_members::mcs96(ScreenSet& set) {
+  c75x(set);
   for (ScreenEntry& e : set.screens)
     if (e.screen == Screen::Compare) e.compare.entry = "%04lX:%02hX - (%04lX:%02hX) , ";
   const auto by_key = [](Step s) {
@@ -868,7 +892,9 @@ void add_87c196(ScreenSet& set) {
                  22, {"Y:all lockbits,1:Lockbit0,2:Lockbit1"})));
 }
 
-// The 97c100-mcu screens: character-drawn frames at rows 11-23 with the title coloured
+namespace {
+
+// The 97C100 screens: character-drawn frames at rows 11-23 with the title coloured
 // from column 45; a part whose signature is not the 97C100's is told on row 22.
 ScreenDesc c100_screen(std::string title, std::string prompt, std::vector<Step> steps) {
   ScreenDesc s = screen(upper_right(11, 23, 45, TitleForm::ColouredWidth), std::move(title), std::move(prompt),
@@ -882,7 +908,9 @@ Report c100_results(std::string ok, std::string error, int colour_to) {
   return outcomes({ok_text(std::move(ok)), on_row_22(2, " incorrect Device ", 58), any_failure(std::move(error), colour_to)});
 }
 
-void add_c100(ScreenSet& set) {
+}  // namespace
+
+void mcu_members::c100(ScreenSet& set) {
   const StepText verifying = trimmed_mono("Verifying now... ");
   Step verify = step(15, verifying, Op::Verify, c100_results("Verify ok", "Verify error at %04hX", 60));
   verify.wait_before_ms = 1000;
@@ -921,48 +949,18 @@ void add_c100(ScreenSet& set) {
   set.screens.push_back(display);
 }
 
-// 8748-mcu: read, display and compare of socket 1 (the gang's own screens are the family's).
-void add_8748(ScreenSet& set) {
+// 8748: read, display and compare of socket 1 (the gang's own screens are the family's).
+void mcu_members::mcs48(ScreenSet& set) {
   ScreenDesc compare = screen(upper_right(11, 23), "   COMPARE :", "Ready to compare (Y/<CR>)?");
   compare.recolour_first = 13;
   compare.recolour_last = 16;
   add_read_listing_compare(set, {.read_title = "   READ to buffer:", .compare_window = compare});
 }
 
-// The screens each deliverable of the set adds.
-struct ScreensRow {
-  catalog::Names names;
-  void (*add)(ScreenSet&);
-};
-
-constexpr ScreensRow kScreens[] = {
-    {.names = "upd71p301-mcu hd4074-mcu hd4074418-mcu hd6475208-mcu", .add = add_upd71p301},
-    {.names = "tmp47p20x-mcu", .add = add_tmp47p20x},
-    {.names = "tmp47p-mcu", .add = add_tmp47p},
-    {.names = "hd647180-mcu", .add = add_hd647180},
-    {.names = "z86e40-mcu", .add = add_z86e40},
-    {.names = "8748-mcu", .add = add_8748},
-    {.names = "st62t-mcu", .add = add_st62t},
-    {.names = "m34250-mcu", .add = add_m34250},
-    {.names = "mc68701-mcu", .add = add_mc68701},
-    {.names = "hd63701-mcu", .add = add_hd63701},
-    {.names = "cop87l-mcu", .add = add_cop87l},
-    {.names = "cop8sa-mcu", .add = add_cop8sa},
-    {.names = "82hs-prom", .add = add_82hs},
-    {.names = "mb7100-prom", .add = add_mb7100},
-    {.names = "cy7c27x-prom", .add = add_cy7c27x},
-    {.names = "mcu-87c552", .add = add_mcu552},
-    {.names = "97c100-mcu", .add = add_c100},
-    {.names = "87c751-mcu", .add = add_c75x},
-    {.names = "87c196-mcu", .add = add_87c196},
-};
-
-}  // namespace
-
-ScreenSet mcu_set(std::string_view deliverable) {
+ScreenSet mcu_set(const std::vector<SetChange>& changes) {
   ScreenSet set;
   set.name = "MCU";
-  if (const ScreensRow* row = catalog::first_row(kScreens, deliverable)) row->add(set);
+  for (const SetChange& change : changes) change(set);
   return set;
 }
 

@@ -1,7 +1,6 @@
-// The POF set (epm7032-cpld, epm7000-cpld): windows at rows 10-23, results through row_result_msg;
-// the screens of upd78p-mcu and upd75p-mcu, of x2212-novram and cdp18u42-prom, and of plv2500-pld and plv5000-pld.
+// The POF set: windows at rows 10-23, results through row_result_msg, and the screens its
+// members add; each member's family passes the screens it takes.
 #include "operations/desc_helpers.hpp"
-#include "catalog/names.hpp"
 
 namespace operations {
 
@@ -74,11 +73,13 @@ void pof_screens(ScreenSet& set, const Report& result) {
   set.screens.push_back(display);
 }
 
-void add_pof_screens(ScreenSet& set) { pof_screens(set, rr()); }
+}  // namespace
 
-// max5000-cpld and eps464-pld: " OK ! ", "ID code ERROR !", the module's column-and-row
+void pof_members::pof(ScreenSet& set) { pof_screens(set, rr()); }
+
+// MAX5000 and EPS464: " OK ! ", "ID code ERROR !", the module's column-and-row
 // line for 22 (max5000 classes 7 and 8), "ERROR at %04hX !" with the failing cell's buffer offset.
-void add_max5000_screens(ScreenSet& set) {
+void pof_members::max5000(ScreenSet& set) {
   Outcome column_row = failure(22, 22, "");
   column_row.device_report = true;
   pof_screens(set, outcomes({ok_text(" OK ! "), failure(1, 1, "ID code ERROR !"), column_row,
@@ -88,9 +89,9 @@ void add_max5000_screens(ScreenSet& set) {
     if (e.screen == Screen::Display) e.listing.form.line_pause_ms = 20;
 }
 
-// epm7000-cpld: a part that is not blank is erased before it is programmed; an ID error
+// EPM7000: a part that is not blank is erased before it is programmed; an ID error
 // stops the auto.
-void add_erasing_auto(ScreenSet& set) {
+void pof_members::erasing_auto(ScreenSet& set) {
   Step blank = step(12, {"Blank checking array fuses now... "}, Op::Blank,
                     outcomes({ok_text(" OK ! "), failure(1, 1, "ID code ERROR !"),
                               with(failure(3, 3, "Blank check ERROR ! at %d"), &Outcome::stop, false),
@@ -105,7 +106,9 @@ void add_erasing_auto(ScreenSet& set) {
     if (e.screen == Screen::Auto) e.desc.steps = {blank, erase, program, verify, security};
 }
 
-// upd78p-mcu: each screen but the loop read runs the jumper test of type 8 first, under
+namespace {
+
+// UPD78P: each screen but the loop read runs the jumper test of type 8 first, under
 // the text of its first step.
 Step jumper_first(int row, StepText text) {
   Step jumper = step(row, std::move(text), Op::JumperCheck, outcomes({failure(-2, -2, "Jumper error !"), go_on()}));
@@ -117,7 +120,9 @@ Report ok_or(std::string ok, std::string error) {
   return outcomes({ok_text(std::move(ok)), out_of_table(), any_failure(std::move(error))});
 }
 
-void add_upd78p_screens(ScreenSet& set) {
+}  // namespace
+
+void pof_members::upd78p(ScreenSet& set) {
   set.screens.push_back(entry(
       Screen::Program, Flow::Sequence,
       screen(kWindow, "   PROGRAM :", "Ready to program (Y/<CR>)? ",
@@ -173,13 +178,17 @@ void add_upd78p_screens(ScreenSet& set) {
   set.screens.push_back(display);
 }
 
-// upd75p-mcu: every step on socket 1 of the adaptor; a read ESC stopped, or one the
+namespace {
+
+// UPD75P: every step on socket 1 of the adaptor; a read ESC stopped, or one the
 // buffer cannot hold, is told, never shown as done.
 Report upd75p_result(std::string ok, std::string error) {
   return outcomes({ok_text(std::move(ok)), out_of_table(), failure(1, 1, std::move(error))});
 }
 
-void add_upd75p_screens(ScreenSet& set) {
+}  // namespace
+
+void pof_members::upd75p(ScreenSet& set) {
   const Step program = step(12, {"Programming now..."}, Op::Program, upd75p_result("Program ok !", "Program error at %04hX"));
   Step verify = step(14, {"Verifying now..."}, Op::Verify, upd75p_result("Verify ok !", "Verify error at %04hX"));
   verify.wait_before_ms = 1000;
@@ -228,7 +237,7 @@ void add_upd75p_screens(ScreenSet& set) {
 }
 
 // The whole zone, its even or its odd buffer bytes.
-void add_even_odd_program(ScreenSet& set) {
+void pof_members::even_odd_program(ScreenSet& set) {
   Step program = step(12, {"Programming now... "}, Op::Program, program_version_result());
   Step verify = step(14, {"Verifying now... "}, Op::Verify, program_version_result());
   program.argument_kind = verify.argument_kind = Argument::Key;
@@ -241,7 +250,9 @@ void add_even_odd_program(ScreenSet& set) {
   set.screens.push_back(entry(Screen::Program, Flow::Sequence, s));
 }
 
-// The read, auto, verify, compare and blank check of x2212-novram and cdp18u42-prom: the
+namespace {
+
+// The read, auto, verify, compare and blank check of X2212 and CDP18U42: the
 // whole zone, its even or its odd buffer bytes by the key given.
 Step by_key(Step s) {
   s.argument_kind = Argument::Key;
@@ -260,23 +271,25 @@ Step read_step() {
                      outcomes({ok_text(" OK ! "), out_of_table(), with(go_on(1, 1), &Outcome::stop)})));
 }
 
-// cdp18u42-prom: the read takes the even or odd buffer bytes too.
-void add_even_odd_read(ScreenSet& set) {
+}  // namespace
+
+// CDP18U42: the read takes the even or odd buffer bytes too.
+void pof_members::even_odd_read(ScreenSet& set) {
   ScreenDesc read = even_odd_screen("   READ to buffer :", "Ready to read (Y/Even/Odd/<CR>)? ", {read_step()},
                                     {{'E', {{"Reading to even buff. addr. "}}}, {'O', {{"Reading to odd buff. addr. "}}}});
   read.panel = Panel::OnSuccess;
   set.screens.push_back(entry(Screen::Read, Flow::Sequence, read));
 }
 
-// x2212-novram: the whole zone only.
-void add_zone_read(ScreenSet& set) {
+// X2212: the whole zone only.
+void pof_members::zone_read(ScreenSet& set) {
   ScreenDesc read = screen(kWindow, "   READ to buffer :", "Ready to read (Y/<CR>)? ", {read_step()});
   read.panel = Panel::OnSuccess;
   set.screens.push_back(entry(Screen::Read, Flow::Sequence, read));
 }
 
 // Auto, verify, compare by the key given, and the blank check of the whole zone.
-void add_even_odd_screens(ScreenSet& set) {
+void pof_members::even_odd_screens(ScreenSet& set) {
   set.screens.push_back(entry(
       Screen::Auto, Flow::Sequence,
       even_odd_screen("   AUTO :", "Ready to start (Y/Even/Odd/<CR>)? ",
@@ -308,18 +321,20 @@ void add_even_odd_screens(ScreenSet& set) {
                                            ok_or(" OK !", "Blank check error at %04lX"))})));
 }
 
-// x2212-novram lists its differences with five-digit addresses.
-void add_nibble_compare_entry(ScreenSet& set) {
+// X2212 lists its differences with five-digit addresses.
+void pof_members::nibble_compare_entry(ScreenSet& set) {
   for (ScreenEntry& e : set.screens)
     if (e.screen == Screen::Compare) e.compare.entry = "%05lX:%02hX - (%05lX:%02hX) , ";
 }
 
-void add_prompted_display(ScreenSet& set) {
+void pof_members::prompted_display(ScreenSet& set) {
   set.screens.push_back(
       entry(Screen::Display, Flow::PromptedListing, screen(kWindow, "   DISPLAY :", "Ready to display (Y/<CR>)? ")));
 }
 
-// plv2500-pld and plv5000-pld: each passing step " OK ! " below it; a failing one hands the
+namespace {
+
+// PLV2500 and PLV5000: each passing step " OK ! " below it; a failing one hands the
 // fuse to the module's reporter, which clears the work rows and tells where it failed.
 Outcome fuse_error_at() {
   Outcome o = go_on();
@@ -330,7 +345,9 @@ Outcome fuse_error_at() {
 
 Report ok_or_fuse_error(std::string ok) { return outcomes({ok_text(std::move(ok)), fuse_error_at()}); }
 
-void add_atv_screens(ScreenSet& set) {
+}  // namespace
+
+void pof_members::atv(ScreenSet& set) {
   const Step blank = step(12, {"Blank checking array fuses now... "}, Op::Blank, ok_or_fuse_error(" OK ! "));
   const Step program = step(12, {"Programming array fuses now... "}, Op::Program, ok_or_fuse_error(" OK ! "));
   const Step verify = step(14, {"Verifying array fuses now... "}, Op::Verify, ok_or_fuse_error(" OK ! "));
@@ -355,39 +372,18 @@ void add_atv_screens(ScreenSet& set) {
   set.screens.push_back(entry(Screen::Read, Flow::Sequence, read));
 }
 
-// plv2500-pld's security fuse: the blow has no identification to fail.
-void add_atv2500_security(ScreenSet& set) {
+// PLV2500's security fuse: the blow has no identification to fail.
+void pof_members::atv2500_security(ScreenSet& set) {
   set.screens.push_back(entry(Screen::Security, Flow::Sequence,
                               screen(kWindow, " SECURITY fuse blow : ", "Ready to blow (Y/<CR>)?",
                                      {step(12, {"Security fuse blow now ..."}, Op::Security,
                                            outcomes({ok_text("  Ok"), any_failure("failed !")}))})));
 }
 
-using MemberRow = catalog::Change<ScreenSet>;
-
-// The screens of the set's members, in order.
-const MemberRow kMembers[] = {
-    {.names = "epm7032-cpld epm7000-cpld", .apply = add_pof_screens},
-    {.names = "max5000-cpld eps464-pld", .apply = add_max5000_screens},
-    {.names = "epm7000-cpld", .apply = add_erasing_auto},
-    {.names = "upd78p-mcu", .apply = add_upd78p_screens},
-    {.names = "upd75p-mcu", .apply = add_upd75p_screens},
-    {.names = "x2212-novram cdp18u42-prom", .apply = add_even_odd_program},
-    {.names = "x2212-novram cdp18u42-prom", .apply = add_prompted_display},
-    {.names = "x2212-novram cdp18u42-prom", .apply = add_even_odd_screens},
-    {.names = "cdp18u42-prom", .apply = add_even_odd_read},
-    {.names = "x2212-novram", .apply = add_zone_read},
-    {.names = "x2212-novram", .apply = add_nibble_compare_entry},
-    {.names = "plv2500-pld plv5000-pld", .apply = add_atv_screens},
-    {.names = "plv2500-pld", .apply = add_atv2500_security},
-};
-
-}  // namespace
-
-ScreenSet pof_set(std::string_view deliverable) {
+ScreenSet pof_set(const std::vector<SetChange>& changes) {
   ScreenSet set;
   set.name = "POF";
-  catalog::apply_changes<ScreenSet>(kMembers, deliverable, set);
+  for (const SetChange& change : changes) change(set);
   return set;
 }
 

@@ -1,5 +1,6 @@
 #include "word_eprom42_family/family.hpp"
 #include "shell/status_zone.hpp"
+#include "shell/target_zone_layouts.hpp"
 
 namespace programs::_27c160_eprom {
 
@@ -14,6 +15,7 @@ shell::ProgramProfile profile() {
   p.save_screen = console::zone_save_form(10);
   p.save_screen->texts = console::save_texts("Start byte address [%06lX]: ", "End byte address [%06lX]: ", "%06lX", 6);
   p.selection.status = word_eprom42_family::status_layout("*TYPE: {type} {readonly}");
+  p.zone_panel = shell::panel_b(shell::PanelWidth::ByType, "%06lX", "%06lX");
   return p;
 }
 

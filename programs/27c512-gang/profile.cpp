@@ -3,6 +3,7 @@
 #include "shell/file_screens.hpp"
 #include "shell/selection_menu_forms.hpp"
 #include "shell/status_zone.hpp"
+#include "shell/target_zone_layouts.hpp"
 
 namespace programs::_27c512_gang {
 
@@ -41,6 +42,14 @@ shell::ProgramProfile profile() {
   shell::plain_file_screens(p, console::plain_texts("%04hX", 4));
   shell::use_menus(p.selection, menus());
   p.selection.status = eprom_gang_family::blank_bit_speed_status();
+  p.zone_panel = shell::panel_p3({.title_row = 4,
+                                  .title_column = 41,
+                                  .title = "             TARGET ZONE",
+                                  .first_row = 5,
+                                  .gap = "  ",
+                                  .counter = "%05lX"});
+  p.zone_editor = shell::looping_zone_editor(5, shell::AddressLimit::BufferLast, true);
+  p.zone_editor->start_field_size = 6;
   return p;
 }
 

@@ -1,5 +1,6 @@
 #include "word_eprom42_family/family.hpp"
 #include "shell/status_zone.hpp"
+#include "shell/target_zone_layouts.hpp"
 
 namespace programs::_27c800_eprom {
 
@@ -12,6 +13,7 @@ shell::ProgramProfile profile() {
   p.save_screen = console::zone_save_form(11);
   p.save_screen->texts = console::save_texts("Start byte address [%05lX]: ", "End byte address [%05lX]: ", "%05lX", 5);
   p.selection.status = word_eprom42_family::status_layout("*TYPE: {type}");
+  p.zone_panel = shell::panel_b(shell::PanelWidth::ByType, "%05lX", "%06lX");
   return p;
 }
 

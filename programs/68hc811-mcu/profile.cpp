@@ -4,6 +4,7 @@
 #include "shell/file_screens.hpp"
 #include "shell/selection_menu_forms.hpp"
 #include "shell/status_zone.hpp"
+#include "shell/target_zone_layouts.hpp"
 
 namespace programs::_68hc811_mcu {
 
@@ -54,6 +55,7 @@ shell::ProgramProfile profile() {
   use_menus(p.selection, menus());
   p.selection.status =
       status_rows(2, {{0, 40, "* Mfr. : {maker}"}, {1, 40, "* TYPE : {type} "}, {2, 40, "* VPP  : {vpp}"}});
+  p.zone_panel = shell::panel_d({.compute = shell::ComputeWhen::Always});
   return p;
 }
 

@@ -5,6 +5,7 @@
 #include "shell/banner.hpp"
 #include "shell/selection_menu_forms.hpp"
 #include "shell/status_zone.hpp"
+#include "shell/target_zone_layouts.hpp"
 
 namespace programs::_82hs_prom {
 
@@ -35,6 +36,8 @@ shell::ProgramProfile profile() {
                                               {1, 40, "* PRIFIX: {prefix}"},
                                               {2, 40, "* TYPE: "},
                                               {2, 48, "{type}"}});
+  p.zone_panel = shell::panel_p4(false, shell::ZoneField::End);
+  p.zone_editor = shell::single_pass_zone_editor(" TARGET ZONE: ");
   return p;
 }
 

@@ -5,6 +5,7 @@
 #include "shell/file_screens.hpp"
 #include "shell/selection_menu_forms.hpp"
 #include "shell/status_zone.hpp"
+#include "shell/target_zone_layouts.hpp"
 
 namespace programs::_8748_mcu {
 
@@ -37,6 +38,8 @@ shell::ProgramProfile profile() {
   shell::plain_file_screens(p, console::plain_texts("%04hX", 4));
   use_menus(p.selection, selection_menus(std::nullopt, hex_key_type_form_at_11()));
   p.selection.status = row_zero_layout({{0, 40, "* TYPE: {type}"}, {0, 60, "* BLANK BIT: {blank}"}});
+  p.zone_panel = shell::panel_p3();
+  p.zone_editor = shell::looping_zone_editor(5, shell::AddressLimit::BufferLast, false);
   return p;
 }
 

@@ -11,8 +11,8 @@ std::unique_ptr<Family> family() {
     if (!description.empty()) return sim::chips::make_mcs96_chip(description);
     return row ? sim::chips::make_mcs96_chip(mcu_eprom::model_name(row->name)) : nullptr;
   };
-  return mcu_eprom_family::eprom_style_family("87c196-mcu", mcs96::tables(), mcs96::make_module, operations::mcu_set,
-                                              part);
+  const auto screens = [](std::string_view) { return operations::mcu_set({operations::mcu_members::mcs96}); };
+  return mcu_eprom_family::eprom_style_family("87c196-mcu", mcs96::tables(), mcs96::make_module, screens, part);
 }
 
 }  // namespace programs::_87c196_mcu

@@ -6,6 +6,7 @@
 #include "shell/adaptor_display.hpp"
 #include "shell/selection_menu_forms.hpp"
 #include "shell/status_zone.hpp"
+#include "shell/target_zone_layouts.hpp"
 
 namespace programs::_87c196_mcu {
 
@@ -65,6 +66,8 @@ shell::ProgramProfile profile() {
   p.selection.adaptor = adaptor_display();
   use_menus(p.selection, menus());
   p.selection.status = maker_type_layout("* Mfr.: {maker}", "* TYPE: {type}", 1);
+  p.zone_panel = shell::panel_e({.top = 2});
+  p.zone_editor = shell::single_pass_zone_editor(" TARGET ZONE: ");
   return p;
 }
 

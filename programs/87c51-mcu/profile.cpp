@@ -3,6 +3,7 @@
 #include "shell/file_screens.hpp"
 #include "shell/selection_menu_forms.hpp"
 #include "shell/status_zone.hpp"
+#include "shell/target_zone_layouts.hpp"
 
 namespace programs::_87c51_mcu {
 
@@ -50,6 +51,8 @@ shell::ProgramProfile profile() {
   shell::mcs51_file_screens(p);
   use_menus(p.selection, menus());
   p.selection.status = row_zero_layout({{0, 40, "* Mfr.: {maker}"}, {0, 59, "* Type: {type}"}});
+  p.zone_panel = shell::panel_e();
+  p.zone_editor = shell::single_pass_zone_editor(" TARGET ZONE: ");
   return p;
 }
 

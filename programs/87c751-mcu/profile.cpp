@@ -6,6 +6,7 @@
 #include "shell/banner.hpp"
 #include "shell/selection_menu_forms.hpp"
 #include "shell/status_zone.hpp"
+#include "shell/target_zone_layouts.hpp"
 
 namespace programs::_87c751_mcu {
 
@@ -64,6 +65,8 @@ shell::ProgramProfile profile() {
   p.selection.adaptor = adaptor_display();
   use_menus(p.selection, selection_menus(std::nullopt, hex_key_type_form_at_11()));
   p.selection.status = row_zero_layout({{0, 40, "* TYPE: {type}"}, {0, 60, "* BLANK BIT: 1"}});
+  p.zone_panel = shell::panel_e();
+  p.zone_editor = shell::single_pass_zone_editor(" TARGET ZONE: ");
   return p;
 }
 

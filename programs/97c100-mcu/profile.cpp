@@ -6,6 +6,7 @@
 #include "shell/banner.hpp"
 #include "shell/selection_menu_forms.hpp"
 #include "shell/status_zone.hpp"
+#include "shell/target_zone_layouts.hpp"
 
 namespace programs::_97c100_mcu {
 
@@ -50,6 +51,10 @@ shell::ProgramProfile profile() {
   p.selection.adaptor = adaptor_reminder("    Please use Adaptor -97C100/-Q     ");
   use_menus(p.selection, selection_menus(std::nullopt, hex_dot_type_form(11)));
   p.selection.status = row_zero_layout({{0, 40, "* Mfr.: {maker}"}, {0, 60, " * TYPE : {type}"}}, 60);
+  shell::PanelFormD panel = shell::panel_form_d2("%04lX", shell::kFixedDeviceStart, "WAIT..");
+  panel.counter = "%04lX";
+  p.zone_panel = shell::panel_d(panel);
+  p.zone_editor = shell::single_pass_zone_editor(" TARGET ZONE : ");
   return p;
 }
 

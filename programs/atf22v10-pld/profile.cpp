@@ -4,6 +4,7 @@
 #include "shell/banner.hpp"
 #include "shell/selection_menu_forms.hpp"
 #include "shell/status_zone.hpp"
+#include "shell/target_zone_layouts.hpp"
 
 namespace programs::atf22v10_pld {
 
@@ -44,6 +45,8 @@ shell::ProgramProfile profile() {
   p.selection.adaptor = adaptor_display();
   shell::use_menus(p.selection, shell::selection_menus(shell::formatted_maker_form(), shell::decimal_key_type_form()));
   p.selection.status = shell::maker_type_layout("* Mfr.: {maker}", "* TYPE: {type}");
+  p.zone_panel = shell::panel_l(false);
+  p.checksum = shell::fuse_characters_counted_by_set_up();
   return p;
 }
 

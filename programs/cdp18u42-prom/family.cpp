@@ -7,7 +7,11 @@ namespace programs::cdp18u42_prom {
 
 std::unique_ptr<Family> family() {
   return mcu_eprom_family::eprom_style_family(
-      "cdp18u42-prom", cdp18u42::tables(), cdp18u42::make_module, operations::pof_set,
+      "cdp18u42-prom", cdp18u42::tables(), cdp18u42::make_module,
+      [](std::string_view) {
+        using namespace operations::pof_members;
+        return operations::pof_set({even_odd_program, prompted_display, even_odd_screens, even_odd_read});
+      },
       [](std::string_view description, const mcu_eprom_family::McuRow* row) -> std::unique_ptr<sim::ChipModel> {
         if (!description.empty()) return sim::chips::make_cdp18u42(description);
         return row ? sim::chips::make_cdp18u42("cdp18u42") : nullptr;

@@ -5,6 +5,7 @@
 #include "shell/banner.hpp"
 #include "shell/selection_menu_forms.hpp"
 #include "shell/status_zone.hpp"
+#include "shell/target_zone_layouts.hpp"
 
 namespace programs::cdp18u42_prom {
 
@@ -28,6 +29,8 @@ shell::ProgramProfile profile() {
   p.screen.banner = shell::adaptor_banner(shell::pw610(shell::tesmark_fifth()), shell::kTypeAdaptorLine);
   shell::use_menus(p.selection, shell::selection_menus(shell::one_column_maker_form(), shell::noted_hex_type_form()));
   p.selection.status = shell::vpp_status_layout({shell::status_prompt("   Please use Adaptor -{adaptor}      ")});
+  p.zone_panel = shell::panel_p();
+  p.zone_editor = shell::below_buffer_zone_editor(6);
   return p;
 }
 

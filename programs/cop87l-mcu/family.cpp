@@ -120,7 +120,7 @@ class Cop87lFamily final : public Family {
   }
 
   std::optional<operations::ScreenSet> operation_screens() const override {
-    return operations::mcu_set("cop87l-mcu");
+    return operations::mcu_set({operations::mcu_members::cop87l});
   }
 
   void fit_desk(shell::Program& program, operations::Desk& desk) override {

@@ -71,7 +71,7 @@ class Cop8saFamily final : public Family {
   }
 
   std::optional<operations::ScreenSet> operation_screens() const override {
-    return operations::mcu_set("cop8sa-mcu");
+    return operations::mcu_set({operations::mcu_members::cop8sa});
   }
 
   void fit_desk(shell::Program& program, operations::Desk& desk) override {

@@ -5,6 +5,7 @@
 #include "shell/banner.hpp"
 #include "shell/selection_menu_forms.hpp"
 #include "shell/status_zone.hpp"
+#include "shell/target_zone_layouts.hpp"
 
 namespace programs::cop8sa_mcu {
 
@@ -45,6 +46,9 @@ shell::ProgramProfile profile() {
   use_menus(p.selection, selection_menus(std::nullopt, reprinted_stepped_type_form()));
   p.selection.status = row_zero_layout(
       {{0, 40, "* Mfr.:{maker}"}, {0, 56, "* TYPE:{type}"}, status_prompt("Please use ADAPTER {adaptor}")});
+  p.zone_panel = shell::panel_f({.end_label = "Buffer end   addr.: "});
+  p.checksum = shell::cop8_checksum(4);
+  p.zone_editor = shell::four_digit_zone_editor(true);
   return p;
 }
 

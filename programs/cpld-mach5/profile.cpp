@@ -3,6 +3,7 @@
 #include "shell/adaptor_display.hpp"
 #include "shell/banner.hpp"
 #include "shell/status_zone.hpp"
+#include "shell/target_zone_layouts.hpp"
 
 namespace programs::cpld_mach5 {
 
@@ -20,6 +21,8 @@ shell::ProgramProfile profile() {
   // draws the shell::prompt with the status zone).
   p.selection.adaptor = shell::followed_line(2, 9, "{name}");
   p.selection.status = shell::maker_type_layout("* Mfr.: {maker}", "* TYPE: {type}");
+  p.zone_panel = shell::panel_fuse_map_sum();
+  p.checksum = shell::checksum_rule(shell::ChecksumRule::DeviceModule);
   return p;
 }
 

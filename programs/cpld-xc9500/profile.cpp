@@ -3,6 +3,7 @@
 #include "shell/adaptor_display.hpp"
 #include "shell/selection_menu_forms.hpp"
 #include "shell/status_zone.hpp"
+#include "shell/target_zone_layouts.hpp"
 
 namespace programs::cpld_xc9500 {
 
@@ -28,6 +29,15 @@ shell::SelectionMenus menus() {
   type.format = two_digit_dot_rows();
   type.layout = column_layout(11, 9, {2, 42});
   return selection_menus(std::nullopt, type);
+// The JEDEC fuse checksum of the device image alone.
+shell::PanelLayout device_image_panel() {
+  return shell::PanelBuilder()
+      .window(3, 5)
+      .text(3, 53, " TARGET ZONE ")
+      .text(4, 50, "Check  Sum : ")
+      .wait_compute(4, 63, "WAIT..", 6)
+      .sum(4, 63)
+      .done();
 }
 
 }  // namespace
@@ -50,6 +60,8 @@ shell::ProgramProfile profile() {
   p.selection.adaptor = adaptor_display();
   shell::use_menus(p.selection, menus());
   p.selection.status = shell::maker_type_layout_from_60();
+  p.zone_panel = device_image_panel();
+  p.checksum = shell::checksum_rule(shell::ChecksumRule::DeviceModule);
   return p;
 }
 

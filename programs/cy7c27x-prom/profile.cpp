@@ -4,6 +4,7 @@
 #include "shell/adaptor_display.hpp"
 #include "shell/selection_menu_forms.hpp"
 #include "shell/status_zone.hpp"
+#include "shell/target_zone_layouts.hpp"
 
 namespace programs::cy7c27x_prom {
 
@@ -58,6 +59,9 @@ shell::ProgramProfile profile() {
   shell::use_menus(p.selection, menus());
   p.selection.status =
       shell::status_rows(2, {{0, 40, "* Mfr.: {maker}"}, {0, 60, "* BLANK BIT: {blank}"}, {1, 40, "* TYPE: {type}"}});
+  p.zone_panel = shell::panel_p4(false, shell::ZoneField::EndPlus2);
+  p.checksum = shell::checksum_rule(shell::ChecksumRule::ControlWord);
+  p.zone_editor = shell::single_pass_zone_editor(" TARGET ZONE: ");
   return p;
 }
 

@@ -2,6 +2,7 @@
 #include "cy7c330/port_profile.hpp"
 #include "shell/selection_menu_forms.hpp"
 #include "shell/status_zone.hpp"
+#include "shell/target_zone_layouts.hpp"
 
 namespace programs::cy7c330_pld {
 
@@ -26,6 +27,8 @@ shell::ProgramProfile profile() {
   p.screen_profile->getkey = console::GetkeyForm::DirectConsole;
   shell::use_menus(p.selection, shell::selection_menus(std::nullopt, shell::decimal_key_type_form()));
   p.selection.status = status_zone();
+  p.zone_panel = shell::panel_l2();
+  p.checksum = shell::fuse_characters(shell::fuse_formula({{0, 1}, {2}, {3}}));
   return p;
 }
 

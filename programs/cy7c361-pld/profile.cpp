@@ -1,6 +1,7 @@
 #include "cy7c361_family/family.hpp"
 #include "cy7c361/port_profile.hpp"
 #include "shell/status_zone.hpp"
+#include "shell/target_zone_layouts.hpp"
 
 namespace programs::cy7c361_pld {
 
@@ -32,6 +33,8 @@ shell::ProgramProfile profile() {
   p.screen_profile = console::page0_preset();
   p.screen_profile->getkey = console::GetkeyForm::DirectConsole;
   p.selection.status = status_zone();
+  p.zone_panel = shell::panel_l2();
+  p.checksum = shell::fuse_characters(shell::fuse_formula({{0, 1}, {2}, {3}}));
   return p;
 }
 

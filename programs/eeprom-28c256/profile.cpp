@@ -7,6 +7,7 @@
 #include "shell/banner.hpp"
 #include "shell/selection_menu_forms.hpp"
 #include "shell/status_zone.hpp"
+#include "shell/target_zone_layouts.hpp"
 
 namespace programs::eeprom_28c256 {
 
@@ -67,6 +68,12 @@ shell::ProgramProfile profile() {
   p.screen.banner = adaptor_banner(slashed({}), kTypeAdaptorLine);
   use_menus(p.selection, menus());
   p.selection.status = vpp_status_layout();
+  p.zone_panel = shell::panel_p({.address = "%05lX",
+                                 .value_column = 62,
+                                 .counter = "00000",
+                                 .row2_warning = true,
+                                 .compute = shell::ComputeWhen::ChangeFlag});
+  p.zone_editor = shell::below_buffer_zone_editor(6);
   return p;
 }
 

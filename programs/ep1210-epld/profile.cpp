@@ -32,6 +32,7 @@ shell::ProgramProfile profile() {
   p.save_screen->error = "Disk Error !";
   p.jedec = console::jedec::character_jedec(16384);
   shell::use_menus(p.selection, shell::literal_maker_menus({"0. ALTERA"}));
+  p.checksum = shell::fuse_characters(shell::fuse_formula({{0, 1}, {2}}));
   return p;
 }
 

@@ -27,6 +27,7 @@ shell::ProgramProfile profile() {
   p.save_screen->error = "Disk Error !";
   p.jedec = console::jedec::character_jedec(43008);
   shell::use_menus(p.selection, shell::literal_maker_menus({"0. TI", "1. ALTERA", "2. INTEL"}));
+  p.checksum = shell::fuse_characters_counted_by_set_up();
   return p;
 }
 

@@ -25,6 +25,7 @@ shell::ProgramProfile profile() {
   p.buffer_plan = shell::fixed_plan(51200, 51200, shell::BlankFill::FuseIntact);
   p.jedec = console::jedec::character_jedec(51200);
   shell::use_menus(p.selection, shell::literal_maker_menus({"0. INTEL", "1. ALTERA"}));
+  p.checksum = shell::fuse_characters_counted_by_set_up();
   return p;
 }
 

@@ -3,6 +3,7 @@
 #include "shell/file_screens.hpp"
 #include "shell/selection_menu_forms.hpp"
 #include "shell/status_zone.hpp"
+#include "shell/target_zone_layouts.hpp"
 
 namespace programs::eprom_27c512 {
 
@@ -66,6 +67,9 @@ shell::ProgramProfile profile() {
   shell::plain_file_screens(p, console::plain_texts("%04hX", 4));
   shell::use_menus(p.selection, menus());
   p.selection.status = eprom_gang_family::blank_bit_speed_status();
+  // The panel of its mapping modes is the family's.
+  p.zone_panel = shell::PanelBuilder().hook().done();
+  p.zone_editor = shell::below_buffer_zone_editor(7);
   return p;
 }
 

@@ -3,6 +3,7 @@
 #include "shell/banner.hpp"
 #include "shell/selection_menu_forms.hpp"
 #include "shell/status_zone.hpp"
+#include "shell/target_zone_layouts.hpp"
 
 namespace programs::eprom_32pin {
 
@@ -58,6 +59,8 @@ shell::ProgramProfile profile() {
                    shell::selection_menus(shell::full_width_maker_form(), shell::noted_full_width_type_form(),
                                           shell::MakerApply::TypeZero, true));
   p.selection.status = shell::status_layout_b();
+  p.zone_panel = shell::panel_b();
+  p.zone_editor = shell::looping_zone_editor(6, shell::AddressLimit::BuffSize, false);
   return p;
 }
 

@@ -5,6 +5,7 @@
 #include "shell/file_screens.hpp"
 #include "shell/banner.hpp"
 #include "shell/selection_menu_forms.hpp"
+#include "shell/target_zone_layouts.hpp"
 
 namespace programs::eprom_emulator {
 
@@ -69,6 +70,12 @@ shell::ProgramProfile profile() {
   shell::small_mcu_file_screens(p);
   p.screen.banner = banner();
   use_menus(p.selection, menus());
+  shell::PanelFormF panel = shell::panel_form_f38();
+  panel.hook = true;
+  p.zone_panel = shell::panel_f(panel);
+  p.zone_editor = shell::four_digit_zone_editor(true);
+  p.zone_editor->title = " MODIFY TARGET ZONE : ";
+  p.zone_editor->prompts = {"Buffer start adr.: ", "Buffer end   adr.: ", "Device start adr.: "};
   return p;
 }
 

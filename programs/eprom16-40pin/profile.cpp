@@ -3,6 +3,7 @@
 #include "shell/banner.hpp"
 #include "shell/selection_menu_forms.hpp"
 #include "shell/status_zone.hpp"
+#include "shell/target_zone_layouts.hpp"
 
 namespace programs::eprom16_40pin {
 
@@ -51,6 +52,9 @@ shell::ProgramProfile profile() {
                    shell::selection_menus(shell::full_width_maker_form(), shell::noted_full_width_type_form(),
                                           shell::MakerApply::TypeZero, true));
   p.selection.status = status_zone();
+  p.zone_panel = shell::panel_b(shell::PanelWidth::Word, "%05lX", "%05lX", 73);
+  p.checksum = shell::word_mode_checksum(true);
+  p.zone_editor = shell::looping_zone_editor(6, shell::AddressLimit::BuffSize, false);
   return p;
 }
 

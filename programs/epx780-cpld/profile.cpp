@@ -3,6 +3,7 @@
 #include "shell/adaptor_display.hpp"
 #include "shell/selection_menu_forms.hpp"
 #include "shell/status_zone.hpp"
+#include "shell/target_zone_layouts.hpp"
 
 namespace programs::epx780_cpld {
 
@@ -38,6 +39,8 @@ shell::ProgramProfile profile() {
   shell::use_menus(p.selection,
                    shell::selection_menus(shell::name_array_maker_form(), shell::two_digit_type_form_at_8()));
   p.selection.status = shell::maker_type_layout("* Mfr.: {maker}", "* TYPE: {type}");
+  p.zone_panel = shell::panel_l(false);
+  p.checksum = shell::fuse_characters(shell::fuse_formula({{5}, {7, 0, 1}, {7, 2}, {7, 3}, {7, 4}, {7, 6}}));
   return p;
 }
 

@@ -15,6 +15,8 @@ shell::ProgramProfile profile() {
   for (const char* drive : {"G:\\BUFF.TMP", "H:\\BUFF.TMP", "I:\\BUFF.TMP", "J:\\BUFF.TMP"})
     p.disk_buffer->names.push_back(drive);
   p.screen.banner = adaptor_banner(tesmark_fifth(), "ADAPTOR: {prefix}-{name:20} {version:8}\n");
+  p.zone_editor = shell::below_buffer_zone_editor(7);
+  p.zone_editor->rounding = shell::ZoneRounding::Even16Bit;
   return p;
 }
 

@@ -15,6 +15,7 @@ shell::ProgramProfile profile() {
   p.jedec = console::jedec::character_jedec(16384);
   p.screen.banner = shell::fixed_banner("ADAPTOR: -GAL16V8  V3.37\n");
   shell::use_menus(p.selection, shell::literal_maker_menus({"0. LATTICE", "1. SGS-THOMSON", "2. NS", "3. VLSI"}));
+  p.checksum = shell::v8_fuse_characters(32);
   return p;
 }
 

@@ -34,6 +34,7 @@ shell::ProgramProfile profile() {
   p.buffer_plan = shell::fixed_plan(25600, 25600, shell::BlankFill::FuseIntact);
   p.jedec = console::jedec::character_jedec(25600);
   shell::use_menus(p.selection, shell::literal_maker_menus({"0. LATTICE", "1. NS", "2. AMD"}));
+  p.checksum = shell::fuse_characters(shell::fuse_formula({{0, 1}, {2}, {3}}));
   return p;
 }
 

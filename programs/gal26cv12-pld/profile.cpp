@@ -3,6 +3,7 @@
 #include "gal26cv12/port_profile.hpp"
 #include "shell/selection_menu_forms.hpp"
 #include "shell/status_zone.hpp"
+#include "shell/target_zone_layouts.hpp"
 
 namespace programs::gal26cv12_pld {
 
@@ -48,6 +49,8 @@ shell::ProgramProfile profile() {
   p.jedec = console::jedec::character_jedec(16384);
   shell::use_menus(p.selection, shell::literal_maker_menus({"0. LATTICE", "1. AMD"}));
   p.selection.status = shell::maker_type_layout("* Mfr.: {maker}", "* TYPE: {type}");
+  p.zone_panel = shell::panel_l(false);
+  p.checksum = shell::fuse_characters(shell::fuse_formula({{0, 1}, {2}, {3}, {4}}));
   return p;
 }
 

@@ -5,6 +5,7 @@
 #include "shell/file_screens.hpp"
 #include "shell/selection_menu_forms.hpp"
 #include "shell/status_zone.hpp"
+#include "shell/target_zone_layouts.hpp"
 
 namespace programs::h8_otp_mcu {
 
@@ -53,6 +54,8 @@ shell::ProgramProfile profile() {
   use_menus(p.selection, menus());
   p.selection.status = blank_bit_status_layout("*Mfr.:HITACHI", nullptr, adaptor_pair_line(10, "{adaptor}   V3.25"),
                                                "   Please use Adaptor -{adaptor} ");
+  p.zone_panel = shell::panel_g("       Check  Sum : ", true);
+  p.zone_editor = shell::below_buffer_zone_editor(5);
   return p;
 }
 

@@ -7,6 +7,7 @@
 #include "shell/adaptor_display.hpp"
 #include "shell/selection_menu_forms.hpp"
 #include "shell/status_zone.hpp"
+#include "shell/target_zone_layouts.hpp"
 
 namespace programs::hc705b5_mcu {
 
@@ -83,6 +84,7 @@ shell::ProgramProfile profile() {
   p.selection.adaptor = adaptor_display();
   use_menus(p.selection, selection_menus(std::nullopt, single_key_form(hex_dot_type_form(10), KeyNumbers::Hex)));
   p.selection.status = motorola_status_layout(2, true, 2);
+  p.zone_panel = shell::panel_d({.counter = "%05lX"});
   return p;
 }
 

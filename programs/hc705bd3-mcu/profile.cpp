@@ -4,6 +4,7 @@
 #include "shell/file_screens.hpp"
 #include "shell/selection_menu_forms.hpp"
 #include "shell/status_zone.hpp"
+#include "shell/target_zone_layouts.hpp"
 
 namespace programs::hc705bd3_mcu {
 
@@ -40,6 +41,11 @@ shell::ProgramProfile profile() {
                                        {1, 40, " * TYPE : {type}"},
                                        {2, 0, "ADAPTOR: -{adaptor}   {version}\n", {}, 0, 38},
                                        {1, 67, "* Vpp:{vpp}"}});
+  shell::PanelFormD panel = shell::panel_form_d2("%04lX", shell::kFixedDeviceStart, "WAIT...");
+  panel.top = panel.title_row = 3;
+  panel.bottom = 8;
+  p.zone_panel = shell::panel_d(panel);
+  p.checksum = shell::checksum_rule(shell::ChecksumRule::Hc705bd3);
   return p;
 }
 

@@ -6,6 +6,7 @@
 #include "shell/file_screens.hpp"
 #include "shell/selection_menu_forms.hpp"
 #include "shell/status_zone.hpp"
+#include "shell/target_zone_layouts.hpp"
 
 namespace programs::hc705c_mcu {
 
@@ -64,6 +65,8 @@ shell::ProgramProfile profile() {
   shell::two_type_mcu_file_screens(p);
   use_menus(p.selection, selection_menus(std::nullopt, single_key_form(hex_dot_type_form(10), KeyNumbers::Hex)));
   p.selection.status = status_rows(1, {{0, 40, "*Mfr.: MOTOROLA"}, {1, 40, "*TYPE: {type}"}, {0, 67, "*Vpp:{vpp}"}});
+  p.zone_panel =
+      shell::panel_d({.top = 2, .title_row = 2, .device_start = shell::kFixedDeviceStart, .counter = "%05lX"});
   return p;
 }
 

@@ -5,6 +5,7 @@
 #include "shell/adaptor_display.hpp"
 #include "shell/selection_menu_forms.hpp"
 #include "shell/status_zone.hpp"
+#include "shell/target_zone_layouts.hpp"
 
 namespace programs::hc705k1_mcu {
 namespace {
@@ -75,6 +76,10 @@ shell::ProgramProfile profile() {
   p.selection.adaptor = adaptor_display();
   use_menus(p.selection, menus());
   p.selection.status = row_zero_layout({{0, 41, "Mfr.: {maker}"}, {0, 56, " TYPE: {type}"}});
+  shell::PanelFormD panel = shell::panel_form_d2("%04lX", shell::kFixedDeviceStart, "WAIT...");
+  panel.hook = true;
+  p.zone_panel = shell::panel_d(panel);
+  p.checksum = shell::checksum_rule(shell::ChecksumRule::AbsentAddresses);
   return p;
 }
 

@@ -3,6 +3,7 @@
 #include "shell/file_screens.hpp"
 #include "shell/selection_menu_forms.hpp"
 #include "shell/status_zone.hpp"
+#include "shell/target_zone_layouts.hpp"
 
 namespace programs::hc705sr3_mcu {
 
@@ -22,6 +23,7 @@ shell::ProgramProfile profile() {
                    shell::selection_menus(
                        std::nullopt, shell::single_key_form(shell::hex_dot_type_form(11), shell::KeyNumbers::Hex)));
   p.selection.status = shell::motorola_status_layout(1, false, 1);
+  p.zone_panel = shell::panel_d({.counter = "%05lX"});
   return p;
 }
 

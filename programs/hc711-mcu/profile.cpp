@@ -9,6 +9,7 @@
 #include "shell/file_screens.hpp"
 #include "shell/selection_menu_forms.hpp"
 #include "shell/status_zone.hpp"
+#include "shell/target_zone_layouts.hpp"
 
 namespace programs::hc711_mcu {
 
@@ -91,6 +92,7 @@ shell::ProgramProfile profile() {
                                        {1, 40, "* TYPE : {type}"},
                                        {2, 40, "* VPP  : {vpp}"},
                                        {2, 60, "* VCP : {vcp}"}});
+  p.zone_panel = shell::panel_d({.lead = "   ", .compute = shell::ComputeWhen::Always});
   return p;
 }
 

@@ -4,6 +4,7 @@
 #include "shell/file_screens.hpp"
 #include "shell/selection_menu_forms.hpp"
 #include "shell/status_zone.hpp"
+#include "shell/target_zone_layouts.hpp"
 
 namespace programs::hd4074_mcu {
 
@@ -40,6 +41,11 @@ shell::ProgramProfile profile() {
   shell::use_menus(p.selection, menus());
   p.selection.status = shell::hitachi_status_layout(shell::adaptor_pair_line(10, "{adaptor}   V3.04"),
                                                     "   Please use Adaptor -{adaptor:12}    ");
+  p.zone_panel = shell::panel_g("       Check Sum  : ", false);
+  p.zone_editor = shell::looping_zone_editor(5, shell::AddressLimit::BufferLast, true);
+  p.zone_editor->title = " TARGET ZONE : ";
+  p.zone_editor->prompt_mono = 0x07;
+  p.zone_editor->prompt_colour = 0x3F;
   return p;
 }
 

@@ -6,6 +6,7 @@
 #include "shell/banner.hpp"
 #include "shell/selection_menu_forms.hpp"
 #include "shell/status_zone.hpp"
+#include "shell/target_zone_layouts.hpp"
 
 namespace programs::hd63701_mcu {
 
@@ -56,6 +57,9 @@ shell::ProgramProfile profile() {
   shell::use_menus(p.selection, shell::selection_menus(std::nullopt, shell::hex_key_type_form_at_11()));
   p.selection.status = shell::status_rows(
       1, {{2, 10, "{adaptor}"}, {3, 0, "{prompt}"}, {0, 40, "* Mfr.: {maker}"}, {1, 40, "* TYPE: {type}"}});
+  p.zone_panel = shell::panel_f(shell::panel_form_f38());
+  p.zone_editor = shell::four_digit_zone_editor(true);
+  p.zone_editor->top = 11;
   return p;
 }
 

@@ -3,8 +3,8 @@
 namespace programs::hd647180_mcu {
 
 std::unique_ptr<Family> family() {
-  return mcu_eprom_family::eprom_style_family("hd647180-mcu", hd647180::tables(), hd647180::make_module,
-                                              operations::mcu_set);
+  const auto screens = [](std::string_view) { return operations::mcu_set({operations::mcu_members::hd647180}); };
+  return mcu_eprom_family::eprom_style_family("hd647180-mcu", hd647180::tables(), hd647180::make_module, screens);
 }
 
 }  // namespace programs::hd647180_mcu

@@ -5,6 +5,7 @@
 #include "hd647180/port_profile.hpp"
 #include "shell/file_screens.hpp"
 #include "shell/status_zone.hpp"
+#include "shell/target_zone_layouts.hpp"
 
 namespace programs::hd647180_mcu {
 
@@ -42,6 +43,8 @@ shell::ProgramProfile profile() {
                                        {1, 60, "*PGMSPEED: INTL"},
                                        {2, 40, "*VPP : {vpp}"},
                                        {2, 60, "*VCP : {vcp}"}});
+  p.zone_panel = shell::panel_g("       Check  Sum : ", false);
+  p.zone_editor = shell::below_buffer_zone_editor(5);
   return p;
 }
 

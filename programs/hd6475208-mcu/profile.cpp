@@ -4,6 +4,7 @@
 #include "shell/file_screens.hpp"
 #include "shell/selection_menu_forms.hpp"
 #include "shell/status_zone.hpp"
+#include "shell/target_zone_layouts.hpp"
 
 namespace programs::hd6475208_mcu {
 
@@ -28,6 +29,8 @@ shell::ProgramProfile profile() {
   p.selection.status = shell::blank_bit_status_layout("*Mfr.:HITACHI", "*PGMSPEED: INTL",
                                                       shell::adaptor_pair_line(8, " -{adaptor}   V3.04", 8),
                                                       "    Please use Adaptor -{adaptor}      ");
+  p.zone_panel = shell::panel_g("       Check Sum  : ", false);
+  p.zone_editor = shell::below_buffer_zone_editor(5);
   return p;
 }
 

@@ -10,8 +10,8 @@ std::unique_ptr<Family> family() {
     if (!description.empty()) return sim::chips::make_m34250(description);
     return row ? sim::chips::make_m34250("m34250e2") : nullptr;
   };
-  return mcu_eprom_family::eprom_style_family("m34250-mcu", m34250::tables(), m34250::make_module, operations::mcu_set,
-                                              part);
+  const auto screens = [](std::string_view) { return operations::mcu_set({operations::mcu_members::m34250}); };
+  return mcu_eprom_family::eprom_style_family("m34250-mcu", m34250::tables(), m34250::make_module, screens, part);
 }
 
 }  // namespace programs::m34250_mcu

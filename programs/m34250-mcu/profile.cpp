@@ -4,6 +4,7 @@
 #include "shell/file_screens.hpp"
 #include "shell/selection_menu_forms.hpp"
 #include "shell/status_zone.hpp"
+#include "shell/target_zone_layouts.hpp"
 
 namespace programs::m34250_mcu {
 
@@ -48,6 +49,8 @@ shell::ProgramProfile profile() {
   use_menus(p.selection, menus());
   p.selection.status =
       row_zero_layout({{0, 41, "* Mfr.: {maker}"}, {0, 60, "* TYPE: {type}"}, status_prompt("Please use {adaptor}")});
+  p.zone_panel = shell::panel_p3({.device_end = true});
+  p.zone_editor = shell::looping_zone_editor(5, shell::AddressLimit::BufferLast, false);
   return p;
 }
 

@@ -4,6 +4,7 @@
 #include "shell/banner.hpp"
 #include "shell/selection_menu_forms.hpp"
 #include "shell/status_zone.hpp"
+#include "shell/target_zone_layouts.hpp"
 
 namespace programs::mach_cpld {
 
@@ -46,6 +47,8 @@ shell::ProgramProfile profile() {
   p.selection.adaptor = adaptor_display();
   shell::use_menus(p.selection, menus());
   p.selection.status = shell::maker_type_layout("* Mfr.: {maker}", "* TYPE: {type}");
+  p.zone_panel = shell::panel_fuse_map_sum();
+  p.checksum = shell::checksum_rule(shell::ChecksumRule::DeviceModule);
   return p;
 }
 

@@ -4,6 +4,7 @@
 #include "shell/banner.hpp"
 #include "shell/selection_menu_forms.hpp"
 #include "shell/status_zone.hpp"
+#include "shell/target_zone_layouts.hpp"
 
 namespace programs::mapl_pld {
 
@@ -31,6 +32,8 @@ shell::ProgramProfile profile() {
   p.selection.adaptor = shell::adaptor_reminder("    Please use Adaptor -{name}     ");
   shell::use_menus(p.selection, menus());
   p.selection.status = shell::maker_type_layout("* Mfr.: {maker}", "* TYPE: {type}");
+  p.zone_panel = shell::panel_l(false);
+  p.checksum = shell::fuse_characters(shell::fuse_formula({{0, 1}, {2}, {3}, {4, 5}, {6, 7}, {8}, {9}, {10}}), 11);
   return p;
 }
 

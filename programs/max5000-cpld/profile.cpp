@@ -3,6 +3,7 @@
 #include "shell/banner.hpp"
 #include "shell/selection_menu_forms.hpp"
 #include "shell/status_zone.hpp"
+#include "shell/target_zone_layouts.hpp"
 
 namespace programs::max5000_cpld {
 
@@ -20,6 +21,9 @@ shell::ProgramProfile profile() {
   shell::use_menus(p.selection,
                    shell::selection_menus(shell::one_column_maker_form(), shell::hex_key_type_form_at_10()));
   p.selection.status = shell::pof_status_layout("V3.37", " Please use Adaptor -{adaptor}");
+  p.zone_panel = shell::panel_h();
+  p.checksum = shell::checksum_rule(shell::ChecksumRule::Pof);
+  p.zone_editor = shell::below_buffer_zone_editor(5, false);
   return p;
 }
 

@@ -4,6 +4,7 @@
 #include "shell/banner.hpp"
 #include "shell/selection_menu_forms.hpp"
 #include "shell/status_zone.hpp"
+#include "shell/target_zone_layouts.hpp"
 
 namespace programs::mb7100_prom {
 
@@ -36,6 +37,9 @@ shell::ProgramProfile profile() {
   shell::use_menus(p.selection, menus());
   p.selection.status = shell::status_rows(
       2, {{0, 40, "* Mfr.: {maker}"}, {1, 40, "* PREFIX: {prefix}"}, {2, 40, "* TYPE: "}, {2, 48, "{type}"}});
+  p.zone_panel = shell::panel_p4(true, shell::ZoneField::End);
+  p.zone_editor = shell::four_digit_zone_editor(true);
+  p.zone_editor->title = " TARGET ZONE : ";
   return p;
 }
 

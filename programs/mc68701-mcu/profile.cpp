@@ -5,6 +5,7 @@
 #include "shell/banner.hpp"
 #include "shell/selection_menu_forms.hpp"
 #include "shell/status_zone.hpp"
+#include "shell/target_zone_layouts.hpp"
 
 namespace programs::mc68701_mcu {
 
@@ -51,6 +52,9 @@ shell::ProgramProfile profile() {
   use_menus(p.selection, selection_menus(std::nullopt, hex_key_type_form_at_11()));
   p.selection.status =
       status_rows(1, {{0, 40, "* Mfr.: {maker}"}, {0, 59, "* TYPE: {type}"}, {1, 40, "* PROGRAM SPEED: {speed}"}});
+  p.zone_panel = shell::panel_p3({.title_column = 50});
+  p.zone_editor = shell::four_digit_zone_editor(false);
+  p.zone_editor->top = 11;
   return p;
 }
 

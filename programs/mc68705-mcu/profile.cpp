@@ -4,6 +4,7 @@
 #include "shell/file_screens.hpp"
 #include "shell/selection_menu_forms.hpp"
 #include "shell/status_zone.hpp"
+#include "shell/target_zone_layouts.hpp"
 
 namespace programs::mc68705_mcu {
 namespace {
@@ -59,6 +60,7 @@ shell::ProgramProfile profile() {
   shell::two_type_mcu_file_screens(p);
   use_menus(p.selection, menus());
   p.selection.status = status_rows(1, {{0, 40, "*Mfr.: MOTOROLA"}, {1, 40, "*TYPE: {type}"}, {0, 67, "*Vpp:{vpp}"}});
+  p.zone_panel = shell::panel_d({.top = 2, .title_row = 2, .device_start = shell::kFixedDeviceStart});
   return p;
 }
 

@@ -6,6 +6,7 @@
 #include "shell/adaptor_display.hpp"
 #include "shell/selection_menu_forms.hpp"
 #include "shell/status_zone.hpp"
+#include "shell/target_zone_layouts.hpp"
 
 namespace programs::mcu_87c552 {
 
@@ -50,6 +51,31 @@ shell::SelectionMenus menus() {
   SelectionMenuForm type = hex_key_type_form_at_11();
   type.layout = broken_layout({{0, 12, 41}, {8, 12, 60}});
   return selection_menus(maker, type);
+// Rows 1-6, byte or word wide by type, five-digit addresses, the buffer warning on the
+// main screen's row 22.
+shell::PanelLayout word_or_byte_panel() {
+  using shell::PanelBuilder;
+  using F = shell::ZoneField;
+  using W = shell::PanelWhen;
+  return PanelBuilder()
+      .clear(1, 40, 6, 79)
+      .colour(1, 40, 6, 79)
+      .frame(1, 40, 6, 79)
+      .text(1, 47, "TARGET ZONE ( WORD WIDE )", W::WordMode)
+      .text(1, 47, "TARGET ZONE ( BYTE WIDE )", W::ByteMode)
+      .field(2, 41, "Buffer start addr.: %05lX", F::Start)
+      .field(3, 41, "       end   addr.: %05lX", F::End)
+      .text(4, 41, "       Check Sum  : ")
+      .word_attr(4, 61, "WAIT...", 0x19F, W::Computing)
+      .compute()
+      .sum(4, 61, "%04hX   ")
+      .field(5, 41, "Device start addr.: %05lX", F::DevStart)
+      .counter(3, "%05lX")
+      .counter_format("%05lX")
+      .attr(22, 24, "Buff not enough", PanelBuilder::kWarnMono, PanelBuilder::kWarnColour, W::BufferShort)
+      .text(22, 24, "               ", W::BufferFits)
+      .short_test(shell::ShortTest::LastUnit)
+      .done();
 }
 
 }  // namespace
@@ -121,6 +147,13 @@ shell::ProgramProfile profile() {
   p.selection.adaptor = adaptor_display();
   use_menus(p.selection, menus());
   p.selection.status = row_zero_layout({{0, 40, "*Mfr.:{maker}"}, {0, 58, "*TYPE:{type}"}});
+  p.zone_panel = word_or_byte_panel();
+  p.checksum = shell::word_mode_checksum(false);
+  // Entries bounded by the buffer held (words for a 16-bit type).
+  p.zone_editor = shell::looping_zone_editor(6, shell::AddressLimit::BufferUnits, true);
+  p.zone_editor->top = 11;
+  p.zone_editor->title = " TARGET ZONE : ";
+  p.zone_editor->final_prompt = "or press <CR> to back to main menu.";
   return p;
 }
 

@@ -3,6 +3,7 @@
 #include "shell/banner.hpp"
 #include "shell/selection_menu_forms.hpp"
 #include "shell/status_zone.hpp"
+#include "shell/target_zone_layouts.hpp"
 
 namespace programs::memory_card {
 
@@ -127,6 +128,8 @@ shell::ProgramProfile profile() {
   p.screen.banner = banner();
   shell::use_menus(p.selection, menus());
   p.selection.status = status_zone();
+  p.zone_panel = shell::panel_i();
+  p.zone_editor = shell::looping_zone_editor(8, shell::AddressLimit::BufferLast, false);
   return p;
 }
 

@@ -4,6 +4,7 @@
 #include "shell/banner.hpp"
 #include "shell/selection_menu_forms.hpp"
 #include "shell/status_zone.hpp"
+#include "shell/target_zone_layouts.hpp"
 
 namespace programs::nm95_eeprom {
 
@@ -51,6 +52,8 @@ shell::ProgramProfile profile() {
   p.screen.banner = adaptor_banner({}, "ADAPTOR: {prefix}-{name}");
   use_menus(p.selection, selection_menus(full_width_table_maker_form(), stepped_full_width_type_form()));
   p.selection.status = status_layout_a();
+  p.zone_panel = shell::panel_a(false);
+  p.checksum = shell::checksum_rule(shell::ChecksumRule::TypeSize);
   return p;
 }
 

@@ -10,6 +10,7 @@ std::unique_ptr<Family> family() {
     return std::make_unique<ns_pal::NsPalModule>(*run.port(), fuselink::ModuleImages{run.console(), run.buffers().main, run.buffers().second}, std::move(type));
   };
   p.part_model = [](const fuselink::LinkTypeRow& row) { return std::string(row.columns == 40 ? "pal20l8d" : "pal16l8d"); };
+  p.screens = {operations::fuse_map_members::pal16l8d};
   return fuselink_family::link_family(std::move(p));
 }
 

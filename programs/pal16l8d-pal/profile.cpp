@@ -5,6 +5,7 @@
 #include "shell/banner.hpp"
 #include "shell/selection_menu_forms.hpp"
 #include "shell/status_zone.hpp"
+#include "shell/target_zone_layouts.hpp"
 
 namespace programs::pal16l8d_pal {
 
@@ -49,6 +50,8 @@ shell::ProgramProfile profile() {
   p.selection.adaptor = shell::adaptor_reminder("    Please use Adaptor -{name}     ", 0xCF, 0xF0);
   shell::use_menus(p.selection, shell::literal_maker_menus({"0. NS "}));
   p.selection.status = shell::maker_type_layout("* Mfr.: {maker}", "* TYPE: {type}");
+  p.zone_panel = shell::panel_l(false);
+  p.checksum = shell::fuse_characters(shell::fuse_formula({{0, 1}, {2}}));
   return p;
 }
 

@@ -15,6 +15,7 @@ shell::ProgramProfile profile() {
   p.buffer_plan = shell::fixed_plan(16384, 16384, shell::BlankFill::FuseIntact);
   p.jedec = console::jedec::character_jedec(16384);
   shell::use_menus(p.selection, shell::literal_maker_menus({"0. AMD"}));
+  p.checksum = shell::v8_fuse_characters(40);
   return p;
 }
 

@@ -13,6 +13,7 @@ std::unique_ptr<Family> family() {
   p.display = fuselink_family::DisplayForm::FullScreenMessage;
   p.device_listing_wait_ms = 1000;
   p.array_editor_is_device1 = true;
+  p.screens = {operations::fuse_map_members::phd48n22};
   return fuselink_family::link_family(std::move(p));
 }
 

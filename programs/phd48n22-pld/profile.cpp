@@ -3,6 +3,7 @@
 #include "phd48n22/port_profile.hpp"
 #include "shell/selection_menu_forms.hpp"
 #include "shell/status_zone.hpp"
+#include "shell/target_zone_layouts.hpp"
 
 namespace programs::phd48n22_pld {
 
@@ -36,6 +37,8 @@ shell::ProgramProfile profile() {
   p.jedec = console::jedec::character_jedec(8192);
   shell::use_menus(p.selection, shell::literal_maker_menus({"0. PHILIPS"}));
   p.selection.status = shell::maker_type_layout("* Mfr.: {maker}", "* TYPE: {type}");
+  p.zone_panel = shell::panel_l(false);
+  p.checksum = shell::fuse_characters_counted_by_set_up();
   return p;
 }
 

@@ -4,6 +4,7 @@
 #include "shell/adaptor_display.hpp"
 #include "shell/banner.hpp"
 #include "shell/selection_menu_forms.hpp"
+#include "shell/target_zone_layouts.hpp"
 
 namespace programs::pic_17c75x {
 
@@ -66,6 +67,8 @@ shell::ProgramProfile profile() {
   p.selection.adaptor = with_type_prompt(followed_line(2, 0, "ADAPTOR: {name:22}V3.02"),
                                          adaptor_prompt_form("Please use ADAPTOR {name}"), PromptLook::Steady);
   use_menus(p.selection, menus());
+  p.zone_panel = shell::panel_pic_module(true);
+  p.checksum = shell::checksum_rule(shell::ChecksumRule::DeviceModule);
   return p;
 }
 

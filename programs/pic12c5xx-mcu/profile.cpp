@@ -5,6 +5,7 @@
 #include "shell/banner.hpp"
 #include "shell/selection_menu_forms.hpp"
 #include "shell/status_zone.hpp"
+#include "shell/target_zone_layouts.hpp"
 
 namespace programs::pic12c5xx_mcu {
 
@@ -55,6 +56,10 @@ shell::ProgramProfile profile() {
   p.selection.adaptor = change_adaptor_name_form(32, 39);
   use_menus(p.selection, selection_menus(full_width_table_maker_form(), stepped_full_width_type_form()));
   p.selection.status = status_layout_a();
+  p.zone_panel = shell::panel_a(false);
+  p.checksum = shell::checksum_rule(shell::ChecksumRule::DeviceModule);
+  p.zone_editor = shell::below_buffer_zone_editor(6);
+  p.zone_editor->form = shell::ZoneEditorForm::Word;
   return p;
 }
 

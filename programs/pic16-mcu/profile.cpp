@@ -4,6 +4,7 @@
 #include "shell/banner.hpp"
 #include "shell/selection_menu_forms.hpp"
 #include "shell/status_zone.hpp"
+#include "shell/target_zone_layouts.hpp"
 
 namespace programs::pic16_mcu {
 
@@ -76,6 +77,8 @@ shell::ProgramProfile profile() {
   p.screen.banner = banner();
   use_menus(p.selection, menus());
   p.selection.status = row_zero_layout({{0, 40, "*Mfr.: Microchip"}, {0, 58, "*TYPE: {type}"}});
+  p.zone_panel = shell::panel_pic_module(false);
+  p.checksum = shell::checksum_rule(shell::ChecksumRule::DeviceModule);
   return p;
 }
 

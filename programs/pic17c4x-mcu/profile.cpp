@@ -4,6 +4,7 @@
 #include "shell/file_screens.hpp"
 #include "shell/banner.hpp"
 #include "shell/selection_menu_forms.hpp"
+#include "shell/target_zone_layouts.hpp"
 
 namespace programs::pic17c4x_mcu {
 
@@ -43,6 +44,9 @@ shell::ProgramProfile profile() {
   p.pic_load_screen.emplace();
   p.screen.banner = adaptor_banner(slashed({}), kTypeAdaptorLine);
   use_menus(p.selection, selection_menus(std::nullopt, hex_key_type_form_at_11()));
+  p.zone_panel = shell::panel_e();
+  p.zone_editor = shell::looping_zone_editor(5, shell::AddressLimit::BufferLast, false);
+  p.zone_editor->device_start_checked = false;
   return p;
 }
 

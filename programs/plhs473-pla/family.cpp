@@ -15,6 +15,10 @@ std::unique_ptr<Family> family() {
   p.editors = [](const fuselink::EditorContext& c, console::fuse::EditorHooks& hooks) {
     fuselink::add_logic_term_editors(c, hooks, {"XXXXXXXXXXX", "876543210BA"});
   };
+  p.screens = {[](operations::ScreenSet& set) {
+    operations::fuse_map_members::bipolar(
+        set, {true, 0, {}, true, "", " Error ", 47, operations::fuse_map_members::kSecurityCodeMissing});
+  }};
   return fuselink_family::link_family(std::move(p));
 }
 

@@ -15,6 +15,9 @@ std::unique_ptr<Family> family() {
   p.editors = [](const fuselink::EditorContext& c, console::fuse::EditorHooks& hooks) {
     fuselink::add_logic_term_editors(c, hooks, {"XXXXXXXX", "01234567"});
   };
+  p.screens = {[](operations::ScreenSet& set) {
+    operations::fuse_map_members::bipolar(set, {false, 600, {}, false, "Press any key to continue", "  Error "});
+  }};
   return fuselink_family::link_family(std::move(p));
 }
 

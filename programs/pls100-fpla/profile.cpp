@@ -3,6 +3,7 @@
 #include "pls100/port_profile.hpp"
 #include "shell/selection_menu_forms.hpp"
 #include "shell/status_zone.hpp"
+#include "shell/target_zone_layouts.hpp"
 
 namespace programs::pls100_fpla {
 
@@ -27,6 +28,8 @@ shell::ProgramProfile profile() {
   shell::use_menus(p.selection,
                    shell::selection_menus(shell::name_array_maker_form(), shell::two_digit_type_form_at_8()));
   p.selection.status = shell::maker_type_layout("* Mfr.: {maker}", "* TYPE: {type}");
+  p.zone_panel = shell::panel_l(false);
+  p.checksum = shell::fuse_characters_counted_by_set_up();
   return p;
 }
 

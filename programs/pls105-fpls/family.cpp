@@ -18,6 +18,11 @@ std::unique_ptr<Family> family() {
   p.display = fuselink_family::DisplayForm::FullScreenMessage;
   p.device_listing_wait_ms = 1000;
   p.editors = pls105::add_fuse_editors;
+  // PLUS105, PLUS405 and PLC415 have the security fuse; the TI maker's one type is type 0.
+  p.screens = {[](operations::ScreenSet& set) {
+    operations::fuse_map_members::bipolar(set,
+                                          {false, 0, {1, 2, 3}, false, "Press any key to continue...", "  Error "});
+  }};
   return fuselink_family::link_family(std::move(p));
 }
 

@@ -4,6 +4,7 @@
 #include "shell/banner.hpp"
 #include "shell/selection_menu_forms.hpp"
 #include "shell/status_zone.hpp"
+#include "shell/target_zone_layouts.hpp"
 
 namespace programs::plsi_cpld {
 
@@ -63,6 +64,9 @@ shell::ProgramProfile profile() {
   shell::use_menus(p.selection, menus());
   p.selection.status = shell::with_status_line(shell::maker_type_layout("* Mfr.: {maker}", "* TYPE: {type}"),
                                                {2, 40, "* ALGO_PLSI:  {algo}", "debug"});
+  p.zone_panel = shell::panel_l(false);
+  // The type set-up computes the count, (w1 + w2) x w3 of its row words.
+  p.checksum = shell::fuses_counted_by_set_up(shell::ChecksumRule::FusePackedWhole);
   return p;
 }
 

@@ -3,6 +3,7 @@
 #include "atv/port_profile.hpp"
 #include "shell/banner.hpp"
 #include "shell/selection_menu_forms.hpp"
+#include "shell/target_zone_layouts.hpp"
 
 namespace programs::plv2500_pld {
 
@@ -29,6 +30,8 @@ shell::ProgramProfile profile() {
   p.screen.banner = banner();
   shell::use_menus(p.selection,
                    shell::selection_menus(shell::one_column_maker_form(), shell::hex_key_type_form_at_10()));
+  p.zone_panel = shell::panel_l(true);
+  p.checksum = shell::fuse_characters_counted_by_set_up();
   return p;
 }
 

@@ -3,6 +3,7 @@
 #include "atv/port_profile.hpp"
 #include "shell/banner.hpp"
 #include "shell/selection_menu_forms.hpp"
+#include "shell/target_zone_layouts.hpp"
 
 namespace programs::plv5000_pld {
 
@@ -25,6 +26,14 @@ shell::SelectionMenus menus() {
   SelectionMenuForm maker = one_column_maker_form();
   maker.format = row_format(RowLabel::Hex, 1, ' ', ". ");
   return selection_menus(maker, hex_key_type_form_at_10());
+shell::ChecksumOptions packed_ceiling_by_type() {
+  shell::ChecksumOptions o = shell::checksum_rule(shell::ChecksumRule::FusePackedCeiling);
+  o.fuses.source = shell::FuseCountSource::ByMakerAndType;
+  o.fuses.special_maker = 0;
+  o.fuses.special_type = 2;
+  o.fuses.special_count = 26592;
+  o.fuses.other_count = 32092;
+  return o;
 }
 
 }  // namespace
@@ -36,6 +45,8 @@ shell::ProgramProfile profile() {
   p.port = atv::plv5000_port();
   p.screen.banner = banner();
   shell::use_menus(p.selection, menus());
+  p.zone_panel = shell::panel_l(true);
+  p.checksum = packed_ceiling_by_type();
   return p;
 }
 

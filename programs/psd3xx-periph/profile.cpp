@@ -3,6 +3,7 @@
 #include "psd/port_profile.hpp"
 #include "shell/selection_menu_forms.hpp"
 #include "shell/status_zone.hpp"
+#include "shell/target_zone_layouts.hpp"
 
 namespace programs::psd3xx_periph {
 
@@ -36,6 +37,8 @@ shell::ProgramProfile profile() {
   p.buffer_tools = console::dash_display_tools("  The Buffer size : 129 K BYTES\n", 500, 5, 0);
   shell::use_menus(p.selection, menus());
   p.selection.status = shell::row_zero_layout({{0, 40, "* Mfr.: {maker}"}, {0, 58, "* TYPE: {type}"}});
+  p.zone_panel = shell::panel_j();
+  p.checksum = shell::checksum_rule(shell::ChecksumRule::Psd3xx);
   return p;
 }
 

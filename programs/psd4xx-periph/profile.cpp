@@ -3,6 +3,7 @@
 #include "psd/port_profile.hpp"
 #include "shell/selection_menu_forms.hpp"
 #include "shell/status_zone.hpp"
+#include "shell/target_zone_layouts.hpp"
 
 namespace programs::psd4xx_periph {
 
@@ -29,6 +30,8 @@ shell::ProgramProfile profile() {
   p.port = psd::psd4_port();
   shell::use_menus(p.selection, menus());
   p.selection.status = shell::row_zero_layout({{0, 40, "* Mfr.: WSI"}, {0, 56, "* TYPE: {type+3}"}});
+  p.zone_panel = shell::panel_j();
+  p.checksum = shell::checksum_rule(shell::ChecksumRule::Psd4xx);
   return p;
 }
 

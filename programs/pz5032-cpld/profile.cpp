@@ -4,6 +4,7 @@
 #include "shell/banner.hpp"
 #include "shell/selection_menu_forms.hpp"
 #include "shell/status_zone.hpp"
+#include "shell/target_zone_layouts.hpp"
 
 namespace programs::pz5032_cpld {
 
@@ -84,6 +85,8 @@ shell::ProgramProfile profile() {
   p.selection.adaptor = adaptor_display();
   shell::use_menus(p.selection, menus());
   p.selection.status = status_zone();
+  p.zone_panel = shell::panel_l1();
+  p.checksum = shell::fuses_counted_by_set_up(shell::ChecksumRule::FusePackedMasked);
   return p;
 }
 

@@ -11,8 +11,8 @@ std::unique_ptr<Family> family() {
     if (!description.empty()) return sim::chips::make_st62(description);
     return row ? sim::chips::make_st62(mcu_eprom::model_name(row->name)) : nullptr;
   };
-  return mcu_eprom_family::eprom_style_family("st62t-mcu", st62::tables(), st62::make_module, operations::mcu_set,
-                                              part);
+  const auto screens = [](std::string_view) { return operations::mcu_set({operations::mcu_members::st62t}); };
+  return mcu_eprom_family::eprom_style_family("st62t-mcu", st62::tables(), st62::make_module, screens, part);
 }
 
 }  // namespace programs::st62t_mcu

@@ -4,6 +4,7 @@
 #include "shell/file_screens.hpp"
 #include "shell/selection_menu_forms.hpp"
 #include "shell/status_zone.hpp"
+#include "shell/target_zone_layouts.hpp"
 
 namespace programs::st62t_mcu {
 
@@ -47,6 +48,11 @@ shell::ProgramProfile profile() {
                                        {1, 40, "* TYPE: {type}"},
                                        adaptor_pair_line(10, "{adaptor}   V3.01"),
                                        status_prompt("   Please use Adaptor -{adaptor:9}       ")});
+  // Device addresses: the buffer address plus the program's base offset.
+  p.zone_panel = shell::panel_e(
+      {.top = 2, .plain_window = true, .start = shell::ZoneField::OffsetStart, .end = shell::ZoneField::OffsetEnd});
+  p.checksum = shell::checksum_rule(shell::ChecksumRule::St62t);
+  p.zone_editor = shell::looping_zone_editor(5, shell::AddressLimit::BufferLast, true);
   return p;
 }
 

@@ -12,6 +12,7 @@ std::unique_ptr<Family> family() {
   p.part_model = [](const fuselink::LinkTypeRow&) { return std::string("ticpal16l8"); };
   p.display = fuselink_family::DisplayForm::UnderHeader;
   p.array_editor_is_device1 = true;
+  p.screens = {operations::fuse_map_members::ticpal16l8};
   return fuselink_family::link_family(std::move(p));
 }
 

@@ -4,6 +4,7 @@
 #include "shell/banner.hpp"
 #include "shell/selection_menu_forms.hpp"
 #include "shell/status_zone.hpp"
+#include "shell/target_zone_layouts.hpp"
 
 namespace programs::ticpal16l8 {
 
@@ -46,6 +47,8 @@ shell::ProgramProfile profile() {
   p.screen.banner = shell::adaptor_banner(shell::pw610(shell::tesmark_fifth()), shell::kTypeAdaptorLine);
   shell::use_menus(p.selection, shell::literal_maker_menus({"0. TI"}));
   p.selection.status = shell::maker_type_layout("* Mfr.: {maker}", "* TYPE: {type}");
+  p.zone_panel = shell::panel_l(false);
+  p.checksum = shell::fuse_characters(shell::fuse_formula({{0, 1}, {2}}));
   return p;
 }
 

@@ -36,7 +36,8 @@ void speed_menu(shell::Program& program, mcu_eprom_family::McuSetup& setup) {
 }  // namespace
 
 std::unique_ptr<Family> family() {
-  return mcu_eprom_family::eprom_style_family("tmp47p-mcu", tmp47p::tables(), tmp47p::make_module, operations::mcu_set,
+  const auto screens = [](std::string_view) { return operations::mcu_set({operations::mcu_members::tmp47p}); };
+  return mcu_eprom_family::eprom_style_family("tmp47p-mcu", tmp47p::tables(), tmp47p::make_module, screens,
                                               {}, [](shell::Program& program, mcu_eprom_family::McuSetup& setup) {
                                                 program.set_menu(shell::MenuAction::DeviceCommand,
                                                                  [&setup](shell::Program& p) { speed_menu(p, setup); });

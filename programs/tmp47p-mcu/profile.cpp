@@ -6,6 +6,7 @@
 #include "shell/adaptor_display.hpp"
 #include "shell/selection_menu_forms.hpp"
 #include "shell/status_zone.hpp"
+#include "shell/target_zone_layouts.hpp"
 
 namespace programs::tmp47p_mcu {
 
@@ -82,6 +83,8 @@ shell::ProgramProfile profile() {
                                        {1, 63, "*PGMSPEED: {speed}"},
                                        {2, 40, "*VPP :{vpp}"},
                                        {2, 63, "*VCP : {vcp}"}});
+  p.zone_panel = shell::panel_k();
+  p.zone_editor = shell::below_buffer_zone_editor(5);
   return p;
 }
 

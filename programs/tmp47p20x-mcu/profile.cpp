@@ -4,6 +4,7 @@
 #include "shell/file_screens.hpp"
 #include "shell/selection_menu_forms.hpp"
 #include "shell/status_zone.hpp"
+#include "shell/target_zone_layouts.hpp"
 
 namespace programs::tmp47p20x_mcu {
 
@@ -32,6 +33,8 @@ shell::ProgramProfile profile() {
   p.selection.status =
       blank_bit_status_layout("*Mfr.:TOSHIBA", "*PGMSPEED: INTL", adaptor_pair_line(10, "{adaptor}   V3.00"),
                               "   Please use Adaptor -{adaptor}       ");
+  p.zone_panel = shell::panel_g("       Check  Sum : ", false);
+  p.zone_editor = shell::below_buffer_zone_editor(5);
   return p;
 }
 

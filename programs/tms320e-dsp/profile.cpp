@@ -5,6 +5,7 @@
 #include "shell/banner.hpp"
 #include "shell/selection_menu_forms.hpp"
 #include "shell/status_zone.hpp"
+#include "shell/target_zone_layouts.hpp"
 
 namespace programs::tms320e_dsp {
 
@@ -33,6 +34,8 @@ shell::ProgramProfile profile() {
   p.selection.status = vpp_status_layout({status_prompt("   Please use Adaptor -{adaptor}       ")});
   // The PLCC adaptor of the Pellam Works edition.
   p.selection.adaptor_renames.push_back({2, "TMS320E", "PLCC-320"});
+  p.zone_panel = shell::panel_p();
+  p.zone_editor = shell::below_buffer_zone_editor(5);
   return p;
 }
 

@@ -5,6 +5,7 @@
 #include "shell/banner.hpp"
 #include "shell/selection_menu_forms.hpp"
 #include "shell/status_zone.hpp"
+#include "shell/target_zone_layouts.hpp"
 
 namespace programs::tms370_mcu {
 
@@ -55,6 +56,8 @@ shell::ProgramProfile profile() {
   p.selection.adaptor = change_adaptor_name_form(32, 39);
   use_menus(p.selection, selection_menus(table_maker_form(), stepped_full_width_type_form()));
   p.selection.status = status_layout_a();
+  p.zone_panel = shell::panel_a(true);
+  p.checksum = shell::checksum_rule(shell::ChecksumRule::TwoArea);
   return p;
 }
 

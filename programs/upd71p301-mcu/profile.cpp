@@ -4,6 +4,7 @@
 #include "shell/file_screens.hpp"
 #include "shell/selection_menu_forms.hpp"
 #include "shell/status_zone.hpp"
+#include "shell/target_zone_layouts.hpp"
 
 namespace programs::upd71p301_mcu {
 
@@ -29,6 +30,8 @@ shell::ProgramProfile profile() {
                                               {1, 40, "*TYPE: {type}"},
                                               {2, 40, "*VPP : {vpp}"},
                                               {2, 60, "*VCP : {vcp}"}});
+  p.zone_panel = shell::panel_g("       Check  Sum : ", false);
+  p.zone_editor = shell::below_buffer_zone_editor(5);
   return p;
 }
 

@@ -11,8 +11,8 @@ std::unique_ptr<Family> family() {
     if (!description.empty()) return sim::chips::make_upd75p_gang(description);
     return row ? sim::chips::make_upd75p_gang(mcu_eprom::model_name(row->name)) : nullptr;
   };
-  return mcu_eprom_family::eprom_style_family("upd75p-mcu", upd75p::tables(), upd75p::make_module, operations::pof_set,
-                                              part);
+  const auto screens = [](std::string_view) { return operations::pof_set({operations::pof_members::upd75p}); };
+  return mcu_eprom_family::eprom_style_family("upd75p-mcu", upd75p::tables(), upd75p::make_module, screens, part);
 }
 
 }  // namespace programs::upd75p_mcu

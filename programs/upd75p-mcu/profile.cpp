@@ -5,6 +5,7 @@
 #include "shell/banner.hpp"
 #include "shell/selection_menu_forms.hpp"
 #include "shell/status_zone.hpp"
+#include "shell/target_zone_layouts.hpp"
 
 namespace programs::upd75p_mcu {
 
@@ -50,6 +51,8 @@ shell::ProgramProfile profile() {
   use_menus(p.selection, menus());
   p.selection.status =
       vpp_status_layout({{2, 10, "{adaptor}   V3.25"}, status_prompt("    Please use Adaptor -{adaptor} ")});
+  p.zone_panel = shell::panel_p({.jp3_notes = true});
+  p.zone_editor = shell::below_buffer_zone_editor(5);
   return p;
 }
 

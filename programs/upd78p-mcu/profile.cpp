@@ -5,6 +5,7 @@
 #include "shell/banner.hpp"
 #include "shell/selection_menu_forms.hpp"
 #include "shell/status_zone.hpp"
+#include "shell/target_zone_layouts.hpp"
 
 namespace programs::upd78p_mcu {
 
@@ -58,6 +59,8 @@ shell::ProgramProfile profile() {
   use_menus(p.selection, menus());
   p.selection.status =
       vpp_status_layout({{2, 9, "-{adaptor}     V3.20"}, status_prompt(" Please use Adaptor -{adaptor:14} ")});
+  p.zone_panel = shell::panel_p();
+  p.zone_editor = shell::below_buffer_zone_editor(6);
   return p;
 }
 

@@ -35,7 +35,9 @@ class X2212Family final : public Family {
   }
 
   std::optional<operations::ScreenSet> operation_screens() const override {
-    return operations::pof_set("x2212-novram");
+    using namespace operations::pof_members;
+    return operations::pof_set(
+        {even_odd_program, prompted_display, even_odd_screens, zone_read, nibble_compare_entry});
   }
 
   void fit_desk(shell::Program& program, operations::Desk& desk) override {

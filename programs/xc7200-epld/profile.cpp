@@ -1,6 +1,7 @@
 #include "xc7200_family/family.hpp"
 #include "shell/adaptor_display.hpp"
 #include "shell/selection_menu_forms.hpp"
+#include "shell/target_zone_layouts.hpp"
 
 namespace programs::xc7200_epld {
 
@@ -31,6 +32,8 @@ shell::ProgramProfile profile() {
   p.buffer_plan = shell::fixed_plan(65536, 65536);
   p.selection.adaptor = adaptor_display();
   shell::use_menus(p.selection, menus());
+  p.zone_panel = shell::panel_d(shell::panel_form_d2("%04lX", shell::kFixedDeviceStart, "WAIT.."));
+  p.checksum = shell::checksum_rule(shell::ChecksumRule::Xc7200);
   return p;
 }
 

@@ -2,6 +2,7 @@
 #include "shell/program_profile.hpp"
 #include "shell/adaptor_display.hpp"
 #include "shell/selection_menu_forms.hpp"
+#include "shell/target_zone_layouts.hpp"
 
 namespace programs::xc73108_epld {
 
@@ -15,6 +16,7 @@ shell::ProgramProfile profile() {
                                                 shell::mono_prompt_form("   Please use Adaptor -{name}    "),
                                                 shell::PromptLook::Blinking);
   shell::use_menus(p.selection, shell::selection_menus(std::nullopt, shell::hex_dot_type_form(11)));
+  p.zone_panel = shell::panel_d(shell::panel_form_d2("%05lX", "  Device start addr.: 00000", "WAIT.."));
   return p;
 }
 

@@ -10,8 +10,8 @@ std::unique_ptr<Family> family() {
     if (!description.empty()) return sim::chips::make_z86e40_chip(description);
     return row ? sim::chips::make_z86e40_chip("z86e40") : nullptr;
   };
-  return mcu_eprom_family::eprom_style_family("z86e40-mcu", z86e40::tables(), z86e40::make_module, operations::mcu_set,
-                                              part);
+  const auto screens = [](std::string_view) { return operations::mcu_set({operations::mcu_members::z86e40}); };
+  return mcu_eprom_family::eprom_style_family("z86e40-mcu", z86e40::tables(), z86e40::make_module, screens, part);
 }
 
 }  // namespace programs::z86e40_mcu

@@ -4,6 +4,7 @@
 #include "shell/file_screens.hpp"
 #include "shell/selection_menu_forms.hpp"
 #include "shell/status_zone.hpp"
+#include "shell/target_zone_layouts.hpp"
 
 namespace programs::z86e40_mcu {
 
@@ -54,6 +55,8 @@ shell::ProgramProfile profile() {
   shell::plain_file_screens(p, console::plain_texts("%04hX", 4));
   use_menus(p.selection, menus());
   p.selection.status = status_rows(2, {{0, 40, "* Mfr.: Zilog"}, {0, 60, "* BLANK BIT: 1"}, {1, 40, "* TYPE: Z86E40"}});
+  p.zone_panel = shell::panel_p3();
+  p.zone_editor = shell::looping_zone_editor(5, shell::AddressLimit::BufferLast, false);
   return p;
 }
 

@@ -66,7 +66,7 @@ Program::Program(const ProgramProfile& profile, platform::Machine& machine, Prog
                 environment_.settings_directory),
       main_screen_(console_, profile_.screen, profile_.menu),
       device_selection_(profile_.selection, console_, selection_, zones_, std::string(port_profile_.words.Version)),
-      zone_(console_, profile.name, profile.nibble_swap) {
+      zone_(console_, profile.zone_panel, profile.checksum, profile.zone_editor, profile.nibble_swap) {
   selection_.remembers_type_per_maker = settings_.layout().type_per_maker;
   device_selection_.set_cooperation(port_profile_.words.Cooperation);
   install_selection_menus();

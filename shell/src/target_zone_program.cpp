@@ -4,9 +4,10 @@
 
 namespace shell {
 
-ProgramZone::ProgramZone(console::Console& console, std::string_view deliverable, std::optional<NibbleSwapForm> nibble)
-    : console_(console), editor_(zone_editor_for(deliverable)), nibble_(nibble) {
-  if (auto layout = panel_layout_for(deliverable)) panel_.emplace(console, std::move(*layout), checksum_options_for(deliverable));
+ProgramZone::ProgramZone(console::Console& console, std::optional<PanelLayout> panel, ChecksumOptions checksum,
+                         std::optional<ZoneEditorOptions> editor, std::optional<NibbleSwapForm> nibble)
+    : console_(console), editor_(std::move(editor)), nibble_(nibble) {
+  if (panel) panel_.emplace(console, std::move(*panel), std::move(checksum));
 }
 
 void ProgramZone::follow(const device::Selection& selection, const ZoneGlobals& zone) {

@@ -271,7 +271,8 @@ TEST(H8_520Program, ProgramNeedsTheTypesLevels) {
   h.run.family = [] {
     mcu_eprom_family::McuTables t = h8::h8_520_tables();
     t.makers = kMaker;
-    return scatter::scatter_family("hd6475208-mcu", t, h8::make_h8_520_module, operations::mcu_set);
+    const auto screens = [](std::string_view) { return operations::mcu_set({operations::mcu_members::upd71p301}); };
+    return scatter::scatter_family("hd6475208-mcu", t, h8::make_h8_520_module, screens);
   };
   h.run.keys.text("PY\rRY");
   EXPECT_THROW(h.run.start(), platform::KeysExhausted);

@@ -44,7 +44,7 @@ struct SizedRun {
       return mcu_eprom_family::eprom_style_family(
           "tmp47p20x-mcu", tmp47p20x::tables(),
           [](const mcu_eprom_family::ModuleInputs& in) { return tmp47p20x::make_module(in, kTestSize); },
-          operations::mcu_set);
+          [](std::string_view) { return operations::mcu_set({operations::mcu_members::tmp47p20x}); });
     };
     run.before_run = [byte](shell::Program& p) {
       p.set_menu(shell::MenuAction::DosShell, [byte](shell::Program& q) {

@@ -5,6 +5,7 @@
 #include <random>
 #include <vector>
 
+#include "programs/registry.hpp"
 #include "shell/byte_sums.hpp"
 #include "shell/checksum.hpp"
 
@@ -185,7 +186,7 @@ TEST(FuseSum, IsTheJedecChecksumOfTheCharacterImage) {
 TEST(FuseSum, GalV8ProgramsCountTheirSectionsFromTheirOwnGeometry) {
   ZoneLimits limits;
   for (const auto& [name, count, all_set] : {std::tuple{"gal16v8-pld", 2194u, 0x10F1}, {"gal20v8-pld", 2706u, 0x50B1}}) {
-    const ChecksumOptions o = checksum_options_for(name);
+    const ChecksumOptions o = programs::profile_for(name)->checksum;
     EXPECT_EQ(o.fuses.count(limits, o.default_geometry), count) << name;
     ZoneGlobals z;
     compute_checksum(o, z, limits, fuses(std::string(count, '1')));
@@ -199,7 +200,7 @@ TEST(FuseCount, FollowsEachProgramsFormula) {
   ZoneLimits l;
   l.geometry = {2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37};
   auto count = [&](const char* name) {
-    const ChecksumOptions o = checksum_options_for(name);
+    const ChecksumOptions o = programs::profile_for(name)->checksum;
     return o.fuses.count(l, o.default_geometry);
   };
   l.type = 1;
@@ -237,7 +238,7 @@ TEST(FuseSum, PackedFormsSumWholeBytesAndMaskOrKeepTheLastOne) {
 TEST(FuseSum, Atf1508TypesCountFuse74114AsSetWithoutWritingTheBuffer) {
   std::vector<std::uint8_t> bytes(0x3000, 0);
   const console::Buffer b = buffer_of(bytes);
-  ChecksumOptions o = checksum_options_for("atf1500-cpld");
+  ChecksumOptions o = programs::profile_for("atf1500-cpld")->checksum;
   ZoneLimits l;
   l.geometry = {0, 0, 0, 300, 200, 0, 0, 100, 200, 0, 0, 0};
   l.kind = 2;  // 300 x 200 + 100 x 200 = 80000 fuses: 10000 bytes, byte 2430h among them
@@ -359,7 +360,7 @@ TEST(DeviceRules, LeaveOutOrAddTheirFixedAddresses) {
 
 TEST(DeviceRules, Cop8LowersTheZoneEndToTheDeviceEndForTheTableTypes) {
   const console::Buffer b = filled(0x100, 0x01);
-  ChecksumOptions o = checksum_options_for("cop87l-mcu");
+  ChecksumOptions o = programs::profile_for("cop87l-mcu")->checksum;
   ZoneLimits l;
   ZoneGlobals z = zone(0, 0xFF);
   z.devend = 0x3F;

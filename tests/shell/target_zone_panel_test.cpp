@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "programs/registry.hpp"
 #include "shell/target_zone_panel.hpp"
 #include "zone_rig.hpp"
 
@@ -13,9 +14,9 @@ using zone_test::ZoneRig;
 console::Buffer buffer_of(std::vector<std::uint8_t> bytes) { return console::Buffer(std::move(bytes), {0x2000, 0}); }
 
 TargetZonePanel panel_for(ZoneRig& rig, const char* name) {
-  auto layout = panel_layout_for(name);
-  if (!layout) throw std::invalid_argument(name);
-  return TargetZonePanel(rig.con, *layout, checksum_options_for(name));
+  const ProgramProfile* profile = programs::profile_for(name);
+  if (!profile || !profile->zone_panel) throw std::invalid_argument(name);
+  return TargetZonePanel(rig.con, *profile->zone_panel, profile->checksum);
 }
 
 TEST(FormatField, KeepsTheTextAroundOneConversion) {
@@ -155,14 +156,14 @@ TEST(PanelH, ShowsThePofEndCrcAndDataSum) {
   EXPECT_EQ(b.ReadBuffer(52), 0);  // drawing writes no CRC into the image
 }
 
-TEST(PanelLayouts, EveryProgramOfTheTablesHasOne) {
+TEST(PanelLayouts, EveryProgramOfTheTablesHasOneInItsProfile) {
   for (const char* name : {"tms370-mcu", "pic12c5xx-mcu", "eprom-32pin", "eprom16-40pin", "27c160-eprom",
                            "upd75p-mcu", "eeprom-28c256", "flash-29f1610", "27c512-gang", "m34250-mcu", "mb7100-prom",
                            "cy7c27x-prom", "hc705c-mcu", "hc711-mcu", "xc73108-epld", "hc705k1-mcu", "st62t-mcu",
                            "87c196-mcu", "cop8sa-mcu", "eprom-emulator", "hd4074-mcu", "eps464-pld", "memory-card",
                            "psd4xx-periph", "tmp47p-mcu", "plv5000-pld", "pz5032-cpld", "cy7c361-pld", "cpld-mach5"})
-    EXPECT_TRUE(panel_layout_for(name)) << name;
-  EXPECT_FALSE(panel_layout_for("dram-simm-test"));
+    EXPECT_TRUE(programs::profile_for(name)->zone_panel) << name;
+  EXPECT_FALSE(programs::profile_for("dram-simm-test")->zone_panel);
 }
 
 }  // namespace

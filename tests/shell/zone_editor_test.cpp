@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "programs/registry.hpp"
 #include "shell/zone_editor.hpp"
 #include "zone_rig.hpp"
 
@@ -16,7 +17,7 @@ using zone_test::ZoneRig;
 
 struct EditorRun {
   explicit EditorRun(const char* name, std::uint32_t buffer_length = 0x10000, std::uint32_t type_size = 0x2000)
-      : rig(name), options(*zone_editor_for(name)) {
+      : rig(name), options(*programs::profile_for(name)->zone_editor) {
     zone.buff_size = buffer_length - 1;
     zone.bufend = zone.devend = type_size - 1;
     limits.size = type_size;
@@ -188,9 +189,8 @@ TEST(ZoneEditor, SinglePassRefusesAFixedZone) {
 }
 
 TEST(ZoneEditor, ProgramsWithoutAnEditorHaveNone) {
-  EXPECT_FALSE(zone_editor_for("tms370-mcu"));
-  EXPECT_FALSE(zone_editor_for("nm95-eeprom"));
-  EXPECT_FALSE(zone_editor_for("gal16v8-pld"));
+  for (const char* name : {"tms370-mcu", "nm95-eeprom", "gal16v8-pld"})
+    EXPECT_FALSE(programs::profile_for(name)->zone_editor) << name;
 }
 
 }  // namespace

@@ -161,15 +161,85 @@ void refuse_operation(console::Console& console, int row, int column);
 bool run_screen(Desk& desk, const ScreenSet& set, Screen screen);
 void run_screen(Desk& desk, const ScreenEntry& entry);
 
-// The shared sets, one builder each, with the deliverable's rows applied; a family's
-// operation_screens() takes its set from one of these or builds its own.
+// What a member of a shared set changes in it: the screens it adds, the prompt rules it sets.
+using SetChange = std::function<void(ScreenSet&)>;
+
+// The shared sets, one builder each, with the member's changes applied in order; a family's
+// operation_screens() takes its set from one of these (passing its changes) or builds its own.
 ScreenSet part_choice_set();
-ScreenSet pof_set(std::string_view deliverable);
+ScreenSet pof_set(const std::vector<SetChange>& changes);
 // The gang auto's security step after a verify result of 1 (some socket failed): as
 // after 0, on row 17 (the model screen), or on row 19, below the failing socket's box.
 enum class GangAuto : std::uint8_t { Model, SecurityBelowBox };
 ScreenSet gang_set(GangAuto form);
-ScreenSet fuse_map_set(std::string_view deliverable);
-ScreenSet mcu_set(std::string_view deliverable);
+ScreenSet fuse_map_set(const std::vector<SetChange>& changes);
+ScreenSet mcu_set(const std::vector<SetChange>& changes);
+
+// The screens the POF set's members add.
+namespace pof_members {
+void pof(ScreenSet& set);               // the POF windows at rows 10-23, results through row_result_msg
+void max5000(ScreenSet& set);
+void erasing_auto(ScreenSet& set);      // an auto that erases first
+void upd78p(ScreenSet& set);
+void upd75p(ScreenSet& set);
+// The even/odd RAM-and-EPROM programs: their program, display, screens and read.
+void even_odd_program(ScreenSet& set);
+void prompted_display(ScreenSet& set);
+void even_odd_screens(ScreenSet& set);
+void even_odd_read(ScreenSet& set);
+void zone_read(ScreenSet& set);
+void nibble_compare_entry(ScreenSet& set);
+void atv(ScreenSet& set);               // the ATV fuse-map programs
+void atv2500_security(ScreenSet& set);  // the security fuse, whose blow has no identification to fail
+}  // namespace pof_members
+
+// The screens (and prompt rules) the fuse-map set's members add.
+namespace fuse_map_members {
+void lsi_with_program(ScreenSet& set);
+void mapl(ScreenSet& set);
+void pml(ScreenSet& set, int scan_after_failure);
+void cy7c330(ScreenSet& set);
+void phd48n22(ScreenSet& set);
+void pal16l8d(ScreenSet& set);
+void ticpal16l8(ScreenSet& set);
+// The bipolar FPLS/FPLA programs: the PML inline screens with "  Ok" and the module's
+// error report.
+struct BipolarForm {
+  bool plain_mono = false;        // the texts' colour form in both modes
+  int pause_ms = 0;               // after the "  Ok" of a blank check or program that another step follows
+  std::vector<int> secured_types;  // the types with a security fuse
+  bool every_type_secured = false;
+  std::string press_key;           // after "There is no security fuse here"
+  std::string security_failed;     // the security screen's failure text
+  int security_failed_to = 48;
+  int refused_code = 0;            // a security result the module reports itself (0: none)
+};
+void bipolar(ScreenSet& set, const BipolarForm& form);
+// The security result of a module that cannot blow the fuse: its own report.
+inline constexpr int kSecurityCodeMissing = 0x100;
+}  // namespace fuse_map_members
+
+// The screens the MCU set's members add.
+namespace mcu_members {
+void upd71p301(ScreenSet& set);
+void tmp47p20x(ScreenSet& set);
+void tmp47p(ScreenSet& set);
+void hd647180(ScreenSet& set);
+void z86e40(ScreenSet& set);
+void st62t(ScreenSet& set);
+void m34250(ScreenSet& set);
+void cop87l(ScreenSet& set);
+void cop8sa(ScreenSet& set);
+void mc68701(ScreenSet& set);
+void hd63701(ScreenSet& set);
+void prom82hs(ScreenSet& set);
+void mb7100(ScreenSet& set);
+void cy7c27x(ScreenSet& set);
+void mcu552(ScreenSet& set);
+void c75x(ScreenSet& set);
+void mcs96(ScreenSet& set);
+void c100(ScreenSet& set);
+void mcs48(ScreenSet& set);  // read, display and compare of socket 1
+}  // namespace mcu_members
 
 }  // namespace operations

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -121,7 +122,19 @@ struct ChecksumResult {
 ChecksumResult compute_checksum(const ChecksumOptions& options, ZoneGlobals& zone, const ZoneLimits& limits,
                                 const console::Buffer& buffer);
 
-// The checksum options of a deliverable's target zone.
-ChecksumOptions checksum_options_for(std::string_view deliverable);
+// --- presets of the options
+ChecksumOptions checksum_rule(ChecksumRule rule);
+// A sum of products: each inner list names the words of one product.
+FuseFormula fuse_formula(std::initializer_list<std::initializer_list<int>> products);
+ChecksumOptions fuse_characters(FuseFormula formula, int first_type_word = -1);
+// A fuse rule whose count the type set-up computes.
+ChecksumOptions fuses_counted_by_set_up(ChecksumRule rule);
+ChecksumOptions fuse_characters_counted_by_set_up();
+// The V8 fuse maps: array columns x terms, then the XOR, UES, AC1, PTD, SYN and AC0 groups;
+// every type of a program has the same geometry.
+ChecksumOptions v8_fuse_characters(std::uint32_t columns);
+ChecksumOptions word_mode_checksum(bool always);
+// Cop8 with the types 0 .. table_types - 1 of the table.
+ChecksumOptions cop8_checksum(int table_types);
 
 }  // namespace shell

@@ -31,6 +31,8 @@
 #include "shell/main_screen.hpp"
 #include "shell/nibble_swap.hpp"
 #include "shell/settings_layout.hpp"
+#include "shell/target_zone_panel.hpp"
+#include "shell/zone_editor.hpp"
 
 namespace shell {
 
@@ -96,6 +98,11 @@ struct ProgramProfile {
   std::optional<console::SrecForm> srec_form;
   std::optional<console::jedec::JedecProfile> jedec;
   console::IntelHexWriterChoice intel_hex_writer = nullptr;
+  // The target zone: the panel (none: the frame draws none), the checksum it shows and the
+  // key-Z editor (none: the program has none).
+  std::optional<PanelLayout> zone_panel;
+  ChecksumOptions checksum;
+  std::optional<ZoneEditorOptions> zone_editor;
 };
 
 // The start-up order of the large frame.

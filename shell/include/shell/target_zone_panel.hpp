@@ -128,7 +128,4 @@ class TargetZonePanel {
 // bits; the text around the conversion is kept.
 std::string format_field(std::string_view format, std::uint32_t value);
 
-// The panel layout of a deliverable; nullopt for one whose panel is not drawn here.
-std::optional<PanelLayout> panel_layout_for(std::string_view deliverable);
-
 }  // namespace shell

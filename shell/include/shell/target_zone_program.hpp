@@ -4,7 +4,6 @@
 
 #include <functional>
 #include <optional>
-#include <string_view>
 
 #include "console/buffer.hpp"
 #include "console/console.hpp"
@@ -19,7 +18,8 @@ namespace shell {
 
 class ProgramZone {
  public:
-  ProgramZone(console::Console& console, std::string_view deliverable, std::optional<NibbleSwapForm> nibble);
+  ProgramZone(console::Console& console, std::optional<PanelLayout> panel, ChecksumOptions checksum,
+              std::optional<ZoneEditorOptions> editor, std::optional<NibbleSwapForm> nibble);
 
   ZoneLimits& limits() { return limits_; }
   TargetZonePanel* panel() { return panel_ ? &*panel_ : nullptr; }

@@ -66,7 +66,13 @@ struct ZoneEditorContext {
 
 void modzone_manu(const ZoneEditorOptions& options, ZoneEditorContext& context);
 
-// The editor of a deliverable; nullopt for a program without one.
-std::optional<ZoneEditorOptions> zone_editor_for(std::string_view deliverable);
+// --- presets
+ZoneEditorOptions looping_zone_editor(int field_size, AddressLimit limit, bool esc_leaves);
+// Start and end below the buffer size, the device start (when asked) below the type's
+// size; ESC leaves after a pass.
+ZoneEditorOptions below_buffer_zone_editor(int field_size, bool device_start = true);
+// Start and end up to FFFFh; with or without the device-start field.
+ZoneEditorOptions four_digit_zone_editor(bool device_start);
+ZoneEditorOptions single_pass_zone_editor(std::string title);
 
 }  // namespace shell

@@ -34,7 +34,7 @@ class TestFamily final : public Family {
     return std::make_unique<TestModule>(*program.port());
   }
   std::optional<operations::ScreenSet> operation_screens() const override {
-    return operations::mcu_set("upd71p301-mcu");
+    return operations::mcu_set({operations::mcu_members::upd71p301});
   }
 };
 

@@ -47,7 +47,7 @@ class Atv2500Family final : public programs::Family {
   }
 
   std::optional<operations::ScreenSet> operation_screens() const override {
-    return operations::pof_set("plv2500-pld");
+    return operations::pof_set({operations::pof_members::atv, operations::pof_members::atv2500_security});
   }
 
   void fit_desk(shell::Program& program, operations::Desk& desk) override {

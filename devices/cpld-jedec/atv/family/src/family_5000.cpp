@@ -45,7 +45,7 @@ class Atv5000Family final : public programs::Family {
 
   // The shared PLV screens, the READ window under this program's own title.
   std::optional<operations::ScreenSet> operation_screens() const override {
-    std::optional<operations::ScreenSet> set = operations::pof_set("plv5000-pld");
+    std::optional<operations::ScreenSet> set = operations::pof_set({operations::pof_members::atv});
     if (set)
       for (operations::ScreenEntry& e : set->screens)
         if (e.screen == operations::Screen::Read) e.desc.title = " READ data from device :";

@@ -47,7 +47,7 @@ class Cy361Family final : public programs::Family, public programs::FuseMapProvi
   }
 
   std::optional<operations::ScreenSet> operation_screens() const override {
-    return operations::fuse_map_set("cy7c361-pld");
+    return operations::fuse_map_set({operations::fuse_map_members::cy7c330});
   }
 
   programs::FuseMapProvider* fuse_map() override { return this; }

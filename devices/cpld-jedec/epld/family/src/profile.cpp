@@ -3,6 +3,7 @@
 #include "epld_family/family.hpp"
 #include "shell/menu_presets.hpp"
 #include "shell/status_zone.hpp"
+#include "shell/target_zone_layouts.hpp"
 
 namespace epld_family {
 
@@ -25,6 +26,7 @@ shell::ProgramProfile epld_profile(std::string deliverable) {
   p.save_screen = console::jedec_save_form();
   p.load_screen = console::fuse_map_load_form();
   p.selection.status = maker_type_layout("* Mfr.: {maker}", "* TYPE: {type}");
+  p.zone_panel = shell::panel_l(false);
   return p;
 }
 

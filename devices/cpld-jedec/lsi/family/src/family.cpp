@@ -10,6 +10,7 @@
 #include "shell/banner.hpp"
 #include "shell/selection_menu_forms.hpp"
 #include "shell/status_zone.hpp"
+#include "shell/target_zone_layouts.hpp"
 
 namespace lsi_family {
 namespace {
@@ -52,7 +53,7 @@ class LsiFamily final : public programs::Family {
   }
 
   std::optional<operations::ScreenSet> operation_screens() const override {
-    return operations::fuse_map_set(program_.deliverable);
+    return operations::fuse_map_set({operations::fuse_map_members::lsi_with_program});
   }
 
   void fit_desk(shell::Program& program, operations::Desk& desk) override {
@@ -96,6 +97,8 @@ shell::ProgramProfile lsi_profile(std::string_view deliverable) {
   p.screen.banner = shell::fixed_banner("ADAPTOR: -{name}  {version}\n");
   shell::use_menus(p.selection, shell::literal_maker_menus({"0. LATTICE"}));
   p.selection.status = shell::maker_type_layout("* Mfr.: {maker}", "* TYPE: {type}");
+  p.zone_panel = shell::panel_l(false);
+  p.checksum = shell::fuse_characters_counted_by_set_up();
   return p;
 }
 

@@ -68,7 +68,7 @@ class MaplFamily final : public programs::Family {
   }
 
   std::optional<operations::ScreenSet> operation_screens() const override {
-    return operations::fuse_map_set("mapl-pld");
+    return operations::fuse_map_set({operations::fuse_map_members::mapl});
   }
 
   programs::FuseMapProvider* fuse_map() override { return &fuse_map_; }

@@ -78,7 +78,7 @@ class Eps464Family final : public programs::Family {
   }
 
   std::optional<operations::ScreenSet> operation_screens() const override {
-    return operations::pof_set("eps464-pld");
+    return operations::pof_set({operations::pof_members::max5000});
   }
 
   void fit_desk(shell::Program& program, operations::Desk& desk) override {

@@ -110,7 +110,7 @@ class Max5000Family final : public programs::Family {
   }
 
   std::optional<operations::ScreenSet> operation_screens() const override {
-    return operations::pof_set("max5000-cpld");
+    return operations::pof_set({operations::pof_members::max5000});
   }
 
   void fit_desk(shell::Program& program, operations::Desk& desk) override { fit_pof_desk(program, desk); }

@@ -111,7 +111,10 @@ class Max7000Family final : public programs::Family {
   }
 
   std::optional<operations::ScreenSet> operation_screens() const override {
-    return operations::pof_set(deliverable_);
+    // The EPM7000 types erase before their auto.
+    using namespace operations::pof_members;
+    if (program_ == Program::Epm7000) return operations::pof_set({pof, erasing_auto});
+    return operations::pof_set({pof});
   }
 
   // The TARGET ZONE panel after a read: the image read with its own CRC.

@@ -1,6 +1,7 @@
 #include "max7000_family/family.hpp"
 #include "shell/menu_presets.hpp"
 #include "shell/selection_menu_forms.hpp"
+#include "shell/target_zone_layouts.hpp"
 
 namespace max7000_family {
 
@@ -37,6 +38,9 @@ shell::ProgramProfile max7000_profile(const std::string& deliverable) {
   p.save_screen = console::name_only(console::plain_save_form());
   p.load_screen = console::pof_load_form();
   use_menus(p.selection, selection_menus(one_column_maker_form(), hex_key_type_form_at_10()));
+  p.zone_panel = shell::panel_h();
+  p.checksum = shell::checksum_rule(shell::ChecksumRule::Pof);
+  p.zone_editor = shell::below_buffer_zone_editor(5, false);
   return p;
 }
 

@@ -2,6 +2,7 @@
 #include "shell/menu_presets.hpp"
 #include "max7000e/port_profile.hpp"
 #include "shell/status_zone.hpp"
+#include "shell/target_zone_layouts.hpp"
 
 namespace max7000e_family {
 
@@ -59,6 +60,7 @@ shell::ProgramProfile max7000e_profile(const std::string& deliverable) {
   p.load_screen->fuse_ok_text = "Ok ! ";
   p.load_screen->history_at_open = true;
   p.selection.status = maker_type_layout("* Mfr. : ALTERA", "* TYPE : {type}");
+  p.zone_panel = shell::panel_d();
   return p;
 }
 

@@ -62,7 +62,7 @@ class C100Family final : public programs::Family {
   }
 
   std::optional<operations::ScreenSet> operation_screens() const override {
-    return operations::mcu_set("97c100-mcu");
+    return operations::mcu_set({operations::mcu_members::c100});
   }
 
   void fit_desk(shell::Program& program, operations::Desk& desk) override {

@@ -33,7 +33,7 @@ class Mcs48Family final : public programs::Family {
   }
 
   std::optional<operations::ScreenSet> operation_screens() const override {
-    operations::ScreenSet set = operations::mcu_set("8748-mcu");
+    operations::ScreenSet set = operations::mcu_set({operations::mcu_members::mcs48});
     for (operations::ScreenEntry& e : gang_screens(state_).screens) set.screens.push_back(std::move(e));
     return set;
   }

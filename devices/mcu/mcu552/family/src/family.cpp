@@ -83,7 +83,7 @@ class Mcu552Family final : public programs::Family {
   }
 
   std::optional<operations::ScreenSet> operation_screens() const override {
-    std::optional<operations::ScreenSet> set = operations::mcu_set("mcu-87c552");
+    std::optional<operations::ScreenSet> set = operations::mcu_set({operations::mcu_members::mcu552});
     if (set)
       use_word_forms(*set, [state = state_] {
         const auto t = state->selected();

@@ -67,7 +67,7 @@ class Cy7c27xFamily final : public programs::SetupFamily<Setup> {
   }
 
   std::optional<operations::ScreenSet> operation_screens() const override {
-    return operations::mcu_set("cy7c27x-prom");
+    return operations::mcu_set({operations::mcu_members::cy7c27x});
   }
 
   void fit_desk(shell::Program& program, operations::Desk& desk) override {

@@ -4,6 +4,7 @@
 #include "shell/file_screens.hpp"
 #include "shell/selection_menu_forms.hpp"
 #include "shell/status_zone.hpp"
+#include "shell/target_zone_layouts.hpp"
 
 namespace flash_family {
 
@@ -86,6 +87,8 @@ shell::ProgramProfile flash_profile(const std::string& name, const FlashMenuForm
   use_menus(p.selection, menus());
   p.selection.status = with_status_line(maker_type_layout("*Mfr.: {maker}", "*TYPE: {type}"),
                                         {3, 0, "    Please use Adaptor -{adaptor}     "});
+  p.zone_panel = shell::panel_p2();
+  p.checksum = shell::checksum_rule(shell::ChecksumRule::WordAligned);
   return p;
 }
 

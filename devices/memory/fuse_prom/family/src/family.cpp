@@ -104,7 +104,8 @@ class PromFamily final : public programs::Family {
   }
 
   std::optional<operations::ScreenSet> operation_screens() const override {
-    return operations::mcu_set(row_.deliverable);
+    return row_.series == fuse_prom::Series::Hs82 ? operations::mcu_set({operations::mcu_members::prom82hs})
+                                                 : operations::mcu_set({operations::mcu_members::mb7100});
   }
 
   void fit_desk(shell::Program& program, operations::Desk& desk) override {

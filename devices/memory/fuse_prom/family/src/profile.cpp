@@ -28,6 +28,7 @@ shell::ProgramProfile prom_profile(std::string name, std::string_view auto_line,
   p.screen_profile = console::box_table_preset();
   p.buffer_tools = console::spaced_key_line_tools("  The Buffer size : 64 K BYTES\n");
   shell::small_mcu_file_screens(p);
+  p.checksum = shell::checksum_rule(shell::ChecksumRule::Nibble);
   return p;
 }
 

@@ -61,6 +61,8 @@ shell::ProgramProfile eprom42_profile(const std::string& deliverable) {
   p.intel_hex_form = console::kIntelHexLinesWrapBelowStart;
   p.srec_form = console::kSrecLinesWrapBelowStart;
   shell::use_menus(p.selection, menus());
+  p.checksum = shell::word_mode_checksum(false);
+  p.zone_editor = shell::looping_zone_editor(6, shell::AddressLimit::BuffSize, false);
   return p;
 }
 

@@ -49,7 +49,7 @@ class LinkFamily final : public programs::Family, public programs::FuseMapProvid
   }
 
   std::optional<operations::ScreenSet> operation_screens() const override {
-    std::optional<operations::ScreenSet> set = operations::fuse_map_set(program_.deliverable);
+    std::optional<operations::ScreenSet> set = operations::fuse_map_set(program_.screens);
     if (!set) return set;
     operations::ScreenEntry display;
     display.screen = operations::Screen::Display;

@@ -65,7 +65,8 @@ class Gal26cv12Family final : public programs::Family, public programs::FuseMapP
   }
 
   std::optional<operations::ScreenSet> operation_screens() const override {
-    std::optional<operations::ScreenSet> set = operations::fuse_map_set("gal26cv12-pld");
+    std::optional<operations::ScreenSet> set =
+        operations::fuse_map_set({operations::fuse_map_members::lsi_with_program});
     if (!set) return set;
     operations::ScreenEntry display;
     display.screen = operations::Screen::Display;

@@ -2,6 +2,7 @@
 #include "shell/banner.hpp"
 #include "shell/menu_presets.hpp"
 #include "shell/status_zone.hpp"
+#include "shell/target_zone_layouts.hpp"
 
 namespace pld_gang {
 
@@ -19,6 +20,7 @@ shell::ProgramProfile gang_profile(std::string deliverable) {
   p.save_screen->error_sounds = "b";
   p.load_screen = console::fuse_map_load_form();
   p.selection.status = maker_type_layout("* Mfr.: {maker}", "* TYPE: {type}");
+  p.zone_panel = shell::panel_l(false);
   return p;
 }
 

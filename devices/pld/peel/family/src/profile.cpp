@@ -1,6 +1,7 @@
 #include "peel_family/family.hpp"
 #include "shell/menu_presets.hpp"
 #include "shell/status_zone.hpp"
+#include "shell/target_zone_layouts.hpp"
 
 namespace peel_family {
 
@@ -31,6 +32,8 @@ shell::ProgramProfile peel_profile(std::string deliverable) {
   p.jedec = console::jedec::character_jedec(16384);
   p.jedec->reader.stop_at_extent = true;
   p.selection.status = shell::maker_type_layout("* Mfr.: {maker}", "* TYPE: {type}");
+  p.zone_panel = shell::panel_l(false);
+  p.checksum = shell::fuse_characters(shell::fuse_formula({{0, 1}, {2}}));
   return p;
 }
 

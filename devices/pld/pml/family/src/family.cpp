@@ -9,6 +9,7 @@
 #include "pml/port_profile.hpp"
 #include "shell/selection_menu_forms.hpp"
 #include "shell/status_zone.hpp"
+#include "shell/target_zone_layouts.hpp"
 
 namespace pml_family {
 
@@ -31,6 +32,13 @@ std::unique_ptr<programs::Family> pml_family(const std::string& deliverable) {
   p.editors = [is_2552](const fuselink::EditorContext& c, console::fuse::EditorHooks& hooks) {
     pml::add_editors(c.console, c.work, is_2552, hooks);
   };
+  if (is_2552)
+    p.screens = {[](operations::ScreenSet& set) {
+      set.rule.lf_leaves = false;
+      operations::fuse_map_members::pml(set, 3);
+    }};
+  else
+    p.screens = {[](operations::ScreenSet& set) { operations::fuse_map_members::pml(set, 4); }};
   return fuselink_family::link_family(std::move(p));
 }
 
@@ -72,6 +80,8 @@ shell::ProgramProfile pml_profile(const std::string& deliverable) {
   shell::use_menus(p.selection,
                    shell::selection_menus(shell::name_array_maker_form(), shell::two_digit_type_form_at_8()));
   p.selection.status = shell::maker_type_layout("* Mfr.: {maker}", "* TYPE: {type}");
+  p.zone_panel = shell::panel_l(false);
+  p.checksum = shell::fuse_characters_counted_by_set_up();
   return p;
 }
 

@@ -73,7 +73,7 @@ class C75xFamily final : public programs::Family {
   }
 
   std::optional<operations::ScreenSet> operation_screens() const override {
-    return operations::mcu_set("87c751-mcu");
+    return operations::mcu_set({operations::mcu_members::c75x});
   }
 
   void fit_desk(shell::Program& program, operations::Desk& desk) override {

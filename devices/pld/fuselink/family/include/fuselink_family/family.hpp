@@ -50,6 +50,8 @@ struct LinkProgram {
   bool array_editor_is_device1 = false;  // the menu's "1" is the module's editor (the grid)
   // The fuse-map menu's editors of the selected type (none: the frame's).
   std::function<void(const fuselink::EditorContext&, console::fuse::EditorHooks&)> editors;
+  // What the program changes in the fuse-map set: its screens and prompt rules.
+  std::vector<operations::SetChange> screens;
 };
 
 std::unique_ptr<programs::Family> link_family(LinkProgram program);
