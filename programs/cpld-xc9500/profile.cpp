@@ -29,6 +29,8 @@ shell::SelectionMenus menus() {
   type.format = two_digit_dot_rows();
   type.layout = column_layout(11, 9, {2, 42});
   return selection_menus(std::nullopt, type);
+}
+
 // The JEDEC fuse checksum of the device image alone.
 shell::PanelLayout device_image_panel() {
   return shell::PanelBuilder()

@@ -51,6 +51,8 @@ shell::SelectionMenus menus() {
   SelectionMenuForm type = hex_key_type_form_at_11();
   type.layout = broken_layout({{0, 12, 41}, {8, 12, 60}});
   return selection_menus(maker, type);
+}
+
 // Rows 1-6, byte or word wide by type, five-digit addresses, the buffer warning on the
 // main screen's row 22.
 shell::PanelLayout word_or_byte_panel() {

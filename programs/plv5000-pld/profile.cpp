@@ -26,6 +26,8 @@ shell::SelectionMenus menus() {
   SelectionMenuForm maker = one_column_maker_form();
   maker.format = row_format(RowLabel::Hex, 1, ' ', ". ");
   return selection_menus(maker, hex_key_type_form_at_10());
+}
+
 shell::ChecksumOptions packed_ceiling_by_type() {
   shell::ChecksumOptions o = shell::checksum_rule(shell::ChecksumRule::FusePackedCeiling);
   o.fuses.source = shell::FuseCountSource::ByMakerAndType;
