@@ -15,7 +15,7 @@
 #include "platform/headless.hpp"
 #include "platform/machine.hpp"
 #include "port/port.hpp"
-#include "sim/chips/c75x.hpp"
+#include "sim/chips/mcu/c75x.hpp"
 #include "sim/programmer.hpp"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "dram_simm/driver.hpp"
 #include "dram_simm/pattern.hpp"
 #include "platform/port_trace.hpp"
-#include "sim/chips/simm.hpp"
+#include "sim/chips/memory/simm.hpp"
 #include "sim/programmer.hpp"
 #include "breach_check.hpp"
 

@@ -12,7 +12,7 @@
 #include "breach_check.hpp"
 #include "eeprom_gang/engine.hpp"
 #include "eprom32_rig.hpp"
-#include "sim/chips/eeprom_gang.hpp"
+#include "sim/chips/memory/eeprom_gang.hpp"
 
 namespace eeprom_gang_test {
 

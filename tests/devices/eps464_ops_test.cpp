@@ -12,7 +12,7 @@
 #include "eps464/module.hpp"
 #include "eps464/operations.hpp"
 #include "max5000_rig.hpp"
-#include "sim/chips/eps464.hpp"
+#include "sim/chips/cpld-pof/eps464.hpp"
 #include "tag7_cells.hpp"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "breach_check.hpp"
 #include "epx/driver.hpp"
 #include "port/port.hpp"
-#include "sim/chips/epx.hpp"
+#include "sim/chips/cpld-jedec/epx.hpp"
 #include "sim/programmer.hpp"
 
 namespace epx_test {

@@ -14,7 +14,7 @@
 #include "platform/headless.hpp"
 #include "platform/machine.hpp"
 #include "port/port.hpp"
-#include "sim/chips/flash.hpp"
+#include "sim/chips/memory/flash.hpp"
 #include "sim/programmer.hpp"
 
 namespace {

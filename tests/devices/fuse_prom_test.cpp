@@ -15,7 +15,7 @@
 #include "platform/headless.hpp"
 #include "platform/machine.hpp"
 #include "port/port.hpp"
-#include "sim/chips/fuse_prom.hpp"
+#include "sim/chips/memory/fuse_prom.hpp"
 #include "sim/programmer.hpp"
 
 namespace {

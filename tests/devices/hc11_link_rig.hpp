@@ -8,7 +8,7 @@
 #include "breach_check.hpp"
 #include "hc11_boot/link.hpp"
 #include "port/port.hpp"
-#include "sim/chips/hc11_bootstrap.hpp"
+#include "sim/chips/mcu/hc11_bootstrap.hpp"
 #include "sim/programmer.hpp"
 
 namespace hc11_rig {

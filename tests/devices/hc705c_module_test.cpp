@@ -13,7 +13,7 @@
 #include "console/buffer.hpp"
 #include "hc705c/module.hpp"
 #include "port/port.hpp"
-#include "sim/chips/hc705c.hpp"
+#include "sim/chips/mcu/hc705c.hpp"
 #include "sim/programmer.hpp"
 
 namespace {

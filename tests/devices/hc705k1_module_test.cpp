@@ -12,7 +12,7 @@
 #include "console/buffer.hpp"
 #include "hc705k1/module.hpp"
 #include "port/port.hpp"
-#include "sim/chips/hc705k1.hpp"
+#include "sim/chips/mcu/hc705k1.hpp"
 #include "sim/programmer.hpp"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "console/buffer.hpp"
 #include "hc705l/module.hpp"
 #include "port/port.hpp"
-#include "sim/chips/hc705l.hpp"
+#include "sim/chips/mcu/hc705l.hpp"
 #include "sim/programmer.hpp"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "console/buffer.hpp"
 #include "hc705sr3/module.hpp"
 #include "port/port.hpp"
-#include "sim/chips/hc705sr3.hpp"
+#include "sim/chips/mcu/hc705sr3.hpp"
 #include "sim/programmer.hpp"
 
 namespace {

@@ -17,7 +17,7 @@
 #include "lsi/module.hpp"
 #include "lsi/protocol.hpp"
 #include "port/port.hpp"
-#include "sim/chips/isp_lsi.hpp"
+#include "sim/chips/cpld-jedec/isp_lsi.hpp"
 #include "sim/programmer.hpp"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "mach/jtag_paths.hpp"
 #include "mach/routines.hpp"
 #include "port/port.hpp"
-#include "sim/chips/mach_jtag.hpp"
+#include "sim/chips/cpld-jedec/mach_jtag.hpp"
 #include "sim/programmer.hpp"
 #include "breach_check.hpp"
 

@@ -14,7 +14,7 @@
 #include "breach_check.hpp"
 #include "mapl/driver.hpp"
 #include "port/port.hpp"
-#include "sim/chips/mapl.hpp"
+#include "sim/chips/cpld-jedec/mapl.hpp"
 #include "sim/programmer.hpp"
 
 namespace {

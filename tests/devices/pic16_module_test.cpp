@@ -13,8 +13,8 @@
 #include "eprom32_rig.hpp"
 #include "pic16/module.hpp"
 #include "port/port.hpp"
-#include "sim/chips/pic16_serial.hpp"
-#include "sim/chips/pic16c5x.hpp"
+#include "sim/chips/mcu/pic16_serial.hpp"
+#include "sim/chips/mcu/pic16c5x.hpp"
 #include "sim/programmer.hpp"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "backends/backend.hpp"
 #include "pic_serial/engine.hpp"
 #include "port/port.hpp"
-#include "sim/chips/pic16_serial.hpp"
+#include "sim/chips/mcu/pic16_serial.hpp"
 #include "sim/programmer.hpp"
 #include "breach_check.hpp"
 

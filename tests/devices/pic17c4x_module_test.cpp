@@ -12,7 +12,7 @@
 #include "breach_check.hpp"
 #include "pic17/pic17c4x.hpp"
 #include "port/port.hpp"
-#include "sim/chips/pic17_word_bus.hpp"
+#include "sim/chips/mcu/pic17_word_bus.hpp"
 #include "sim/programmer.hpp"
 
 namespace {

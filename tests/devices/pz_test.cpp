@@ -15,7 +15,7 @@
 #include "port/port.hpp"
 #include "pz/protocol.hpp"
 #include "pz/types.hpp"
-#include "sim/chips/pz.hpp"
+#include "sim/chips/cpld-jedec/pz.hpp"
 #include "sim/programmer.hpp"
 
 namespace {

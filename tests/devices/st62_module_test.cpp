@@ -14,7 +14,7 @@
 #include "platform/headless.hpp"
 #include "platform/machine.hpp"
 #include "port/port.hpp"
-#include "sim/chips/st62.hpp"
+#include "sim/chips/mcu/st62.hpp"
 #include "sim/programmer.hpp"
 #include "st62/module.hpp"
 #include "breach_check.hpp"

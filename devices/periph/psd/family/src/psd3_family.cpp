@@ -14,7 +14,7 @@
 #include "psd_family/psd3_editor.hpp"
 #include "psd_family/menu_kit.hpp"
 #include "psd_family/step_menu.hpp"
-#include "sim/chips/psd3xx.hpp"
+#include "sim/chips/periph/psd3xx.hpp"
 
 namespace psd_family {
 namespace {

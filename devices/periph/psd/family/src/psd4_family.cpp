@@ -13,7 +13,7 @@
 #include "psd_family/module.hpp"
 #include "psd_family/menu_kit.hpp"
 #include "psd_family/step_menu.hpp"
-#include "sim/chips/psd4xx.hpp"
+#include "sim/chips/periph/psd4xx.hpp"
 
 namespace psd_family {
 namespace {

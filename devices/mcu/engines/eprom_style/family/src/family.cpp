@@ -4,7 +4,7 @@
 #include <array>
 #include <optional>
 
-#include "sim/chips/byte_eprom_mcu.hpp"
+#include "sim/chips/mcu/byte_eprom_mcu.hpp"
 
 namespace mcu_eprom_family {
 namespace {
