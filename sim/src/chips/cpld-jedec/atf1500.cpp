@@ -220,19 +220,13 @@ std::unique_ptr<Atf1500Chip> make_atf1500(std::string_view description, std::str
   const PartDescription* described = blank_or_programmed(*d, part->programmed, error);
   if (!described) return nullptr;
   const PartDescription& p = *described;
-  part->secured = p.faults.secured;
-  for (const Cell& c : p.faults.stuck) {
+  const auto exists = [](const Cell& c) {
     const bool row_ok = (c.row >= 0 && c.row < kAtf1500Rows) || c.row == kAtf1500UesRow;
-    if (!row_ok || c.bit < 0 || c.bit >= kAtf1500RowBits) {
-      error = "no cell " + std::to_string(c.row) + "." + std::to_string(c.bit);
-      return nullptr;
-    }
-    part->stuck.push_back(c);
-  }
-  if (p.faults.id || !p.faults.slow.empty() || p.faults.pulse_ms) {
-    error = "an ATF1500 part takes stuck=, secured and sig=";
+    return row_ok && c.bit >= 0 && c.bit < kAtf1500RowBits;
+  };
+  // The signature is the part's own sig= flag.
+  if (!apply_faults(p.faults, {{}, cells_in(part->stuck, exists, error), {}, {}, flag_in(part->secured)}, error))
     return nullptr;
-  }
   for (const auto& [key, value] : p.flags) {
     if (key != "sig") {
       error = "unknown flag " + key;

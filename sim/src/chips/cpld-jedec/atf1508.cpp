@@ -155,20 +155,18 @@ std::unique_ptr<Atf1508Chip> make_atf1508(std::string_view description, std::str
   const PartDescription* described = blank_or_programmed(*d, part.programmed, error);
   if (!described) return nullptr;
   const PartDescription& p = *described;
-  if (p.faults.id) part.idcode = *p.faults.id;
-  part.secured = p.faults.secured;
-  for (const Cell& c : p.faults.stuck) {
-    const auto reg = row_register(c.row);
-    if (!reg || c.bit < 0 || c.bit >= reg->second) {
-      error = "no cell " + std::to_string(c.row) + "." + std::to_string(c.bit);
-      return nullptr;
-    }
-    part.stuck.push_back(c);
-  }
-  if (!p.faults.slow.empty() || p.faults.pulse_ms || !p.flags.empty()) {
+  if (!p.flags.empty()) {
     error = "an ATF1508 part takes id=, stuck= and secured";
     return nullptr;
   }
+  const auto exists = [](const Cell& c) {
+    const auto reg = row_register(c.row);
+    return reg && c.bit >= 0 && c.bit < reg->second;
+  };
+  if (!apply_faults(p.faults, {id_in(part.idcode, 0xFFFFFFFF), cells_in(part.stuck, exists, error), {}, {},
+                                flag_in(part.secured)},
+                    error))
+    return nullptr;
   return std::make_unique<Atf1508Chip>(part);
 }
 

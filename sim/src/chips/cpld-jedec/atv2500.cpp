@@ -129,13 +129,10 @@ std::unique_ptr<Atv2500Chip> make_atv2500(std::string_view description, std::str
     return nullptr;
   }
   const PartDescription& p = *described;
-  if (p.faults.id || p.faults.pulse_ms) {
-    error = "an ATV 2500 has no identification and takes the pulses it is given";
-    return nullptr;
-  }
-  part.stuck = p.faults.stuck;
-  for (Cell c : p.faults.slow) part.slow.push_back({c, 2});
-  part.secured = p.faults.secured;
+  // An ATV 2500 has no identification and takes the pulses it is given; a slow cell
+  // needs two.
+  const auto slow = [&part](const Cell& c) { return part.slow.push_back({c, 2}), true; };
+  if (!apply_faults(p.faults, {{}, cells_in(part.stuck), slow, {}, flag_in(part.secured)}, error)) return nullptr;
   for (const auto& [key, value] : p.flags) {
     if (key == "pulses") {
       const std::optional<long> n = parse_number(value, 10);

@@ -184,13 +184,9 @@ std::unique_ptr<Cy33xChip> make_cy33x(std::string_view description, std::string&
     return nullptr;
   }
   const PartDescription& p = *described;
-  if (p.faults.id || p.faults.pulse_ms) {
-    error = "a CY7C33x part has no identification and takes the pulses it is given";
+  // A CY7C33x part has no identification and takes the pulses it is given.
+  if (!apply_faults(p.faults, {{}, cells_in(part.stuck), cells_in(part.slow), {}, flag_in(part.secured)}, error))
     return nullptr;
-  }
-  part.stuck = p.faults.stuck;
-  part.slow = p.faults.slow;
-  part.secured = p.faults.secured;
   for (const auto& [key, value] : p.flags) {
     const std::optional<long> n = key == "pulses" ? parse_number(value, 10) : std::nullopt;
     if (!n || *n < 1 || *n > 100) {

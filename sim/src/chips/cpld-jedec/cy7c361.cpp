@@ -255,20 +255,20 @@ std::unique_ptr<Cy7c361Part> make_cy7c361_part(std::string_view description, std
     if (error.empty()) error = "not a CY7C361 description: " + std::string(description);
     return nullptr;
   }
-  if (d->kind != "blank" || !d->flags.empty() || d->faults.id || !d->faults.slow.empty()) {
+  if (d->kind != "blank" || !d->flags.empty()) {
     error = "a CY7C361 is blank, with stuck=FUSE.0, pulse=MS or secured";
     return nullptr;
   }
   Cy361Faults faults;
-  for (Cell c : d->faults.stuck) {
+  const auto fuse = [&faults, &error](const Cell& c) {
     if (c.row < 0 || c.row >= kCy361Fuses || c.bit != 0) {
       error = "no CY7C361 fuse " + std::to_string(c.row);
-      return nullptr;
+      return false;
     }
-    faults.stuck.push_back(c.row);
-  }
-  if (d->faults.pulse_ms) faults.pulse_ns = std::uint64_t(*d->faults.pulse_ms) * kMs;
-  faults.secured = d->faults.secured;
+    return faults.stuck.push_back(c.row), true;
+  };
+  if (!apply_faults(d->faults, {{}, fuse, {}, pulse_ns_in(faults.pulse_ns), flag_in(faults.secured)}, error))
+    return nullptr;
   return std::make_unique<Cy7c361Part>(std::move(faults));
 }
 

@@ -150,20 +150,11 @@ std::unique_ptr<Cy37xChip> make_cy37x(std::string_view description, std::string&
     return nullptr;
   }
   const PartDescription& p = *described;
-  if (p.faults.id) {
-    if (*p.faults.id > 0xFF) {
-      error = "id= takes the ID byte";
-      return nullptr;
-    }
-    part.id = std::uint8_t(*p.faults.id);
-  }
-  if (p.faults.pulse_ms) {
-    error = "a CY7C37x part takes the pulses it is given; pulses=N asks for more of them";
+  // A CY7C37x part takes the pulses it is given; pulses=N asks for more of them.
+  if (!apply_faults(p.faults, {id_in(part.id, 0xFF), cells_in(part.stuck), cells_in(part.slow), {},
+                                flag_in(part.secured)},
+                    error))
     return nullptr;
-  }
-  part.stuck = p.faults.stuck;
-  part.slow = p.faults.slow;
-  part.secured = p.faults.secured;
   for (const auto& [key, value] : p.flags) {
     const std::optional<long> n = parse_number(value, 10);
     if (key == "pulses" && n && *n >= 1 && *n <= 100) part.pulses_needed = int(*n);

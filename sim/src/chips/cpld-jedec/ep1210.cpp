@@ -104,14 +104,15 @@ std::unique_ptr<Ep1210Chip> make_ep1210(std::string_view description, std::strin
   const PartDescription* described = blank_or_programmed(*d, part.programmed, error);
   if (!described) return nullptr;
   const PartDescription& p = *described;
-  if (p.faults.id || !p.flags.empty()) {
-    error = "the EP1210 has no signature and no flags of its own";
+  if (!p.flags.empty()) {
+    error = "the EP1210 has no flags of its own";
     return nullptr;
   }
-  part.stuck = p.faults.stuck;
-  part.slow = p.faults.slow;
-  part.pulse_ms = p.faults.pulse_ms;
-  part.secured = p.faults.secured;
+  // The EP1210 has no signature.
+  if (!apply_faults(p.faults, {{}, cells_in(part.stuck), cells_in(part.slow), pulse_ms_in(part.pulse_ms),
+                                flag_in(part.secured)},
+                    error))
+    return nullptr;
   for (const auto* cells : {&part.stuck, &part.slow})
     for (Cell c : *cells)
       if (c.row < 0 || std::uint32_t(c.row) >= kWords || c.bit < 0 || c.bit > 7) {

@@ -189,17 +189,11 @@ std::unique_ptr<Ep1810Chip> make_ep1810(std::string_view description, std::strin
   const PartDescription* described = blank_or_programmed(*d, part.programmed, error);
   if (!described) return nullptr;
   const PartDescription& p = *described;
-  if (p.faults.id) {
-    if (*p.faults.id > 0xFF) {
-      error = "id= takes the first signature byte";
-      return nullptr;
-    }
-    part.first_signature_byte = std::uint8_t(*p.faults.id);
-  }
-  part.stuck = p.faults.stuck;
-  part.slow = p.faults.slow;
-  part.pulse_ms = p.faults.pulse_ms;
-  part.secured = p.faults.secured;
+  // id= is the first signature byte.
+  if (!apply_faults(p.faults, {id_in(part.first_signature_byte, 0xFF), cells_in(part.stuck), cells_in(part.slow),
+                                pulse_ms_in(part.pulse_ms), flag_in(part.secured)},
+                    error))
+    return nullptr;
   for (const auto& [key, value] : p.flags) {
     if (key == "class" && value == "88") part.silicon = Ep1810Class::A88;
     else if (key == "class" && value == "89") part.silicon = Ep1810Class::A89;

@@ -127,20 +127,15 @@ std::unique_ptr<Ep324Chip> make_ep324(std::string_view description, std::string&
   const PartDescription* described = blank_or_programmed(*d, part.programmed, error);
   if (!described) return nullptr;
   const PartDescription& p = *described;
-  if (p.faults.id) {
-    if (*p.faults.id > 0xFF) {
-      error = "id= takes the byte row 32, column 32 reads";
-      return nullptr;
-    }
-    part.signature = std::uint8_t(*p.faults.id);
-  }
-  if (p.faults.secured || !p.flags.empty()) {
-    error = "the 5AC324 has no security fuse and no flags of its own";
+  if (!p.flags.empty()) {
+    error = "the 5AC324 has no flags of its own";
     return nullptr;
   }
-  part.stuck = p.faults.stuck;
-  part.slow = p.faults.slow;
-  part.pulse_ms = p.faults.pulse_ms;
+  // id= is the byte row 32, column 32 reads; the 5AC324 has no security fuse.
+  if (!apply_faults(p.faults, {id_in(part.signature, 0xFF), cells_in(part.stuck), cells_in(part.slow),
+                                pulse_ms_in(part.pulse_ms), {}},
+                    error))
+    return nullptr;
   for (const auto* cells : {&part.stuck, &part.slow})
     for (Cell c : *cells)
       if (c.row < 0 || std::uint32_t(c.row) >= kWords || c.bit < 0 || c.bit > 11) {

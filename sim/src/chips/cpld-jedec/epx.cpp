@@ -221,20 +221,14 @@ std::unique_ptr<EpxChip> make_epx(std::string_view description, std::string& err
   const PartDescription* described = blank_or_programmed(*d, part.programmed, error);
   if (!described) return nullptr;
   const PartDescription& p = *described;
-  part.id = p.faults.id;
-  part.secured = p.faults.secured;
-  for (const Cell& c : p.faults.stuck) {
+  const auto exists = [&part](const Cell& c) {
     const int cfb = c.row / 100, row = c.row % 100;
-    if (c.row < 0 || cfb >= part.kind->cfbs || row < 1 || row > kEpxRows || c.bit < 0 || c.bit >= kEpxPositions) {
-      error = "no cell " + std::to_string(c.row) + "." + std::to_string(c.bit);
-      return nullptr;
-    }
-    part.stuck.push_back(c);
-  }
-  if (!p.faults.slow.empty() || p.faults.pulse_ms) {
-    error = "an EPX part takes id=, stuck=, secured, nostatus and noerase";
+    return c.row >= 0 && cfb < part.kind->cfbs && row >= 1 && row <= kEpxRows && c.bit >= 0 && c.bit < kEpxPositions;
+  };
+  if (!apply_faults(p.faults, {id_in(part.id, 0xFFFFFFFF), cells_in(part.stuck, exists, error), {}, {},
+                                flag_in(part.secured)},
+                    error))
     return nullptr;
-  }
   for (const auto& [key, value] : p.flags) {
     if (key == "nostatus" && value.empty()) part.no_status = true;
     else if (key == "noerase" && value.empty()) part.no_erase = true;

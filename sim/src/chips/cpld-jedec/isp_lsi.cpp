@@ -334,19 +334,10 @@ std::unique_ptr<IspChip> make_isp(std::string_view description, const IspWiring&
   const PartDescription* described = blank_or_programmed(*d, part->programmed, error);
   if (!described) return nullptr;
   const PartDescription& p = *described;
-  if (!p.faults.slow.empty() || p.faults.pulse_ms) {
-    error = "a pLSI or ispLSI part takes id=, stuck=, secured and its PES fields";
+  if (!apply_faults(p.faults, {id_in(part->identification, 0xFF), cells_in(part->stuck), {}, {},
+                                flag_in(part->secured)},
+                    error))
     return nullptr;
-  }
-  if (p.faults.id) {
-    if (*p.faults.id > 0xFF) {
-      error = "id= takes a byte";
-      return nullptr;
-    }
-    part->identification = std::uint8_t(*p.faults.id);
-  }
-  part->secured = p.faults.secured;
-  part->stuck = p.faults.stuck;
   struct Field {
     const char* key;
     std::uint8_t IspSignatureCodes::*code;

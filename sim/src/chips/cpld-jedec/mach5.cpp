@@ -287,19 +287,9 @@ std::unique_ptr<Mach5Chip> make_mach5(std::string_view description, std::string&
   const PartDescription* described = blank_or_programmed(*d, part.programmed, error);
   if (!described) return nullptr;
   const PartDescription& p = *described;
-  part.idcode = p.faults.id;
-  part.secured = p.faults.secured;
-  for (const Cell& c : p.faults.stuck) {
-    if (c.row < 0 || c.row >= kColumnCount || c.bit < 0 || c.bit >= part.kind->drlen) {
-      error = "no cell " + std::to_string(c.row) + "." + std::to_string(c.bit);
-      return nullptr;
-    }
-    part.stuck.push_back(c);
-  }
-  if (!p.faults.slow.empty() || p.faults.pulse_ms) {
-    error = "a MACH 5 part takes id=, stuck= and secured";
+  const auto stuck = cells_in(part.stuck, cells_within(std::uint32_t(kColumnCount), part.kind->drlen), error);
+  if (!apply_faults(p.faults, {id_in(part.idcode, 0xFFFFFFFF), stuck, {}, {}, flag_in(part.secured)}, error))
     return nullptr;
-  }
   if (!p.flags.empty()) {
     error = "unknown flag " + p.flags.front().first;
     return nullptr;

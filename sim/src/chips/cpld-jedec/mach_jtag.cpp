@@ -362,19 +362,12 @@ void MachJtagChip::drive_data_lines(Socket& socket) {
   driving_data_ = true;
 }
 
-bool mach_cell_faults(const PartDescription& p, int rows, int columns, const char* what, std::vector<Cell>& stuck,
-                      std::string& error) {
-  for (const Cell& c : p.faults.stuck) {
-    if (c.row < 0 || c.row >= rows || c.bit < 0 || c.bit >= columns) {
-      error = "no cell " + std::to_string(c.row) + "." + std::to_string(c.bit);
-      return false;
-    }
-    stuck.push_back(c);
-  }
-  if (!p.faults.slow.empty() || p.faults.pulse_ms) {
-    error = std::string(what) + " takes id=, stuck= and secured";
-    return false;
-  }
+FaultPlaces mach_fault_places(int rows, int columns, std::vector<Cell>& stuck, bool& secured, std::string& error) {
+  return {{}, cells_in(stuck, cells_within(std::uint32_t(rows), columns), error), {}, {}, flag_in(secured)};
+}
+
+bool mach_faults(const PartDescription& p, FaultPlaces places, std::string& error) {
+  if (!apply_faults(p.faults, places, error)) return false;
   if (!p.flags.empty()) {
     error = "unknown flag " + p.flags.front().first;
     return false;
@@ -401,11 +394,10 @@ std::unique_ptr<MachJtagChip> make_mach_jtag(std::string_view description, std::
   const PartDescription* described = blank_or_programmed(*d, part.programmed, error);
   if (!described) return nullptr;
   const PartDescription& p = *described;
-  part.idcode = p.faults.id;
-  part.secured = p.faults.secured;
-  if (!mach_cell_faults(p, part.kind->blocks * part.kind->rows, part.kind->columns, "a JTAG MACH part", part.stuck,
-                        error))
-    return nullptr;
+  FaultPlaces at =
+      mach_fault_places(part.kind->blocks * part.kind->rows, part.kind->columns, part.stuck, part.secured, error);
+  at.id = id_in(part.idcode, 0xFFFFFFFF);
+  if (!mach_faults(p, std::move(at), error)) return nullptr;
   return std::make_unique<MachJtagChip>(part);
 }
 

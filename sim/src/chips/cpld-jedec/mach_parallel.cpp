@@ -282,17 +282,11 @@ std::unique_ptr<MachParallelChip> make_mach_parallel(std::string_view descriptio
   const PartDescription* described = blank_or_programmed(*d, part.programmed, error);
   if (!described) return nullptr;
   const PartDescription& p = *described;
-  if (p.faults.id) {
-    if (*p.faults.id > 0xFF) {
-      error = "a parallel MACH identification is one byte";
-      return nullptr;
-    }
-    part.id = std::uint8_t(*p.faults.id);
-  }
-  part.secured = p.faults.secured;
-  if (!mach_cell_faults(p, part.kind->blocks * part.kind->rows, part.kind->columns, "a parallel MACH part", part.stuck,
-                        error))
-    return nullptr;
+  // id= is the identification byte under VHH.
+  FaultPlaces at =
+      mach_fault_places(part.kind->blocks * part.kind->rows, part.kind->columns, part.stuck, part.secured, error);
+  at.id = id_in(part.id, 0xFF);
+  if (!mach_faults(p, std::move(at), error)) return nullptr;
   return std::make_unique<MachParallelChip>(part);
 }
 

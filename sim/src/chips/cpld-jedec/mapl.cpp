@@ -182,19 +182,9 @@ std::unique_ptr<MaplChip> make_mapl(std::string_view description, std::string& e
   const PartDescription* described = blank_or_programmed(*d, part.programmed, error);
   if (!described) return nullptr;
   const PartDescription& p = *described;
-  if (!p.faults.slow.empty() || p.faults.pulse_ms) {
-    error = "a MAPL part takes id=, stuck=, secured, device= and alg=";
+  // id= is the maker code.
+  if (!apply_faults(p.faults, {id_in(part.maker, 0xFF), cells_in(part.stuck), {}, {}, flag_in(part.secured)}, error))
     return nullptr;
-  }
-  if (p.faults.id) {
-    if (*p.faults.id > 0xFF) {
-      error = "id= takes a byte";
-      return nullptr;
-    }
-    part.maker = std::uint8_t(*p.faults.id);
-  }
-  part.secured = p.faults.secured;
-  part.stuck = p.faults.stuck;
   for (const auto& [key, value] : p.flags) {
     const std::optional<long> v = parse_number(value, key == "device" ? 16 : 10);
     if ((key != "device" && key != "alg") || !v || *v < 0 || *v > 0xFF) {

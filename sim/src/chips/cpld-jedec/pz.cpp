@@ -174,12 +174,7 @@ std::unique_ptr<PzChip> make_pz(std::string_view description, std::string& error
   const PartDescription* described = blank_or_programmed(*d, part.programmed, error);
   if (!described) return nullptr;
   const PartDescription& p = *described;
-  if (p.faults.id || !p.faults.slow.empty() || p.faults.pulse_ms) {
-    error = "a PZ part takes stuck=, secured and erasefail=";
-    return nullptr;
-  }
-  part.secured = p.faults.secured;
-  part.stuck = p.faults.stuck;
+  if (!apply_faults(p.faults, {{}, cells_in(part.stuck), {}, {}, flag_in(part.secured)}, error)) return nullptr;
   for (const auto& [key, value] : p.flags) {
     const std::vector<std::string_view> fields = split(value, '.');
     std::optional<long> address, position;

@@ -247,16 +247,11 @@ std::unique_ptr<Xc7200Chip> make_xc7200(std::string_view description, Xc7200Adap
   const PartDescription* described = blank_or_programmed(*d, part.programmed, error);
   if (!described) return nullptr;
   const PartDescription& p = *described;
-  if (p.faults.id) {
-    if (*p.faults.id > 0xFFF) {
-      error = "id= takes the value of one ID byte";
-      return nullptr;
-    }
-    part.id = std::uint16_t(*p.faults.id);
-  }
-  part.stuck = p.faults.stuck;
-  part.slow = p.faults.slow;
-  part.secured = p.faults.secured;
+  // A pulse counts by the data sheet's window alone: the part has no place for pulse=.
+  if (!apply_faults(p.faults, {id_in(part.id, 0xFFF), cells_in(part.stuck), cells_in(part.slow), {},
+                                flag_in(part.secured)},
+                    error))
+    return nullptr;
   for (const auto& [key, value] : p.flags) {
     const std::optional<long> n = parse_number(value, 10);
     if (key == "pulses" && n && *n >= 1 && *n <= 100) part.slow_pulses = int(*n);

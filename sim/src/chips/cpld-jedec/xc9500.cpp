@@ -240,17 +240,10 @@ std::unique_ptr<Xc9500Chip> make_xc9500(std::string_view description, std::strin
   const PartDescription* described = blank_or_programmed(*d, part.programmed, error);
   if (!described) return nullptr;
   const PartDescription& p = *described;
-  if (p.faults.id) {
-    if (*p.faults.id > 0xFFFF) {
-      error = "id= takes the 16 ID bits";
-      return nullptr;
-    }
-    part.id = std::uint16_t(*p.faults.id);
-  }
-  part.stuck = p.faults.stuck;
-  part.slow = p.faults.slow;
-  part.pulse_ms = p.faults.pulse_ms;
-  part.read_protected = p.faults.secured;
+  if (!apply_faults(p.faults, {id_in(part.id, 0xFFFF), cells_in(part.stuck), cells_in(part.slow),
+                                pulse_ms_in(part.pulse_ms), flag_in(part.read_protected)},
+                    error))
+    return nullptr;
   for (const auto& [key, value] : p.flags) {
     if (key == "wprot" && value.empty()) part.write_protected = true;
     else if (key == "noerase" && value.empty()) part.erase_never_completes = true;

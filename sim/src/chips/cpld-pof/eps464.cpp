@@ -25,14 +25,13 @@ enum Field : int { kPulse = 0, kSense = 1, kOutput = 3, kRow = 4, kColumn = 5, k
 }  // namespace
 
 std::optional<Eps464Part> eps464_part(const PartDescription& d) {
-  if (d.kind != "eps464" || d.faults.secured || !d.flags.empty()) return std::nullopt;
+  if (d.kind != "eps464" || !d.flags.empty()) return std::nullopt;
   Eps464Part p;
-  if (d.faults.id) {
-    if (*d.faults.id > 0xFF) return std::nullopt;
-    p.revision = std::uint16_t(*d.faults.id);
-  }
-  p.faults = cell_faults(d.faults);
-  if (!faults_within(p.faults, kSize, kSize)) return std::nullopt;
+  // id= is the revision.
+  FaultPlaces at = cell_fault_places(p.faults);
+  at.id = id_in(p.revision, 0xFF);
+  std::string error;
+  if (!apply_faults(d.faults, at, error) || !faults_within(p.faults, kSize, kSize)) return std::nullopt;
   return p;
 }
 

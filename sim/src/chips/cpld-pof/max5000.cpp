@@ -77,14 +77,12 @@ std::optional<Max5000Part> max5000_part(const PartDescription& d) {
     p.form = F::Epm5192, p.id_words = {0x601, 0x638, 0x658, 0x611, 0x646, 0x405, 0x0E1, 0x1C0, 0};
   else if (d.kind == "epm5130l" || d.kind == "epm5130p") p.form = F::Epm5130, p.id_words = text_id("ALTERA90", 0);
   else return std::nullopt;
-  const PartFaults& f = d.faults;
-  if (f.id) {
-    if (*f.id > 0xFFF) return std::nullopt;
-    p.id_words[8] = std::uint16_t(*f.id);
-  }
-  if (f.secured || !d.flags.empty()) return std::nullopt;
-  p.faults = cell_faults(f);
-  if (!faults_within(p.faults, kColumns, kRows)) return std::nullopt;
+  if (!d.flags.empty()) return std::nullopt;
+  // id= is the revision, the last ID word.
+  FaultPlaces at = cell_fault_places(p.faults);
+  at.id = id_in(p.id_words[8], 0xFFF);
+  std::string error;
+  if (!apply_faults(d.faults, at, error) || !faults_within(p.faults, kColumns, kRows)) return std::nullopt;
   return p;
 }
 

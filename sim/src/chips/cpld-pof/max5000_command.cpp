@@ -39,12 +39,6 @@ std::optional<Max5000CommandPart> max5000_command_part(const PartDescription& d)
   if (d.kind == "epm5128a" || d.kind == "cy7c342b") p.id_words = text_id("ALTERA92", 2);
   else if (d.kind == "epm5192a") p.wide = true, p.id_words = text_id("ALTERA94", 1);
   else return std::nullopt;
-  const PartFaults& f = d.faults;
-  if (f.id) {
-    if (*f.id > 0xFF) return std::nullopt;
-    p.id_words[8] = std::uint16_t(*f.id);
-  }
-  if (f.secured) return std::nullopt;
   for (const auto& [key, value] : d.flags) {
     const auto at = split(value, '.');
     const auto column = at.size() == 2 ? parse_number(at[0], 10) : std::nullopt;
@@ -52,7 +46,11 @@ std::optional<Max5000CommandPart> max5000_command_part(const PartDescription& d)
     if (key != "weak" || !column || !row) return std::nullopt;
     p.weak.push_back(Cell{int(*column), int(*row)});
   }
-  p.faults = cell_faults(f);
+  // id= is the revision, the last ID word.
+  FaultPlaces at = cell_fault_places(p.faults);
+  at.id = id_in(p.id_words[8], 0xFF);
+  std::string error;
+  if (!apply_faults(d.faults, at, error)) return std::nullopt;
   return p;
 }
 

@@ -61,14 +61,10 @@ std::optional<Max7000Part> max7000_part(const PartDescription& d) {
   else if (d.kind == "epm7096") p.family = Max7000Family::Epm7096, p.chains = 6, p.id_text = "ALTERA93";
   else if (d.kind == "epm7128") p.family = Max7000Family::Epm7128, p.chains = 8, p.id_text = "ALTERA92";
   else return std::nullopt;
-  const PartFaults& f = d.faults;
-  if (f.id) {
-    if (*f.id > 0x1F) return std::nullopt;
-    p.revision = int(*f.id);
-  }
-  p.pulse_ms = f.pulse_ms;
-  p.stuck = f.stuck;
-  if (!f.slow.empty() || f.secured) return std::nullopt;
+  // id= is the revision; the cells have no slow form and the part no security.
+  std::string error;
+  if (!apply_faults(d.faults, {id_in(p.revision, 0x1F), cells_in(p.stuck), {}, pulse_ms_in(p.pulse_ms), {}}, error))
+    return std::nullopt;
   for (const auto& [k, v] : d.flags) {
     if (k == "text" && v.size() == 8) p.id_text = v;
     else if (k == "deadout" && v.empty()) p.dead_outputs = true;

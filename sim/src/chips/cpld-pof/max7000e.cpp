@@ -171,9 +171,17 @@ std::optional<Max7000ePart> max7000e_part(std::string_view kind, const PartFault
   if (auto t = flag_number(flags, "tpg", 31, bad)) w4 = std::uint16_t((w4 & ~0x1F00) | *t << 8);
   if (auto t = flag_number(flags, "tbe", 7, bad)) w4 = std::uint16_t((w4 & ~0xE000) | *t << 13);
   if (bad) return std::nullopt;
-  if (faults.id) w4 = std::uint16_t((w4 & ~0x1F) | (*faults.id & 0x1F));
-  if (faults.pulse_ms) p->tpg_ms = *faults.pulse_ms;
-  p->stuck = faults.stuck;
+  // id= is the ID code of word 4; the cells have no slow form and the part no security.
+  FaultPlaces at;
+  at.id = [&w4](std::uint32_t code) {
+    if (code > 0x1F) return false;
+    w4 = std::uint16_t((w4 & ~0x1F) | code);
+    return true;
+  };
+  at.stuck = cells_in(p->stuck);
+  at.pulse = [&p](int ms) { p->tpg_ms = ms; };
+  std::string error;
+  if (!apply_faults(faults, at, error)) return std::nullopt;
   return p;
 }
 

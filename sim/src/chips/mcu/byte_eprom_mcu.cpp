@@ -278,8 +278,8 @@ PartRules rules_of(const ByteEpromMcuPart& p) {
 }
 
 std::optional<ByteEpromMcuPart> with_flags(ByteEpromMcuPart p, const PartDescription& d) {
-  if (d.kind != "blank" || d.faults.id || d.faults.secured) return std::nullopt;
-  take_cell_faults(d.faults, p.cells);
+  std::string error;
+  if (d.kind != "blank" || !apply_faults(d.faults, eprom_fault_places(p.cells), error)) return std::nullopt;
   for (const auto& [key, value] : d.flags) {
     if (const std::optional<bool> taken = take_eprom_flag(key, value, p.cells)) {
       if (!*taken) return std::nullopt;

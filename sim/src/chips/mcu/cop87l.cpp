@@ -167,12 +167,8 @@ std::unique_ptr<Cop87lChip> make_cop87l_chip(std::string_view description) {
   const std::string_view kind_name = description.substr(0, std::min(description.find('+'), description.find(':')));
   if (kind_name != "cop87l80" && kind_name != "cop87l88") return nullptr;
   const std::optional<PartDescription> d = single_part(description, kind_name);
-  if (!d || !d->faults.slow.empty() || d->faults.pulse_ms) return nullptr;
+  if (!d) return nullptr;
   Cop87lKind kind;
-  if (d->faults.id) {
-    if (*d->faults.id > 0xFF) return nullptr;
-    kind.device = std::uint8_t(*d->faults.id);
-  }
   EpromPart memory;
   memory.pulse_ns = kProgramPulse.min_ns;
   memory.vpp_min_mv = kVppMinMv;
@@ -193,11 +189,12 @@ std::unique_ptr<Cop87lChip> make_cop87l_chip(std::string_view description) {
     }
   }
   memory.cells = kind.bytes;
-  for (const Cell& c : d->faults.stuck) {
-    if (c.bit > 7 || std::uint32_t(c.row) >= kind.bytes) return nullptr;
-    memory.stuck.push_back(c);
-  }
-  return std::make_unique<Cop87lChip>(kind, std::move(memory), d->faults.secured);
+  // id= is the device code; the cells of the size the flags chose.
+  bool secured = false;
+  std::string error;
+  const auto stuck = cells_in(memory.stuck, cells_within(kind.bytes, 8), error);
+  if (!apply_faults(d->faults, {id_in(kind.device, 0xFF), stuck, {}, {}, flag_in(secured)}, error)) return nullptr;
+  return std::make_unique<Cop87lChip>(kind, std::move(memory), secured);
 }
 
 }  // namespace sim::chips

@@ -201,12 +201,8 @@ std::unique_ptr<Cop8saChip> make_cop8sa_chip(std::string_view description) {
   const auto model = std::find_if(kModels.begin(), kModels.end(), [&](const Model& m) { return m.name == kind_name; });
   if (model == kModels.end()) return nullptr;
   const std::optional<PartDescription> d = single_part(description, model->name);
-  if (!d || d->kind != model->name || !d->faults.slow.empty() || d->faults.pulse_ms) return nullptr;
+  if (!d || d->kind != model->name) return nullptr;
   Cop8saKind kind = model->kind;
-  if (d->faults.id) {
-    if (*d->faults.id > 0xFF) return nullptr;
-    kind.device = std::uint8_t(*d->faults.id);
-  }
   EpromPart options = zero_blank(9);
   Cop8Security security = Cop8Security::Normal;
   int pulses = 1;
@@ -234,11 +230,12 @@ std::unique_ptr<Cop8saChip> make_cop8sa_chip(std::string_view description) {
   }
   EpromPart memory = zero_blank(kind.bytes);
   memory.pulses_per_cell = options.pulses_per_cell = pulses;
-  for (const Cell& c : d->faults.stuck) {
-    if (c.bit > 7 || std::uint32_t(c.row) >= kind.bytes) return nullptr;
-    memory.stuck.push_back(c);
-  }
-  return std::make_unique<Cop8saChip>(kind, std::move(memory), std::move(options), security, d->faults.secured);
+  // id= is the device code; the cells of the size the flags chose.
+  bool secured = false;
+  std::string error;
+  const auto stuck = cells_in(memory.stuck, cells_within(kind.bytes, 8), error);
+  if (!apply_faults(d->faults, {id_in(kind.device, 0xFF), stuck, {}, {}, flag_in(secured)}, error)) return nullptr;
+  return std::make_unique<Cop8saChip>(kind, std::move(memory), std::move(options), security, secured);
 }
 
 }  // namespace sim::chips

@@ -480,10 +480,10 @@ std::unique_ptr<Hc11BootstrapPart> make_hc11_bootstrap_part(std::string_view des
   if (!model || model->sockets.size() != 1 || !model->sockets[0]) return nullptr;
   const PartDescription& d = *model->sockets[0];
   const Hc11Kind* kind = hc11_kind(d.kind);
-  if (!kind || model->model != d.kind || d.faults.id || !d.faults.slow.empty() || d.faults.pulse_ms) return nullptr;
+  if (!kind || model->model != d.kind) return nullptr;
   Hc11Faults faults;
-  faults.stuck = d.faults.stuck;
-  faults.secured = d.faults.secured;
+  // Stuck EPROM or EEPROM bits and NOSEC programmed are the part's shared faults.
+  if (!apply_faults(d.faults, {{}, cells_in(faults.stuck), {}, {}, flag_in(faults.secured)}, error)) return nullptr;
   for (const auto& [key, value] : d.flags) {
     if (key == "nosync" && value.empty()) {
       faults.nosync = true;

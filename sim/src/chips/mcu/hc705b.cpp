@@ -93,7 +93,8 @@ std::optional<std::uint8_t> Hc705bPart::adaptor_memory(const SocketLevels& l) {
 
 std::unique_ptr<Hc705bPart> make_hc705b_part(std::string_view description) {
   Hc705bFaults faults;
-  const auto d = hc705_description(description, false, [&faults](std::string_view key, std::string_view value) {
+  const FaultPlaces places{{}, cells_in(faults.part.stuck), {}, {}, {}};
+  const auto d = hc705_description(description, places, [&faults](std::string_view key, std::string_view value) {
     if (key == "nosync" && value.empty()) {
       faults.part.nosync = true;
     } else if (key == "sramfault") {
@@ -111,7 +112,6 @@ std::unique_ptr<Hc705bPart> make_hc705b_part(std::string_view description) {
   });
   const Hc705bKind* kind = d ? hc705b_kind(d->kind) : nullptr;
   if (!kind) return nullptr;
-  faults.part.stuck = d->faults.stuck;
   return std::make_unique<Hc705bPart>(*kind, std::move(faults));
 }
 

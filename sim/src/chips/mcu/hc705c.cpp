@@ -92,7 +92,8 @@ void Hc705cPart::leave_reset(const SocketLevels& l, std::uint64_t now) {
 
 std::unique_ptr<Hc705cPart> make_hc705c_part(std::string_view description) {
   Hc705cFaults faults;
-  const auto d = hc705_description(description, true, [&faults](std::string_view key, std::string_view value) {
+  const FaultPlaces places{{}, cells_in(faults.part.stuck), {}, {}, flag_in(faults.secured)};
+  const auto d = hc705_description(description, places, [&faults](std::string_view key, std::string_view value) {
     if (key == "nosync" && value.empty())
       faults.part.nosync = true;
     else if (key == "notxrdy" && value.empty())
@@ -103,8 +104,6 @@ std::unique_ptr<Hc705cPart> make_hc705c_part(std::string_view description) {
   });
   const Hc705cKind* kind = d ? hc705c_kind(d->kind) : nullptr;
   if (!kind) return nullptr;
-  faults.part.stuck = d->faults.stuck;
-  faults.secured = d->faults.secured;
   return std::make_unique<Hc705cPart>(*kind, std::move(faults));
 }
 

@@ -269,9 +269,10 @@ std::unique_ptr<Hc705k1Part> make_hc705k1_part(std::string_view description) {
     group = K1Group::J1A;
   else
     return nullptr;
-  if (d.faults.id || !d.faults.slow.empty() || d.faults.pulse_ms || d.faults.secured) return nullptr;
   K1Faults faults;
-  faults.stuck = d.faults.stuck;
+  // Stuck cells are the part's only shared fault.
+  std::string error;
+  if (!apply_faults(d.faults, {{}, cells_in(faults.stuck), {}, {}, {}}, error)) return nullptr;
   for (const auto& [key, value] : d.flags) {
     const bool hex = value.size() > 2 && value[0] == '0' && (value[1] == 'x' || value[1] == 'X');
     const auto n = parse_number(hex ? std::string_view(value).substr(2) : std::string_view(value), hex ? 16 : 10);

@@ -108,14 +108,14 @@ void Hc705lPart::drive_part(Socket& socket) {
 
 std::unique_ptr<Hc705lPart> make_hc705l_part(std::string_view description) {
   Hc705Faults faults;
-  const auto d = hc705_description(description, false, [&faults](std::string_view key, std::string_view value) {
+  const FaultPlaces places{{}, cells_in(faults.stuck), {}, {}, {}};
+  const auto d = hc705_description(description, places, [&faults](std::string_view key, std::string_view value) {
     if (key != "nosync" || !value.empty()) return false;
     faults.nosync = true;
     return true;
   });
   const Hc705lKind* kind = d ? hc705l_kind(d->kind) : nullptr;
   if (!kind) return nullptr;
-  faults.stuck = d->faults.stuck;
   return std::make_unique<Hc705lPart>(*kind, std::move(faults));
 }
 

@@ -70,13 +70,13 @@ void Hc705sr3Part::drive_part(Socket& socket) {
 
 std::unique_ptr<Hc705sr3Part> make_hc705sr3_part(std::string_view description) {
   Hc705sr3Faults faults;
-  const auto d = hc705_description(description, false, [&faults](std::string_view key, std::string_view value) {
+  const FaultPlaces places{{}, cells_in(faults.part.stuck), {}, {}, {}};
+  const auto d = hc705_description(description, places, [&faults](std::string_view key, std::string_view value) {
     if (key != "nostrobe" || !value.empty()) return false;
     faults.no_strobe = true;
     return true;
   });
   if (!d || d->kind != "mc68hc705sr3") return nullptr;
-  faults.part.stuck = d->faults.stuck;
   return std::make_unique<Hc705sr3Part>(std::move(faults));
 }
 

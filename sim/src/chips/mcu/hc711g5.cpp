@@ -93,17 +93,15 @@ std::unique_ptr<Hc711g5Chip> make_hc711g5_chip(std::string_view description) {
   const auto model = parse_model_description(text, error);
   if (!model || model->model != "hc711g5" || model->sockets.size() != 1 || !model->sockets[0]) return nullptr;
   const PartDescription& d = *model->sockets[0];
-  if (d.kind != "hc711g5" || d.faults.id || d.faults.secured) return nullptr;
+  if (d.kind != "hc711g5") return nullptr;
   EpromPart part;
   part.first = kHc711g5EpromStart;
   part.cells = kHc711g5EpromBytes;
-  part.pulse_ns = d.faults.pulse_ms ? std::uint64_t(*d.faults.pulse_ms) * kMs : 1 * kMs;
+  part.pulse_ns = 1 * kMs;
   part.longest_pulse_ns = 10 * kMs;
   part.vpp_min_mv = 12000;
   part.vpp_max_mv = 13000;
-  part.stuck = d.faults.stuck;
-  part.slow = d.faults.slow;
-  if (!only_pulses_flag(d, part)) return nullptr;
+  if (!apply_faults(d.faults, eprom_fault_places(part), error) || !only_pulses_flag(d, part)) return nullptr;
   return std::make_unique<Hc711g5Chip>(std::move(part));
 }
 

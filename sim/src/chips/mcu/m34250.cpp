@@ -154,13 +154,12 @@ std::unique_ptr<M34250> make_m34250(std::string_view description) {
   if (!s || s->empty || s->model != "m34250e2") return nullptr;
   EpromPart cells = m34250_cells();
   if (s->part) {
-    const PartFaults& f = s->part->faults;
-    if (s->part->kind != "blank" || f.id || f.secured || f.pulse_ms) return nullptr;
-    for (const Cell& c : f.stuck)
-      if (c.row < 0 || std::uint32_t(c.row) >= kM34250Words || c.bit < 0 || c.bit >= kWordBits) return nullptr;
-    cells.stuck = f.stuck;
-    cells.slow = f.slow;
-    if (!only_pulses_flag(*s->part, cells)) return nullptr;
+    // Stuck cells of its words and slow cells; the part takes the pulses it is given.
+    std::string error;
+    const FaultPlaces at{{}, cells_in(cells.stuck, cells_within(kM34250Words, kWordBits), error), cells_in(cells.slow),
+                         {}, {}};
+    if (s->part->kind != "blank" || !apply_faults(s->part->faults, at, error) || !only_pulses_flag(*s->part, cells))
+      return nullptr;
   }
   return std::make_unique<M34250>(std::move(cells));
 }

@@ -224,16 +224,18 @@ std::unique_ptr<Mc68701Chip> make_mc68701_chip(std::string_view description) {
     kind.u4 = true;
   else if (d.kind != "mc68701")
     return nullptr;
-  if (model->model != d.kind || d.faults.id || !d.faults.slow.empty() || d.faults.secured) return nullptr;
+  if (model->model != d.kind) return nullptr;
   EpromPart part;
   part.cells = kind.bytes();
   part.pulse_ns = 30 * kMs;
-  if (d.faults.pulse_ms) part.pulse_ns = std::uint64_t(*d.faults.pulse_ms) * kMs;
   part.longest_pulse_ns = 60 * kMs;
   part.vpp_min_mv = kVppMinMv;
   part.vpp_max_mv = kVppMaxMv;
   part.vpp_abs_max_mv = 22500;
-  part.stuck = d.faults.stuck;
+  // Stuck cells and the pulse the part needs are its shared faults.
+  FaultPlaces at = eprom_fault_places(part);
+  at.slow = {};
+  if (!apply_faults(d.faults, at, error)) return nullptr;
   std::optional<int> status, halt;
   for (const auto& [key, value] : d.flags) {
     const auto n = parse_number(value, 10);

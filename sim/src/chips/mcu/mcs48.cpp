@@ -162,11 +162,14 @@ std::unique_ptr<Mcs48Gang> make_mcs48_gang(std::string_view description) {
   const std::optional<Mcs48Part> blank = mcs48_part(d->model);
   if (!blank) return nullptr;
   const auto parts = socket_parts<Mcs48Part, 4>(*d, *blank, [&blank](const PartDescription& p) -> std::optional<Mcs48Part> {
-    if (p.kind != "blank" || p.faults.id || p.faults.pulse_ms) return std::nullopt;
+    if (p.kind != "blank") return std::nullopt;
     Mcs48Part part = *blank;
-    part.code.stuck = p.faults.stuck;
-    part.code.slow = p.faults.slow;
-    part.secured = p.faults.secured;
+    // The part has no identification and takes the pulses it is given.
+    FaultPlaces at = eprom_fault_places(part.code);
+    at.pulse = {};
+    at.secured = flag_in(part.secured);
+    std::string refused;
+    if (!apply_faults(p.faults, at, refused)) return std::nullopt;
     for (const auto& [key, value] : p.flags) {
       if (key == "open" && value.empty()) {
         part.reset_open = true;

@@ -373,17 +373,17 @@ std::vector<std::string> mcs51_names() {
   return names;
 }
 
+FaultPlaces mcs51_fault_places(Mcs51Part& p) {
+  FaultPlaces at = eprom_fault_places(p.code);
+  at.id = id_in(p.signature[1], 0xFF);
+  at.secured = flag_in(p.locked);
+  return at;
+}
+
 std::optional<Mcs51Part> mcs51_described(Mcs51Part p, const PartDescription& d) {
   if (d.kind != "blank") return std::nullopt;
-  const PartFaults& f = d.faults;
-  if (f.id) {
-    if (*f.id > 0xFF) return std::nullopt;
-    p.signature[1] = std::uint8_t(*f.id);
-  }
-  p.code.stuck = f.stuck;
-  p.code.slow = f.slow;
-  if (f.pulse_ms) p.code.pulse_ns = std::uint64_t(*f.pulse_ms) * kMs;
-  p.locked = f.secured;
+  std::string error;
+  if (!apply_faults(d.faults, mcs51_fault_places(p), error)) return std::nullopt;
   for (const auto& [key, value] : d.flags) {
     if (key == "passes") {
       const auto n = parse_number(value, 10);

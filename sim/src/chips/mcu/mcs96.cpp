@@ -145,11 +145,17 @@ std::unique_ptr<Mcs96Chip> make_mcs96_chip(std::string_view description) {
   if (d->per_socket) {
     if (d->sockets.size() != 1 || !d->sockets[0]) return nullptr;
     const PartDescription& p = *d->sockets[0];
-    if (p.kind != "blank" || p.faults.id || p.faults.pulse_ms || p.faults.secured) return nullptr;
-    const auto index = [](Cell c) { return Cell{int((std::uint32_t(c.row) - kEpromStart) / 2), c.bit}; };
-    for (const Cell& c : p.faults.stuck) part->code.stuck.push_back(index(c));
-    for (const Cell& c : p.faults.slow) part->code.slow.push_back(index(c));
-    if (!only_pulses_flag(p, part->code)) return nullptr;
+    if (p.kind != "blank") return nullptr;
+    // A cell is given by its byte address; the part keeps words.
+    const auto word = [](std::vector<Cell>& cells) {
+      return [&cells](const Cell& c) {
+        return cells.push_back(Cell{int((std::uint32_t(c.row) - kEpromStart) / 2), c.bit}), true;
+      };
+    };
+    std::string error;
+    if (!apply_faults(p.faults, {{}, word(part->code.stuck), word(part->code.slow), {}, {}}, error) ||
+        !only_pulses_flag(p, part->code))
+      return nullptr;
   }
   return std::make_unique<Mcs96Chip>(*part);
 }

@@ -376,15 +376,8 @@ Mcu552Part part_of(const Row& r) {
 
 std::optional<Mcu552Part> with_description(Mcu552Part p, const PartDescription& d) {
   if (d.kind != "blank" || !d.flags.empty()) return std::nullopt;
-  const PartFaults& f = d.faults;
-  if (f.id) {
-    if (*f.id > 0xFF) return std::nullopt;
-    p.core.signature[1] = std::uint8_t(*f.id);
-  }
-  p.core.code.stuck = f.stuck;
-  p.core.code.slow = f.slow;
-  if (f.pulse_ms) p.core.code.pulse_ns = std::uint64_t(*f.pulse_ms) * kMs;
-  p.core.locked = f.secured;
+  std::string error;
+  if (!apply_faults(d.faults, mcs51_fault_places(p.core), error)) return std::nullopt;
   return p;
 }
 

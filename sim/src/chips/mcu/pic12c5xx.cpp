@@ -176,7 +176,6 @@ std::unique_ptr<Pic12c5xxChip> make_pic12c5xx_chip(std::string_view description)
     words = 1024;
   else
     return nullptr;
-  if (d.faults.id || !d.faults.slow.empty() || d.faults.pulse_ms) return nullptr;
   EpromPart part;
   part.cells = 0x1000;
   part.width = 12;
@@ -184,7 +183,9 @@ std::unique_ptr<Pic12c5xxChip> make_pic12c5xx_chip(std::string_view description)
   part.longest_pulse_ns = 100'000'000;
   part.vpp_min_mv = kVppMinMv;
   part.vpp_max_mv = kVppMaxMv;
-  part.stuck = d.faults.stuck;
+  // Stuck cells and the code protection are the part's shared faults.
+  bool secured = false;
+  if (!apply_faults(d.faults, {{}, cells_in(part.stuck), {}, {}, flag_in(secured)}, error)) return nullptr;
   std::uint16_t osccal = kPicDefaultOsccal;
   for (const auto& [key, value] : d.flags) {
     if (key == "pulses") {
@@ -199,7 +200,7 @@ std::unique_ptr<Pic12c5xxChip> make_pic12c5xx_chip(std::string_view description)
       return nullptr;
     }
   }
-  return std::make_unique<Pic12c5xxChip>(words, std::move(part), osccal, d.faults.secured);
+  return std::make_unique<Pic12c5xxChip>(words, std::move(part), osccal, secured);
 }
 
 }  // namespace sim::chips

@@ -287,7 +287,6 @@ std::unique_ptr<Pic16SerialChip> make_pic16_serial_chip(std::string_view descrip
   const PartDescription& d = *description_part;
   const std::optional<Pic16Part> part = pic16_part(d.kind);
   if (!part) return nullptr;
-  if (d.faults.id || !d.faults.slow.empty() || d.faults.pulse_ms) return nullptr;
   EpromPart cells;
   cells.cells = kSpace;
   cells.width = 14;
@@ -295,14 +294,17 @@ std::unique_ptr<Pic16SerialChip> make_pic16_serial_chip(std::string_view descrip
   cells.longest_pulse_ns = 100'000'000;
   cells.vpp_min_mv = part->eeprom ? kEepromVppMinMv : part->vpp_min_mv;
   cells.vpp_max_mv = part->eeprom ? kEepromVppMaxMv : part->vpp_max_mv;
-  cells.stuck = d.faults.stuck;
+  // Stuck cells and the code protection are the part's shared faults.
+  bool secured = false;
+  std::string error;
+  if (!apply_faults(d.faults, {{}, cells_in(cells.stuck), {}, {}, flag_in(secured)}, error)) return nullptr;
   for (const auto& [key, value] : d.flags) {
     if (key != "pulses" || part->eeprom) return nullptr;
     const auto n = parse_number(value, 10);
     if (!n || *n < 1 || *n > 100) return nullptr;
     cells.pulses_per_cell = int(*n);
   }
-  return std::make_unique<Pic16SerialChip>(*part, std::move(cells), d.faults.secured);
+  return std::make_unique<Pic16SerialChip>(*part, std::move(cells), secured);
 }
 
 }  // namespace sim::chips

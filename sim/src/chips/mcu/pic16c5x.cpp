@@ -152,7 +152,6 @@ std::unique_ptr<Pic16c5xChip> make_pic16c5x_chip(std::string_view description) {
   const PartDescription& d = *description_part;
   const std::optional<Pic16c5xPart> part = pic16c5x_part(d.kind);
   if (!part) return nullptr;
-  if (d.faults.id || !d.faults.slow.empty() || d.faults.pulse_ms) return nullptr;
   EpromPart cells;
   cells.cells = kWordMask + 1;
   cells.width = 12;
@@ -160,9 +159,13 @@ std::unique_ptr<Pic16c5xChip> make_pic16c5x_chip(std::string_view description) {
   cells.longest_pulse_ns = 100'000'000;
   cells.vpp_min_mv = kVppMinMv;
   cells.vpp_max_mv = kVppMaxMv;
-  cells.stuck = d.faults.stuck;
-  if (!only_pulses_flag(d, cells)) return nullptr;
-  return std::make_unique<Pic16c5xChip>(*part, std::move(cells), d.faults.secured);
+  // Stuck cells and the protect bit are the part's shared faults.
+  bool secured = false;
+  std::string error;
+  if (!apply_faults(d.faults, {{}, cells_in(cells.stuck), {}, {}, flag_in(secured)}, error) ||
+      !only_pulses_flag(d, cells))
+    return nullptr;
+  return std::make_unique<Pic16c5xChip>(*part, std::move(cells), secured);
 }
 
 }  // namespace sim::chips

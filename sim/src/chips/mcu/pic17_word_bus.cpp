@@ -176,7 +176,6 @@ std::unique_ptr<Pic17WordBusChip> make_pic17_chip(std::string_view description) 
   const PartDescription& d = *described;
   const std::optional<Pic17Part> part = pic17_part(d.kind);
   if (!part) return nullptr;
-  if (d.faults.id || !d.faults.slow.empty() || d.faults.pulse_ms) return nullptr;
   EpromPart cells;
   cells.cells = part->words;
   cells.width = 16;
@@ -184,9 +183,13 @@ std::unique_ptr<Pic17WordBusChip> make_pic17_chip(std::string_view description) 
   cells.longest_pulse_ns = 20'000'000;
   cells.vpp_min_mv = kVppMinMv;
   cells.vpp_max_mv = kVppMaxMv;
-  cells.stuck = d.faults.stuck;
-  if (!only_pulses_flag(d, cells)) return nullptr;
-  return std::make_unique<Pic17WordBusChip>(*part, std::move(cells), d.faults.secured);
+  // Stuck cells and the code protection are the part's shared faults.
+  bool secured = false;
+  std::string error;
+  if (!apply_faults(d.faults, {{}, cells_in(cells.stuck), {}, {}, flag_in(secured)}, error) ||
+      !only_pulses_flag(d, cells))
+    return nullptr;
+  return std::make_unique<Pic17WordBusChip>(*part, std::move(cells), secured);
 }
 
 }  // namespace sim::chips

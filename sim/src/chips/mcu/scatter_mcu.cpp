@@ -181,10 +181,12 @@ PartRules rules_of(const ScatterPart& p) {
 }
 
 std::optional<ScatterPart> with_flags(ScatterPart p, const PartDescription& d) {
-  if (d.kind != "blank" || d.faults.id) return std::nullopt;
-  if (d.faults.secured && !p.netlist.protect) return std::nullopt;
-  p.protect_programmed = d.faults.secured;
-  take_cell_faults(d.faults, p.cells);
+  if (d.kind != "blank") return std::nullopt;
+  // secured: the protect cells of a part that has them programmed.
+  FaultPlaces at = eprom_fault_places(p.cells);
+  if (p.netlist.protect) at.secured = flag_in(p.protect_programmed);
+  std::string error;
+  if (!apply_faults(d.faults, at, error)) return std::nullopt;
   for (const auto& [key, value] : d.flags) {
     const auto number = [&value = value](int radix) { return parse_number(value, radix); };
     if (const std::optional<bool> taken = take_eprom_flag(key, value, p.cells)) {

@@ -343,11 +343,13 @@ std::unique_ptr<SelfprogMcuChip> make_selfprog_chip(std::string_view description
   } else {
     return nullptr;
   }
-  if (d.kind != kind_name || d.faults.id || !d.faults.slow.empty() || d.faults.pulse_ms) return nullptr;
-  if (d.faults.secured && kind.firmware != SelfprogFirmware::Hc705c8) return nullptr;
+  if (d.kind != kind_name) return nullptr;
   SelfprogFaults faults;
-  faults.stuck = d.faults.stuck;
-  faults.secured = d.faults.secured;
+  // Stuck cells; secured only on the 68HC705C8, which has a secure mode.
+  FaultPlaces at{{}, cells_in(faults.stuck), {}, {}, {}};
+  if (kind.firmware == SelfprogFirmware::Hc705c8) at.secured = flag_in(faults.secured);
+  std::string error;
+  if (!apply_faults(d.faults, at, error)) return nullptr;
   for (const auto& [key, value] : d.flags) {
     const bool hex = value.size() > 2 && value[0] == '0' && (value[1] == 'x' || value[1] == 'X');
     const auto n = parse_number(hex ? std::string_view(value).substr(2) : std::string_view(value), hex ? 16 : 10);

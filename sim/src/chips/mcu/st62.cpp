@@ -228,12 +228,14 @@ std::unique_ptr<St62> make_st62(std::string_view description) {
     return nullptr;
   }
   if (s->part) {
-    const PartFaults& f = s->part->faults;
-    if (s->part->kind != "blank" || f.id || !f.slow.empty() || f.pulse_ms) return nullptr;
-    for (const Cell& c : f.stuck)
-      if (c.row < 0 || !(std::uint32_t(c.row) - part.first < part.size) || c.bit < 0 || c.bit > 7) return nullptr;
-    part.stuck = f.stuck;
-    part.secured = f.secured;
+    // Stuck bits of the part's EPROM bytes and its protection are its shared faults.
+    const auto exists = [&part](const Cell& c) {
+      return c.row >= 0 && std::uint32_t(c.row) - part.first < part.size && c.bit >= 0 && c.bit <= 7;
+    };
+    std::string error;
+    if (s->part->kind != "blank" ||
+        !apply_faults(s->part->faults, {{}, cells_in(part.stuck, exists, error), {}, {}, flag_in(part.secured)}, error))
+      return nullptr;
     for (const auto& [key, value] : s->part->flags) {
       if (key == "eebusy" && value.empty() && part.eeprom) {
         part.eeprom_stuck_busy = true;

@@ -109,8 +109,8 @@ std::unique_ptr<Tmp47p20x> make_tmp47p20x(std::string_view description, std::uin
   cells.vpp_max_mv = 13000;
   if (d->part) {
     const PartDescription& p = *d->part;
-    if (p.kind != "blank" || p.faults.id || p.faults.secured) return nullptr;
-    take_cell_faults(p.faults, cells);
+    std::string error;
+    if (p.kind != "blank" || !apply_faults(p.faults, eprom_fault_places(cells), error)) return nullptr;
     if (!only_pulses_flag(p, cells)) return nullptr;
   }
   return std::make_unique<Tmp47p20x>(std::move(cells));

@@ -373,15 +373,15 @@ std::unique_ptr<Tms370Chip> make_tms370_chip(std::string_view description, std::
   if (!model || model->model != "tms370" || model->sockets.size() != 1 || !model->sockets[0]) return nullptr;
   const PartDescription& d = *model->sockets[0];
   auto part = tms370_part(d.kind);
-  if (!part || d.faults.id || !d.faults.slow.empty() || d.faults.pulse_ms || d.faults.secured) return nullptr;
-  // A stuck cell is a bit of the part's EEPROM or EPROM.
+  if (!part) return nullptr;
+  // A stuck cell is a bit of the part's EEPROM or EPROM, the part's only shared fault.
   const auto inside = [](std::uint32_t a, std::uint32_t start, std::uint32_t size) {
     return a >= start && a - start < size;
   };
-  for (const Cell& c : d.faults.stuck) {
+  const auto stuck = [&part, &inside, &error](const Cell& c) {
     const auto a = std::uint32_t(c.row);
     if (c.bit <= 7 && (inside(a, part->eeprom_start, part->eeprom_size) || inside(a, part->eprom_start, part->eprom_size)))
-      continue;
+      return part->stuck.push_back(c), true;
     const auto range = [](std::uint32_t start, std::uint32_t size) {
       char text[24];
       if (size == 0) return std::string("none");
@@ -392,9 +392,9 @@ std::unique_ptr<Tms370Chip> make_tms370_chip(std::string_view description, std::
     std::snprintf(cell, sizeof cell, "stuck=0x%X.%d", unsigned(a), c.bit);
     error = std::string(cell) + ": no such cell; EEPROM " + range(part->eeprom_start, part->eeprom_size) + ", EPROM " +
             range(part->eprom_start, part->eprom_size) + ", bits 0-7";
-    return nullptr;
-  }
-  part->stuck = d.faults.stuck;
+    return false;
+  };
+  if (!apply_faults(d.faults, {{}, stuck, {}, {}, {}}, error)) return nullptr;
   for (const auto& [key, value] : d.flags) {
     const auto n = parse_number(value, 10);
     if (key == "pulses" && n && *n >= 1 && *n <= 100)

@@ -129,10 +129,13 @@ std::unique_ptr<Upd75pGang> make_upd75p_gang(std::string_view description) {
   const std::optional<Upd75pPart> blank = upd75p_part(d->model);
   if (!blank) return nullptr;
   auto parts = socket_parts<Upd75pPart, 4>(*d, *blank, [&blank](const PartDescription& p) -> std::optional<Upd75pPart> {
-    if (p.kind != "blank" || p.faults.id || p.faults.pulse_ms || p.faults.secured) return std::nullopt;
+    if (p.kind != "blank") return std::nullopt;
     Upd75pPart part = *blank;
-    part.code.stuck = p.faults.stuck;
-    part.code.slow = p.faults.slow;
+    // The part has no identification or protection and takes the pulses it is given.
+    FaultPlaces at = eprom_fault_places(part.code);
+    at.pulse = {};
+    std::string error;
+    if (!apply_faults(p.faults, at, error)) return std::nullopt;
     for (const auto& [key, value] : p.flags) {
       if (key == "open" && value.empty()) {
         part.select_open = true;

@@ -103,16 +103,16 @@ std::unique_ptr<Z86e40Chip> make_z86e40_chip(std::string_view description) {
   const auto model = parse_model_description(text, error);
   if (!model || model->model != "z86e40" || model->sockets.size() != 1 || !model->sockets[0]) return nullptr;
   const PartDescription& d = *model->sockets[0];
-  if (d.kind != "z86e40" || d.faults.id || !d.faults.slow.empty() || d.faults.pulse_ms || d.faults.secured)
-    return nullptr;
+  if (d.kind != "z86e40") return nullptr;
   EpromPart part;
   part.cells = kZ86e40Bytes;
   part.pulse_ns = 1'000'000;
   part.longest_pulse_ns = 80'000'000;
   part.vpp_min_mv = kVppMinMv;
   part.vpp_max_mv = kVppMaxMv;
-  part.stuck = d.faults.stuck;
-  if (!only_pulses_flag(d, part)) return nullptr;
+  // Stuck cells are the part's only shared fault.
+  if (!apply_faults(d.faults, {{}, cells_in(part.stuck), {}, {}, {}}, error) || !only_pulses_flag(d, part))
+    return nullptr;
   return std::make_unique<Z86e40Chip>(std::move(part));
 }
 

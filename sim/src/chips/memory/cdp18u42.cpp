@@ -75,10 +75,7 @@ std::unique_ptr<Cdp18u42> make_cdp18u42(std::string_view description) {
   if (!d->per_socket) return std::make_unique<Cdp18u42>(part);
   if (d->sockets.size() != 1 || !d->sockets[0]) return nullptr;
   const PartDescription& p = *d->sockets[0];
-  if (p.kind != "blank" || p.faults.id || p.faults.secured) return nullptr;
-  part.stuck = p.faults.stuck;
-  part.slow = p.faults.slow;
-  if (p.faults.pulse_ms) part.pulse_ns = std::uint64_t(*p.faults.pulse_ms) * kMs;
+  if (p.kind != "blank" || !apply_faults(p.faults, eprom_fault_places(part), error)) return nullptr;
   for (const auto& [key, value] : p.flags) {
     const std::optional<long> a = parse_number(value, 16);
     if (key != "notblank" || !a || *a < 0 || *a >= long(part.cells)) return nullptr;

@@ -107,12 +107,12 @@ std::unique_ptr<Cy7c27x> make_cy7c27x(std::string_view description, std::string&
     return nullptr;
   }
   const PartDescription& p = *d->sockets[0];
-  if (p.faults.id || p.faults.secured || p.faults.pulse_ms || !only_pulses_flag(p, part)) {
-    error = "the CY7C27x takes stuck=WORD.BIT, slow=WORD.BIT and pulses=K";
+  FaultPlaces at = eprom_fault_places(part);
+  at.pulse = {};
+  if (!apply_faults(p.faults, at, error) || !only_pulses_flag(p, part)) {
+    if (error.empty()) error = "the CY7C27x takes stuck=WORD.BIT, slow=WORD.BIT and pulses=K";
     return nullptr;
   }
-  part.stuck = p.faults.stuck;
-  part.slow = p.faults.slow;
   return std::make_unique<Cy7c27x>(part);
 }
 

@@ -582,10 +582,11 @@ std::unique_ptr<EepromGang> make_eeprom_gang(std::string_view description) {
   const MemoryType* type = memory_type(d->model);
   if (!type) return nullptr;
   const auto parts = socket_parts<MemoryPart, 4>(*d, MemoryPart{*type}, [type](const PartDescription& p) -> std::optional<MemoryPart> {
-    if (p.kind != "blank" || p.faults.id || p.faults.pulse_ms || !p.faults.slow.empty()) return std::nullopt;
+    if (p.kind != "blank") return std::nullopt;
     MemoryPart part{*type};
-    part.stuck = p.faults.stuck;
-    part.sdp_on = p.faults.secured;
+    // secured: the software data protection on.
+    std::string error;
+    if (!apply_faults(p.faults, {{}, cells_in(part.stuck), {}, {}, flag_in(part.sdp_on)}, error)) return std::nullopt;
     for (const auto& [key, value] : p.flags) {
       if (key == "sdp") {
         part.sdp_on = true;

@@ -87,8 +87,7 @@ std::unique_ptr<Emulator> make_emulator(std::string_view description) {
   if (d->per_socket) {
     if (d->sockets.size() != 1 || !d->sockets[0]) return nullptr;
     const PartDescription& p = *d->sockets[0];
-    const PartFaults& f = p.faults;
-    if (p.kind != "blank" || f.id || f.secured || !f.slow.empty() || f.pulse_ms) return nullptr;
+    if (p.kind != "blank") return nullptr;
     for (const auto& [key, value] : p.flags) {
       const auto* name = std::find(kNames.begin(), kNames.end(), value);
       if (key == "size" && name != kNames.end())
@@ -100,10 +99,10 @@ std::unique_ptr<Emulator> make_emulator(std::string_view description) {
       else
         return nullptr;
     }
+    // Stuck bits of the size chosen are the module's only shared fault.
     const std::uint32_t size = std::uint32_t(2048) << part.size_index;
-    for (const Cell& c : f.stuck)
-      if (c.row < 0 || std::uint32_t(c.row) >= size || c.bit < 0 || c.bit > 7) return nullptr;
-    part.stuck = f.stuck;
+    if (!apply_faults(p.faults, {{}, cells_in(part.stuck, cells_within(size, 8), error), {}, {}, {}}, error))
+      return nullptr;
   }
   return std::make_unique<Emulator>(part);
 }

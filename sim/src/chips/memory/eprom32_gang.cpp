@@ -131,11 +131,9 @@ std::optional<EpromParts> eprom_parts(std::string_view model, const EpromPart& b
   for (std::size_t s = 0; s < d->sockets.size(); ++s) {
     if (!d->sockets[s]) continue;
     const PartDescription& p = *d->sockets[s];
-    if (p.kind != "eprom" || p.faults.id || p.faults.secured) return std::nullopt;
+    if (p.kind != "eprom") return std::nullopt;
     EpromPart part = base;
-    part.stuck = p.faults.stuck;
-    part.slow = p.faults.slow;
-    if (p.faults.pulse_ms) part.pulse_ns = std::uint64_t(*p.faults.pulse_ms) * 1'000'000;
+    if (!apply_faults(p.faults, eprom_fault_places(part), error)) return std::nullopt;
     for (const auto& [key, value] : p.flags) {
       if (key == "notblank") {
         const auto a = parse_number(value, 16);

@@ -138,13 +138,11 @@ std::unique_ptr<Eprom42Chip> make_eprom42(std::string_view description, std::str
   const PartDescription* p = blank_or_programmed(*d, programmed, error);
   if (!p) return nullptr;
   EpromPart part = cells_of(*type);
-  if (p->faults.id || p->faults.secured || !p->flags.empty() || (type->mask_rom && programmed)) {
+  if (!p->flags.empty() || (type->mask_rom && programmed)) {
     error = "a 42-pin part takes stuck=, slow= and pulse=";
     return nullptr;
   }
-  for (const Cell& c : p->faults.stuck) part.stuck.push_back(c);
-  for (const Cell& c : p->faults.slow) part.slow.push_back(c);
-  if (p->faults.pulse_ms) part.pulse_ns = std::uint64_t(*p->faults.pulse_ms) * 1'000'000;
+  if (!apply_faults(p->faults, eprom_fault_places(part), error)) return nullptr;
   if (programmed)
     for (std::uint32_t a = 0; a < part.cells; ++a) part.not_blank.push_back(a);
   return std::make_unique<Eprom42Chip>(*type, part);

@@ -617,16 +617,12 @@ std::unique_ptr<FlashChip> make_flash_chip(std::string_view description) {
   if (!model || model->model != "flash" || model->sockets.size() != 1 || !model->sockets[0]) return nullptr;
   const PartDescription& d = *model->sockets[0];
   const FlashType* type = flash_type(d.kind);
-  if (!type || !d.faults.slow.empty() || d.faults.pulse_ms || d.faults.secured) return nullptr;
+  if (!type) return nullptr;
   FlashChip::Faults f;
-  if (d.faults.id) {
-    if (*d.faults.id > 0xFF) return nullptr;
-    f.maker = std::uint8_t(*d.faults.id);
-  }
   const std::uint32_t cells = type->bytes / std::uint32_t(type->width / 8);
-  for (const Cell& c : d.faults.stuck)
-    if (c.row < 0 || std::uint32_t(c.row) >= cells || c.bit >= type->width) return nullptr;
-  f.stuck = d.faults.stuck;
+  // id= is the maker code; stuck cells are the only cell faults.
+  const auto stuck = cells_in(f.stuck, cells_within(cells, type->width), error);
+  if (!apply_faults(d.faults, {id_in(f.maker, 0xFF), stuck, {}, {}, {}}, error)) return nullptr;
   const int groups = int(type->sector_bytes.size()) / type->group;
   for (const auto& [key, value] : d.flags) {
     const auto n = parse_number(value, 10);

@@ -338,21 +338,17 @@ std::unique_ptr<FusePromPart> make_fuse_prom(std::string_view description, std::
     return nullptr;
   }
   const PartDescription& p = *d->sockets[0];
-  if (p.faults.id || p.faults.secured || p.faults.pulse_ms) {
-    error = "a fuse PROM has no identification, protection or pulse width";
-    return nullptr;
-  }
-  auto cells = [&](const std::vector<Cell>& from, std::vector<std::pair<std::uint32_t, int>>& to) {
-    for (const Cell& c : from) {
-      if (c.row < 0 || std::uint32_t(c.row) >= form.size || c.bit >= form.width) return false;
-      to.emplace_back(std::uint32_t(c.row), c.bit);
-    }
-    return true;
+  const auto cells = [&](std::vector<std::pair<std::uint32_t, int>>& to) {
+    return [&form, &to, &error](const Cell& c) {
+      if (c.row < 0 || std::uint32_t(c.row) >= form.size || c.bit >= form.width) {
+        error = "a stuck or slow cell outside the part";
+        return false;
+      }
+      return to.emplace_back(std::uint32_t(c.row), c.bit), true;
+    };
   };
-  if (!cells(p.faults.stuck, faults.stuck) || !cells(p.faults.slow, faults.slow)) {
-    error = "a stuck or slow cell outside the part";
-    return nullptr;
-  }
+  // A fuse PROM has no identification, protection or pulse width.
+  if (!apply_faults(p.faults, {{}, cells(faults.stuck), cells(faults.slow), {}, {}}, error)) return nullptr;
   for (const auto& [key, value] : p.flags) {
     if (key == "blown") {
       const auto c = cell_flag(value);

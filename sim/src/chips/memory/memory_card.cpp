@@ -475,13 +475,10 @@ std::unique_ptr<MemoryCard> make_memory_card(std::string_view description, std::
     error = "no memory card kind " + p.kind;
     return nullptr;
   }
-  if (p.faults.id || p.faults.secured) {
-    error = "a memory card takes no id= or secured";
+  // A memory card takes no id= or secured.
+  if (!apply_faults(p.faults, {{}, cells_in(faults.stuck), cells_in(faults.slow), pulse_ns_in(type.pulse_ns), {}},
+                    error))
     return nullptr;
-  }
-  faults.stuck = p.faults.stuck;
-  faults.slow = p.faults.slow;
-  if (p.faults.pulse_ms) type.pulse_ns = std::uint64_t(*p.faults.pulse_ms) * 1'000'000;
   for (const auto& [key, value] : p.flags) {
     const std::optional<long> number =
         value.starts_with("0x") ? parse_number(value.substr(2), 16) : parse_number(value, 10);

@@ -256,24 +256,10 @@ std::unique_ptr<Mx29f1610Chip> make_mx29f1610(std::string_view description, std:
   if (!d->per_socket) return std::make_unique<Mx29f1610Chip>(words, f);
   const PartDescription* p = blank_or_programmed(*d, f.programmed, error);
   if (!p) return nullptr;
-  if (!p->faults.slow.empty() || p->faults.pulse_ms || p->faults.secured) {
-    error = "an MX part takes id=, stuck= and protect=";
+  // id= is the maker code; an MX part takes id=, stuck= and protect=.
+  if (!apply_faults(p->faults, {id_in(f.maker, 0xFF), cells_in(f.stuck, cells_within(words, 16), error), {}, {}, {}},
+                    error))
     return nullptr;
-  }
-  if (p->faults.id) {
-    if (*p->faults.id > 0xFF) {
-      error = "the maker code is a byte";
-      return nullptr;
-    }
-    f.maker = std::uint8_t(*p->faults.id);
-  }
-  for (const Cell& c : p->faults.stuck) {
-    if (c.row < 0 || std::uint32_t(c.row) >= words || c.bit > 15) {
-      error = "a stuck cell outside the part";
-      return nullptr;
-    }
-    f.stuck.push_back(c);
-  }
   for (const auto& [key, value] : p->flags) {
     if (key == "protect" && value == "top")
       f.top_protected = true;

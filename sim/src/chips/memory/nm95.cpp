@@ -135,11 +135,10 @@ std::unique_ptr<Nm95> make_nm95(std::string_view description) {
   if (!d->per_socket) return std::make_unique<Nm95>(part);
   if (d->sockets.size() != 1 || !d->sockets[0]) return nullptr;
   const PartDescription& desc = *d->sockets[0];
-  const PartFaults& f = desc.faults;
-  if (desc.kind != "blank" || f.id || f.secured || !f.slow.empty() || f.pulse_ms) return nullptr;
-  for (const Cell& c : f.stuck)
-    if (c.row < 0 || std::uint32_t(c.row) >= kNm95Bytes || c.bit < 0 || c.bit > 7) return nullptr;
-  part.stuck = f.stuck;
+  // Stuck bits of its bytes are the part's only shared fault.
+  if (desc.kind != "blank" ||
+      !apply_faults(desc.faults, {{}, cells_in(part.stuck, cells_within(kNm95Bytes, 8), error), {}, {}, {}}, error))
+    return nullptr;
   for (const auto& [key, value] : desc.flags) {
     if (key == "disabled" && value.empty())
       part.bytes[0] = 0x01;

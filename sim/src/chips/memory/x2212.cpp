@@ -105,12 +105,13 @@ std::unique_ptr<X2212> make_x2212(std::string_view description) {
   if (!d->per_socket) return std::make_unique<X2212>(part);
   if (d->sockets.size() != 1 || !d->sockets[0]) return nullptr;
   const PartDescription& p = *d->sockets[0];
-  if (p.kind != "blank" || p.faults.id || p.faults.secured || !p.faults.slow.empty() || p.faults.pulse_ms ||
-      !p.flags.empty())
-    return nullptr;
-  for (const Cell& c : p.faults.stuck)
-    if (c.row < 0 || std::uint32_t(c.row) >= part.nibbles || c.bit < 0 || c.bit > 3) return nullptr;
-  part.stuck = p.faults.stuck;
+  if (p.kind != "blank" || !p.flags.empty()) return nullptr;
+  // A RAM bit that stays 1 is the only fault the NOVRAM has: one of its nibbles' bits.
+  const auto stuck = [&part](const Cell& c) {
+    if (c.row < 0 || std::uint32_t(c.row) >= part.nibbles || c.bit < 0 || c.bit > 3) return false;
+    return part.stuck.push_back(c), true;
+  };
+  if (!apply_faults(p.faults, {{}, stuck, {}, {}, {}}, error)) return nullptr;
   return std::make_unique<X2212>(part);
 }
 

@@ -36,21 +36,15 @@ std::optional<PsdFaults> psd_faults(const PsdModel& m, std::string_view descript
     return f;
   }
   const PartDescription& part = *d->sockets.front();
-  if (part.kind != "blank" || part.faults.pulse_ms || (part.faults.secured && !m.takes_secured) ||
-      !part.faults.slow.empty()) {
+  const auto described = [&error, &m] {
     error = std::string("a ") + m.name + " is described as blank+FLAGS (id, stuck" +
             (m.takes_secured ? ", secured" : "") + ", marginal)";
     return std::nullopt;
-  }
-  if (part.faults.id) {
-    if (*part.faults.id > 0xFF) {
-      error = "the ID byte is one byte";
-      return std::nullopt;
-    }
-    f.id = std::uint8_t(*part.faults.id);
-  }
-  f.secured = part.faults.secured;
-  f.stuck = part.faults.stuck;
+  };
+  if (part.kind != "blank") return described();
+  FaultPlaces at{id_in(f.id, 0xFF), cells_in(f.stuck), {}, {}, {}};
+  if (m.takes_secured) at.secured = flag_in(f.secured);
+  if (!apply_faults(part.faults, at, error)) return described();
   for (const auto& [key, value] : part.flags) {
     auto at = key == "marginal" ? address_bit(value) : std::nullopt;
     if (!at || at->first >= m.eprom_bytes) {

@@ -349,13 +349,14 @@ std::optional<FuseLinkFaults> link_faults(const ModelDescription& model, const L
     }
     return true;
   };
-  if (d->faults.id) {
-    error = "a fuse-link part shows no identification";
+  const auto links = [&add](std::vector<int>& to) {
+    return [&add, &to](const Cell& c) { return add({c}, to); };
+  };
+  // A fuse-link part shows no identification.
+  if (!apply_faults(d->faults, {{}, links(faults.stuck), links(faults.slow), pulse_ns_in(faults.pulse_ns),
+                                 flag_in(faults.secured)},
+                    error))
     return std::nullopt;
-  }
-  if (!add(d->faults.stuck, faults.stuck) || !add(d->faults.slow, faults.slow)) return std::nullopt;
-  if (d->faults.pulse_ms) faults.pulse_ns = std::uint64_t(*d->faults.pulse_ms) * 1'000'000;
-  faults.secured = d->faults.secured;
   for (const auto& [key, value] : d->flags) {
     if (key == "weak") {
       const auto dot = value.find('.');

@@ -240,19 +240,13 @@ std::unique_ptr<IspGalChip> make_isp_gal(std::string_view description, std::stri
   if (d->empty) return nullptr;
   if (d->part) {
     const PartDescription& p = *d->part;
-    if (p.kind != "blank" || !p.flags.empty() || !p.faults.slow.empty() || p.faults.pulse_ms) {
+    if (p.kind != "blank" || !p.flags.empty()) {
       error = "an ispGDS18 or ispGAL22V10 is blank, with id=HH, stuck=ROW.BIT or secured";
       return nullptr;
     }
-    if (p.faults.id) {
-      if (*p.faults.id > 0xFF) {
-        error = "id= takes a byte";
-        return nullptr;
-      }
-      part.identification = std::uint8_t(*p.faults.id);
-    }
-    part.secured = p.faults.secured;
-    part.stuck = p.faults.stuck;
+    if (!apply_faults(p.faults, {id_in(part.identification, 0xFF), cells_in(part.stuck), {}, {}, flag_in(part.secured)},
+                      error))
+      return nullptr;
   }
   return std::make_unique<IspGalChip>(part);
 }

@@ -153,17 +153,20 @@ std::unique_ptr<PmlPart> make_pml_part(std::string_view description, std::string
     error = "unknown flag " + p->flags.front().first;
     return nullptr;
   }
-  for (const auto* cells : {&p->faults.stuck, &p->faults.slow})
-    for (Cell c : *cells)
-      if (c.row < 0 || c.row >= pml_word(0x20, 0) || c.bit < 0 || c.bit > 15) {
+  const auto cell = [&error](std::vector<Cell>& cells) {
+    return [&cells, &error](const Cell& c) {
+      if (c.row < 0 || std::uint32_t(c.row) >= pml_word(0x20, 0) || c.bit < 0 || c.bit > 15) {
         error = "no PML cell " + std::to_string(c.row) + "." + std::to_string(c.bit);
-        return nullptr;
+        return false;
       }
-  faults.stuck = p->faults.stuck;
-  faults.slow = p->faults.slow;
-  faults.secured = p->faults.secured;
-  if (p->faults.pulse_ms) faults.pulse_ns = std::uint64_t(*p->faults.pulse_ms) * kMs;
-  if (p->faults.id) faults.scan_answer = std::uint8_t(*p->faults.id);
+      return cells.push_back(c), true;
+    };
+  };
+  // id= is the byte the scan test answers.
+  if (!apply_faults(p->faults, {id_in(faults.scan_answer, 0xFF), cell(faults.stuck), cell(faults.slow),
+                                 pulse_ns_in(faults.pulse_ns), flag_in(faults.secured)},
+                    error))
+    return nullptr;
   return std::make_unique<PmlPart>(*form, std::move(faults));
 }
 

@@ -5,7 +5,9 @@
 
 namespace sim::chips {
 
-CellFaults cell_faults(const PartFaults& f) { return {f.pulse_ms, f.stuck, f.slow}; }
+FaultPlaces cell_fault_places(CellFaults& faults) {
+  return {{}, cells_in(faults.stuck), cells_in(faults.slow), pulse_ms_in(faults.pulse_ms), {}};
+}
 
 bool faults_within(const CellFaults& f, int columns, int rows) {
   for (const auto* list : {&f.stuck, &f.slow})

@@ -57,6 +57,14 @@ void drive_data(Socket& socket, std::span<const int> pins, std::uint64_t mask, s
   socket.drive(mask, levels);
 }
 
+FaultPlaces eprom_fault_places(EpromPart& part) {
+  FaultPlaces at;
+  at.stuck = cells_in(part.stuck);
+  at.slow = cells_in(part.slow);
+  at.pulse = pulse_ns_in(part.pulse_ns);
+  return at;
+}
+
 bool only_pulses_flag(const PartDescription& description, EpromPart& part) {
   for (const auto& [key, value] : description.flags) {
     const auto n = parse_number(value, 10);

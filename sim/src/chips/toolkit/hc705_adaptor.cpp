@@ -137,13 +137,12 @@ void Hc705AdaptorPart::forward_breaches(Socket& socket) {
   for (; forwarded_ < rules_.breaches().size(); ++forwarded_) socket.record(rules_.breaches()[forwarded_]);
 }
 
-std::optional<PartDescription> hc705_description(std::string_view description, bool secured_allowed,
+std::optional<PartDescription> hc705_description(std::string_view description, const FaultPlaces& places,
                                                  const Hc705Flag& flag) {
   const std::string_view kind_name = description.substr(0, description.find_first_of("+:"));
   std::optional<PartDescription> part = single_part(description, kind_name);
-  if (!part) return std::nullopt;
-  const PartFaults& f = part->faults;
-  if (f.id || !f.slow.empty() || f.pulse_ms || (f.secured && !secured_allowed)) return std::nullopt;
+  std::string error;
+  if (!part || !apply_faults(part->faults, places, error)) return std::nullopt;
   for (const auto& [key, value] : part->flags)
     if (!flag(key, value)) return std::nullopt;
   return part;

@@ -29,13 +29,6 @@ PromPulse::Ended PromPulse::end(std::uint64_t now, RulesChecker& rules, int vpp_
   return {p.address, p.data, width, counted};
 }
 
-void take_cell_faults(const PartFaults& faults, EpromPart& cells) {
-  constexpr std::uint64_t kMs = 1'000'000;
-  cells.stuck = faults.stuck;
-  cells.slow = faults.slow;
-  if (faults.pulse_ms) cells.pulse_ns = std::uint64_t(*faults.pulse_ms) * kMs;
-}
-
 std::optional<bool> take_eprom_flag(const std::string& key, const std::string& value, EpromPart& cells) {
   if (key == "pulses") {
     const auto k = parse_number(value, 10);

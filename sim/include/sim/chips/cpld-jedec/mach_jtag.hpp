@@ -160,10 +160,11 @@ class MachJtagChip final : public ChipModel {
 // The model DEVPROG_SIM_CHIP names: a kind's name (a blank part), or the name with ":"
 // and one description, blank or programmed, with the shared faults id=HHHHHHHH (the
 // IDCODE), stuck=ROW.COLUMN (ROW = block x rows + product-term row) and secured.
-// The faults every MACH part takes beside id=: stuck=ROW.COLUMN among `rows` x
-// `columns` cells (into `stuck`) and secured; false with `error` for anything else.
-bool mach_cell_faults(const PartDescription& p, int rows, int columns, const char* what, std::vector<Cell>& stuck,
-                      std::string& error);
+// The places of the faults every MACH part takes beside id=: stuck=ROW.COLUMN among
+// `rows` x `columns` cells and secured.
+FaultPlaces mach_fault_places(int rows, int columns, std::vector<Cell>& stuck, bool& secured, std::string& error);
+// The description's faults in `places`, and no flags; false with `error` for anything else.
+bool mach_faults(const PartDescription& p, FaultPlaces places, std::string& error);
 std::unique_ptr<MachJtagChip> make_mach_jtag(std::string_view description, std::string& error);
 std::unique_ptr<MachJtagChip> blank_mach_jtag(const MachJtagKind& kind);
 

@@ -68,7 +68,7 @@ struct Max7000ePart {
   std::vector<Cell> stuck;
 };
 
-// Nothing for a name that is not one of this model.
+// Nothing for a name that is not one of this model, or a fault or flag it cannot have.
 std::optional<Max7000ePart> max7000e_part(std::string_view kind, const PartFaults& faults,
                                           const std::vector<std::pair<std::string, std::string>>& flags);
 PartRules max7000e_rules();

@@ -161,6 +161,9 @@ class Mcs51Gang final : public ChipModel {
 // Atmel part programmed at 5 V: 05h at 32h), notblank=HHHH (that address holds 00h).
 // Nothing for a name it does not know or a description it cannot read.
 std::unique_ptr<Mcs51Gang> make_mcs51_gang(std::string_view description);
+// Where an MCS-51 part keeps a description's shared faults: id= the second signature
+// byte, the code array's cells and pulse, secured its lock bits.
+FaultPlaces mcs51_fault_places(Mcs51Part& p);
 // A blank part with the faults and flags of one part's description (kind blank);
 // nothing for a description it cannot take.
 std::optional<Mcs51Part> mcs51_described(Mcs51Part blank, const PartDescription& d);

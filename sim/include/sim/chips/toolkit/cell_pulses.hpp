@@ -17,7 +17,9 @@ struct CellFaults {
   std::vector<Cell> stuck, slow;  // Cell{column, row}
 };
 
-CellFaults cell_faults(const PartFaults& f);
+// The places of a description's cell faults and the pulse the part needs
+// (sim/part_description.hpp); the identification is the model's own, security none.
+FaultPlaces cell_fault_places(CellFaults& faults);
 // Whether every stuck and slow cell lies within columns 0..columns-1, rows 0..rows-1.
 bool faults_within(const CellFaults& f, int columns, int rows);
 

@@ -90,6 +90,11 @@ inline bool levels_moved(std::optional<SocketLevels>& last, const Socket& socket
 // no part drives them.
 void drive_data(Socket& socket, std::span<const int> pins, std::uint64_t mask, std::optional<std::uint16_t> out);
 
+// Where an EPROM part keeps a description's faults (sim/part_description.hpp): its stuck
+// and slow cells and the pulse it needs; the identification and protection are the
+// chip model's own.
+FaultPlaces eprom_fault_places(EpromPart& part);
+
 // The own flags of a part whose only one is pulses=K (every cell needs K pulses, 1 to
 // 100), into `part`; false for any other flag.
 bool only_pulses_flag(const PartDescription& description, EpromPart& part);

@@ -106,11 +106,11 @@ class Hc705AdaptorPart : public ChipModel {
   int vpp_peak_mv_ = 0;
 };
 
-// A DEVPROG_SIM_CHIP text of one 68HC705 part: its kind and stuck cells, each of the
-// model's own flags given to `flag` (false: not the model's). None for anything else, for
-// id, slow and pulses faults, and for secured unless `secured_allowed`.
+// A DEVPROG_SIM_CHIP text of one 68HC705 part: its kind, its shared faults put in
+// `places` (sim/part_description.hpp), each of the model's own flags given to `flag`
+// (false: not the model's). None for anything else.
 using Hc705Flag = std::function<bool(std::string_view key, std::string_view value)>;
-std::optional<PartDescription> hc705_description(std::string_view description, bool secured_allowed,
+std::optional<PartDescription> hc705_description(std::string_view description, const FaultPlaces& places,
                                                  const Hc705Flag& flag);
 
 }  // namespace sim::chips

@@ -58,9 +58,6 @@ class PromPulse {
   std::optional<Pulse> pulse_;
 };
 
-// The EPROM faults every such part takes from its description: stuck and slow cells, the
-// pulse it needs, into `cells`.
-void take_cell_faults(const PartFaults& faults, EpromPart& cells);
 // The description's own flag when it is an EPROM flag (pulses=K, notblank=HHHH): true
 // when taken, false when its value does not fit; nothing for another flag.
 std::optional<bool> take_eprom_flag(const std::string& key, const std::string& value, EpromPart& cells);
