@@ -15,8 +15,8 @@
 #include "atf1500/operations.hpp"
 #include "bench_rig.hpp"
 #include "simulated_time.hpp"
-#include "sim/chips/atf1500.hpp"
-#include "sim/chips/atf1508.hpp"
+#include "sim/chips/cpld-jedec/atf1500.hpp"
+#include "sim/chips/cpld-jedec/atf1508.hpp"
 #include "sim/programmer.hpp"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "atf22v10/module.hpp"
 #include "bench_rig.hpp"
 #include "simulated_time.hpp"
-#include "sim/chips/isp_gal.hpp"
+#include "sim/chips/pld/isp_gal.hpp"
 #include "sim/programmer.hpp"
 
 namespace {

@@ -16,8 +16,8 @@
 #include "atv/driver_5000.hpp"
 #include "bench_rig.hpp"
 #include "simulated_time.hpp"
-#include "sim/chips/atv2500.hpp"
-#include "sim/chips/atv5000.hpp"
+#include "sim/chips/cpld-jedec/atv2500.hpp"
+#include "sim/chips/cpld-jedec/atv5000.hpp"
 #include "sim/programmer.hpp"
 
 namespace {

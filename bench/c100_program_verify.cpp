@@ -11,7 +11,7 @@
 #include "c100/device.hpp"
 #include "platform/headless.hpp"
 #include "platform/machine.hpp"
-#include "sim/chips/c100.hpp"
+#include "sim/chips/mcu/c100.hpp"
 #include "sim/programmer.hpp"
 #include "bench_rig.hpp"
 #include "simulated_time.hpp"

@@ -12,7 +12,7 @@
 #include "c75x/device.hpp"
 #include "platform/headless.hpp"
 #include "platform/machine.hpp"
-#include "sim/chips/c75x.hpp"
+#include "sim/chips/mcu/c75x.hpp"
 #include "sim/programmer.hpp"
 #include "bench_rig.hpp"
 #include "simulated_time.hpp"

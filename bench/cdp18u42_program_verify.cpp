@@ -9,7 +9,7 @@
 #include "cdp18u42/module.hpp"
 #include "platform/headless.hpp"
 #include "platform/machine.hpp"
-#include "sim/chips/cdp18u42.hpp"
+#include "sim/chips/memory/cdp18u42.hpp"
 #include "sim/programmer.hpp"
 #include "bench_rig.hpp"
 #include "simulated_time.hpp"

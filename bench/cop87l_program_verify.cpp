@@ -13,7 +13,7 @@
 #include "cop8/cop87l.hpp"
 #include "platform/headless.hpp"
 #include "platform/machine.hpp"
-#include "sim/chips/cop87l.hpp"
+#include "sim/chips/mcu/cop87l.hpp"
 #include "sim/programmer.hpp"
 #include "bench_rig.hpp"
 #include "simulated_time.hpp"

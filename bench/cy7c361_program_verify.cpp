@@ -14,7 +14,7 @@
 #include "cy7c361/driver.hpp"
 #include "bench_rig.hpp"
 #include "simulated_time.hpp"
-#include "sim/chips/cy7c361.hpp"
+#include "sim/chips/cpld-jedec/cy7c361.hpp"
 #include "sim/programmer.hpp"
 
 namespace {

@@ -15,8 +15,8 @@
 #include "cy7c370/driver.hpp"
 #include "bench_rig.hpp"
 #include "simulated_time.hpp"
-#include "sim/chips/cy7c33x.hpp"
-#include "sim/chips/cy7c37x.hpp"
+#include "sim/chips/cpld-jedec/cy7c33x.hpp"
+#include "sim/chips/cpld-jedec/cy7c37x.hpp"
 #include "sim/programmer.hpp"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "dram_simm/module.hpp"
-#include "sim/chips/simm.hpp"
+#include "sim/chips/memory/simm.hpp"
 #include "sim/programmer.hpp"
 #include "bench_rig.hpp"
 #include "simulated_time.hpp"

@@ -13,7 +13,7 @@
 #include "eeprom_gang/engine.hpp"
 #include "platform/headless.hpp"
 #include "platform/machine.hpp"
-#include "sim/chips/eeprom_gang.hpp"
+#include "sim/chips/memory/eeprom_gang.hpp"
 #include "sim/programmer.hpp"
 #include "bench_rig.hpp"
 #include "simulated_time.hpp"

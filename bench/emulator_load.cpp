@@ -9,7 +9,7 @@
 #include "emulator/module.hpp"
 #include "platform/headless.hpp"
 #include "platform/machine.hpp"
-#include "sim/chips/emulator.hpp"
+#include "sim/chips/memory/emulator.hpp"
 #include "sim/programmer.hpp"
 #include "bench_rig.hpp"
 #include "simulated_time.hpp"

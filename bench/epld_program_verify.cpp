@@ -17,9 +17,9 @@
 #include "epld/ep324.hpp"
 #include "bench_rig.hpp"
 #include "simulated_time.hpp"
-#include "sim/chips/ep1210.hpp"
-#include "sim/chips/ep1810.hpp"
-#include "sim/chips/ep324.hpp"
+#include "sim/chips/cpld-jedec/ep1210.hpp"
+#include "sim/chips/cpld-jedec/ep1810.hpp"
+#include "sim/chips/cpld-jedec/ep324.hpp"
 #include "sim/programmer.hpp"
 
 namespace {

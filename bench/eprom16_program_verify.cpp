@@ -11,7 +11,7 @@
 #include "bench_rig.hpp"
 #include "eprom_gang/engine16.hpp"
 #include "eprom_gang/speeds.hpp"
-#include "sim/chips/eprom16_gang.hpp"
+#include "sim/chips/memory/eprom16_gang.hpp"
 #include "sim/programmer.hpp"
 #include "simulated_time.hpp"
 

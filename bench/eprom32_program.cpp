@@ -15,7 +15,7 @@
 #include "simulated_time.hpp"
 #include "platform/headless.hpp"
 #include "platform/machine.hpp"
-#include "sim/chips/eprom32_gang.hpp"
+#include "sim/chips/memory/eprom32_gang.hpp"
 #include "sim/programmer.hpp"
 
 namespace {

@@ -12,7 +12,7 @@
 
 #include "platform/headless.hpp"
 #include "platform/machine.hpp"
-#include "sim/chips/eprom42.hpp"
+#include "sim/chips/memory/eprom42.hpp"
 #include "sim/programmer.hpp"
 #include "bench_rig.hpp"
 #include "simulated_time.hpp"

@@ -15,7 +15,7 @@
 #include "epx/driver.hpp"
 #include "bench_rig.hpp"
 #include "simulated_time.hpp"
-#include "sim/chips/epx.hpp"
+#include "sim/chips/cpld-jedec/epx.hpp"
 #include "sim/programmer.hpp"
 
 namespace {

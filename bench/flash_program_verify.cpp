@@ -15,7 +15,7 @@
 #include "flash/engine.hpp"
 #include "platform/headless.hpp"
 #include "platform/machine.hpp"
-#include "sim/chips/flash.hpp"
+#include "sim/chips/memory/flash.hpp"
 #include "sim/programmer.hpp"
 #include "bench_rig.hpp"
 #include "simulated_time.hpp"

@@ -22,8 +22,8 @@
 #include "plhs473/links.hpp"
 #include "pls100/links.hpp"
 #include "pls105/links.hpp"
-#include "sim/chips/addressed_fuse.hpp"
-#include "sim/chips/fuse_link.hpp"
+#include "sim/chips/pld/addressed_fuse.hpp"
+#include "sim/chips/pld/fuse_link.hpp"
 #include "ticpal/links.hpp"
 
 namespace {

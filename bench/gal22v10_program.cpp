@@ -20,8 +20,8 @@
 
 #include "gal22v10/module.hpp"
 #include "operations/gang_report.hpp"
-#include "sim/chips/gal22v10.hpp"
-#include "sim/chips/palce22v10.hpp"
+#include "sim/chips/pld/gal22v10.hpp"
+#include "sim/chips/pld/palce22v10.hpp"
 #include "sim/programmer.hpp"
 
 namespace {

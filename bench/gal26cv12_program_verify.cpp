@@ -19,9 +19,9 @@
 #include "simulated_time.hpp"
 
 #include "gal26cv12/module.hpp"
-#include "sim/chips/gal26cv12.hpp"
-#include "sim/chips/palce24v10.hpp"
-#include "sim/chips/palce26v12.hpp"
+#include "sim/chips/pld/gal26cv12.hpp"
+#include "sim/chips/pld/palce24v10.hpp"
+#include "sim/chips/pld/palce26v12.hpp"
 #include "sim/programmer.hpp"
 
 namespace {

@@ -18,7 +18,7 @@
 #include "operations/gang_report.hpp"
 #include "platform/headless.hpp"
 #include "platform/machine.hpp"
-#include "sim/chips/gal_catalog.hpp"
+#include "sim/chips/pld/gal_catalog.hpp"
 #include "sim/programmer.hpp"
 #include "bench_rig.hpp"
 #include "simulated_time.hpp"

@@ -14,7 +14,7 @@
 
 #include "hc705_boot/loaders.hpp"
 #include "hc705b5/module.hpp"
-#include "sim/chips/hc705b.hpp"
+#include "sim/chips/mcu/hc705b.hpp"
 #include "sim/programmer.hpp"
 #include "bench_rig.hpp"
 #include "simulated_time.hpp"

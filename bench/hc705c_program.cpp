@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "hc705c/module.hpp"
-#include "sim/chips/hc705c.hpp"
+#include "sim/chips/mcu/hc705c.hpp"
 #include "sim/programmer.hpp"
 #include "bench_rig.hpp"
 #include "simulated_time.hpp"

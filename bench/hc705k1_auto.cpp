@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "hc705k1/module.hpp"
-#include "sim/chips/hc705k1.hpp"
+#include "sim/chips/mcu/hc705k1.hpp"
 #include "sim/programmer.hpp"
 #include "bench_rig.hpp"
 #include "simulated_time.hpp"

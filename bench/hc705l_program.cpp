@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "hc705l/module.hpp"
-#include "sim/chips/hc705l.hpp"
+#include "sim/chips/mcu/hc705l.hpp"
 #include "sim/programmer.hpp"
 #include "bench_rig.hpp"
 #include "simulated_time.hpp"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "hc711/module.hpp"
-#include "sim/chips/hc11_bootstrap.hpp"
+#include "sim/chips/mcu/hc11_bootstrap.hpp"
 #include "sim/programmer.hpp"
 #include "bench_rig.hpp"
 #include "simulated_time.hpp"

@@ -12,7 +12,7 @@
 #include "hc711g5/module.hpp"
 #include "platform/headless.hpp"
 #include "platform/machine.hpp"
-#include "sim/chips/hc711g5.hpp"
+#include "sim/chips/mcu/hc711g5.hpp"
 #include "sim/programmer.hpp"
 #include "bench_rig.hpp"
 #include "simulated_time.hpp"

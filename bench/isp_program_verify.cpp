@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "plsi/protocol.hpp"
-#include "sim/chips/isp_lsi.hpp"
+#include "sim/chips/cpld-jedec/isp_lsi.hpp"
 #include "sim/programmer.hpp"
 #include "bench_rig.hpp"
 #include "simulated_time.hpp"

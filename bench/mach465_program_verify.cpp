@@ -14,7 +14,7 @@
 #include "bench_rig.hpp"
 #include "simulated_time.hpp"
 #include "mach/operations.hpp"
-#include "sim/chips/mach_jtag.hpp"
+#include "sim/chips/cpld-jedec/mach_jtag.hpp"
 #include "sim/programmer.hpp"
 
 namespace {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "mach5/operations.hpp"
-#include "sim/chips/mach5.hpp"
+#include "sim/chips/cpld-jedec/mach5.hpp"
 #include "sim/programmer.hpp"
 #include "bench_rig.hpp"
 #include "simulated_time.hpp"

@@ -14,7 +14,7 @@
 #include "simulated_time.hpp"
 #include "max7000/module.hpp"
 #include "pof_image/pof_image.hpp"
-#include "sim/chips/max7000.hpp"
+#include "sim/chips/cpld-pof/max7000.hpp"
 #include "sim/programmer.hpp"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "console/pof_file.hpp"
 #include "max7000e/engine.hpp"
 #include "max7000e/module.hpp"
-#include "sim/chips/max7000e.hpp"
+#include "sim/chips/cpld-pof/max7000e.hpp"
 #include "sim/programmer.hpp"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "mcs48/gang.hpp"
 #include "platform/headless.hpp"
 #include "platform/machine.hpp"
-#include "sim/chips/mcs48.hpp"
+#include "sim/chips/mcu/mcs48.hpp"
 #include "sim/programmer.hpp"
 #include "bench_rig.hpp"
 #include "simulated_time.hpp"

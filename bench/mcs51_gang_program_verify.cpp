@@ -10,7 +10,7 @@
 #include "mcs51/gang.hpp"
 #include "platform/headless.hpp"
 #include "platform/machine.hpp"
-#include "sim/chips/mcs51.hpp"
+#include "sim/chips/mcu/mcs51.hpp"
 #include "sim/programmer.hpp"
 #include "bench_rig.hpp"
 #include "simulated_time.hpp"

@@ -10,7 +10,7 @@
 #include "mcs96/module.hpp"
 #include "platform/headless.hpp"
 #include "platform/machine.hpp"
-#include "sim/chips/mcs96.hpp"
+#include "sim/chips/mcu/mcs96.hpp"
 #include "sim/programmer.hpp"
 #include "bench_rig.hpp"
 #include "simulated_time.hpp"

@@ -11,7 +11,7 @@
 #include "mcu552/device.hpp"
 #include "platform/headless.hpp"
 #include "platform/machine.hpp"
-#include "sim/chips/mcu552.hpp"
+#include "sim/chips/mcu/mcu552.hpp"
 #include "sim/programmer.hpp"
 #include "bench_rig.hpp"
 #include "simulated_time.hpp"

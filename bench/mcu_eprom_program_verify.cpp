@@ -16,7 +16,7 @@
 
 #include "platform/headless.hpp"
 #include "platform/machine.hpp"
-#include "sim/chips/byte_eprom_mcu.hpp"
+#include "sim/chips/mcu/byte_eprom_mcu.hpp"
 #include "sim/programmer.hpp"
 #include "bench_rig.hpp"
 #include "simulated_time.hpp"

@@ -12,7 +12,7 @@
 
 #include "memory_card/engine.hpp"
 #include "memory_card/types.hpp"
-#include "sim/chips/memory_card.hpp"
+#include "sim/chips/memory/memory_card.hpp"
 #include "sim/programmer.hpp"
 #include "bench_rig.hpp"
 #include "simulated_time.hpp"

@@ -13,7 +13,7 @@
 #include "flash/mx_engine.hpp"
 #include "platform/headless.hpp"
 #include "platform/machine.hpp"
-#include "sim/chips/mx29f1610.hpp"
+#include "sim/chips/memory/mx29f1610.hpp"
 #include "sim/programmer.hpp"
 #include "bench_rig.hpp"
 #include "simulated_time.hpp"

@@ -18,7 +18,7 @@
 #include "palce_v8/module.hpp"
 #include "platform/headless.hpp"
 #include "platform/machine.hpp"
-#include "sim/chips/palce_v8.hpp"
+#include "sim/chips/pld/palce_v8.hpp"
 #include "sim/programmer.hpp"
 
 namespace {

@@ -15,8 +15,8 @@
 
 #include "peel/cv10_driver.hpp"
 #include "peel/cv8_driver.hpp"
-#include "sim/chips/peel18cv8.hpp"
-#include "sim/chips/peel22cv10.hpp"
+#include "sim/chips/pld/peel18cv8.hpp"
+#include "sim/chips/pld/peel22cv10.hpp"
 
 namespace {
 

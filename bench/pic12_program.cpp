@@ -15,7 +15,7 @@
 #include "pic12c5xx/module.hpp"
 #include "platform/headless.hpp"
 #include "platform/machine.hpp"
-#include "sim/chips/pic12c5xx.hpp"
+#include "sim/chips/mcu/pic12c5xx.hpp"
 #include "sim/programmer.hpp"
 #include "bench_rig.hpp"
 #include "simulated_time.hpp"

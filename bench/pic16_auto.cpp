@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "pic16/module.hpp"
-#include "sim/chips/pic16_serial.hpp"
+#include "sim/chips/mcu/pic16_serial.hpp"
 #include "sim/programmer.hpp"
 #include "bench_rig.hpp"
 #include "simulated_time.hpp"

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "pic17/pic17c75x.hpp"
-#include "sim/chips/pic17_word_bus.hpp"
+#include "sim/chips/mcu/pic17_word_bus.hpp"
 #include "sim/programmer.hpp"
 #include "bench_rig.hpp"
 #include "simulated_time.hpp"

@@ -14,7 +14,7 @@
 #include "pml/driver.hpp"
 #include "bench_rig.hpp"
 #include "simulated_time.hpp"
-#include "sim/chips/pml.hpp"
+#include "sim/chips/pld/pml.hpp"
 #include "sim/programmer.hpp"
 
 namespace {

@@ -12,8 +12,8 @@
 
 #include "cy7c27x/module.hpp"
 #include "fuse_prom/module.hpp"
-#include "sim/chips/cy7c27x.hpp"
-#include "sim/chips/fuse_prom.hpp"
+#include "sim/chips/memory/cy7c27x.hpp"
+#include "sim/chips/memory/fuse_prom.hpp"
 #include "sim/programmer.hpp"
 #include "bench_rig.hpp"
 #include "simulated_time.hpp"

@@ -13,7 +13,7 @@
 
 #include "psd/psd3_areas.hpp"
 #include "psd/psd3_types.hpp"
-#include "sim/chips/psd3xx.hpp"
+#include "sim/chips/periph/psd3xx.hpp"
 #include "sim/programmer.hpp"
 #include "bench_rig.hpp"
 #include "simulated_time.hpp"

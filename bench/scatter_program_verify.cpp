@@ -15,7 +15,7 @@
 #include "platform/machine.hpp"
 #include "scatter/h8.hpp"
 #include "scatter/tms320e.hpp"
-#include "sim/chips/scatter_mcu.hpp"
+#include "sim/chips/mcu/scatter_mcu.hpp"
 #include "sim/programmer.hpp"
 #include "bench_rig.hpp"
 #include "simulated_time.hpp"

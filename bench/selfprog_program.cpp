@@ -15,7 +15,7 @@
 #include "mc68705/module.hpp"
 #include "platform/headless.hpp"
 #include "platform/machine.hpp"
-#include "sim/chips/selfprog_mcu.hpp"
+#include "sim/chips/mcu/selfprog_mcu.hpp"
 #include "sim/programmer.hpp"
 #include "bench_rig.hpp"
 #include "simulated_time.hpp"

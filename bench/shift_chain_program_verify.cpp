@@ -13,8 +13,8 @@
 
 #include "mapl/driver.hpp"
 #include "pz/protocol.hpp"
-#include "sim/chips/mapl.hpp"
-#include "sim/chips/pz.hpp"
+#include "sim/chips/cpld-jedec/mapl.hpp"
+#include "sim/chips/cpld-jedec/pz.hpp"
 #include "sim/programmer.hpp"
 #include "bench_rig.hpp"
 #include "simulated_time.hpp"

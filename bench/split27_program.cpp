@@ -16,7 +16,7 @@
 #include "simulated_time.hpp"
 #include "platform/headless.hpp"
 #include "platform/machine.hpp"
-#include "sim/chips/eprom_split_gang.hpp"
+#include "sim/chips/memory/eprom_split_gang.hpp"
 #include "sim/programmer.hpp"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "simulated_time.hpp"
 #include "platform/headless.hpp"
 #include "platform/machine.hpp"
-#include "sim/chips/tms370.hpp"
+#include "sim/chips/mcu/tms370.hpp"
 #include "sim/programmer.hpp"
 #include "tms370/module.hpp"
 

@@ -9,7 +9,7 @@
 
 #include "platform/headless.hpp"
 #include "platform/machine.hpp"
-#include "sim/chips/upd75p.hpp"
+#include "sim/chips/mcu/upd75p.hpp"
 #include "sim/programmer.hpp"
 #include "bench_rig.hpp"
 #include "simulated_time.hpp"

@@ -16,7 +16,7 @@
 #include "../tests/support/xc7200_sequences.hpp"
 #include "bench_rig.hpp"
 #include "simulated_time.hpp"
-#include "sim/chips/xc7200.hpp"
+#include "sim/chips/cpld-jedec/xc7200.hpp"
 #include "sim/programmer.hpp"
 #include "xc7200/driver.hpp"
 

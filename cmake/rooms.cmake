@@ -43,3 +43,16 @@ function(suite_test_executable target sources deps room alone)
     PROPERTIES RUN_SERIAL ${alone}
                ENVIRONMENT "SUITE_SOURCE_DIR=${PROJECT_SOURCE_DIR};SUITE_BINARY_DIR=${PROJECT_BINARY_DIR}")
 endfunction()
+
+# Every subfolder of the current folder that has a CMakeLists.txt, its engines/ first.
+function(suite_subfolders)
+  if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/engines/CMakeLists.txt)
+    add_subdirectory(engines)
+  endif()
+  file(GLOB subfolders LIST_DIRECTORIES true ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  foreach(folder ${subfolders})
+    if(IS_DIRECTORY ${folder} AND EXISTS ${folder}/CMakeLists.txt AND NOT folder MATCHES "/engines$")
+      add_subdirectory(${folder})
+    endif()
+  endforeach()
+endfunction()

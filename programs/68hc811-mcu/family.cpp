@@ -7,7 +7,7 @@
 #include "operations/sets.hpp"
 #include "programs/family.hpp"
 #include "screens.hpp"
-#include "sim/chips/hc11_bootstrap.hpp"
+#include "sim/chips/mcu/hc11_bootstrap.hpp"
 #include "hc11_screens/operation_screens.hpp"
 
 namespace programs::_68hc811_mcu {

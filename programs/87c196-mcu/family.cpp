@@ -2,7 +2,7 @@
 // in the simulated socket unless DEVPROG_SIM_CHIP names one.
 #include "mcs96/module.hpp"
 #include "mcu_eprom/engine.hpp"
-#include "sim/chips/mcs96.hpp"
+#include "sim/chips/mcu/mcs96.hpp"
 
 namespace programs::_87c196_mcu {
 

@@ -1,7 +1,7 @@
 // cdp18u42-prom: the RCA table, the CDP18U42 module, a blank CDP18U42 in the simulated
 // socket unless DEVPROG_SIM_CHIP describes one, the program's operation screens.
 #include "cdp18u42/module.hpp"
-#include "sim/chips/cdp18u42.hpp"
+#include "sim/chips/memory/cdp18u42.hpp"
 
 namespace programs::cdp18u42_prom {
 

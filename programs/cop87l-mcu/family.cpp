@@ -7,7 +7,7 @@
 #include "cop8/cop87l.hpp"
 #include "cop8/internal_use.hpp"
 #include "programs/family.hpp"
-#include "sim/chips/cop87l.hpp"
+#include "sim/chips/mcu/cop87l.hpp"
 
 namespace programs::cop87l_mcu {
 namespace {

@@ -7,7 +7,7 @@
 #include "cop8/econ_ues.hpp"
 #include "cop8/internal_use.hpp"
 #include "programs/family.hpp"
-#include "sim/chips/cop8sa.hpp"
+#include "sim/chips/mcu/cop8sa.hpp"
 
 namespace programs::cop8sa_mcu {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "dram_simm/module.hpp"
 #include "programs/family.hpp"
-#include "sim/chips/simm.hpp"
+#include "sim/chips/memory/simm.hpp"
 
 namespace programs::dram_simm_test {
 namespace {

@@ -6,7 +6,7 @@
 #include "emulator/module.hpp"
 #include "programs/family.hpp"
 #include "screens.hpp"
-#include "sim/chips/emulator.hpp"
+#include "sim/chips/memory/emulator.hpp"
 
 namespace programs::eprom_emulator {
 namespace {

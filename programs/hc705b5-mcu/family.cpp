@@ -9,7 +9,7 @@
 #include "hc705_boot/progress.hpp"
 #include "programs/family.hpp"
 #include "screens.hpp"
-#include "sim/chips/hc705b.hpp"
+#include "sim/chips/mcu/hc705b.hpp"
 #include "shell/screen_text.hpp"
 #include "sram_selfprog_screens/window.hpp"
 #include "type_lines.hpp"

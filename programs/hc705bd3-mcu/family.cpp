@@ -3,7 +3,7 @@
 // part's own firmware.
 #include "bd3/module.hpp"
 #include "programs/family.hpp"
-#include "sim/chips/selfprog_mcu.hpp"
+#include "sim/chips/mcu/selfprog_mcu.hpp"
 #include "sram_selfprog_screens/window.hpp"
 
 namespace programs::hc705bd3_mcu {

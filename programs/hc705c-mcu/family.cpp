@@ -8,7 +8,7 @@
 #include "hc705_boot/progress.hpp"
 #include "operations/listings.hpp"
 #include "programs/family.hpp"
-#include "sim/chips/hc705c.hpp"
+#include "sim/chips/mcu/hc705c.hpp"
 #include "shell/screen_text.hpp"
 #include "sram_selfprog_screens/window.hpp"
 #include "type_lines.hpp"

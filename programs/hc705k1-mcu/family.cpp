@@ -8,7 +8,7 @@
 
 #include "hc705k1/module.hpp"
 #include "programs/family.hpp"
-#include "sim/chips/hc705k1.hpp"
+#include "sim/chips/mcu/hc705k1.hpp"
 #include "sram_selfprog_screens/window.hpp"
 
 namespace programs::hc705k1_mcu {

@@ -3,7 +3,7 @@
 // DEVPROG_SIM_CHIP names one. The addresses outside the part's memory are set to FFh in
 // the buffer after every file load and when the buffer editor closes.
 #include "hc705l/module.hpp"
-#include "sim/chips/hc705l.hpp"
+#include "sim/chips/mcu/hc705l.hpp"
 #include "mcu_eprom_family/image_screens.hpp"
 
 namespace programs::hc705l_mcu {

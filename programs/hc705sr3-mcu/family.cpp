@@ -1,7 +1,7 @@
 // hc705sr3-mcu: the MOTOROLA table, the bootstrap module with its device image and a
 // blank MC68HC705SR3 in the simulated socket unless DEVPROG_SIM_CHIP names one.
 #include "hc705sr3/module.hpp"
-#include "sim/chips/hc705sr3.hpp"
+#include "sim/chips/mcu/hc705sr3.hpp"
 #include "mcu_eprom_family/image_screens.hpp"
 
 namespace programs::hc705sr3_mcu {

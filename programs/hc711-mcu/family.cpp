@@ -10,7 +10,7 @@
 #include "programs/family.hpp"
 #include "menu_types.hpp"
 #include "screens.hpp"
-#include "sim/chips/hc11_bootstrap.hpp"
+#include "sim/chips/mcu/hc11_bootstrap.hpp"
 #include "hc11_screens/operation_screens.hpp"
 
 namespace programs::hc711_mcu {

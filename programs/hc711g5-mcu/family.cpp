@@ -1,7 +1,7 @@
 // hc711g5-mcu: the MOTOROLA table, the EPROM-like-mode module with its device image and a
 // blank MC68HC711G5 in the simulated socket unless DEVPROG_SIM_CHIP names one.
 #include "hc711g5/module.hpp"
-#include "sim/chips/hc711g5.hpp"
+#include "sim/chips/mcu/hc711g5.hpp"
 #include "mcu_eprom_family/image_screens.hpp"
 
 namespace programs::hc711g5_mcu {

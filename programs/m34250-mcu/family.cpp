@@ -1,7 +1,7 @@
 // m34250-mcu: the MITSUBISHI table, the serial module and a blank M34250E2 in the
 // simulated socket unless DEVPROG_SIM_CHIP names one.
 #include "m34250/module.hpp"
-#include "sim/chips/m34250.hpp"
+#include "sim/chips/mcu/m34250.hpp"
 
 namespace programs::m34250_mcu {
 

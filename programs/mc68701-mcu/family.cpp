@@ -8,7 +8,7 @@
 #include "mc68701/module.hpp"
 #include "operations/screen.hpp"
 #include "programs/family.hpp"
-#include "sim/chips/mc68701.hpp"
+#include "sim/chips/mcu/mc68701.hpp"
 
 namespace programs::mc68701_mcu {
 namespace {

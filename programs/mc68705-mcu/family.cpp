@@ -3,7 +3,7 @@
 // Auto, Blank check, Verify and Secure screens over the part's own firmware.
 #include "mc68705/module.hpp"
 #include "programs/family.hpp"
-#include "sim/chips/selfprog_mcu.hpp"
+#include "sim/chips/mcu/selfprog_mcu.hpp"
 #include "sram_selfprog_screens/window.hpp"
 
 namespace programs::mc68705_mcu {

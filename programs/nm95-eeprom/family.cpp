@@ -8,7 +8,7 @@
 #include "programs/family.hpp"
 #include "programs/file_menus.hpp"
 #include "screens.hpp"
-#include "sim/chips/nm95.hpp"
+#include "sim/chips/memory/nm95.hpp"
 
 namespace programs::nm95_eeprom {
 namespace {

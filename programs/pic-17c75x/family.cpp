@@ -10,8 +10,8 @@
 #include "programs/family.hpp"
 #include "programs/file_menus.hpp"
 #include "programs/word_zone_menus.hpp"
-#include "sim/chips/pic16_serial.hpp"
-#include "sim/chips/pic17_word_bus.hpp"
+#include "sim/chips/mcu/pic16_serial.hpp"
+#include "sim/chips/mcu/pic17_word_bus.hpp"
 #include "pic17_family/screens.hpp"
 
 namespace programs::pic_17c75x {

@@ -7,7 +7,7 @@
 #include "pic12c5xx/module.hpp"
 #include "programs/family.hpp"
 #include "programs/file_menus.hpp"
-#include "sim/chips/pic12c5xx.hpp"
+#include "sim/chips/mcu/pic12c5xx.hpp"
 #include "screens.hpp"
 
 namespace programs::pic12c5xx_mcu {

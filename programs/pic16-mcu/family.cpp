@@ -12,8 +12,8 @@
 #include "programs/family.hpp"
 #include "programs/file_menus.hpp"
 #include "programs/word_zone_menus.hpp"
-#include "sim/chips/pic16_serial.hpp"
-#include "sim/chips/pic16c5x.hpp"
+#include "sim/chips/mcu/pic16_serial.hpp"
+#include "sim/chips/mcu/pic16c5x.hpp"
 #include "screens.hpp"
 
 namespace programs::pic16_mcu {

@@ -8,7 +8,7 @@
 #include "programs/family.hpp"
 #include "programs/file_menus.hpp"
 #include "screens.hpp"
-#include "sim/chips/pic17_word_bus.hpp"
+#include "sim/chips/mcu/pic17_word_bus.hpp"
 #include "pic17_family/screens.hpp"
 
 namespace programs::pic17c4x_mcu {

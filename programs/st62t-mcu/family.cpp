@@ -1,7 +1,7 @@
 // st62t-mcu: the SGS-THOMSON table, the serial-frame module and a blank part of the
 // selected type in the simulated socket unless DEVPROG_SIM_CHIP names one.
 #include "mcu_eprom/engine.hpp"
-#include "sim/chips/st62.hpp"
+#include "sim/chips/mcu/st62.hpp"
 #include "st62/module.hpp"
 
 namespace programs::st62t_mcu {

@@ -4,7 +4,7 @@
 
 #include "programs/family.hpp"
 #include "shell/variables_initial.hpp"
-#include "sim/chips/tms370.hpp"
+#include "sim/chips/mcu/tms370.hpp"
 #include "tms370/module.hpp"
 #include "type_tables.hpp"
 

@@ -1,7 +1,7 @@
 // upd75p-mcu: the NEC table, the gang module and blank parts of the selected type in the
 // simulated adaptor unless DEVPROG_SIM_CHIP names others.
 #include "mcu_eprom/engine.hpp"
-#include "sim/chips/upd75p.hpp"
+#include "sim/chips/mcu/upd75p.hpp"
 #include "upd75p/module.hpp"
 
 namespace programs::upd75p_mcu {

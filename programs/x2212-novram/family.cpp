@@ -1,7 +1,7 @@
 // x2212-novram: the four makers' NOVRAM types, the X2212 module, a blank part of the
 // selected type's size in the simulated socket unless DEVPROG_SIM_CHIP describes one, the
 // program's operation screens; its compare looks at the low nibble of each buffer byte.
-#include "sim/chips/x2212.hpp"
+#include "sim/chips/memory/x2212.hpp"
 #include "x2212/module.hpp"
 
 namespace programs::x2212_novram {

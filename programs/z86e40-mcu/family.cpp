@@ -1,6 +1,6 @@
 // z86e40-mcu: the Zilog table, the EPROM-mode module and a blank Z86E40 in the simulated
 // socket unless DEVPROG_SIM_CHIP names one.
-#include "sim/chips/z86e40.hpp"
+#include "sim/chips/mcu/z86e40.hpp"
 #include "z86e40/module.hpp"
 
 namespace programs::z86e40_mcu {

@@ -34,7 +34,7 @@ namespace {
 
 // A fault of the shared vocabulary; false for a flag that is the model's own; nothing,
 // with `expected` saying what its value should be, for a value that does not fit.
-std::optional<bool> apply_fault(PartFaults& faults, std::string_view key, std::string_view value, bool bare,
+std::optional<bool> parse_fault(PartFaults& faults, std::string_view key, std::string_view value, bool bare,
                                 std::string& expected) {
   if (bare && (key == "secured" || key == "locked")) return faults.secured = true;
   if (key == "id") {
@@ -105,7 +105,7 @@ std::optional<ModelDescription> parse_model_description(std::string_view text, s
       const std::string_view key = words[i].substr(0, eq);
       const std::string_view value = eq == std::string_view::npos ? std::string_view{} : words[i].substr(eq + 1);
       std::string expected;
-      const std::optional<bool> fault = apply_fault(part.faults, key, value, eq == std::string_view::npos, expected);
+      const std::optional<bool> fault = parse_fault(part.faults, key, value, eq == std::string_view::npos, expected);
       if (!fault) {
         error = "\"" + std::string(words[i]) + "\": " + expected + " expected";
         return std::nullopt;
@@ -169,6 +169,69 @@ std::string grammar_error(std::string_view description) {
   std::string error;
   if (description.empty() || parse_model_description(with_blank_kind(description), error)) return {};
   return error;
+}
+
+bool apply_faults(const PartFaults& faults, const FaultPlaces& places, std::string& error) {
+  // A place that refuses a value may say why in `error`.
+  error.clear();
+  const auto refuse = [&error](std::string what) {
+    if (error.empty()) error = "this part cannot have " + what;
+    return false;
+  };
+  const auto id_text = [](std::uint32_t id) {
+    char hex[8];
+    return "id=" + std::string(hex, std::to_chars(hex, hex + sizeof hex, id, 16).ptr);
+  };
+  const auto cell_text = [](const char* key, const Cell& c) {
+    return std::string(key) + "=" + std::to_string(c.row) + "." + std::to_string(c.bit);
+  };
+  if (faults.id && !(places.id && places.id(*faults.id))) return refuse(id_text(*faults.id));
+  for (const Cell& c : faults.stuck)
+    if (!(places.stuck && places.stuck(c))) return refuse(cell_text("stuck", c));
+  for (const Cell& c : faults.slow)
+    if (!(places.slow && places.slow(c))) return refuse(cell_text("slow", c));
+  if (faults.pulse_ms) {
+    if (!places.pulse) return refuse("pulse=");
+    places.pulse(*faults.pulse_ms);
+  }
+  if (faults.secured) {
+    if (!places.secured) return refuse("secured");
+    places.secured();
+  }
+  return true;
+}
+
+std::function<bool(const Cell&)> cells_in(std::vector<Cell>& cells) {
+  return [&cells](const Cell& c) { return cells.push_back(c), true; };
+}
+
+std::function<bool(const Cell&)> cells_in(std::vector<Cell>& cells, std::function<bool(const Cell&)> exists,
+                                          std::string& error) {
+  return [&cells, exists = std::move(exists), &error](const Cell& c) {
+    if (!exists(c)) {
+      error = "no cell " + std::to_string(c.row) + "." + std::to_string(c.bit);
+      return false;
+    }
+    return cells.push_back(c), true;
+  };
+}
+
+std::function<bool(const Cell&)> cells_within(std::uint32_t rows, int bits) {
+  return [rows, bits](const Cell& c) {
+    return c.row >= 0 && std::uint32_t(c.row) < rows && c.bit >= 0 && c.bit < bits;
+  };
+}
+
+std::function<void(int)> pulse_ns_in(std::uint64_t& ns) {
+  return [&ns](int ms) { ns = std::uint64_t(ms) * 1'000'000; };
+}
+
+std::function<void(int)> pulse_ms_in(std::optional<int>& ms) {
+  return [&ms](int value) { ms = value; };
+}
+
+std::function<void()> flag_in(bool& flag) {
+  return [&flag] { flag = true; };
 }
 
 }  // namespace sim

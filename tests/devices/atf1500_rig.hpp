@@ -14,8 +14,8 @@
 #include "backends/backend.hpp"
 #include "breach_check.hpp"
 #include "port/port.hpp"
-#include "sim/chips/atf1500.hpp"
-#include "sim/chips/atf1508.hpp"
+#include "sim/chips/cpld-jedec/atf1500.hpp"
+#include "sim/chips/cpld-jedec/atf1508.hpp"
 #include "sim/programmer.hpp"
 
 namespace atf1500_test {

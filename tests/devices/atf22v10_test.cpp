@@ -14,7 +14,7 @@
 #include "backends/backend.hpp"
 #include "breach_check.hpp"
 #include "cpld_kit/jedec_layout.hpp"
-#include "sim/chips/isp_gal.hpp"
+#include "sim/chips/pld/isp_gal.hpp"
 #include "sim/programmer.hpp"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "backends/backend.hpp"
 #include "breach_check.hpp"
 #include "port/port.hpp"
-#include "sim/chips/atv5000.hpp"
+#include "sim/chips/cpld-jedec/atv5000.hpp"
 #include "sim/programmer.hpp"
 
 namespace {

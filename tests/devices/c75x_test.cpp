@@ -16,7 +16,7 @@
 #include "platform/headless.hpp"
 #include "platform/machine.hpp"
 #include "port/port.hpp"
-#include "sim/chips/c75x.hpp"
+#include "sim/chips/mcu/c75x.hpp"
 #include "sim/programmer.hpp"
 #include "program_forms.hpp"
 

@@ -14,7 +14,7 @@
 #include "platform/headless.hpp"
 #include "platform/machine.hpp"
 #include "port/port.hpp"
-#include "sim/chips/cy7c27x.hpp"
+#include "sim/chips/memory/cy7c27x.hpp"
 #include "sim/programmer.hpp"
 #include "program_forms.hpp"
 

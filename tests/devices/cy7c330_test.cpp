@@ -17,7 +17,7 @@
 #include "cy7c330/report.hpp"
 #include "cy7c330/words.hpp"
 #include "port/port.hpp"
-#include "sim/chips/cy7c33x.hpp"
+#include "sim/chips/cpld-jedec/cy7c33x.hpp"
 #include "sim/programmer.hpp"
 
 namespace {

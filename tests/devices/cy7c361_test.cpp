@@ -8,8 +8,8 @@
 #include "backends/backend.hpp"
 #include "breach_check.hpp"
 #include "cy7c361/driver.hpp"
+#include "sim/chips/cpld-jedec/cy7c361.hpp"
 #include "cy7c361/port_profile.hpp"
-#include "sim/chips/cy7c361.hpp"
 #include "sim/programmer.hpp"
 
 namespace {

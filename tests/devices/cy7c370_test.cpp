@@ -13,7 +13,7 @@
 #include "cy7c370/module.hpp"
 #include "cy7c370/port_profile.hpp"
 #include "port/port.hpp"
-#include "sim/chips/cy7c37x.hpp"
+#include "sim/chips/cpld-jedec/cy7c37x.hpp"
 #include "sim/programmer.hpp"
 
 namespace {

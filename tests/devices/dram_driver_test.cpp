@@ -12,7 +12,7 @@
 #include "dram_simm/pattern.hpp"
 #include "dram_simm/port_profile.hpp"
 #include "platform/port_trace.hpp"
-#include "sim/chips/simm.hpp"
+#include "sim/chips/memory/simm.hpp"
 #include "sim/programmer.hpp"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "eeprom_gang/engine.hpp"
 #include "eeprom_gang/port_profile.hpp"
 #include "eprom32_rig.hpp"
-#include "sim/chips/eeprom_gang.hpp"
+#include "sim/chips/memory/eeprom_gang.hpp"
 #include "program_forms.hpp"
 
 namespace eeprom_gang_test {

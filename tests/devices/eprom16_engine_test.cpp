@@ -8,7 +8,7 @@
 #include "eprom_gang/port_profile.hpp"
 #include "eprom_gang_family/eprom16.hpp"
 #include "gang_rig.hpp"
-#include "sim/chips/eprom16_gang.hpp"
+#include "sim/chips/memory/eprom16_gang.hpp"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "platform/headless.hpp"
 #include "platform/machine.hpp"
 #include "platform/port_trace.hpp"
-#include "sim/chips/eprom32_gang.hpp"
+#include "sim/chips/memory/eprom32_gang.hpp"
 #include "sim/programmer.hpp"
 #include "breach_check.hpp"
 #include "eprom_gang/port_profile.hpp"

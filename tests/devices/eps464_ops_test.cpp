@@ -13,7 +13,7 @@
 #include "eps464/operations.hpp"
 #include "eps464/port_profile.hpp"
 #include "max5000_rig.hpp"
-#include "sim/chips/eps464.hpp"
+#include "sim/chips/cpld-pof/eps464.hpp"
 #include "tag7_cells.hpp"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "epx/driver.hpp"
 #include "epx/port_profile.hpp"
 #include "port/port.hpp"
-#include "sim/chips/epx.hpp"
+#include "sim/chips/cpld-jedec/epx.hpp"
 #include "sim/programmer.hpp"
 
 namespace epx_test {

@@ -16,8 +16,8 @@
 #include "mach/operations.hpp"
 #include "mach5_rig.hpp"
 #include "mach_rig.hpp"
-#include "sim/chips/isp_gal.hpp"
-#include "sim/chips/mach_parallel.hpp"
+#include "sim/chips/pld/isp_gal.hpp"
+#include "sim/chips/cpld-jedec/mach_parallel.hpp"
 #include "xc9500_rig.hpp"
 
 namespace {

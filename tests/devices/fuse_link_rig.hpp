@@ -11,9 +11,9 @@
 #include "breach_check.hpp"
 #include "console/buffer.hpp"
 #include "port/port.hpp"
-#include "sim/chips/addressed_fuse.hpp"
-#include "sim/chips/fuse_link.hpp"
-#include "sim/chips/pml.hpp"
+#include "sim/chips/pld/addressed_fuse.hpp"
+#include "sim/chips/pld/fuse_link.hpp"
+#include "sim/chips/pld/pml.hpp"
 #include "sim/programmer.hpp"
 
 namespace fuse_link_test {

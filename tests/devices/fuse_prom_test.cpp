@@ -15,7 +15,7 @@
 #include "platform/headless.hpp"
 #include "platform/machine.hpp"
 #include "port/port.hpp"
-#include "sim/chips/fuse_prom.hpp"
+#include "sim/chips/memory/fuse_prom.hpp"
 #include "sim/programmer.hpp"
 #include "fuse_prom/port_profile.hpp"
 #include "program_forms.hpp"

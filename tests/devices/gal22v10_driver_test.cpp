@@ -5,7 +5,7 @@
 
 #include "gal22v10/gal_driver.hpp"
 #include "gang22v10_rig.hpp"
-#include "sim/chips/gal22v10.hpp"
+#include "sim/chips/pld/gal22v10.hpp"
 
 namespace {
 

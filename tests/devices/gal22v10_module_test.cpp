@@ -15,8 +15,8 @@
 #include "operations/gang_report.hpp"
 #include "platform/headless.hpp"
 #include "platform/machine.hpp"
-#include "sim/chips/gal22v10.hpp"
-#include "sim/chips/palce22v10.hpp"
+#include "sim/chips/pld/gal22v10.hpp"
+#include "sim/chips/pld/palce22v10.hpp"
 #include "sim/programmer.hpp"
 #include "program_forms.hpp"
 

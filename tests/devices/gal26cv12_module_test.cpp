@@ -14,9 +14,9 @@
 #include "gal26cv12/port_profile.hpp"
 #include "platform/headless.hpp"
 #include "platform/machine.hpp"
-#include "sim/chips/gal26cv12.hpp"
-#include "sim/chips/palce24v10.hpp"
-#include "sim/chips/palce26v12.hpp"
+#include "sim/chips/pld/gal26cv12.hpp"
+#include "sim/chips/pld/palce24v10.hpp"
+#include "sim/chips/pld/palce26v12.hpp"
 #include "sim/programmer.hpp"
 #include "program_forms.hpp"
 

@@ -11,7 +11,7 @@
 #include "eprom32_rig.hpp"
 #include "eprom_gang/engine27.hpp"
 #include "eprom_gang/gang27_levels.hpp"
-#include "sim/chips/eprom27_gang.hpp"
+#include "sim/chips/memory/eprom27_gang.hpp"
 #include "eprom_gang/port_profile.hpp"
 
 namespace gang27_test {

@@ -10,7 +10,7 @@
 #include "hc711/port_profile.hpp"
 #include "hc811/port_profile.hpp"
 #include "port/port.hpp"
-#include "sim/chips/hc11_bootstrap.hpp"
+#include "sim/chips/mcu/hc11_bootstrap.hpp"
 #include "sim/programmer.hpp"
 
 namespace hc11_rig {

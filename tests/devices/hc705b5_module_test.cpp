@@ -15,7 +15,7 @@
 #include "hc705b5/module.hpp"
 #include "hc705b5/port_profile.hpp"
 #include "port/port.hpp"
-#include "sim/chips/hc705b.hpp"
+#include "sim/chips/mcu/hc705b.hpp"
 #include "sim/programmer.hpp"
 
 namespace {

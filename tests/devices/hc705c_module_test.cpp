@@ -14,7 +14,7 @@
 #include "hc705c/module.hpp"
 #include "hc705c/port_profile.hpp"
 #include "port/port.hpp"
-#include "sim/chips/hc705c.hpp"
+#include "sim/chips/mcu/hc705c.hpp"
 #include "sim/programmer.hpp"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "hc705k1/module.hpp"
 #include "hc705k1/port_profile.hpp"
 #include "port/port.hpp"
-#include "sim/chips/hc705k1.hpp"
+#include "sim/chips/mcu/hc705k1.hpp"
 #include "sim/programmer.hpp"
 
 namespace {

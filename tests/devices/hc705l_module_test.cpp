@@ -13,7 +13,7 @@
 #include "hc705l/module.hpp"
 #include "hc705l/port_profile.hpp"
 #include "port/port.hpp"
-#include "sim/chips/hc705l.hpp"
+#include "sim/chips/mcu/hc705l.hpp"
 #include "sim/programmer.hpp"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "hc705sr3/module.hpp"
 #include "hc705sr3/port_profile.hpp"
 #include "port/port.hpp"
-#include "sim/chips/hc705sr3.hpp"
+#include "sim/chips/mcu/hc705sr3.hpp"
 #include "sim/programmer.hpp"
 
 namespace {

@@ -19,7 +19,7 @@
 #include "lsi/protocol.hpp"
 #include "plsi/port_profile.hpp"
 #include "port/port.hpp"
-#include "sim/chips/isp_lsi.hpp"
+#include "sim/chips/cpld-jedec/isp_lsi.hpp"
 #include "sim/programmer.hpp"
 
 namespace {

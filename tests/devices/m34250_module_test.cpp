@@ -14,7 +14,7 @@
 #include "platform/headless.hpp"
 #include "platform/machine.hpp"
 #include "port/port.hpp"
-#include "sim/chips/m34250.hpp"
+#include "sim/chips/mcu/m34250.hpp"
 #include "sim/programmer.hpp"
 #include "breach_check.hpp"
 #include "program_forms.hpp"

@@ -7,7 +7,7 @@
 
 #include "mach5/loads.hpp"
 #include "mach5/types.hpp"
-#include "sim/chips/mach5.hpp"
+#include "sim/chips/cpld-jedec/mach5.hpp"
 
 namespace {
 

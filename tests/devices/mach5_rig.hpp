@@ -9,7 +9,7 @@
 #include "mach5/operations.hpp"
 #include "mach5/port_profile.hpp"
 #include "mach_rig.hpp"
-#include "sim/chips/mach5.hpp"
+#include "sim/chips/cpld-jedec/mach5.hpp"
 
 namespace mach5_test {
 

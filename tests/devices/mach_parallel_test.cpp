@@ -7,7 +7,7 @@
 #include "mach/operations.hpp"
 #include "mach/parallel_paths.hpp"
 #include "mach_rig.hpp"
-#include "sim/chips/mach_parallel.hpp"
+#include "sim/chips/cpld-jedec/mach_parallel.hpp"
 
 namespace {
 

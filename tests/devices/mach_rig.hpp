@@ -15,7 +15,7 @@
 #include "mach/port_profile.hpp"
 #include "mach/routines.hpp"
 #include "port/port.hpp"
-#include "sim/chips/mach_jtag.hpp"
+#include "sim/chips/cpld-jedec/mach_jtag.hpp"
 #include "sim/programmer.hpp"
 #include "breach_check.hpp"
 

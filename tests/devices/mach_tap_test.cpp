@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "mach_rig.hpp"
-#include "sim/chips/tap_controller.hpp"
+#include "sim/chips/toolkit/tap_controller.hpp"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "mapl/driver.hpp"
 #include "mapl/port_profile.hpp"
 #include "port/port.hpp"
-#include "sim/chips/mapl.hpp"
+#include "sim/chips/cpld-jedec/mapl.hpp"
 #include "sim/programmer.hpp"
 
 namespace {

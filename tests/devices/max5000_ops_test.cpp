@@ -13,7 +13,7 @@
 #include "max5000/module.hpp"
 #include "max5000/operations.hpp"
 #include "port/port.hpp"
-#include "sim/chips/max5000.hpp"
+#include "sim/chips/cpld-pof/max5000.hpp"
 #include "sim/programmer.hpp"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "max5000/region_operations.hpp"
 #include "max5000/region_shadow.hpp"
 #include "port/port.hpp"
-#include "sim/chips/max5000_command.hpp"
+#include "sim/chips/cpld-pof/max5000_command.hpp"
 #include "sim/programmer.hpp"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "max7000/port_profile.hpp"
 #include "pof_image/pof_image.hpp"
 #include "port/port.hpp"
-#include "sim/chips/max7000.hpp"
+#include "sim/chips/cpld-pof/max7000.hpp"
 #include "sim/programmer.hpp"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "max7000e/layout.hpp"
 #include "max7000e/port_profile.hpp"
 #include "port/port.hpp"
-#include "sim/chips/max7000e.hpp"
+#include "sim/chips/cpld-pof/max7000e.hpp"
 #include "sim/programmer.hpp"
 #include "breach_check.hpp"
 

@@ -18,7 +18,7 @@
 #include "platform/headless.hpp"
 #include "platform/machine.hpp"
 #include "port/port.hpp"
-#include "sim/chips/mcs48.hpp"
+#include "sim/chips/mcu/mcs48.hpp"
 #include "sim/programmer.hpp"
 #include "breach_check.hpp"
 #include "gang_rig.hpp"

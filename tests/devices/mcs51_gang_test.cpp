@@ -21,7 +21,7 @@
 #include "platform/headless.hpp"
 #include "platform/machine.hpp"
 #include "port/port.hpp"
-#include "sim/chips/mcs51.hpp"
+#include "sim/chips/mcu/mcs51.hpp"
 #include "sim/programmer.hpp"
 #include "breach_check.hpp"
 #include "gang_rig.hpp"

@@ -15,7 +15,7 @@
 #include "mcs96/port_profile.hpp"
 #include "platform/headless.hpp"
 #include "platform/machine.hpp"
-#include "sim/chips/mcs96.hpp"
+#include "sim/chips/mcu/mcs96.hpp"
 #include "breach_check.hpp"
 #include "gang_rig.hpp"
 #include "program_forms.hpp"

@@ -21,7 +21,7 @@
 #include "platform/headless.hpp"
 #include "platform/machine.hpp"
 #include "port/port.hpp"
-#include "sim/chips/mcu552.hpp"
+#include "sim/chips/mcu/mcu552.hpp"
 #include "sim/programmer.hpp"
 #include "program_forms.hpp"
 

@@ -19,7 +19,7 @@
 #include "platform/machine.hpp"
 #include "port/pin_driver_profile.hpp"
 #include "port/port.hpp"
-#include "sim/chips/memory_card.hpp"
+#include "sim/chips/memory/memory_card.hpp"
 #include "sim/programmer.hpp"
 #include "program_forms.hpp"
 

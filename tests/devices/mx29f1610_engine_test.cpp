@@ -15,7 +15,7 @@
 #include "platform/headless.hpp"
 #include "platform/machine.hpp"
 #include "port/port.hpp"
-#include "sim/chips/mx29f1610.hpp"
+#include "sim/chips/memory/mx29f1610.hpp"
 #include "sim/programmer.hpp"
 #include "program_forms.hpp"
 

@@ -6,7 +6,7 @@
 
 #include "gal22v10/palce_driver.hpp"
 #include "gang22v10_rig.hpp"
-#include "sim/chips/palce22v10.hpp"
+#include "sim/chips/pld/palce22v10.hpp"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "platform/headless.hpp"
 #include "platform/machine.hpp"
 #include "port/port.hpp"
-#include "sim/chips/pic12c5xx.hpp"
+#include "sim/chips/mcu/pic12c5xx.hpp"
 #include "sim/programmer.hpp"
 #include "breach_check.hpp"
 #include "program_forms.hpp"

@@ -14,8 +14,8 @@
 #include "pic16/module.hpp"
 #include "pic16/port_profile.hpp"
 #include "port/port.hpp"
-#include "sim/chips/pic16_serial.hpp"
-#include "sim/chips/pic16c5x.hpp"
+#include "sim/chips/mcu/pic16_serial.hpp"
+#include "sim/chips/mcu/pic16c5x.hpp"
 #include "sim/programmer.hpp"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "pic16/port_profile.hpp"
 #include "pic_serial/engine.hpp"
 #include "port/port.hpp"
-#include "sim/chips/pic16_serial.hpp"
+#include "sim/chips/mcu/pic16_serial.hpp"
 #include "sim/programmer.hpp"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "pic17/pic17c4x.hpp"
 #include "pic17/port_profile.hpp"
 #include "port/port.hpp"
-#include "sim/chips/pic17_word_bus.hpp"
+#include "sim/chips/mcu/pic17_word_bus.hpp"
 #include "sim/programmer.hpp"
 
 namespace {

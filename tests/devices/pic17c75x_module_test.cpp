@@ -14,8 +14,8 @@
 #include "pic17/port_profile.hpp"
 #include "platform/port_trace.hpp"
 #include "port/port.hpp"
-#include "sim/chips/pic16_serial.hpp"
-#include "sim/chips/pic17_word_bus.hpp"
+#include "sim/chips/mcu/pic16_serial.hpp"
+#include "sim/chips/mcu/pic17_word_bus.hpp"
 #include "sim/programmer.hpp"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "psd/port_profile.hpp"
 #include "psd/psd3_areas.hpp"
 #include "psd/psd3_types.hpp"
-#include "sim/chips/psd3xx.hpp"
+#include "sim/chips/periph/psd3xx.hpp"
 #include "sim/programmer.hpp"
 
 namespace {

@@ -16,7 +16,7 @@
 #include "psd/port_profile.hpp"
 #include "psd/psd4_areas.hpp"
 #include "psd/psd4_types.hpp"
-#include "sim/chips/psd4xx.hpp"
+#include "sim/chips/periph/psd4xx.hpp"
 #include "sim/programmer.hpp"
 
 namespace {

@@ -16,7 +16,7 @@
 #include "pz/port_profile.hpp"
 #include "pz/protocol.hpp"
 #include "pz/types.hpp"
-#include "sim/chips/pz.hpp"
+#include "sim/chips/cpld-jedec/pz.hpp"
 #include "sim/programmer.hpp"
 
 namespace {

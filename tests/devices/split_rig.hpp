@@ -11,7 +11,7 @@
 #include "gang27_rig.hpp"
 #include "eprom_gang/engine_split.hpp"
 #include "eprom_gang/split_levels.hpp"
-#include "sim/chips/eprom_split_gang.hpp"
+#include "sim/chips/memory/eprom_split_gang.hpp"
 #include "eprom_gang/port_profile.hpp"
 
 namespace split_test {

@@ -16,7 +16,7 @@
 #include "platform/headless.hpp"
 #include "platform/machine.hpp"
 #include "port/port.hpp"
-#include "sim/chips/upd75p.hpp"
+#include "sim/chips/mcu/upd75p.hpp"
 #include "sim/programmer.hpp"
 #include "upd75p/module.hpp"
 #include "upd75p/port_profile.hpp"

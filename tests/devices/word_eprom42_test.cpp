@@ -7,7 +7,7 @@
 #include <array>
 
 #include "eprom32_rig.hpp"
-#include "sim/chips/eprom42.hpp"
+#include "sim/chips/memory/eprom42.hpp"
 #include "word_eprom42/engine.hpp"
 #include "word_eprom42/types.hpp"
 #include "word_eprom42/port_profile.hpp"

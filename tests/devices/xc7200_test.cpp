@@ -15,7 +15,7 @@
 #include "platform/headless.hpp"
 #include "platform/machine.hpp"
 #include "port/port.hpp"
-#include "sim/chips/xc7200.hpp"
+#include "sim/chips/cpld-jedec/xc7200.hpp"
 #include "sim/programmer.hpp"
 #include "xc7200/driver.hpp"
 #include "xc7200/module.hpp"

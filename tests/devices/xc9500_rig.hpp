@@ -11,7 +11,7 @@
 #include "breach_check.hpp"
 #include "platform/port_trace.hpp"
 #include "port/port.hpp"
-#include "sim/chips/xc9500.hpp"
+#include "sim/chips/cpld-jedec/xc9500.hpp"
 #include "sim/programmer.hpp"
 #include "xc9500/driver.hpp"
 #include "xc9500/image.hpp"

@@ -11,7 +11,7 @@
 #include "platform/headless.hpp"
 #include "platform/machine.hpp"
 #include "port/port.hpp"
-#include "sim/chips/z86e40.hpp"
+#include "sim/chips/mcu/z86e40.hpp"
 #include "sim/programmer.hpp"
 #include "z86e40/module.hpp"
 #include "z86e40/port_profile.hpp"

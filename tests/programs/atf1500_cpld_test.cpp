@@ -9,8 +9,8 @@
 #include "atf1500/listing.hpp"
 #include "atf1500/report.hpp"
 #include "part_run.hpp"
-#include "sim/chips/atf1500.hpp"
-#include "sim/chips/atf1508.hpp"
+#include "sim/chips/cpld-jedec/atf1500.hpp"
+#include "sim/chips/cpld-jedec/atf1508.hpp"
 
 namespace {
 

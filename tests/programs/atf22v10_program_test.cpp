@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "frame_fixture.hpp"
-#include "sim/chips/isp_gal.hpp"
+#include "sim/chips/pld/isp_gal.hpp"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 // A headless run of an EPROM-style MCU program with one simulated part of
-// sim/chips/byte_eprom_mcu in the socket: `type_keys` choose its type first, key 1
+// sim/chips/mcu/byte_eprom_mcu in the socket: `type_keys` choose its type first, key 1
 // fills the whole buffer with `byte` (random bytes of `seed` when negative), key 2 clears it.
 
 #include <gtest/gtest.h>
@@ -9,7 +9,7 @@
 #include <string>
 
 #include "frame_fixture.hpp"
-#include "sim/chips/byte_eprom_mcu.hpp"
+#include "sim/chips/mcu/byte_eprom_mcu.hpp"
 
 namespace frame_test {
 

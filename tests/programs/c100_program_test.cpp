@@ -6,7 +6,7 @@
 #include <random>
 
 #include "part_run.hpp"
-#include "sim/chips/c100.hpp"
+#include "sim/chips/mcu/c100.hpp"
 
 namespace {
 

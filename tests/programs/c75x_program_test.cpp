@@ -8,7 +8,7 @@
 
 #include "part_run.hpp"
 #include "platform/port_trace.hpp"
-#include "sim/chips/c75x.hpp"
+#include "sim/chips/mcu/c75x.hpp"
 
 using platform::keys::Enter;
 

@@ -6,7 +6,7 @@
 #include <random>
 
 #include "part_run.hpp"
-#include "sim/chips/cdp18u42.hpp"
+#include "sim/chips/memory/cdp18u42.hpp"
 
 namespace {
 

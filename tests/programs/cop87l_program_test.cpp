@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "part_run.hpp"
-#include "sim/chips/cop87l.hpp"
+#include "sim/chips/mcu/cop87l.hpp"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <random>
 
 #include "part_run.hpp"
-#include "sim/chips/cop8sa.hpp"
+#include "sim/chips/mcu/cop8sa.hpp"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "frame_fixture.hpp"
-#include "sim/chips/xc9500.hpp"
+#include "sim/chips/cpld-jedec/xc9500.hpp"
 #include "xc9500/image.hpp"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "epld_fixture.hpp"
-#include "sim/chips/cy7c33x.hpp"
+#include "sim/chips/cpld-jedec/cy7c33x.hpp"
 
 namespace {
 

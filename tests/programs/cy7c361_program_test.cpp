@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "frame_fixture.hpp"
-#include "sim/chips/cy7c361.hpp"
+#include "sim/chips/cpld-jedec/cy7c361.hpp"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "epld_fixture.hpp"
-#include "sim/chips/cy7c37x.hpp"
+#include "sim/chips/cpld-jedec/cy7c37x.hpp"
 
 namespace {
 

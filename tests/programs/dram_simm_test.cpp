@@ -13,7 +13,7 @@
 #include "frame_fixture.hpp"
 #include "printer_port_family.hpp"
 #include "programs/registry.hpp"
-#include "sim/chips/simm.hpp"
+#include "sim/chips/memory/simm.hpp"
 #include "sim/socket.hpp"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <random>
 
 #include "part_run.hpp"
-#include "sim/chips/emulator.hpp"
+#include "sim/chips/memory/emulator.hpp"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "epld_fixture.hpp"
-#include "sim/chips/ep1210.hpp"
+#include "sim/chips/cpld-jedec/ep1210.hpp"
 
 namespace {
 

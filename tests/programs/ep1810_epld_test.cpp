@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "epld_fixture.hpp"
-#include "sim/chips/ep1810.hpp"
+#include "sim/chips/cpld-jedec/ep1810.hpp"
 
 namespace {
 

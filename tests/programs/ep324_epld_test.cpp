@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "epld_fixture.hpp"
-#include "sim/chips/ep324.hpp"
+#include "sim/chips/cpld-jedec/ep324.hpp"
 
 namespace {
 

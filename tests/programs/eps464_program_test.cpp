@@ -9,7 +9,7 @@
 #include "eps464/types.hpp"
 #include "frame_fixture.hpp"
 #include "socket_run.hpp"
-#include "sim/chips/eps464.hpp"
+#include "sim/chips/cpld-pof/eps464.hpp"
 #include "tag7_cells.hpp"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "epld_fixture.hpp"
-#include "sim/chips/epx.hpp"
+#include "sim/chips/cpld-jedec/epx.hpp"
 
 namespace {
 

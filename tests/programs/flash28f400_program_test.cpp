@@ -5,7 +5,7 @@
 #include <random>
 
 #include "frame_fixture.hpp"
-#include "sim/chips/flash.hpp"
+#include "sim/chips/memory/flash.hpp"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <random>
 
 #include "frame_fixture.hpp"
-#include "sim/chips/mx29f1610.hpp"
+#include "sim/chips/memory/mx29f1610.hpp"
 
 namespace {
 

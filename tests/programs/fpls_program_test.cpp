@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "frame_fixture.hpp"
-#include "sim/chips/addressed_fuse.hpp"
+#include "sim/chips/pld/addressed_fuse.hpp"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "frame_fixture.hpp"
 #include "printer_port_family.hpp"
-#include "sim/chips/fuse_link.hpp"
+#include "sim/chips/pld/fuse_link.hpp"
 
 namespace {
 

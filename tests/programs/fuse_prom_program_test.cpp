@@ -7,8 +7,8 @@
 #include <random>
 
 #include "part_run.hpp"
-#include "sim/chips/cy7c27x.hpp"
-#include "sim/chips/fuse_prom.hpp"
+#include "sim/chips/memory/cy7c27x.hpp"
+#include "sim/chips/memory/fuse_prom.hpp"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include "file_tools.hpp"
 #include "frame_fixture.hpp"
 #include "jedutil_files.hpp"
-#include "sim/chips/gal26cv12.hpp"
-#include "sim/chips/palce24v10.hpp"
-#include "sim/chips/palce26v12.hpp"
+#include "sim/chips/pld/gal26cv12.hpp"
+#include "sim/chips/pld/palce24v10.hpp"
+#include "sim/chips/pld/palce26v12.hpp"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "file_tools.hpp"
 #include "frame_fixture.hpp"
 #include "jedutil_files.hpp"
-#include "sim/chips/gal_catalog.hpp"
-#include "sim/chips/palce_v8.hpp"
+#include "sim/chips/pld/gal_catalog.hpp"
+#include "sim/chips/pld/palce_v8.hpp"
 
 namespace {
 

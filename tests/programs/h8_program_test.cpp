@@ -14,7 +14,7 @@
 #include "frame_fixture.hpp"
 #include "scatter/family.hpp"
 #include "scatter/h8.hpp"
-#include "sim/chips/scatter_mcu.hpp"
+#include "sim/chips/mcu/scatter_mcu.hpp"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "part_run.hpp"
-#include "sim/chips/hc705b.hpp"
+#include "sim/chips/mcu/hc705b.hpp"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "part_run.hpp"
-#include "sim/chips/hc705c.hpp"
+#include "sim/chips/mcu/hc705c.hpp"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "part_run.hpp"
-#include "sim/chips/hc705k1.hpp"
+#include "sim/chips/mcu/hc705k1.hpp"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "part_run.hpp"
-#include "sim/chips/hc705l.hpp"
+#include "sim/chips/mcu/hc705l.hpp"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "part_run.hpp"
-#include "sim/chips/hc705sr3.hpp"
+#include "sim/chips/mcu/hc705sr3.hpp"
 
 namespace {
 

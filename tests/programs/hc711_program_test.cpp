@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "part_run.hpp"
-#include "sim/chips/hc11_bootstrap.hpp"
+#include "sim/chips/mcu/hc11_bootstrap.hpp"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "part_run.hpp"
 #include "hc711g5/module.hpp"
-#include "sim/chips/hc711g5.hpp"
+#include "sim/chips/mcu/hc711g5.hpp"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "part_run.hpp"
-#include "sim/chips/hc11_bootstrap.hpp"
+#include "sim/chips/mcu/hc11_bootstrap.hpp"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "serial_pair.hpp"
 #include "platform/keyboard.hpp"
 #include "platform/port_trace.hpp"
-#include "sim/chips/isp_lsi.hpp"
+#include "sim/chips/cpld-jedec/isp_lsi.hpp"
 
 namespace {
 

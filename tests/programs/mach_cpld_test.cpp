@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "frame_fixture.hpp"
-#include "sim/chips/mach_jtag.hpp"
-#include "sim/chips/mach_parallel.hpp"
+#include "sim/chips/cpld-jedec/mach_jtag.hpp"
+#include "sim/chips/cpld-jedec/mach_parallel.hpp"
 
 namespace {
 

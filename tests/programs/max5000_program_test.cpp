@@ -6,8 +6,8 @@
 
 #include "max5000/image.hpp"
 #include "max5000/types.hpp"
-#include "sim/chips/max5000.hpp"
-#include "sim/chips/max5000_command.hpp"
+#include "sim/chips/cpld-pof/max5000.hpp"
+#include "sim/chips/cpld-pof/max5000_command.hpp"
 #include "socket_run.hpp"
 #include "tag7_cells.hpp"
 

@@ -8,7 +8,7 @@
 
 #include "file_tools.hpp"
 #include "frame_fixture.hpp"
-#include "sim/chips/max7000.hpp"
+#include "sim/chips/cpld-pof/max7000.hpp"
 
 namespace {
 

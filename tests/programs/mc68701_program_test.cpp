@@ -6,7 +6,7 @@
 #include <random>
 
 #include "part_run.hpp"
-#include "sim/chips/mc68701.hpp"
+#include "sim/chips/mcu/mc68701.hpp"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "part_run.hpp"
 #include "selfprog_cases.hpp"
 #include "platform/port_trace.hpp"
-#include "sim/chips/selfprog_mcu.hpp"
+#include "sim/chips/mcu/selfprog_mcu.hpp"
 
 namespace {
 

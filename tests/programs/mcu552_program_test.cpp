@@ -8,7 +8,7 @@
 
 #include "part_run.hpp"
 #include "shell/buffer_allocation.hpp"
-#include "sim/chips/mcu552.hpp"
+#include "sim/chips/mcu/mcu552.hpp"
 
 using platform::keys::Down;
 using platform::keys::End;

@@ -8,7 +8,7 @@
 #include <sstream>
 
 #include "part_run.hpp"
-#include "sim/chips/memory_card.hpp"
+#include "sim/chips/memory/memory_card.hpp"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "part_run.hpp"
-#include "sim/chips/nm95.hpp"
+#include "sim/chips/memory/nm95.hpp"
 
 namespace {
 

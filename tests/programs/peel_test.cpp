@@ -8,8 +8,8 @@
 #include "file_tools.hpp"
 #include "frame_fixture.hpp"
 #include "jedutil_files.hpp"
-#include "sim/chips/peel18cv8.hpp"
-#include "sim/chips/peel22cv10.hpp"
+#include "sim/chips/pld/peel18cv8.hpp"
+#include "sim/chips/pld/peel22cv10.hpp"
 #include "programs/registry.hpp"
 
 namespace {

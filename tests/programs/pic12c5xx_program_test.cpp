@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "frame_fixture.hpp"
-#include "sim/chips/pic12c5xx.hpp"
+#include "sim/chips/mcu/pic12c5xx.hpp"
 
 namespace {
 

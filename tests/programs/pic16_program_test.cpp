@@ -8,8 +8,8 @@
 
 #include "part_run.hpp"
 #include "pic16/types.hpp"
-#include "sim/chips/pic16_serial.hpp"
-#include "sim/chips/pic16c5x.hpp"
+#include "sim/chips/mcu/pic16_serial.hpp"
+#include "sim/chips/mcu/pic16c5x.hpp"
 
 namespace {
 

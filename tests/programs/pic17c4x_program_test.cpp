@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "frame_fixture.hpp"
-#include "sim/chips/pic17_word_bus.hpp"
+#include "sim/chips/mcu/pic17_word_bus.hpp"
 
 namespace {
 

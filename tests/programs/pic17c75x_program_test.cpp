@@ -9,8 +9,8 @@
 
 #include "frame_fixture.hpp"
 #include "printer_port_family.hpp"
-#include "sim/chips/pic16_serial.hpp"
-#include "sim/chips/pic17_word_bus.hpp"
+#include "sim/chips/mcu/pic16_serial.hpp"
+#include "sim/chips/mcu/pic17_word_bus.hpp"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <random>
 
 #include "epld_fixture.hpp"
-#include "sim/chips/atv2500.hpp"
+#include "sim/chips/cpld-jedec/atv2500.hpp"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "epld_fixture.hpp"
-#include "sim/chips/atv5000.hpp"
+#include "sim/chips/cpld-jedec/atv5000.hpp"
 
 namespace {
 

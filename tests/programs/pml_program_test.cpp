@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "frame_fixture.hpp"
-#include "sim/chips/pml.hpp"
+#include "sim/chips/pld/pml.hpp"
 
 namespace {
 

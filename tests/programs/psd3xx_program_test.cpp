@@ -8,7 +8,7 @@
 #include "frame_fixture.hpp"
 #include "platform/keyboard.hpp"
 #include "psd/psd3_types.hpp"
-#include "sim/chips/psd3xx.hpp"
+#include "sim/chips/periph/psd3xx.hpp"
 
 namespace {
 

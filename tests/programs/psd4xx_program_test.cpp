@@ -7,7 +7,7 @@
 
 #include "frame_fixture.hpp"
 #include "psd/psd4_types.hpp"
-#include "sim/chips/psd4xx.hpp"
+#include "sim/chips/periph/psd4xx.hpp"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "part_run.hpp"
 #include "pz/jedec.hpp"
 #include "pz/types.hpp"
-#include "sim/chips/pz.hpp"
+#include "sim/chips/cpld-jedec/pz.hpp"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "frame_fixture.hpp"
 #include "platform/port_trace.hpp"
-#include "sim/chips/tmp47p20x.hpp"
+#include "sim/chips/mcu/tmp47p20x.hpp"
 #include "tmp47p20x/module.hpp"
 
 namespace {

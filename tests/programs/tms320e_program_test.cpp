@@ -7,7 +7,7 @@
 #include <random>
 
 #include "frame_fixture.hpp"
-#include "sim/chips/scatter_mcu.hpp"
+#include "sim/chips/mcu/scatter_mcu.hpp"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "frame_fixture.hpp"
-#include "sim/chips/tms370.hpp"
+#include "sim/chips/mcu/tms370.hpp"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <random>
 
 #include "frame_fixture.hpp"
-#include "sim/chips/upd75p.hpp"
+#include "sim/chips/mcu/upd75p.hpp"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include "frame_fixture.hpp"
 #include "platform/port_trace.hpp"
-#include "sim/chips/byte_eprom_mcu.hpp"
+#include "sim/chips/mcu/byte_eprom_mcu.hpp"
 #include "upd78p/module.hpp"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <random>
 
 #include "part_run.hpp"
-#include "sim/chips/x2212.hpp"
+#include "sim/chips/memory/x2212.hpp"
 
 namespace {
 

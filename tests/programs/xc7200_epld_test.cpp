@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "frame_fixture.hpp"
-#include "sim/chips/xc7200.hpp"
+#include "sim/chips/cpld-jedec/xc7200.hpp"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "part_run.hpp"
-#include "sim/chips/z86e40.hpp"
+#include "sim/chips/mcu/z86e40.hpp"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <array>
 
 #include "breach_check.hpp"
-#include "sim/chips/eprom27_gang.hpp"
+#include "sim/chips/memory/eprom27_gang.hpp"
 #include "sim_fixture.hpp"
 
 namespace {

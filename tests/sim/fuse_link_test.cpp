@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "sim/chips/addressed_fuse.hpp"
-#include "sim/chips/fuse_link.hpp"
+#include "sim/chips/pld/addressed_fuse.hpp"
+#include "sim/chips/pld/fuse_link.hpp"
 
 namespace {
 

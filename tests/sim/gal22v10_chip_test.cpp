@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "sim/chips/gal22v10.hpp"
+#include "sim/chips/pld/gal22v10.hpp"
 #include "sim/programmer.hpp"
 #include "breach_check.hpp"
 #include "sim_fixture.hpp"

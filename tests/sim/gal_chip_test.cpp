@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "sim/chips/gal_catalog.hpp"
+#include "sim/chips/pld/gal_catalog.hpp"
 #include "sim/programmer.hpp"
 #include "breach_check.hpp"
 #include "sim_fixture.hpp"

@@ -4,10 +4,10 @@
 #include <functional>
 #include <string>
 
-#include "sim/chips/hc705b.hpp"
-#include "sim/chips/hc705c.hpp"
-#include "sim/chips/hc705l.hpp"
-#include "sim/chips/hc705sr3.hpp"
+#include "sim/chips/mcu/hc705b.hpp"
+#include "sim/chips/mcu/hc705c.hpp"
+#include "sim/chips/mcu/hc705l.hpp"
+#include "sim/chips/mcu/hc705sr3.hpp"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "breach_check.hpp"
-#include "sim/chips/hc711g5.hpp"
+#include "sim/chips/mcu/hc711g5.hpp"
 #include "sim_fixture.hpp"
 
 namespace {

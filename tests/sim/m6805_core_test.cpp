@@ -8,7 +8,7 @@
 #include <span>
 #include <vector>
 
-#include "sim/chips/m6805_core.hpp"
+#include "sim/chips/toolkit/m6805_core.hpp"
 #include "test_hc05_programs/arith.hpp"
 #include "test_hc05_programs/branches.hpp"
 #include "test_hc05_programs/cycles.hpp"

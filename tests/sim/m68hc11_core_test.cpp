@@ -6,7 +6,7 @@
 #include <span>
 #include <vector>
 
-#include "sim/chips/m68hc11_core.hpp"
+#include "sim/chips/toolkit/m68hc11_core.hpp"
 #include "test_hc11_programs/arith.hpp"
 #include "test_hc11_programs/branches.hpp"
 #include "test_hc11_programs/cycles.hpp"

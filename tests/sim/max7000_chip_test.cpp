@@ -2,7 +2,7 @@
 // and what it refuses.
 #include <gtest/gtest.h>
 
-#include "sim/chips/max7000.hpp"
+#include "sim/chips/cpld-pof/max7000.hpp"
 
 namespace {
 

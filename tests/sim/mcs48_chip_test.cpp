@@ -2,7 +2,7 @@
 // supply falls.
 #include <gtest/gtest.h>
 
-#include "sim/chips/mcs48.hpp"
+#include "sim/chips/mcu/mcs48.hpp"
 #include "sim/programmer.hpp"
 #include "sim_fixture.hpp"
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "breach_check.hpp"
-#include "sim/chips/memory_card.hpp"
+#include "sim/chips/memory/memory_card.hpp"
 #include "sim_fixture.hpp"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "breach_check.hpp"
-#include "sim/chips/nm95.hpp"
+#include "sim/chips/memory/nm95.hpp"
 #include "sim_fixture.hpp"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "sim/chips/palce22v10.hpp"
+#include "sim/chips/pld/palce22v10.hpp"
 
 namespace {
 

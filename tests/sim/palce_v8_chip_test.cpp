@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "sim/chips/palce_v8.hpp"
+#include "sim/chips/pld/palce_v8.hpp"
 
 namespace {
 

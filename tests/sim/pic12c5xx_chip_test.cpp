@@ -7,7 +7,7 @@
 #include <array>
 
 #include "breach_check.hpp"
-#include "sim/chips/pic12c5xx.hpp"
+#include "sim/chips/mcu/pic12c5xx.hpp"
 #include "sim_fixture.hpp"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "breach_check.hpp"
-#include "sim/chips/cdp18u42.hpp"
-#include "sim/chips/x2212.hpp"
+#include "sim/chips/memory/cdp18u42.hpp"
+#include "sim/chips/memory/x2212.hpp"
 #include "sim_fixture.hpp"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "sim/chips/tap_controller.hpp"
+#include "sim/chips/toolkit/tap_controller.hpp"
 
 namespace {
 

@@ -5,7 +5,7 @@
 //   MODEL:S1,S2,...    one description a socket position, the first first; missing
 //                      ones are empty
 // A description is "-" (absent: the position is empty) or a kind followed by flags
-// joined with "+". The faults every chip model understands:
+// joined with "+". The shared faults (a model refuses one its part cannot have):
 //   id=HH              wrong id: the identification the part shows, hex
 //   stuck=ROW.BIT      a cell that never programs (ROW decimal, or hex after 0x)
 //   slow=ROW.BIT       a cell that programs only on its second pulse
@@ -15,6 +15,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -88,19 +89,53 @@ std::unique_ptr<ChipModel> described_model(const ChipFactory& factory, std::stri
 // Why a description does not follow the grammar (the word and what was expected; a
 // "MODEL+FLAGS" taken as "MODEL:blank+FLAGS"), empty when it does.
 std::string grammar_error(std::string_view description);
+// Where a part keeps each fault every model understands. A place left empty is a fault
+// the part cannot have: a description that names it is refused, so that no part is made
+// without a fault its description gives.
+struct FaultPlaces {
+  std::function<bool(std::uint32_t)> id;         // false: the identification cannot show it
+  std::function<bool(const Cell&)> stuck, slow;  // false: the part has no such cell
+  std::function<void(int ms)> pulse;             // the pulse the part needs
+  std::function<void()> secured;
+};
+
+// The faults of a description in their places; false, with `error` naming the fault, for
+// a fault without a place or one its place refuses (a place may say why in `error` first).
+bool apply_faults(const PartFaults& faults, const FaultPlaces& places, std::string& error);
+
+// The places of the usual fields: an identification of at most `most`, a list of cells,
+// a pulse in ns, a flag.
+template <class Field>
+std::function<bool(std::uint32_t)> id_in(Field& field, std::uint32_t most) {
+  return [&field, most](std::uint32_t id) {
+    if (id > most) return false;
+    field = Field(id);
+    return true;
+  };
+}
+std::function<bool(const Cell&)> cells_in(std::vector<Cell>& cells);
+// Whether a cell is one of `rows` rows of `bits` bits.
+std::function<bool(const Cell&)> cells_within(std::uint32_t rows, int bits);
+// A list that takes only the cells `exists` knows; of another, `error` says "no cell ROW.BIT".
+std::function<bool(const Cell&)> cells_in(std::vector<Cell>& cells, std::function<bool(const Cell&)> exists,
+                                          std::string& error);
+std::function<void(int)> pulse_ns_in(std::uint64_t& ns);
+std::function<void(int)> pulse_ms_in(std::optional<int>& ms);
+std::function<void()> flag_in(bool& flag);
+
 // A part with the shared faults of its description: the byte its identification shows
 // (nothing when it does not fit a byte), the stuck and slow cells, the pulse it needs,
 // its protection.
 template <class Part>
 std::optional<Part> with_faults(Part part, const PartFaults& f, std::uint8_t& identification) {
-  if (f.id) {
-    if (*f.id > 0xFF) return std::nullopt;
-    identification = std::uint8_t(*f.id);
-  }
-  for (const Cell& c : f.stuck) part.stuck.emplace_back(c.row, c.bit);
-  for (const Cell& c : f.slow) part.slow.emplace_back(c.row, c.bit);
-  if (f.pulse_ms) part.program_ms = *f.pulse_ms;
-  part.secured = f.secured;
+  FaultPlaces at;
+  at.id = id_in(identification, 0xFF);
+  at.stuck = [&part](const Cell& c) { return part.stuck.emplace_back(c.row, c.bit), true; };
+  at.slow = [&part](const Cell& c) { return part.slow.emplace_back(c.row, c.bit), true; };
+  at.pulse = [&part](int ms) { part.program_ms = ms; };
+  at.secured = flag_in(part.secured);
+  std::string error;
+  if (!apply_faults(f, at, error)) return std::nullopt;
   return part;
 }
 

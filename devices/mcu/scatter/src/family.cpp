@@ -3,7 +3,7 @@
 #include <cctype>
 #include <string_view>
 
-#include "sim/chips/scatter_mcu.hpp"
+#include "sim/chips/mcu/scatter_mcu.hpp"
 
 namespace scatter {
 namespace {

@@ -1,8 +1,8 @@
 #include "atf1500/module.hpp"
 #include "atf1500_family/family.hpp"
 #include "programs/file_menus.hpp"
-#include "sim/chips/atf1500.hpp"
-#include "sim/chips/atf1508.hpp"
+#include "sim/chips/cpld-jedec/atf1500.hpp"
+#include "sim/chips/cpld-jedec/atf1508.hpp"
 #include "atf1500_family/screens.hpp"
 
 namespace atf1500_family {

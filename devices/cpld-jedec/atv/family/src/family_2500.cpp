@@ -1,7 +1,7 @@
 #include "atv/module_2500.hpp"
 #include "atv_family/family.hpp"
 #include "programs/file_menus.hpp"
-#include "sim/chips/atv2500.hpp"
+#include "sim/chips/cpld-jedec/atv2500.hpp"
 
 namespace atv_family {
 namespace {

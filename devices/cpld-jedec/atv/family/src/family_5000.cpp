@@ -1,7 +1,7 @@
 #include "atv/module_5000.hpp"
 #include "atv_family/family.hpp"
 #include "programs/file_menus.hpp"
-#include "sim/chips/atv5000.hpp"
+#include "sim/chips/cpld-jedec/atv5000.hpp"
 
 namespace atv_family {
 namespace {

@@ -4,7 +4,7 @@
 #include "cy7c330/types.hpp"
 #include "cy7c330_family/family.hpp"
 #include "programs/file_menus.hpp"
-#include "sim/chips/cy7c33x.hpp"
+#include "sim/chips/cpld-jedec/cy7c33x.hpp"
 
 namespace cy7c330_family {
 namespace {

@@ -5,7 +5,7 @@
 #include "cy7c361/module.hpp"
 #include "programs/file_menus.hpp"
 #include "shell/menu_presets.hpp"
-#include "sim/chips/cy7c361.hpp"
+#include "sim/chips/cpld-jedec/cy7c361.hpp"
 
 namespace cy7c361_family {
 namespace {

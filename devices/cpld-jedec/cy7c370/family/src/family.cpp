@@ -2,7 +2,7 @@
 #include "cy7c370/types.hpp"
 #include "cy7c370_family/family.hpp"
 #include "programs/file_menus.hpp"
-#include "sim/chips/cy7c37x.hpp"
+#include "sim/chips/cpld-jedec/cy7c37x.hpp"
 #include "cy7c370_family/screens.hpp"
 
 namespace cy7c370_family {

@@ -10,9 +10,9 @@
 #include "epld/types.hpp"
 #include "epld_family/family.hpp"
 #include "programs/file_menus.hpp"
-#include "sim/chips/ep1210.hpp"
-#include "sim/chips/ep1810.hpp"
-#include "sim/chips/ep324.hpp"
+#include "sim/chips/cpld-jedec/ep1210.hpp"
+#include "sim/chips/cpld-jedec/ep1810.hpp"
+#include "sim/chips/cpld-jedec/ep324.hpp"
 #include "epld_family/screens.hpp"
 
 namespace epld_family {

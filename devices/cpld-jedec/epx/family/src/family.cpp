@@ -4,7 +4,7 @@
 #include "epx_family/family.hpp"
 #include "operations/sets.hpp"
 #include "programs/file_menus.hpp"
-#include "sim/chips/epx.hpp"
+#include "sim/chips/cpld-jedec/epx.hpp"
 #include "epld_family/screens.hpp"
 
 namespace epx_family {

@@ -5,7 +5,7 @@
 #include "lsi/module.hpp"
 #include "programs/file_menus.hpp"
 #include "shell/menu_presets.hpp"
-#include "sim/chips/isp_lsi.hpp"
+#include "sim/chips/cpld-jedec/isp_lsi.hpp"
 #include "lsi/port_profile.hpp"
 #include "shell/banner.hpp"
 #include "shell/selection_menu_forms.hpp"

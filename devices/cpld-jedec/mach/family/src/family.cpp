@@ -1,8 +1,8 @@
 #include "mach/module.hpp"
 #include "mach_family/family.hpp"
 #include "programs/file_menus.hpp"
-#include "sim/chips/mach_jtag.hpp"
-#include "sim/chips/mach_parallel.hpp"
+#include "sim/chips/cpld-jedec/mach_jtag.hpp"
+#include "sim/chips/cpld-jedec/mach_parallel.hpp"
 #include "operations/boxed.hpp"
 
 namespace mach_family {

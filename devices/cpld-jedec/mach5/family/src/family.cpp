@@ -5,7 +5,7 @@
 #include "mach5/module.hpp"
 #include "mach5_family/family.hpp"
 #include "programs/file_menus.hpp"
-#include "sim/chips/mach5.hpp"
+#include "sim/chips/cpld-jedec/mach5.hpp"
 #include "operations/boxed.hpp"
 
 namespace mach5_family {

@@ -1,7 +1,7 @@
 #include "mapl/module.hpp"
 #include "programs/file_menus.hpp"
 #include "mapl_family/family.hpp"
-#include "sim/chips/mapl.hpp"
+#include "sim/chips/cpld-jedec/mapl.hpp"
 
 namespace mapl_family {
 namespace {

@@ -1,7 +1,7 @@
 #include "console/serial_transfer.hpp"
 #include "plsi_family/family.hpp"
 #include "programs/file_menus.hpp"
-#include "sim/chips/isp_lsi.hpp"
+#include "sim/chips/cpld-jedec/isp_lsi.hpp"
 
 namespace plsi_family {
 namespace {

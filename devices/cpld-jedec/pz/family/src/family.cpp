@@ -1,6 +1,6 @@
 #include "programs/file_menus.hpp"
 #include "pz_family/family.hpp"
-#include "sim/chips/pz.hpp"
+#include "sim/chips/cpld-jedec/pz.hpp"
 
 namespace pz_family {
 namespace {

@@ -5,7 +5,7 @@
 #include "console/loader_io.hpp"
 #include "programs/file_menus.hpp"
 #include "shell/save_menu.hpp"
-#include "sim/chips/xc7200.hpp"
+#include "sim/chips/cpld-jedec/xc7200.hpp"
 #include "xc7200/module.hpp"
 #include "xc7200_family/family.hpp"
 #include "xc7200_family/screens.hpp"

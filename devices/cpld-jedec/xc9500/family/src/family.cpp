@@ -5,7 +5,7 @@
 #include "platform/files.hpp"
 #include "programs/file_menus.hpp"
 #include "shell/save_menu.hpp"
-#include "sim/chips/xc9500.hpp"
+#include "sim/chips/cpld-jedec/xc9500.hpp"
 #include "xc9500/image.hpp"
 #include "xc9500/module.hpp"
 #include "xc9500_family/family.hpp"

@@ -6,7 +6,7 @@
 #include "id_menus/id_menus.hpp"
 #include "max5000_family/pof_bindings.hpp"
 #include "shell/type_setup.hpp"
-#include "sim/chips/eps464.hpp"
+#include "sim/chips/cpld-pof/eps464.hpp"
 
 namespace eps464_family {
 namespace {

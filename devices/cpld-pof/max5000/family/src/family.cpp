@@ -6,8 +6,8 @@
 #include "max5000_family/pof_bindings.hpp"
 #include "max5000_family/service_menus.hpp"
 #include "shell/type_setup.hpp"
-#include "sim/chips/max5000.hpp"
-#include "sim/chips/max5000_command.hpp"
+#include "sim/chips/cpld-pof/max5000.hpp"
+#include "sim/chips/cpld-pof/max5000_command.hpp"
 
 namespace max5000_family {
 namespace {

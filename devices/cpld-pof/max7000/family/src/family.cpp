@@ -6,7 +6,7 @@
 #include "platform/files.hpp"
 #include "programs/file_menus.hpp"
 #include "shell/type_setup.hpp"
-#include "sim/chips/max7000.hpp"
+#include "sim/chips/cpld-pof/max7000.hpp"
 
 namespace max7000_family {
 namespace {

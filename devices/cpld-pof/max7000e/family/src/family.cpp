@@ -8,7 +8,7 @@
 #include "programs/file_menus.hpp"
 #include "shell/save_menu.hpp"
 #include "shell/type_setup.hpp"
-#include "sim/chips/max7000e.hpp"
+#include "sim/chips/cpld-pof/max7000e.hpp"
 #include "max7000e_family/screens.hpp"
 
 namespace max7000e_family {

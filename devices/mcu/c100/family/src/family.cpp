@@ -5,7 +5,7 @@
 #include "operations/sets.hpp"
 #include "run_state.hpp"
 #include "shell/type_setup.hpp"
-#include "sim/chips/c100.hpp"
+#include "sim/chips/mcu/c100.hpp"
 #include "mcs51_menu/own_desk.hpp"
 
 namespace c100_family {

@@ -4,7 +4,7 @@
 #include "mcs51_menu/own_desk.hpp"
 #include "mcu_eprom_family/family.hpp"
 #include "run_state.hpp"
-#include "sim/chips/mcs48.hpp"
+#include "sim/chips/mcu/mcs48.hpp"
 
 namespace mcs48_family {
 namespace {

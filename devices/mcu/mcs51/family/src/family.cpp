@@ -6,7 +6,7 @@
 #include "mcu_eprom/engine.hpp"
 #include "screens.hpp"
 #include "setup.hpp"
-#include "sim/chips/mcs51.hpp"
+#include "sim/chips/mcu/mcs51.hpp"
 #include "mcs51_menu/own_desk.hpp"
 
 namespace mcs51_family {

@@ -7,7 +7,7 @@
 #include "mcu_eprom/engine.hpp"
 #include "operations/sets.hpp"
 #include "run_state.hpp"
-#include "sim/chips/mcu552.hpp"
+#include "sim/chips/mcu/mcu552.hpp"
 
 namespace mcu552_family {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 // The family of the scatter-socket programs: the EPROM-style family with the scatter
-// socket's parts (sim/chips/scatter_mcu) in the simulated socket, a blank part of the
+// socket's parts (sim/chips/mcu/scatter_mcu) in the simulated socket, a blank part of the
 // selected type unless DEVPROG_SIM_CHIP names one.
 
 #include <memory>

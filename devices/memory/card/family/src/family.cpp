@@ -17,7 +17,7 @@
 #include "programs/file_menus.hpp"
 #include "shell/buffer_menus.hpp"
 #include "shell/save_menu.hpp"
-#include "sim/chips/memory_card.hpp"
+#include "sim/chips/memory/memory_card.hpp"
 
 namespace memory_card_family {
 namespace {

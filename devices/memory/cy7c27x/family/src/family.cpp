@@ -6,7 +6,7 @@
 #include "control_word_menu.hpp"
 #include "cy7c27x/module.hpp"
 #include "shell/menu_presets.hpp"
-#include "sim/chips/cy7c27x.hpp"
+#include "sim/chips/memory/cy7c27x.hpp"
 
 namespace cy7c27x_family {
 namespace {

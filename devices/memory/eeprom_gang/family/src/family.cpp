@@ -6,7 +6,7 @@
 #include "device/port_control.hpp"
 #include "eeprom_gang_family/menus.hpp"
 #include "eprom_gang_family/menu_frame.hpp"
-#include "sim/chips/eeprom_gang.hpp"
+#include "sim/chips/memory/eeprom_gang.hpp"
 
 namespace eeprom_gang_family {
 namespace {

@@ -11,7 +11,7 @@
 #include "eprom_gang_family/menu_frame.hpp"
 #include "gang_family.hpp"
 #include "shell/save_menu.hpp"
-#include "sim/chips/eprom16_gang.hpp"
+#include "sim/chips/memory/eprom16_gang.hpp"
 
 namespace eprom_gang_family {
 namespace {

@@ -6,7 +6,7 @@
 #include "eprom_gang_family/family.hpp"
 #include "eprom_gang_family/feedstat.hpp"
 #include "gang_family.hpp"
-#include "sim/chips/eprom32_gang.hpp"
+#include "sim/chips/memory/eprom32_gang.hpp"
 
 namespace eprom_gang_family {
 namespace {

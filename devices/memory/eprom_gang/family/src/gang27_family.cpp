@@ -6,7 +6,7 @@
 #include "eprom_gang_family/gang27.hpp"
 #include "eprom_gang_family/gang27_menus.hpp"
 #include "gang_family.hpp"
-#include "sim/chips/eprom27_gang.hpp"
+#include "sim/chips/memory/eprom27_gang.hpp"
 
 namespace eprom_gang_family {
 namespace {

@@ -8,7 +8,7 @@
 #include "eprom_gang_family/split_menus.hpp"
 #include "gang_family.hpp"
 #include "eprom_gang_family/menu_frame.hpp"
-#include "sim/chips/eprom_split_gang.hpp"
+#include "sim/chips/memory/eprom_split_gang.hpp"
 
 namespace eprom_gang_family {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "eprom_gang_family/menu_frame.hpp"
 #include "flash_family/setup.hpp"
-#include "sim/chips/mx29f1610.hpp"
+#include "sim/chips/memory/mx29f1610.hpp"
 
 namespace flash_family {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "fuse_prom/module.hpp"
 #include "init_menu.hpp"
-#include "sim/chips/fuse_prom.hpp"
+#include "sim/chips/memory/fuse_prom.hpp"
 
 namespace fuse_prom_family {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "eprom_gang_family/menu_frame.hpp"
 #include "shell/save_menu.hpp"
-#include "sim/chips/eprom42.hpp"
+#include "sim/chips/memory/eprom42.hpp"
 #include "word_eprom42/module.hpp"
 #include "word_eprom42_family/family.hpp"
 

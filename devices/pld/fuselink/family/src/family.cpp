@@ -6,7 +6,7 @@
 #include "console/fuse_display.hpp"
 #include "console/fuse_editor.hpp"
 #include "operations/screen.hpp"
-#include "sim/chips/addressed_fuse.hpp"
+#include "sim/chips/pld/addressed_fuse.hpp"
 
 namespace fuselink_family {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "gal16v8/module.hpp"
 #include "gal16v8/types.hpp"
-#include "sim/chips/gal_catalog.hpp"
+#include "sim/chips/pld/gal_catalog.hpp"
 
 namespace gal_v8_family {
 namespace {

@@ -4,8 +4,8 @@
 
 #include "gal22v10/module.hpp"
 #include "gal22v10/types.hpp"
-#include "sim/chips/gal22v10.hpp"
-#include "sim/chips/palce22v10.hpp"
+#include "sim/chips/pld/gal22v10.hpp"
+#include "sim/chips/pld/palce22v10.hpp"
 
 namespace gal22v10_family {
 namespace {

@@ -5,9 +5,9 @@
 #include "console/fuse_display.hpp"
 #include "gal26cv12/module.hpp"
 #include "operations/screen.hpp"
-#include "sim/chips/gal26cv12.hpp"
-#include "sim/chips/palce24v10.hpp"
-#include "sim/chips/palce26v12.hpp"
+#include "sim/chips/pld/gal26cv12.hpp"
+#include "sim/chips/pld/palce24v10.hpp"
+#include "sim/chips/pld/palce26v12.hpp"
 
 namespace gal26cv12_family {
 namespace {

@@ -6,8 +6,8 @@
 #include "peel/module.hpp"
 #include "peel_family/family_parts.hpp"
 #include "peel_family/screens.hpp"
-#include "sim/chips/peel18cv8.hpp"
-#include "sim/chips/peel22cv10.hpp"
+#include "sim/chips/pld/peel18cv8.hpp"
+#include "sim/chips/pld/peel22cv10.hpp"
 
 namespace peel_family {
 

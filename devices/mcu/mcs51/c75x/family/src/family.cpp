@@ -5,7 +5,7 @@
 #include "operations/sets.hpp"
 #include "run_state.hpp"
 #include "shell/type_setup.hpp"
-#include "sim/chips/c75x.hpp"
+#include "sim/chips/mcu/c75x.hpp"
 #include "mcs51_menu/own_desk.hpp"
 
 namespace c75x_family {

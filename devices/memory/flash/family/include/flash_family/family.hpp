@@ -7,7 +7,7 @@
 
 #include "flash/types.hpp"
 #include "programs/family.hpp"
-#include "sim/chips/flash.hpp"
+#include "sim/chips/memory/flash.hpp"
 
 namespace flash_family {
 
