@@ -16,7 +16,6 @@ shell::ProgramProfile profile() {
   p.jedec = console::jedec::character_jedec(16384);
   p.screen.banner = shell::fixed_banner("ADAPTOR: -GAL20V8  V3.37\n");
   shell::use_menus(p.selection, shell::literal_maker_menus({"0. LATTICE", "1. SGS-THOMSON", "2. NS", "3. VLSI"}));
-  p.screen.banner = shell::banner_for(p.name).value_or(shell::fixed_banner("ADAPTOR: -GAL20V8  V3.37\n"));
   p.checksum = shell::v8_fuse_characters(40);
   return p;
 }

@@ -94,10 +94,9 @@ std::vector<std::string> name_comparisons(const fs::path& top) {
   return found;
 }
 
-// The generic rooms that hold no deliverable's name in a string literal at all (sim/
-// beside its chip models); the other generic rooms join them as their rows move to the
-// families.
-constexpr const char* kNameFreeRooms[] = {"platform", "device", "backends", "sim"};
+// The generic rooms hold no deliverable's name in a string literal at all (sim/ beside its
+// chip models): a program's choices are its profile's, set in its family's folder.
+constexpr const char* kNameFreeRooms[] = {"shell", "console", "operations", "port", "platform", "device", "backends", "sim"};
 
 bool is_chip_model(const fs::path& relative) {
   const std::string path = relative.generic_string();
