@@ -51,8 +51,8 @@ constexpr device::MakerEntry<Eprom42Row> k800Makers[] = {
     {.name = "MISUBISHI", .types = k800Misubishi}, {.name = nullptr, .types = {}},
 };
 
-constexpr std::array<port::DelayId, 3> kPulses{port::DelayId::dly05m, port::DelayId::dly01m, port::DelayId::dly50u};
-constexpr std::array<const char*, 3> kSpeedNames{"500us", "100us", "50us"};
+constexpr std::array<port::DelayId, kSpeedCodes> kPulses{port::DelayId::dly05m, port::DelayId::dly01m, port::DelayId::dly50u};
+constexpr std::array<const char*, kSpeedCodes> kSpeedNames{"500us", "100us", "50us"};
 
 }  // namespace
 

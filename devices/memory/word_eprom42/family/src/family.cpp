@@ -48,6 +48,14 @@ class Setup42 final : public shell::TypeSetup {
 
   const device::MakerTypeTables& tables() const override { return tables_; }
 
+  std::vector<std::string> row_faults() const override {
+    static constexpr device::IndexRule<Eprom42Row> kRules[] = {
+        {"speed", [](const Eprom42Row& r) -> unsigned { return r.speed; }, word_eprom42::kSpeedCodes},
+        {"vpp select", [](const Eprom42Row& r) -> unsigned { return r.vpp_select; }, 2},
+    };
+    return device::index_faults<Eprom42Row>(tables_, kRules);
+  }
+
   // Zones from 0; the buffer holds half as many words as bytes.
   bool set_up(shell::TypeSetupContext& c) override {
     const Eprom42Row* row = tables_.row(c.selection.mfgno, c.selection.typno);

@@ -3,6 +3,7 @@
 // (words, or bytes for the byte-wide type), the Vpp routing, the word-wide, extra-pulse
 // and read-only flags and the speed code of the program pulse.
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -27,5 +28,6 @@ Eprom42Makers makers_27c800();
 // The speed code's pulse ("500us", "100us", "50us"); nothing outside the table.
 std::optional<port::DelayId> pulse_delay(int speed);
 const char* speed_name(int speed);  // "" outside the table
+inline constexpr std::size_t kSpeedCodes = 3;  // the speed codes with a pulse and a name
 
 }  // namespace word_eprom42
