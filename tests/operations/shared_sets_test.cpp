@@ -57,8 +57,8 @@ TEST(SharedSets, EachProgramsFamilyPassesItsOwnChanges) {
   // The EPM7000 programs' auto erases a part that is not blank; the EPM7032 programs' does not.
   auto auto_ops = [](const char* name) {
     std::vector<device::Op> ops;
-    for (const Step& s : programs::family_for(name)->operation_screens()->find(Screen::Auto)->desc.steps)
-      ops.push_back(s.op);
+    const std::optional<ScreenSet> set = programs::family_for(name)->operation_screens();
+    for (const Step& s : set->find(Screen::Auto)->desc.steps) ops.push_back(s.op);
     return ops;
   };
   using device::Op;
