@@ -24,19 +24,8 @@ shell::ProgramProfile profile() {
   m.lines.push_back({17, "S. Security (read-prohibition)"});
   m.keys.push_back({'E', MenuAction::LockBit, {}});
   m.keys.push_back({'S', MenuAction::Security, {}});
-  shell::allocation_lines(p, {});
-  p.dos_shell = console::DosShellOptions{.start = console::ShellStart::ThroughInterpreter};
-  p.io_menu = console::stored_table_io_menu();
-  p.browser = console::text_1200_browser();
-  p.history = console::short_header_history(4);
+  shell::card_table_mcu_forms(p);
   p.port = hd647180::port_profile();
-  p.settings = shell::settings_preset(shell::SettingsPreset::L3P);
-  p.buffer_plan = shell::fixed_plan(65536);
-  p.io_scheme = shell::IoScheme{.kind = shell::IoSchemeKind::CardTable};
-  p.screen_profile = console::bios_loop_preset();
-  p.buffer_tools = console::computed_k_tools();
-  console::small_display(*p.buffer_tools, 500, "--", 4, 10);
-  shell::plain_file_screens(p, console::plain_texts("%04hX", 4));
   p.selection.status = status_rows(2, {{0, 40, "*Mfr.: HITACHI"},
                                        {0, 60, "*BLANK BIT: 1"},
                                        {1, 40, "*TYPE: HD647180X"},

@@ -1,5 +1,12 @@
 #include "shell/file_screens.hpp"
 
+#include "console/buffer_tools.hpp"
+#include "console/screen_profile.hpp"
+#include "shell/buffer_plan.hpp"
+#include "shell/io_tables.hpp"
+#include "shell/program_profile.hpp"
+#include "shell/settings_layout.hpp"
+
 namespace shell {
 
 void plain_file_screens(ProgramProfile& p, console::SaveQuestionTexts texts) {
@@ -49,6 +56,21 @@ void mcs51_file_screens(ProgramProfile& p) {
   p.save_screen->texts = console::mcs51_texts(4);
   p.load_screen = console::mcs51_load_form();
   p.intel_hex_form = console::kIntelHexAbsolute;
+}
+
+void card_table_mcu_forms(ProgramProfile& p) {
+  allocation_lines(p, {});
+  p.dos_shell = console::DosShellOptions{.start = console::ShellStart::ThroughInterpreter};
+  p.io_menu = console::stored_table_io_menu();
+  p.browser = console::text_1200_browser();
+  p.history = console::short_header_history(4);
+  p.settings = settings_preset(SettingsPreset::L3P);
+  p.buffer_plan = fixed_plan(65536);
+  p.io_scheme = IoScheme{.kind = IoSchemeKind::CardTable};
+  p.screen_profile = console::bios_loop_preset();
+  p.buffer_tools = console::computed_k_tools();
+  console::small_display(*p.buffer_tools, 500, "--", 4, 10);
+  plain_file_screens(p, console::plain_texts("%04hX", 4));
 }
 
 }  // namespace shell

@@ -27,6 +27,12 @@ void zone_mcu_file_screens(ProgramProfile& p, console::SaveQuestionTexts texts);
 // load form asked on row 13 with the fill choice shown; Motorola S records read by lines.
 void two_type_mcu_file_screens(ProgramProfile& p);
 
+// The 64 KB small MCU frame of the card-table edition: the allocation lines, the DOS shell
+// through the interpreter, the stored I/O table, the 1200-file browser, the 4-digit
+// history, the L3P settings, the computed-K buffer tools with the short display, the
+// BIOS-loop screen and the plain file screens with 4-digit questions.
+void card_table_mcu_forms(ProgramProfile& p);
+
 // The MCS-51 save and load forms with 4-digit questions; absolute Intel HEX records.
 void mcs51_file_screens(ProgramProfile& p);
 

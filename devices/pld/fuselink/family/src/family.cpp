@@ -6,6 +6,10 @@
 #include "console/fuse_display.hpp"
 #include "console/fuse_editor.hpp"
 #include "operations/screen.hpp"
+#include "shell/menu_presets.hpp"
+#include "shell/selection_menu_forms.hpp"
+#include "shell/status_zone.hpp"
+#include "shell/target_zone_layouts.hpp"
 #include "sim/chips/pld/addressed_fuse.hpp"
 
 namespace fuselink_family {
@@ -222,6 +226,29 @@ std::vector<std::string> listing_lines(const console::Buffer& image, const fusel
 
 std::unique_ptr<programs::Family> link_family(LinkProgram program) {
   return std::make_unique<LinkFamily>(std::move(program));
+}
+
+shell::ProgramProfile fpla_profile(std::string deliverable) {
+  shell::ProgramProfile p = shell::small_jedec_profile(std::move(deliverable));
+  p.menu = shell::fuse_link_menu();
+  p.io_menu = console::bios_cursor_io_menu("--- Programmer      exists ---   ", "--- Programmer      exists ---");
+  p.browser = console::tail_header_browser(0x11);
+  p.settings = shell::settings_preset(shell::SettingsPreset::L3J);
+  p.settings->type_per_maker = true;
+  p.buffer_plan = shell::fixed_plan(16384, 16384, shell::BlankFill::FuseIntact);
+  p.screen_profile = console::bios_cursor_preset();
+  p.screen_profile->errbeep_pause_ms = 63;
+  p.screen_profile->errbeep_pause_after_third = true;
+  p.save_screen = console::jedec_save_form();
+  p.load_screen = console::fuse_map_load_form();
+  p.jedec = console::jedec::character_jedec(16384);
+  shell::use_menus(p.selection,
+                   shell::selection_menus(shell::name_array_maker_form(), shell::two_digit_type_form_at_8()));
+  p.selection.status = shell::maker_type_layout("* Mfr.: {maker}", "* TYPE: {type}");
+  p.zone_panel = shell::panel_l(false);
+  // The type's fuses: the array and every option group (the PLC415's 5751).
+  p.checksum = shell::fuse_characters_counted_by_set_up();
+  return p;
 }
 
 }  // namespace fuselink_family

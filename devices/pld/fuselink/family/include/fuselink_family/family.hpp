@@ -15,6 +15,7 @@
 #include "fuselink/editors.hpp"
 #include "fuselink/module.hpp"
 #include "programs/family.hpp"
+#include "shell/program_profile.hpp"
 
 namespace fuselink_family {
 
@@ -55,6 +56,11 @@ struct LinkProgram {
 };
 
 std::unique_ptr<programs::Family> link_family(LinkProgram program);
+
+// The small JEDEC frame of the PLS and PLHS fuse-link arrays: the fuse-link menu, the
+// page-0 style file, settings and zone forms, a 16 KB fuse map; the fuse menu, grid,
+// DOS shell and port are each program's.
+shell::ProgramProfile fpla_profile(std::string deliverable);
 
 // The listing lines of an image in the form: the rows, then a line for each option group.
 std::vector<std::string> listing_lines(const console::Buffer& image, const fuselink::LinkTypeRow& type, ListingForm form);
