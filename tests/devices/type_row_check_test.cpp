@@ -158,20 +158,27 @@ std::vector<std::string> psd4_faults() {
 }
 
 std::vector<std::string> eeprom_gang_faults() {
-  using eeprom_gang::TypeRow;
+  using eeprom_gang::AdrKind, eeprom_gang::EraseKind, eeprom_gang::SdpKind, eeprom_gang::TypeRow,
+      eeprom_gang::VppPin, eeprom_gang::WeKind;
   struct Named {
     const char* name;
     TypeRow row;
   };
   const std::vector<Named> rows = planted<Named>(
-      {.name = nullptr, .row = {.size_index = 9, .vpp_index = 0, .pins = 28, .cycle_delay = 16, .adr_kind = 8, .we_kind = 5}},
+      {.name = nullptr,
+       .row = {.size_index = 9, .vpp_index = 0, .pins = 28, .cycle_delay = 16, .adr_kind = AdrKind::A8ToA14Pin7,
+               .we_kind = WeKind::Pin33, .page_size = 64, .sdp_kind = SdpKind::At5555,
+               .erase_kind = EraseKind::HighVoltageChip}},
       {{"BADSIZE", [](Named& n) { n.row.size_index = 14; }},
        {"BADVPP", [](Named& n) { n.row.vpp_index = 7; }},
        {"BADPULSE", [](Named& n) { n.row.pulse_delay = 22; }},
        {"BADCYCLE", [](Named& n) { n.row.cycle_delay = -1; }},
-       {"BADADDRESS", [](Named& n) { n.row.adr_kind = 15; }},
-       {"BADVPPPIN", [](Named& n) { n.row.vpp_pin = 5; }},
-       {"BADWE", [](Named& n) { n.row.we_kind = 10; }},
+       {"BADADDRESS", [](Named& n) { n.row.adr_kind = AdrKind(15); }},
+       {"BADVPPPIN", [](Named& n) { n.row.vpp_pin = VppPin(5); }},
+       {"BADWE", [](Named& n) { n.row.we_kind = WeKind(10); }},
+       {"UNUSEDWE", [](Named& n) { n.row.we_kind = WeKind(8); }},
+       {"BADSDP", [](Named& n) { n.row.sdp_kind = SdpKind(3); }},
+       {"BADERASE", [](Named& n) { n.row.erase_kind = EraseKind(-2); }},
        {"BADPINS", [](Named& n) { n.row.pins = 40; }}});
   std::vector<std::string> faults;
   for (const Named& n : rows)
@@ -255,8 +262,10 @@ TEST(TypeRowCheck, EveryFamilysRowOutsideItsTables) {
        eeprom_gang_faults,
        {"BADSIZE: size 14 outside the 14 entries", "BADVPP: vpp 7 outside the 7 entries",
         "BADPULSE: pulse delay 22 outside the 22 entries", "BADCYCLE: cycle delay -1 outside the 22 entries",
-        "BADADDRESS: address kind 15 outside the 15 entries", "BADVPPPIN: vpp pin 5 outside the 5 entries",
-        "BADWE: we kind 10 outside the 10 entries", "BADPINS: 40 pins, not 18, 24, 28 or 32"}},
+        "BADADDRESS: address kind 15 not an address wiring", "BADVPPPIN: vpp pin 5 not a Vpp pin pair",
+        "BADWE: we kind 10 not a write-enable pair", "UNUSEDWE: we kind 8 not a write-enable pair",
+        "BADSDP: sdp kind 3 not a protection set", "BADERASE: erase kind -2 not an erase algorithm",
+        "BADPINS: 40 pins, not 18, 24, 28 or 32"}},
       {"flash",
        flash_faults,
        {"BADVPP: vpp 1 without a level", "BADWIDTH: width 4 neither 1 nor 2",

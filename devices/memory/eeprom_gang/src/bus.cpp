@@ -12,36 +12,36 @@ struct Bit {
   std::uint8_t code, mask;
 };
 constexpr Bit b(std::uint8_t code, int bit) { return {code, std::uint8_t(1u << bit)}; }
-constexpr Bit kNone{0, 0};
 
 // One ADRSET variant: the bits cleared first, then A8 upward.
 struct AddressKind {
   std::array<Bit, 12> cleared;
   std::array<Bit, 11> high;  // A8 to A18
 };
-const AddressKind& address_kind(int kind) {
+const AddressKind& address_kind(AdrKind kind) {
   static const std::array<AddressKind, 15> kKinds = [] {
     std::array<AddressKind, 15> k{};
+    const auto at = [&k](AdrKind a) -> AddressKind& { return k[std::size_t(device::code(a))]; };
     const Bit a8 = b(kE3, 6), a9 = b(kE3, 5), a10 = b(kE3, 2), a11 = b(kE3, 4), a12 = b(kE0, 7), a13 = b(kE3, 7);
     const Bit e40 = b(kE4, 0), e06 = b(kE0, 6), e05 = b(kE0, 5), e41 = b(kE4, 1), e04 = b(kE0, 4), e42 = b(kE4, 2);
-    k[0] = {{a10, a9, a8}, {a8}};
-    k[1] = {{a10, a9, a8}, {a8, a9, a10}};
-    k[2] = {{a10, a11, a9, a8, a12}, {a8, a9, a10, a11, a12}};
-    k[3] = {{a10, a11, a9, a8, a13, a12, e40}, {a8, a9, a10, a11, a12, a13, e40}};
-    k[4] = {{a10, a11, a9, a8, a13, a12, e40, e06}, {a8, a9, a10, a11, a12, a13, e40, e06}};
-    k[5] = {{a10, a11, a9, a8, a13, a12, e40, e06, e05}, {a8, a9, a10, a11, a12, a13, e40, e06, e05}};
-    k[6] = {{a10, a11, a9, a8, a13, a12, e40, e06, e05, e41}, {a8, a9, a10, a11, a12, a13, e40, e06, e05, e41}};
-    k[7] = {{a10, a11, a9, a8, a13, a12, e40, e06, e05, e41, e04},
+    at(AdrKind::A8) = {{a10, a9, a8}, {a8}};
+    at(AdrKind::A8ToA10) = {{a10, a9, a8}, {a8, a9, a10}};
+    at(AdrKind::A8ToA12) = {{a10, a11, a9, a8, a12}, {a8, a9, a10, a11, a12}};
+    at(AdrKind::A8ToA14) = {{a10, a11, a9, a8, a13, a12, e40}, {a8, a9, a10, a11, a12, a13, e40}};
+    at(AdrKind::A8ToA15) = {{a10, a11, a9, a8, a13, a12, e40, e06}, {a8, a9, a10, a11, a12, a13, e40, e06}};
+    at(AdrKind::A8ToA16) = {{a10, a11, a9, a8, a13, a12, e40, e06, e05}, {a8, a9, a10, a11, a12, a13, e40, e06, e05}};
+    at(AdrKind::A8ToA17) = {{a10, a11, a9, a8, a13, a12, e40, e06, e05, e41}, {a8, a9, a10, a11, a12, a13, e40, e06, e05, e41}};
+    at(AdrKind::A8ToA18) = {{a10, a11, a9, a8, a13, a12, e40, e06, e05, e41, e04},
             {a8, a9, a10, a11, a12, a13, e40, e06, e05, e41, e04}};
-    k[8] = {{a10, a11, a9, a8, a13, e06, a12}, {a8, a9, a10, a11, a12, a13, e06}};
-    k[9] = {{a10, a11, a9, a8, a13, e05, e06, a12, e42}, {a8, a9, a10, a11, a12, a13, e06, e42, e05}};
-    k[10] = {{a10, a11, a9, a8, a13, e05, e06, a12, e40, e41, e42}, {a8, a9, a10, a11, a12, a13, e40, e06, e05, e41, e42}};
-    k[11] = {{a11, a9, a8}, {a8, a9, b(kE3, 4)}};
-    k[12] = {{a10, a11, a9, a8}, {a8, a9, b(kE3, 4), b(kE3, 2)}};
-    k[14] = {{a10, a11, a9, a8, a13, e04, e05, e06, a12, e41, e42}, {a8, a9, a10, a11, a12, a13, e06, e42, e05, e41, e04}};
+    at(AdrKind::A8ToA14Pin7) = {{a10, a11, a9, a8, a13, e06, a12}, {a8, a9, a10, a11, a12, a13, e06}};
+    at(AdrKind::A8ToA16Pin7) = {{a10, a11, a9, a8, a13, e05, e06, a12, e42}, {a8, a9, a10, a11, a12, a13, e06, e42, e05}};
+    at(AdrKind::A8ToA18Pin35) = {{a10, a11, a9, a8, a13, e05, e06, a12, e40, e41, e42}, {a8, a9, a10, a11, a12, a13, e40, e06, e05, e41, e42}};
+    at(AdrKind::A8ToA10Pin29) = {{a11, a9, a8}, {a8, a9, b(kE3, 4)}};
+    at(AdrKind::A8ToA11Pin29) = {{a10, a11, a9, a8}, {a8, a9, b(kE3, 4), b(kE3, 2)}};
+    at(AdrKind::A8ToA18Pin7) = {{a10, a11, a9, a8, a13, e04, e05, e06, a12, e41, e42}, {a8, a9, a10, a11, a12, a13, e06, e42, e05, e41, e04}};
     return k;
   }();
-  return kKinds[std::size_t(kind)];
+  return kKinds[std::size_t(device::code(kind))];
 }
 
 // The chip select of each socket: E3h bit 1, E0h bits 0 to 2.
@@ -82,8 +82,8 @@ void GangBus::data_release() {
 }
 
 void GangBus::ADRSET(std::uint32_t a) {
-  const int kind = type_.row.adr_kind;
-  if (kind == 13) {
+  const AdrKind kind = type_.row.adr_kind;
+  if (kind == AdrKind::Multiplexed) {
     // The multiplexed bus: A8-A12 direct, the low byte latched from the data lines.
     page_counter = std::uint16_t(a & 0xFF);
     port_.io.change_shadow(kE3, std::uint8_t(~0x1D), std::uint8_t((a >> 8 & 1 ? 0x10 : 0) | (a >> 9 & 1 ? 0x08 : 0) |
@@ -91,15 +91,15 @@ void GangBus::ADRSET(std::uint32_t a) {
     write(kE3);
     stage(kE1, 0x02, a >> 12 & 1);
     write(kE1);
-    const bool x68 = type_.row.erase_kind == -7;
-    stage(kE3, 0x20, !x68);
+    const bool inverted = type_.row.erase_kind == EraseKind::MuxBus86;
+    stage(kE3, 0x20, !inverted);
     write(kE3);
     const std::uint8_t low = std::uint8_t(page_counter);
     port_.io.change_shadow(kE1, 0x3F, std::uint8_t((low & 1 ? 0x40 : 0) | (low & 2 ? 0x80 : 0)));
     port_.io.change_shadow(kE2, 0x88, std::uint8_t((low >> 2 & 0x07) | ((low >> 5 & 0x07) << 4)));
     write(kE2);
     write(kE1);
-    stage(kE3, 0x20, x68);
+    stage(kE3, 0x20, inverted);
     write(kE3);
     data_release();
     return;
@@ -181,68 +181,68 @@ void GangBus::adr_reload() {
 
 void GangBus::vpp_on() {
   switch (type_.row.vpp_pin) {
-    case 1: port_.io.set_latch_bits(kE8, 0x10); return;
-    case 2: port_.io.set_latch_bits(kE8, 0x40); return;
-    case 3:
+    case VppPin::None: return;
+    case VppPin::Pin5: port_.io.set_latch_bits(kE8, 0x10); return;
+    case VppPin::Pin7: port_.io.set_latch_bits(kE8, 0x40); return;
+    case VppPin::Pin28:
       port_.io.set_latch_bits(kEB, 0x08);
       all_ce_high();
       return;
-    case 4: port_.io.set_latch_bits(kEB, 0x10); return;
-    default: return;
+    case VppPin::Pin29: port_.io.set_latch_bits(kEB, 0x10); return;
   }
 }
 
 void GangBus::vpp_off() {
   switch (type_.row.vpp_pin) {
-    case 1: port_.io.clear_latch_bits(kE8, 0x10); return;
-    case 2: port_.io.clear_latch_bits(kE8, 0x40); return;
-    case 3: port_.io.clear_latch_bits(kEB, 0x08); return;
-    case 4: port_.io.clear_latch_bits(kEB, 0x10); return;
-    default: return;
+    case VppPin::None: return;
+    case VppPin::Pin5: port_.io.clear_latch_bits(kE8, 0x10); return;
+    case VppPin::Pin7: port_.io.clear_latch_bits(kE8, 0x40); return;
+    case VppPin::Pin28: port_.io.clear_latch_bits(kEB, 0x08); return;
+    case VppPin::Pin29: port_.io.clear_latch_bits(kEB, 0x10); return;
   }
 }
 
 void GangBus::we_low() {
   switch (type_.row.we_kind) {
-    case 1: return pin(7, false);
-    case 2: return all_ce_low();
-    case 3: return pin(28, false);
-    case 4: return pin(29, false);
-    case 5: return pin(33, false);
-    case 6: return pin(35, false);
-    case 7:
+    case WeKind::None: return;
+    case WeKind::Pin7: return pin(7, false);
+    case WeKind::ChipSelects: return all_ce_low();
+    case WeKind::Pin28: return pin(28, false);
+    case WeKind::Pin29: return pin(29, false);
+    case WeKind::Pin33: return pin(33, false);
+    case WeKind::Pin35: return pin(35, false);
+    case WeKind::ChipSelectsVppPin28:
       all_ce_low();
       port_.io.set_latch_bits(kEB, 0x08);
       return;
-    case 9:
+    case WeKind::Pins31And24:
       stage(kE3, 0x40, false);
       write(kE3);
       stage(kE2, 0x80, false);
       write(kE2);
       return;
-    default: return;
   }
 }
 
 void GangBus::we_high() {
   switch (type_.row.we_kind) {
-    case 1: return pin(7, true);
-    case 2: return all_ce_high();
-    case 3: return pin(28, true);
-    case 4: return pin(29, true);
-    case 5: return pin(33, true);
-    case 6: return pin(35, true);
-    case 7:
+    case WeKind::None: return;
+    case WeKind::Pin7: return pin(7, true);
+    case WeKind::ChipSelects: return all_ce_high();
+    case WeKind::Pin28: return pin(28, true);
+    case WeKind::Pin29: return pin(29, true);
+    case WeKind::Pin33: return pin(33, true);
+    case WeKind::Pin35: return pin(35, true);
+    case WeKind::ChipSelectsVppPin28:
       port_.io.clear_latch_bits(kEB, 0x08);
       port_.delays.dly01m();
       return pin(28, false);
-    case 9:
+    case WeKind::Pins31And24:
       stage(kE2, 0x80, true);
       write(kE2);
       stage(kE3, 0x40, true);
       write(kE3);
       return;
-    default: return;
   }
 }
 

@@ -14,7 +14,10 @@ constexpr int kJedecErasePasses = 20000;
 
 using Records = std::vector<std::pair<std::uint32_t, std::uint8_t>>;
 
-bool embedded(const TypeRow& r) { return r.erase_kind == 3 || r.erase_kind == 4 || r.erase_kind == 5 || r.sdp_kind == 4; }
+bool embedded_erase(EraseKind e) {
+  return e == EraseKind::EmbeddedEraseQuickPulse || e == EraseKind::EmbeddedChip || e == EraseKind::EmbeddedSectors ||
+         e == EraseKind::EmbeddedBlocks;
+}
 bool novram(const TypeChoice& t) { return t.special == Special::X2001 || t.special == Special::X2004; }
 
 // The sockets an index covers.
@@ -42,11 +45,11 @@ bool SocketRecord::all_failed(int first, int last) const {
 
 bool SocketRecord::any_failed() const { return std::find(sockfail.begin(), sockfail.end(), true) != sockfail.end(); }
 
-Records protection_sequence(int set, char request, bool chip_erase) {
-  const std::uint32_t first = set == 1 ? 0x1555 : set == 2 ? 0x15555 : 0x5555;
-  const std::uint32_t second = set == 1 ? 0x1AAA : 0xAAAA;
+Records protection_sequence(SdpKind set, char request, bool chip_erase) {
+  const std::uint32_t first = set == SdpKind::At1555 ? 0x1555 : set == SdpKind::At15555 ? 0x15555 : 0x5555;
+  const std::uint32_t second = set == SdpKind::At1555 ? 0x1AAA : 0xAAAA;
   if (request == 'P') return {{first, 0xAA}, {second, 0x55}, {first, 0xA0}};
-  if (set == 1) return {{first, 0xAA}, {second, 0x55}, {first, 0xA0}, {first, 0xAA}, {second, 0x80}};
+  if (set == SdpKind::At1555) return {{first, 0xAA}, {second, 0x55}, {first, 0xA0}, {first, 0xAA}, {second, 0x80}};
   return {{first, 0xAA}, {second, 0x55}, {first, 0x80}, {first, 0xAA}, {second, 0x55}, {first, std::uint8_t(chip_erase ? 0x10 : 0x20)}};
 }
 
@@ -112,7 +115,7 @@ void GangEngine::cmd_write(GangBus& bus, std::uint8_t command) {
 }
 
 void GangEngine::pgm_setup(GangBus& bus, std::uint8_t command) {
-  if (bus.type().row.sdp_kind == 4)
+  if (bus.type().row.sdp_kind == SdpKind::JedecFlash)
     bus.jedec_command(0xA0);
   else
     cmd_write(bus, command);
@@ -150,8 +153,9 @@ bool GangEngine::flash_wrbyte(GangBus& bus, int socket, std::uint32_t address, s
   for (int s = r.first; s <= r.last; ++s) pending[std::size_t(s)] = !record_.sockfail[std::size_t(s)];
   const auto any_pending = [&] { return std::find(pending.begin(), pending.end(), true) != pending.end(); };
   const bool boot = in_boot_block(t, address);
-  if (embedded(t.row)) {
-    pgm_setup(bus, t.row.erase_kind == 4 || t.row.erase_kind == 5 ? 0x40 : 0x10);
+  if (embedded_program(t.row)) {
+    const EraseKind e = t.row.erase_kind;
+    pgm_setup(bus, e == EraseKind::EmbeddedSectors || e == EraseKind::EmbeddedBlocks ? 0x40 : 0x10);
     bus.ADRSET(address);
     bus.DATASET(data);
     bus.ce_on(kAllSockets);
@@ -276,7 +280,7 @@ bool GangEngine::page_write(GangBus& bus, const GangZone& z, const console::Buff
     }
     // A socket that failed is left alone: the others are written one by one.
     per_socket = per_socket || record_.any_failed();
-    if (row.erase_kind == 1) pgm_setup(bus, 0x40);
+    if (row.erase_kind == EraseKind::QuickPulse) pgm_setup(bus, 0x40);
     bus.ADRSET(page);
     bus.we_low();
     for (int s = per_socket ? 0 : kAllSockets; s <= (per_socket ? kSockets - 1 : kAllSockets); ++s) {
@@ -291,10 +295,10 @@ bool GangEngine::page_write(GangBus& bus, const GangZone& z, const console::Buff
       }
     }
     bus.we_high();
-    if (row.erase_kind == 1) pgm_verify_cmd(bus);
+    if (row.erase_kind == EraseKind::QuickPulse) pgm_verify_cmd(bus);
     delay(row.cycle_delay);
     bus.data_release();
-    if (row.erase_kind != 1) data_poll(bus, page + P - 1, [&](int s) { return cell(s, P - 1); });
+    if (row.erase_kind != EraseKind::QuickPulse) data_poll(bus, page + P - 1, [&](int s) { return cell(s, P - 1); });
     bus.ADRSET(page);
     bus.page_counter = std::uint16_t(page & 0xFF);
     for (std::uint32_t k = 0; k < P; ++k) {
@@ -358,7 +362,7 @@ bool GangEngine::byte_write(GangBus& bus, const GangZone& z, const console::Buff
         if (!pending[std::size_t(s)]) continue;
         bus.ce_on(s);
         if (bus.READDAT() == v) pending[std::size_t(s)] = false;
-        bus.ce_off(row.erase_kind == 10 ? kAllSockets : s);
+        bus.ce_off(row.erase_kind == EraseKind::A9HighVoltage ? kAllSockets : s);
         any = any || pending[std::size_t(s)];
       }
       bus.oe_high();
@@ -455,7 +459,7 @@ int GangEngine::progop(const GangZone& z, const console::Buffer& buffer) {
   bool complete = false;
   if (row.page_size > 0)
     complete = page_write(bus, z, buffer, end);
-  else if (row.page_size < 0 && row.erase_kind != 10)
+  else if (row.page_size < 0 && row.erase_kind != EraseKind::A9HighVoltage)
     complete = flash_write(bus, z, buffer, end);
   else
     complete = byte_write(bus, z, buffer, end, retries);
@@ -553,8 +557,8 @@ int GangEngine::protectop(char request, bool chip_erase) {
   bus.envcc();
   port_.delays.waitms(200);
   Finally down{[&] { power_down(bus, false, 0); }};
-  const int set = row.sdp_kind == 10 ? 2 : row.sdp_kind;
-  if (set >= 0 && set <= 2) {
+  const SdpKind set = row.sdp_kind == SdpKind::At15555Alias ? SdpKind::At15555 : row.sdp_kind;
+  if (set == SdpKind::At5555 || set == SdpKind::At1555 || set == SdpKind::At15555) {
     const std::uint32_t size = type_size(row);
     const auto P = std::uint32_t(std::max(row.page_size, 0));
     std::uint32_t start = std::uint32_t(std::uint64_t(size) * std::uint32_t(next_random()) / 32768);
@@ -587,7 +591,7 @@ int GangEngine::protectop(char request, bool chip_erase) {
       port_.delays.dly10m();
       port_.delays.dly5m();
     }
-  } else if (row.sdp_kind == 5) {
+  } else if (row.sdp_kind == SdpKind::NvSramPattern) {
     static constexpr std::uint32_t kPattern[] = {0x7FFF, 0x77FF, 0x3FFF, 0x3FFF, 0x1FFF, 0x4FFF, 0x67FF,
                                                  0x77FF, 0x3FFF, 0x1FFF, 0x4FFF, 0x27FF, 0x17FF, 0x27FF,
                                                  0x57FF, 0x37FF, 0x4FFF, 0x0FFF, 0x07FF, 0x2FFF};
@@ -676,9 +680,9 @@ void GangEngine::erase_embedded(GangBus& bus, int first, int last, const EraseCh
     bool chip;
   };
   std::vector<Unit> units;
-  if (choice.all || row.erase_kind == 2 || row.erase_kind == 3) {
+  if (choice.all || row.erase_kind == EraseKind::EmbeddedEraseQuickPulse || row.erase_kind == EraseKind::EmbeddedChip) {
     units.push_back({0, 0x30, 0x30, true});
-  } else if (row.erase_kind == 4) {
+  } else if (row.erase_kind == EraseKind::EmbeddedSectors) {
     for (int i = 0; i < 8; ++i)
       if (choice.sectors[std::size_t(i)]) units.push_back({std::uint32_t(i) * 0x4000, 0x20, 0xD0, false});
   } else {
@@ -933,19 +937,19 @@ int GangEngine::eraseop(int socket, const EraseChoice& choice) {
     power_down(bus, true, 0);
   }};
   const std::uint32_t size = type_size(row);
-  if (row.erase_kind == 1) {
+  if (row.erase_kind == EraseKind::QuickPulse) {
     erase_pulses(bus, GangZone{0, size - 1, 0});
-  } else if (row.erase_kind >= 2 && row.erase_kind <= 5) {
+  } else if (embedded_erase(row.erase_kind)) {
     erase_embedded(bus, r.first, r.last, choice);
-  } else if (row.erase_kind == 7) {
+  } else if (row.erase_kind == EraseKind::SoftwareChip) {
     protectop('R', true);
-  } else if (row.erase_kind == 0) {
+  } else if (row.erase_kind == EraseKind::HighVoltageChip) {
     erase_high_voltage(bus, r.first, r.last);
-  } else if (row.sdp_kind == 4) {
+  } else if (row.sdp_kind == SdpKind::JedecFlash) {
     chip_erase_29f(bus, r.first, r.last);
-  } else if (row.erase_kind == 10) {
+  } else if (row.erase_kind == EraseKind::A9HighVoltage) {
     erase_a9(bus, r.first, r.last);
-  } else if (row.erase_kind == 6) {
+  } else if (row.erase_kind == EraseKind::PerPart) {
     if (!erase_by_part(bus, r.first, r.last, choice)) return kNoData;
   }
   return record_.any_failed() ? 1 : 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <string_view>
 #include <vector>
 
@@ -80,181 +81,180 @@ struct DataRow {
   const char* name;
   TypeRow row;
 };
-//                                      size vpp pins pd cd adr vp we page sdp erase
 const std::vector<DataRow>& data_rows() {
   static const std::vector<DataRow> kRows = {
-      {.maker = "AMD", .name = "2817A", .row = {.size_index = 5, .vpp_index = 0, .pins = 28, .pulse_delay = 0, .cycle_delay = 16, .adr_kind = 1, .vpp_pin = 0, .we_kind = 5, .page_size = 0, .sdp_kind = -1, .erase_kind = -1}},
-      {.maker = "AMD", .name = "2864AE/A", .row = {.size_index = 7, .vpp_index = 0, .pins = 28, .pulse_delay = 0, .cycle_delay = 16, .adr_kind = 2, .vpp_pin = 0, .we_kind = 5, .page_size = 32, .sdp_kind = -1, .erase_kind = -1}},
-      {.maker = "AMD", .name = "9864", .row = {.size_index = 7, .vpp_index = 0, .pins = 28, .pulse_delay = 0, .cycle_delay = 18, .adr_kind = 2, .vpp_pin = 0, .we_kind = 5, .page_size = 0, .sdp_kind = -1, .erase_kind = -1}},
-      {.maker = "ATMEL", .name = "AT28C64/X/HC64/L/PC64", .row = {.size_index = 7, .vpp_index = 0, .pins = 28, .pulse_delay = 0, .cycle_delay = 12, .adr_kind = 2, .vpp_pin = 0, .we_kind = 5, .page_size = 0, .sdp_kind = -1, .erase_kind = 0}},
-      {.maker = "XICOR", .name = "X2864B/64BI", .row = {.size_index = 7, .vpp_index = 0, .pins = 28, .pulse_delay = 0, .cycle_delay = 13, .adr_kind = 2, .vpp_pin = 0, .we_kind = 5, .page_size = 32, .sdp_kind = -1, .erase_kind = -1}},
-      {.maker = "AMD", .name = "28C256", .row = {.size_index = 9, .vpp_index = 0, .pins = 28, .pulse_delay = 0, .cycle_delay = 16, .adr_kind = 8, .vpp_pin = 0, .we_kind = 5, .page_size = 64, .sdp_kind = 0, .erase_kind = -1}},
-      {.maker = "AMD", .name = "28F256", .row = {.size_index = 9, .vpp_index = 2, .pins = 32, .pulse_delay = 0, .cycle_delay = 0, .adr_kind = 3, .vpp_pin = 1, .we_kind = 6, .page_size = -1, .sdp_kind = -1, .erase_kind = 1}},
-      {.maker = "AMD", .name = "28F010", .row = {.size_index = 11, .vpp_index = 2, .pins = 32, .pulse_delay = 0, .cycle_delay = 0, .adr_kind = 5, .vpp_pin = 1, .we_kind = 6, .page_size = -2, .sdp_kind = -1, .erase_kind = 1}},
-      {.maker = "AMD", .name = "28F010A", .row = {.size_index = 11, .vpp_index = 2, .pins = 32, .pulse_delay = 0, .cycle_delay = 0, .adr_kind = 5, .vpp_pin = 1, .we_kind = 6, .page_size = -1, .sdp_kind = -1, .erase_kind = 3}},
-      {.maker = "AMD", .name = "29F010", .row = {.size_index = 11, .vpp_index = 0, .pins = 32, .pulse_delay = 0, .cycle_delay = 0, .adr_kind = 5, .vpp_pin = 0, .we_kind = 6, .page_size = -1, .sdp_kind = 4, .erase_kind = 6}},
-      {.maker = "AMD", .name = "29F040", .row = {.size_index = 13, .vpp_index = 0, .pins = 32, .pulse_delay = 0, .cycle_delay = 0, .adr_kind = 7, .vpp_pin = 0, .we_kind = 6, .page_size = -1, .sdp_kind = 4, .erase_kind = 6}},
-      {.maker = "ATMEL", .name = "AT28C16/HC16/L", .row = {.size_index = 5, .vpp_index = 0, .pins = 24, .pulse_delay = 0, .cycle_delay = 11, .adr_kind = 1, .vpp_pin = 0, .we_kind = 4, .page_size = 0, .sdp_kind = -1, .erase_kind = 0}},
-      {.maker = "ATMEL", .name = "AT28C256/HC256/L", .row = {.size_index = 9, .vpp_index = 0, .pins = 28, .pulse_delay = 0, .cycle_delay = 16, .adr_kind = 8, .vpp_pin = 0, .we_kind = 5, .page_size = 64, .sdp_kind = 0, .erase_kind = 0}},
-      {.maker = "ATMEL", .name = "AT28MC010/C010", .row = {.size_index = 11, .vpp_index = 0, .pins = 32, .pulse_delay = 0, .cycle_delay = 16, .adr_kind = 5, .vpp_pin = 0, .we_kind = 6, .page_size = 64, .sdp_kind = 2, .erase_kind = 0}},
-      {.maker = "ATMEL", .name = "AT28HC191/L/291/L", .row = {.size_index = 5, .vpp_index = 2, .pins = 24, .pulse_delay = 0, .cycle_delay = 11, .adr_kind = 11, .vpp_pin = 3, .we_kind = 2, .page_size = 0, .sdp_kind = -1, .erase_kind = -1}},
-      {.maker = "ATMEL", .name = "AT29C256", .row = {.size_index = 9, .vpp_index = 0, .pins = 28, .pulse_delay = 0, .cycle_delay = 16, .adr_kind = 3, .vpp_pin = 0, .we_kind = 1, .page_size = 64, .sdp_kind = 0, .erase_kind = 0}},
-      {.maker = "ATMEL", .name = "AT29LV512", .row = {.size_index = 10, .vpp_index = 0, .pins = 32, .pulse_delay = 0, .cycle_delay = 16, .adr_kind = 4, .vpp_pin = 0, .we_kind = 6, .page_size = 128, .sdp_kind = 0, .erase_kind = 0}},
-      {.maker = "ATMEL", .name = "AT29C040", .row = {.size_index = 13, .vpp_index = 0, .pins = 32, .pulse_delay = 0, .cycle_delay = 16, .adr_kind = 7, .vpp_pin = 0, .we_kind = 6, .page_size = 512, .sdp_kind = 0, .erase_kind = 0}},
+      {.maker = "AMD", .name = "2817A", .row = {.size_index = 5, .vpp_index = 0, .pins = 28, .pulse_delay = 0, .cycle_delay = 16, .adr_kind = AdrKind::A8ToA10, .vpp_pin = VppPin::None, .we_kind = WeKind::Pin33, .page_size = 0, .sdp_kind = SdpKind::None, .erase_kind = EraseKind::None}},
+      {.maker = "AMD", .name = "2864AE/A", .row = {.size_index = 7, .vpp_index = 0, .pins = 28, .pulse_delay = 0, .cycle_delay = 16, .adr_kind = AdrKind::A8ToA12, .vpp_pin = VppPin::None, .we_kind = WeKind::Pin33, .page_size = 32, .sdp_kind = SdpKind::None, .erase_kind = EraseKind::None}},
+      {.maker = "AMD", .name = "9864", .row = {.size_index = 7, .vpp_index = 0, .pins = 28, .pulse_delay = 0, .cycle_delay = 18, .adr_kind = AdrKind::A8ToA12, .vpp_pin = VppPin::None, .we_kind = WeKind::Pin33, .page_size = 0, .sdp_kind = SdpKind::None, .erase_kind = EraseKind::None}},
+      {.maker = "ATMEL", .name = "AT28C64/X/HC64/L/PC64", .row = {.size_index = 7, .vpp_index = 0, .pins = 28, .pulse_delay = 0, .cycle_delay = 12, .adr_kind = AdrKind::A8ToA12, .vpp_pin = VppPin::None, .we_kind = WeKind::Pin33, .page_size = 0, .sdp_kind = SdpKind::None, .erase_kind = EraseKind::HighVoltageChip}},
+      {.maker = "XICOR", .name = "X2864B/64BI", .row = {.size_index = 7, .vpp_index = 0, .pins = 28, .pulse_delay = 0, .cycle_delay = 13, .adr_kind = AdrKind::A8ToA12, .vpp_pin = VppPin::None, .we_kind = WeKind::Pin33, .page_size = 32, .sdp_kind = SdpKind::None, .erase_kind = EraseKind::None}},
+      {.maker = "AMD", .name = "28C256", .row = {.size_index = 9, .vpp_index = 0, .pins = 28, .pulse_delay = 0, .cycle_delay = 16, .adr_kind = AdrKind::A8ToA14Pin7, .vpp_pin = VppPin::None, .we_kind = WeKind::Pin33, .page_size = 64, .sdp_kind = SdpKind::At5555, .erase_kind = EraseKind::None}},
+      {.maker = "AMD", .name = "28F256", .row = {.size_index = 9, .vpp_index = 2, .pins = 32, .pulse_delay = 0, .cycle_delay = 0, .adr_kind = AdrKind::A8ToA14, .vpp_pin = VppPin::Pin5, .we_kind = WeKind::Pin35, .page_size = -1, .sdp_kind = SdpKind::None, .erase_kind = EraseKind::QuickPulse}},
+      {.maker = "AMD", .name = "28F010", .row = {.size_index = 11, .vpp_index = 2, .pins = 32, .pulse_delay = 0, .cycle_delay = 0, .adr_kind = AdrKind::A8ToA16, .vpp_pin = VppPin::Pin5, .we_kind = WeKind::Pin35, .page_size = -2, .sdp_kind = SdpKind::None, .erase_kind = EraseKind::QuickPulse}},
+      {.maker = "AMD", .name = "28F010A", .row = {.size_index = 11, .vpp_index = 2, .pins = 32, .pulse_delay = 0, .cycle_delay = 0, .adr_kind = AdrKind::A8ToA16, .vpp_pin = VppPin::Pin5, .we_kind = WeKind::Pin35, .page_size = -1, .sdp_kind = SdpKind::None, .erase_kind = EraseKind::EmbeddedChip}},
+      {.maker = "AMD", .name = "29F010", .row = {.size_index = 11, .vpp_index = 0, .pins = 32, .pulse_delay = 0, .cycle_delay = 0, .adr_kind = AdrKind::A8ToA16, .vpp_pin = VppPin::None, .we_kind = WeKind::Pin35, .page_size = -1, .sdp_kind = SdpKind::JedecFlash, .erase_kind = EraseKind::PerPart}},
+      {.maker = "AMD", .name = "29F040", .row = {.size_index = 13, .vpp_index = 0, .pins = 32, .pulse_delay = 0, .cycle_delay = 0, .adr_kind = AdrKind::A8ToA18, .vpp_pin = VppPin::None, .we_kind = WeKind::Pin35, .page_size = -1, .sdp_kind = SdpKind::JedecFlash, .erase_kind = EraseKind::PerPart}},
+      {.maker = "ATMEL", .name = "AT28C16/HC16/L", .row = {.size_index = 5, .vpp_index = 0, .pins = 24, .pulse_delay = 0, .cycle_delay = 11, .adr_kind = AdrKind::A8ToA10, .vpp_pin = VppPin::None, .we_kind = WeKind::Pin29, .page_size = 0, .sdp_kind = SdpKind::None, .erase_kind = EraseKind::HighVoltageChip}},
+      {.maker = "ATMEL", .name = "AT28C256/HC256/L", .row = {.size_index = 9, .vpp_index = 0, .pins = 28, .pulse_delay = 0, .cycle_delay = 16, .adr_kind = AdrKind::A8ToA14Pin7, .vpp_pin = VppPin::None, .we_kind = WeKind::Pin33, .page_size = 64, .sdp_kind = SdpKind::At5555, .erase_kind = EraseKind::HighVoltageChip}},
+      {.maker = "ATMEL", .name = "AT28MC010/C010", .row = {.size_index = 11, .vpp_index = 0, .pins = 32, .pulse_delay = 0, .cycle_delay = 16, .adr_kind = AdrKind::A8ToA16, .vpp_pin = VppPin::None, .we_kind = WeKind::Pin35, .page_size = 64, .sdp_kind = SdpKind::At15555, .erase_kind = EraseKind::HighVoltageChip}},
+      {.maker = "ATMEL", .name = "AT28HC191/L/291/L", .row = {.size_index = 5, .vpp_index = 2, .pins = 24, .pulse_delay = 0, .cycle_delay = 11, .adr_kind = AdrKind::A8ToA10Pin29, .vpp_pin = VppPin::Pin28, .we_kind = WeKind::ChipSelects, .page_size = 0, .sdp_kind = SdpKind::None, .erase_kind = EraseKind::None}},
+      {.maker = "ATMEL", .name = "AT29C256", .row = {.size_index = 9, .vpp_index = 0, .pins = 28, .pulse_delay = 0, .cycle_delay = 16, .adr_kind = AdrKind::A8ToA14, .vpp_pin = VppPin::None, .we_kind = WeKind::Pin7, .page_size = 64, .sdp_kind = SdpKind::At5555, .erase_kind = EraseKind::HighVoltageChip}},
+      {.maker = "ATMEL", .name = "AT29LV512", .row = {.size_index = 10, .vpp_index = 0, .pins = 32, .pulse_delay = 0, .cycle_delay = 16, .adr_kind = AdrKind::A8ToA15, .vpp_pin = VppPin::None, .we_kind = WeKind::Pin35, .page_size = 128, .sdp_kind = SdpKind::At5555, .erase_kind = EraseKind::HighVoltageChip}},
+      {.maker = "ATMEL", .name = "AT29C040", .row = {.size_index = 13, .vpp_index = 0, .pins = 32, .pulse_delay = 0, .cycle_delay = 16, .adr_kind = AdrKind::A8ToA18, .vpp_pin = VppPin::None, .we_kind = WeKind::Pin35, .page_size = 512, .sdp_kind = SdpKind::At5555, .erase_kind = EraseKind::HighVoltageChip}},
       // Atmel AT29C020 (rev. 0291P-FLASH-2/05): 256K x 8 on the JEDEC 32-pin pinout
       // (A17 pin 30, WE pin 31), 5 V only, 256-byte sectors loaded within 150 us and
       // programmed in 10 ms, DATA polling, the software data protection. Its chip erase
       // was not in what was found: no erase kind.
-      {.maker = "ATMEL", .name = "AT29C020", .row = {.size_index = 12, .vpp_index = 0, .pins = 32, .pulse_delay = 0, .cycle_delay = 16, .adr_kind = 6, .vpp_pin = 0, .we_kind = 6, .page_size = 256, .sdp_kind = 0, .erase_kind = -1}},
-      {.maker = "CATALYST", .name = "CAT28F512V5/I", .row = {.size_index = 10, .vpp_index = 0, .pins = 32, .pulse_delay = 0, .cycle_delay = 0, .adr_kind = 4, .vpp_pin = 0, .we_kind = 6, .page_size = -1, .sdp_kind = -1, .erase_kind = 1}},
-      {.maker = "EXEL", .name = "XL2816A", .row = {.size_index = 5, .vpp_index = 0, .pins = 24, .pulse_delay = 0, .cycle_delay = 15, .adr_kind = 1, .vpp_pin = 0, .we_kind = 4, .page_size = 16, .sdp_kind = -1, .erase_kind = 0}},
-      {.maker = "EXEL", .name = "XL46C15", .row = {.size_index = 5, .vpp_index = 2, .pins = 24, .pulse_delay = 15, .cycle_delay = 5, .adr_kind = 11, .vpp_pin = 0, .we_kind = 7, .page_size = 0, .sdp_kind = -1, .erase_kind = -1}},
-      {.maker = "EXEL", .name = "XL28C256", .row = {.size_index = 9, .vpp_index = 0, .pins = 28, .pulse_delay = 0, .cycle_delay = 16, .adr_kind = 8, .vpp_pin = 0, .we_kind = 5, .page_size = 64, .sdp_kind = 0, .erase_kind = 7}},
-      {.maker = "HITACHI", .name = "HN58064", .row = {.size_index = 7, .vpp_index = 0, .pins = 28, .pulse_delay = 16, .cycle_delay = 6, .adr_kind = 2, .vpp_pin = 0, .we_kind = 5, .page_size = 32, .sdp_kind = -1, .erase_kind = 6}},
-      {.maker = "HITACHI", .name = "HN58C1000", .row = {.size_index = 11, .vpp_index = 0, .pins = 32, .pulse_delay = 0, .cycle_delay = 16, .adr_kind = 9, .vpp_pin = 0, .we_kind = 5, .page_size = 128, .sdp_kind = 0, .erase_kind = -1}},
-      {.maker = "HITACHI", .name = "HN29C101", .row = {.size_index = 11, .vpp_index = 2, .pins = 32, .pulse_delay = 7, .cycle_delay = 0, .adr_kind = 5, .vpp_pin = 1, .we_kind = 6, .page_size = 0, .sdp_kind = -1, .erase_kind = 6}},
-      {.maker = "HITACHI", .name = "HN29C101B", .row = {.size_index = 11, .vpp_index = 2, .pins = 32, .pulse_delay = 0, .cycle_delay = 6, .adr_kind = 5, .vpp_pin = 1, .we_kind = 6, .page_size = -3, .sdp_kind = -1, .erase_kind = 1}},
-      {.maker = "HITACHI", .name = "HN28F4001", .row = {.size_index = 13, .vpp_index = 2, .pins = 32, .pulse_delay = 0, .cycle_delay = 6, .adr_kind = 10, .vpp_pin = 1, .we_kind = 0, .page_size = -1, .sdp_kind = -1, .erase_kind = 5}},
-      {.maker = "HITACHI", .name = "HN28F101", .row = {.size_index = 11, .vpp_index = 2, .pins = 32, .pulse_delay = 0, .cycle_delay = 6, .adr_kind = 5, .vpp_pin = 1, .we_kind = 6, .page_size = -1, .sdp_kind = -1, .erase_kind = 2}},
-      {.maker = "INTEL", .name = "2816", .row = {.size_index = 5, .vpp_index = 1, .pins = 24, .pulse_delay = 0, .cycle_delay = 16, .adr_kind = 1, .vpp_pin = 4, .we_kind = 0, .page_size = 0, .sdp_kind = -1, .erase_kind = -1}},
-      {.maker = "NS", .name = "2816", .row = {.size_index = 5, .vpp_index = 1, .pins = 24, .pulse_delay = 0, .cycle_delay = 16, .adr_kind = 1, .vpp_pin = 4, .we_kind = 0, .page_size = 0, .sdp_kind = -1, .erase_kind = -1}},  // the same 21 V part as INTEL's
-      {.maker = "INTEL", .name = "28F001BX-B", .row = {.size_index = 11, .vpp_index = 2, .pins = 32, .pulse_delay = 0, .cycle_delay = 0, .adr_kind = 5, .vpp_pin = 1, .we_kind = 6, .page_size = -1, .sdp_kind = -1, .erase_kind = 6}},
-      {.maker = "INTEL", .name = "28F001BX-T", .row = {.size_index = 11, .vpp_index = 2, .pins = 32, .pulse_delay = 0, .cycle_delay = 0, .adr_kind = 5, .vpp_pin = 1, .we_kind = 6, .page_size = -1, .sdp_kind = -1, .erase_kind = 6}},
-      {.maker = "SAMSUNG", .name = "KM29C010", .row = {.size_index = 11, .vpp_index = 0, .pins = 32, .pulse_delay = 0, .cycle_delay = 17, .adr_kind = 5, .vpp_pin = 0, .we_kind = 6, .page_size = 128, .sdp_kind = 2, .erase_kind = 7}},
-      {.maker = "SEEQ", .name = "DQ48F512", .row = {.size_index = 10, .vpp_index = 3, .pins = 32, .pulse_delay = 0, .cycle_delay = 6, .adr_kind = 4, .vpp_pin = 1, .we_kind = 6, .page_size = 0, .sdp_kind = -1, .erase_kind = 6}},
-      {.maker = "SEEQ", .name = "DQ52B13/B13H", .row = {.size_index = 5, .vpp_index = 0, .pins = 24, .pulse_delay = 18, .cycle_delay = 0, .adr_kind = 1, .vpp_pin = 0, .we_kind = 4, .page_size = 0, .sdp_kind = -1, .erase_kind = 6}},
-      {.maker = "SEEQ", .name = "DQ52B33/B33H", .row = {.size_index = 7, .vpp_index = 0, .pins = 28, .pulse_delay = 15, .cycle_delay = 16, .adr_kind = 2, .vpp_pin = 0, .we_kind = 5, .page_size = 0, .sdp_kind = -1, .erase_kind = 6}},
-      {.maker = "SEEQ", .name = "DQ36C16", .row = {.size_index = 5, .vpp_index = 2, .pins = 24, .pulse_delay = 16, .cycle_delay = 5, .adr_kind = 11, .vpp_pin = 0, .we_kind = 7, .page_size = 0, .sdp_kind = -1, .erase_kind = -1}},
-      {.maker = "SEEQ", .name = "DQ36C32", .row = {.size_index = 6, .vpp_index = 2, .pins = 24, .pulse_delay = 16, .cycle_delay = 5, .adr_kind = 12, .vpp_pin = 0, .we_kind = 7, .page_size = 0, .sdp_kind = -1, .erase_kind = -1}},
+      {.maker = "ATMEL", .name = "AT29C020", .row = {.size_index = 12, .vpp_index = 0, .pins = 32, .pulse_delay = 0, .cycle_delay = 16, .adr_kind = AdrKind::A8ToA17, .vpp_pin = VppPin::None, .we_kind = WeKind::Pin35, .page_size = 256, .sdp_kind = SdpKind::At5555, .erase_kind = EraseKind::None}},
+      {.maker = "CATALYST", .name = "CAT28F512V5/I", .row = {.size_index = 10, .vpp_index = 0, .pins = 32, .pulse_delay = 0, .cycle_delay = 0, .adr_kind = AdrKind::A8ToA15, .vpp_pin = VppPin::None, .we_kind = WeKind::Pin35, .page_size = -1, .sdp_kind = SdpKind::None, .erase_kind = EraseKind::QuickPulse}},
+      {.maker = "EXEL", .name = "XL2816A", .row = {.size_index = 5, .vpp_index = 0, .pins = 24, .pulse_delay = 0, .cycle_delay = 15, .adr_kind = AdrKind::A8ToA10, .vpp_pin = VppPin::None, .we_kind = WeKind::Pin29, .page_size = 16, .sdp_kind = SdpKind::None, .erase_kind = EraseKind::HighVoltageChip}},
+      {.maker = "EXEL", .name = "XL46C15", .row = {.size_index = 5, .vpp_index = 2, .pins = 24, .pulse_delay = 15, .cycle_delay = 5, .adr_kind = AdrKind::A8ToA10Pin29, .vpp_pin = VppPin::None, .we_kind = WeKind::ChipSelectsVppPin28, .page_size = 0, .sdp_kind = SdpKind::None, .erase_kind = EraseKind::None}},
+      {.maker = "EXEL", .name = "XL28C256", .row = {.size_index = 9, .vpp_index = 0, .pins = 28, .pulse_delay = 0, .cycle_delay = 16, .adr_kind = AdrKind::A8ToA14Pin7, .vpp_pin = VppPin::None, .we_kind = WeKind::Pin33, .page_size = 64, .sdp_kind = SdpKind::At5555, .erase_kind = EraseKind::SoftwareChip}},
+      {.maker = "HITACHI", .name = "HN58064", .row = {.size_index = 7, .vpp_index = 0, .pins = 28, .pulse_delay = 16, .cycle_delay = 6, .adr_kind = AdrKind::A8ToA12, .vpp_pin = VppPin::None, .we_kind = WeKind::Pin33, .page_size = 32, .sdp_kind = SdpKind::None, .erase_kind = EraseKind::PerPart}},
+      {.maker = "HITACHI", .name = "HN58C1000", .row = {.size_index = 11, .vpp_index = 0, .pins = 32, .pulse_delay = 0, .cycle_delay = 16, .adr_kind = AdrKind::A8ToA16Pin7, .vpp_pin = VppPin::None, .we_kind = WeKind::Pin33, .page_size = 128, .sdp_kind = SdpKind::At5555, .erase_kind = EraseKind::None}},
+      {.maker = "HITACHI", .name = "HN29C101", .row = {.size_index = 11, .vpp_index = 2, .pins = 32, .pulse_delay = 7, .cycle_delay = 0, .adr_kind = AdrKind::A8ToA16, .vpp_pin = VppPin::Pin5, .we_kind = WeKind::Pin35, .page_size = 0, .sdp_kind = SdpKind::None, .erase_kind = EraseKind::PerPart}},
+      {.maker = "HITACHI", .name = "HN29C101B", .row = {.size_index = 11, .vpp_index = 2, .pins = 32, .pulse_delay = 0, .cycle_delay = 6, .adr_kind = AdrKind::A8ToA16, .vpp_pin = VppPin::Pin5, .we_kind = WeKind::Pin35, .page_size = -3, .sdp_kind = SdpKind::None, .erase_kind = EraseKind::QuickPulse}},
+      {.maker = "HITACHI", .name = "HN28F4001", .row = {.size_index = 13, .vpp_index = 2, .pins = 32, .pulse_delay = 0, .cycle_delay = 6, .adr_kind = AdrKind::A8ToA18Pin35, .vpp_pin = VppPin::Pin5, .we_kind = WeKind::None, .page_size = -1, .sdp_kind = SdpKind::None, .erase_kind = EraseKind::EmbeddedBlocks}},
+      {.maker = "HITACHI", .name = "HN28F101", .row = {.size_index = 11, .vpp_index = 2, .pins = 32, .pulse_delay = 0, .cycle_delay = 6, .adr_kind = AdrKind::A8ToA16, .vpp_pin = VppPin::Pin5, .we_kind = WeKind::Pin35, .page_size = -1, .sdp_kind = SdpKind::None, .erase_kind = EraseKind::EmbeddedEraseQuickPulse}},
+      {.maker = "INTEL", .name = "2816", .row = {.size_index = 5, .vpp_index = 1, .pins = 24, .pulse_delay = 0, .cycle_delay = 16, .adr_kind = AdrKind::A8ToA10, .vpp_pin = VppPin::Pin29, .we_kind = WeKind::None, .page_size = 0, .sdp_kind = SdpKind::None, .erase_kind = EraseKind::None}},
+      {.maker = "NS", .name = "2816", .row = {.size_index = 5, .vpp_index = 1, .pins = 24, .pulse_delay = 0, .cycle_delay = 16, .adr_kind = AdrKind::A8ToA10, .vpp_pin = VppPin::Pin29, .we_kind = WeKind::None, .page_size = 0, .sdp_kind = SdpKind::None, .erase_kind = EraseKind::None}},  // the same 21 V part as INTEL's
+      {.maker = "INTEL", .name = "28F001BX-B", .row = {.size_index = 11, .vpp_index = 2, .pins = 32, .pulse_delay = 0, .cycle_delay = 0, .adr_kind = AdrKind::A8ToA16, .vpp_pin = VppPin::Pin5, .we_kind = WeKind::Pin35, .page_size = -1, .sdp_kind = SdpKind::None, .erase_kind = EraseKind::PerPart}},
+      {.maker = "INTEL", .name = "28F001BX-T", .row = {.size_index = 11, .vpp_index = 2, .pins = 32, .pulse_delay = 0, .cycle_delay = 0, .adr_kind = AdrKind::A8ToA16, .vpp_pin = VppPin::Pin5, .we_kind = WeKind::Pin35, .page_size = -1, .sdp_kind = SdpKind::None, .erase_kind = EraseKind::PerPart}},
+      {.maker = "SAMSUNG", .name = "KM29C010", .row = {.size_index = 11, .vpp_index = 0, .pins = 32, .pulse_delay = 0, .cycle_delay = 17, .adr_kind = AdrKind::A8ToA16, .vpp_pin = VppPin::None, .we_kind = WeKind::Pin35, .page_size = 128, .sdp_kind = SdpKind::At15555, .erase_kind = EraseKind::SoftwareChip}},
+      {.maker = "SEEQ", .name = "DQ48F512", .row = {.size_index = 10, .vpp_index = 3, .pins = 32, .pulse_delay = 0, .cycle_delay = 6, .adr_kind = AdrKind::A8ToA15, .vpp_pin = VppPin::Pin5, .we_kind = WeKind::Pin35, .page_size = 0, .sdp_kind = SdpKind::None, .erase_kind = EraseKind::PerPart}},
+      {.maker = "SEEQ", .name = "DQ52B13/B13H", .row = {.size_index = 5, .vpp_index = 0, .pins = 24, .pulse_delay = 18, .cycle_delay = 0, .adr_kind = AdrKind::A8ToA10, .vpp_pin = VppPin::None, .we_kind = WeKind::Pin29, .page_size = 0, .sdp_kind = SdpKind::None, .erase_kind = EraseKind::PerPart}},
+      {.maker = "SEEQ", .name = "DQ52B33/B33H", .row = {.size_index = 7, .vpp_index = 0, .pins = 28, .pulse_delay = 15, .cycle_delay = 16, .adr_kind = AdrKind::A8ToA12, .vpp_pin = VppPin::None, .we_kind = WeKind::Pin33, .page_size = 0, .sdp_kind = SdpKind::None, .erase_kind = EraseKind::PerPart}},
+      {.maker = "SEEQ", .name = "DQ36C16", .row = {.size_index = 5, .vpp_index = 2, .pins = 24, .pulse_delay = 16, .cycle_delay = 5, .adr_kind = AdrKind::A8ToA10Pin29, .vpp_pin = VppPin::None, .we_kind = WeKind::ChipSelectsVppPin28, .page_size = 0, .sdp_kind = SdpKind::None, .erase_kind = EraseKind::None}},
+      {.maker = "SEEQ", .name = "DQ36C32", .row = {.size_index = 6, .vpp_index = 2, .pins = 24, .pulse_delay = 16, .cycle_delay = 5, .adr_kind = AdrKind::A8ToA11Pin29, .vpp_pin = VppPin::None, .we_kind = WeKind::ChipSelectsVppPin28, .page_size = 0, .sdp_kind = SdpKind::None, .erase_kind = EraseKind::None}},
       // Xicor X28C512/X28C513 data sheet: self-timed byte and page write with no erase
       // before write and no command register, so no erase kind.
-      {.maker = "XICOR", .name = "X28C512/C512I", .row = {.size_index = 10, .vpp_index = 0, .pins = 32, .pulse_delay = 0, .cycle_delay = 16, .adr_kind = 4, .vpp_pin = 0, .we_kind = 6, .page_size = 128, .sdp_kind = 0, .erase_kind = -1}},
-      {.maker = "XICOR", .name = "X2001/I", .row = {.size_index = 2, .vpp_index = 0, .pins = 24, .pulse_delay = 0, .cycle_delay = 0, .adr_kind = 0, .vpp_pin = 0, .we_kind = 4, .page_size = 0, .sdp_kind = -1, .erase_kind = -3}},
-      {.maker = "XICOR", .name = "X2004/I/M/X20C04", .row = {.size_index = 3, .vpp_index = 0, .pins = 28, .pulse_delay = 0, .cycle_delay = 0, .adr_kind = 0, .vpp_pin = 0, .we_kind = 5, .page_size = 0, .sdp_kind = -1, .erase_kind = -4}},
-      {.maker = "XICOR", .name = "X88C64/C64I", .row = {.size_index = 7, .vpp_index = 0, .pins = 24, .pulse_delay = 0, .cycle_delay = 15, .adr_kind = 13, .vpp_pin = 0, .we_kind = 9, .page_size = 32, .sdp_kind = 1, .erase_kind = -5}},
-      {.maker = "XICOR", .name = "XM28C040", .row = {.size_index = 13, .vpp_index = 0, .pins = 32, .pulse_delay = 0, .cycle_delay = 16, .adr_kind = 7, .vpp_pin = 0, .we_kind = 6, .page_size = 256, .sdp_kind = 2, .erase_kind = 7}},
-      {.maker = "XICOR", .name = "X20C64/FR", .row = {.size_index = 7, .vpp_index = 0, .pins = 28, .pulse_delay = 0, .cycle_delay = 1, .adr_kind = 2, .vpp_pin = 0, .we_kind = 5, .page_size = 0, .sdp_kind = 0, .erase_kind = -1}},
-      {.maker = "XICOR", .name = "X68C64", .row = {.size_index = 7, .vpp_index = 0, .pins = 24, .pulse_delay = 0, .cycle_delay = 15, .adr_kind = 13, .vpp_pin = 0, .we_kind = 9, .page_size = 32, .sdp_kind = 1, .erase_kind = -6}},
-      {.maker = "XICOR", .name = "X86C64", .row = {.size_index = 7, .vpp_index = 0, .pins = 24, .pulse_delay = 0, .cycle_delay = 15, .adr_kind = 13, .vpp_pin = 0, .we_kind = 9, .page_size = 32, .sdp_kind = 1, .erase_kind = -7}},
-      {.maker = "HUGHES", .name = "H3300", .row = {.size_index = 0, .vpp_index = 0, .pins = 18, .pulse_delay = 0, .cycle_delay = 16, .adr_kind = 0, .vpp_pin = 0, .we_kind = 3, .page_size = 0, .sdp_kind = -1, .erase_kind = -1}},
-      {.maker = "SGS-THOMSON", .name = "MK48Z02B/12B", .row = {.size_index = 5, .vpp_index = 0, .pins = 24, .pulse_delay = 0, .cycle_delay = 0, .adr_kind = 1, .vpp_pin = 0, .we_kind = 4, .page_size = 0, .sdp_kind = -1, .erase_kind = -1}},
-      {.maker = "SGS-THOMSON", .name = "M28F201", .row = {.size_index = 12, .vpp_index = 2, .pins = 32, .pulse_delay = 0, .cycle_delay = 0, .adr_kind = 6, .vpp_pin = 1, .we_kind = 6, .page_size = -2, .sdp_kind = -1, .erase_kind = 1}},
-      {.maker = "SGS-THOMSON", .name = "MK48Z512/Y", .row = {.size_index = 13, .vpp_index = 0, .pins = 32, .pulse_delay = 0, .cycle_delay = 0, .adr_kind = 14, .vpp_pin = 0, .we_kind = 5, .page_size = 0, .sdp_kind = -1, .erase_kind = -1}},
-      {.maker = "DALLAS", .name = "DS1245EE ", .row = {.size_index = 11, .vpp_index = 0, .pins = 32, .pulse_delay = 0, .cycle_delay = 0, .adr_kind = 5, .vpp_pin = 0, .we_kind = 6, .page_size = 0, .sdp_kind = -1, .erase_kind = -1}},
-      {.maker = "DALLAS", .name = "DS1630Y/AB", .row = {.size_index = 9, .vpp_index = 0, .pins = 28, .pulse_delay = 0, .cycle_delay = 0, .adr_kind = 8, .vpp_pin = 0, .we_kind = 5, .page_size = 0, .sdp_kind = 5, .erase_kind = -1}},
-      {.maker = "DALLAS", .name = "DS1645Y/AB", .row = {.size_index = 11, .vpp_index = 0, .pins = 32, .pulse_delay = 0, .cycle_delay = 0, .adr_kind = 9, .vpp_pin = 0, .we_kind = 5, .page_size = 0, .sdp_kind = 5, .erase_kind = -1}},
-      {.maker = "DALLAS", .name = "DS1650Y/AB ", .row = {.size_index = 13, .vpp_index = 0, .pins = 32, .pulse_delay = 0, .cycle_delay = 0, .adr_kind = 14, .vpp_pin = 0, .we_kind = 5, .page_size = 0, .sdp_kind = 5, .erase_kind = -1}},
-      {.maker = "TI", .name = "TMS29F256", .row = {.size_index = 9, .vpp_index = 0, .pins = 28, .pulse_delay = 0, .cycle_delay = 17, .adr_kind = 3, .vpp_pin = 0, .we_kind = 1, .page_size = 64, .sdp_kind = -1, .erase_kind = 7}},
-      {.maker = "TOSHIBA", .name = "TC58257A", .row = {.size_index = 9, .vpp_index = 4, .pins = 28, .pulse_delay = 6, .cycle_delay = 0, .adr_kind = 3, .vpp_pin = 2, .we_kind = 2, .page_size = 0, .sdp_kind = -1, .erase_kind = 10}},
-      {.maker = "TOSHIBA", .name = "TC584000P/F/FT/TR", .row = {.size_index = 13, .vpp_index = 0, .pins = 32, .pulse_delay = 0, .cycle_delay = 0, .adr_kind = 7, .vpp_pin = 0, .we_kind = 6, .page_size = 512, .sdp_kind = -1, .erase_kind = 1}},
-      {.maker = "SST", .name = "28EE011(29EE010)", .row = {.size_index = 11, .vpp_index = 0, .pins = 32, .pulse_delay = 0, .cycle_delay = 17, .adr_kind = 5, .vpp_pin = 0, .we_kind = 6, .page_size = 128, .sdp_kind = 10, .erase_kind = 0}},
-      {.maker = "MXIC", .name = "MX28F1000", .row = {.size_index = 11, .vpp_index = 2, .pins = 32, .pulse_delay = 0, .cycle_delay = 0, .adr_kind = 5, .vpp_pin = 1, .we_kind = 6, .page_size = -1, .sdp_kind = -1, .erase_kind = 4}},
-      {.maker = "MXIC", .name = "MX28F4000", .row = {.size_index = 13, .vpp_index = 2, .pins = 32, .pulse_delay = 0, .cycle_delay = 0, .adr_kind = 10, .vpp_pin = 1, .we_kind = 0, .page_size = -1, .sdp_kind = -1, .erase_kind = 5}},
-      {.maker = "WINBOND", .name = "W27F256", .row = {.size_index = 9, .vpp_index = 2, .pins = 28, .pulse_delay = 6, .cycle_delay = 0, .adr_kind = 3, .vpp_pin = 2, .we_kind = 2, .page_size = -1, .sdp_kind = -1, .erase_kind = 10}},
-      {.maker = "WINBOND", .name = "W27F010", .row = {.size_index = 11, .vpp_index = 2, .pins = 32, .pulse_delay = 6, .cycle_delay = 0, .adr_kind = 5, .vpp_pin = 1, .we_kind = 6, .page_size = -1, .sdp_kind = -1, .erase_kind = 10}},
+      {.maker = "XICOR", .name = "X28C512/C512I", .row = {.size_index = 10, .vpp_index = 0, .pins = 32, .pulse_delay = 0, .cycle_delay = 16, .adr_kind = AdrKind::A8ToA15, .vpp_pin = VppPin::None, .we_kind = WeKind::Pin35, .page_size = 128, .sdp_kind = SdpKind::At5555, .erase_kind = EraseKind::None}},
+      {.maker = "XICOR", .name = "X2001/I", .row = {.size_index = 2, .vpp_index = 0, .pins = 24, .pulse_delay = 0, .cycle_delay = 0, .adr_kind = AdrKind::A8, .vpp_pin = VppPin::None, .we_kind = WeKind::Pin29, .page_size = 0, .sdp_kind = SdpKind::None, .erase_kind = EraseKind::Novram128}},
+      {.maker = "XICOR", .name = "X2004/I/M/X20C04", .row = {.size_index = 3, .vpp_index = 0, .pins = 28, .pulse_delay = 0, .cycle_delay = 0, .adr_kind = AdrKind::A8, .vpp_pin = VppPin::None, .we_kind = WeKind::Pin33, .page_size = 0, .sdp_kind = SdpKind::None, .erase_kind = EraseKind::Novram512}},
+      {.maker = "XICOR", .name = "X88C64/C64I", .row = {.size_index = 7, .vpp_index = 0, .pins = 24, .pulse_delay = 0, .cycle_delay = 15, .adr_kind = AdrKind::Multiplexed, .vpp_pin = VppPin::None, .we_kind = WeKind::Pins31And24, .page_size = 32, .sdp_kind = SdpKind::At1555, .erase_kind = EraseKind::MuxBus88}},
+      {.maker = "XICOR", .name = "XM28C040", .row = {.size_index = 13, .vpp_index = 0, .pins = 32, .pulse_delay = 0, .cycle_delay = 16, .adr_kind = AdrKind::A8ToA18, .vpp_pin = VppPin::None, .we_kind = WeKind::Pin35, .page_size = 256, .sdp_kind = SdpKind::At15555, .erase_kind = EraseKind::SoftwareChip}},
+      {.maker = "XICOR", .name = "X20C64/FR", .row = {.size_index = 7, .vpp_index = 0, .pins = 28, .pulse_delay = 0, .cycle_delay = 1, .adr_kind = AdrKind::A8ToA12, .vpp_pin = VppPin::None, .we_kind = WeKind::Pin33, .page_size = 0, .sdp_kind = SdpKind::At5555, .erase_kind = EraseKind::None}},
+      {.maker = "XICOR", .name = "X68C64", .row = {.size_index = 7, .vpp_index = 0, .pins = 24, .pulse_delay = 0, .cycle_delay = 15, .adr_kind = AdrKind::Multiplexed, .vpp_pin = VppPin::None, .we_kind = WeKind::Pins31And24, .page_size = 32, .sdp_kind = SdpKind::At1555, .erase_kind = EraseKind::MuxBus68}},
+      {.maker = "XICOR", .name = "X86C64", .row = {.size_index = 7, .vpp_index = 0, .pins = 24, .pulse_delay = 0, .cycle_delay = 15, .adr_kind = AdrKind::Multiplexed, .vpp_pin = VppPin::None, .we_kind = WeKind::Pins31And24, .page_size = 32, .sdp_kind = SdpKind::At1555, .erase_kind = EraseKind::MuxBus86}},
+      {.maker = "HUGHES", .name = "H3300", .row = {.size_index = 0, .vpp_index = 0, .pins = 18, .pulse_delay = 0, .cycle_delay = 16, .adr_kind = AdrKind::A8, .vpp_pin = VppPin::None, .we_kind = WeKind::Pin28, .page_size = 0, .sdp_kind = SdpKind::None, .erase_kind = EraseKind::None}},
+      {.maker = "SGS-THOMSON", .name = "MK48Z02B/12B", .row = {.size_index = 5, .vpp_index = 0, .pins = 24, .pulse_delay = 0, .cycle_delay = 0, .adr_kind = AdrKind::A8ToA10, .vpp_pin = VppPin::None, .we_kind = WeKind::Pin29, .page_size = 0, .sdp_kind = SdpKind::None, .erase_kind = EraseKind::None}},
+      {.maker = "SGS-THOMSON", .name = "M28F201", .row = {.size_index = 12, .vpp_index = 2, .pins = 32, .pulse_delay = 0, .cycle_delay = 0, .adr_kind = AdrKind::A8ToA17, .vpp_pin = VppPin::Pin5, .we_kind = WeKind::Pin35, .page_size = -2, .sdp_kind = SdpKind::None, .erase_kind = EraseKind::QuickPulse}},
+      {.maker = "SGS-THOMSON", .name = "MK48Z512/Y", .row = {.size_index = 13, .vpp_index = 0, .pins = 32, .pulse_delay = 0, .cycle_delay = 0, .adr_kind = AdrKind::A8ToA18Pin7, .vpp_pin = VppPin::None, .we_kind = WeKind::Pin33, .page_size = 0, .sdp_kind = SdpKind::None, .erase_kind = EraseKind::None}},
+      {.maker = "DALLAS", .name = "DS1245EE ", .row = {.size_index = 11, .vpp_index = 0, .pins = 32, .pulse_delay = 0, .cycle_delay = 0, .adr_kind = AdrKind::A8ToA16, .vpp_pin = VppPin::None, .we_kind = WeKind::Pin35, .page_size = 0, .sdp_kind = SdpKind::None, .erase_kind = EraseKind::None}},
+      {.maker = "DALLAS", .name = "DS1630Y/AB", .row = {.size_index = 9, .vpp_index = 0, .pins = 28, .pulse_delay = 0, .cycle_delay = 0, .adr_kind = AdrKind::A8ToA14Pin7, .vpp_pin = VppPin::None, .we_kind = WeKind::Pin33, .page_size = 0, .sdp_kind = SdpKind::NvSramPattern, .erase_kind = EraseKind::None}},
+      {.maker = "DALLAS", .name = "DS1645Y/AB", .row = {.size_index = 11, .vpp_index = 0, .pins = 32, .pulse_delay = 0, .cycle_delay = 0, .adr_kind = AdrKind::A8ToA16Pin7, .vpp_pin = VppPin::None, .we_kind = WeKind::Pin33, .page_size = 0, .sdp_kind = SdpKind::NvSramPattern, .erase_kind = EraseKind::None}},
+      {.maker = "DALLAS", .name = "DS1650Y/AB ", .row = {.size_index = 13, .vpp_index = 0, .pins = 32, .pulse_delay = 0, .cycle_delay = 0, .adr_kind = AdrKind::A8ToA18Pin7, .vpp_pin = VppPin::None, .we_kind = WeKind::Pin33, .page_size = 0, .sdp_kind = SdpKind::NvSramPattern, .erase_kind = EraseKind::None}},
+      {.maker = "TI", .name = "TMS29F256", .row = {.size_index = 9, .vpp_index = 0, .pins = 28, .pulse_delay = 0, .cycle_delay = 17, .adr_kind = AdrKind::A8ToA14, .vpp_pin = VppPin::None, .we_kind = WeKind::Pin7, .page_size = 64, .sdp_kind = SdpKind::None, .erase_kind = EraseKind::SoftwareChip}},
+      {.maker = "TOSHIBA", .name = "TC58257A", .row = {.size_index = 9, .vpp_index = 4, .pins = 28, .pulse_delay = 6, .cycle_delay = 0, .adr_kind = AdrKind::A8ToA14, .vpp_pin = VppPin::Pin7, .we_kind = WeKind::ChipSelects, .page_size = 0, .sdp_kind = SdpKind::None, .erase_kind = EraseKind::A9HighVoltage}},
+      {.maker = "TOSHIBA", .name = "TC584000P/F/FT/TR", .row = {.size_index = 13, .vpp_index = 0, .pins = 32, .pulse_delay = 0, .cycle_delay = 0, .adr_kind = AdrKind::A8ToA18, .vpp_pin = VppPin::None, .we_kind = WeKind::Pin35, .page_size = 512, .sdp_kind = SdpKind::None, .erase_kind = EraseKind::QuickPulse}},
+      {.maker = "SST", .name = "28EE011(29EE010)", .row = {.size_index = 11, .vpp_index = 0, .pins = 32, .pulse_delay = 0, .cycle_delay = 17, .adr_kind = AdrKind::A8ToA16, .vpp_pin = VppPin::None, .we_kind = WeKind::Pin35, .page_size = 128, .sdp_kind = SdpKind::At15555Alias, .erase_kind = EraseKind::HighVoltageChip}},
+      {.maker = "MXIC", .name = "MX28F1000", .row = {.size_index = 11, .vpp_index = 2, .pins = 32, .pulse_delay = 0, .cycle_delay = 0, .adr_kind = AdrKind::A8ToA16, .vpp_pin = VppPin::Pin5, .we_kind = WeKind::Pin35, .page_size = -1, .sdp_kind = SdpKind::None, .erase_kind = EraseKind::EmbeddedSectors}},
+      {.maker = "MXIC", .name = "MX28F4000", .row = {.size_index = 13, .vpp_index = 2, .pins = 32, .pulse_delay = 0, .cycle_delay = 0, .adr_kind = AdrKind::A8ToA18Pin35, .vpp_pin = VppPin::Pin5, .we_kind = WeKind::None, .page_size = -1, .sdp_kind = SdpKind::None, .erase_kind = EraseKind::EmbeddedBlocks}},
+      {.maker = "WINBOND", .name = "W27F256", .row = {.size_index = 9, .vpp_index = 2, .pins = 28, .pulse_delay = 6, .cycle_delay = 0, .adr_kind = AdrKind::A8ToA14, .vpp_pin = VppPin::Pin7, .we_kind = WeKind::ChipSelects, .page_size = -1, .sdp_kind = SdpKind::None, .erase_kind = EraseKind::A9HighVoltage}},
+      {.maker = "WINBOND", .name = "W27F010", .row = {.size_index = 11, .vpp_index = 2, .pins = 32, .pulse_delay = 6, .cycle_delay = 0, .adr_kind = AdrKind::A8ToA16, .vpp_pin = VppPin::Pin5, .we_kind = WeKind::Pin35, .page_size = -1, .sdp_kind = SdpKind::None, .erase_kind = EraseKind::A9HighVoltage}},
       // Rows from the parts' data sheets (maker, title, revision); codes as the rows above.
       // Atmel AT28C17 16K (2K x 8) Parallel EEPROMs, rev. 0541B-10/98: 28-pin 2817 pinout with RDY/BUSY on pin 1,
       // self-timed byte write 1 ms max.
-      {.maker = "ATMEL", .name = "AT28C17", .row = {.size_index = 5, .vpp_index = 0, .pins = 28, .pulse_delay = 0, .cycle_delay = 11, .adr_kind = 1, .vpp_pin = 0, .we_kind = 5, .page_size = 0, .sdp_kind = -1, .erase_kind = -1}},
+      {.maker = "ATMEL", .name = "AT28C17", .row = {.size_index = 5, .vpp_index = 0, .pins = 28, .pulse_delay = 0, .cycle_delay = 11, .adr_kind = AdrKind::A8ToA10, .vpp_pin = VppPin::None, .we_kind = WeKind::Pin33, .page_size = 0, .sdp_kind = SdpKind::None, .erase_kind = EraseKind::None}},
       // Atmel AT28C64B 64K (8K x 8) Parallel EEPROM with Page Write and Software Data Protection, 0270L-PEEPR-2/09:
       // 64-byte page, 10 ms max, the three-write protection at 1555h/0AAAh; its chip-erase levels not in what was
       // found.
-      {.maker = "ATMEL", .name = "AT28C64B", .row = {.size_index = 7, .vpp_index = 0, .pins = 28, .pulse_delay = 0, .cycle_delay = 16, .adr_kind = 2, .vpp_pin = 0, .we_kind = 5, .page_size = 64, .sdp_kind = 0, .erase_kind = -1}},
+      {.maker = "ATMEL", .name = "AT28C64B", .row = {.size_index = 7, .vpp_index = 0, .pins = 28, .pulse_delay = 0, .cycle_delay = 16, .adr_kind = AdrKind::A8ToA12, .vpp_pin = VppPin::None, .we_kind = WeKind::Pin33, .page_size = 64, .sdp_kind = SdpKind::At5555, .erase_kind = EraseKind::None}},
       // Atmel AT29C010A 1 Megabit (128K x 8) 5-volt Only CMOS Flash Memory, 0394B: 128-byte sectors, 10 ms a sector,
       // the protection at 5555h/2AAAh; chip erase not in what was found.
-      {.maker = "ATMEL", .name = "AT29C010/MC010", .row = {.size_index = 11, .vpp_index = 0, .pins = 32, .pulse_delay = 0, .cycle_delay = 16, .adr_kind = 5, .vpp_pin = 0, .we_kind = 6, .page_size = 128, .sdp_kind = 2, .erase_kind = -1}},
+      {.maker = "ATMEL", .name = "AT29C010/MC010", .row = {.size_index = 11, .vpp_index = 0, .pins = 32, .pulse_delay = 0, .cycle_delay = 16, .adr_kind = AdrKind::A8ToA16, .vpp_pin = VppPin::None, .we_kind = WeKind::Pin35, .page_size = 128, .sdp_kind = SdpKind::At15555, .erase_kind = EraseKind::None}},
       // Atmel AT29C512 512K (64K x 8) 5-volt Only Flash Memory: JEDEC 32-pin, 128-byte sectors, 10 ms a sector; chip
       // erase not in what was found.
-      {.maker = "ATMEL", .name = "AT29C512", .row = {.size_index = 10, .vpp_index = 0, .pins = 32, .pulse_delay = 0, .cycle_delay = 16, .adr_kind = 4, .vpp_pin = 0, .we_kind = 6, .page_size = 128, .sdp_kind = 0, .erase_kind = -1}},
+      {.maker = "ATMEL", .name = "AT29C512", .row = {.size_index = 10, .vpp_index = 0, .pins = 32, .pulse_delay = 0, .cycle_delay = 16, .adr_kind = AdrKind::A8ToA15, .vpp_pin = VppPin::None, .we_kind = WeKind::Pin35, .page_size = 128, .sdp_kind = SdpKind::At5555, .erase_kind = EraseKind::None}},
       // Atmel AT29C257 256K (32K x 8) 5-volt Only CMOS Flash Memory: 32-pin, pin-compatible with the AT29C512,
       // 64-byte pages, 10 ms a page; chip-erase levels not in what was found.
-      {.maker = "ATMEL", .name = "AT29C257", .row = {.size_index = 9, .vpp_index = 0, .pins = 32, .pulse_delay = 0, .cycle_delay = 16, .adr_kind = 3, .vpp_pin = 0, .we_kind = 6, .page_size = 64, .sdp_kind = 0, .erase_kind = -1}},
+      {.maker = "ATMEL", .name = "AT29C257", .row = {.size_index = 9, .vpp_index = 0, .pins = 32, .pulse_delay = 0, .cycle_delay = 16, .adr_kind = AdrKind::A8ToA14, .vpp_pin = VppPin::None, .we_kind = WeKind::Pin35, .page_size = 64, .sdp_kind = SdpKind::At5555, .erase_kind = EraseKind::None}},
       // Microchip 28C17A 16K (2K x 8) CMOS EEPROM, DS11127G: the 2817 pinout, byte write 1 ms max, no software
       // protection; chip-clear levels not in what was found.
-      {.maker = "MICROCHIP", .name = "28C17A/HC17", .row = {.size_index = 5, .vpp_index = 0, .pins = 28, .pulse_delay = 0, .cycle_delay = 11, .adr_kind = 1, .vpp_pin = 0, .we_kind = 5, .page_size = 0, .sdp_kind = -1, .erase_kind = -1}},
+      {.maker = "MICROCHIP", .name = "28C17A/HC17", .row = {.size_index = 5, .vpp_index = 0, .pins = 28, .pulse_delay = 0, .cycle_delay = 11, .adr_kind = AdrKind::A8ToA10, .vpp_pin = VppPin::None, .we_kind = WeKind::Pin33, .page_size = 0, .sdp_kind = SdpKind::None, .erase_kind = EraseKind::None}},
       // Microchip 28C64A 64K (8K x 8) CMOS EEPROM: the 2864 pinout with RDY/BSY on pin 1, byte write 1 ms max, no
       // software protection.
-      {.maker = "MICROCHIP", .name = "28C64/A", .row = {.size_index = 7, .vpp_index = 0, .pins = 28, .pulse_delay = 0, .cycle_delay = 11, .adr_kind = 2, .vpp_pin = 0, .we_kind = 5, .page_size = 0, .sdp_kind = -1, .erase_kind = -1}},
+      {.maker = "MICROCHIP", .name = "28C64/A", .row = {.size_index = 7, .vpp_index = 0, .pins = 28, .pulse_delay = 0, .cycle_delay = 11, .adr_kind = AdrKind::A8ToA12, .vpp_pin = VppPin::None, .we_kind = WeKind::Pin33, .page_size = 0, .sdp_kind = SdpKind::None, .erase_kind = EraseKind::None}},
       // Catalyst CAT28C16A 16K-Bit CMOS Parallel E2PROM, doc. 25033-00 2/98: the 2816 pinout, self-timed write 10 ms
       // max, hardware protection only.
-      {.maker = "CATALYST", .name = "CAT28C16A/AI", .row = {.size_index = 5, .vpp_index = 0, .pins = 24, .pulse_delay = 0, .cycle_delay = 16, .adr_kind = 1, .vpp_pin = 0, .we_kind = 4, .page_size = 0, .sdp_kind = -1, .erase_kind = -1}},
+      {.maker = "CATALYST", .name = "CAT28C16A/AI", .row = {.size_index = 5, .vpp_index = 0, .pins = 24, .pulse_delay = 0, .cycle_delay = 16, .adr_kind = AdrKind::A8ToA10, .vpp_pin = VppPin::None, .we_kind = WeKind::Pin29, .page_size = 0, .sdp_kind = SdpKind::None, .erase_kind = EraseKind::None}},
       // Catalyst CAT28C17A 16K-Bit CMOS Parallel E2PROM, doc. 25034-00 2/98: the 2817 pinout, write 10 ms max,
       // hardware protection only.
-      {.maker = "CATALYST", .name = "CAT28C17A/AI", .row = {.size_index = 5, .vpp_index = 0, .pins = 28, .pulse_delay = 0, .cycle_delay = 16, .adr_kind = 1, .vpp_pin = 0, .we_kind = 5, .page_size = 0, .sdp_kind = -1, .erase_kind = -1}},
+      {.maker = "CATALYST", .name = "CAT28C17A/AI", .row = {.size_index = 5, .vpp_index = 0, .pins = 28, .pulse_delay = 0, .cycle_delay = 16, .adr_kind = AdrKind::A8ToA10, .vpp_pin = VppPin::None, .we_kind = WeKind::Pin33, .page_size = 0, .sdp_kind = SdpKind::None, .erase_kind = EraseKind::None}},
       // Catalyst CAT28C64B 64K-Bit CMOS Parallel E2PROM, doc. 25006-0A 2/98: 32-byte page, 5 ms max; its protection
       // sequence was not in what was found, so it is not used.
-      {.maker = "CATALYST", .name = "CAT28C64B/BI", .row = {.size_index = 7, .vpp_index = 0, .pins = 28, .pulse_delay = 0, .cycle_delay = 15, .adr_kind = 2, .vpp_pin = 0, .we_kind = 5, .page_size = 32, .sdp_kind = -1, .erase_kind = -1}},
+      {.maker = "CATALYST", .name = "CAT28C64B/BI", .row = {.size_index = 7, .vpp_index = 0, .pins = 28, .pulse_delay = 0, .cycle_delay = 15, .adr_kind = AdrKind::A8ToA12, .vpp_pin = VppPin::None, .we_kind = WeKind::Pin33, .page_size = 32, .sdp_kind = SdpKind::None, .erase_kind = EraseKind::None}},
       // Catalyst CAT28C65B 64K-Bit CMOS Parallel E2PROM: 32-byte page, 5 ms max, RDY/BUSY on pin 1; its protection
       // sequence was not in what was found, so it is not used.
-      {.maker = "CATALYST", .name = "CAT28C65B/BI", .row = {.size_index = 7, .vpp_index = 0, .pins = 28, .pulse_delay = 0, .cycle_delay = 15, .adr_kind = 2, .vpp_pin = 0, .we_kind = 5, .page_size = 32, .sdp_kind = -1, .erase_kind = -1}},
+      {.maker = "CATALYST", .name = "CAT28C65B/BI", .row = {.size_index = 7, .vpp_index = 0, .pins = 28, .pulse_delay = 0, .cycle_delay = 15, .adr_kind = AdrKind::A8ToA12, .vpp_pin = VppPin::None, .we_kind = WeKind::Pin33, .page_size = 32, .sdp_kind = SdpKind::None, .erase_kind = EraseKind::None}},
       // Catalyst CAT28C256 256 kb Parallel EEPROM, CAT28C256/D rev. 6 (12/2009): 64-byte page, 5 ms max; its
       // protection sequence was not in what was found, so it is not used.
-      {.maker = "CATALYST", .name = "CAT28C256/I", .row = {.size_index = 9, .vpp_index = 0, .pins = 28, .pulse_delay = 0, .cycle_delay = 15, .adr_kind = 8, .vpp_pin = 0, .we_kind = 5, .page_size = 64, .sdp_kind = -1, .erase_kind = -1}},
+      {.maker = "CATALYST", .name = "CAT28C256/I", .row = {.size_index = 9, .vpp_index = 0, .pins = 28, .pulse_delay = 0, .cycle_delay = 15, .adr_kind = AdrKind::A8ToA14Pin7, .vpp_pin = VppPin::None, .we_kind = WeKind::Pin33, .page_size = 64, .sdp_kind = SdpKind::None, .erase_kind = EraseKind::None}},
       // Catalyst CAT28F010 1 Megabit CMOS Flash Memory, doc. 25005-0A 2/98: 12.0 V +-5% VPP on pin 1, the two-cycle
       // command register, quick-pulse program and erase with verify.
-      {.maker = "CATALYST", .name = "CAT28F010/I", .row = {.size_index = 11, .vpp_index = 2, .pins = 32, .pulse_delay = 0, .cycle_delay = 0, .adr_kind = 5, .vpp_pin = 1, .we_kind = 6, .page_size = -1, .sdp_kind = -1, .erase_kind = 1}},
+      {.maker = "CATALYST", .name = "CAT28F010/I", .row = {.size_index = 11, .vpp_index = 2, .pins = 32, .pulse_delay = 0, .cycle_delay = 0, .adr_kind = AdrKind::A8ToA16, .vpp_pin = VppPin::Pin5, .we_kind = WeKind::Pin35, .page_size = -1, .sdp_kind = SdpKind::None, .erase_kind = EraseKind::QuickPulse}},
       // AMD Am28F512A 512 Kilobit 12.0 Volt Bulk Erase Flash Memory with Embedded Algorithms, publication 18880 rev.
       // C: embedded program and erase, as the 28F010A.
-      {.maker = "AMD", .name = "28F512A", .row = {.size_index = 10, .vpp_index = 2, .pins = 32, .pulse_delay = 0, .cycle_delay = 0, .adr_kind = 4, .vpp_pin = 1, .we_kind = 6, .page_size = -1, .sdp_kind = -1, .erase_kind = 3}},
+      {.maker = "AMD", .name = "28F512A", .row = {.size_index = 10, .vpp_index = 2, .pins = 32, .pulse_delay = 0, .cycle_delay = 0, .adr_kind = AdrKind::A8ToA15, .vpp_pin = VppPin::Pin5, .we_kind = WeKind::Pin35, .page_size = -1, .sdp_kind = SdpKind::None, .erase_kind = EraseKind::EmbeddedChip}},
       // AMD Am28F020 2 Megabit 12.0 Volt Bulk Erase Flash Memory (the data sheet's text): JEDEC 32-pin, 10 us
       // program pulses, 10 ms erase pulses, as the 28F010.
-      {.maker = "AMD", .name = "28F020", .row = {.size_index = 12, .vpp_index = 2, .pins = 32, .pulse_delay = 0, .cycle_delay = 0, .adr_kind = 6, .vpp_pin = 1, .we_kind = 6, .page_size = -2, .sdp_kind = -1, .erase_kind = 1}},
+      {.maker = "AMD", .name = "28F020", .row = {.size_index = 12, .vpp_index = 2, .pins = 32, .pulse_delay = 0, .cycle_delay = 0, .adr_kind = AdrKind::A8ToA17, .vpp_pin = VppPin::Pin5, .we_kind = WeKind::Pin35, .page_size = -2, .sdp_kind = SdpKind::None, .erase_kind = EraseKind::QuickPulse}},
       // Intel 28F020 2048K (256K x 8) CMOS Flash Memory, order 290663-001 (12/1998): 12.0 V +-5% VPP, quick-pulse
       // program, quick erase.
-      {.maker = "INTEL", .name = "28F020", .row = {.size_index = 12, .vpp_index = 2, .pins = 32, .pulse_delay = 0, .cycle_delay = 0, .adr_kind = 6, .vpp_pin = 1, .we_kind = 6, .page_size = -1, .sdp_kind = -1, .erase_kind = 1}},
+      {.maker = "INTEL", .name = "28F020", .row = {.size_index = 12, .vpp_index = 2, .pins = 32, .pulse_delay = 0, .cycle_delay = 0, .adr_kind = AdrKind::A8ToA17, .vpp_pin = VppPin::Pin5, .we_kind = WeKind::Pin35, .page_size = -1, .sdp_kind = SdpKind::None, .erase_kind = EraseKind::QuickPulse}},
       // Intel 5 Volt Bulk Erase Flash Memory 28F010, order 290663-001 (12/1998): 12.0 V +-5% VPP, quick-pulse
       // program, quick erase.
-      {.maker = "INTEL", .name = "28F010/A28F010", .row = {.size_index = 11, .vpp_index = 2, .pins = 32, .pulse_delay = 0, .cycle_delay = 0, .adr_kind = 5, .vpp_pin = 1, .we_kind = 6, .page_size = -1, .sdp_kind = -1, .erase_kind = 1}},
+      {.maker = "INTEL", .name = "28F010/A28F010", .row = {.size_index = 11, .vpp_index = 2, .pins = 32, .pulse_delay = 0, .cycle_delay = 0, .adr_kind = AdrKind::A8ToA16, .vpp_pin = VppPin::Pin5, .we_kind = WeKind::Pin35, .page_size = -1, .sdp_kind = SdpKind::None, .erase_kind = EraseKind::QuickPulse}},
       // Intel 28F512 512K (64K x 8) CMOS Flash Memory: JEDEC 32-pin, 12.0 V +-5% VPP, quick-pulse program, quick
       // erase.
-      {.maker = "INTEL", .name = "28F512/A28F512", .row = {.size_index = 10, .vpp_index = 2, .pins = 32, .pulse_delay = 0, .cycle_delay = 0, .adr_kind = 4, .vpp_pin = 1, .we_kind = 6, .page_size = -1, .sdp_kind = -1, .erase_kind = 1}},
+      {.maker = "INTEL", .name = "28F512/A28F512", .row = {.size_index = 10, .vpp_index = 2, .pins = 32, .pulse_delay = 0, .cycle_delay = 0, .adr_kind = AdrKind::A8ToA15, .vpp_pin = VppPin::Pin5, .we_kind = WeKind::Pin35, .page_size = -1, .sdp_kind = SdpKind::None, .erase_kind = EraseKind::QuickPulse}},
       // Dallas DS1220AB/AD 16k Nonvolatile SRAM, 19-5580 rev. 10/10: the 2816 pinout, SRAM writes.
-      {.maker = "DALLAS", .name = "DS1220AB/AD/DS1642", .row = {.size_index = 5, .vpp_index = 0, .pins = 24, .pulse_delay = 0, .cycle_delay = 0, .adr_kind = 1, .vpp_pin = 0, .we_kind = 4, .page_size = 0, .sdp_kind = -1, .erase_kind = -1}},
+      {.maker = "DALLAS", .name = "DS1220AB/AD/DS1642", .row = {.size_index = 5, .vpp_index = 0, .pins = 24, .pulse_delay = 0, .cycle_delay = 0, .adr_kind = AdrKind::A8ToA10, .vpp_pin = VppPin::None, .we_kind = WeKind::Pin29, .page_size = 0, .sdp_kind = SdpKind::None, .erase_kind = EraseKind::None}},
       // Dallas DS1225AB/AD 64k Nonvolatile SRAM, 19-5625 rev. 11/10: the 2864 pinout, SRAM writes.
-      {.maker = "DALLAS", .name = "DS1225AB/AD/D/E/Y", .row = {.size_index = 7, .vpp_index = 0, .pins = 28, .pulse_delay = 0, .cycle_delay = 0, .adr_kind = 2, .vpp_pin = 0, .we_kind = 5, .page_size = 0, .sdp_kind = -1, .erase_kind = -1}},
+      {.maker = "DALLAS", .name = "DS1225AB/AD/D/E/Y", .row = {.size_index = 7, .vpp_index = 0, .pins = 28, .pulse_delay = 0, .cycle_delay = 0, .adr_kind = AdrKind::A8ToA12, .vpp_pin = VppPin::None, .we_kind = WeKind::Pin33, .page_size = 0, .sdp_kind = SdpKind::None, .erase_kind = EraseKind::None}},
       // Dallas DS1230Y/AB 256k Nonvolatile SRAM, 19-5635 rev. 11/10: the 28256 pinout, SRAM writes.
-      {.maker = "DALLAS", .name = "DS1230Y/AB", .row = {.size_index = 9, .vpp_index = 0, .pins = 28, .pulse_delay = 0, .cycle_delay = 0, .adr_kind = 8, .vpp_pin = 0, .we_kind = 5, .page_size = 0, .sdp_kind = -1, .erase_kind = -1}},
+      {.maker = "DALLAS", .name = "DS1230Y/AB", .row = {.size_index = 9, .vpp_index = 0, .pins = 28, .pulse_delay = 0, .cycle_delay = 0, .adr_kind = AdrKind::A8ToA14Pin7, .vpp_pin = VppPin::None, .we_kind = WeKind::Pin33, .page_size = 0, .sdp_kind = SdpKind::None, .erase_kind = EraseKind::None}},
       // Dallas DS1245Y/AB 1024k Nonvolatile SRAM (111899): the 32-pin 128K SRAM pinout, WE on pin 29, SRAM writes.
-      {.maker = "DALLAS", .name = "DS1245Y/AB", .row = {.size_index = 11, .vpp_index = 0, .pins = 32, .pulse_delay = 0, .cycle_delay = 0, .adr_kind = 9, .vpp_pin = 0, .we_kind = 5, .page_size = 0, .sdp_kind = -1, .erase_kind = -1}},
+      {.maker = "DALLAS", .name = "DS1245Y/AB", .row = {.size_index = 11, .vpp_index = 0, .pins = 32, .pulse_delay = 0, .cycle_delay = 0, .adr_kind = AdrKind::A8ToA16Pin7, .vpp_pin = VppPin::None, .we_kind = WeKind::Pin33, .page_size = 0, .sdp_kind = SdpKind::None, .erase_kind = EraseKind::None}},
       // SGS-THOMSON M28F101 1 Mb (128K x 8, Chip Erase) FLASH MEMORY (04/1997): 12 V VPP on pin 1, the command
       // register, as the M28F201.
-      {.maker = "SGS-THOMSON", .name = "M28F101", .row = {.size_index = 11, .vpp_index = 2, .pins = 32, .pulse_delay = 0, .cycle_delay = 0, .adr_kind = 5, .vpp_pin = 1, .we_kind = 6, .page_size = -2, .sdp_kind = -1, .erase_kind = 1}},
+      {.maker = "SGS-THOMSON", .name = "M28F101", .row = {.size_index = 11, .vpp_index = 2, .pins = 32, .pulse_delay = 0, .cycle_delay = 0, .adr_kind = AdrKind::A8ToA16, .vpp_pin = VppPin::Pin5, .we_kind = WeKind::Pin35, .page_size = -2, .sdp_kind = SdpKind::None, .erase_kind = EraseKind::QuickPulse}},
       // ST M48Z08 M48Z18 5 V 64 Kbit ZEROPOWER SRAM, doc ID 2424 rev. 8: the 2864 pinout, SRAM writes.
-      {.maker = "SGS-THOMSON", .name = "MK48Z08/18", .row = {.size_index = 7, .vpp_index = 0, .pins = 28, .pulse_delay = 0, .cycle_delay = 0, .adr_kind = 2, .vpp_pin = 0, .we_kind = 5, .page_size = 0, .sdp_kind = -1, .erase_kind = -1}},
+      {.maker = "SGS-THOMSON", .name = "MK48Z08/18", .row = {.size_index = 7, .vpp_index = 0, .pins = 28, .pulse_delay = 0, .cycle_delay = 0, .adr_kind = AdrKind::A8ToA12, .vpp_pin = VppPin::None, .we_kind = WeKind::Pin33, .page_size = 0, .sdp_kind = SdpKind::None, .erase_kind = EraseKind::None}},
       // ST M28C64C M28C64X 64 Kbit Parallel EEPROM (02/1999): 32-byte page, 5 ms a write, RDY/BUSY on pin 1.
-      {.maker = "SGS-THOMSON", .name = "M28C64C", .row = {.size_index = 7, .vpp_index = 0, .pins = 28, .pulse_delay = 0, .cycle_delay = 15, .adr_kind = 2, .vpp_pin = 0, .we_kind = 5, .page_size = 32, .sdp_kind = -1, .erase_kind = -1}},
+      {.maker = "SGS-THOMSON", .name = "M28C64C", .row = {.size_index = 7, .vpp_index = 0, .pins = 28, .pulse_delay = 0, .cycle_delay = 15, .adr_kind = AdrKind::A8ToA12, .vpp_pin = VppPin::None, .we_kind = WeKind::Pin33, .page_size = 32, .sdp_kind = SdpKind::None, .erase_kind = EraseKind::None}},
       // Hitachi HN58C256A Series 256k EEPROM, ADE-203-410D rev. 4.0: 64-byte page, 10 ms max; its protection
       // sequence was not in what was found, so it is not used.
-      {.maker = "HITACHI", .name = "HN58C256", .row = {.size_index = 9, .vpp_index = 0, .pins = 28, .pulse_delay = 0, .cycle_delay = 16, .adr_kind = 8, .vpp_pin = 0, .we_kind = 5, .page_size = 64, .sdp_kind = -1, .erase_kind = -1}},
+      {.maker = "HITACHI", .name = "HN58C256", .row = {.size_index = 9, .vpp_index = 0, .pins = 28, .pulse_delay = 0, .cycle_delay = 16, .adr_kind = AdrKind::A8ToA14Pin7, .vpp_pin = VppPin::None, .we_kind = WeKind::Pin33, .page_size = 64, .sdp_kind = SdpKind::None, .erase_kind = EraseKind::None}},
       // Winbond W29EE011 128K x 8 CMOS Flash Memory, rev. A12 (07/1999): 5 V, 128-byte pages, 10 ms max a page; its
       // protection sequence and chip erase were not in what was found.
-      {.maker = "WINBOND", .name = "W29EE011", .row = {.size_index = 11, .vpp_index = 0, .pins = 32, .pulse_delay = 0, .cycle_delay = 16, .adr_kind = 5, .vpp_pin = 0, .we_kind = 6, .page_size = 128, .sdp_kind = -1, .erase_kind = -1}},
+      {.maker = "WINBOND", .name = "W29EE011", .row = {.size_index = 11, .vpp_index = 0, .pins = 32, .pulse_delay = 0, .cycle_delay = 16, .adr_kind = AdrKind::A8ToA16, .vpp_pin = VppPin::None, .we_kind = WeKind::Pin35, .page_size = 128, .sdp_kind = SdpKind::None, .erase_kind = EraseKind::None}},
       // TI TMS28F010A/B 1048576-Bit Flash EEPROM, SMJS012 and SMJS824B: 12 V VPP on pin 1, the industry-standard
       // quick-pulse program and erase.
-      {.maker = "TI", .name = "TMS28F010", .row = {.size_index = 11, .vpp_index = 2, .pins = 32, .pulse_delay = 0, .cycle_delay = 0, .adr_kind = 5, .vpp_pin = 1, .we_kind = 6, .page_size = -1, .sdp_kind = -1, .erase_kind = 1}},
+      {.maker = "TI", .name = "TMS28F010", .row = {.size_index = 11, .vpp_index = 2, .pins = 32, .pulse_delay = 0, .cycle_delay = 0, .adr_kind = AdrKind::A8ToA16, .vpp_pin = VppPin::Pin5, .we_kind = WeKind::Pin35, .page_size = -1, .sdp_kind = SdpKind::None, .erase_kind = EraseKind::QuickPulse}},
       // AMD Am28F256A 256 Kilobit 12.0 Volt Bulk Erase Flash Memory with Embedded Algorithms (final): embedded
       // program and erase on the JEDEC 32-pin pinout, as the 28F010A.
-      {.maker = "AMD", .name = "28F256A", .row = {.size_index = 9, .vpp_index = 2, .pins = 32, .pulse_delay = 0, .cycle_delay = 0, .adr_kind = 3, .vpp_pin = 1, .we_kind = 6, .page_size = -1, .sdp_kind = -1, .erase_kind = 3}},
+      {.maker = "AMD", .name = "28F256A", .row = {.size_index = 9, .vpp_index = 2, .pins = 32, .pulse_delay = 0, .cycle_delay = 0, .adr_kind = AdrKind::A8ToA14, .vpp_pin = VppPin::Pin5, .we_kind = WeKind::Pin35, .page_size = -1, .sdp_kind = SdpKind::None, .erase_kind = EraseKind::EmbeddedChip}},
       // AMD Am28F512 512 Kilobit 12.0 Volt Bulk Erase Flash Memory, publication 11561 rev. G: 10 us program pulses,
       // bulk erase, erase command 20h, as the 28F256.
-      {.maker = "AMD", .name = "28F512", .row = {.size_index = 10, .vpp_index = 2, .pins = 32, .pulse_delay = 0, .cycle_delay = 0, .adr_kind = 4, .vpp_pin = 1, .we_kind = 6, .page_size = -1, .sdp_kind = -1, .erase_kind = 1}},
+      {.maker = "AMD", .name = "28F512", .row = {.size_index = 10, .vpp_index = 2, .pins = 32, .pulse_delay = 0, .cycle_delay = 0, .adr_kind = AdrKind::A8ToA15, .vpp_pin = VppPin::Pin5, .we_kind = WeKind::Pin35, .page_size = -1, .sdp_kind = SdpKind::None, .erase_kind = EraseKind::QuickPulse}},
       // Catalyst CAT28F512 512K-Bit CMOS Flash Memory, doc. 1084 rev. H: 12.0 V +-5% VPP on pin 1, the two-cycle
       // commands, as the CAT28F010.
-      {.maker = "CATALYST", .name = "CAT28F512/I", .row = {.size_index = 10, .vpp_index = 2, .pins = 32, .pulse_delay = 0, .cycle_delay = 0, .adr_kind = 4, .vpp_pin = 1, .we_kind = 6, .page_size = -1, .sdp_kind = -1, .erase_kind = 1}},
+      {.maker = "CATALYST", .name = "CAT28F512/I", .row = {.size_index = 10, .vpp_index = 2, .pins = 32, .pulse_delay = 0, .cycle_delay = 0, .adr_kind = AdrKind::A8ToA15, .vpp_pin = VppPin::Pin5, .we_kind = WeKind::Pin35, .page_size = -1, .sdp_kind = SdpKind::None, .erase_kind = EraseKind::QuickPulse}},
       // Catalyst CAT28F020 2 Megabit CMOS Flash Memory, doc. 25037-00 2/98: 12.0 V +-5% VPP on pin 1, as the 28F020.
-      {.maker = "CATALYST", .name = "CAT28F020/I", .row = {.size_index = 12, .vpp_index = 2, .pins = 32, .pulse_delay = 0, .cycle_delay = 0, .adr_kind = 6, .vpp_pin = 1, .we_kind = 6, .page_size = -1, .sdp_kind = -1, .erase_kind = 1}},
+      {.maker = "CATALYST", .name = "CAT28F020/I", .row = {.size_index = 12, .vpp_index = 2, .pins = 32, .pulse_delay = 0, .cycle_delay = 0, .adr_kind = AdrKind::A8ToA17, .vpp_pin = VppPin::Pin5, .we_kind = WeKind::Pin35, .page_size = -1, .sdp_kind = SdpKind::None, .erase_kind = EraseKind::QuickPulse}},
       // Hitachi HN58C65 Series 8192-word x 8-bit EEPROM, ADE-203-374A rev. 1.0: 32-byte pages, 10 ms max, no
       // software protection.
-      {.maker = "HITACHI", .name = "HN58C65", .row = {.size_index = 7, .vpp_index = 0, .pins = 28, .pulse_delay = 0, .cycle_delay = 16, .adr_kind = 2, .vpp_pin = 0, .we_kind = 5, .page_size = 32, .sdp_kind = -1, .erase_kind = -1}},
+      {.maker = "HITACHI", .name = "HN58C65", .row = {.size_index = 7, .vpp_index = 0, .pins = 28, .pulse_delay = 0, .cycle_delay = 16, .adr_kind = AdrKind::A8ToA12, .vpp_pin = VppPin::None, .we_kind = WeKind::Pin33, .page_size = 32, .sdp_kind = SdpKind::None, .erase_kind = EraseKind::None}},
       // SGS-THOMSON M28F512 512K (64K x 8, Chip Erase) FLASH MEMORY (03/1996): 12 V VPP on pin 1, as the M28F201.
-      {.maker = "SGS-THOMSON", .name = "M28F512", .row = {.size_index = 10, .vpp_index = 2, .pins = 32, .pulse_delay = 0, .cycle_delay = 0, .adr_kind = 4, .vpp_pin = 1, .we_kind = 6, .page_size = -2, .sdp_kind = -1, .erase_kind = 1}},
+      {.maker = "SGS-THOMSON", .name = "M28F512", .row = {.size_index = 10, .vpp_index = 2, .pins = 32, .pulse_delay = 0, .cycle_delay = 0, .adr_kind = AdrKind::A8ToA15, .vpp_pin = VppPin::Pin5, .we_kind = WeKind::Pin35, .page_size = -2, .sdp_kind = SdpKind::None, .erase_kind = EraseKind::QuickPulse}},
       // Dallas DS1243Y 64K NV SRAM with Phantom Clock (080299): the 2864 pinout, SRAM writes (the clock answers only
       // its 64-bit pattern).
-      {.maker = "DALLAS", .name = "DS1243Y/DS1643", .row = {.size_index = 7, .vpp_index = 0, .pins = 28, .pulse_delay = 0, .cycle_delay = 0, .adr_kind = 2, .vpp_pin = 0, .we_kind = 5, .page_size = 0, .sdp_kind = -1, .erase_kind = -1}},
+      {.maker = "DALLAS", .name = "DS1243Y/DS1643", .row = {.size_index = 7, .vpp_index = 0, .pins = 28, .pulse_delay = 0, .cycle_delay = 0, .adr_kind = AdrKind::A8ToA12, .vpp_pin = VppPin::None, .we_kind = WeKind::Pin33, .page_size = 0, .sdp_kind = SdpKind::None, .erase_kind = EraseKind::None}},
       // Microchip 28C04A 4K (512 x 8) CMOS EEPROM, DS11126: 24 pins with A8 on pin 23, byte write 1 ms max.
-      {.maker = "MICROCHIP", .name = "28C04A", .row = {.size_index = 3, .vpp_index = 0, .pins = 24, .pulse_delay = 0, .cycle_delay = 11, .adr_kind = 0, .vpp_pin = 0, .we_kind = 4, .page_size = 0, .sdp_kind = -1, .erase_kind = -1}},
+      {.maker = "MICROCHIP", .name = "28C04A", .row = {.size_index = 3, .vpp_index = 0, .pins = 24, .pulse_delay = 0, .cycle_delay = 11, .adr_kind = AdrKind::A8, .vpp_pin = VppPin::None, .we_kind = WeKind::Pin29, .page_size = 0, .sdp_kind = SdpKind::None, .erase_kind = EraseKind::None}},
       // Microchip 28C16A 16K (2K x 8) CMOS EEPROM, DS11125G: the 2816 pinout, byte write 1 ms max.
-      {.maker = "MICROCHIP", .name = "28C16A/HC16", .row = {.size_index = 5, .vpp_index = 0, .pins = 24, .pulse_delay = 0, .cycle_delay = 11, .adr_kind = 1, .vpp_pin = 0, .we_kind = 4, .page_size = 0, .sdp_kind = -1, .erase_kind = -1}},
+      {.maker = "MICROCHIP", .name = "28C16A/HC16", .row = {.size_index = 5, .vpp_index = 0, .pins = 24, .pulse_delay = 0, .cycle_delay = 11, .adr_kind = AdrKind::A8ToA10, .vpp_pin = VppPin::None, .we_kind = WeKind::Pin29, .page_size = 0, .sdp_kind = SdpKind::None, .erase_kind = EraseKind::None}},
   };
   return kRows;
 }
@@ -282,6 +282,29 @@ const Tables& tables() {
   }();
   return kTables;
 }
+
+// The codes the bus and engine routines know.
+constexpr AdrKind kAdrKinds[] = {
+    AdrKind::A8,           AdrKind::A8ToA10,      AdrKind::A8ToA12,      AdrKind::A8ToA14,     AdrKind::A8ToA15,
+    AdrKind::A8ToA16,      AdrKind::A8ToA17,      AdrKind::A8ToA18,      AdrKind::A8ToA14Pin7, AdrKind::A8ToA16Pin7,
+    AdrKind::A8ToA18Pin35, AdrKind::A8ToA10Pin29, AdrKind::A8ToA11Pin29, AdrKind::Multiplexed, AdrKind::A8ToA18Pin7,
+};
+constexpr VppPin kVppPins[] = {VppPin::None, VppPin::Pin5, VppPin::Pin7, VppPin::Pin28, VppPin::Pin29};
+constexpr WeKind kWeKinds[] = {
+    WeKind::None,  WeKind::Pin7,  WeKind::ChipSelects,         WeKind::Pin28,       WeKind::Pin29,
+    WeKind::Pin33, WeKind::Pin35, WeKind::ChipSelectsVppPin28, WeKind::Pins31And24,
+};
+constexpr SdpKind kSdpKinds[] = {
+    SdpKind::None,       SdpKind::At5555,        SdpKind::At1555,       SdpKind::At15555,
+    SdpKind::JedecFlash, SdpKind::NvSramPattern, SdpKind::At15555Alias,
+};
+constexpr EraseKind kEraseKinds[] = {
+    EraseKind::MuxBus86,        EraseKind::MuxBus68,        EraseKind::MuxBus88,
+    EraseKind::Novram512,       EraseKind::Novram128,       EraseKind::None,
+    EraseKind::HighVoltageChip, EraseKind::QuickPulse,      EraseKind::EmbeddedEraseQuickPulse,
+    EraseKind::EmbeddedChip,    EraseKind::EmbeddedSectors, EraseKind::EmbeddedBlocks,
+    EraseKind::PerPart,         EraseKind::SoftwareChip,    EraseKind::A9HighVoltage,
+};
 
 Special special_of(std::string_view maker, std::string_view name) {
   struct Named {
@@ -337,9 +360,15 @@ std::vector<std::string> row_faults(const TypeRow& r) {
   outside("vpp", r.vpp_index, int(std::min(kVppTab.size(), kVppda.size())));
   if (!delay_entry(r.pulse_delay)) outside("pulse delay", r.pulse_delay, kDelayEntries);
   if (!delay_entry(r.cycle_delay)) outside("cycle delay", r.cycle_delay, kDelayEntries);
-  outside("address kind", r.adr_kind, kAdrKinds);
-  outside("vpp pin", r.vpp_pin, kVppPins);
-  outside("we kind", r.we_kind, kWeKinds);
+  const auto unknown = [&faults](const char* field, auto code, const auto& known, const char* what) {
+    if (std::find(std::begin(known), std::end(known), code) == std::end(known))
+      faults.push_back(std::string(field) + " " + std::to_string(device::code(code)) + " not " + what);
+  };
+  unknown("address kind", r.adr_kind, kAdrKinds, "an address wiring");
+  unknown("vpp pin", r.vpp_pin, kVppPins, "a Vpp pin pair");
+  unknown("we kind", r.we_kind, kWeKinds, "a write-enable pair");
+  unknown("sdp kind", r.sdp_kind, kSdpKinds, "a protection set");
+  unknown("erase kind", r.erase_kind, kEraseKinds, "an erase algorithm");
   if (r.pins != 18 && r.pins != 24 && r.pins != 28 && r.pins != 32)
     faults.push_back(std::to_string(r.pins) + " pins, not 18, 24, 28 or 32");
   return faults;

@@ -19,9 +19,11 @@
 namespace eeprom_gang_family {
 namespace {
 
+using eeprom_gang::EraseKind;
 using eeprom_gang::kAllSockets;
 using eeprom_gang::kNoData;
 using eeprom_gang::kSockets;
+using eeprom_gang::SdpKind;
 using operations::Desk;
 using operations::OperationScreen;
 using operations::StepText;
@@ -267,7 +269,7 @@ void notice(Desk& desk, const char* title, const char* line, const char* key_lin
 
 void protect_manu(Desk& desk, GangMenus& m) {
   const std::optional<eeprom_gang::TypeChoice> t = driven_type(m);
-  if (t && (t->row.sdp_kind == -1 || t->row.sdp_kind == 4))
+  if (t && !eeprom_gang::protectable(t->row.sdp_kind))
     return notice(desk, "  DATA PROTECTION :  ", "No data protection function !", "press key to go to main manu ");
   const Prompt p{operations::upper_right(10, 23, 45), "  DATA PROTECTION :  ", "PROTECT / RESET protection (P/R) ? ",
                  "PpRr", {}};
@@ -343,20 +345,20 @@ void auto_manu(Desk& desk, GangMenus& m) {
                  "Ready to start (Y/<CR>)? ", "Yy", [](OperationScreen& s) { header(s, 16); }};
   prompt_menu(desk, m, p, [](Run& run, std::uint16_t) {
     const eeprom_gang::TypeRow& r = run.type.row;
-    const bool embedded = r.erase_kind == 3 || r.erase_kind == 4 || r.erase_kind == 5 || r.sdp_kind == 4;
     int row = 17;
-    if (r.sdp_kind >= 0 && r.sdp_kind != 4) {
+    if (eeprom_gang::protectable(r.sdp_kind)) {
       run_step(run, row++,
                {"Reset   :", "Reset   :  Reset protect... Reset protect... Reset protect... Reset protect...",
                 "Reset   :         Ok               Ok               Ok               Ok       "},
                [&] { run.m.engine.protectop('R'); });
     }
-    if ((r.sdp_kind == -1 && r.erase_kind >= 0) || r.page_size == 0 || r.sdp_kind == 4) {
+    if ((r.sdp_kind == SdpKind::None && eeprom_gang::erasable(r.erase_kind)) || r.page_size == 0 ||
+        r.sdp_kind == SdpKind::JedecFlash) {
       eeprom_gang::EraseChoice all;
       run_step(run, row++,
                {"Erase   :", "Erase   :    Eraseing...      Eraseing...      Eraseing...      Eraseing...   ", nullptr, true},
                [&] {
-                 if (r.erase_kind != -1) run.m.engine.eraseop(kAllSockets, all);
+                 if (r.erase_kind != EraseKind::None) run.m.engine.eraseop(kAllSockets, all);
                });
       if (run.record().all_failed()) {
         run.screen.errbeep();
@@ -365,24 +367,24 @@ void auto_manu(Desk& desk, GangMenus& m) {
     } else {
       run_step(run, row++, {"Blank   :", "Blank   :    Blanking...      Blanking...      Blanking...      Blanking...   "},
                [&] { run.m.engine.blankop(run.zone(), kAllSockets); });
-      if (run.record().all_failed() && r.sdp_kind == -1) {
+      if (run.record().all_failed() && r.sdp_kind == SdpKind::None) {
         run.screen.errbeep();
         return false;
       }
     }
-    if (r.sdp_kind >= 0 && r.page_size > 0) run.record().clear();
+    if (r.sdp_kind != SdpKind::None && r.page_size > 0) run.record().clear();
     run_step(run, row++, kProgramStep, [&] { run.m.engine.progop(run.zone(), run.buffer()); });
     if (run.record().all_failed()) {
       run.screen.errbeep();
       return false;
     }
-    if (r.sdp_kind >= 0) {
+    if (r.sdp_kind != SdpKind::None) {
       run_step(run, row++,
                {"Protect :", "Protect :   Protection...    Protection...    Protection...    Protection...  ",
                 "Protect :         Ok               Ok               Ok               Ok       "},
                [&] { run.m.engine.protectop('P'); });
     }
-    if (embedded) return false;  // no verify and no signal for these
+    if (eeprom_gang::embedded_program(r)) return false;  // no verify and no signal for these
     run_step(run, row, kVerifyStep, [&] { run.m.engine.verifyop(run.zone(), run.buffer(), kAllSockets); });
     if (run.record().any_failed())
       run.screen.errbeep();
@@ -424,7 +426,7 @@ std::vector<std::string> sector_lines(const eeprom_gang::EraseChoice& e) {
   return lines;
 }
 
-// The block range of erase kind 5: "Y" or ESC.
+// The block range of a block-range erase: "Y" or ESC.
 std::uint16_t erase_range_input(OperationScreen& screen, eeprom_gang::EraseChoice& e) {
   console::Console& c = screen.console();
   const auto line = [&](int row, const char* prompt) -> std::optional<std::string> {
@@ -454,14 +456,14 @@ std::uint16_t erase_range_input(OperationScreen& screen, eeprom_gang::EraseChoic
 
 void erase_manu(Desk& desk, GangMenus& m) {
   const std::optional<eeprom_gang::TypeChoice> t = driven_type(m);
-  if (t && t->row.erase_kind < 0)
+  if (t && !eeprom_gang::erasable(t->row.erase_kind))
     return notice(desk, "  EEPROM Erase:  ", "No Erase function !", "press any key to go to main menu");
   OperationScreen screen(desk, operations::upper_right(10, 23, 45));
   screen.open("  EEPROM Erase:  ");
   console::Console& c = screen.console();
   eeprom_gang::EraseChoice& e = m.erase;
   const bool boot = t && (t->special == eeprom_gang::Special::BootBlockB || t->special == eeprom_gang::Special::BootBlockT);
-  const int kind = t ? t->row.erase_kind : -1;
+  const EraseKind kind = t ? t->row.erase_kind : EraseKind::None;
   for (;;) {
     screen.clear_work();
     std::uint16_t key = 0;
@@ -481,7 +483,7 @@ void erase_manu(Desk& desk, GangMenus& m) {
       if (key == 0x1B || key == '*') break;
       e.boot_block = current;
       key = 'Y';
-    } else if (kind == 4) {
+    } else if (kind == EraseKind::EmbeddedSectors) {
       screen.put(11, kColumn, "Ready to Erase (Y/<CR>)? ", kNormal);
       screen.put(21, 42, "press space to select erase status", kNormal);
       screen.put(22, kColumn, "press <CR> to go to main menu", kNormal);
@@ -503,7 +505,7 @@ void erase_manu(Desk& desk, GangMenus& m) {
       if (std::find(e.sectors.begin(), e.sectors.end(), false) != e.sectors.end()) e.all = false;
       if (key != 'Y' && key != 'y') break;
       key = 'Y';
-    } else if (kind == 5) {
+    } else if (kind == EraseKind::EmbeddedBlocks) {
       screen.put(11, kColumn, "Ready to Erase (Y/B(block)/<CR>)? ", kNormal);
       key = std::uint16_t(std::toupper(c.getkey() & 0xFF));
       if (key == 0x0D || key == 0x0A || key == 0x1B) break;
@@ -529,7 +531,7 @@ void erase_manu(Desk& desk, GangMenus& m) {
       socket = socket_of(key, true);
     }
     m.engine.record().clear();
-    const int text_row = kind == 5 ? 14 : 12;
+    const int text_row = kind == EraseKind::EmbeddedBlocks ? 14 : 12;
     if (!screen.adaptor_ok(text_row)) continue;
     const std::string text = running_text("Erasing now...", "Erasing with device #%c ...", socket);
     screen.running(text_row, kColumn, StepText{text});
@@ -556,7 +558,7 @@ void erase_manu(Desk& desk, GangMenus& m) {
       m.engine.blankop(run.zone(), socket);
       z = kept;
     }
-    socket_lines(run, 14 + (kind == 5 ? 1 : 0), socket);
+    socket_lines(run, 14 + (kind == EraseKind::EmbeddedBlocks ? 1 : 0), socket);
   }
   screen.ledoff();
   screen.close();

@@ -43,8 +43,8 @@ struct SocketRecord {
   bool any_failed() const;
 };
 
-// What the erase menu chose: the sector marks of erase kind 4 (eight and ALL), the block
-// range of kind 5 (start, end exclusive), the boot block (0 to 3, 4 all).
+// What the erase menu chose: the sector marks of a sector erase (eight and ALL), the block
+// range of a block-range erase (start, end exclusive), the boot block (0 to 3, 4 all).
 struct EraseChoice {
   std::array<bool, 8> sectors{true, true, true, true, true, true, true, true};
   bool all = true;
@@ -128,8 +128,8 @@ class GangEngine {
   std::uint32_t random_state_ = 1;  // the standard generator's state
 };
 
-// The protection sequences of sets 0, 1 and 2: enable ('P') or disable ('R').
-std::vector<std::pair<std::uint32_t, std::uint8_t>> protection_sequence(int set, char request, bool chip_erase);
+// The protection sequences of the sets at 5555h, 1555h and 15555h: enable ('P') or disable ('R').
+std::vector<std::pair<std::uint32_t, std::uint8_t>> protection_sequence(SdpKind set, char request, bool chip_erase);
 // The poll budget of every socket and erase unit: the polls of one minute at 2 ms.
 inline constexpr int kPollBudget = 30000;
 // The reads of the page write's DATA polling, 100 us apart.
