@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "device/row_rules.hpp"
+
 namespace eeprom_gang {
 namespace {
 
@@ -81,6 +83,40 @@ struct DataRow {
   const char* name;
   TypeRow row;
 };
+
+// The classes that several rows are, written once. 12 V quick-pulse flash on the JEDEC
+// 32-pin pinout, Vpp on device pin 1, by size; also_30h: the erase goes on with 30h after
+// 1000 pulses of 20h.
+constexpr TypeRow kQuickPulse64K{.size_index = 10, .vpp_index = 2, .pins = 32, .adr_kind = AdrKind::A8ToA15,
+                                 .vpp_pin = VppPin::Pin5, .we_kind = WeKind::Pin35, .page_size = -1,
+                                 .erase_kind = EraseKind::QuickPulse};
+constexpr TypeRow kQuickPulse128K{.size_index = 11, .vpp_index = 2, .pins = 32, .adr_kind = AdrKind::A8ToA16,
+                                  .vpp_pin = VppPin::Pin5, .we_kind = WeKind::Pin35, .page_size = -1,
+                                  .erase_kind = EraseKind::QuickPulse};
+constexpr TypeRow kQuickPulse256K{.size_index = 12, .vpp_index = 2, .pins = 32, .adr_kind = AdrKind::A8ToA17,
+                                  .vpp_pin = VppPin::Pin5, .we_kind = WeKind::Pin35, .page_size = -1,
+                                  .erase_kind = EraseKind::QuickPulse};
+constexpr TypeRow also_30h(TypeRow r) {
+  r.page_size = -2;
+  return r;
+}
+// The 21 V 2816: Vpp on device pin 21, no WE of its own.
+constexpr TypeRow k2816{.size_index = 5, .vpp_index = 1, .pins = 24, .cycle_delay = 16, .adr_kind = AdrKind::A8ToA10,
+                        .vpp_pin = VppPin::Pin29};
+// NV SRAMs on the 2816 and 2864 pinouts: every write taken at once.
+constexpr TypeRow kNvSram2K{.size_index = 5, .pins = 24, .adr_kind = AdrKind::A8ToA10, .we_kind = WeKind::Pin29};
+constexpr TypeRow kNvSram8K{.size_index = 7, .pins = 28, .adr_kind = AdrKind::A8ToA12, .we_kind = WeKind::Pin33};
+// The boot-block pair, its boot block at the bottom (B) or the top (T).
+constexpr DataRow k28F001BX{.maker = "INTEL",
+                            .name = "28F001BX-B",
+                            .row = {.size_index = 11, .vpp_index = 2, .pins = 32, .adr_kind = AdrKind::A8ToA16,
+                                    .vpp_pin = VppPin::Pin5, .we_kind = WeKind::Pin35, .page_size = -1,
+                                    .erase_kind = EraseKind::PerPart}};
+// Catalyst's 8K EEPROMs with 32-byte pages, the 65B with RDY/BUSY on pin 1.
+constexpr DataRow kCat28C64B{.maker = "CATALYST",
+                             .name = "CAT28C64B/BI",
+                             .row = {.size_index = 7, .pins = 28, .cycle_delay = 15, .adr_kind = AdrKind::A8ToA12,
+                                     .we_kind = WeKind::Pin33, .page_size = 32}};
 const std::vector<DataRow>& data_rows() {
   static const std::vector<DataRow> kRows = {
       {.maker = "AMD", .name = "2817A", .row = {.size_index = 5, .vpp_index = 0, .pins = 28, .pulse_delay = 0, .cycle_delay = 16, .adr_kind = AdrKind::A8ToA10, .vpp_pin = VppPin::None, .we_kind = WeKind::Pin33, .page_size = 0, .sdp_kind = SdpKind::None, .erase_kind = EraseKind::None}},
@@ -90,7 +126,7 @@ const std::vector<DataRow>& data_rows() {
       {.maker = "XICOR", .name = "X2864B/64BI", .row = {.size_index = 7, .vpp_index = 0, .pins = 28, .pulse_delay = 0, .cycle_delay = 13, .adr_kind = AdrKind::A8ToA12, .vpp_pin = VppPin::None, .we_kind = WeKind::Pin33, .page_size = 32, .sdp_kind = SdpKind::None, .erase_kind = EraseKind::None}},
       {.maker = "AMD", .name = "28C256", .row = {.size_index = 9, .vpp_index = 0, .pins = 28, .pulse_delay = 0, .cycle_delay = 16, .adr_kind = AdrKind::A8ToA14Pin7, .vpp_pin = VppPin::None, .we_kind = WeKind::Pin33, .page_size = 64, .sdp_kind = SdpKind::At5555, .erase_kind = EraseKind::None}},
       {.maker = "AMD", .name = "28F256", .row = {.size_index = 9, .vpp_index = 2, .pins = 32, .pulse_delay = 0, .cycle_delay = 0, .adr_kind = AdrKind::A8ToA14, .vpp_pin = VppPin::Pin5, .we_kind = WeKind::Pin35, .page_size = -1, .sdp_kind = SdpKind::None, .erase_kind = EraseKind::QuickPulse}},
-      {.maker = "AMD", .name = "28F010", .row = {.size_index = 11, .vpp_index = 2, .pins = 32, .pulse_delay = 0, .cycle_delay = 0, .adr_kind = AdrKind::A8ToA16, .vpp_pin = VppPin::Pin5, .we_kind = WeKind::Pin35, .page_size = -2, .sdp_kind = SdpKind::None, .erase_kind = EraseKind::QuickPulse}},
+      {.maker = "AMD", .name = "28F010", .row = also_30h(kQuickPulse128K)},
       {.maker = "AMD", .name = "28F010A", .row = {.size_index = 11, .vpp_index = 2, .pins = 32, .pulse_delay = 0, .cycle_delay = 0, .adr_kind = AdrKind::A8ToA16, .vpp_pin = VppPin::Pin5, .we_kind = WeKind::Pin35, .page_size = -1, .sdp_kind = SdpKind::None, .erase_kind = EraseKind::EmbeddedChip}},
       {.maker = "AMD", .name = "29F010", .row = {.size_index = 11, .vpp_index = 0, .pins = 32, .pulse_delay = 0, .cycle_delay = 0, .adr_kind = AdrKind::A8ToA16, .vpp_pin = VppPin::None, .we_kind = WeKind::Pin35, .page_size = -1, .sdp_kind = SdpKind::JedecFlash, .erase_kind = EraseKind::PerPart}},
       {.maker = "AMD", .name = "29F040", .row = {.size_index = 13, .vpp_index = 0, .pins = 32, .pulse_delay = 0, .cycle_delay = 0, .adr_kind = AdrKind::A8ToA18, .vpp_pin = VppPin::None, .we_kind = WeKind::Pin35, .page_size = -1, .sdp_kind = SdpKind::JedecFlash, .erase_kind = EraseKind::PerPart}},
@@ -116,10 +152,10 @@ const std::vector<DataRow>& data_rows() {
       {.maker = "HITACHI", .name = "HN29C101B", .row = {.size_index = 11, .vpp_index = 2, .pins = 32, .pulse_delay = 0, .cycle_delay = 6, .adr_kind = AdrKind::A8ToA16, .vpp_pin = VppPin::Pin5, .we_kind = WeKind::Pin35, .page_size = -3, .sdp_kind = SdpKind::None, .erase_kind = EraseKind::QuickPulse}},
       {.maker = "HITACHI", .name = "HN28F4001", .row = {.size_index = 13, .vpp_index = 2, .pins = 32, .pulse_delay = 0, .cycle_delay = 6, .adr_kind = AdrKind::A8ToA18Pin35, .vpp_pin = VppPin::Pin5, .we_kind = WeKind::None, .page_size = -1, .sdp_kind = SdpKind::None, .erase_kind = EraseKind::EmbeddedBlocks}},
       {.maker = "HITACHI", .name = "HN28F101", .row = {.size_index = 11, .vpp_index = 2, .pins = 32, .pulse_delay = 0, .cycle_delay = 6, .adr_kind = AdrKind::A8ToA16, .vpp_pin = VppPin::Pin5, .we_kind = WeKind::Pin35, .page_size = -1, .sdp_kind = SdpKind::None, .erase_kind = EraseKind::EmbeddedEraseQuickPulse}},
-      {.maker = "INTEL", .name = "2816", .row = {.size_index = 5, .vpp_index = 1, .pins = 24, .pulse_delay = 0, .cycle_delay = 16, .adr_kind = AdrKind::A8ToA10, .vpp_pin = VppPin::Pin29, .we_kind = WeKind::None, .page_size = 0, .sdp_kind = SdpKind::None, .erase_kind = EraseKind::None}},
-      {.maker = "NS", .name = "2816", .row = {.size_index = 5, .vpp_index = 1, .pins = 24, .pulse_delay = 0, .cycle_delay = 16, .adr_kind = AdrKind::A8ToA10, .vpp_pin = VppPin::Pin29, .we_kind = WeKind::None, .page_size = 0, .sdp_kind = SdpKind::None, .erase_kind = EraseKind::None}},  // the same 21 V part as INTEL's
-      {.maker = "INTEL", .name = "28F001BX-B", .row = {.size_index = 11, .vpp_index = 2, .pins = 32, .pulse_delay = 0, .cycle_delay = 0, .adr_kind = AdrKind::A8ToA16, .vpp_pin = VppPin::Pin5, .we_kind = WeKind::Pin35, .page_size = -1, .sdp_kind = SdpKind::None, .erase_kind = EraseKind::PerPart}},
-      {.maker = "INTEL", .name = "28F001BX-T", .row = {.size_index = 11, .vpp_index = 2, .pins = 32, .pulse_delay = 0, .cycle_delay = 0, .adr_kind = AdrKind::A8ToA16, .vpp_pin = VppPin::Pin5, .we_kind = WeKind::Pin35, .page_size = -1, .sdp_kind = SdpKind::None, .erase_kind = EraseKind::PerPart}},
+      {.maker = "INTEL", .name = "2816", .row = k2816},
+      {.maker = "NS", .name = "2816", .row = k2816},  // the same 21 V part as INTEL's
+      k28F001BX,
+      device::named(k28F001BX, "28F001BX-T"),
       {.maker = "SAMSUNG", .name = "KM29C010", .row = {.size_index = 11, .vpp_index = 0, .pins = 32, .pulse_delay = 0, .cycle_delay = 17, .adr_kind = AdrKind::A8ToA16, .vpp_pin = VppPin::None, .we_kind = WeKind::Pin35, .page_size = 128, .sdp_kind = SdpKind::At15555, .erase_kind = EraseKind::SoftwareChip}},
       {.maker = "SEEQ", .name = "DQ48F512", .row = {.size_index = 10, .vpp_index = 3, .pins = 32, .pulse_delay = 0, .cycle_delay = 6, .adr_kind = AdrKind::A8ToA15, .vpp_pin = VppPin::Pin5, .we_kind = WeKind::Pin35, .page_size = 0, .sdp_kind = SdpKind::None, .erase_kind = EraseKind::PerPart}},
       {.maker = "SEEQ", .name = "DQ52B13/B13H", .row = {.size_index = 5, .vpp_index = 0, .pins = 24, .pulse_delay = 18, .cycle_delay = 0, .adr_kind = AdrKind::A8ToA10, .vpp_pin = VppPin::None, .we_kind = WeKind::Pin29, .page_size = 0, .sdp_kind = SdpKind::None, .erase_kind = EraseKind::PerPart}},
@@ -137,8 +173,8 @@ const std::vector<DataRow>& data_rows() {
       {.maker = "XICOR", .name = "X68C64", .row = {.size_index = 7, .vpp_index = 0, .pins = 24, .pulse_delay = 0, .cycle_delay = 15, .adr_kind = AdrKind::Multiplexed, .vpp_pin = VppPin::None, .we_kind = WeKind::Pins31And24, .page_size = 32, .sdp_kind = SdpKind::At1555, .erase_kind = EraseKind::MuxBus68}},
       {.maker = "XICOR", .name = "X86C64", .row = {.size_index = 7, .vpp_index = 0, .pins = 24, .pulse_delay = 0, .cycle_delay = 15, .adr_kind = AdrKind::Multiplexed, .vpp_pin = VppPin::None, .we_kind = WeKind::Pins31And24, .page_size = 32, .sdp_kind = SdpKind::At1555, .erase_kind = EraseKind::MuxBus86}},
       {.maker = "HUGHES", .name = "H3300", .row = {.size_index = 0, .vpp_index = 0, .pins = 18, .pulse_delay = 0, .cycle_delay = 16, .adr_kind = AdrKind::A8, .vpp_pin = VppPin::None, .we_kind = WeKind::Pin28, .page_size = 0, .sdp_kind = SdpKind::None, .erase_kind = EraseKind::None}},
-      {.maker = "SGS-THOMSON", .name = "MK48Z02B/12B", .row = {.size_index = 5, .vpp_index = 0, .pins = 24, .pulse_delay = 0, .cycle_delay = 0, .adr_kind = AdrKind::A8ToA10, .vpp_pin = VppPin::None, .we_kind = WeKind::Pin29, .page_size = 0, .sdp_kind = SdpKind::None, .erase_kind = EraseKind::None}},
-      {.maker = "SGS-THOMSON", .name = "M28F201", .row = {.size_index = 12, .vpp_index = 2, .pins = 32, .pulse_delay = 0, .cycle_delay = 0, .adr_kind = AdrKind::A8ToA17, .vpp_pin = VppPin::Pin5, .we_kind = WeKind::Pin35, .page_size = -2, .sdp_kind = SdpKind::None, .erase_kind = EraseKind::QuickPulse}},
+      {.maker = "SGS-THOMSON", .name = "MK48Z02B/12B", .row = kNvSram2K},
+      {.maker = "SGS-THOMSON", .name = "M28F201", .row = also_30h(kQuickPulse256K)},
       {.maker = "SGS-THOMSON", .name = "MK48Z512/Y", .row = {.size_index = 13, .vpp_index = 0, .pins = 32, .pulse_delay = 0, .cycle_delay = 0, .adr_kind = AdrKind::A8ToA18Pin7, .vpp_pin = VppPin::None, .we_kind = WeKind::Pin33, .page_size = 0, .sdp_kind = SdpKind::None, .erase_kind = EraseKind::None}},
       {.maker = "DALLAS", .name = "DS1245EE ", .row = {.size_index = 11, .vpp_index = 0, .pins = 32, .pulse_delay = 0, .cycle_delay = 0, .adr_kind = AdrKind::A8ToA16, .vpp_pin = VppPin::None, .we_kind = WeKind::Pin35, .page_size = 0, .sdp_kind = SdpKind::None, .erase_kind = EraseKind::None}},
       {.maker = "DALLAS", .name = "DS1630Y/AB", .row = {.size_index = 9, .vpp_index = 0, .pins = 28, .pulse_delay = 0, .cycle_delay = 0, .adr_kind = AdrKind::A8ToA14Pin7, .vpp_pin = VppPin::None, .we_kind = WeKind::Pin33, .page_size = 0, .sdp_kind = SdpKind::NvSramPattern, .erase_kind = EraseKind::None}},
@@ -183,44 +219,44 @@ const std::vector<DataRow>& data_rows() {
       {.maker = "CATALYST", .name = "CAT28C17A/AI", .row = {.size_index = 5, .vpp_index = 0, .pins = 28, .pulse_delay = 0, .cycle_delay = 16, .adr_kind = AdrKind::A8ToA10, .vpp_pin = VppPin::None, .we_kind = WeKind::Pin33, .page_size = 0, .sdp_kind = SdpKind::None, .erase_kind = EraseKind::None}},
       // Catalyst CAT28C64B 64K-Bit CMOS Parallel E2PROM, doc. 25006-0A 2/98: 32-byte page, 5 ms max; its protection
       // sequence was not in what was found, so it is not used.
-      {.maker = "CATALYST", .name = "CAT28C64B/BI", .row = {.size_index = 7, .vpp_index = 0, .pins = 28, .pulse_delay = 0, .cycle_delay = 15, .adr_kind = AdrKind::A8ToA12, .vpp_pin = VppPin::None, .we_kind = WeKind::Pin33, .page_size = 32, .sdp_kind = SdpKind::None, .erase_kind = EraseKind::None}},
+      kCat28C64B,
       // Catalyst CAT28C65B 64K-Bit CMOS Parallel E2PROM: 32-byte page, 5 ms max, RDY/BUSY on pin 1; its protection
       // sequence was not in what was found, so it is not used.
-      {.maker = "CATALYST", .name = "CAT28C65B/BI", .row = {.size_index = 7, .vpp_index = 0, .pins = 28, .pulse_delay = 0, .cycle_delay = 15, .adr_kind = AdrKind::A8ToA12, .vpp_pin = VppPin::None, .we_kind = WeKind::Pin33, .page_size = 32, .sdp_kind = SdpKind::None, .erase_kind = EraseKind::None}},
+      device::named(kCat28C64B, "CAT28C65B/BI"),
       // Catalyst CAT28C256 256 kb Parallel EEPROM, CAT28C256/D rev. 6 (12/2009): 64-byte page, 5 ms max; its
       // protection sequence was not in what was found, so it is not used.
       {.maker = "CATALYST", .name = "CAT28C256/I", .row = {.size_index = 9, .vpp_index = 0, .pins = 28, .pulse_delay = 0, .cycle_delay = 15, .adr_kind = AdrKind::A8ToA14Pin7, .vpp_pin = VppPin::None, .we_kind = WeKind::Pin33, .page_size = 64, .sdp_kind = SdpKind::None, .erase_kind = EraseKind::None}},
       // Catalyst CAT28F010 1 Megabit CMOS Flash Memory, doc. 25005-0A 2/98: 12.0 V +-5% VPP on pin 1, the two-cycle
       // command register, quick-pulse program and erase with verify.
-      {.maker = "CATALYST", .name = "CAT28F010/I", .row = {.size_index = 11, .vpp_index = 2, .pins = 32, .pulse_delay = 0, .cycle_delay = 0, .adr_kind = AdrKind::A8ToA16, .vpp_pin = VppPin::Pin5, .we_kind = WeKind::Pin35, .page_size = -1, .sdp_kind = SdpKind::None, .erase_kind = EraseKind::QuickPulse}},
+      {.maker = "CATALYST", .name = "CAT28F010/I", .row = kQuickPulse128K},
       // AMD Am28F512A 512 Kilobit 12.0 Volt Bulk Erase Flash Memory with Embedded Algorithms, publication 18880 rev.
       // C: embedded program and erase, as the 28F010A.
       {.maker = "AMD", .name = "28F512A", .row = {.size_index = 10, .vpp_index = 2, .pins = 32, .pulse_delay = 0, .cycle_delay = 0, .adr_kind = AdrKind::A8ToA15, .vpp_pin = VppPin::Pin5, .we_kind = WeKind::Pin35, .page_size = -1, .sdp_kind = SdpKind::None, .erase_kind = EraseKind::EmbeddedChip}},
       // AMD Am28F020 2 Megabit 12.0 Volt Bulk Erase Flash Memory (the data sheet's text): JEDEC 32-pin, 10 us
       // program pulses, 10 ms erase pulses, as the 28F010.
-      {.maker = "AMD", .name = "28F020", .row = {.size_index = 12, .vpp_index = 2, .pins = 32, .pulse_delay = 0, .cycle_delay = 0, .adr_kind = AdrKind::A8ToA17, .vpp_pin = VppPin::Pin5, .we_kind = WeKind::Pin35, .page_size = -2, .sdp_kind = SdpKind::None, .erase_kind = EraseKind::QuickPulse}},
+      {.maker = "AMD", .name = "28F020", .row = also_30h(kQuickPulse256K)},
       // Intel 28F020 2048K (256K x 8) CMOS Flash Memory, order 290663-001 (12/1998): 12.0 V +-5% VPP, quick-pulse
       // program, quick erase.
-      {.maker = "INTEL", .name = "28F020", .row = {.size_index = 12, .vpp_index = 2, .pins = 32, .pulse_delay = 0, .cycle_delay = 0, .adr_kind = AdrKind::A8ToA17, .vpp_pin = VppPin::Pin5, .we_kind = WeKind::Pin35, .page_size = -1, .sdp_kind = SdpKind::None, .erase_kind = EraseKind::QuickPulse}},
+      {.maker = "INTEL", .name = "28F020", .row = kQuickPulse256K},
       // Intel 5 Volt Bulk Erase Flash Memory 28F010, order 290663-001 (12/1998): 12.0 V +-5% VPP, quick-pulse
       // program, quick erase.
-      {.maker = "INTEL", .name = "28F010/A28F010", .row = {.size_index = 11, .vpp_index = 2, .pins = 32, .pulse_delay = 0, .cycle_delay = 0, .adr_kind = AdrKind::A8ToA16, .vpp_pin = VppPin::Pin5, .we_kind = WeKind::Pin35, .page_size = -1, .sdp_kind = SdpKind::None, .erase_kind = EraseKind::QuickPulse}},
+      {.maker = "INTEL", .name = "28F010/A28F010", .row = kQuickPulse128K},
       // Intel 28F512 512K (64K x 8) CMOS Flash Memory: JEDEC 32-pin, 12.0 V +-5% VPP, quick-pulse program, quick
       // erase.
-      {.maker = "INTEL", .name = "28F512/A28F512", .row = {.size_index = 10, .vpp_index = 2, .pins = 32, .pulse_delay = 0, .cycle_delay = 0, .adr_kind = AdrKind::A8ToA15, .vpp_pin = VppPin::Pin5, .we_kind = WeKind::Pin35, .page_size = -1, .sdp_kind = SdpKind::None, .erase_kind = EraseKind::QuickPulse}},
+      {.maker = "INTEL", .name = "28F512/A28F512", .row = kQuickPulse64K},
       // Dallas DS1220AB/AD 16k Nonvolatile SRAM, 19-5580 rev. 10/10: the 2816 pinout, SRAM writes.
-      {.maker = "DALLAS", .name = "DS1220AB/AD/DS1642", .row = {.size_index = 5, .vpp_index = 0, .pins = 24, .pulse_delay = 0, .cycle_delay = 0, .adr_kind = AdrKind::A8ToA10, .vpp_pin = VppPin::None, .we_kind = WeKind::Pin29, .page_size = 0, .sdp_kind = SdpKind::None, .erase_kind = EraseKind::None}},
+      {.maker = "DALLAS", .name = "DS1220AB/AD/DS1642", .row = kNvSram2K},
       // Dallas DS1225AB/AD 64k Nonvolatile SRAM, 19-5625 rev. 11/10: the 2864 pinout, SRAM writes.
-      {.maker = "DALLAS", .name = "DS1225AB/AD/D/E/Y", .row = {.size_index = 7, .vpp_index = 0, .pins = 28, .pulse_delay = 0, .cycle_delay = 0, .adr_kind = AdrKind::A8ToA12, .vpp_pin = VppPin::None, .we_kind = WeKind::Pin33, .page_size = 0, .sdp_kind = SdpKind::None, .erase_kind = EraseKind::None}},
+      {.maker = "DALLAS", .name = "DS1225AB/AD/D/E/Y", .row = kNvSram8K},
       // Dallas DS1230Y/AB 256k Nonvolatile SRAM, 19-5635 rev. 11/10: the 28256 pinout, SRAM writes.
       {.maker = "DALLAS", .name = "DS1230Y/AB", .row = {.size_index = 9, .vpp_index = 0, .pins = 28, .pulse_delay = 0, .cycle_delay = 0, .adr_kind = AdrKind::A8ToA14Pin7, .vpp_pin = VppPin::None, .we_kind = WeKind::Pin33, .page_size = 0, .sdp_kind = SdpKind::None, .erase_kind = EraseKind::None}},
       // Dallas DS1245Y/AB 1024k Nonvolatile SRAM (111899): the 32-pin 128K SRAM pinout, WE on pin 29, SRAM writes.
       {.maker = "DALLAS", .name = "DS1245Y/AB", .row = {.size_index = 11, .vpp_index = 0, .pins = 32, .pulse_delay = 0, .cycle_delay = 0, .adr_kind = AdrKind::A8ToA16Pin7, .vpp_pin = VppPin::None, .we_kind = WeKind::Pin33, .page_size = 0, .sdp_kind = SdpKind::None, .erase_kind = EraseKind::None}},
       // SGS-THOMSON M28F101 1 Mb (128K x 8, Chip Erase) FLASH MEMORY (04/1997): 12 V VPP on pin 1, the command
       // register, as the M28F201.
-      {.maker = "SGS-THOMSON", .name = "M28F101", .row = {.size_index = 11, .vpp_index = 2, .pins = 32, .pulse_delay = 0, .cycle_delay = 0, .adr_kind = AdrKind::A8ToA16, .vpp_pin = VppPin::Pin5, .we_kind = WeKind::Pin35, .page_size = -2, .sdp_kind = SdpKind::None, .erase_kind = EraseKind::QuickPulse}},
+      {.maker = "SGS-THOMSON", .name = "M28F101", .row = also_30h(kQuickPulse128K)},
       // ST M48Z08 M48Z18 5 V 64 Kbit ZEROPOWER SRAM, doc ID 2424 rev. 8: the 2864 pinout, SRAM writes.
-      {.maker = "SGS-THOMSON", .name = "MK48Z08/18", .row = {.size_index = 7, .vpp_index = 0, .pins = 28, .pulse_delay = 0, .cycle_delay = 0, .adr_kind = AdrKind::A8ToA12, .vpp_pin = VppPin::None, .we_kind = WeKind::Pin33, .page_size = 0, .sdp_kind = SdpKind::None, .erase_kind = EraseKind::None}},
+      {.maker = "SGS-THOMSON", .name = "MK48Z08/18", .row = kNvSram8K},
       // ST M28C64C M28C64X 64 Kbit Parallel EEPROM (02/1999): 32-byte page, 5 ms a write, RDY/BUSY on pin 1.
       {.maker = "SGS-THOMSON", .name = "M28C64C", .row = {.size_index = 7, .vpp_index = 0, .pins = 28, .pulse_delay = 0, .cycle_delay = 15, .adr_kind = AdrKind::A8ToA12, .vpp_pin = VppPin::None, .we_kind = WeKind::Pin33, .page_size = 32, .sdp_kind = SdpKind::None, .erase_kind = EraseKind::None}},
       // Hitachi HN58C256A Series 256k EEPROM, ADE-203-410D rev. 4.0: 64-byte page, 10 ms max; its protection
@@ -231,18 +267,18 @@ const std::vector<DataRow>& data_rows() {
       {.maker = "WINBOND", .name = "W29EE011", .row = {.size_index = 11, .vpp_index = 0, .pins = 32, .pulse_delay = 0, .cycle_delay = 16, .adr_kind = AdrKind::A8ToA16, .vpp_pin = VppPin::None, .we_kind = WeKind::Pin35, .page_size = 128, .sdp_kind = SdpKind::None, .erase_kind = EraseKind::None}},
       // TI TMS28F010A/B 1048576-Bit Flash EEPROM, SMJS012 and SMJS824B: 12 V VPP on pin 1, the industry-standard
       // quick-pulse program and erase.
-      {.maker = "TI", .name = "TMS28F010", .row = {.size_index = 11, .vpp_index = 2, .pins = 32, .pulse_delay = 0, .cycle_delay = 0, .adr_kind = AdrKind::A8ToA16, .vpp_pin = VppPin::Pin5, .we_kind = WeKind::Pin35, .page_size = -1, .sdp_kind = SdpKind::None, .erase_kind = EraseKind::QuickPulse}},
+      {.maker = "TI", .name = "TMS28F010", .row = kQuickPulse128K},
       // AMD Am28F256A 256 Kilobit 12.0 Volt Bulk Erase Flash Memory with Embedded Algorithms (final): embedded
       // program and erase on the JEDEC 32-pin pinout, as the 28F010A.
       {.maker = "AMD", .name = "28F256A", .row = {.size_index = 9, .vpp_index = 2, .pins = 32, .pulse_delay = 0, .cycle_delay = 0, .adr_kind = AdrKind::A8ToA14, .vpp_pin = VppPin::Pin5, .we_kind = WeKind::Pin35, .page_size = -1, .sdp_kind = SdpKind::None, .erase_kind = EraseKind::EmbeddedChip}},
       // AMD Am28F512 512 Kilobit 12.0 Volt Bulk Erase Flash Memory, publication 11561 rev. G: 10 us program pulses,
       // bulk erase, erase command 20h, as the 28F256.
-      {.maker = "AMD", .name = "28F512", .row = {.size_index = 10, .vpp_index = 2, .pins = 32, .pulse_delay = 0, .cycle_delay = 0, .adr_kind = AdrKind::A8ToA15, .vpp_pin = VppPin::Pin5, .we_kind = WeKind::Pin35, .page_size = -1, .sdp_kind = SdpKind::None, .erase_kind = EraseKind::QuickPulse}},
+      {.maker = "AMD", .name = "28F512", .row = kQuickPulse64K},
       // Catalyst CAT28F512 512K-Bit CMOS Flash Memory, doc. 1084 rev. H: 12.0 V +-5% VPP on pin 1, the two-cycle
       // commands, as the CAT28F010.
-      {.maker = "CATALYST", .name = "CAT28F512/I", .row = {.size_index = 10, .vpp_index = 2, .pins = 32, .pulse_delay = 0, .cycle_delay = 0, .adr_kind = AdrKind::A8ToA15, .vpp_pin = VppPin::Pin5, .we_kind = WeKind::Pin35, .page_size = -1, .sdp_kind = SdpKind::None, .erase_kind = EraseKind::QuickPulse}},
+      {.maker = "CATALYST", .name = "CAT28F512/I", .row = kQuickPulse64K},
       // Catalyst CAT28F020 2 Megabit CMOS Flash Memory, doc. 25037-00 2/98: 12.0 V +-5% VPP on pin 1, as the 28F020.
-      {.maker = "CATALYST", .name = "CAT28F020/I", .row = {.size_index = 12, .vpp_index = 2, .pins = 32, .pulse_delay = 0, .cycle_delay = 0, .adr_kind = AdrKind::A8ToA17, .vpp_pin = VppPin::Pin5, .we_kind = WeKind::Pin35, .page_size = -1, .sdp_kind = SdpKind::None, .erase_kind = EraseKind::QuickPulse}},
+      {.maker = "CATALYST", .name = "CAT28F020/I", .row = kQuickPulse256K},
       // Hitachi HN58C65 Series 8192-word x 8-bit EEPROM, ADE-203-374A rev. 1.0: 32-byte pages, 10 ms max, no
       // software protection.
       {.maker = "HITACHI", .name = "HN58C65", .row = {.size_index = 7, .vpp_index = 0, .pins = 28, .pulse_delay = 0, .cycle_delay = 16, .adr_kind = AdrKind::A8ToA12, .vpp_pin = VppPin::None, .we_kind = WeKind::Pin33, .page_size = 32, .sdp_kind = SdpKind::None, .erase_kind = EraseKind::None}},
@@ -250,7 +286,7 @@ const std::vector<DataRow>& data_rows() {
       {.maker = "SGS-THOMSON", .name = "M28F512", .row = {.size_index = 10, .vpp_index = 2, .pins = 32, .pulse_delay = 0, .cycle_delay = 0, .adr_kind = AdrKind::A8ToA15, .vpp_pin = VppPin::Pin5, .we_kind = WeKind::Pin35, .page_size = -2, .sdp_kind = SdpKind::None, .erase_kind = EraseKind::QuickPulse}},
       // Dallas DS1243Y 64K NV SRAM with Phantom Clock (080299): the 2864 pinout, SRAM writes (the clock answers only
       // its 64-bit pattern).
-      {.maker = "DALLAS", .name = "DS1243Y/DS1643", .row = {.size_index = 7, .vpp_index = 0, .pins = 28, .pulse_delay = 0, .cycle_delay = 0, .adr_kind = AdrKind::A8ToA12, .vpp_pin = VppPin::None, .we_kind = WeKind::Pin33, .page_size = 0, .sdp_kind = SdpKind::None, .erase_kind = EraseKind::None}},
+      {.maker = "DALLAS", .name = "DS1243Y/DS1643", .row = kNvSram8K},
       // Microchip 28C04A 4K (512 x 8) CMOS EEPROM, DS11126: 24 pins with A8 on pin 23, byte write 1 ms max.
       {.maker = "MICROCHIP", .name = "28C04A", .row = {.size_index = 3, .vpp_index = 0, .pins = 24, .pulse_delay = 0, .cycle_delay = 11, .adr_kind = AdrKind::A8, .vpp_pin = VppPin::None, .we_kind = WeKind::Pin29, .page_size = 0, .sdp_kind = SdpKind::None, .erase_kind = EraseKind::None}},
       // Microchip 28C16A 16K (2K x 8) CMOS EEPROM, DS11125G: the 2816 pinout, byte write 1 ms max.
