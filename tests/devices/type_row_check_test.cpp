@@ -187,8 +187,30 @@ std::vector<std::string> flash_faults() {
                               {{"BADVPP", [](FlashTypeEntry& r) { r.vpp_index = 1; }},
                                {"BADWIDTH", [](FlashTypeEntry& r) { r.width = 4; }},
                                {"BADSIZE", [](FlashTypeEntry& r) { r.size = 0x40001; }},
-                               {"BADTABLE", [](FlashTypeEntry& r) { r.table = 36; }}}),
+                               {"BADTABLE", [](FlashTypeEntry& r) { r.table = 36; }},
+                               {"BYTEWIDE", [](FlashTypeEntry& r) { r.width = 1; }},
+                               {"SMALLTABLE", [](FlashTypeEntry& r) { r.size = 0x80000; }},
+                               {"BIGTABLE", [](FlashTypeEntry& r) { r.table = 3; }}}),
       flash::row_faults);
+}
+
+// Table 1 for its own type, spoiled one block row at a time.
+std::vector<std::string> flash_block_faults() {
+  using flash::BlockTable;
+  const flash::FlashTypeEntry& row = flash::makers()[0].types[0];
+  const std::pair<const char*, void (*)(BlockTable&)> spoiled[] = {
+      {"GOOD", [](BlockTable&) {}},
+      {"NOTATZERO", [](BlockTable& t) { t.rows[0].start = 0x100; }},
+      {"OVERLAP", [](BlockTable& t) { t.rows[2].start = 0x2800; }},
+      {"SECTOR", [](BlockTable& t) { t.rows[3].sectors = 2, t.rows[3].second = 0x10000; }},
+  };
+  std::vector<std::string> faults;
+  for (const auto& [name, spoil] : spoiled) {
+    BlockTable table = *flash::block_table(row.table);
+    spoil(table);
+    for (const std::string& f : flash::block_faults(row, table)) faults.push_back(std::string(name) + ": " + f);
+  }
+  return faults;
 }
 
 std::vector<std::string> cy7c27x_faults() {
@@ -260,7 +282,16 @@ TEST(TypeRowCheck, EveryFamilysRowOutsideItsTables) {
       {"flash",
        flash_faults,
        {"BADVPP: vpp 1 without a level", "BADWIDTH: width 4 neither 1 nor 2",
-        "BADSIZE: size 262145 not a whole number of words", "BADTABLE: block table 36 not one of the tables"}},
+        "BADSIZE: size 262145 not a whole number of words", "BADTABLE: block table 36 not one of the tables",
+        "BYTEWIDE: block table 1 in words for a byte-wide type",
+        "BYTEWIDE: block table 1: the blocks end at 1FFFFh, the part at 3FFFFh",
+        "SMALLTABLE: block table 1: the blocks end at 1FFFFh, the part at 3FFFFh",
+        "BIGTABLE: block table 3: the blocks end at 3FFFFh, the part at 1FFFFh"}},
+      {"flash blocks",
+       flash_block_faults,
+       {"NOTATZERO: block table 1: the first block at 00100h, not 0",
+        "OVERLAP: block table 1: the block at 02800h overlapping another or ending before it starts",
+        "SECTOR: block table 1: sector 14000h outside its block at 04000h"}},
       {"cy7c27x",
        cy7c27x_faults,
        {"maker 0 (PLANTED) type 1 (ODDSIZE): size 32767 not a whole number of words the address latches reach",
