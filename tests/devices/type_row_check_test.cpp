@@ -113,7 +113,8 @@ std::vector<std::string> fuse_prom_faults() {
 
 std::vector<std::string> card_faults() {
   using memory_card::CardKind, memory_card::CardRow;
-  constexpr CardRow kGood{.name = nullptr, .size_index = 4, .voltages = 0x01, .kind = CardKind::Flash, .sub_kind = 0,
+  constexpr CardRow kGood{.name = nullptr, .size_index = 4, .voltages = 0x01, .kind = CardKind::Flash,
+                          .sub_kind = memory_card::CardSubKind::Plain,
                           .pulse_index = 0, .attribute = 0x82, .block_size = 0, .block_count = 0, .sector_index = 0};
   static const std::vector<CardRow> rows =
       planted<CardRow>(kGood, {{"BADSIZE", [](CardRow& r) { r.size_index = 18; }},
@@ -122,7 +123,8 @@ std::vector<std::string> card_faults() {
                                {"BADKIND", [](CardRow& r) { r.kind = CardKind(9); }},
                                {"BADPULSE", [](CardRow& r) { r.pulse_index = 9; }},
                                {"BADATTR", [](CardRow& r) { r.attribute = 0x8A; }},
-                               {"BADSECTOR", [](CardRow& r) { r.sector_index = 3; }}});
+                               {"BADSECTOR", [](CardRow& r) { r.sector_index = 3; }},
+                               {"BADSUBKIND", [](CardRow& r) { r.sub_kind = memory_card::CardSubKind(3); }}});
   static const device::MakerEntry<CardRow> makers[] = {{"PLANTED", rows}, {nullptr, {}}};
   return memory_card::row_faults(device::TypeTables<CardRow>::terminated(makers));
 }
@@ -259,7 +261,8 @@ TEST(TypeRowCheck, EveryFamilysRowOutsideItsTables) {
         "maker 0 (PLANTED) type 4 (BADKIND): kind 9 outside the 9 entries",
         "maker 0 (PLANTED) type 5 (BADPULSE): pulse 9 outside the 9 entries",
         "maker 0 (PLANTED) type 6 (BADATTR): attribute size 10 outside the 10 entries",
-        "maker 0 (PLANTED) type 7 (BADSECTOR): sector 3 outside the 3 entries"}},
+        "maker 0 (PLANTED) type 7 (BADSECTOR): sector 3 outside the 3 entries",
+        "maker 0 (PLANTED) type 8 (BADSUBKIND): sub-kind no routine has"}},
       {"fuse prom",
        fuse_prom_faults,
        {"maker 0 (PLANTED) type 1 (BADSIZE): size 3000 not a power of two the 13 address lines reach",
