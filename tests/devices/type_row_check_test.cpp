@@ -11,6 +11,7 @@
 
 #include "cy7c27x/module.hpp"
 #include "device/type_tables.hpp"
+#include "dram_simm/module_types.hpp"
 #include "eeprom_gang/types.hpp"
 #include "emulator/module.hpp"
 #include "eprom_gang_family/eprom16.hpp"
@@ -245,6 +246,25 @@ std::vector<std::string> emulator_faults() {
   return emulator::row_faults(device::TypeTables<SizeRow>::terminated(makers));
 }
 
+// DRAM rows carry their geometry in their names: each spoiled row keeps its name true
+// but for the one fault it plants.
+std::vector<std::string> dram_simm_faults() {
+  using dram_simm::ModuleTypeEntry;
+  static const ModuleTypeEntry rows[] = {
+      {.name = "1MB  x 32 (1024x1024x32)", .pins = 72, .rows = 1024, .cols = 1024, .width = 32, .banks = 1},
+      {.name = "256K x 8  (512x512)", .pins = 40, .rows = 512, .cols = 512, .width = 8, .banks = 1},
+      {.name = "256K x 16 (512x512)", .pins = 30, .rows = 512, .cols = 512, .width = 16, .banks = 1},
+      {.name = "512K x 8  (512x512x2)", .pins = 30, .rows = 512, .cols = 512, .width = 8, .banks = 2},
+      {.name = "0K x 8 (0x512)", .pins = 30, .rows = 0, .cols = 512, .width = 8, .banks = 1},
+      {.name = "32K x 32 (1x32768x32)", .pins = 72, .rows = 1, .cols = 32768, .width = 32, .banks = 1},
+      {.name = "4MB  x 32 (1024x1024x32)", .pins = 72, .rows = 1024, .cols = 1024, .width = 32, .banks = 1},
+      {},
+  };
+  static const device::MakerEntry<ModuleTypeEntry> makers[] = {{"PLANTED", rows}, {nullptr, {}}};
+  const auto tables = device::TypeTables<ModuleTypeEntry>::terminated(makers);
+  return device::placed_faults(tables, [&](int m, int t) { return dram_simm::row_faults(*tables.row(m, t)); });
+}
+
 TEST(TypeRowCheck, EveryFamilysRowOutsideItsTables) {
   const PlantedCase cases[] = {
       {"eprom16",
@@ -309,6 +329,14 @@ TEST(TypeRowCheck, EveryFamilysRowOutsideItsTables) {
         "maker 0 (PLANTED) type 3 (BADSIZE): size 1025 outside 1 to 1024",
         "maker 0 (PLANTED) type 4 (BADBITS): 9 bits a byte, not 1 to 8"}},
       {"emulator", emulator_faults, {"maker 0 (PLANTED) type 1 (BADSIZE): size 3000 no module size"}},
+      {"dram simm",
+       dram_simm_faults,
+       {"maker 0 (PLANTED) type 1 (256K x 8  (512x512)): pins 40 neither 30 nor 72",
+        "maker 0 (PLANTED) type 2 (256K x 16 (512x512)): width 16 not 8 or 9 on 30 pins",
+        "maker 0 (PLANTED) type 3 (512K x 8  (512x512x2)): banks 2 not 1 on 30 pins",
+        "maker 0 (PLANTED) type 4 (0K x 8 (0x512)): no rows",
+        "maker 0 (PLANTED) type 5 (32K x 32 (1x32768x32)): columns 32768 take 65536 pattern bytes, not 1 to 32768",
+        "maker 0 (PLANTED) type 6 (4MB  x 32 (1024x1024x32)): name not its geometry, 1MB x 32 (1024x1024x32)"}},
   };
   for (const PlantedCase& c : cases) EXPECT_EQ(c.faults(), c.expected) << c.family;
 }
