@@ -32,6 +32,9 @@ class ModuleTypeSetup final : public shell::TypeSetup {
     loaded_ = type;
     return true;
   }
+  std::vector<std::string> row_faults() const override {
+    return device::placed_faults(tables_, [this](int m, int t) { return dram_simm::row_faults(*tables_.row(m, t)); });
+  }
   std::string adaptor_name() const override { return loaded_ ? loaded_->adaptor_name : ""; }
   void status_drawn(console::Console& console) override {
     if (loaded_) dram_simm::type_status(console, *loaded_);

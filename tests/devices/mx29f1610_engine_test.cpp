@@ -83,7 +83,7 @@ TEST(MxTables, RowsAndBlockTables) {
   ASSERT_TRUE(page);
   EXPECT_EQ(page->type.name, "MX29F1610(Page program)");
   EXPECT_EQ(page->type.size, 0x200000u);
-  EXPECT_EQ(page->type.program_mode, flash::kPageProgram);
+  EXPECT_EQ(page->type.program_mode, flash::ProgramMode::Page);
   const auto& b = page->blocks->rows;
   ASSERT_EQ(b.size(), 9u);
   EXPECT_EQ(b[7].start, 0xE0000u);
@@ -92,7 +92,7 @@ TEST(MxTables, RowsAndBlockTables) {
   const auto word = flash::mx_type_setup(0, kWord8100, why);
   EXPECT_EQ(word->blocks->rows[1].start, 0x10000u);
   EXPECT_EQ(word->blocks->rows[1].sectors, 1);
-  EXPECT_EQ(word->type.program_mode, flash::kWordProgram);
+  EXPECT_EQ(word->type.program_mode, flash::ProgramMode::Word);
   EXPECT_FALSE(flash::mx_type_setup(0, 4, why));
   EXPECT_FALSE(flash::mx_type_setup(1, 0, why));
 }

@@ -11,6 +11,7 @@
 
 #include "cy7c27x/module.hpp"
 #include "device/type_tables.hpp"
+#include "dram_simm/module_types.hpp"
 #include "eeprom_gang/types.hpp"
 #include "emulator/module.hpp"
 #include "eprom_gang_family/eprom16.hpp"
@@ -113,7 +114,8 @@ std::vector<std::string> fuse_prom_faults() {
 
 std::vector<std::string> card_faults() {
   using memory_card::CardKind, memory_card::CardRow;
-  constexpr CardRow kGood{.name = nullptr, .size_index = 4, .voltages = 0x01, .kind = CardKind::Flash, .sub_kind = 0,
+  constexpr CardRow kGood{.name = nullptr, .size_index = 4, .voltages = 0x01, .kind = CardKind::Flash,
+                          .sub_kind = memory_card::CardSubKind::Plain,
                           .pulse_index = 0, .attribute = 0x82, .block_size = 0, .block_count = 0, .sector_index = 0};
   static const std::vector<CardRow> rows =
       planted<CardRow>(kGood, {{"BADSIZE", [](CardRow& r) { r.size_index = 18; }},
@@ -122,7 +124,8 @@ std::vector<std::string> card_faults() {
                                {"BADKIND", [](CardRow& r) { r.kind = CardKind(9); }},
                                {"BADPULSE", [](CardRow& r) { r.pulse_index = 9; }},
                                {"BADATTR", [](CardRow& r) { r.attribute = 0x8A; }},
-                               {"BADSECTOR", [](CardRow& r) { r.sector_index = 3; }}});
+                               {"BADSECTOR", [](CardRow& r) { r.sector_index = 3; }},
+                               {"BADSUBKIND", [](CardRow& r) { r.sub_kind = memory_card::CardSubKind(3); }}});
   static const device::MakerEntry<CardRow> makers[] = {{"PLANTED", rows}, {nullptr, {}}};
   return memory_card::row_faults(device::TypeTables<CardRow>::terminated(makers));
 }
@@ -194,8 +197,30 @@ std::vector<std::string> flash_faults() {
                               {{"BADVPP", [](FlashTypeEntry& r) { r.vpp_index = 1; }},
                                {"BADWIDTH", [](FlashTypeEntry& r) { r.width = 4; }},
                                {"BADSIZE", [](FlashTypeEntry& r) { r.size = 0x40001; }},
-                               {"BADTABLE", [](FlashTypeEntry& r) { r.table = 36; }}}),
+                               {"BADTABLE", [](FlashTypeEntry& r) { r.table = 36; }},
+                               {"BYTEWIDE", [](FlashTypeEntry& r) { r.width = 1; }},
+                               {"SMALLTABLE", [](FlashTypeEntry& r) { r.size = 0x80000; }},
+                               {"BIGTABLE", [](FlashTypeEntry& r) { r.table = 3; }}}),
       flash::row_faults);
+}
+
+// Table 1 for its own type, spoiled one block row at a time.
+std::vector<std::string> flash_block_faults() {
+  using flash::BlockTable;
+  const flash::FlashTypeEntry& row = flash::makers()[0].types[0];
+  const std::pair<const char*, void (*)(BlockTable&)> spoiled[] = {
+      {"GOOD", [](BlockTable&) {}},
+      {"NOTATZERO", [](BlockTable& t) { t.rows[0].start = 0x100; }},
+      {"OVERLAP", [](BlockTable& t) { t.rows[2].start = 0x2800; }},
+      {"SECTOR", [](BlockTable& t) { t.rows[3].sectors = 2, t.rows[3].second = 0x10000; }},
+  };
+  std::vector<std::string> faults;
+  for (const auto& [name, spoil] : spoiled) {
+    BlockTable table = *flash::block_table(row.table);
+    spoil(table);
+    for (const std::string& f : flash::block_faults(row, table)) faults.push_back(std::string(name) + ": " + f);
+  }
+  return faults;
 }
 
 std::vector<std::string> cy7c27x_faults() {
@@ -228,6 +253,25 @@ std::vector<std::string> emulator_faults() {
   return emulator::row_faults(device::TypeTables<SizeRow>::terminated(makers));
 }
 
+// DRAM rows carry their geometry in their names: each spoiled row keeps its name true
+// but for the one fault it plants.
+std::vector<std::string> dram_simm_faults() {
+  using dram_simm::ModuleTypeEntry;
+  static const ModuleTypeEntry rows[] = {
+      {.name = "1MB  x 32 (1024x1024x32)", .pins = 72, .rows = 1024, .cols = 1024, .width = 32, .banks = 1},
+      {.name = "256K x 8  (512x512)", .pins = 40, .rows = 512, .cols = 512, .width = 8, .banks = 1},
+      {.name = "256K x 16 (512x512)", .pins = 30, .rows = 512, .cols = 512, .width = 16, .banks = 1},
+      {.name = "512K x 8  (512x512x2)", .pins = 30, .rows = 512, .cols = 512, .width = 8, .banks = 2},
+      {.name = "0K x 8 (0x512)", .pins = 30, .rows = 0, .cols = 512, .width = 8, .banks = 1},
+      {.name = "32K x 32 (1x32768x32)", .pins = 72, .rows = 1, .cols = 32768, .width = 32, .banks = 1},
+      {.name = "4MB  x 32 (1024x1024x32)", .pins = 72, .rows = 1024, .cols = 1024, .width = 32, .banks = 1},
+      {},
+  };
+  static const device::MakerEntry<ModuleTypeEntry> makers[] = {{"PLANTED", rows}, {nullptr, {}}};
+  const auto tables = device::TypeTables<ModuleTypeEntry>::terminated(makers);
+  return device::placed_faults(tables, [&](int m, int t) { return dram_simm::row_faults(*tables.row(m, t)); });
+}
+
 TEST(TypeRowCheck, EveryFamilysRowOutsideItsTables) {
   const PlantedCase cases[] = {
       {"eprom16",
@@ -244,7 +288,8 @@ TEST(TypeRowCheck, EveryFamilysRowOutsideItsTables) {
         "maker 0 (PLANTED) type 4 (BADKIND): kind 9 outside the 9 entries",
         "maker 0 (PLANTED) type 5 (BADPULSE): pulse 9 outside the 9 entries",
         "maker 0 (PLANTED) type 6 (BADATTR): attribute size 10 outside the 10 entries",
-        "maker 0 (PLANTED) type 7 (BADSECTOR): sector 3 outside the 3 entries"}},
+        "maker 0 (PLANTED) type 7 (BADSECTOR): sector 3 outside the 3 entries",
+        "maker 0 (PLANTED) type 8 (BADSUBKIND): sub-kind no routine has"}},
       {"fuse prom",
        fuse_prom_faults,
        {"maker 0 (PLANTED) type 1 (BADSIZE): size 3000 not a power of two the 13 address lines reach",
@@ -269,7 +314,16 @@ TEST(TypeRowCheck, EveryFamilysRowOutsideItsTables) {
       {"flash",
        flash_faults,
        {"BADVPP: vpp 1 without a level", "BADWIDTH: width 4 neither 1 nor 2",
-        "BADSIZE: size 262145 not a whole number of words", "BADTABLE: block table 36 not one of the tables"}},
+        "BADSIZE: size 262145 not a whole number of words", "BADTABLE: block table 36 not one of the tables",
+        "BYTEWIDE: block table 1 in words for a byte-wide type",
+        "BYTEWIDE: block table 1: the blocks end at 1FFFFh, the part at 3FFFFh",
+        "SMALLTABLE: block table 1: the blocks end at 1FFFFh, the part at 3FFFFh",
+        "BIGTABLE: block table 3: the blocks end at 3FFFFh, the part at 1FFFFh"}},
+      {"flash blocks",
+       flash_block_faults,
+       {"NOTATZERO: block table 1: the first block at 00100h, not 0",
+        "OVERLAP: block table 1: the block at 02800h overlapping another or ending before it starts",
+        "SECTOR: block table 1: sector 14000h outside its block at 04000h"}},
       {"cy7c27x",
        cy7c27x_faults,
        {"maker 0 (PLANTED) type 1 (ODDSIZE): size 32767 not a whole number of words the address latches reach",
@@ -284,6 +338,14 @@ TEST(TypeRowCheck, EveryFamilysRowOutsideItsTables) {
         "maker 0 (PLANTED) type 3 (BADSIZE): size 1025 outside 1 to 1024",
         "maker 0 (PLANTED) type 4 (BADBITS): 9 bits a byte, not 1 to 8"}},
       {"emulator", emulator_faults, {"maker 0 (PLANTED) type 1 (BADSIZE): size 3000 no module size"}},
+      {"dram simm",
+       dram_simm_faults,
+       {"maker 0 (PLANTED) type 1 (256K x 8  (512x512)): pins 40 neither 30 nor 72",
+        "maker 0 (PLANTED) type 2 (256K x 16 (512x512)): width 16 not 8 or 9 on 30 pins",
+        "maker 0 (PLANTED) type 3 (512K x 8  (512x512x2)): banks 2 not 1 on 30 pins",
+        "maker 0 (PLANTED) type 4 (0K x 8 (0x512)): no rows",
+        "maker 0 (PLANTED) type 5 (32K x 32 (1x32768x32)): columns 32768 take 65536 pattern bytes, not 1 to 32768",
+        "maker 0 (PLANTED) type 6 (4MB  x 32 (1024x1024x32)): name not its geometry, 1MB x 32 (1024x1024x32)"}},
   };
   for (const PlantedCase& c : cases) EXPECT_EQ(c.faults(), c.expected) << c.family;
 }

@@ -287,9 +287,10 @@ void CardEngine::display(const CardRow& row, const CardZone& zone,
 CardResult CardEngine::word_walk(const CardRow& row, const Walk& w, const console::Buffer& buffer) {
   const CardKind kind = row.card_kind();
   const bool five_volt = kind == CardKind::FiveVoltFlash;
-  const int sub = row.sub_kind;
+  const CardSubKind sub = row.sub_kind;
+  const bool embedded = sub == CardSubKind::SectorErase || sub == CardSubKind::Embedded;
   const std::optional<port::DelayId> pulse = pulse_delay(row.pulse_index);
-  const int max_pulses = sub == 0 ? 1 : kProgramTries;
+  const int max_pulses = sub == CardSubKind::Plain ? 1 : kProgramTries;
   const auto pulse_once = [&] {
     adaptor_.strobe_low();
     const port::Delays::Step step(port_.delays, "program pulse");
@@ -318,7 +319,7 @@ CardResult CardEngine::word_walk(const CardRow& row, const Walk& w, const consol
         return 0;
       }
       case CardKind::Flash:
-        if (sub == 1 || sub == 2) {
+        if (embedded) {
           adaptor_.command(0x50);
           adaptor_.write_word(word);
           adaptor_.read_phase();
@@ -366,11 +367,11 @@ CardResult CardEngine::word_walk(const CardRow& row, const Walk& w, const consol
   };
 
   adaptor_.clocks(w.devstart);
-  if (kind == CardKind::Flash && sub != 1 && sub != 2) adaptor_.command(0xC0);
+  if (kind == CardKind::Flash && !embedded) adaptor_.command(0xC0);
   const std::uint16_t card = adaptor_.read_word();
   const std::uint16_t other_low = five_volt ? 0x00FF : card & 0x00FF;
   const std::uint16_t other_high = five_volt ? 0xFF00 : card & 0xFF00;
-  const bool pv = kind == CardKind::Flash && sub != 1 && sub != 2;
+  const bool pv = kind == CardKind::Flash && !embedded;
   std::uint32_t reached = w.first;
   const CardResult r = zone_walk(
       w,
@@ -517,12 +518,12 @@ CardResult CardEngine::page_program(const CardRow& row, const CardZone&, const W
 CardResult CardEngine::program(const CardRow& row, const CardZone& zone, const console::Buffer& buffer, int top_row) {
   const CardKind kind = row.card_kind();
   if (row.read_only() || kind == CardKind::Eeprom) return refused("The card is read only");
-  const bool pulsed = kind == CardKind::Eprom || (kind == CardKind::OtpRom && row.sub_kind != 4);
+  const bool pulsed = kind == CardKind::Eprom || (kind == CardKind::OtpRom && row.sub_kind != CardSubKind::PageProgram);
   if (pulsed && !pulse_delay(row.pulse_index)) return refused("Pulse index above the pulse table");
   const std::optional<std::uint32_t> last = last_of(zone, buffer.BufferLength());
   if (!last) return refused("The zone lies outside buffer or card");
   const Walk w{zone.bufstart, *last, zone.devstart};
-  if (kind == CardKind::OtpRom && row.sub_kind == 4) {
+  if (kind == CardKind::OtpRom && row.sub_kind == CardSubKind::PageProgram) {
     power_up_read(kReadCardVcc);
     if (protect_test(row)) {
       power_down();
@@ -868,7 +869,7 @@ CardResult CardEngine::erase(const CardRow& row, const CardZone&, EraseCaller ca
   CardResult r;
   switch (kind) {
     case CardKind::Flash:
-      r = row.sub_kind == 1 && caller == EraseCaller::Menu ? sector_erase(row) : bulk_erase(row);
+      r = row.sub_kind == CardSubKind::SectorErase && caller == EraseCaller::Menu ? sector_erase(row) : bulk_erase(row);
       break;
     case CardKind::BlockFlash: r = block_erase(row); break;
     case CardKind::ScanFlash: r = scan_erase(row); break;

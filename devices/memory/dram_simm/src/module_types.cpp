@@ -1,5 +1,7 @@
 #include "dram_simm/module_types.hpp"
 
+#include <string_view>
+
 namespace dram_simm {
 namespace {
 
@@ -47,6 +49,50 @@ const BitMap bit_map_x32 = x32_map();
 const BitMap bit_map_x36 = x36_map();
 
 std::span<const ModuleTypeEntry> module_types() { return kModuleTypes; }
+
+namespace {
+
+// "256K x 8 (512x512)", "512K x 36 (512x512x36x2)": the name a row's geometry gives,
+// its blanks single.
+std::string geometry_name(const ModuleTypeEntry& r) {
+  const std::uint32_t cells = std::uint32_t(r.rows) * r.cols * r.banks;
+  const bool megabytes = cells != 0 && cells % (1u << 20) == 0;
+  std::string name = megabytes ? std::to_string(cells >> 20) + "MB" : std::to_string(cells >> 10) + "K";
+  name += " x " + std::to_string(r.width) + " (" + std::to_string(r.rows) + "x" + std::to_string(r.cols);
+  if (r.pins == 72) name += "x" + std::to_string(r.width);
+  if (r.banks == 2) name += "x2";
+  return name + ")";
+}
+
+std::string single_blanks(std::string_view text) {
+  std::string out;
+  for (const char c : text)
+    if (c != ' ' || out.empty() || out.back() != ' ') out += c;
+  return out;
+}
+
+}  // namespace
+
+std::vector<std::string> row_faults(const ModuleTypeEntry& r) {
+  std::vector<std::string> faults;
+  const bool rm1b = r.pins == 72;
+  if (r.pins != 30 && !rm1b) faults.push_back("pins " + std::to_string(r.pins) + " neither 30 nor 72");
+  const bool width_fits = rm1b ? (r.width == 32 || r.width == 36) : (r.width == 8 || r.width == 9);
+  if (!width_fits)
+    faults.push_back("width " + std::to_string(r.width) + " not " + (rm1b ? "32 or 36" : "8 or 9") + " on " +
+                     std::to_string(r.pins) + " pins");
+  if (r.banks != 1 && !(rm1b && r.banks == 2))
+    faults.push_back("banks " + std::to_string(r.banks) + " not " + (rm1b ? "1 or 2" : "1") + " on " +
+                     std::to_string(r.pins) + " pins");
+  if (r.rows == 0) faults.push_back("no rows");
+  const std::uint32_t bytes = std::uint32_t(r.cols) * (rm1b ? 2 : 1);
+  if (r.cols == 0 || bytes > kPatternBytes)
+    faults.push_back("columns " + std::to_string(r.cols) + " take " + std::to_string(bytes) + " pattern bytes, not 1 to " +
+                     std::to_string(kPatternBytes));
+  if (r.name && single_blanks(r.name) != geometry_name(r))
+    faults.push_back("name not its geometry, " + geometry_name(r));
+  return faults;
+}
 
 std::optional<LoadedType> load_module_type(int typno) {
   if (typno < 0 || typno >= module_type_count) return std::nullopt;

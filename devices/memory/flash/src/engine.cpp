@@ -88,7 +88,7 @@ void FlashEngine::envcc() {
     e2(0x02, true);
     return;
   }
-  if (s().type.kind == k28F800InP) latch_bits(kE3, 0x08, false);
+  if (s().type.kind == FlashKind::BootBlockA18) latch_bits(kE3, 0x08, false);
   port().lines.load(kEE, 0x02);
   port().lines.load(kED, 0x20);
   latch_bits(kE3, 0x40, s().word_wide());
@@ -106,7 +106,7 @@ void FlashEngine::vpp_on() {
   if (!s().jedec()) {
     e2(0x40, true);
     latch_bits(kEA, 0x40, true);
-  } else if (s().type.kind == kJedecUniform) {
+  } else if (s().type.kind == FlashKind::JedecUniform) {
     e2(0x02, true);
     latch_bits(kF2, 0x02, true);
   }
@@ -115,7 +115,7 @@ void FlashEngine::vpp_on() {
 void FlashEngine::vpp_off() {
   if (!s().jedec())
     latch_bits(kEA, 0xC0, false);
-  else if (s().type.kind == kJedecUniform)
+  else if (s().type.kind == FlashKind::JedecUniform)
     latch_bits(kF2, 0x02, false);
 }
 
@@ -259,9 +259,9 @@ void FlashEngine::jedec_command(std::uint8_t command) {
 
 void FlashEngine::set_address(std::uint32_t a) {
   if (s().jedec()) return;
-  if (s().type.kind == kTwoDies && 2 * a >= s().split_address) die2_select();
+  if (s().type.kind == FlashKind::TwoDies && 2 * a >= s().split_address) die2_select();
   counter_reset();
-  if (s().type.package == kByteInWordSocket) {
+  if (s().type.package == FlashPackage::ByteInWordSocket) {
     latch_bits(kE1, 0x80, a & 1);
     a /= 2;
   }
@@ -286,12 +286,12 @@ void FlashEngine::die2_select() { latch_bits(kE3, 0x10, false); }
 void FlashEngine::a18_extend() { latch_bits(kE3, 0x08, true); }
 
 void FlashEngine::jedec_address(std::uint32_t a) {
-  const int kind = s().type.kind;
-  if (kind != kJedecBoot && kind != kJedecUniform) return;
+  const FlashKind kind = s().type.kind;
+  if (kind != FlashKind::JedecBoot && kind != FlashKind::JedecUniform) return;
   auto& l = port().lines;
   l.load(kE3, std::uint8_t(a));
   l.load(kE4, std::uint8_t(a >> 8));
-  if (kind == kJedecUniform || s().type.package == kByteAddressed) {
+  if (kind == FlashKind::JedecUniform || s().type.package == FlashPackage::ByteAddressed) {
     l.load(kE1, std::uint8_t(a >> 16));
     return;
   }
@@ -303,7 +303,7 @@ void FlashEngine::jedec_address(std::uint32_t a) {
 
 // After the cell at byte address k: the counter to the next cell.
 void FlashEngine::cell_advance(std::uint32_t k) {
-  if (s().type.package == kByteInWordSocket)
+  if (s().type.package == FlashPackage::ByteInWordSocket)
     byte_select_step(k);
   else
     counter_clock();
@@ -367,9 +367,7 @@ std::uint32_t FlashEngine::start_address() const {
 }
 
 std::uint32_t FlashEngine::sector_address(const BlockEntry& row, int j, std::uint32_t previous) const {
-  if (j == 0) return row.start;
-  if (s().type.kind == kJedecBoot && row.sectors <= 2) return row.second;
-  return previous + row.second;
+  return flash::sector_address(row, s().type, j, previous);
 }
 
 }  // namespace flash
@@ -445,7 +443,7 @@ int FlashEngine::progop(char mode) {
         continue;
       }
       write_cell(0x40);
-      if (st.type.kind == kBootBlock && st.has_boot) {
+      if (st.type.kind == FlashKind::BootBlock && st.has_boot) {
         const std::uint32_t lo = word ? 2 * st.boot_start : st.boot_start;
         const std::uint32_t hi = word ? 2 * st.boot_end : st.boot_end;
         const bool inside = k >= lo && k <= hi;
@@ -468,8 +466,8 @@ int FlashEngine::progop(char mode) {
       }
       cell_advance(k);
       if (word) ++k;
-      if (st.type.kind == kTwoDies && k == st.split_address) die2_select();
-      if (st.type.kind == k28F800InP && k == st.split_address) a18_extend();
+      if (st.type.kind == FlashKind::TwoDies && k == st.split_address) die2_select();
+      if (st.type.kind == FlashKind::BootBlockA18 && k == st.split_address) a18_extend();
     }
   }
   return result;
@@ -498,8 +496,8 @@ void FlashEngine::dspmasop(const std::function<bool(std::uint32_t, std::uint16_t
     if (!shown(k, v)) break;
     cell_advance(k);
     if (word) ++k;
-    if (s().type.kind == kTwoDies && k == s().split_address) die2_select();
-    if (s().type.kind == k28F800InP && k == s().split_address) a18_extend();
+    if (s().type.kind == FlashKind::TwoDies && k == s().split_address) die2_select();
+    if (s().type.kind == FlashKind::BootBlockA18 && k == s().split_address) a18_extend();
     ++k;
   }
 }
@@ -555,8 +553,8 @@ int FlashEngine::read_walk(ReadWalk kind, char mode, const std::function<bool(co
     if (stop) break;
     cell_advance(k);
     if (word) ++k;
-    if (st.type.kind == kTwoDies && k == st.split_address) die2_select();
-    if (st.type.kind == k28F800InP && k == st.split_address) a18_extend();
+    if (st.type.kind == FlashKind::TwoDies && k == st.split_address) die2_select();
+    if (st.type.kind == FlashKind::BootBlockA18 && k == st.split_address) a18_extend();
   }
   return result;
 }
@@ -626,13 +624,13 @@ int FlashEngine::eraseop(bool all) {
           set_address(sa + (st.type.vpp_index == 3 ? 0x40000 : 0));
         else
           advance_address(row.second);
-        if (st.type.kind == kBootBlock && st.has_boot && (sa == st.boot_start || st.type.vpp_index == 3) &&
+        if (st.type.kind == FlashKind::BootBlock && st.has_boot && (sa == st.boot_start || st.type.vpp_index == 3) &&
             !unlock_on) {
           boot_unlock_on();
           unlock_on = true;
         }
-        if (st.type.kind == kTwoDies && sa >= st.split_address) die2_select();
-        if (st.type.kind == k28F800InP && sa >= 0x40000) a18_extend();
+        if (st.type.kind == FlashKind::TwoDies && sa >= st.split_address) die2_select();
+        if (st.type.kind == FlashKind::BootBlockA18 && sa >= 0x40000) a18_extend();
         for (std::uint8_t c : {std::uint8_t(0x20), std::uint8_t(0xD0)}) {
           data_bus_write(c);
           ce_low();
@@ -647,7 +645,7 @@ int FlashEngine::eraseop(bool all) {
           done = (status_read() & 0xB8) == 0x80;
           if (!done) port().delays.dly2m();
         }
-        if (st.type.kind == kBootBlock && unlock_on && !unlock_off) {
+        if (st.type.kind == FlashKind::BootBlock && unlock_on && !unlock_off) {
           boot_unlock_off();
           unlock_off = true;
         }
@@ -677,7 +675,7 @@ int FlashEngine::sector_protect(bool all, char request) {
     for (int i = 0; i < st.block_count() && result == 0; ++i) {
       const BlockEntry& row = st.blocks->rows[std::size_t(i)];
       if (!all && !(st.protect_marks[std::size_t(i)] == 1 && request == 'P')) continue;
-      const int sectors = st.type.kind == kJedecUniform ? 1 : row.sectors;
+      const int sectors = st.type.kind == FlashKind::JedecUniform ? 1 : row.sectors;
       for (int j = 0; j < sectors && result == 0; ++j) {
         const std::uint32_t a = j == 0 ? row.start : row.sectors <= 2 ? row.second : row.start + std::uint32_t(j) * row.second;
         jedec_address(a | 0x202);
@@ -726,7 +724,7 @@ int FlashEngine::protectop(char request) {
   }
   if (st.protect_mode < 0) return device::kNoOperation;
   if (sector_protect(true, request) != 0) return 1;
-  const bool uniform = st.type.kind == kJedecUniform;
+  const bool uniform = st.type.kind == FlashKind::JedecUniform;
   bool done = false;
   {
     // A9 back from VHH before the supply goes.
@@ -895,7 +893,7 @@ int FlashEngine::id_check() {
   st.wiring_pending = false;
   readid_once();
   if (maker_known(id_maker_)) return 0;
-  if (st.type.kind == kJedecBoot) {
+  if (st.type.kind == FlashKind::JedecBoot) {
     st.bus_wiring = st.bus_wiring == 1 ? 2 : 1;
     readid_once();
     if (maker_known(id_maker_)) return 0;
@@ -910,8 +908,9 @@ int FlashEngine::jumper_check() {
   envcc();
   port().delays.waitms(200);
   const bool set = (port().lines.read_pins(kE3) & 0x04) != 0;
-  const int kind = s().type.kind;
-  const bool pass = kind == kFlashFile || ((kind == kBootBlock || kind == kF28F008) && set);
+  const FlashKind kind = s().type.kind;
+  const bool pass =
+      kind == FlashKind::FlashFile || ((kind == FlashKind::BootBlock || kind == FlashKind::FlashFileJumper) && set);
   if (pass) return 0;
   power_down({});
   return kCheckFailed;
@@ -935,7 +934,7 @@ int FlashEngine::checks(bool with_jumper) {
       }
     }
   }
-  if (with_jumper && st.type.package == kTsop40) return jumper_check();
+  if (with_jumper && st.type.package == FlashPackage::Tsop40) return jumper_check();
   return 0;
 }
 

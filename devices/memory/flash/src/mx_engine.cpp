@@ -25,7 +25,7 @@ using eprom_gang::PowerScript;
 
 bool MxEngine::usable() const {
   const FlashState* st = state_();
-  return st && st->blocks && st->type.program_mode != 0;
+  return st && st->blocks && st->type.program_mode != ProgramMode::None;
 }
 
 int MxEngine::operate(device::Op op, const device::OpArgument& argument) {
@@ -213,7 +213,7 @@ int MxEngine::progop(char mode) {
     });
     power_up();
     port().lines.drive({kE4, kProtectLine}, false);
-    result = s().type.program_mode == kPageProgram ? program_pages(*walk) : program_words(*walk);
+    result = s().type.program_mode == ProgramMode::Page ? program_pages(*walk) : program_words(*walk);
   }
   return result;
 }
@@ -372,9 +372,9 @@ int MxEngine::eraseop(bool all) {
     for (int i = 0; i + 1 < st.block_count() && result == 0; ++i) {
       if (!all && st.erase_marks[std::size_t(i)] != 1) continue;
       const BlockEntry& row = st.blocks->rows[std::size_t(i)];
-      std::uint32_t sa = row.start;
+      std::uint32_t sa = 0;
       for (int j = 0; j < row.sectors; ++j) {
-        if (j > 0) sa += row.second;
+        sa = sector_address(row, st.type, j, sa);
         command(0x80);
         unlock_cycles();
         latch_address(sa);

@@ -6,14 +6,14 @@ namespace flash {
 
 const std::vector<MakerEntry>& mx_makers() {
   static const std::vector<MakerEntry> m = [] {
-    const auto row = [](const char* name, std::uint32_t kbytes, int mode, int table) {
+    const auto row = [](const char* name, std::uint32_t kbytes, ProgramMode mode, int table) {
       FlashTypeEntry e;
       e.name = name;
       e.size = kbytes * 1024;
       e.vcc_code = 125;
       e.vpp_index = kJedecVpp;
-      e.package = 0;
-      e.kind = kJedecBoot;
+      e.package = FlashPackage::None;
+      e.kind = FlashKind::JedecBoot;
       e.adaptor = "MX29F1610-PS/TS";
       e.width = 2;
       e.table = table;
@@ -21,10 +21,10 @@ const std::vector<MakerEntry>& mx_makers() {
       return e;
     };
     return std::vector<MakerEntry>{{"MXIC",
-                                    {row("MX29F8100(Word program)", 1024, kWordProgram, 34),
-                                     row("MX29F8100(Page program)", 1024, kPageProgram, 34),
-                                     row("MX29F1610(Word program)", 2048, kWordProgram, 35),
-                                     row("MX29F1610(Page program)", 2048, kPageProgram, 35)}}};
+                                    {row("MX29F8100(Word program)", 1024, ProgramMode::Word, 34),
+                                     row("MX29F8100(Page program)", 1024, ProgramMode::Page, 34),
+                                     row("MX29F1610(Word program)", 2048, ProgramMode::Word, 35),
+                                     row("MX29F1610(Page program)", 2048, ProgramMode::Page, 35)}}};
   }();
   return m;
 }

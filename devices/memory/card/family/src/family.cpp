@@ -11,6 +11,7 @@
 
 #include "console/buffer_image.hpp"
 #include "console/save_screen.hpp"
+#include "device/code.hpp"
 #include "formats/binary_writer.hpp"
 #include "memory_card/types.hpp"
 #include "memory_card_family/module.hpp"
@@ -97,7 +98,7 @@ class CardSetup final : public shell::TypeSetup {
 
   void menu_state(shell::MenuState& s) const override {
     s.RomType = row_ ? static_cast<int>(row_->kind) : 0;
-    s.type_class = row_ ? row_->sub_kind : 0;
+    s.type_class = row_ ? device::code(row_->sub_kind) : 0;
     s.device_switch = state_ && state_->attribute_offered();
   }
 
@@ -258,7 +259,7 @@ void erase_manu(Desk& desk, CardMenus& m) {
 void auto_manu(Desk& desk, CardMenus& m) {
   const CardRow* row = m.state.row;
   if (!row || row->card_kind() == memory_card::CardKind::MaskRom ||
-      (row->card_kind() == memory_card::CardKind::OtpRom && row->sub_kind == 5))
+      (row->card_kind() == memory_card::CardKind::OtpRom && row->sub_kind == memory_card::CardSubKind::ReadOnly))
     return;
   prompt_loop(desk, window(kMainTop, 53), "   AUTO :", "Ready to start (Y/<CR>)?", [&](OperationScreen& screen) {
     shell::Program& p = *m.state.program;
@@ -546,7 +547,7 @@ class CardFamily final : public programs::Family {
     if (!description.empty()) return sim::chips::make_memory_card(description, error);
     const CardRow* row = tables_.tables().row(s.mfgno, s.typno);
     if (!row) return nullptr;
-    using memory_card::CardKind;
+    using memory_card::CardKind, memory_card::CardSubKind;
     using sim::chips::CardTech;
     sim::chips::MemoryCardType type;
     type.bytes = row->size();
@@ -555,10 +556,14 @@ class CardFamily final : public programs::Family {
       case CardKind::Sram: type.tech = CardTech::Sram; break;
       case CardKind::MaskRom: type.tech = CardTech::MaskRom; break;
       case CardKind::OtpRom:
-        type.tech = row->sub_kind == 4 ? CardTech::OtpPage : row->sub_kind == 5 ? CardTech::MaskRom : CardTech::Eprom;
+        type.tech = row->sub_kind == CardSubKind::PageProgram ? CardTech::OtpPage
+                    : row->sub_kind == CardSubKind::ReadOnly  ? CardTech::MaskRom
+                                                               : CardTech::Eprom;
         break;
       case CardKind::Eprom: type.tech = CardTech::Eprom; break;
-      case CardKind::Flash: type.tech = row->sub_kind == 0 ? CardTech::PvFlash : CardTech::EmbeddedFlash; break;
+      case CardKind::Flash:
+        type.tech = row->sub_kind == CardSubKind::Plain ? CardTech::PvFlash : CardTech::EmbeddedFlash;
+        break;
       case CardKind::BlockFlash:
       case CardKind::ScanFlash: type.tech = CardTech::StatusFlash; break;
       case CardKind::FiveVoltFlash: type.tech = CardTech::FiveVoltFlash; break;
@@ -599,7 +604,7 @@ class CardFamily final : public programs::Family {
     program.target_zone().type_facts = [this](shell::ZoneLimits& limits) {
       if (!state_.row) return;
       limits.kind = static_cast<int>(state_.row->kind);
-      limits.type = state_.row->sub_kind;
+      limits.type = device::code(state_.row->sub_kind);
     };
     shell::install_save_menu(program);
     state_.attribute_load = programs::bind_two_memory_file_menus(program);

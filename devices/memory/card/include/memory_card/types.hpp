@@ -30,12 +30,21 @@ enum class CardKind : std::int8_t {
 };
 inline constexpr std::size_t kCardKinds = 9;
 
+// The row's sub-kind: which routine of its kind programs and erases the card.
+enum class CardSubKind : std::int8_t {
+  Plain = 0,        // OTP: one pulse a word; flash: program-verify commands, bulk erase
+  SectorErase = 1,  // OTP: up to 25 pulses; flash: embedded programming, sector erase from the Erase menu
+  Embedded = 2,     // OTP and EPROM: up to 25 pulses; flash: embedded programming, bulk erase
+  PageProgram = 4,  // OTP: page programming
+  ReadOnly = 5,     // OTP: no programming, the card is read only
+};
+
 struct CardRow {
   const char* name;           // "00. AmC001FLKA": the row number, a point and a blank first
   std::uint8_t size_index;
   std::uint8_t voltages;      // low nibble: VPP index; high nibble: VCP index
   CardKind kind;
-  std::int8_t sub_kind;
+  CardSubKind sub_kind;
   std::uint8_t pulse_index;
   std::uint8_t attribute;     // bit 7: attribute memory; bit 4: write-protect sensed; 0-3: size index
   std::uint32_t block_size;
@@ -74,7 +83,8 @@ inline constexpr std::size_t kCardPulses = 9;  // the pulse indices
 std::optional<port::DelayId> pulse_delay(int pulse_index);
 const char* kind_name(CardKind kind);  // "" outside the table
 
-// A row's size, level, kind, pulse, attribute-size or sector index outside its table.
+// A row's size, level, kind, pulse, attribute-size or sector index outside its table,
+// and a sub-kind no routine has.
 std::vector<std::string> row_faults(const device::TypeTables<CardRow>& tables);
 
 // The maker tables of one run, built from the group records.

@@ -8,7 +8,6 @@ namespace {
 
 constexpr std::uint16_t kReturn = 0x0D, kLineFeed = 0x0A, kEsc = 0x1B;
 constexpr std::uint16_t kWindow = 0x3F, kBlinking = 0x1AF, kFault = 0x4F;
-constexpr std::size_t kPatternBytes = 32768;
 constexpr int kPinAttempts72 = 5, kPinAttempts30 = 101, kRowAttempts = 21;
 
 constexpr const char* kPinsTesting = "Module's pins testing... ";

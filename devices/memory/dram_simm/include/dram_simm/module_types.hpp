@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
+#include <vector>
 
 namespace dram_simm {
 
@@ -21,6 +23,15 @@ struct ModuleTypeEntry {
 
 inline constexpr int module_type_count = 18;
 std::span<const ModuleTypeEntry> module_types();
+
+// The pattern bytes a test refills before each run; a row takes one a column (30 pins)
+// or two (72 pins) from the first.
+inline constexpr std::uint32_t kPatternBytes = 32768;
+
+// What is wrong with a row: pins neither 30 nor 72, a width or bank count its adaptor
+// does not have, no rows, more columns than the pattern bytes serve, a name whose size,
+// width or geometry is not the row's; one line each.
+std::vector<std::string> row_faults(const ModuleTypeEntry& row);
 
 // bit_map: a tested bit position (group, byte and bit of a 72-pin word) to a data line.
 using BitMap = std::array<std::uint16_t, 36>;

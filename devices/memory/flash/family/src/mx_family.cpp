@@ -6,6 +6,7 @@
 
 #include <optional>
 
+#include "device/code.hpp"
 #include "eprom_gang_family/menu_frame.hpp"
 #include "flash_family/setup.hpp"
 #include "memory_screen_family/console_screen.hpp"
@@ -30,7 +31,7 @@ void type_facts(shell::ZoneLimits& limits) {
   std::string why;
   const auto s = flash::mx_type_setup(limits.maker, limits.type, why);
   limits.word_mode = true;
-  if (s) limits.type = s->type.program_mode;
+  if (s) limits.type = device::code(s->type.program_mode);
 }
 
 class MxFamily final : public programs::Family {

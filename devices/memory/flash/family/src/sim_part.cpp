@@ -34,7 +34,7 @@ sim::chips::FlashType model_type_of(const flash::FlashState& s) {
     const flash::BlockEntry& b = s.blocks->rows[std::size_t(i)];
     std::uint32_t a = b.start;
     for (int j = 0; j < b.sectors; ++j) {
-      if (j > 0) a = row.kind == flash::kJedecBoot && b.sectors <= 2 ? b.second : a + b.second;
+      if (j > 0) a = row.kind == flash::FlashKind::JedecBoot && b.sectors <= 2 ? b.second : a + b.second;
       if (a * unit < row.size) starts.insert(a * unit);
     }
     if (b.sectors == 0 || b.start * unit < row.size) starts.insert(b.start * unit);
@@ -49,11 +49,11 @@ sim::chips::FlashType model_type_of(const flash::FlashState& s) {
   t.lock_bits = s.lockbit_mode == 1;
   t.global_lock = s.protect_mode == 2;
   t.counter_bits = row.adaptor == "28F400P" ? 18 : row.adaptor == "28F016-TS" ? 20 : 21;
-  t.byte_select = row.package == flash::kByteInWordSocket;
-  t.a18_line = row.kind == flash::k28F800InP;
-  t.two_dies = row.kind == flash::kTwoDies;
-  t.jumper_sense = row.package == flash::kTsop40;
-  t.byte_addressed = row.kind == flash::kJedecUniform || row.package == flash::kByteAddressed;
+  t.byte_select = row.package == flash::FlashPackage::ByteInWordSocket;
+  t.a18_line = row.kind == flash::FlashKind::BootBlockA18;
+  t.two_dies = row.kind == flash::FlashKind::TwoDies;
+  t.jumper_sense = row.package == flash::FlashPackage::Tsop40;
+  t.byte_addressed = row.kind == flash::FlashKind::JedecUniform || row.package == flash::FlashPackage::ByteAddressed;
   t.unlock_mask = row.width == 2 ? 0x7FF : 0x7FFF;
   return t;
 }

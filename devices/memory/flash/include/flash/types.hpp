@@ -32,27 +32,47 @@ struct BlockTable {
 // Tables 1 to 33, and the MX types' 34 (8 Mbit) and 35 (16 Mbit); nothing for another number.
 const BlockTable* block_table(int number);
 
-// kind codes.
-inline constexpr int kBootBlock = 0, kFlashFile = 1, k28F016 = 2, kTwoDies = 3, kJedecBoot = 4, k28F800InP = 5,
-                     kJedecUniform = 6, kF28F008 = 8;
-// package codes with a handling of their own.
-inline constexpr int kTsop40 = 40, kByteAddressed = 46, kGlobalLock = 39, kByteInWordSocket = -1;
+// The kind code: the command set, the bus wiring and the unlock steps of a type.
+enum class FlashKind : int {
+  BootBlock = 0,        // BOOT block unlocked through the reset pin during program and erase
+  FlashFile = 1,        // the flash-file parts of the 28F008SA class
+  Class28F016 = 2,      // the 28F016 class
+  TwoDies = 3,          // 32 Mbit in two dies, the second from byte address 200000h
+  JedecBoot = 4,        // JEDEC-set boot-sector parts: sector groups, ID read in both wirings
+  BootBlockA18 = 5,     // the 28F800BV parts in the 28F400P socket: A18 from word address 40000h
+  JedecUniform = 6,     // JEDEC-set uniform-sector parts
+  FlashFileJumper = 8,  // the F28F008SA: its jumper must read set
+};
+
+// The adaptor wiring code.
+enum class FlashPackage : int {
+  ByteInWordSocket = -1,  // a byte-wide part in the word-wide 28F400P socket: byte-select line
+  None = 0,               // the MX rows
+  GlobalLock = 39,        // one lock over every block
+  Tsop40 = 40,            // the 40-pin TSOP adaptors: jumper check
+  Wiring44 = 44,          // 44, 45 and 56: no handling of their own
+  Wiring45 = 45,
+  ByteAddressed = 46,     // JEDEC-set parts addressed with A16-A23 on latch E1
+  Wiring56 = 56,
+};
+
 inline constexpr int kJedecVpp = 7;  // vpp_index of the JEDEC command set
+
+// How the MX types program: word by word or in pages; None on the other rows.
+enum class ProgramMode : int { None = 0, Page = 47, Word = 48 };
 
 struct FlashTypeEntry {
   std::string name;
   std::uint32_t size = 0;  // bytes
   std::uint16_t vcc_code = 128;
   int vpp_index = 2;
-  int package = 44;
-  int kind = 0;
+  FlashPackage package = FlashPackage::Wiring44;
+  FlashKind kind = FlashKind::BootBlock;
   std::string adaptor;
   int width = 1;
   int table = 0;  // block table number
-  int program_mode = 0;  // the MX types: kWordProgram or kPageProgram
+  ProgramMode program_mode = ProgramMode::None;
 };
-
-inline constexpr int kWordProgram = 48, kPageProgram = 47;
 
 struct MakerEntry {
   std::string name;
@@ -95,8 +115,19 @@ struct FlashState {
   bool word_wide() const { return type.width == 2; }
 };
 
+// Sector j of a block row (device units), `previous` the address of sector j - 1: from
+// start by `second`, except on the kind 4 rows of the 28F/29F engine, where a row of
+// two sectors or fewer holds the second sector's address in `second`.
+std::uint32_t sector_address(const BlockEntry& row, const FlashTypeEntry& type, int j, std::uint32_t previous);
+
+// What is wrong with a row's block table for it: the unit other than the row's width,
+// blocks (the whole-device row left out) that do not begin at 0, overlap, hold a sector
+// outside their range, or end elsewhere than the part's last unit; one line each.
+std::vector<std::string> block_faults(const FlashTypeEntry& row, const BlockTable& table);
+
 // What is wrong with a row: a Vpp index without a level, a block table that does not
-// exist, a width other than 1 or 2, an odd size of a word-wide type; one line each.
+// exist, a width other than 1 or 2, an odd size of a word-wide type, and the faults of
+// its block table; one line each.
 std::vector<std::string> row_faults(const FlashTypeEntry& row);
 
 // The row of maker m, type t: nothing for a row outside the tables (stale settings).

@@ -67,7 +67,7 @@ struct Run {
     screen.running(row, column, StepText{running});
     int c = m.engine.checks(false);
     const char* error = "ID code error !";
-    if (c == 0 && jumper && s.type.package == flash::kTsop40) {
+    if (c == 0 && jumper && s.type.package == flash::FlashPackage::Tsop40) {
       c = m.engine.jumper_check();
       error = "Jumper error !";
     }
