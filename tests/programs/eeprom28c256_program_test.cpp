@@ -28,7 +28,6 @@ const std::string kAt28c256 = select(1, 3), kAt28c04 = select(1, 4);
 struct GangRun {
   explicit GangRun(const std::string& chips = "") : run("eeprom-28c256") {
     run.opens_own_bus = true;
-    run.record_transfers = false;
     run.keys.set_idle_polls(10'000'000);
     if (!chips.empty()) run.environment["DEVPROG_SIM_CHIP"] = chips;
     run.before_run = [](shell::Program& p) {
@@ -131,7 +130,6 @@ void program_and_read_back_whole(const WholeType& t) {
   SCOPED_TRACE(t.name);
   ProgramRun run("eeprom-28c256");
   run.opens_own_bus = true;
-  run.record_transfers = false;
   run.keys.set_idle_polls(10'000'000);
   std::vector<std::uint8_t> image(t.bytes);
   std::mt19937 random(t.bytes);

@@ -15,7 +15,6 @@ struct Hc711Run : frame_test::PartRun<sim::chips::Hc11BootstrapPart> {
   explicit Hc711Run(const std::string& chip = "mc68hc711e9")
       : PartRun("hc711-mcu", sim::chips::make_hc11_bootstrap_part(chip), 0x5A, 0) {
     EXPECT_TRUE(part) << chip;
-    run.trace.set_recording(false);  // the link runs make millions of transfers; no test reads them
   }
   // Key 2 writes `byte` XOR the address over first..last and `config` at the CONFIG
   // address (103Fh, or 003Fh on the K parts).
