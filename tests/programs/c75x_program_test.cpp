@@ -98,10 +98,11 @@ TEST(C75xProgram, TheBlankCheckOfThe87C054SkipsTheHole) {
 
 TEST(C75xProgram, The87C752SplitsEachByteOverTwoLatches) {
   Run75x r("philips87c752", 0xA5);
+  r.run.record_transfers = true;
   r.run_keys("T1\r" "2PY");
   EXPECT_EQ(r.at(16, 41, 9), "Verify ok");
   EXPECT_EQ(r.at(2, 0, 24), "ADAPTOR: -751/-SS/752-PL");
-  const auto all = platform::latch_accesses(r.run.trace.transfers(), 0x2E0);
+  const auto all = platform::latch_accesses(r.run.transfers(), 0x2E0);
   bool seen = false;
   for (std::size_t i = 1; i < all.size() && !seen; ++i)
     seen = all[i - 1].kind == platform::LatchAccess::Kind::Write && all[i - 1].code == 0xE4 &&

@@ -57,7 +57,9 @@ class Watched final : public sim::ChipModel {
 
 // A run with the type selected by the settings file and a module of that type.
 struct DramRun {
-  explicit DramRun(int typno, const std::string& module = "") {
+  // `traced`: the run keeps its port transfers for the test to read.
+  explicit DramRun(int typno, const std::string& module = "", bool traced = false) {
+    run.record_transfers = traced;
     run.dir.write("dram-simm-test.dat", "E\n" + hex(typno) + "\n");
     if (module != "none") run.programmer.plug(module_of(typno, module));
   }
@@ -237,22 +239,22 @@ TEST(DramSimmProgram, AttemptCountsOfRowAndPinTests) {
   EXPECT_FALSE(w->seen.count("0000/0001"));
 
   // Pin-test attempts: 101 on RM1A (each writes row 0 whole), 5 on RM1B.
-  DramRun x8(0, "simm:module+chip=8");
+  DramRun x8(0, "simm:module+chip=8", true);
   x8.keys("FY");
   int strobes = 0;  // the write strobe of rm1a_pin_x8, once a column
-  for (const auto& a : platform::latch_accesses(x8.run.trace.transfers(), 0x2E0))
+  for (const auto& a : platform::latch_accesses(x8.run.transfers(), 0x2E0))
     strobes += a.kind == platform::LatchAccess::Kind::Write && a.code == 0xE2 && a.value == 0xF0;
   EXPECT_EQ(strobes, 101 * 512);
-  DramRun x9(1, "simm:module+parity");
+  DramRun x9(1, "simm:module+parity", true);
   x9.keys("FY");
   int vhh = 0;
-  for (const auto& a : platform::latch_accesses(x9.run.trace.transfers(), 0x2E0))
+  for (const auto& a : platform::latch_accesses(x9.run.transfers(), 0x2E0))
     vhh += a.kind == platform::LatchAccess::Kind::Write && a.code == 0xE6 && a.value == 0x5F;
   EXPECT_EQ(vhh, 101);
-  DramRun x36(17, "simm:module+dq=0");
+  DramRun x36(17, "simm:module+dq=0", true);
   x36.keys("FY");
   int passes = 0;
-  for (const auto& a : platform::latch_accesses(x36.run.trace.transfers(), 0x2E0))
+  for (const auto& a : platform::latch_accesses(x36.run.transfers(), 0x2E0))
     passes += a.kind == platform::LatchAccess::Kind::Write && a.code == 0xE1 && a.value == 0xD3;
   EXPECT_EQ(passes, 5);
 

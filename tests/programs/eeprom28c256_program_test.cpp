@@ -28,7 +28,6 @@ const std::string kAt28c256 = select(1, 3), kAt28c04 = select(1, 4);
 struct GangRun {
   explicit GangRun(const std::string& chips = "") : run("eeprom-28c256") {
     run.opens_own_bus = true;
-    run.record_transfers = false;
     run.keys.set_idle_polls(10'000'000);
     if (!chips.empty()) run.environment["DEVPROG_SIM_CHIP"] = chips;
     run.before_run = [](shell::Program& p) {
@@ -131,7 +130,6 @@ void program_and_read_back_whole(const WholeType& t) {
   SCOPED_TRACE(t.name);
   ProgramRun run("eeprom-28c256");
   run.opens_own_bus = true;
-  run.record_transfers = false;
   run.keys.set_idle_polls(10'000'000);
   std::vector<std::uint8_t> image(t.bytes);
   std::mt19937 random(t.bytes);
@@ -157,15 +155,6 @@ void program_and_read_back_whole(const WholeType& t) {
   EXPECT_EQ(differ, std::vector<std::uint32_t>(5, 0)) << "the image loaded, then sockets 1 to 4 read";
 }
 
-// One type of each part class that has a default part.
-TEST(Eeprom28c256Program, EachPartClassTakesAFullRandomImageAndReadsItBack) {
-  const WholeType kTypes[] = {
-      {0, 12, "29F040", 0x80000},       // JEDEC flash, 512 KB in 64 KB sectors
-      {16, 0, "MK48Z02B/12B", 0x800},   // NV SRAM, 24 pins
-      {18, 14, "DS1645Y/AB", 0x20000},  // NV SRAM, the 32-pin SRAM pinout
-  };
-  for (const WholeType& t : kTypes) program_and_read_back_whole(t);
-}
 
 // The types whose rows and parts come from their data sheets: auto on four parts over a
 // short zone for each, a full random image for one of each wiring and part kind.
@@ -183,6 +172,16 @@ const WholeType kSheetTypes[] = {
     {16, 6, "M28F512", 0x10000}, {4, 1, "HN58C65", 0x2000}, {18, 17, "DS1243Y/DS1643", 0x2000},
     {6, 3, "28C04A", 0x200}, {6, 0, "28C16A/HC16", 0x800},
 };
+
+// One type of each part class that has a default part.
+const WholeType kClassTypes[] = {
+    {0, 12, "29F040", 0x80000},       // JEDEC flash, 512 KB in 64 KB sectors
+    {16, 0, "MK48Z02B/12B", 0x800},   // NV SRAM, 24 pins
+    {18, 14, "DS1645Y/AB", 0x20000},  // NV SRAM, the 32-pin SRAM pinout
+};
+
+class PartClass : public testing::TestWithParam<WholeType> {};
+TEST_P(PartClass, TakesAFullRandomImageAndReadsItBack) { program_and_read_back_whole(GetParam()); }
 
 class SheetType : public testing::TestWithParam<WholeType> {};
 class SheetWiring : public testing::TestWithParam<WholeType> {};
@@ -223,6 +222,7 @@ std::string sheet_type_name(const testing::TestParamInfo<WholeType>& info) {
   for (const char* c = info.param.name; *c; ++c) name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
   return name;
 }
+INSTANTIATE_TEST_SUITE_P(Eeprom28c256Program, PartClass, testing::ValuesIn(kClassTypes), sheet_type_name);
 INSTANTIATE_TEST_SUITE_P(Eeprom28c256Program, SheetType, testing::ValuesIn(kSheetTypes), sheet_type_name);
 INSTANTIATE_TEST_SUITE_P(Eeprom28c256Program, SheetWiring, testing::ValuesIn(one_per_wiring()), sheet_type_name);
 

@@ -58,18 +58,30 @@ struct InDirectory {
   std::filesystem::path old;
 };
 
-// A bus that hands every transfer on to another.
+// A bus that hands every transfer on to another and keeps the value last written to each
+// latch of the programmer at `base` (a select at base, the data at base + 2).
 class Forwarding final : public platform::PortBus {
  public:
-  explicit Forwarding(platform::PortBus& to) : to_(to) {}
-  void out(std::uint16_t port, std::uint8_t value) override { to_.out(port, value); }
+  Forwarding(platform::PortBus& to, std::uint16_t base, std::array<std::uint8_t, 256>& latches)
+      : to_(to), base_(base), latches_(latches) {}
+  void out(std::uint16_t port, std::uint8_t value) override {
+    if (port == base_) selected_ = value;
+    else if (port == base_ + 2 && selected_) latches_[*selected_] = value;
+    to_.out(port, value);
+  }
   std::uint8_t in(std::uint16_t port) override { return to_.in(port); }
-  void out_direct(std::uint16_t port, std::uint8_t value) override { to_.out_direct(port, value); }
+  void out_direct(std::uint16_t port, std::uint8_t value) override {
+    if (port == base_) selected_ = value;
+    to_.out_direct(port, value);
+  }
   bool programmer_present(std::uint16_t base) override { return to_.programmer_present(base); }
   platform::Clock& clock() override { return to_.clock(); }
 
  private:
   platform::PortBus& to_;
+  std::uint16_t base_;
+  std::array<std::uint8_t, 256>& latches_;
+  std::optional<std::uint8_t> selected_;
 };
 
 // One headless run of a deliverable.
@@ -100,6 +112,7 @@ struct ProgramRun {
     env.env = platform::environment_from(environment);
     env.settings_directory = dir.path();
     env.allocator = allocator;
+    trace.set_recording(record_transfers);
     env.bus = opens_own_bus ? nullptr : &trace;
     env.open_bus = [this](const platform::EnvLookup& lookup, const shell::PortRequest& request) {
       shell::OpenedPort port = open_bus ? open_bus(lookup, request) : backends::open_program_port(lookup, request);
@@ -108,7 +121,7 @@ struct ProgramRun {
       own_trace = std::make_unique<platform::TracingPortBus>(*own_bus);
       own_trace->set_recording(record_transfers);
       own_base = request.base;
-      port.bus = std::make_unique<Forwarding>(*own_trace);
+      port.bus = std::make_unique<Forwarding>(*own_trace, request.base, own_latches);
       return port;
     };
     program = std::make_unique<shell::Program>(*profile, machine, env);
@@ -124,6 +137,12 @@ struct ProgramRun {
     std::string s;
     for (int c = first; c <= last; ++c) s += char(machine.screen_cell(row, c).character);
     return s;
+  }
+  // The port transfers of the run (of the bus it opened itself, if it did); a test that
+  // reads them sets record_transfers before the run.
+  const std::vector<platform::PortTransfer>& transfers() const {
+    if (!record_transfers) ADD_FAILURE() << "the run kept no port transfers: set record_transfers";
+    return own_trace ? own_trace->transfers() : trace.transfers();
   }
   std::uint8_t attribute(int row, int column) const { return machine.screen_cell(row, column).attribute; }
 
@@ -151,11 +170,12 @@ struct ProgramRun {
   std::unique_ptr<platform::PortBus> own_bus;
   std::unique_ptr<platform::TracingPortBus> own_trace;
   std::uint16_t own_base = 0;
+  std::array<std::uint8_t, 256> own_latches{};  // the value last written to each latch of that bus
   std::unique_ptr<shell::Program> program;
   // The family the run binds instead of the deliverable's (a family given rows of the test's own).
   std::function<std::unique_ptr<programs::Family>()> family;
   bool opens_own_bus = false;  // the program opens the simulator from its environment, as a user's run does
-  bool record_transfers = true;  // off: a long run keeps no trace (its memory grows with every transfer)
+  bool record_transfers = false;  // on: the run keeps its port transfers (memory grows with every one)
   shell::PortOpener open_bus;  // how it opens it (empty: as the executables do)
   std::function<void(shell::Program&)> before_run;  // e.g. extra menu handlers
   std::map<std::string, std::string, std::less<>> environment;  // what the program's environment holds
@@ -167,17 +187,12 @@ inline bool shows(const ProgramRun& run, int row, const std::string& text) {
 }
 
 // Every supply and switch latch off after the run (the LED tells the last result).
-// A run that opened its own simulator is judged by the last value its trace wrote to
-// each latch (a latch never written is still 0).
+// A run that opened its own simulator is judged by the last value it wrote to each
+// latch (a latch never written is still 0).
 inline void expect_supplies_off(const ProgramRun& run) {
-  if (!run.own_trace) {
-    for (int code = 0xE5; code <= 0xF5; ++code) EXPECT_EQ(run.programmer.latch(std::uint8_t(code)), 0x00) << code;
-    return;
-  }
-  std::array<std::uint8_t, 256> last{};
-  for (const platform::LatchAccess& a : platform::latch_accesses(run.own_trace->transfers(), run.own_base))
-    if (a.kind == platform::LatchAccess::Kind::Write) last[a.code] = a.value;
-  for (int code = 0xE5; code <= 0xF5; ++code) EXPECT_EQ(last[std::size_t(code)], 0x00) << code;
+  for (int code = 0xE5; code <= 0xF5; ++code)
+    EXPECT_EQ(run.own_trace ? run.own_latches[std::size_t(code)] : run.programmer.latch(std::uint8_t(code)), 0x00)
+        << code;
 }
 
 // The main buffer's first `count` cells filled when the keys reach this point (the DOS

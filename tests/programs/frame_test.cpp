@@ -109,11 +109,12 @@ TEST(Frame, AllocationFailureEndsBeforeTheProgrammerOrAnySettingsFile) {
   for (const char* name : {"tms370-mcu", "gal16v8-pld"}) {
     ProgramRun run(name);
     run.dir.write("prgcfg.dat", "5\n");
+    run.record_transfers = true;
     shell::HeapAllocator nothing_free(std::uint64_t{0});
     shell::RunResult r = run.start({}, &nothing_free);
     EXPECT_EQ(r.exit_code, 1) << name;
     EXPECT_EQ(r.message, "\nmemory size not enough\n") << name;
-    EXPECT_TRUE(run.trace.transfers().empty()) << name;
+    EXPECT_TRUE(run.transfers().empty()) << name;
     EXPECT_FALSE(run.dir.read(std::string(name) + ".dat")) << name;
     EXPECT_EQ(run.dir.read("prgcfg.dat"), "5\n") << name;
   }

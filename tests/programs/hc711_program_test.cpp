@@ -15,7 +15,6 @@ struct Hc711Run : frame_test::PartRun<sim::chips::Hc11BootstrapPart> {
   explicit Hc711Run(const std::string& chip = "mc68hc711e9")
       : PartRun("hc711-mcu", sim::chips::make_hc11_bootstrap_part(chip), 0x5A, 0) {
     EXPECT_TRUE(part) << chip;
-    run.trace.set_recording(false);  // the link runs make millions of transfers; no test reads them
   }
   // Key 2 writes `byte` XOR the address over first..last and `config` at the CONFIG
   // address (103Fh, or 003Fh on the K parts).
@@ -57,30 +56,36 @@ TEST(Hc711Program, TheMenuLinesAndKeysFollowTheType) {
 // Types 0, 2 and 10 (the KA4's EPROM under the bootstrap ROM too): the EPROM, the
 // EEPROM of the same part and CONFIG from the buffer (bits 4-7 cleared at 103Fh, the
 // whole byte at 003Fh on the K parts), each checked; the type comes back on leaving.
-TEST(Hc711Program, OProgramsEpromEepromAndConfigInOneRun) {
-  struct CombinedCase {
-    const char* chip;
-    const char* keys;
-    std::uint32_t first, last, config_at;
-    std::uint8_t value, programmed;
-    std::vector<std::uint32_t> probes;  // EPROM and EEPROM addresses
-  };
-  for (const CombinedCase& c : {CombinedCase{"mc68hc711e9", "2OY", 0xB600, 0xFFFF, 0x103F, 0xFD, 0x0D, {0xD000, 0xE123, 0xFFFF, 0xB600, 0xB7FF}},
-                                CombinedCase{"mc68hc711k4", "T2\r\r2OY", 0x0D80, 0x7FFF, 0x003F, 0x5D, 0x5D, {0x2000, 0x7FFF, 0x0D80, 0x0FFF}},
-                                CombinedCase{"mc68hc711ka4", "T10\r\r2OY", 0x0D80, 0xFFFF, 0x003F, 0x5D, 0x5D, {0xA000, 0xBF00, 0xFFFF, 0x0D80, 0x0FFF}}}) {
-    SCOPED_TRACE(c.chip);
-    Hc711Run m(c.chip);
-    m.load(c.first, c.last, c.value, c.config_at);
-    m.run_keys(c.keys);
-    for (const int row : {12, 14, 16, 18, 20, 22}) EXPECT_EQ(m.at(row, 1, 5), " OK !") << row;
-    for (const int row : {12, 14, 16}) EXPECT_EQ(m.at(row, 41, 5), " OK !") << row;
-    EXPECT_EQ(m.at(15, 41, 24), "Verifying CONFIG now... ");
-    for (const std::uint32_t a : c.probes) EXPECT_EQ(m.part->memory(std::uint16_t(a)), m.expected(a)) << a;
-    EXPECT_EQ(m.part->config(), c.programmed);
-    EXPECT_TRUE(m.run.programmer.led_on());
-    m.expect_unpowered();
-  }
+struct CombinedCase {
+  const char* chip;
+  const char* keys;
+  std::uint32_t first, last, config_at;
+  std::uint8_t value, programmed;
+  std::vector<std::uint32_t> probes;  // EPROM and EEPROM addresses
+};
+const CombinedCase kCombinedCases[] = {
+    {"mc68hc711e9", "2OY", 0xB600, 0xFFFF, 0x103F, 0xFD, 0x0D, {0xD000, 0xE123, 0xFFFF, 0xB600, 0xB7FF}},
+    {"mc68hc711k4", "T2\r\r2OY", 0x0D80, 0x7FFF, 0x003F, 0x5D, 0x5D, {0x2000, 0x7FFF, 0x0D80, 0x0FFF}},
+    {"mc68hc711ka4", "T10\r\r2OY", 0x0D80, 0xFFFF, 0x003F, 0x5D, 0x5D, {0xA000, 0xBF00, 0xFFFF, 0x0D80, 0x0FFF}}};
 
+class Hc711Combined : public testing::TestWithParam<CombinedCase> {};
+TEST_P(Hc711Combined, OProgramsEpromEepromAndConfigInOneRun) {
+  const CombinedCase& c = GetParam();
+  Hc711Run m(c.chip);
+  m.load(c.first, c.last, c.value, c.config_at);
+  m.run_keys(c.keys);
+  for (const int row : {12, 14, 16, 18, 20, 22}) EXPECT_EQ(m.at(row, 1, 5), " OK !") << row;
+  for (const int row : {12, 14, 16}) EXPECT_EQ(m.at(row, 41, 5), " OK !") << row;
+  EXPECT_EQ(m.at(15, 41, 24), "Verifying CONFIG now... ");
+  for (const std::uint32_t a : c.probes) EXPECT_EQ(m.part->memory(std::uint16_t(a)), m.expected(a)) << a;
+  EXPECT_EQ(m.part->config(), c.programmed);
+  EXPECT_TRUE(m.run.programmer.led_on());
+  m.expect_unpowered();
+}
+INSTANTIATE_TEST_SUITE_P(Hc711Program, Hc711Combined, testing::ValuesIn(kCombinedCases),
+                         [](const testing::TestParamInfo<CombinedCase>& info) { return std::string(info.param.chip); });
+
+TEST(Hc711Program, OPutsTheTypeBackOnLeaving) {
   Hc711Run left;
   left.run_keys("OY\x1b");
   EXPECT_EQ(left.at(1, 40, 37), "* TYPE : MC68HC711E9 (PLCC-52,QFP-64)") << "the type is put back on leaving";

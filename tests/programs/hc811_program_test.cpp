@@ -11,7 +11,6 @@ namespace {
 struct Hc811Run : frame_test::PartRun<sim::chips::Hc11BootstrapPart> {
   explicit Hc811Run(const std::string& chip = "mc68hc811e2") : PartRun("68hc811-mcu", sim::chips::make_hc11_bootstrap_part(chip), 0x5A, 0) {
     EXPECT_TRUE(part) << chip;
-    run.trace.set_recording(false);  // the link runs make millions of transfers; no test reads them
     // Key 2 fills the E2's EEPROM zone.
     run.before_run = [](shell::Program& p) {
       p.set_menu(shell::MenuAction::Load, [](shell::Program& q) {

@@ -98,10 +98,11 @@ TEST(Hmcs400Program, ADeadCellStopsAtItsAddressAndABlankCheckSeesAProgrammedByte
 // The 8 KB types drive A0-A12 only: latch E4h (A13-A14 of the larger types) is never written.
 TEST(Hmcs400Program, An8KType_LeavesE4Untouched) {
   HmcsRun h("hd4074-mcu", "hd4074224s", -1, 8);
+  h.run.record_transfers = true;
   h.keys("PY");
   EXPECT_EQ(h.at(1, 40, 16), "*TYPE: HD4074224");
   EXPECT_EQ(h.at(15, 41, 6), " OK ! ");
-  for (const platform::LatchAccess& a : platform::latch_accesses(h.run.trace.transfers(), 0x2E0))
+  for (const platform::LatchAccess& a : platform::latch_accesses(h.run.transfers(), 0x2E0))
     if (a.kind == platform::LatchAccess::Kind::Write && a.code == 0xE4) ASSERT_EQ(a.value, 0xFF) << "only initio";
 }
 

@@ -80,11 +80,11 @@ struct PlsiRun : frame_test::PartRun<IspChip> {
 
 TEST(PlsiProgram, AViepCodeWithoutALevelIsRefusedBeforeVopIsSet) {
   PlsiRun r("plsi1016:blank+viep=31");
-  r.run.trace.set_recording(true);
+  r.run.record_transfers = true;
   r.run_keys("PY");
   EXPECT_EQ(r.at(13, 41, 20), "Electronic ID Error!");
   EXPECT_EQ(r.part->erase_pulses() + r.part->program_pulses(), 0);
-  for (const platform::LatchAccess& a : platform::latch_accesses(r.run.trace.transfers(), 0x2E0)) {
+  for (const platform::LatchAccess& a : platform::latch_accesses(r.run.transfers(), 0x2E0)) {
     // Vop's DAC never above its offset of 6 (0 V), its switch of pin 11 never on.
     ASSERT_FALSE(a.kind == platform::LatchAccess::Kind::Write && a.code == 0xE5 && a.value > 6) << int(a.value);
     ASSERT_FALSE(a.kind == platform::LatchAccess::Kind::Write && a.code == 0xE9 && (a.value & 0x04));

@@ -43,12 +43,13 @@ TEST(Mc68705Program, TheMc68705R3ProgramsAndVerifiesFromTheSram) {
 // first that shows it.
 TEST(Mc68705Program, TheStatusLineIsTakenOnThreeReadsOneMillisecondApart) {
   Run705 m("mc68705p3");
+  m.run.record_transfers = true;
   m.run_keys("T4\r2PY");
   EXPECT_EQ(m.at(18, 41, 9), "Verify ok");
   expect_random_image(*m.part, 0x800);
   std::vector<std::uint64_t> low_reads;
   int selected = -1;
-  for (const platform::PortTransfer& t : m.run.trace.transfers()) {
+  for (const platform::PortTransfer& t : m.run.transfers()) {
     if (t.kind == platform::TransferKind::Out && t.port == 0x2E0) selected = t.value;
     if (t.kind == platform::TransferKind::In && t.port == 0x2E2 && selected == 0xE3 && !(t.value & 0x10))
       low_reads.push_back(t.time_ns);

@@ -34,6 +34,7 @@ constexpr const char* kSource =
 struct PicRun {
   // The source assembled by gpasm for the chip's processor, into INHX8M and INHX16.
   explicit PicRun(const std::string& chip) : run("pic12c5xx-mcu") {
+    run.record_transfers = true;  // supply_codes() reads them
     run.keys.set_idle_polls(10'000'000);
     auto model = sim::chips::make_pic12c5xx_chip(chip);
     EXPECT_TRUE(model) << chip;
@@ -66,7 +67,7 @@ struct PicRun {
   std::vector<int> supply_codes() const {
     std::vector<int> codes;
     bool operating = false;
-    const auto& t = run.trace.transfers();
+    const auto& t = run.transfers();
     for (std::size_t i = 0; i + 1 < t.size(); ++i)
       if (t[i].kind == platform::TransferKind::Out && t[i].port == 0x2E0 && t[i].value == 0xE7 &&
           t[i + 1].port == 0x2E2 && t[i + 1].value > 15) {

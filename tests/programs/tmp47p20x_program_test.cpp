@@ -22,11 +22,12 @@ TEST(Tmp47p20xProgram, EveryDeviceStepIsRefusedByNameWithoutALatchWritten) {
   for (const char* key : {"P", "V", "B", "R", "A", "S"}) {
     SCOPED_TRACE(key);
     ProgramRun run("tmp47p20x-mcu");
+    run.record_transfers = true;
     run.keys.text(std::string(key) + "Y");
     EXPECT_THROW(run.start(), platform::KeysExhausted);
     EXPECT_EQ(run.row_text(13, 41, 68), "Type size not known: refused");
     EXPECT_EQ(run.row_text(1, 40, 55), "*TYPE:TMP47P201 ");
-    const auto all = platform::latch_accesses(run.trace.transfers(), 0x2E0);
+    const auto all = platform::latch_accesses(run.transfers(), 0x2E0);
     for (const platform::LatchAccess& a : all)
       // The levels and supply switches (E7h and F6h also serve the start-up's model check).
       if (a.kind == platform::LatchAccess::Kind::Write && a.code >= 0xE5 && a.code <= 0xF5 && a.code != 0xE7)

@@ -114,12 +114,12 @@ TEST(Tmp47pProgram, FFBytesGetOnlyTheOverProgramPulseAndItsCheck) {
 
 TEST(Tmp47pProgram, Group2HasVppOnlyAroundEachPulse) {
   Tmp47pRun t(kTmp47p421, "tmp47p421adf", -1);
-  t.run.trace.clear();
+  t.run.record_transfers = true;
   t.keys("PY");
   EXPECT_EQ(t.at(13, 41, 6), " OK ! ");
   int on = 0, counted = 0;
   bool vpp = false;
-  for (const platform::LatchAccess& a : platform::latch_accesses(t.run.trace.transfers(), 0x2E0)) {
+  for (const platform::LatchAccess& a : platform::latch_accesses(t.run.transfers(), 0x2E0)) {
     if (a.kind != platform::LatchAccess::Kind::Write) continue;
     EXPECT_FALSE(a.code == 0xE8 && a.value != 0) << "no constant Vpp";
     if (a.code == 0xEB) {

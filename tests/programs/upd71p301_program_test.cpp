@@ -120,9 +120,10 @@ TEST(Upd71p301Program, EscMidWalkStopsWithTheLatchesIdleAndAnotherKeyAnswersTheP
 
 TEST(Upd71p301Program, TheLastAddressGoesOutAsE3FFAndE4BF) {
   Upd71Run u("upd71p301ka", 0x5A);
+  u.run.record_transfers = true;
   u.run.keys.text("2PY");
   EXPECT_THROW(u.run.start(), platform::KeysExhausted);
-  const auto all = platform::latch_accesses(u.run.trace.transfers(), 0x2E0);
+  const auto all = platform::latch_accesses(u.run.transfers(), 0x2E0);
   bool seen = false;
   for (std::size_t i = 1; i < all.size(); ++i)
     if (all[i - 1].kind == platform::LatchAccess::Kind::Write && all[i - 1].code == 0xE3 && all[i - 1].value == 0xFF &&

@@ -21,6 +21,7 @@ using platform::LatchAccess;
 // bytes when negative).
 struct Upd78Run {
   explicit Upd78Run(const std::string& chip, int byte = -1) : run("upd78p-mcu") {
+    run.record_transfers = true;  // accesses() reads them
     auto model = sim::chips::make_byte_eprom_mcu_part(chip);
     EXPECT_TRUE(model) << chip;
     part = model.get();
@@ -34,7 +35,7 @@ struct Upd78Run {
     };
   }
   std::string at(int row, int column, int width) const { return run.row_text(row, column, column + width - 1); }
-  std::vector<LatchAccess> accesses() const { return platform::latch_accesses(run.trace.transfers(), 0x2E0); }
+  std::vector<LatchAccess> accesses() const { return platform::latch_accesses(run.transfers(), 0x2E0); }
   void expect_idle_but_led() const {
     for (int code = 0xE0; code <= 0xE4; ++code) EXPECT_EQ(run.programmer.latch(std::uint8_t(code)), 0xFF) << code;
     for (int code = 0xE5; code <= 0xF5; ++code) EXPECT_EQ(run.programmer.latch(std::uint8_t(code)), 0x00) << code;
