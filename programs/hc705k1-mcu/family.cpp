@@ -20,6 +20,9 @@ using hc705k1::K1Module;
 using operations::OperationScreen;
 
 constexpr std::uint16_t kEsc = 0x1B, kReturn = 0x0D, kLineFeed = 0x0A;
+// The chip models of the two groups: types 0 and 1 the K1, the others the J1A.
+constexpr const char* kK1Model = "mc68hc705k1";
+constexpr const char* kJ1aModel = "mc68hc705j1a";
 
 class K1Setup final : public shell::TypeSetup {
  public:
@@ -78,8 +81,9 @@ class K1Family final : public Family {
 
   std::unique_ptr<sim::ChipModel> simulated_part(const device::Selection& s, std::string_view description) override {
     if (!description.empty()) return sim::chips::make_hc705k1_part(description);
-    return sim::chips::make_hc705k1_part(s.typno <= 1 ? "mc68hc705k1" : "mc68hc705j1a");
+    return sim::chips::make_hc705k1_part(s.typno <= 1 ? kK1Model : kJ1aModel);
   }
+  std::vector<std::string> model_words() const override { return {kK1Model, kJ1aModel}; }
 
   std::optional<operations::ScreenSet> operation_screens() const override {
     operations::ScreenSet set;

@@ -74,6 +74,8 @@ class Hc711Family final : public SetupFamily<Hc711Setup> {
     if (s.typno < 0 || s.typno >= hc711::kTypeCount) return nullptr;
     return sim::chips::make_hc11_bootstrap_part(kParts[std::size_t(s.typno)]);
   }
+  // Every type's part: the 68HC11 EEPROM types' names give no model's word.
+  std::vector<std::string> model_words() const override { return {kParts.begin(), kParts.end()}; }
 
   std::optional<operations::ScreenSet> operation_screens() const override {
     const auto own = [this](void (*run)(operations::Desk&, const Hc711Screens&)) {

@@ -153,6 +153,8 @@ TEST(CommandLine, HelpNamesTheModelsAndFaultsOfAFewPrograms) {
       {"cpld-xc9500", {"xc9536", "xc9572", "xc95108"}, {"id=HH", "stuck=ROW.BIT", "secured"}, "pic16c84"},
       {"gal16v8-pld", {"gal16v8"}, {}, "gal20v8"},
       {"xc7200-epld", {"xc7236", "xc7354", "xc7272"}, {}, "xc9536"},
+      {"hc705k1-mcu", {"mc68hc705k1", "mc68hc705j1a"}, {"stuck=ROW.BIT"}, "mc68hc705c8"},
+      {"hc711-mcu", {"mc68hc711e9", "mc68hc11e9", "mc68hc11f1"}, {"stuck=ROW.BIT", "secured"}, "mc68hc705k1"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.program);
