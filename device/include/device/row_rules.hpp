@@ -3,6 +3,8 @@
 // an area inside the part's address space, a level inside the part's limits; and the
 // parent row a type group is written from.
 
+#include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -34,6 +36,45 @@ std::vector<std::string> rule_faults(const TypeTables<Row>& tables, std::span<co
       for (const RowRule<Row>& rule : rules)
         if (!rule.holds(*tables.row(m, t))) faults.push_back(row_place(tables, m, t) + ": " + rule.broken);
   return faults;
+}
+
+// A level code in millivolts as the programmer's DACs set it: Vop 0.1 V a code (125 is
+// 12.5 V), VCC 40 mV a code (125 is 5.0 V), VHH 12.5 V in 213 codes (213 is 12.5 V).
+constexpr int vop_mv(unsigned code) { return int(code) * 100; }
+constexpr int vcc_mv(unsigned code) { return int(code) * 40; }
+constexpr int vhh_mv(unsigned code) { return int(code) * 12500 / 213; }
+
+// A programming level a row selects and the most the part may take: `mv_of` gives the
+// row's level in millivolts, nothing where the row selects none (an index outside its
+// table, which the index rules name).
+template <class Row>
+struct LevelRule {
+  const char* level;
+  std::function<std::optional<int>(const Row&)> mv_of;
+  int limit_mv;
+};
+
+// "12.8 V": millivolts in volts, to the last digit that is not 0 (at least one decimal).
+inline std::string volts(int mv) {
+  std::string text = std::to_string(mv / 1000) + "." + std::to_string(mv % 1000 / 100);
+  if (mv % 100) text += std::to_string(mv % 100 / 10);
+  if (mv % 10) text += std::to_string(mv % 10);
+  return text + " V";
+}
+
+// "maker M (NAME) type T (TYPE): LEVEL X V above the Y V the part takes" for every row
+// whose level is above its limit.
+template <class Row>
+std::vector<std::string> level_faults(const TypeTables<Row>& tables, std::span<const LevelRule<Row>> rules) {
+  return placed_faults(tables, [&](int maker, int type) {
+    std::vector<std::string> above;
+    for (const LevelRule<Row>& rule : rules) {
+      const std::optional<int> mv = rule.mv_of(*tables.row(maker, type));
+      if (mv && *mv > rule.limit_mv)
+        above.push_back(std::string(rule.level) + " " + volts(*mv) + " above the " + volts(rule.limit_mv) + " the part takes");
+    }
+    return above;
+  });
 }
 
 // The index faults, then the rule faults.
