@@ -416,36 +416,38 @@ std::vector<std::string> mcu_level_faults(mcu_eprom_family::McuTables tables, st
   return mcu_faults(tables, planted<McuRow>(at_limit, {{"ABOVE", [](McuRow& r) { r.vpp = 1; }}}));
 }
 
-struct LevelCase {
+// The limit code of each family and the level one DAC step above it.
+struct McuLevelCase {
   const char* family;
-  std::function<std::vector<std::string>()> faults;
-  std::string expected;
+  mcu_eprom_family::McuTables tables;
+  std::uint16_t limit_code;
+  const char* fault;
 };
 
 TEST(TypeRowCheck, LevelOneDacStepAboveThePartsLimit) {
-  const LevelCase cases[] = {
-      {"x2212", [] { return mcu_level_faults(x2212::tables(), 50); }, "Vpp 5.1 V above the 5.0 V the part takes"},
-      {"cdp18u42", [] { return mcu_level_faults(cdp18u42::tables(), 200); }, "Vpp 20.1 V above the 20.0 V the part takes"},
-      {"mcs96", [] { return mcu_level_faults(mcs96::tables(), 128); }, "Vpp 12.9 V above the 12.8 V the part takes"},
-      {"upd75p", [] { return mcu_level_faults(upd75p::tables(), 210); }, "Vpp 21.1 V above the 21.0 V the part takes"},
-      {"mcs48", [] { return mcu_level_faults(mcs48::tables(), 250); }, "Vpp 25.1 V above the 25.0 V the part takes"},
-      {"hd63701", [] { return mcu_level_faults(hd63701::tables(), 210); }, "Vpp 21.1 V above the 21.0 V the part takes"},
-      {"tmp47p", [] { return mcu_level_faults(tmp47p::tables(), 210); }, "Vpp 21.1 V above the 21.0 V the part takes"},
-      {"hc705sr3", [] { return mcu_level_faults(hc705sr3::tables(), 135); }, "Vpp 13.6 V above the 13.5 V the part takes"},
-      {"hc705l", [] { return mcu_level_faults(hc705l::tables(), 125); }, "Vpp 12.6 V above the 12.5 V the part takes"},
-      {"hc711g5", [] { return mcu_level_faults(hc711g5::tables(), 125); }, "Vpp 12.6 V above the 12.5 V the part takes"},
-      {"hd647180", [] { return mcu_level_faults(hd647180::tables(), 125); }, "Vpp 12.6 V above the 12.5 V the part takes"},
-      {"hmcs400", [] { return mcu_level_faults(hmcs400::tables(hmcs400::Board::Hd4074), 125); },
-       "Vpp 12.6 V above the 12.5 V the part takes"},
-      {"h8", [] { return mcu_level_faults(h8::tables(), 125); }, "Vpp 12.6 V above the 12.5 V the part takes"},
-      {"tms320e", [] { return mcu_level_faults(tms320e::tables(), 125); }, "Vpp 12.6 V above the 12.5 V the part takes"},
-      {"tmp47p20x", [] { return mcu_level_faults(tmp47p20x::tables(), 125); }, "Vpp 12.6 V above the 12.5 V the part takes"},
-      {"upd71p301", [] { return mcu_level_faults(upd71p301::tables(), 125); }, "Vpp 12.6 V above the 12.5 V the part takes"},
-      {"upd78p", [] { return mcu_level_faults(upd78p::tables(), 125); }, "Vpp 12.6 V above the 12.5 V the part takes"},
-      {"z86e40", [] { return mcu_level_faults(z86e40::tables(), 125); }, "Vpp 12.6 V above the 12.5 V the part takes"},
+  const McuLevelCase cases[] = {
+      {"x2212", x2212::tables(), 50, "Vpp 5.1 V above the 5.0 V the part takes"},
+      {"cdp18u42", cdp18u42::tables(), 200, "Vpp 20.1 V above the 20.0 V the part takes"},
+      {"mcs96", mcs96::tables(), 128, "Vpp 12.9 V above the 12.8 V the part takes"},
+      {"upd75p", upd75p::tables(), 210, "Vpp 21.1 V above the 21.0 V the part takes"},
+      {"mcs48", mcs48::tables(), 250, "Vpp 25.1 V above the 25.0 V the part takes"},
+      {"hd63701", hd63701::tables(), 210, "Vpp 21.1 V above the 21.0 V the part takes"},
+      {"tmp47p", tmp47p::tables(), 210, "Vpp 21.1 V above the 21.0 V the part takes"},
+      {"hc705sr3", hc705sr3::tables(), 135, "Vpp 13.6 V above the 13.5 V the part takes"},
+      {"hc705l", hc705l::tables(), 125, "Vpp 12.6 V above the 12.5 V the part takes"},
+      {"hc711g5", hc711g5::tables(), 125, "Vpp 12.6 V above the 12.5 V the part takes"},
+      {"hd647180", hd647180::tables(), 125, "Vpp 12.6 V above the 12.5 V the part takes"},
+      {"hmcs400", hmcs400::tables(hmcs400::Board::Hd4074), 125, "Vpp 12.6 V above the 12.5 V the part takes"},
+      {"h8", h8::tables(), 125, "Vpp 12.6 V above the 12.5 V the part takes"},
+      {"tms320e", tms320e::tables(), 125, "Vpp 12.6 V above the 12.5 V the part takes"},
+      {"tmp47p20x", tmp47p20x::tables(), 125, "Vpp 12.6 V above the 12.5 V the part takes"},
+      {"upd71p301", upd71p301::tables(), 125, "Vpp 12.6 V above the 12.5 V the part takes"},
+      {"upd78p", upd78p::tables(), 125, "Vpp 12.6 V above the 12.5 V the part takes"},
+      {"z86e40", z86e40::tables(), 125, "Vpp 12.6 V above the 12.5 V the part takes"},
   };
-  for (const LevelCase& c : cases)
-    EXPECT_EQ(c.faults(), std::vector<std::string>{"maker 0 (PLANTED) type 1 (ABOVE): " + c.expected}) << c.family;
+  for (const McuLevelCase& c : cases)
+    EXPECT_EQ(mcu_level_faults(c.tables, c.limit_code), std::vector<std::string>{std::string("maker 0 (PLANTED) type 1 (ABOVE): ") + c.fault})
+        << c.family;
 }
 
 TEST(TypeRowCheck, NamesMissingOrListedTwice) {
