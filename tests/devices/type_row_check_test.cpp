@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "atf1500/types.hpp"
 #include "atv/types.hpp"
 #include "cdp18u42/module.hpp"
 #include "cy7c27x/module.hpp"
@@ -22,6 +23,7 @@
 #include "eprom_gang_family/gang27.hpp"
 #include "flash/types.hpp"
 #include "fuse_prom/types.hpp"
+#include "hc705c/module.hpp"
 #include "hc705l/module.hpp"
 #include "hc705sr3/module.hpp"
 #include "hc711g5/module.hpp"
@@ -31,10 +33,13 @@
 #include "max5000/image.hpp"
 #include "mcs48/types.hpp"
 #include "mcs96/types.hpp"
+#include "mcu552/types.hpp"
 #include "memory_card/types.hpp"
 #include "nm95/module.hpp"
+#include "pic12c5xx/types.hpp"
 #include "psd/psd3_types.hpp"
 #include "psd/psd4_types.hpp"
+#include "pz/types.hpp"
 #include "scatter/h8.hpp"
 #include "scatter/tms320e.hpp"
 #include "tmp47p/module.hpp"
@@ -448,6 +453,57 @@ TEST(TypeRowCheck, LevelOneDacStepAboveThePartsLimit) {
   for (const McuLevelCase& c : cases)
     EXPECT_EQ(mcu_level_faults(c.tables, c.limit_code), std::vector<std::string>{std::string("maker 0 (PLANTED) type 1 (ABOVE): ") + c.fault})
         << c.family;
+}
+
+using device::named;
+
+// A family's row at its limit and the same row raised above it, checked by the family.
+template <class Row>
+std::vector<std::string> raised_level_faults(const Row& at_limit, void (*raise)(Row&),
+                                             std::vector<std::string> (*check)(const device::TypeTables<Row>&)) {
+  Row above = at_limit;
+  above.name = "ABOVE";
+  raise(above);
+  const Row rows[] = {named(at_limit, "GOOD"), above, Row{}};
+  const device::MakerEntry<Row> makers[] = {{"PLANTED", rows}, {nullptr, {}}};
+  return check(device::TypeTables<Row>::terminated(makers));
+}
+
+// The families whose rows hold the level's code itself: one DAC step above the limit;
+// pic12c5xx, whose rows index a level table, the table's next level above it.
+TEST(TypeRowCheck, RowLevelAboveThePartsLimit) {
+  const PlantedCase cases[] = {
+      {"pz",
+       [] { return raised_level_faults<pz::PzTypeRow>(pz::type_row(0), [](pz::PzTypeRow& r) { r.vpp_code = 121; }, pz::row_faults); },
+       {"maker 0 (PLANTED) type 1 (ABOVE): Vpp 12.1 V above the 12.0 V the part takes"}},
+      {"atf1500",
+       [] {
+         return raised_level_faults<atf1500::AtfTypeRow>(atf1500::type_row(0), [](atf1500::AtfTypeRow& r) { r.vop = 111; },
+                                                         atf1500::row_faults);
+       },
+       {"maker 0 (PLANTED) type 1 (ABOVE): Vop 11.1 V above the 11.0 V the part takes"}},
+      {"mcu552",
+       [] {
+         mcu552::TypeRow at_limit = mcu552::makers()[0].types[0];
+         at_limit.vpp = 127;
+         return raised_level_faults<mcu552::TypeRow>(at_limit, [](mcu552::TypeRow& r) { r.vpp = 128; }, mcu552::row_faults);
+       },
+       {"maker 0 (PLANTED) type 1 (ABOVE): Vpp 12.8 V above the 12.7 V the part takes"}},
+      {"hc705c",
+       [] {
+         hc705c::TypeRow at_limit = hc705c::type_row(3);
+         at_limit.vop = 197;
+         return raised_level_faults<hc705c::TypeRow>(at_limit, [](hc705c::TypeRow& r) { r.vop = 198; }, hc705c::row_faults);
+       },
+       {"maker 0 (PLANTED) type 1 (ABOVE): Vpp 19.8 V above the 19.75 V the part takes"}},
+      {"pic12c5xx",
+       [] {
+         return raised_level_faults<pic12c5xx::TypeRow>(*pic12c5xx::tables().row(0, 0),
+                                                        [](pic12c5xx::TypeRow& r) { r.vpp_index = 6; }, pic12c5xx::row_faults);
+       },
+       {"maker 0 (PLANTED) type 1 (ABOVE): Vpp 13.2 V above the 13.0 V the part takes"}},
+  };
+  for (const PlantedCase& c : cases) EXPECT_EQ(c.faults(), c.expected) << c.family;
 }
 
 TEST(TypeRowCheck, NamesMissingOrListedTwice) {

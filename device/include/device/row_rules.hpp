@@ -86,4 +86,13 @@ std::vector<std::string> row_faults(const TypeTables<Row>& tables, std::span<con
   return faults;
 }
 
+// The index faults, the rule faults, then the level faults.
+template <class Row>
+std::vector<std::string> row_faults(const TypeTables<Row>& tables, std::span<const IndexRule<Row>> indices,
+                                    std::span<const RowRule<Row>> rules, std::span<const LevelRule<Row>> levels) {
+  std::vector<std::string> faults = row_faults(tables, indices, rules);
+  for (std::string& f : level_faults(tables, levels)) faults.push_back(std::move(f));
+  return faults;
+}
+
 }  // namespace device
