@@ -3,6 +3,7 @@
 // an area inside the part's address space, a level inside the part's limits; and the
 // parent row a type group is written from.
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <span>
@@ -38,11 +39,15 @@ std::vector<std::string> rule_faults(const TypeTables<Row>& tables, std::span<co
   return faults;
 }
 
-// A level code in millivolts as the programmer's DACs set it: Vop 0.1 V a code (125 is
-// 12.5 V), VCC 40 mV a code (125 is 5.0 V), VHH 12.5 V in 213 codes (213 is 12.5 V).
+// A Vop level code in millivolts: 0.1 V a code, 125 is 12.5 V.
 constexpr int vop_mv(unsigned code) { return int(code) * 100; }
-constexpr int vcc_mv(unsigned code) { return int(code) * 40; }
-constexpr int vhh_mv(unsigned code) { return int(code) * 12500 / 213; }
+
+// The Vop level of a level table's entry in millivolts; nothing outside the table.
+inline std::optional<int> vop_entry_mv(std::span<const std::uint16_t> codes, unsigned index) {
+  const std::optional<std::uint16_t> code = table_entry(codes, index);
+  if (!code) return std::nullopt;
+  return vop_mv(*code);
+}
 
 // A programming level a row selects and the most the part may take: `mv_of` gives the
 // row's level in millivolts, nothing where the row selects none (an index outside its

@@ -52,13 +52,8 @@ std::vector<std::string> row_faults(const device::TypeTables<TypeRow>& tables) {
       {"frame not one or two whole bytes", [](const TypeRow& r) { return r.frame_bits == 8 || r.frame_bits == 16; }},
   };
   // 13.0 V: the parts' programming level.
-  const device::LevelRule<TypeRow> levels[] = {{"Vpp",
-                                                [](const TypeRow& r) -> std::optional<int> {
-                                                  const auto code = device::table_entry(std::span<const std::uint16_t>(kVppda), r.vpp_index);
-                                                  if (!code) return std::nullopt;
-                                                  return device::vop_mv(*code);
-                                                },
-                                                13000}};
+  const device::LevelRule<TypeRow> levels[] = {
+      {"Vpp", [](const TypeRow& r) { return device::vop_entry_mv(kVppda, r.vpp_index); }, 13000}};
   return device::row_faults<TypeRow>(tables, kIndices, kRules, levels);
 }
 

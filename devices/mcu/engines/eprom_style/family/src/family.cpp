@@ -131,13 +131,8 @@ std::vector<std::string> McuSetup::row_faults() const {
   std::vector<std::string> faults = device::row_faults<McuRow>(tables_, rules, data_.rules);
   if (data_.vpp_limit_mv > 0) {
     const LevelTable vpp = data_.vpp;
-    const device::LevelRule<McuRow> levels[] = {{"Vpp",
-                                                 [vpp](const McuRow& r) -> std::optional<int> {
-                                                   const auto code = device::table_entry(vpp.codes, r.vpp);
-                                                   if (!code) return std::nullopt;
-                                                   return device::vop_mv(*code);
-                                                 },
-                                                 data_.vpp_limit_mv}};
+    const device::LevelRule<McuRow> levels[] = {
+        {"Vpp", [vpp](const McuRow& r) { return device::vop_entry_mv(vpp.codes, r.vpp); }, data_.vpp_limit_mv}};
     for (std::string& f : device::level_faults<McuRow>(tables_, levels)) faults.push_back(std::move(f));
   }
   return faults;
