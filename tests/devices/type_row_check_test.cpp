@@ -11,6 +11,7 @@
 
 #include "atf1500/types.hpp"
 #include "atv/types.hpp"
+#include "c75x/device.hpp"
 #include "cdp18u42/module.hpp"
 #include "cy7c27x/module.hpp"
 #include "device/row_rules.hpp"
@@ -32,6 +33,7 @@
 #include "hmcs400/module.hpp"
 #include "max5000/image.hpp"
 #include "mcs48/types.hpp"
+#include "mcs51/types.hpp"
 #include "mcs96/types.hpp"
 #include "mcu552/types.hpp"
 #include "memory_card/types.hpp"
@@ -496,6 +498,19 @@ TEST(TypeRowCheck, RowLevelAboveThePartsLimit) {
          return raised_level_faults<hc705c::TypeRow>(at_limit, [](hc705c::TypeRow& r) { r.vop = 198; }, hc705c::row_faults);
        },
        {"maker 0 (PLANTED) type 1 (ABOVE): Vpp 19.8 V above the 19.75 V the part takes"}},
+      {"mcs51",
+       [] {
+         mcs51::TypeRow at_limit = mcs51::makers()[0].types[0];
+         at_limit.vpp = 210;
+         return raised_level_faults<mcs51::TypeRow>(at_limit, [](mcs51::TypeRow& r) { r.vpp = 211; }, mcs51::row_faults);
+       },
+       {"maker 0 (PLANTED) type 1 (ABOVE): Vpp 21.1 V above the 21.0 V the part takes"}},
+      {"c75x",
+       [] {
+         return raised_level_faults<c75x::TypeRow>(c75x::makers()[0].types[0], [](c75x::TypeRow& r) { r.vpp = 128; },
+                                                   c75x::row_faults);
+       },
+       {"maker 0 (PLANTED) type 1 (ABOVE): Vpp 12.8 V above the 12.7 V the part takes"}},
       {"pic12c5xx",
        [] {
          return raised_level_faults<pic12c5xx::TypeRow>(*pic12c5xx::tables().row(0, 0),
