@@ -41,10 +41,6 @@ std::optional<TypeRecord> device_type(int maker, int typno) {
 
 max5000::PacketLayout packet_layout(const TypeRecord& type) { return {type.blocks, false, type.checksum_offset}; }
 
-}  // namespace eps464
-
-namespace eps464 {
-
 std::vector<std::string> type_faults(const TypeRecord& type) {
   std::vector<std::string> faults;
   const std::uint32_t end = max5000::image_end(packet_layout(type));
