@@ -57,7 +57,7 @@ shell::ProgramProfile profile() {
   p.port = mcs96::port_profile();
   p.settings = shell::settings_preset(shell::SettingsPreset::L3T);
   p.settings->type_per_maker = true;
-  p.buffer_plan = shell::fixed_plan(65536);
+  p.buffer_plan = shell::fixed_plan(mcs96::kBufferLength);
   p.screen_profile = console::page0_kbhit_preset();
   shell::mcs51_file_screens(p);
   p.selection.adaptor = adaptor_display();

@@ -33,13 +33,7 @@ class CSetup final : public shell::TypeSetup {
  public:
   CSetup() : tables_(c_tables()) {}
   const device::MakerTypeTables& tables() const override { return tables_; }
-  std::vector<std::string> row_faults() const override {
-    using Row = hc705c::TypeRow;
-    static constexpr device::RowRule<Row> kRules[] = {
-        {"no EPROM or no Vpp label", [](const Row& r) { return r.size > 0 && r.vpp_label && *r.vpp_label; }},
-    };
-    return device::rule_faults<Row>(tables_, kRules);
-  }
+  std::vector<std::string> row_faults() const override { return hc705c::row_faults(tables_); }
   bool set_up(shell::TypeSetupContext& c) override {
     if (c.selection.mfgno != 0 || c.selection.typno < 0 || c.selection.typno >= hc705c::kTypeCount) return false;
     const hc705c::TypeRow& row = hc705c::type_row(c.selection.typno);

@@ -1,6 +1,7 @@
 #include "shell/memory_menus.hpp"
 #include "shell/program_profile.hpp"
 #include "upd75p/port_profile.hpp"
+#include "upd75p/types.hpp"
 #include "shell/file_screens.hpp"
 #include "shell/banner.hpp"
 #include "shell/selection_menu_forms.hpp"
@@ -38,7 +39,7 @@ shell::ProgramProfile profile() {
   p.history = console::HistoryScreenForm{};
   p.port = upd75p::port_profile();
   p.settings = shell::settings_preset(shell::SettingsPreset::L3P);
-  p.buffer_plan = shell::fixed_plan(65536);
+  p.buffer_plan = shell::fixed_plan(upd75p::kBufferLength);
   p.io_scheme = shell::IoScheme{.kind = shell::IoSchemeKind::StoredTables};
   p.screen_profile = console::direct_video_bios_test_preset();
   p.buffer_tools = console::edition_key_tools();

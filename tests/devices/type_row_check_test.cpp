@@ -9,20 +9,49 @@
 #include <utility>
 #include <vector>
 
+#include "atf1500/types.hpp"
+#include "atv/types.hpp"
+#include "c75x/device.hpp"
+#include "cdp18u42/module.hpp"
 #include "cy7c27x/module.hpp"
+#include "device/row_rules.hpp"
 #include "device/type_tables.hpp"
 #include "dram_simm/module_types.hpp"
 #include "eeprom_gang/types.hpp"
 #include "emulator/module.hpp"
+#include "eps464/types.hpp"
 #include "eprom_gang_family/eprom16.hpp"
 #include "eprom_gang_family/feedstat.hpp"
 #include "eprom_gang_family/gang27.hpp"
 #include "flash/types.hpp"
 #include "fuse_prom/types.hpp"
+#include "hc705c/module.hpp"
+#include "hc705l/module.hpp"
+#include "hc705sr3/module.hpp"
+#include "hc711g5/module.hpp"
+#include "hd63701/module.hpp"
+#include "hd647180/module.hpp"
+#include "hmcs400/module.hpp"
+#include "max5000/image.hpp"
+#include "mcs48/types.hpp"
+#include "mcs51/types.hpp"
+#include "mcs96/types.hpp"
+#include "mcu552/types.hpp"
 #include "memory_card/types.hpp"
 #include "nm95/module.hpp"
+#include "pic12c5xx/types.hpp"
 #include "psd/psd3_types.hpp"
 #include "psd/psd4_types.hpp"
+#include "pz/types.hpp"
+#include "scatter/h8.hpp"
+#include "scatter/tms320e.hpp"
+#include "tmp47p/module.hpp"
+#include "tmp47p20x/module.hpp"
+#include "upd71p301/module.hpp"
+#include "upd75p/types.hpp"
+#include "upd78p/module.hpp"
+#include "x2212/module.hpp"
+#include "z86e40/module.hpp"
 
 namespace {
 
@@ -270,6 +299,78 @@ std::vector<std::string> dram_simm_faults() {
   static const device::MakerEntry<ModuleTypeEntry> makers[] = {{"PLANTED", rows}, {nullptr, {}}};
   const auto tables = device::TypeTables<ModuleTypeEntry>::terminated(makers);
   return device::placed_faults(tables, [&](int m, int t) { return dram_simm::row_faults(*tables.row(m, t)); });
+std::vector<std::string> max5000_faults() {
+  using max5000::DeviceTypeEntry;
+  return each_row_faults<DeviceTypeEntry>(
+      planted<DeviceTypeEntry>(max5000::type_table(max5000::Maker::Altera)[4],
+                               {{"BADCLASS", [](DeviceTypeEntry& t) { t.devclass = 9; }},
+                                {"BADBLOCKS", [](DeviceTypeEntry& t) { t.blocks = max5000::BlockTable(6); }},
+                                {"BADIDS", [](DeviceTypeEntry& t) { t.ids = max5000::IdTable(8); }},
+                                {"BADPLACES", [](DeviceTypeEntry& t) { t.id_places = max5000::IdPlaces(5); }},
+                                {"NARROW", [](DeviceTypeEntry& t) { t.devclass = 3; }},
+                                {"NOADAPTOR", [](DeviceTypeEntry& t) { t.adaptor = ""; }}}),
+      [](const DeviceTypeEntry& t) { return max5000::type_faults(t); });
+}
+
+std::vector<std::string> eps464_faults() {
+  using eps464::TypeRecord;
+  return each_row_faults<TypeRecord>(
+      planted<TypeRecord>(eps464::eps464_type(),
+                          {{"BADEND", [](TypeRecord& t) { t.image_end = 13208; }},
+                           {"BIG", [](TypeRecord& t) {
+                              t.blocks.push_back({.first_column = 0, .first_row = 0, .columns = 200, .rows = 256, .mask = 0xFF, .flags = 0});
+                              t.image_end = 64427;
+                            }},
+                           {"BADPLACES", [](TypeRecord& t) { t.id_places.pop_back(); }},
+                           {"NOIDS", [](TypeRecord& t) { t.ids.clear(); }},
+                           {"NOADAPTOR", [](TypeRecord& t) { t.adaptor = ""; }}}),
+      [](const TypeRecord& t) { return eps464::type_faults(t); });
+}
+
+std::vector<std::string> atv5000_faults() {
+  using atv::Atv5000TypeRow;
+  static const std::vector<Atv5000TypeRow> rows = planted<Atv5000TypeRow>(
+      *atv::atv5000_tables().row(0, 2), {{"BADLAYOUT", [](Atv5000TypeRow& t) { t.layout = atv::Atv5000Layout(2); }}});
+  static const device::MakerEntry<Atv5000TypeRow> makers[] = {{"PLANTED", rows}, {nullptr, {}}};
+  return atv::atv5000_row_faults(device::TypeTables<Atv5000TypeRow>::terminated(makers));
+}
+
+// The rows of an EPROM-style MCU family's tables replaced by planted ones, checked by its
+// type set-up.
+std::vector<std::string> mcu_faults(mcu_eprom_family::McuTables tables, const std::vector<mcu_eprom_family::McuRow>& rows) {
+  const device::MakerEntry<mcu_eprom_family::McuRow> makers[] = {{"PLANTED", rows}};
+  tables.makers = makers;
+  tables.maker_count = 1;
+  return mcu_eprom_family::McuSetup(tables).row_faults();
+}
+
+using mcu_eprom_family::McuRow;
+
+std::vector<std::string> x2212_faults() {
+  return mcu_faults(x2212::tables(),
+                    planted<McuRow>(*mcu_eprom_family::McuSetup(x2212::tables()).row(0, 0),
+                                    {{"BADSIZE", [](McuRow& r) { r.size = 128; }}}));
+}
+
+std::vector<std::string> cdp18u42_faults() {
+  return mcu_faults(cdp18u42::tables(),
+                    planted<McuRow>(*mcu_eprom_family::McuSetup(cdp18u42::tables()).row(0, 0),
+                                    {{"BADSIZE", [](McuRow& r) { r.size = 512; }}, {"NOADAPTOR", [](McuRow& r) { r.adaptor = ""; }}}));
+}
+
+std::vector<std::string> mcs96_faults() {
+  return mcu_faults(mcs96::tables(),
+                    planted<McuRow>(*mcs96::select(0)->row, {{"ODDSIZE", [](McuRow& r) { r.size = 0x2001; }},
+                                                              {"BIGSIZE", [](McuRow& r) { r.size = 0xE002; }},
+                                                              {"BADPULSES", [](McuRow& r) { r.pulse_limit = 10; }},
+                                                              {"NOADAPTOR", [](McuRow& r) { r.adaptor = nullptr; }}}));
+}
+
+std::vector<std::string> upd75p_faults() {
+  return mcu_faults(upd75p::tables(),
+                    planted<McuRow>(*upd75p::select(0)->row, {{"NOSIZE", [](McuRow& r) { r.size = 0; }},
+                                                               {"BIGSIZE", [](McuRow& r) { r.size = 0x10001; }},
+                                                               {"NOADAPTOR", [](McuRow& r) { r.adaptor = ""; }}}));
 }
 
 TEST(TypeRowCheck, EveryFamilysRowOutsideItsTables) {
@@ -346,6 +447,145 @@ TEST(TypeRowCheck, EveryFamilysRowOutsideItsTables) {
         "maker 0 (PLANTED) type 4 (0K x 8 (0x512)): no rows",
         "maker 0 (PLANTED) type 5 (32K x 32 (1x32768x32)): columns 32768 take 65536 pattern bytes, not 1 to 32768",
         "maker 0 (PLANTED) type 6 (4MB  x 32 (1024x1024x32)): name not its geometry, 1MB x 32 (1024x1024x32)"}},
+      {"max5000",
+       max5000_faults,
+       {"BADCLASS: class 9 outside the 9 classes", "BADCLASS: cell width not its class's",
+        "BADBLOCKS: block table 6 not one the module lays", "BADBLOCKS: cell width not its class's",
+        "BADIDS: ID table 8 not one the module accepts", "BADPLACES: ID places 5 not the nine of an ID",
+        "NARROW: cell width not its class's", "NOADAPTOR: no adaptor"}},
+      {"eps464",
+       eps464_faults,
+       {"BADEND: image end 13208 not the 13209 its packets end on",
+        "BIG: image of 64428 bytes beyond the 55296 of the buffer", "BADPLACES: ID places not the nine of an ID",
+        "NOIDS: no ID accepted", "NOADAPTOR: no adaptor"}},
+      {"atv5000",
+       atv5000_faults,
+       {"maker 0 (PLANTED) type 1 (BADLAYOUT): layout neither the block nor the fixed one"}},
+      {"x2212", x2212_faults, {"maker 0 (PLANTED) type 1 (BADSIZE): size neither 64 nor 256 nibbles"}},
+      {"cdp18u42",
+       cdp18u42_faults,
+       {"maker 0 (PLANTED) type 1 (BADSIZE): size not the 256 bytes of the part",
+        "maker 0 (PLANTED) type 2 (NOADAPTOR): no adaptor"}},
+      {"mcs96",
+       mcs96_faults,
+       {"maker 0 (PLANTED) type 1 (ODDSIZE): EPROM not whole words from 2000h inside the buffer",
+        "maker 0 (PLANTED) type 2 (BIGSIZE): EPROM not whole words from 2000h inside the buffer",
+        "maker 0 (PLANTED) type 3 (BADPULSES): pulse train neither 25 nor 5 pulses",
+        "maker 0 (PLANTED) type 4 (NOADAPTOR): no adaptor"}},
+      {"upd75p",
+       upd75p_faults,
+       {"maker 0 (PLANTED) type 1 (NOSIZE): size outside the buffer",
+        "maker 0 (PLANTED) type 2 (BIGSIZE): size outside the buffer",
+        "maker 0 (PLANTED) type 3 (NOADAPTOR): no adaptor"}},
+  };
+  for (const PlantedCase& c : cases) EXPECT_EQ(c.faults(), c.expected) << c.family;
+}
+
+// A family's first row at the level table's first code and at its second: the family's
+// limit, and one DAC step above it.
+std::vector<std::string> mcu_level_faults(mcu_eprom_family::McuTables tables, std::uint16_t limit_code) {
+  static constexpr const char* kNames[] = {"LIMIT", "ABOVE"};
+  const std::uint16_t codes[] = {limit_code, std::uint16_t(limit_code + 1)};
+  tables.vpp = {kNames, codes};
+  McuRow at_limit = tables.makers[0].types[0];
+  at_limit.vpp = 0;
+  return mcu_faults(tables, planted<McuRow>(at_limit, {{"ABOVE", [](McuRow& r) { r.vpp = 1; }}}));
+}
+
+// The limit code of each family and the level one DAC step above it.
+struct McuLevelCase {
+  const char* family;
+  mcu_eprom_family::McuTables tables;
+  std::uint16_t limit_code;
+  const char* fault;
+};
+
+TEST(TypeRowCheck, LevelOneDacStepAboveThePartsLimit) {
+  const McuLevelCase cases[] = {
+      {"x2212", x2212::tables(), 50, "Vpp 5.1 V above the 5.0 V the part takes"},
+      {"cdp18u42", cdp18u42::tables(), 200, "Vpp 20.1 V above the 20.0 V the part takes"},
+      {"mcs96", mcs96::tables(), 128, "Vpp 12.9 V above the 12.8 V the part takes"},
+      {"upd75p", upd75p::tables(), 210, "Vpp 21.1 V above the 21.0 V the part takes"},
+      {"mcs48", mcs48::tables(), 250, "Vpp 25.1 V above the 25.0 V the part takes"},
+      {"hd63701", hd63701::tables(), 210, "Vpp 21.1 V above the 21.0 V the part takes"},
+      {"tmp47p", tmp47p::tables(), 210, "Vpp 21.1 V above the 21.0 V the part takes"},
+      {"hc705sr3", hc705sr3::tables(), 135, "Vpp 13.6 V above the 13.5 V the part takes"},
+      {"hc705l", hc705l::tables(), 125, "Vpp 12.6 V above the 12.5 V the part takes"},
+      {"hc711g5", hc711g5::tables(), 125, "Vpp 12.6 V above the 12.5 V the part takes"},
+      {"hd647180", hd647180::tables(), 125, "Vpp 12.6 V above the 12.5 V the part takes"},
+      {"hmcs400", hmcs400::tables(hmcs400::Board::Hd4074), 125, "Vpp 12.6 V above the 12.5 V the part takes"},
+      {"h8", h8::tables(), 125, "Vpp 12.6 V above the 12.5 V the part takes"},
+      {"tms320e", tms320e::tables(), 125, "Vpp 12.6 V above the 12.5 V the part takes"},
+      {"tmp47p20x", tmp47p20x::tables(), 125, "Vpp 12.6 V above the 12.5 V the part takes"},
+      {"upd71p301", upd71p301::tables(), 125, "Vpp 12.6 V above the 12.5 V the part takes"},
+      {"upd78p", upd78p::tables(), 125, "Vpp 12.6 V above the 12.5 V the part takes"},
+      {"z86e40", z86e40::tables(), 125, "Vpp 12.6 V above the 12.5 V the part takes"},
+  };
+  for (const McuLevelCase& c : cases)
+    EXPECT_EQ(mcu_level_faults(c.tables, c.limit_code), std::vector<std::string>{std::string("maker 0 (PLANTED) type 1 (ABOVE): ") + c.fault})
+        << c.family;
+}
+
+using device::named;
+
+// A family's row at its limit and the same row raised above it, checked by the family.
+template <class Row>
+std::vector<std::string> raised_level_faults(const Row& at_limit, void (*raise)(Row&),
+                                             std::vector<std::string> (*check)(const device::TypeTables<Row>&)) {
+  Row above = at_limit;
+  above.name = "ABOVE";
+  raise(above);
+  const Row rows[] = {named(at_limit, "GOOD"), above, Row{}};
+  const device::MakerEntry<Row> makers[] = {{"PLANTED", rows}, {nullptr, {}}};
+  return check(device::TypeTables<Row>::terminated(makers));
+}
+
+// The families whose rows hold the level's code itself: one DAC step above the limit;
+// pic12c5xx, whose rows index a level table, the table's next level above it.
+TEST(TypeRowCheck, RowLevelAboveThePartsLimit) {
+  const PlantedCase cases[] = {
+      {"pz",
+       [] { return raised_level_faults<pz::PzTypeRow>(pz::type_row(0), [](pz::PzTypeRow& r) { r.vpp_code = 121; }, pz::row_faults); },
+       {"maker 0 (PLANTED) type 1 (ABOVE): Vpp 12.1 V above the 12.0 V the part takes"}},
+      {"atf1500",
+       [] {
+         return raised_level_faults<atf1500::AtfTypeRow>(atf1500::type_row(0), [](atf1500::AtfTypeRow& r) { r.vop = 111; },
+                                                         atf1500::row_faults);
+       },
+       {"maker 0 (PLANTED) type 1 (ABOVE): Vop 11.1 V above the 11.0 V the part takes"}},
+      {"mcu552",
+       [] {
+         mcu552::TypeRow at_limit = mcu552::makers()[0].types[0];
+         at_limit.vpp = 127;
+         return raised_level_faults<mcu552::TypeRow>(at_limit, [](mcu552::TypeRow& r) { r.vpp = 128; }, mcu552::row_faults);
+       },
+       {"maker 0 (PLANTED) type 1 (ABOVE): Vpp 12.8 V above the 12.7 V the part takes"}},
+      {"hc705c",
+       [] {
+         hc705c::TypeRow at_limit = hc705c::type_row(3);
+         at_limit.vop = 197;
+         return raised_level_faults<hc705c::TypeRow>(at_limit, [](hc705c::TypeRow& r) { r.vop = 198; }, hc705c::row_faults);
+       },
+       {"maker 0 (PLANTED) type 1 (ABOVE): Vpp 19.8 V above the 19.75 V the part takes"}},
+      {"mcs51",
+       [] {
+         mcs51::TypeRow at_limit = mcs51::makers()[0].types[0];
+         at_limit.vpp = 210;
+         return raised_level_faults<mcs51::TypeRow>(at_limit, [](mcs51::TypeRow& r) { r.vpp = 211; }, mcs51::row_faults);
+       },
+       {"maker 0 (PLANTED) type 1 (ABOVE): Vpp 21.1 V above the 21.0 V the part takes"}},
+      {"c75x",
+       [] {
+         return raised_level_faults<c75x::TypeRow>(c75x::makers()[0].types[0], [](c75x::TypeRow& r) { r.vpp = 128; },
+                                                   c75x::row_faults);
+       },
+       {"maker 0 (PLANTED) type 1 (ABOVE): Vpp 12.8 V above the 12.7 V the part takes"}},
+      {"pic12c5xx",
+       [] {
+         return raised_level_faults<pic12c5xx::TypeRow>(*pic12c5xx::tables().row(0, 0),
+                                                        [](pic12c5xx::TypeRow& r) { r.vpp_index = 6; }, pic12c5xx::row_faults);
+       },
+       {"maker 0 (PLANTED) type 1 (ABOVE): Vpp 13.2 V above the 13.0 V the part takes"}},
   };
   for (const PlantedCase& c : cases) EXPECT_EQ(c.faults(), c.expected) << c.family;
 }

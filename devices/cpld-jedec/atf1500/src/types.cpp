@@ -57,7 +57,9 @@ std::vector<std::string> row_faults(const device::TypeTables<AtfTypeRow>& tables
          return w(3) > 0 && w(4) > 0 && w(5) > 0 && w(6) > 0 && w(ues) > 0;
        }},
   };
-  return device::rule_faults<R>(tables, kRules);
+  // 11 V: the programming level of every type of the family.
+  const device::LevelRule<R> levels[] = {{"Vop", [](const R& r) { return device::vop_mv(r.vop); }, 11000}};
+  return device::row_faults<R>(tables, {}, kRules, levels);
 }
 
 Geometry geometry(int type) {

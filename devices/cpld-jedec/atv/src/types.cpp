@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "device/row_rules.hpp"
+
 namespace atv {
 
 namespace {
@@ -17,8 +19,11 @@ constexpr std::array<Atv2500TypeRow, 2> kPhilips2500{{
 }};
 constexpr device::MakerEntry<Atv2500TypeRow> kMakers2500[] = {{.name = "ATMEL", .types = kAtmel2500}, {.name = "PHILIPS", .types = kPhilips2500}};
 
-constexpr std::array<Atv5000TypeRow, 4> kAtmel5000{{{"ATV 5000/L"}, {"ATV 5100/L"}, {"ATH 3000/L"}, {nullptr}}};
-constexpr std::array<Atv5000TypeRow, 2> kPhilips5000{{{"PLV5000"}, {nullptr}}};
+constexpr std::array<Atv5000TypeRow, 4> kAtmel5000{{{.name = "ATV 5000/L", .layout = Atv5000Layout::Block},
+                                                    {.name = "ATV 5100/L", .layout = Atv5000Layout::Block},
+                                                    {.name = "ATH 3000/L", .layout = Atv5000Layout::Fixed},
+                                                    {.name = nullptr}}};
+constexpr std::array<Atv5000TypeRow, 2> kPhilips5000{{{.name = "PLV5000", .layout = Atv5000Layout::Block}, {.name = nullptr}}};
 constexpr device::MakerEntry<Atv5000TypeRow> kMakers5000[] = {{.name = "ATMEL", .types = kAtmel5000}, {.name = "PHILIPS", .types = kPhilips5000}};
 
 bool is_2500b(int maker, int type) { return maker == 0 && type == 1; }
@@ -50,6 +55,18 @@ const char* atv5000_name(int maker, int type) {
   return kAtmel5000[0].name;
 }
 
-bool fixed_layout(int maker, int type) { return maker == 0 && type == 2; }
+bool fixed_layout(int maker, int type) {
+  const Atv5000TypeRow* row = atv5000_tables().row(maker, type);
+  return row && row->layout == Atv5000Layout::Fixed;
+}
+
+std::vector<std::string> atv5000_row_faults(const device::TypeTables<Atv5000TypeRow>& tables) {
+  using Row = Atv5000TypeRow;
+  static constexpr device::RowRule<Row> kRules[] = {
+      {"layout neither the block nor the fixed one",
+       [](const Row& r) { return r.layout == Atv5000Layout::Block || r.layout == Atv5000Layout::Fixed; }},
+  };
+  return device::rule_faults<Row>(tables, kRules);
+}
 
 }  // namespace atv

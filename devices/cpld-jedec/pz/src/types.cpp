@@ -93,7 +93,9 @@ std::vector<std::string> row_faults(const device::TypeTables<PzTypeRow>& tables)
        [](const R& r) { return r.menu_variant >= MenuVariant::Security && r.menu_variant <= MenuVariant::Both; }},
       {"no blocks or cells", [](const R& r) { return r.blocks > 0 && r.cells > 0; }},
   };
-  return device::row_faults<R>(tables, kIndices, kRules);
+  // 12 V: the programming level of every type of the family.
+  const device::LevelRule<R> levels[] = {{"Vpp", [](const R& r) { return device::vop_mv(r.vpp_code); }, 12000}};
+  return device::row_faults<R>(tables, kIndices, kRules, levels);
 }
 
 const PzTypeRow& type_row(int type) { return kTypes[std::size_t(std::clamp(type, 0, kTypeCount - 1))]; }

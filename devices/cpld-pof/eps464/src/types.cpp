@@ -41,4 +41,18 @@ std::optional<TypeRecord> device_type(int maker, int typno) {
 
 max5000::PacketLayout packet_layout(const TypeRecord& type) { return {type.blocks, false, type.checksum_offset}; }
 
+std::vector<std::string> type_faults(const TypeRecord& type) {
+  std::vector<std::string> faults;
+  const std::uint32_t end = max5000::image_end(packet_layout(type));
+  if (type.image_end != end)
+    faults.push_back("image end " + std::to_string(type.image_end) + " not the " + std::to_string(end) + " its packets end on");
+  if (end >= max5000::kBufferLength)
+    faults.push_back("image of " + std::to_string(end + 1) + " bytes beyond the " + std::to_string(max5000::kBufferLength) +
+                     " of the buffer");
+  if (type.id_places.size() != 9) faults.push_back("ID places not the nine of an ID");
+  if (type.ids.empty()) faults.push_back("no ID accepted");
+  if (type.adaptor.empty()) faults.push_back("no adaptor");
+  return faults;
+}
+
 }  // namespace eps464

@@ -43,6 +43,31 @@ PacketLayout packet_layout(const DeviceTypeEntry& type) {
   return {block_table(type.blocks), wide_cells(type.blocks), type.checksum_offset};
 }
 
+std::uint32_t image_end(const PacketLayout& layout) {
+  constexpr std::uint32_t kTerminatorBytes = 8;
+  std::uint32_t end = pof_image::kHeaderBytes;
+  for (const BlockEntry& e : layout.blocks) end += kPacketHead + kEntryWords + cell_bytes(e, layout.wide);
+  return end + kTerminatorBytes - 1;
+}
+
+std::vector<std::string> type_faults(const DeviceTypeEntry& type) {
+  std::vector<std::string> faults;
+  if (type.devclass < 0 || type.devclass >= kClassCount)
+    faults.push_back("class " + std::to_string(type.devclass) + " outside the " + std::to_string(kClassCount) + " classes");
+  if (block_table(type.blocks).empty())
+    faults.push_back("block table " + std::to_string(int(type.blocks)) + " not one the module lays");
+  if (accepted_ids(type.ids).empty()) faults.push_back("ID table " + std::to_string(int(type.ids)) + " not one the module accepts");
+  if (id_places(type.id_places).size() != 9)
+    faults.push_back("ID places " + std::to_string(int(type.id_places)) + " not the nine of an ID");
+  // The 12-bit classes alone have cells of two bytes.
+  if (wide_cells(type.blocks) != (type.devclass == 4 || type.devclass == 8)) faults.push_back("cell width not its class's");
+  const std::uint32_t end = image_end(packet_layout(type));
+  if (end >= kBufferLength)
+    faults.push_back("image of " + std::to_string(end + 1) + " bytes beyond the " + std::to_string(kBufferLength) + " of the buffer");
+  if (type.adaptor.empty()) faults.push_back("no adaptor");
+  return faults;
+}
+
 void build_pof_packets(const PacketLayout& layout, console::Buffer& buffer) {
   std::uint32_t p = pof_image::kHeaderBytes;
   for (const BlockEntry& e : layout.blocks) {

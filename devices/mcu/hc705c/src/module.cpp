@@ -3,6 +3,8 @@
 #include <array>
 #include <optional>
 
+#include "device/row_rules.hpp"
+
 namespace hc705c {
 namespace {
 
@@ -86,6 +88,15 @@ bool in(std::span<const Range> ranges, std::uint32_t a) {
 const TypeRow& type_row(int n) { return kTypes[std::size_t(n >= 0 && n < kTypeCount ? n : 0)]; }
 
 std::span<const TypeRow> type_rows() { return kTypes; }
+
+std::vector<std::string> row_faults(const device::TypeTables<TypeRow>& tables) {
+  static constexpr device::RowRule<TypeRow> kRules[] = {
+      {"no EPROM or no Vpp label", [](const TypeRow& r) { return r.size > 0 && r.vpp_label && *r.vpp_label; }},
+  };
+  // 19.75 V: the MC68HC805C4's programming level, the highest of the family's.
+  const device::LevelRule<TypeRow> levels[] = {{"Vpp", [](const TypeRow& r) { return device::vop_mv(r.vop); }, 19750}};
+  return device::row_faults<TypeRow>(tables, {}, kRules, levels);
+}
 
 bool compared(const TypeRow& row, std::uint32_t a) {
   return a >= 0x20 && a < row.size && !(a >= 0x50 && a <= 0xFF) && !in(row.skipped, a);

@@ -63,7 +63,8 @@ mcu_eprom_family::McuTables tables() {
           .vpp = {kVppNames, kVppCodes},
           .vcc = {kVccNames, kVccCodes},
           .blank_bit = "FF",
-          .device_starts = kDeviceStarts};
+          .device_starts = kDeviceStarts,
+          .vpp_limit_mv = 12500};  // the part's programming level
 }
 
 std::unique_ptr<device::Module> make_module(const mcu_eprom_family::ModuleInputs& in) {

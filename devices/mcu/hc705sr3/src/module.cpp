@@ -35,7 +35,8 @@ bool outside(std::uint32_t a) { return a <= 0x0FFF || (a >= 0x1F00 && a <= 0x1FE
 }  // namespace
 
 mcu_eprom_family::McuTables tables() {
-  return {.makers = kMakers, .vpp = {kVppNames, kVppCodes}, .vcc = {kVccNames, kVccCodes}, .blank_bit = "FF"};
+  // 13.5 V: the level the part is programmed at (the status zone names it 12.5V).
+  return {.makers = kMakers, .vpp = {kVppNames, kVppCodes}, .vcc = {kVccNames, kVccCodes}, .blank_bit = "FF", .vpp_limit_mv = 13500};
 }
 
 std::unique_ptr<device::Module> make_module(const mcu_eprom_family::ModuleInputs& in) {

@@ -125,6 +125,7 @@ mcu_eprom_family::McuTables tables() {
   mcu_eprom_family::McuTables t;
   t.makers = kMakers;
   t.vpp = {kVppNames, kVppCodes};
+  t.vpp_limit_mv = 21000;  // 21 V: the programming level of the HD63701X0 class, the highest of the family's.
   t.adaptor_keys = kKinds;
   return t;
 }

@@ -111,6 +111,7 @@ mcu_eprom_family::McuTables tables() {
   mcu_eprom_family::McuTables t;
   t.makers = kMakers;
   t.vpp = mcu_eprom_family::common_vpp_levels();
+  t.vpp_limit_mv = 12500;  // 12.5 V: the part's programming level.
   t.vcc = mcu_eprom_family::common_vcc_levels();
   t.blank_bit = "1";
   return t;

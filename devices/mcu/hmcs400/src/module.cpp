@@ -195,6 +195,7 @@ mcu_eprom_family::McuTables tables(Board board) {
   else
     t.makers = kHd4074Makers;
   t.vpp = mcu_eprom_family::common_vpp_levels();
+  t.vpp_limit_mv = 12500;  // 12.5 V: the programming level of every type of the family.
   t.vcc = mcu_eprom_family::common_vcc_levels();
   t.blank_bit = "1";
   t.compare_mask = kCellBits;

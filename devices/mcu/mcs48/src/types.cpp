@@ -55,6 +55,7 @@ mcu_eprom_family::McuTables tables() {
   mcu_eprom_family::McuTables t;
   t.makers = kMakers;
   t.vpp = {kVppNames, kVppCodes};
+  t.vpp_limit_mv = 25000;  // 25 V: the programming level of the 8748 and 8741A, the highest of the family's.
   t.vcc = {kVccNames, kVccCodes};
   t.blank_bit = "0";
   t.type_classes = kTypeClasses;

@@ -7,11 +7,18 @@ namespace {
 
 using mcu_eprom_family::McuRow;
 
-// size: end + 1 - 2000h; vpp: the code itself (the Vpp table lists the three codes).
+// The type groups of two parts each: one row, two names.
+constexpr McuRow kBhPga{.name = nullptr, .size = 0x2000, .vpp = 1, .vcc = 0, .pulse_limit = 25, .adaptor = "-8796PGA/PLCC           "};
+constexpr McuRow kMc{.name = nullptr, .size = 0x4000, .vpp = 0, .vcc = 0, .pulse_limit = 5, .adaptor = "-87C196MC/-Q            "};
+constexpr McuRow kKr32K{.name = nullptr, .size = 0x8000, .vpp = 0, .vcc = 0, .pulse_limit = 25, .adaptor = "-87C196KR               "};
+constexpr McuRow kNt{.name = nullptr, .size = 0x8000, .vpp = 0, .vcc = 0, .pulse_limit = 25, .adaptor = "-87C196NT               "};
+using device::named;
+
+// size: end + 1 - 2000h; vpp: the index of the level (the Vpp table lists the three codes).
 constexpr std::array<McuRow, 26> kTypes{{
     {.name = "8795BH", .size = 0x2000, .vpp = 1, .vcc = 0, .pulse_limit = 25, .adaptor = "-8798                   "},
-    {.name = "8796BH", .size = 0x2000, .vpp = 1, .vcc = 0, .pulse_limit = 25, .adaptor = "-8796PGA/PLCC           "},
-    {.name = "8797BH", .size = 0x2000, .vpp = 1, .vcc = 0, .pulse_limit = 25, .adaptor = "-8796PGA/PLCC           "},
+    named(kBhPga, "8796BH"),
+    named(kBhPga, "8797BH"),
     {.name = "8797JF", .size = 0x4000, .vpp = 1, .vcc = 0, .pulse_limit = 25, .adaptor = "-8796PGA/PLCC           "},
     {.name = "8798", .size = 0x2000, .vpp = 2, .vcc = 0, .pulse_limit = 25, .adaptor = "-8798                   "},
     {.name = "87C196KB", .size = 0x2000, .vpp = 0, .vcc = 0, .pulse_limit = 25, .adaptor = "-8796PGA/PLCC/87C196KC-Q"},
@@ -21,14 +28,14 @@ constexpr std::array<McuRow, 26> kTypes{{
     {.name = "87C196KR", .size = 0x4000, .vpp = 0, .vcc = 0, .pulse_limit = 25, .adaptor = "-87C196KR               "},
     {.name = "87C196JR", .size = 0x4000, .vpp = 0, .vcc = 0, .pulse_limit = 25, .adaptor = "-87C196JR               "},
     {.name = "87C198/87C194", .size = 0x2000, .vpp = 1, .vcc = 0, .pulse_limit = 25, .adaptor = "-87C198/87C196KC-Q      "},
-    {.name = "87C196MC", .size = 0x4000, .vpp = 0, .vcc = 0, .pulse_limit = 5, .adaptor = "-87C196MC/-Q            "},
+    named(kMc, "87C196MC"),
     {.name = "87C/L196KD", .size = 0x8000, .vpp = 0, .vcc = 0, .pulse_limit = 5, .adaptor = "-8796PGA/PLCC/87C196KC-Q"},
-    {.name = "87C196KT", .size = 0x8000, .vpp = 0, .vcc = 0, .pulse_limit = 25, .adaptor = "-87C196KR               "},
-    {.name = "87C196KS", .size = 0x8000, .vpp = 0, .vcc = 0, .pulse_limit = 25, .adaptor = "-87C196KR               "},
-    {.name = "87C196NT", .size = 0x8000, .vpp = 0, .vcc = 0, .pulse_limit = 25, .adaptor = "-87C196NT               "},
-    {.name = "87C196NQ", .size = 0x8000, .vpp = 0, .vcc = 0, .pulse_limit = 25, .adaptor = "-87C196NT               "},
+    named(kKr32K, "87C196KT"),
+    named(kKr32K, "87C196KS"),
+    named(kNt, "87C196NT"),
+    named(kNt, "87C196NQ"),
     {.name = "8796JC", .size = 0x3000, .vpp = 1, .vcc = 0, .pulse_limit = 25, .adaptor = "-8796PGA/PLCC           "},
-    {.name = "87C196MD", .size = 0x4000, .vpp = 0, .vcc = 0, .pulse_limit = 5, .adaptor = "-87C196MC/-Q            "},
+    named(kMc, "87C196MD"),
     {.name = "87C196CA", .size = 0x8000, .vpp = 0, .vcc = 0, .pulse_limit = 5, .adaptor = "-87C196CA-PL            "},
     {.name = "87C196MH", .size = 0x8000, .vpp = 0, .vcc = 0, .pulse_limit = 5, .adaptor = "-87C196MC/-Q            "},
     {.name = "87C196JT", .size = 0x8000, .vpp = 0, .vcc = 0, .pulse_limit = 25, .adaptor = "-87C196JR               "},
@@ -55,6 +62,17 @@ constexpr std::array<std::uint32_t, 25> kZoneStarts = [] {
   return starts;
 }();
 
+// A row's EPROM: whole 16-bit words from 2000h, inside the buffer; its pulse train one
+// the module gives (25 pulses, or 5).
+constexpr device::RowRule<McuRow> kRules[] = {
+    {"EPROM not whole words from 2000h inside the buffer",
+     [](const McuRow& r) { return r.size > 0 && r.size % 2 == 0 && r.size <= kBufferLength - kEpromStart; }},
+    {"pulse train neither 25 nor 5 pulses", [](const McuRow& r) { return r.pulse_limit == 25 || r.pulse_limit == 5; }},
+    {"no adaptor", [](const McuRow& r) { return r.adaptor && *r.adaptor; }},
+};
+// 12.8 V: the programming level of the 8795BH class, the highest of the family's.
+constexpr int kVppLimitMv = 12800;
+
 bool in_group_a(int type) { return type <= 5 || type == 11 || type == 18; }
 bool nmos(int type) { return type <= 4 || type == 18; }
 
@@ -68,6 +86,8 @@ mcu_eprom_family::McuTables tables() {
   t.zone_start = kEpromStart;
   t.zone_starts = kZoneStarts;
   t.type_classes = kTypeClasses;
+  t.vpp_limit_mv = kVppLimitMv;
+  t.rules = kRules;
   // Compare as verify: not the reserved windows, nor the high byte of the word at 2018h
   // (the buffer's byte stands in for it).
   t.compare_skips = [](int typno, std::uint32_t a) {

@@ -91,7 +91,9 @@ std::vector<std::string> row_faults(const device::TypeTables<TypeRow>& tables) {
       {"word routines and word width differ", [](const R& r) { return (r.data == DataWidth::Words) == (r.word_wide == 1); }},
       {"size empty or beyond 64K", [](const R& r) { return r.size > 0 && r.size <= 0x10000; }},
   };
-  return device::row_faults<R>(tables, kIndices, kRules);
+  // 12.7 V: the programming level of the 87C552 class, the highest of the family's.
+  const device::LevelRule<R> levels[] = {{"Vpp", [](const R& r) { return device::vop_mv(r.vpp); }, 12700}};
+  return device::row_faults<R>(tables, kIndices, kRules, levels);
 }
 
 }  // namespace mcu552

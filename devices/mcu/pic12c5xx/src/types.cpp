@@ -51,7 +51,10 @@ std::vector<std::string> row_faults(const device::TypeTables<TypeRow>& tables) {
        }},
       {"frame not one or two whole bytes", [](const TypeRow& r) { return r.frame_bits == 8 || r.frame_bits == 16; }},
   };
-  return device::row_faults<TypeRow>(tables, kIndices, kRules);
+  // 13.0 V: the parts' programming level.
+  const device::LevelRule<TypeRow> levels[] = {
+      {"Vpp", [](const TypeRow& r) { return device::vop_entry_mv(kVppda, r.vpp_index); }, 13000}};
+  return device::row_faults<TypeRow>(tables, kIndices, kRules, levels);
 }
 
 }  // namespace pic12c5xx

@@ -415,6 +415,7 @@ mcu_eprom_family::McuTables tables() {
   mcu_eprom_family::McuTables t;
   t.makers = kMakers;
   t.vpp = {kVppNames, kVppCodes};
+  t.vpp_limit_mv = 12500;  // 12.5 V: the programming level of every type of the family.
   t.vcc = {kVccNames, kVccCodes};
   t.blank_bit = "1";
   t.type_classes = kTypeClasses;

@@ -201,6 +201,7 @@ mcu_eprom_family::McuTables tables() {
   mcu_eprom_family::McuTables t;
   t.makers = kMakers;
   t.vpp = {kVppNames, kVppCodes};
+  t.vpp_limit_mv = 12500;  // 12.5 V: the programming level of every type of the family.
   return t;
 }
 

@@ -241,6 +241,7 @@ mcu_eprom_family::McuTables tables() {
   mcu_eprom_family::McuTables t;
   t.makers = kMakers;
   t.vpp = {mcu_eprom_family::common_vpp_levels().names, kVppCodes};
+  t.vpp_limit_mv = 21000;  // 21 V: the programming level of the types of algorithm 0, the highest of the family's.
   t.vcc = {mcu_eprom_family::common_vcc_levels().names, kVccCodes};
   t.blank_bit = "1";
   t.zone_starts = kZoneStarts;

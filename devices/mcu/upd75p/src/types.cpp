@@ -60,6 +60,14 @@ constexpr int kSingleOverTypes[] = {7, 21, 28, 29};
 constexpr int kHighVccType = 7;
 constexpr std::uint16_t kHighVcc = 155;
 
+constexpr device::RowRule<McuRow> kRules[] = {
+    {"size outside the buffer", [](const McuRow& r) { return r.size > 0 && r.size <= kBufferLength; }},
+    {"no adaptor", [](const McuRow& r) { return r.adaptor && *r.adaptor; }},
+};
+// 21 V: the programming level of the uPD75P108 and uPD75P54 classes, the highest of the
+// family's.
+constexpr int kVppLimitMv = 21000;
+
 bool among(std::span<const int> types, int type) { return std::find(types.begin(), types.end(), type) != types.end(); }
 
 }  // namespace
@@ -69,6 +77,8 @@ mcu_eprom_family::McuTables tables() {
   t.makers = kMakers;
   t.vpp = {kVppNames, kVppCodes};
   t.vcc = {kVccNames, kVccCodes};
+  t.vpp_limit_mv = kVppLimitMv;
+  t.rules = kRules;
   return t;
 }
 

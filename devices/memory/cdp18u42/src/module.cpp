@@ -16,6 +16,13 @@ constexpr std::array<device::MakerEntry<mcu_eprom_family::McuRow>, 1> kMakers{{{
 constexpr std::array<const char*, 8> kVppNames{"5V", "21V", "12V", "12.5V", "12.75V", "13.0V", "13.5V", "20V"};
 constexpr std::array<std::uint16_t, 8> kVppCodes{50, 210, 120, 125, 128, 130, 135, 200};
 
+constexpr device::RowRule<mcu_eprom_family::McuRow> kRules[] = {
+    {"size not the 256 bytes of the part", [](const mcu_eprom_family::McuRow& r) { return r.size == kDeviceSize; }},
+    {"no adaptor", [](const mcu_eprom_family::McuRow& r) { return r.adaptor && *r.adaptor; }},
+};
+// 20 V: the part's programming level.
+constexpr int kVppLimitMv = 20000;
+
 constexpr std::uint8_t kData = 0xE0, kAddress = 0xE1;
 // E3h bit 1 (pin 26): the read strobe, and the first half of the program pulse; bit 0
 // (pin 25) the program strobe. Vpp on pins 30 and 31 (EBh bits 5 and 6); the supply on
@@ -31,6 +38,8 @@ mcu_eprom_family::McuTables tables() {
   mcu_eprom_family::McuTables t;
   t.makers = kMakers;
   t.vpp = {kVppNames, kVppCodes};
+  t.vpp_limit_mv = kVppLimitMv;
+  t.rules = kRules;
   return t;
 }
 

@@ -23,6 +23,13 @@ constexpr std::array<device::MakerEntry<McuRow>, 4> kMakers{
 constexpr std::array<const char*, 7> kVppNames{"5V", "21V", "12V", "12.5V", "12.75V", "13.0V", "13.5V"};
 constexpr std::array<std::uint16_t, 7> kVppCodes{50, 210, 120, 125, 128, 130, 135};
 
+// The two sizes a NOVRAM of the family has: 64 or 256 nibbles.
+constexpr device::RowRule<McuRow> kRules[] = {
+    {"size neither 64 nor 256 nibbles", [](const McuRow& r) { return r.size == 64 || r.size == 256; }},
+};
+// The parts run from 5 V alone: no row selects a level above it.
+constexpr int kVppLimitMv = 5000;
+
 constexpr std::uint8_t kAddress = 0xE0, kData = 0xE1;
 // E4h bits 0 to 3 (pins 33 to 36), each active low.
 constexpr port::LatchLine kChipEnable{0xE4, 0x01}, kWriteEnable{0xE4, 0x02}, kRecall{0xE4, 0x04}, kStore{0xE4, 0x08};
@@ -37,6 +44,8 @@ mcu_eprom_family::McuTables tables() {
   t.makers = kMakers;
   t.maker_count = int(kMakers.size());
   t.vpp = {kVppNames, kVppCodes};
+  t.vpp_limit_mv = kVppLimitMv;
+  t.rules = kRules;
   return t;
 }
 

@@ -12,6 +12,7 @@ class Atv5000Setup final : public shell::TypeSetup {
  public:
   Atv5000Setup() : tables_(atv::atv5000_tables()) {}
   const shell::MakerTypeTables& tables() const override { return tables_; }
+  std::vector<std::string> row_faults() const override { return atv::atv5000_row_faults(tables_); }
   bool set_up(shell::TypeSetupContext& c) override {
     if (!tables_.row(c.selection.mfgno, c.selection.typno)) return false;
     shell::zone_from_type(c.zones, (atv::layout_5000(atv::fixed_layout(c.selection.mfgno, c.selection.typno)).fuses + 7) / 8);

@@ -2,10 +2,12 @@
 // The ATV 2500 and ATV 5000 type tables. ATV 2500: two makers, three rows with the
 // array's columns and lines and the architecture fuses; the ATV 2500B row also has the
 // extra architecture fuses, its own VHH code and the longer pulse unit. ATV 5000: two
-// makers whose rows hold the name only; the ATH 3000/L has the fixed layout, the others
-// the block layout.
+// makers whose rows hold the name and the fuse layout; the ATH 3000/L has the fixed
+// layout, the others the block layout.
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "device/type_tables.hpp"
 
@@ -41,12 +43,18 @@ Atv2500Pulse atv2500_pulse(int maker, int type);
 inline constexpr char kIntact = '0', kBlown = '1';
 inline constexpr std::uint32_t kAtv2500Buffer = 72000;
 
+// The fuse layout a type's words follow.
+enum class Atv5000Layout : std::uint8_t { Block, Fixed };
+
 struct Atv5000TypeRow {
   const char* name;
+  Atv5000Layout layout = Atv5000Layout::Block;
 };
 device::TypeTables<Atv5000TypeRow> atv5000_tables();
 const char* atv5000_name(int maker, int type);
-// The ATH 3000/L: maker 0, type 2.
+// The row's layout is the fixed one (the ATH 3000/L); false outside the tables.
 bool fixed_layout(int maker, int type);
+// What is wrong with the rows: a layout neither the block nor the fixed one.
+std::vector<std::string> atv5000_row_faults(const device::TypeTables<Atv5000TypeRow>& tables);
 
 }  // namespace atv

@@ -30,6 +30,12 @@ class PofImageSetup final : public shell::TypeSetup {
         tables_(device::TypeTables<MenuRow>::counted(makers_, 1)),
         view_(view) {}
   const shell::MakerTypeTables& tables() const override { return tables_; }
+  std::vector<std::string> row_faults() const override {
+    return device::placed_faults(tables_, [](int maker, int typno) {
+      const auto type = eps464::device_type(maker, typno);
+      return type ? eps464::type_faults(*type) : std::vector<std::string>{"no record"};
+    });
+  }
   bool set_up(shell::TypeSetupContext& c) override {
     const auto type = eps464::device_type(c.selection.mfgno, c.selection.typno);
     if (!type) return false;

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -33,5 +34,8 @@ const TypeRecord& eps464_type();
 // The record of a selection; nothing for any but maker 0, type 0.
 std::optional<TypeRecord> device_type(int maker, int typno);
 max5000::PacketLayout packet_layout(const TypeRecord& type);
+// What is wrong with a record: an image end not the last byte of its packets, an image
+// beyond the buffer, ID places not nine, no ID accepted, no adaptor; empty when sound.
+std::vector<std::string> type_faults(const TypeRecord& type);
 
 }  // namespace eps464

@@ -1,3 +1,4 @@
+#include <array>
 #include <vector>
 
 #include "id_menus/id_menus.hpp"
@@ -19,10 +20,10 @@ using max5000::Maker;
 const char* blank_part(int maker, int typno) {
   const auto type = (maker == 0 || maker == 1) ? max5000::device_type(Maker(maker), typno) : std::nullopt;
   if (!type) return "-";
-  static constexpr const char* kByClass[] = {"epm5016", "epm5032", "epm5064",  "epm5128", "epm5192",
-                                              "epm5130l", "epm5130p", "epm5128a", "epm5192a"};
+  static constexpr std::array<const char*, max5000::kClassCount> kByClass{
+      "epm5016", "epm5032", "epm5064", "epm5128", "epm5192", "epm5130l", "epm5130p", "epm5128a", "epm5192a"};
   if (type->devclass == 7 && maker == 1) return "cy7c342b";
-  return kByClass[type->devclass];
+  return kByClass[std::size_t(type->devclass)];
 }
 
 // The type menu's rows: the names of each maker's records.
@@ -51,6 +52,12 @@ class PofImageSetup final : public shell::TypeSetup {
         cooperation_(cooperation),
         view_(view) {}
   const shell::MakerTypeTables& tables() const override { return tables_; }
+  std::vector<std::string> row_faults() const override {
+    return device::placed_faults(tables_, [](int maker, int typno) {
+      const auto type = max5000::device_type(Maker(maker), typno);
+      return type ? max5000::type_faults(*type) : std::vector<std::string>{"no record"};
+    });
+  }
   bool set_up(shell::TypeSetupContext& c) override {
     const auto type = (c.selection.mfgno == 0 || c.selection.mfgno == 1)
                           ? max5000::device_type(Maker(c.selection.mfgno), c.selection.typno)

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -28,6 +29,14 @@ struct PacketLayout {
   std::uint16_t checksum_offset = 0;
 };
 PacketLayout packet_layout(const DeviceTypeEntry& type);
+
+// The last byte of the image the layout lays: header, packets, terminator.
+std::uint32_t image_end(const PacketLayout& layout);
+
+// What is wrong with a type record: a class, block table, ID table or ID places the
+// module does not have, cells of a width not the class's, an image beyond the buffer, no
+// adaptor; empty when the record is sound.
+std::vector<std::string> type_faults(const DeviceTypeEntry& type);
 
 // Clears the buffer and lays the type's packets and header (the image of a type selection).
 void lay_empty_image(const DeviceTypeEntry& type, std::string_view name, console::Buffer& buffer);

@@ -32,6 +32,8 @@ enum class BlockTable : std::uint8_t { T5016, T5032, T5064, T5128, T5192, T5130 
 enum class IdTable : std::uint8_t { I5016, I5032, I5064, I5128, I5192, I5130, I5128A, I5192A };
 enum class IdPlaces : std::uint8_t { A1, A2, A3, A4, A5 };
 
+inline constexpr int kClassCount = 9;
+
 struct DeviceTypeEntry {
   std::string_view name;
   std::string_view adaptor;

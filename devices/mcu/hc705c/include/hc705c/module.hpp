@@ -10,10 +10,13 @@
 #include <cstdint>
 #include <functional>
 #include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "console/buffer.hpp"
 #include "device/port_control.hpp"
+#include "device/type_tables.hpp"
 #include "hc705_boot/link.hpp"
 
 namespace hc705c {
@@ -44,6 +47,8 @@ inline constexpr int kFailed = 1, kNotTaken = 3;
 
 const TypeRow& type_row(int n);
 std::span<const TypeRow> type_rows();
+// What is wrong with the rows: no EPROM or Vpp label, a Vpp above the family's limit.
+std::vector<std::string> row_faults(const device::TypeTables<TypeRow>& tables);
 
 // The loaders by operation; `types` the type numbers each serves.
 enum class Operation : std::uint8_t { Read, Program, Secure, Erase, SecurityCheck };

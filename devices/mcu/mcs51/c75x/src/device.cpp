@@ -1,6 +1,7 @@
 #include "c75x/device.hpp"
 
 #include "device/code.hpp"
+#include "device/row_rules.hpp"
 
 namespace c75x {
 namespace {
@@ -30,6 +31,19 @@ constexpr std::array<TypeRow, 8> kTypes{{
 constexpr std::array<device::MakerEntry<TypeRow>, kMakerCount> kMakers{{{.name = "PHILIPS", .types = kTypes}}};
 
 }  // namespace
+
+std::vector<std::string> row_faults(const device::TypeTables<TypeRow>& tables) {
+  static constexpr device::RowRule<TypeRow> kRules[] = {
+      {"wiring group not a named one", [](const TypeRow& r) { return r.group <= WiringGroup::Wide; }},
+      {"encryption table not 0, 16 or 32 bytes", [](const TypeRow& r) { return r.table == 0 || r.table == 16 || r.table == 32; }},
+      {"lock bits not 0 or 2", [](const TypeRow& r) { return r.lock_bits == 0 || r.lock_bits == 2; }},
+      {"EPROM empty or beyond 64K, or no adaptor",
+       [](const TypeRow& r) { return r.size > 0 && r.size <= 0x10000 && r.adaptor && *r.adaptor; }},
+  };
+  // 12.7 V: the programming level of every type of the family.
+  const device::LevelRule<TypeRow> levels[] = {{"Vpp", [](const TypeRow& r) { return device::vop_mv(r.vpp); }, 12700}};
+  return device::row_faults<TypeRow>(tables, {}, kRules, levels);
+}
 
 std::span<const device::MakerEntry<TypeRow>> makers() { return kMakers; }
 

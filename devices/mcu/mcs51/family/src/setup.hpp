@@ -5,7 +5,7 @@
 
 #include "run_state.hpp"
 #include "shell/type_setup.hpp"
-#include "device/row_rules.hpp"
+#include "mcs51/types.hpp"
 
 namespace mcs51_family {
 
@@ -16,15 +16,7 @@ class Mcs51Setup final : public shell::TypeSetup {
  public:
   explicit Mcs51Setup(RunState* state);
   const device::MakerTypeTables& tables() const override { return tables_; }
-  std::vector<std::string> row_faults() const override {
-    using Row = mcs51::TypeRow;
-    static constexpr device::RowRule<Row> kRules[] = {
-        {"key table not 0, 32 or 64 bytes", [](const Row& r) { return r.encryption == 0 || r.encryption == 32 || r.encryption == 64; }},
-        {"lock bits not 1, 2 or 3", [](const Row& r) { return r.lock_bits >= 1 && r.lock_bits <= 3; }},
-        {"EPROM empty or beyond 64K", [](const Row& r) { return r.size > 0 && r.size <= 0x10000; }},
-    };
-    return device::rule_faults<Row>(tables_, kRules);
-  }
+  std::vector<std::string> row_faults() const override { return mcs51::row_faults(tables_); }
   bool set_up(shell::TypeSetupContext& context) override;
   void first_selection(device::Selection& selection) const override;
   void status_drawn(console::Console& console) override;

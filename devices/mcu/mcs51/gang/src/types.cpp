@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "device/row_rules.hpp"
+
 namespace mcs51 {
 namespace {
 
@@ -118,6 +120,18 @@ std::optional<Selected> select(int maker, int type) {
   const std::span<const TypeRow> types = kMakers[std::size_t(maker)].types;
   if (type < 0 || std::size_t(type) >= types.size()) return std::nullopt;
   return Selected{maker, type, &types[std::size_t(type)], class_of(maker, type)};
+}
+
+std::vector<std::string> row_faults(const device::TypeTables<TypeRow>& tables) {
+  static constexpr device::RowRule<TypeRow> kRules[] = {
+      {"key table not 0, 32 or 64 bytes",
+       [](const TypeRow& r) { return r.encryption == 0 || r.encryption == 32 || r.encryption == 64; }},
+      {"lock bits not 1, 2 or 3", [](const TypeRow& r) { return r.lock_bits >= 1 && r.lock_bits <= 3; }},
+      {"EPROM empty or beyond 64K", [](const TypeRow& r) { return r.size > 0 && r.size <= 0x10000; }},
+  };
+  // 21 V: the programming level of the 8751H class, the highest of the family's.
+  const device::LevelRule<TypeRow> levels[] = {{"Vpp", [](const TypeRow& r) { return device::vop_mv(r.vpp); }, 21000}};
+  return device::row_faults<TypeRow>(tables, {}, kRules, levels);
 }
 
 }  // namespace mcs51

@@ -11,6 +11,7 @@ namespace mcs96 {
 
 inline constexpr std::uint32_t kEpromStart = 0x2000;
 inline constexpr std::uint32_t kConfigWord = 0x2018;
+inline constexpr std::uint32_t kBufferLength = 0x10000;  // the buffer mirrors the part's 64K map
 
 struct Selected {
   int type = 0;

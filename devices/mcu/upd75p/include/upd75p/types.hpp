@@ -29,5 +29,6 @@ std::optional<Selected> select(int type);
 
 inline constexpr int kPlaceholderType = 24;
 inline constexpr std::uint16_t kRunVcc = 151;
+inline constexpr std::uint32_t kBufferLength = 0x10000;
 
 }  // namespace upd75p

@@ -128,7 +128,14 @@ std::vector<std::string> McuSetup::row_faults() const {
                      std::min(data_.vcc.names.size(), data_.vcc.codes.size())});
   if (!data_.speed_names.empty())
     rules.push_back({"algorithm", [](const McuRow& r) -> unsigned { return r.algorithm; }, data_.speed_names.size()});
-  return device::index_faults<McuRow>(tables_, rules);
+  std::vector<std::string> faults = device::row_faults<McuRow>(tables_, rules, data_.rules);
+  if (data_.vpp_limit_mv > 0) {
+    const LevelTable vpp = data_.vpp;
+    const device::LevelRule<McuRow> levels[] = {
+        {"Vpp", [vpp](const McuRow& r) { return device::vop_entry_mv(vpp.codes, r.vpp); }, data_.vpp_limit_mv}};
+    for (std::string& f : device::level_faults<McuRow>(tables_, levels)) faults.push_back(std::move(f));
+  }
+  return faults;
 }
 
 namespace {

@@ -21,17 +21,7 @@ class C75xSetup final : public shell::TypeSetup {
  public:
   explicit C75xSetup(RunState* state) : state_(state), tables_(type_tables()) {}
   const device::MakerTypeTables& tables() const override { return tables_; }
-  std::vector<std::string> row_faults() const override {
-    using Row = c75x::TypeRow;
-    static constexpr device::RowRule<Row> kRules[] = {
-        {"wiring group not a named one", [](const Row& r) { return r.group <= c75x::WiringGroup::Wide; }},
-        {"encryption table not 0, 16 or 32 bytes", [](const Row& r) { return r.table == 0 || r.table == 16 || r.table == 32; }},
-        {"lock bits not 0 or 2", [](const Row& r) { return r.lock_bits == 0 || r.lock_bits == 2; }},
-        {"EPROM empty or beyond 64K, or no adaptor",
-         [](const Row& r) { return r.size > 0 && r.size <= 0x10000 && r.adaptor && *r.adaptor; }},
-    };
-    return device::rule_faults<Row>(tables_, kRules);
-  }
+  std::vector<std::string> row_faults() const override { return c75x::row_faults(tables_); }
   bool set_up(shell::TypeSetupContext& c) override {
     const c75x::TypeRow* row = c75x::row(c.selection.mfgno, c.selection.typno);
     if (!row) return false;

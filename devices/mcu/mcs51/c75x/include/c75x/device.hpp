@@ -11,6 +11,8 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <string>
+#include <vector>
 
 #include "console/buffer.hpp"
 #include "console/console.hpp"
@@ -38,6 +40,9 @@ struct TypeRow {
 
 inline constexpr int kMakerCount = 1;
 std::span<const device::MakerEntry<TypeRow>> makers();
+// What is wrong with the rows: a wiring group, encryption table or lock bits the module
+// does not have, an EPROM empty or beyond 64K, no adaptor, a Vpp above the family's limit.
+std::vector<std::string> row_faults(const device::TypeTables<TypeRow>& tables);
 // The selected row; nullptr outside the table.
 const TypeRow* row(int maker, int type);
 

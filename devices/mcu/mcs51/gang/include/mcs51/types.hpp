@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
+#include <vector>
 
 #include "device/type_tables.hpp"
 
@@ -39,6 +41,9 @@ struct PartClass {
 };
 
 std::span<const device::MakerEntry<TypeRow>> makers();
+// What is wrong with the rows: a key table, lock bits or EPROM the module does not have, a
+// Vpp above the family's limit.
+std::vector<std::string> row_faults(const device::TypeTables<TypeRow>& tables);
 // The selected row and its classes; nothing outside the tables.
 struct Selected {
   int maker = 0, type = 0;

@@ -16,6 +16,7 @@
 #include "console/buffer.hpp"
 #include "console/console.hpp"
 #include "device/module.hpp"
+#include "device/row_rules.hpp"
 #include "mcu_eprom/engine.hpp"
 #include "port/port.hpp"
 #include "programs/family.hpp"
@@ -88,6 +89,10 @@ struct McuTables {
   // The module draws lines of its own after the status lines (the ST62T/E65B's option
   // byte box), and every read redraws them.
   bool module_status = false;
+  // The most a row's Vpp level may be, in millivolts (0: not checked), and the program's
+  // own rules of a sound row.
+  int vpp_limit_mv = 0;
+  std::span<const device::RowRule<McuRow>> rules;
 };
 
 // A module's own lines of the status zone, drawn with the selected type's index.
