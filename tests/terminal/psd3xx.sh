@@ -2,7 +2,8 @@
 # psd3xx-periph in a tmux pane on a simulated PSD301: maker WSI, the type menu's two
 # columns side by side, type PSD301, an Intel HEX file srec_cat made from random EPROM
 # bytes and configuration bytes loaded and saved; P shows every area's program and
-# verify line, R the read lines, a second save equals the first, C "Compare ok"; E with ACR byte 3 set to 05 shows the SECA warning.
+# verify line, R the read lines, a second save equals the first, C "Compare ok"; E with
+# ACR byte 3 set to 05 shows the SECA warning.
 #   psd3xx.sh PATH-TO-PROGRAM
 set -euo pipefail
 
