@@ -17,7 +17,7 @@ shell::SelectionMenus menus() {
   SelectionMenuForm type = right_window_form(9, "  TYPE SELECT :", 45);
   type.footer = {21, 41, "  <CR> back to main menu."};
   type.format = hex_dot_rows();
-  type.layout = broken_layout({{0, 10, 42}, {10, 20, 58}});
+  type.layout = broken_layout({{0, 10, 42}, {10, 10, 58}});
   type.clear_first = 41;
   type.field_last = 78;
   m.type = single_key_form(type, KeyNumbers::Extended);

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# psd3xx-periph in a tmux pane on a simulated PSD301: maker WSI, type PSD301, an Intel
-# HEX file srec_cat made from random EPROM bytes and configuration bytes loaded and
-# saved; P shows every area's program and verify line, R the read lines, a second save
-# equals the first, C "Compare ok"; E with ACR byte 3 set to 05 shows the SECA warning.
+# psd3xx-periph in a tmux pane on a simulated PSD301: maker WSI, the type menu's two
+# columns side by side, type PSD301, an Intel HEX file srec_cat made from random EPROM
+# bytes and configuration bytes loaded and saved; P shows every area's program and
+# verify line, R the read lines, a second save equals the first, C "Compare ok"; E with
+# ACR byte 3 set to 05 shows the SECA warning.
 #   psd3xx.sh PATH-TO-PROGRAM
 set -euo pipefail
 
@@ -26,6 +27,9 @@ keys 0 Enter
 wait_for "Select function ?"
 keys T
 wait_for "SELECT NUMBER ?"
+# The second column from row 10 beside the first, at column 58.
+screen | sed -n 11p | grep -qF "│ 0.PSD301        A.PSD303L            │" || fail "type A at row 10, column 58"
+screen | sed -n 18p | grep -qF "│ 7.PSD311L       H.ZPSD313V           │" || fail "type H at row 17, column 58"
 keys 0 Enter
 wait_for "* TYPE: PSD301"
 wait_for "Select function ?"
