@@ -299,6 +299,8 @@ std::vector<std::string> dram_simm_faults() {
   static const device::MakerEntry<ModuleTypeEntry> makers[] = {{"PLANTED", rows}, {nullptr, {}}};
   const auto tables = device::TypeTables<ModuleTypeEntry>::terminated(makers);
   return device::placed_faults(tables, [&](int m, int t) { return dram_simm::row_faults(*tables.row(m, t)); });
+}
+
 std::vector<std::string> max5000_faults() {
   using max5000::DeviceTypeEntry;
   return each_row_faults<DeviceTypeEntry>(
