@@ -139,7 +139,7 @@ TEST(Mcu552, The87CE560IsReadAtARaisedVcc) {
   const int programmed = r.view().program_vcc_mv;
   EXPECT_EQ(r.device.verifyop(r.t, r.zone, r.buffer, r.key), kOk);
   const int read = r.view().read_vcc_mv;
-  EXPECT_EQ(read - programmed, 20 * config().vcc.mv_per_step / config().vcc.codes_per_step);
+  EXPECT_EQ(read - programmed, 20 * r.programmer.config().vcc.mv_per_step / r.programmer.config().vcc.codes_per_step);
 }
 
 TEST(Mcu552, CounterPartTakes25PulsesPerByteAt12_7VAndShowsTwoSignatureLines) {

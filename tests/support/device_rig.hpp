@@ -25,6 +25,7 @@
 #include "device/selection.hpp"
 #include "gang_rig.hpp"
 #include "platform/port_trace.hpp"
+#include "platform/video.hpp"
 #include "port/port.hpp"
 #include "program_desk.hpp"
 #include "program_port.hpp"
@@ -53,8 +54,10 @@ struct Options {
   bool record = false;        // every port transfer recorded (trace())
   std::uint64_t stretch = 1;  // every wait the driver times lasts this many times as long
   program_desk::Operator op{.idle_polls = 1'000'000'000};
+  bool init_pins = false;  // the pin drivers set to their idle levels
   std::size_t buffer_size = 0x10000;
   std::uint8_t fill = 0xFF;
+  platform::FarPtr buffer_at{0x2000, 0};
 };
 
 // The description a rig's options name.
@@ -92,7 +95,7 @@ class Rig {
         machine(desk.machine),
         keys(desk.keys),
         console(desk.console),
-        buffer(std::vector<std::uint8_t>(options.buffer_size, options.fill), {0x2000, 0}) {
+        buffer(std::vector<std::uint8_t>(options.buffer_size, options.fill), options.buffer_at) {
     if (options.record) tracing_.emplace(programmer);
     platform::PortBus* bus = tracing_ ? static_cast<platform::PortBus*>(&*tracing_) : &programmer;
     if (options.stretch != 1) bus = &stretched_.emplace(*bus, options.stretch);
@@ -103,6 +106,7 @@ class Rig {
     const std::string text = description(options);
     if (!part && !text.empty()) part = described_part(program, text, options.maker, options.type);
     if (part) programmer.plug(std::move(part));
+    if (options.init_pins) port->pins.initio();
   }
   Rig(const Rig&) = delete;
   Rig& operator=(const Rig&) = delete;
