@@ -156,33 +156,16 @@ TEST(St62Module, EscInAWalkStopsItWithTheLatchesIdle) {
   r.port->checks.set_keys(nullptr);
 }
 
-// Every write the latch protocol makes, by latch.
-struct RecordingBus final : platform::PortBus {
-  sim::SimulatedProgrammer sim;
-  std::uint8_t index = 0;
-  std::vector<std::pair<std::uint8_t, std::uint8_t>> writes;  // latch, value
-  void out(std::uint16_t port, std::uint8_t value) override {
-    if (port == 0x2E0) index = value;
-    if (port == 0x2E2) writes.emplace_back(index, value);
-    sim.out(port, value);
-  }
-  std::uint8_t in(std::uint16_t port) override { return sim.in(port); }
-  bool programmer_present(std::uint16_t base) override { return sim.programmer_present(base); }
-  platform::Clock& clock() override { return sim.clock(); }
-};
-
 TEST(St62Module, ACommandByteGoesOutLeastSignificantBitFirstThenFiveClocks) {
   // Group A: clock E1h bit 0, data E2h bit 2 taken low for a 1.
-  RecordingBus bus;
-  auto port = std::make_unique<port::Port>(st62::port_profile(), bus);
-  port->io.set_base(0x2E0);
-  serial_frame::Frame frame(*port, st62::group_of(st62::kE15).frame);
-  bus.writes.clear();
+  device_rig::Rig rig("st62t-mcu", {.record = true});
+  serial_frame::Frame frame(*rig.port, st62::group_of(st62::kE15).frame);
+  const std::size_t from = rig.latch_accesses();
   frame.exchange(0x0D, 8, 5);
   std::vector<int> bits;
   int clocks_after = 0;
   bool clock = false;
-  for (const auto& [latch, value] : bus.writes) {
+  for (const auto& [latch, value] : rig.latch_writes(from)) {
     if (latch == 0xE2 && clock) {
       bits.push_back((value & 0x04) ? 0 : 1);
       clocks_after = 0;

@@ -119,6 +119,15 @@ class Rig {
   // The transfers recorded; only on a rig made with `record`.
   platform::TracingPortBus& trace() { return tracing_.value(); }
   const platform::TracingPortBus& trace() const { return tracing_.value(); }
+  // The latch writes recorded from latch access `from` on, as (latch, value).
+  std::vector<std::pair<std::uint8_t, std::uint8_t>> latch_writes(std::size_t from = 0) const {
+    const std::vector<platform::LatchAccess> all = platform::latch_accesses(trace().transfers(), kBase);
+    std::vector<std::pair<std::uint8_t, std::uint8_t>> writes;
+    for (std::size_t i = from; i < all.size(); ++i)
+      if (all[i].kind == platform::LatchAccess::Kind::Write) writes.emplace_back(all[i].code, all[i].value);
+    return writes;
+  }
+  std::size_t latch_accesses() const { return platform::latch_accesses(trace().transfers(), kBase).size(); }
   // The breaches so far, taken from the log (the rig fails on any left in it).
   std::vector<sim::Breach> take_breaches() { return programmer.breaches().take(); }
 
