@@ -21,6 +21,7 @@
 #include "platform/headless.hpp"
 #include "platform/machine.hpp"
 #include "port/port.hpp"
+#include "program_desk.hpp"
 #include "program_port.hpp"
 #include "program_forms.hpp"
 #include "shell/console_key_input.hpp"
@@ -86,7 +87,8 @@ class Rig {
  public:
   Rig(std::string_view deliverable, std::unique_ptr<Part> chip, const Options& options = {})
       : programmer(options.config), part(plugged(programmer, std::move(chip))) {
-    if (options.screen) desk_.emplace(deliverable, *options.screen);
+    if (options.screen)
+      desk_.emplace(deliverable, program_desk::Operator{options.screen->idle_polls, options.screen->typed});
     port_ = program_port::make(deliverable, programmer);
     port_->io.set_base(0x2E0);
     if (options.init_pins) port_->pins.initio();
@@ -108,32 +110,6 @@ class Rig {
   platform::Machine& machine() { return desk_.value().machine; }
 
  private:
-  struct Desk {
-    Desk(std::string_view deliverable, const Screen& screen)
-        : console(attached(machine, keys, screen), profile_of(deliverable)) {
-      console.get_video_mode();
-    }
-    Desk(const Desk&) = delete;
-    Desk& operator=(const Desk&) = delete;
-    ~Desk() { machine.attach(nullptr); }
-
-    platform::Machine machine;
-    platform::HeadlessFrontEnd keys;
-    console::Console console;
-
-   private:
-    static console::ScreenProfile profile_of(std::string_view deliverable) {
-      return test_support::screen_profile_of(deliverable);
-    }
-    static platform::Machine& attached(platform::Machine& machine, platform::HeadlessFrontEnd& keys,
-                                       const Screen& screen) {
-      keys.set_idle_polls(screen.idle_polls);
-      if (!screen.typed.empty()) keys.text(screen.typed);
-      machine.attach(&keys);
-      return machine;
-    }
-  };
-
   static Part& plugged(sim::SimulatedProgrammer& programmer, std::unique_ptr<Part> chip) {
     if (!chip) throw std::invalid_argument("no part to plug in");
     Part& held = *chip;
@@ -141,7 +117,7 @@ class Rig {
     return held;
   }
 
-  std::optional<Desk> desk_;
+  std::optional<program_desk::Desk> desk_;
   std::unique_ptr<port::Port> port_;
   std::optional<shell::ConsoleKeyInput> key_input_;
 };

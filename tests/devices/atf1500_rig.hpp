@@ -11,18 +11,11 @@
 
 #include "atf1500/operations.hpp"
 #include "atf1500/port_profile.hpp"
-#include "backends/backend.hpp"
-#include "breach_check.hpp"
-#include "port/port.hpp"
+#include "device_rig.hpp"
 #include "sim/chips/cpld-jedec/atf1500.hpp"
 #include "sim/chips/cpld-jedec/atf1508.hpp"
-#include "sim/programmer.hpp"
 
 namespace atf1500_test {
-
-inline sim::SimConfig config() {
-  return backends::with_dac_offsets(sim::SimConfig{}, atf1500::port_profile().pins.voltages);
-}
 
 struct Fuses {
   std::vector<std::uint8_t> bytes;
@@ -40,19 +33,13 @@ inline Fuses random_fuses(int type, unsigned seed) {
 }
 
 template <class Chip>
-struct AtfRig {
+struct AtfRig : device_rig::Rig {
   AtfRig(int type, std::unique_ptr<Chip> part)
-      : programmer(config()), port(std::make_unique<port::Port>(atf1500::port_profile(), programmer)), ops(*port, type) {
-    port->io.set_base(0x2E0);
-    chip = part.get();
-    programmer.plug(std::move(part));
-  }
+      : device_rig::Rig("atf1500-cpld", {.model = std::move(part), .port_profile = atf1500::port_profile()}),
+        ops(*port, type) {}
 
-  sim::SimulatedProgrammer programmer;
-  breach_check::BreachCheck breaches_fail{programmer};
-  std::unique_ptr<port::Port> port;
   atf1500::AtfOperations ops;
-  Chip* chip = nullptr;
+  Chip* chip = part_as<Chip>();
 };
 
 inline std::unique_ptr<sim::chips::Atf1500Chip> row_part(const std::string& description) {

@@ -11,11 +11,9 @@
 #include "atf22v10/isp_ops.hpp"
 #include "atf22v10/module.hpp"
 #include "atf22v10/port_profile.hpp"
-#include "backends/backend.hpp"
-#include "breach_check.hpp"
 #include "cpld_kit/jedec_layout.hpp"
+#include "device_rig.hpp"
 #include "sim/chips/pld/isp_gal.hpp"
-#include "sim/programmer.hpp"
 
 namespace {
 
@@ -24,21 +22,10 @@ using atf22v10::Layout;
 Layout layout_of(int maker, int type, int isptype) { return atf22v10::layout(*atf22v10::type_row(maker, type), isptype); }
 const Layout kGal = layout_of(0, 1, 1), kGds = layout_of(0, 0, 0);
 
-struct Rig {
+struct Rig : device_rig::Rig {
   explicit Rig(const std::string& chip)
-      : programmer(backends::with_dac_offsets(sim::SimConfig{}, atf22v10::port_profile().pins.voltages)),
-        port(std::make_unique<port::Port>(atf22v10::port_profile(), programmer)) {
-    port->io.set_base(0x2E0);
-    std::string error;
-    auto made = sim::chips::make_isp_gal(chip, error);
-    EXPECT_TRUE(made) << error;
-    part = made.get();
-    programmer.plug(std::move(made));
-  }
-  sim::SimulatedProgrammer programmer;
-  breach_check::BreachCheck breaches_fail{programmer};
-  std::unique_ptr<port::Port> port;
-  sim::chips::IspGalChip* part = nullptr;
+      : device_rig::Rig("atf22v10-pld", {.part = chip, .port_profile = atf22v10::port_profile()}) {}
+  sim::chips::IspGalChip* part = part_as<sim::chips::IspGalChip>();
 };
 
 std::vector<std::uint8_t> random_map(std::uint32_t fuses, unsigned seed) {

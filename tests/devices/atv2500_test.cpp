@@ -10,11 +10,8 @@
 #include "atv/cells_2500.hpp"
 #include "atv/driver_2500.hpp"
 #include "atv/port_profile.hpp"
-#include "backends/backend.hpp"
-#include "breach_check.hpp"
-#include "port/port.hpp"
+#include "device_rig.hpp"
 #include "sim/chips/cpld-jedec/atv2500.hpp"
-#include "sim/programmer.hpp"
 
 namespace {
 
@@ -22,24 +19,12 @@ using namespace atv;
 
 constexpr int kAtmel = 0, kPhilips = 1, k2500H = 0, k2500B = 1;
 
-sim::SimConfig config() {
-  return backends::with_dac_offsets(sim::SimConfig{}, atv::plv2500_port().pins.voltages);
-}
-
-struct Rig {
+struct Rig : device_rig::Rig {
   Rig(int maker, int type, const char* description)
-      : programmer(config()),
-        port(std::make_unique<port::Port>(atv::plv2500_port(), programmer)),
+      : device_rig::Rig("plv2500-pld", {.part = description, .port_profile = atv::plv2500_port()}),
         driver(*port, maker, type),
         fuses(kAtv2500Buffer, std::uint8_t(kIntact)),
-        read(kAtv2500Buffer, std::uint8_t(kIntact)) {
-    port->io.set_base(0x2E0);
-    std::string error;
-    auto part = sim::chips::make_atv2500(description, error);
-    EXPECT_TRUE(part) << error;
-    chip = part.get();
-    programmer.plug(std::move(part));
-  }
+        read(kAtv2500Buffer, std::uint8_t(kIntact)) {}
   // Random fuses over the map's areas, '0' elsewhere.
   void random(unsigned seed) {
     std::mt19937 r(seed);
@@ -53,12 +38,9 @@ struct Rig {
     EXPECT_FALSE(chip->powered());
   }
 
-  sim::SimulatedProgrammer programmer;
-  breach_check::BreachCheck breaches_fail{programmer};
-  std::unique_ptr<port::Port> port;
   Atv2500Driver driver;
   std::vector<std::uint8_t> fuses, read;
-  sim::chips::Atv2500Chip* chip = nullptr;
+  sim::chips::Atv2500Chip* chip = part_as<sim::chips::Atv2500Chip>();
 };
 
 TEST(Atv2500Cells, EveryFuseOfTheMapHasOneWordBitAndFuse71648None) {

@@ -10,34 +10,19 @@
 #include "atv/driver_5000.hpp"
 #include "atv/files_5000.hpp"
 #include "atv/port_profile.hpp"
-#include "backends/backend.hpp"
-#include "breach_check.hpp"
-#include "port/port.hpp"
+#include "device_rig.hpp"
 #include "sim/chips/cpld-jedec/atv5000.hpp"
-#include "sim/programmer.hpp"
 
 namespace {
 
 using namespace atv;
 
-sim::SimConfig config() {
-  return backends::with_dac_offsets(sim::SimConfig{}, atv::plv5000_port().pins.voltages);
-}
-
-struct Rig {
+struct Rig : device_rig::Rig {
   Rig(bool fixed, const std::string& description)
-      : programmer(config()),
-        port(std::make_unique<port::Port>(atv::plv5000_port(), programmer)),
+      : device_rig::Rig("plv5000-pld", {.part = description, .port_profile = atv::plv5000_port()}),
         driver(*port, fixed),
         bits((layout_5000(fixed).fuses + 7) / 8, 0),
-        read(bits.size(), 0) {
-    port->io.set_base(0x2E0);
-    std::string error;
-    auto part = sim::chips::make_atv5000(description, error);
-    EXPECT_TRUE(part) << error;
-    chip = part.get();
-    programmer.plug(std::move(part));
-  }
+        read(bits.size(), 0) {}
   void random(unsigned seed) {
     std::mt19937 r(seed);
     for (std::uint32_t f = 0; f < driver.layout().fuses; ++f)
@@ -49,12 +34,9 @@ struct Rig {
     EXPECT_FALSE(chip->powered());
   }
 
-  sim::SimulatedProgrammer programmer;
-  breach_check::BreachCheck breaches_fail{programmer};
-  std::unique_ptr<port::Port> port;
   Atv5000Driver driver;
   std::vector<std::uint8_t> bits, read;
-  sim::chips::Atv5000Chip* chip = nullptr;
+  sim::chips::Atv5000Chip* chip = part_as<sim::chips::Atv5000Chip>();
 };
 
 TEST(Atv5000Layout, EveryFuseOfEitherLayoutHasOneWordBitAndOneLine) {

@@ -8,49 +8,19 @@
 #include <string>
 #include <vector>
 
-#include "backends/backend.hpp"
-#include "breach_check.hpp"
 #include "c75x/device.hpp"
-#include "c75x/port_profile.hpp"
+#include "device_rig.hpp"
 #include "mcs51_encryption/key_table.hpp"
-#include "platform/headless.hpp"
-#include "platform/machine.hpp"
-#include "port/port.hpp"
 #include "sim/chips/mcu/c75x.hpp"
-#include "sim/programmer.hpp"
-#include "program_forms.hpp"
 
 namespace {
 
-sim::SimConfig config() {
-  sim::SimConfig c;
-  c = backends::with_dac_offsets(c, c75x::port_profile().pins.voltages);
-  c.base = 0x2E0;
-  return c;
-}
-
-struct Rig {
+struct Rig : device_rig::Rig {
   Rig(int type, const std::string& chip)
-      : programmer(config()), port(std::make_unique<port::Port>(c75x::port_profile(), programmer)), t(*c75x::row(0, type)) {
-    port->io.set_base(0x2E0);
-    auto model = sim::chips::make_c75x_part(chip);
-    EXPECT_TRUE(model) << chip;
-    part = model.get();
-    programmer.plug(std::move(model));
-    keys.set_idle_polls(1'000'000'000);
-    machine.attach(&keys);
-    console.get_video_mode();
+      : device_rig::Rig("87c751-mcu", {.part = chip}), t(*c75x::row(0, type)), part(part_as<sim::chips::C75xChip>()) {
     key.reset(t.table);
   }
-  ~Rig() { machine.attach(nullptr); }
 
-  sim::SimulatedProgrammer programmer;
-  breach_check::BreachCheck breaches_fail{programmer};
-  std::unique_ptr<port::Port> port;
-  platform::Machine machine;
-  platform::HeadlessFrontEnd keys;
-  console::Console console{machine, test_support::screen_profile_of("87c751-mcu")};
-  console::Buffer buffer{std::vector<std::uint8_t>(0x10000, 0xFF), {0x2000, 0}};
   const c75x::TypeRow& t;
   mcs51_encryption::KeyTable key{c75x::kKeyHeld};
   c75x::Device device{*port, console};

@@ -7,60 +7,28 @@
 #include <random>
 #include <vector>
 
-#include "backends/backend.hpp"
-#include "breach_check.hpp"
 #include "cy7c27x/module.hpp"
 #include "cy7c27x/port_profile.hpp"
+#include "device_rig.hpp"
 #include "memory_screen_family/console_screen.hpp"
-#include "platform/headless.hpp"
-#include "platform/machine.hpp"
-#include "port/port.hpp"
 #include "sim/chips/memory/cy7c27x.hpp"
-#include "sim/programmer.hpp"
-#include "program_forms.hpp"
 
 namespace {
 
-sim::SimConfig config() {
-  sim::SimConfig c;
-  c = backends::with_dac_offsets(c, cy7c27x::port_profile().pins.voltages);
-  c.base = 0x2E0;
-  return c;
-}
-
-struct Rig {
+struct Rig : device_rig::Rig {
   explicit Rig(const std::string& chip = "cy7c276")
-      : programmer(config()), port(std::make_unique<port::Port>(cy7c27x::port_profile(), programmer)) {
-    port->io.set_base(0x2E0);
-    std::string error;
-    auto made = sim::chips::make_cy7c27x(chip, error);
-    EXPECT_TRUE(made) << chip << ": " << error;
-    part = made.get();
-    programmer.plug(std::move(made));
-    keys.set_idle_polls(1'000'000'000);
-    machine.attach(&keys);
-    console.get_video_mode();
+      : device_rig::Rig("cy7c27x-prom", {.part = chip}) {
     std::mt19937 random(9);
     for (std::uint32_t a = 0; a < 0x8000; ++a) buffer.WriteToBuffer(std::uint8_t(random()), a);
     module.set_cw_value(0x1A2B);
     module.initio();
   }
-  ~Rig() { machine.attach(nullptr); }
   std::uint16_t word(std::uint32_t x) const { return std::uint16_t(buffer.ReadBuffer(x) | buffer.ReadBuffer(x + 1) << 8); }
-  void expect_idle() const {
-    for (int code = 0xE5; code <= 0xF5; ++code) EXPECT_EQ(programmer.latch(std::uint8_t(code)), 0x00) << code;
-  }
+  void expect_idle() const { device_rig::expect_idle(programmer, 0xE5, 0xF5); }
 
-  sim::SimulatedProgrammer programmer;
-  breach_check::BreachCheck breaches_fail{programmer};
-  std::unique_ptr<port::Port> port;
-  platform::Machine machine;
-  platform::HeadlessFrontEnd keys;
-  console::Console console{machine, test_support::screen_profile_of("cy7c27x-prom")};
-  console::Buffer buffer{std::vector<std::uint8_t>(0x10000, 0xFF), {0x2000, 0}};
   cy7c27x::Zone zone{0, 0xFF, 0};
   cy7c27x::Cy7c27xModule module{*port, memory_screen::characters(console), {[] { return 1; }, [this] { return zone; }}, buffer};
-  sim::chips::Cy7c27x* part = nullptr;
+  sim::chips::Cy7c27x* part = part_as<sim::chips::Cy7c27x>();
 };
 
 constexpr std::uint64_t kUnit = 200'000;  // one pulse unit, 0.2 ms

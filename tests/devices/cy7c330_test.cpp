@@ -10,39 +10,24 @@
 #include <string>
 #include <vector>
 
-#include "backends/backend.hpp"
-#include "breach_check.hpp"
 #include "cy7c330/driver.hpp"
 #include "cy7c330/port_profile.hpp"
 #include "cy7c330/report.hpp"
 #include "cy7c330/words.hpp"
-#include "port/port.hpp"
+#include "device_rig.hpp"
 #include "sim/chips/cpld-jedec/cy7c33x.hpp"
-#include "sim/programmer.hpp"
 
 namespace {
 
 using namespace cy7c330;
 constexpr int kCy7c330 = 0, kCy7c331 = 1, kCy7c332 = 2, kCy7b333b = 3;
 
-sim::SimConfig config() {
-  return backends::with_dac_offsets(sim::SimConfig{}, cy7c330::port_profile().pins.voltages);
-}
-
-struct Rig {
+struct Rig : device_rig::Rig {
   Rig(int type, const char* description)
-      : programmer(config()),
-        port(std::make_unique<port::Port>(cy7c330::port_profile(), programmer)),
+      : device_rig::Rig("cy7c330-pld", {.part = description, .port_profile = cy7c330::port_profile()}),
         driver(*port, type),
         fuses(geometry(type).total(), std::uint8_t(kIntact)),
-        work(fuses.size(), std::uint8_t(kIntact)) {
-    port->io.set_base(0x2E0);
-    std::string error;
-    auto part = sim::chips::make_cy33x(description, error);
-    EXPECT_TRUE(part) << error;
-    chip = part.get();
-    programmer.plug(std::move(part));
-  }
+        work(fuses.size(), std::uint8_t(kIntact)) {}
   void random(unsigned seed) {
     std::mt19937 r(seed);
     for (auto& f : fuses) f = std::uint8_t(r() & 1 ? kBlown : kIntact);
@@ -61,12 +46,9 @@ struct Rig {
     EXPECT_FALSE(chip->powered());
   }
 
-  sim::SimulatedProgrammer programmer;
-  breach_check::BreachCheck breaches_fail{programmer};
-  std::unique_ptr<port::Port> port;
   Cy33xDriver driver;
   std::vector<std::uint8_t> fuses, work;
-  sim::chips::Cy33xChip* chip = nullptr;
+  sim::chips::Cy33xChip* chip = part_as<sim::chips::Cy33xChip>();
 };
 
 // Every fuse of a byte-wide type is carried by exactly one bit of one word; a word

@@ -5,41 +5,28 @@
 #include <string>
 #include <vector>
 
-#include "backends/backend.hpp"
-#include "breach_check.hpp"
 #include "cy7c361/driver.hpp"
+#include "device_rig.hpp"
 #include "sim/chips/cpld-jedec/cy7c361.hpp"
 #include "cy7c361/port_profile.hpp"
-#include "sim/programmer.hpp"
 
 namespace {
 
 using cy7c361::kFuses;
 
-struct Rig {
+struct Rig : device_rig::Rig {
   explicit Rig(const std::string& chip = "cy7c361")
-      : programmer(backends::with_dac_offsets(sim::SimConfig{}, cy7c361::port_profile().pins.voltages)),
-        port(std::make_unique<port::Port>(cy7c361::port_profile(), programmer)),
+      : device_rig::Rig("cy7c361-pld", {.part = chip, .port_profile = cy7c361::port_profile()}),
         image(kFuses, '0'),
-        driver(*port, image) {
-    port->io.set_base(0x2E0);
-    std::string error;
-    auto made = sim::chips::make_cy7c361_part(chip, error);
-    EXPECT_TRUE(made) << error;
-    part = made.get();
-    programmer.plug(std::move(made));
-  }
+        driver(*port, image) {}
   static std::vector<std::uint8_t> only(std::initializer_list<std::uint32_t> fuses) {
     std::vector<std::uint8_t> map(kFuses, '0');
     for (std::uint32_t f : fuses) map[f] = '1';
     return map;
   }
-  sim::SimulatedProgrammer programmer;
-  breach_check::BreachCheck breaches_fail{programmer};
-  std::unique_ptr<port::Port> port;
   std::vector<std::uint8_t> image;
   cy7c361::Cy7c361Driver driver;
-  sim::chips::Cy7c361Part* part = nullptr;
+  sim::chips::Cy7c361Part* part = part_as<sim::chips::Cy7c361Part>();
 };
 
 std::vector<std::uint8_t> random_map(unsigned seed) {

@@ -7,39 +7,24 @@
 #include <string>
 #include <vector>
 
-#include "backends/backend.hpp"
-#include "breach_check.hpp"
 #include "cy7c370/driver.hpp"
 #include "cy7c370/module.hpp"
 #include "cy7c370/port_profile.hpp"
-#include "port/port.hpp"
+#include "device_rig.hpp"
 #include "sim/chips/cpld-jedec/cy7c37x.hpp"
-#include "sim/programmer.hpp"
 
 namespace {
 
 using namespace cy7c370;
 constexpr int kCy7c371 = 0, kCy7c374 = 1, kCy7c373 = 2, kCy7c372 = 3, kCy7c375 = 4;
 
-sim::SimConfig config() {
-  return backends::with_dac_offsets(sim::SimConfig{}, cy7c370::port_profile().pins.voltages);
-}
-
-struct Rig {
+struct Rig : device_rig::Rig {
   Rig(int type, const std::string& description)
-      : programmer(config()),
-        port(std::make_unique<port::Port>(cy7c370::port_profile(), programmer)),
+      : device_rig::Rig("cy7c370-cpld", {.part = description, .port_profile = cy7c370::port_profile()}),
         driver(*port, type),
         g(geometry(type)),
         map(8192, 0),
-        work(8192, 0) {
-    port->io.set_base(0x2E0);
-    std::string error;
-    auto part = sim::chips::make_cy37x(description, error);
-    EXPECT_TRUE(part) << error;
-    chip = part.get();
-    programmer.plug(std::move(part));
-  }
+        work(8192, 0) {}
   void set(std::uint32_t f, bool v = true) {
     map[f / 8] = std::uint8_t(v ? map[f / 8] | 1u << (f % 8) : map[f / 8] & ~(1u << (f % 8)));
   }
@@ -56,13 +41,10 @@ struct Rig {
     EXPECT_FALSE(chip->powered());
   }
 
-  sim::SimulatedProgrammer programmer;
-  breach_check::BreachCheck breaches_fail{programmer};
-  std::unique_ptr<port::Port> port;
   Cy37xDriver driver;
   Geometry g;
   std::vector<std::uint8_t> map, work;
-  sim::chips::Cy37xChip* chip = nullptr;
+  sim::chips::Cy37xChip* chip = part_as<sim::chips::Cy37xChip>();
 };
 
 const char* model(int type) {

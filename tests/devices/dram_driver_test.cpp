@@ -7,13 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "breach_check.hpp"
+#include "device_rig.hpp"
 #include "dram_simm/driver.hpp"
 #include "dram_simm/pattern.hpp"
 #include "dram_simm/port_profile.hpp"
 #include "platform/port_trace.hpp"
 #include "sim/chips/memory/simm.hpp"
-#include "sim/programmer.hpp"
 
 namespace {
 
@@ -21,7 +20,7 @@ using dram_simm::load_module_type;
 using dram_simm::LoadedType;
 using platform::LatchAccess;
 
-constexpr std::uint16_t kBase = 0x2E0;
+using device_rig::kBase;
 
 sim::SimConfig dram_config() {
   sim::SimConfig c;
@@ -34,17 +33,20 @@ sim::SimConfig dram_config() {
 struct DramRig {
   explicit DramRig(int typno, const std::string& module = "")
       : type(*load_module_type(typno)),
-        programmer(dram_config()),
-        trace(programmer),
-        port(std::make_unique<port::Port>(dram_simm::port_profile(), trace)),
+        bench("dram-simm-test", {.model = module_of(type, module),
+                                 .configure = [](sim::SimConfig& c) { c = dram_config(); },
+                                 .port_profile = dram_simm::port_profile(),
+                                 .record = true,
+                                 .op = {}}),
         driver(*port) {
-    port->io.set_base(kBase);
+    pattern.resize(65536);
+  }
+  static std::unique_ptr<sim::ChipModel> module_of(const LoadedType& type, const std::string& module) {
     std::string error;
     const auto& e = type.entry;
     auto model = sim::chips::make_simm({e.pins, e.rows, e.cols, e.width, e.banks}, module, error);
     EXPECT_TRUE(model) << error;
-    programmer.plug(std::move(model));
-    pattern.resize(65536);
+    return model;
   }
 
   // A run up to the pin check, as the tests do it.
@@ -63,10 +65,10 @@ struct DramRig {
   }
 
   LoadedType type;
-  sim::SimulatedProgrammer programmer;
-  breach_check::BreachCheck breaches_fail{programmer};
-  platform::TracingPortBus trace;
-  std::unique_ptr<port::Port> port;
+  device_rig::Rig bench;
+  sim::SimulatedProgrammer& programmer = bench.programmer;
+  platform::TracingPortBus& trace = bench.trace();
+  std::unique_ptr<port::Port>& port = bench.port;
   dram_simm::ModuleDriver driver;
   dram_simm::PatternGenerator generator;
   std::vector<std::uint8_t> pattern;

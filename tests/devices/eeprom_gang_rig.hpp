@@ -8,14 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "backends/backend.hpp"
-#include "breach_check.hpp"
+#include "device_rig.hpp"
 #include "eeprom_gang/engine.hpp"
 #include "eeprom_gang/port_profile.hpp"
 #include "eprom32_rig.hpp"
 #include "memory_screen_family/console_screen.hpp"
 #include "sim/chips/memory/eeprom_gang.hpp"
-#include "program_forms.hpp"
 
 namespace eeprom_gang_test {
 
@@ -33,44 +31,36 @@ inline std::pair<int, int> find_type(const char* maker, const char* name) {
   return {0, 0};
 }
 
-struct Rig {
+struct Rig : device_rig::Rig {
   // The type by maker and name; the parts by a description of the simulated adaptor.
   Rig(const char* maker, const char* name, const std::string& chips)
-      : programmer(backends::with_dac_offsets(sim::SimConfig{}, eeprom_gang::port_profile().pins.voltages)),
-        trace(programmer),
-        console(machine, test_support::screen_profile_of("eeprom-28c256")),
-        port(std::make_unique<port::Port>(eeprom_gang::port_profile(), trace)),
-        buffer(std::vector<std::uint8_t>(0x80000, 0xFF), {0x2000, 0}),
+      : device_rig::Rig("eeprom-28c256", {.part = chips,
+                                          .port_profile = eeprom_gang::port_profile(),
+                                          .record = true,
+                                          .op = {},
+                                          .buffer_size = 0x80000}),
         engine(*port, memory_screen::printed(console)) {
-    machine.attach(&keys);
-    console.get_video_mode();
-    port->io.set_base(kBase);
     const auto [m, t] = find_type(maker, name);
     choice = eeprom_gang::type_choice(m, t);
     EXPECT_TRUE(choice) << name;
     engine.type = [this] { return choice; };
-    auto gang = sim::chips::make_eeprom_gang(chips);
-    EXPECT_TRUE(gang) << chips;
-    view = gang.get();
-    if (gang) programmer.plug(std::move(gang));
   }
-  ~Rig() { machine.attach(nullptr); }
 
   void load(const std::vector<std::uint8_t>& bytes, std::uint32_t at = 0) {
     for (std::size_t i = 0; i < bytes.size(); ++i) buffer.WriteToBuffer(bytes[i], at + std::uint32_t(i));
   }
   sim::chips::MemoryChip& chip(int s) { return *view->chip(s); }
   std::uint8_t cell(int s, std::uint32_t a) { return chip(s).cell(a); }
-  std::size_t accesses() const { return platform::latch_accesses(trace.transfers(), kBase).size(); }
+  std::size_t accesses() const { return platform::latch_accesses(trace().transfers(), kBase).size(); }
   // The values written to latch `code` since access `from`.
   std::vector<int> written(int code, std::size_t from = 0) const {
     std::vector<int> v;
-    const auto all = platform::latch_accesses(trace.transfers(), kBase);
+    const auto all = platform::latch_accesses(trace().transfers(), kBase);
     for (std::size_t i = from; i < all.size(); ++i)
       if (all[i].kind == platform::LatchAccess::Kind::Write && all[i].code == code) v.push_back(all[i].value);
     return v;
   }
-  std::vector<eprom32_test::TimedAccess> timed_accesses() const { return eprom32_test::timed_accesses(trace); }
+  std::vector<eprom32_test::TimedAccess> timed_accesses() const { return eprom32_test::timed_accesses(trace()); }
   std::string row_text(int row, int first, int last) const {
     std::string s;
     for (int c = first; c <= last; ++c) s += char(machine.screen_cell(row, c).character);
@@ -79,17 +69,9 @@ struct Rig {
   bool idle() const { return eprom32_test::latches_idle(programmer); }
   eeprom_gang::SocketRecord& record() { return engine.record(); }
 
-  sim::SimulatedProgrammer programmer;
-  breach_check::BreachCheck breaches_fail{programmer};
-  platform::TracingPortBus trace;
-  platform::Machine machine;
-  platform::HeadlessFrontEnd keys;
-  console::Console console;
-  std::unique_ptr<port::Port> port;
-  console::Buffer buffer;
   eeprom_gang::GangEngine engine;
   std::optional<eeprom_gang::TypeChoice> choice;
-  sim::chips::EepromGang* view = nullptr;
+  sim::chips::EepromGang* view = part_as<sim::chips::EepromGang>();
 };
 
 }  // namespace eeprom_gang_test

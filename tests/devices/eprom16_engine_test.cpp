@@ -41,10 +41,10 @@ struct Eprom16Rig : eprom32_test::GangBench {
 TEST(Eprom16Bus, AdrsetLatchesTheAddressFromTheDataPins) {
   Eprom16Rig rig(0x20000, 1, 2);
   eprom_gang::Bus40 bus(rig.port->lines, rig.port->io, 1);
-  const std::size_t from = platform::latch_accesses(rig.trace.transfers(), kBase).size();
+  const std::size_t from = platform::latch_accesses(rig.trace().transfers(), kBase).size();
   bus.ADRSET(0x12345);
   std::vector<std::pair<int, int>> writes;
-  const auto all = platform::latch_accesses(rig.trace.transfers(), kBase);
+  const auto all = platform::latch_accesses(rig.trace().transfers(), kBase);
   for (std::size_t i = from; i < all.size(); ++i) writes.emplace_back(all[i].code, all[i].value);
   EXPECT_EQ(writes, (std::vector<std::pair<int, int>>{{0xE0, 0x45}, {0xE1, 0x23}, {0xE2, 0xFF}, {0xE4, 0xFF}, {0xE4, 0xEF}}));
   EXPECT_EQ(rig.view->latched() & 0x1FFFF, 0x12345u & 0x1FFFF);
@@ -143,12 +143,12 @@ TEST(Eprom16Engine, TheWalkEndsAtTheDeviceEndCountedInDeviceWords) {
 TEST(Eprom16Engine, ASizeClassWithoutASchemeIsRefusedBeforeAnyVoltage) {
   Eprom16Rig rig(k64kWords, 0, 2);
   rig.setting.ptype = 3;
-  const std::size_t from = rig.trace.transfers().size();
+  const std::size_t from = rig.trace().transfers().size();
   EXPECT_EQ(rig.engine.progop('Y', rig.setting, rig.zone, rig.buffer), eprom_gang::kOutOfTable);
   rig.setting.ptype = 0;
   rig.setting.pgmspeed = 12;
   EXPECT_EQ(rig.engine.progop('Y', rig.setting, rig.zone, rig.buffer), eprom_gang::kOutOfTable);
-  EXPECT_EQ(rig.trace.transfers().size(), from);
+  EXPECT_EQ(rig.trace().transfers().size(), from);
 }
 
 // The program's own rows: what each row's set-up hands the driver (the Vpp and VCC DAC
@@ -157,7 +157,7 @@ TEST(Eprom16Engine, ASizeClassWithoutASchemeIsRefusedBeforeAnyVoltage) {
 // in the part's width and level windows (a breach fails the test).
 struct RowRig : eprom32_test::GangBench {
   RowRig()
-      : GangBench("eprom16-40pin", eprom_gang::eprom16_port(), 0x8000, gang_rig::config(eprom_gang::eprom16_port())),
+      : GangBench("eprom16-40pin", eprom_gang::eprom16_port(), 0x8000),
         engine(*port, eprom_gang_family::eprom16_screen(console), eprom_gang::eprom16_levels()) {}
   eprom_gang::Eprom16Engine engine;
 };

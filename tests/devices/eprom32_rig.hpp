@@ -10,21 +10,17 @@
 #include <string>
 #include <vector>
 
+#include "device_rig.hpp"
 #include "eprom_gang/engine32.hpp"
 #include "eprom_gang/speeds.hpp"
 #include "memory_screen_family/console_screen.hpp"
-#include "platform/headless.hpp"
-#include "platform/machine.hpp"
 #include "platform/port_trace.hpp"
 #include "sim/chips/memory/eprom32_gang.hpp"
-#include "sim/programmer.hpp"
-#include "breach_check.hpp"
 #include "eprom_gang/port_profile.hpp"
-#include "program_forms.hpp"
 
 namespace eprom32_test {
 
-inline constexpr std::uint16_t kBase = 0x2E0;
+using device_rig::kBase;
 
 inline std::vector<std::uint8_t> random_bytes(std::size_t n, unsigned seed) {
   std::mt19937 gen(seed);
@@ -58,23 +54,10 @@ inline bool latches_idle(const sim::SimulatedProgrammer& programmer) {
          programmer.latch(0xEE) == 0;
 }
 
-// The simulated programmer, whose breaches fail the test, traced; a headless screen with
-// the program's profile; the program's port at kBase; a buffer of `buffer_bytes` FFh.
-struct GangBench {
-  GangBench(const std::string& program, const port::PortProfile& port_profile, std::size_t buffer_bytes,
-            sim::SimConfig config = {})
-      : programmer(std::move(config)),
-        trace(programmer),
-        console(machine, test_support::screen_profile_of(program)),
-        port(std::make_unique<port::Port>(port_profile, trace)),
-        buffer(std::vector<std::uint8_t>(buffer_bytes, 0xFF), {0x2000, 0}) {
-    machine.attach(&keys);
-    console.get_video_mode();
-    port->io.set_base(kBase);
-  }
-  ~GangBench() { machine.attach(nullptr); }
-  GangBench(const GangBench&) = delete;
-  GangBench& operator=(const GangBench&) = delete;
+// The device-test rig with its transfers recorded and a buffer of `buffer_bytes` FFh.
+struct GangBench : device_rig::Rig {
+  GangBench(const std::string& program, const port::PortProfile& port_profile, std::size_t buffer_bytes)
+      : device_rig::Rig(program, {.port_profile = port_profile, .record = true, .op = {}, .buffer_size = buffer_bytes}) {}
 
   // The parts in the socket (made from `chips`); a view of them.
   template <class Part>
@@ -95,21 +78,13 @@ struct GangBench {
   // The values written to latch `code` since latch access `from`.
   std::vector<int> written(int code, std::size_t from = 0) const {
     std::vector<int> v;
-    const auto all = platform::latch_accesses(trace.transfers(), kBase);
+    const auto all = platform::latch_accesses(trace().transfers(), kBase);
     for (std::size_t i = from; i < all.size(); ++i)
       if (all[i].kind == platform::LatchAccess::Kind::Write && all[i].code == code) v.push_back(all[i].value);
     return v;
   }
   bool idle() const { return latches_idle(programmer); }
 
-  sim::SimulatedProgrammer programmer;
-  breach_check::BreachCheck breaches_fail{programmer};
-  platform::TracingPortBus trace;
-  platform::Machine machine;
-  platform::HeadlessFrontEnd keys;
-  console::Console console;
-  std::unique_ptr<port::Port> port;
-  console::Buffer buffer;
 };
 
 struct Eprom32Rig : GangBench {
@@ -131,12 +106,12 @@ struct Eprom32Rig : GangBench {
   // The latches as the transfers since `from` wrote them: (code, value).
   std::vector<std::pair<int, int>> writes_since(std::size_t from) const {
     std::vector<std::pair<int, int>> w;
-    const auto all = platform::latch_accesses(trace.transfers(), kBase);
+    const auto all = platform::latch_accesses(trace().transfers(), kBase);
     for (std::size_t i = from; i < all.size(); ++i)
       if (all[i].kind == platform::LatchAccess::Kind::Write) w.emplace_back(all[i].code, all[i].value);
     return w;
   }
-  std::size_t accesses() const { return platform::latch_accesses(trace.transfers(), kBase).size(); }
+  std::size_t accesses() const { return platform::latch_accesses(trace().transfers(), kBase).size(); }
 
   eprom_gang::Eprom32Engine engine;
   eprom_gang::Eprom32Setting setting;

@@ -27,7 +27,7 @@ std::vector<int> tenths(const std::vector<std::uint64_t>& widths_ns) {
 
 struct Rig : max5000_rig::PartSocket<sim::chips::Eps464Chip> {
   explicit Rig(const std::string& chip)
-      : PartSocket(eps464::port_profile(), chip, sim::chips::make_eps464_chip, 65536),
+      : PartSocket("eps464-pld", eps464::port_profile(), chip, sim::chips::make_eps464_chip, 65536),
         driver(*port, eps464::eps464_type(), switches),
         ops(driver, eps464::eps464_type()) {
     max5000::lay_empty_image(eps464::packet_layout(eps464::eps464_type()), "EPS464", buffer);
@@ -183,20 +183,19 @@ TEST(Eps464Cells, TargetZone) {
 
 // The module refuses a selection outside its table before any voltage is set.
 TEST(Eps464Module, RefusesAnotherSelection) {
-  sim::SimulatedProgrammer programmer;
-  breach_check::BreachCheck breaches_fail{programmer};
-  auto port = std::make_unique<port::Port>(eps464::port_profile(), programmer);
-  port->io.set_base(0x2E0);
-  programmer.plug(sim::chips::make_eps464_chip("eps464"));
-  console::Buffer buffer(std::vector<std::uint8_t>(65536, 0), {0x2000, 0});
+  device_rig::Rig rig("eps464-pld", {.model = sim::chips::make_eps464_chip("eps464"),
+                                     .port_profile = eps464::port_profile(),
+                                     .op = {},
+                                     .buffer_size = 65536,
+                                     .fill = 0});
   console::Buffer display(std::vector<std::uint8_t>(65536, 0), {0x2000, 0});
-  eps464::Eps464Module module(*port, buffer, display);
+  eps464::Eps464Module module(*rig.port, rig.buffer, display);
   for (const auto op : {device::Op::Program, device::Op::Blank, device::Op::Security}) {
     module.select(0, 1);
     EXPECT_EQ(module.operate(op, {}), device::kRefused);
   }
-  EXPECT_EQ(programmer.latch(0xED), 0);
-  EXPECT_EQ(programmer.latch(0xE7), 0);
+  EXPECT_EQ(rig.programmer.latch(0xED), 0);
+  EXPECT_EQ(rig.programmer.latch(0xE7), 0);
 }
 
 }  // namespace

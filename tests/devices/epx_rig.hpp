@@ -9,30 +9,18 @@
 #include <string>
 #include <vector>
 
-#include "backends/backend.hpp"
-#include "breach_check.hpp"
+#include "device_rig.hpp"
 #include "epx/driver.hpp"
 #include "epx/port_profile.hpp"
-#include "port/port.hpp"
 #include "sim/chips/cpld-jedec/epx.hpp"
-#include "sim/programmer.hpp"
 
 namespace epx_test {
 
-struct EpxRig {
+struct EpxRig : device_rig::Rig {
   EpxRig(int type, const std::string& description)
-      : programmer(backends::with_dac_offsets(sim::SimConfig{}, epx::port_profile().pins.voltages)),
-        port(std::make_unique<port::Port>(epx::port_profile(), programmer)) {
+      : device_rig::Rig("epx780-cpld", {.part = description, .port_profile = epx::port_profile()}) {
     selection.mfgno = epx::kAltera;
     selection.typno = std::int16_t(type);
-    port->io.set_base(0x2E0);
-    if (!description.empty()) {
-      std::string error;
-      auto part = sim::chips::make_epx(description, error);
-      EXPECT_TRUE(part) << error;
-      chip = part.get();
-      programmer.plug(std::move(part));
-    }
     driver = std::make_unique<epx::EpxDriver>(*port, selection);
   }
   std::vector<std::uint8_t> image(char fill = '0') const {
@@ -45,12 +33,9 @@ struct EpxRig {
     return v;
   }
 
-  sim::SimulatedProgrammer programmer;
-  breach_check::BreachCheck breaches_fail{programmer};
-  std::unique_ptr<port::Port> port;
   device::Selection selection;
   std::unique_ptr<epx::EpxDriver> driver;
-  sim::chips::EpxChip* chip = nullptr;
+  sim::chips::EpxChip* chip = part_as<sim::chips::EpxChip>();
 };
 
 }  // namespace epx_test

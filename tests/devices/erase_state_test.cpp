@@ -11,8 +11,7 @@
 
 #include "atf22v10/isp_ops.hpp"
 #include "atf22v10/port_profile.hpp"
-#include "backends/backend.hpp"
-#include "breach_check.hpp"
+#include "device_rig.hpp"
 #include "mach/operations.hpp"
 #include "mach5_rig.hpp"
 #include "mach_rig.hpp"
@@ -54,25 +53,17 @@ std::unique_ptr<sim::chips::MachParallelChip> parallel(const char* description) 
   return part;
 }
 
-struct IspRig {
+struct IspRig : device_rig::Rig {
   IspRig()
-      : programmer(backends::with_dac_offsets(sim::SimConfig{}, atf22v10::port_profile().pins.voltages)),
-        port(std::make_unique<port::Port>(atf22v10::port_profile(), programmer)),
+      : device_rig::Rig("atf22v10-pld", {.part = "ispgal22v10", .port_profile = atf22v10::port_profile()}),
         layout(atf22v10::layout(*atf22v10::type_row(0, 1), 1)),
-        isp(*port, layout) {
-    port->io.set_base(0x2E0);
-    std::string error;
-    programmer.plug(sim::chips::make_isp_gal("ispgal22v10", error));
-  }
+        isp(*port, layout) {}
   std::vector<std::uint8_t> map(unsigned seed) const {
     std::mt19937 random(seed);
     std::vector<std::uint8_t> m(layout.fuse_count);
     for (auto& f : m) f = random() & 1 ? '1' : '0';
     return m;
   }
-  sim::SimulatedProgrammer programmer;
-  breach_check::BreachCheck breaches_fail{programmer};
-  std::unique_ptr<port::Port> port;
   atf22v10::Layout layout;
   atf22v10::IspOperations isp;
 };

@@ -8,17 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "backends/backend.hpp"
-#include "breach_check.hpp"
+#include "device_rig.hpp"
 #include "flash/engine.hpp"
 #include "flash/port_profile.hpp"
 #include "memory_screen_family/console_screen.hpp"
-#include "platform/headless.hpp"
-#include "platform/machine.hpp"
-#include "port/port.hpp"
 #include "sim/chips/memory/flash.hpp"
-#include "sim/programmer.hpp"
-#include "program_forms.hpp"
 
 namespace {
 
@@ -29,29 +23,13 @@ struct Pick {
 constexpr Pick kTb400B{0, 2}, kTb008Sa{0, 4}, kPa008Sc{0, 28}, kDd032Sa{0, 15}, kAm400B{1, 5}, kAm016{1, 7},
     kLh004Sut{4, 0}, kE004B{0, 8};
 
-sim::SimConfig config() {
-  sim::SimConfig c;
-  c = backends::with_dac_offsets(c, flash::flash28f400_port().pins.voltages);
-  return c;
-}
-
-struct Rig {
+struct Rig : device_rig::Rig {
   Rig(const std::string& chip, Pick pick, std::uint32_t buffer_bytes = 0x80000)
-      : programmer(config()), port(std::make_unique<port::Port>(flash::flash28f400_port(), programmer)),
-        buffer(std::vector<std::uint8_t>(buffer_bytes, 0xFF), {0x2000, 0}) {
-    port->io.set_base(0x2E0);
-    auto part = sim::chips::make_flash_chip(chip);
-    EXPECT_TRUE(part) << chip;
-    flash = part.get();
-    programmer.plug(std::move(part));
-    keys.set_idle_polls(1'000'000'000);
-    machine.attach(&keys);
-    console.get_video_mode();
+      : device_rig::Rig("flash-28f400", {.part = chip, .buffer_size = buffer_bytes}) {
     select(pick);
     std::mt19937 random(7);
     for (std::uint32_t a = 0; a < buffer_bytes; ++a) buffer.WriteToBuffer(std::uint8_t(random()), a);
   }
-  ~Rig() { machine.attach(nullptr); }
   void select(Pick pick) {
     std::string why;
     auto s = flash::flash_type_setup(pick.maker, pick.type, nullptr, why);
@@ -69,17 +47,10 @@ struct Rig {
   }
   void zone_to(std::uint32_t first, std::uint32_t last) { zone = {first, last, first, state.type.size - 1}; }
 
-  sim::SimulatedProgrammer programmer;
-  breach_check::BreachCheck breaches_fail{programmer};
-  std::unique_ptr<port::Port> port;
-  platform::Machine machine;
-  platform::HeadlessFrontEnd keys;
-  console::Console console{machine, test_support::screen_profile_of("flash-28f400")};
-  console::Buffer buffer;
   flash::FlashState state;
   flash::FlashZone zone;
   flash::FlashEngine engine{*port, memory_screen::characters(console), buffer, [this] { return zone; }, [this] { return &state; }};
-  sim::chips::FlashChip* flash = nullptr;
+  sim::chips::FlashChip* flash = part_as<sim::chips::FlashChip>();
 };
 
 TEST(FlashTables, EveryRowHasItsBlockTableAndVppLevel) {

@@ -21,7 +21,7 @@ using pls105::Part;
 
 struct FplsRig : AddressedRig {
   FplsRig(Part part, const std::string& chip)
-      : AddressedRig(pls105::port_profile(), chip), type(pls105::fpls_type(part)), links(*port, work, type) {}
+      : AddressedRig("pls105-fpls", pls105::port_profile(), chip), type(pls105::fpls_type(part)), links(*port, work, type) {}
   const pls105::FplsType& type;
   pls105::FplsLinks links;
 };
@@ -174,7 +174,7 @@ TEST(Fpls, ErrorReportsNameTheFailingGroup) {
 // --- PLS100
 
 struct P100Rig : AddressedRig {
-  explicit P100Rig(const std::string& chip = "pls100") : AddressedRig(pls100::port_profile(), chip), links(*port, work) {}
+  explicit P100Rig(const std::string& chip = "pls100") : AddressedRig("pls100-fpla", pls100::port_profile(), chip), links(*port, work) {}
   pls100::Pls100Links links;
 };
 
@@ -230,7 +230,7 @@ TEST(Pls100, FailuresNameTheLinkOrTheOutput) {
 // --- PLHS473
 
 struct PhRig : AddressedRig {
-  explicit PhRig(const std::string& chip = "plhs473") : AddressedRig(plhs473::port_profile(), chip), links(*port, work) {}
+  explicit PhRig(const std::string& chip = "plhs473") : AddressedRig("plhs473-pla", plhs473::port_profile(), chip), links(*port, work) {}
   plhs473::Plhs473Links links;
 };
 

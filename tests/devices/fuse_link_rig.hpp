@@ -7,20 +7,13 @@
 #include <memory>
 #include <string>
 
-#include "backends/backend.hpp"
-#include "breach_check.hpp"
 #include "console/buffer.hpp"
-#include "port/port.hpp"
+#include "device_rig.hpp"
 #include "sim/chips/pld/addressed_fuse.hpp"
 #include "sim/chips/pld/fuse_link.hpp"
 #include "sim/chips/pld/pml.hpp"
-#include "sim/programmer.hpp"
 
 namespace fuse_link_test {
-
-inline sim::SimConfig config(const port::PortProfile& program) {
-  return backends::with_dac_offsets(sim::SimConfig{}, program.pins.voltages);
-}
 
 inline std::unique_ptr<sim::chips::FuseLinkPart> make_part(const std::string& d, std::string& error,
                                                            sim::chips::FuseLinkPart*) {
@@ -36,18 +29,19 @@ inline std::unique_ptr<sim::chips::PmlPart> make_part(const std::string& d, std:
 }
 
 template <class Part>
-struct BasicRig {
-  BasicRig(const port::PortProfile& program, const std::string& part, std::uint32_t bytes = 16384)
-      : programmer(config(program)),
-        port(std::make_unique<port::Port>(program, programmer)),
-        buffer(std::vector<std::uint8_t>(bytes, '0'), {0x2000, 0}),
-        work(std::vector<std::uint8_t>(bytes, '0'), {0x3000, 0}) {
-    port->io.set_base(0x2E0);
+struct BasicRig : device_rig::Rig {
+  BasicRig(const char* program, const port::PortProfile& profile, const std::string& part, std::uint32_t bytes = 16384)
+      : device_rig::Rig(program, {.model = made(part),
+                                  .port_profile = profile,
+                                  .op = {},
+                                  .buffer_size = bytes,
+                                  .fill = '0'}),
+        work(std::vector<std::uint8_t>(bytes, '0'), {0x3000, 0}) {}
+  static std::unique_ptr<Part> made(const std::string& part) {
     std::string error;
     auto made = make_part(part, error, static_cast<Part*>(nullptr));
     EXPECT_TRUE(made) << error;
-    chip = made.get();
-    programmer.plug(std::move(made));
+    return made;
   }
   // Every fuse of the first `count` set from the text ('0'/'1'), into the buffer and work image.
   void load(const std::string& fuses) {
@@ -63,11 +57,8 @@ struct BasicRig {
   }
   double ms() { return double(programmer.clock().peek_ns()) / 1e6; }
 
-  sim::SimulatedProgrammer programmer;
-  breach_check::BreachCheck breaches_fail{programmer};
-  std::unique_ptr<port::Port> port;
-  console::Buffer buffer, work;
-  Part* chip = nullptr;
+  console::Buffer work;
+  Part* chip = part_as<Part>();
 };
 
 using Rig = BasicRig<sim::chips::FuseLinkPart>;

@@ -9,17 +9,11 @@
 #include <random>
 #include <vector>
 
-#include "backends/backend.hpp"
-#include "breach_check.hpp"
+#include "device_rig.hpp"
 #include "fuse_prom/module.hpp"
 #include "memory_screen_family/console_screen.hpp"
-#include "platform/headless.hpp"
-#include "platform/machine.hpp"
-#include "port/port.hpp"
 #include "sim/chips/memory/fuse_prom.hpp"
-#include "sim/programmer.hpp"
 #include "fuse_prom/port_profile.hpp"
-#include "program_forms.hpp"
 
 namespace {
 
@@ -32,51 +26,31 @@ port::PortProfile port_profile(Series s) {
   return s == Series::Hs82 ? fuse_prom::prom82hs_port() : fuse_prom::mb7100_port();
 }
 
-sim::SimConfig config(Series s) {
-  sim::SimConfig c = backends::with_dac_offsets(sim::SimConfig{}, port_profile(s).pins.voltages);
-  c.base = 0x2E0;
-  return c;
+// The part a case names, else the blank part of the series' type.
+std::string model_of(Series s, int type, const std::string& chip) {
+  return chip.empty() ? sim::chips::fuse_prom_model(s == Series::Hs82 ? FusePromSeries::Hs82 : FusePromSeries::Mb71, type)
+                      : chip;
 }
 
-struct Rig {
+struct Rig : device_rig::Rig {
   Rig(Series s, int type, const std::string& chip = "")
-      : series(s), type(type), programmer(config(s)), port(std::make_unique<port::Port>(port_profile(s), programmer)) {
-    port->io.set_base(0x2E0);
-    const std::string model =
-        chip.empty() ? sim::chips::fuse_prom_model(s == Series::Hs82 ? FusePromSeries::Hs82 : FusePromSeries::Mb71, type)
-                     : chip;
-    std::string error;
-    auto made = sim::chips::make_fuse_prom(model, error);
-    EXPECT_TRUE(made) << model << ": " << error;
-    part = made.get();
-    programmer.plug(std::move(made));
-    keys.set_idle_polls(1'000'000'000);
-    machine.attach(&keys);
-    console.get_video_mode();
+      : device_rig::Rig(deliverable(s), {.part = model_of(s, type, chip), .port_profile = port_profile(s)}),
+        series(s),
+        type(type) {
     zone = {0, fuse_prom::types_of(s)[std::size_t(type)].size - 1, 0, 0x10000};
     std::mt19937 random(unsigned(type) + 11);
     for (std::uint32_t a = 0; a < 0x2000; ++a) buffer.WriteToBuffer(std::uint8_t(random()), a);
     module.initio();
   }
-  ~Rig() { machine.attach(nullptr); }
   std::uint8_t mask() const { return fuse_prom::types_of(series)[std::size_t(type)].nibble ? 0x0F : 0xFF; }
-  void expect_idle() const {
-    for (int code = 0xE5; code <= 0xF5; ++code) EXPECT_EQ(programmer.latch(std::uint8_t(code)), 0x00) << code;
-  }
+  void expect_idle() const { device_rig::expect_idle(programmer, 0xE5, 0xF5); }
 
   Series series;
   int type;
-  sim::SimulatedProgrammer programmer;
-  breach_check::BreachCheck breaches_fail{programmer};
-  std::unique_ptr<port::Port> port;
-  platform::Machine machine;
-  platform::HeadlessFrontEnd keys;
-  console::Console console{machine, test_support::screen_profile_of(deliverable(series))};
-  console::Buffer buffer{std::vector<std::uint8_t>(0x10000, 0xFF), {0x2000, 0}};
   even_odd::Zone zone;
   fuse_prom::FusePromModule module{*port, memory_screen::characters(console), series, {[this] { return type; }, [this] { return zone; }},
                                    buffer};
-  sim::chips::FusePromPart* part = nullptr;
+  sim::chips::FusePromPart* part = part_as<sim::chips::FusePromPart>();
 };
 
 struct TypeCase {

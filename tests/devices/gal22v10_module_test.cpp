@@ -6,19 +6,15 @@
 
 #include <random>
 
-#include "breach_check.hpp"
 #include "console/screen_profile.hpp"
+#include "device_rig.hpp"
 #include "formats/jedec_fuse_image.hpp"
 #include "formats/jedec_writer.hpp"
 #include "gal22v10/module.hpp"
 #include "gal22v10/port_profile.hpp"
 #include "operations/gang_report.hpp"
-#include "platform/headless.hpp"
-#include "platform/machine.hpp"
-#include "program_forms.hpp"
 #include "sim/chips/pld/gal22v10.hpp"
 #include "sim/chips/pld/palce22v10.hpp"
-#include "sim/programmer.hpp"
 
 namespace {
 
@@ -26,31 +22,28 @@ using gal22v10::kGalGeometry;
 using gal22v10::kPalceGeometry;
 using device::Op;
 
-struct Rig {
+// The gang adaptor a description names: PALCE22V10 parts or GAL22V10 parts; none for "".
+std::unique_ptr<sim::ChipModel> gang_of(const std::string& chips) {
+  if (chips.empty()) return nullptr;
+  std::unique_ptr<sim::ChipModel> parts;
+  if (chips.rfind("palce22v10", 0) == 0) parts = sim::chips::make_palce22v10_gang(chips);
+  else parts = sim::chips::make_gal22v10_gang(chips);
+  EXPECT_TRUE(parts);
+  return parts;
+}
+
+struct Rig : device_rig::Rig {
   Rig(const std::string& chips, int maker, int type = 0)
-      : console(machine, test_support::screen_profile_of("gal22v10-pld")),
-        port(std::make_unique<port::Port>(gal22v10::port_profile(), programmer)),
-        buffer(std::vector<std::uint8_t>(25600, '0'), {0x2000, 0}),
+      : device_rig::Rig("gal22v10-pld", {.model = gang_of(chips),
+                                         .port_profile = gal22v10::port_profile(),
+                                         .op = {},
+                                         .buffer_size = 25600,
+                                         .fill = '0'}),
         work(std::vector<std::uint8_t>(25600, '0'), {0x3000, 0}) {
-    machine.attach(&keys);
-    console.get_video_mode();
-    port->io.set_base(0x2E0);
     selection.mfgno = std::int16_t(maker);
     selection.typno = std::int16_t(type);
-    if (chips.rfind("palce22v10", 0) == 0) {
-      auto parts = sim::chips::make_palce22v10_gang(chips);
-      EXPECT_TRUE(parts);
-      palce = parts.get();
-      programmer.plug(std::move(parts));
-    } else if (!chips.empty()) {
-      auto parts = sim::chips::make_gal22v10_gang(chips);
-      EXPECT_TRUE(parts);
-      gang = parts.get();
-      programmer.plug(std::move(parts));
-    }
     module = std::make_unique<gal22v10::Module>(gal22v10::ModuleContext{*port, console, buffer, work, selection});
   }
-  ~Rig() { machine.attach(nullptr); }
 
   // One step as the gang screens run it: the images into the work buffer first.
   int step(Op op, int row) {
@@ -72,16 +65,10 @@ struct Rig {
     return s;
   }
 
-  sim::SimulatedProgrammer programmer;
-  breach_check::BreachCheck breaches_fail{programmer};
-  platform::Machine machine;
-  platform::HeadlessFrontEnd keys;
-  console::Console console;
-  std::unique_ptr<port::Port> port;
-  console::Buffer buffer, work;
+  console::Buffer work;
   device::Selection selection;
-  sim::chips::Gal22v10Gang* gang = nullptr;
-  sim::chips::Palce22v10Gang* palce = nullptr;
+  sim::chips::Gal22v10Gang* gang = part_as<sim::chips::Gal22v10Gang>();
+  sim::chips::Palce22v10Gang* palce = part_as<sim::chips::Palce22v10Gang>();
   std::unique_ptr<gal22v10::Module> module;
 };
 

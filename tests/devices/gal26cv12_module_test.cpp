@@ -7,48 +7,42 @@
 
 #include <random>
 
-#include "breach_check.hpp"
 #include "console/screen_profile.hpp"
+#include "device_rig.hpp"
 #include "gal26cv12/lattice_driver.hpp"
 #include "gal26cv12/module.hpp"
 #include "gal26cv12/port_profile.hpp"
-#include "platform/headless.hpp"
-#include "platform/machine.hpp"
 #include "sim/chips/pld/gal26cv12.hpp"
 #include "sim/chips/pld/palce24v10.hpp"
 #include "sim/chips/pld/palce26v12.hpp"
-#include "sim/programmer.hpp"
-#include "program_forms.hpp"
 
 namespace {
 
 using device::Op;
 using gal26cv12::Geometry;
 
-struct Rig {
+// The part a description names, of whichever kind takes it; none for "".
+std::unique_ptr<sim::ChipModel> part_of(const std::string& chip) {
+  if (chip.empty()) return nullptr;
+  std::unique_ptr<sim::ChipModel> part = sim::chips::make_gal26cv12_chip(chip);
+  if (!part) part = sim::chips::make_palce24v10_chip(chip);
+  if (!part) part = sim::chips::make_palce26v12_chip(chip);
+  EXPECT_TRUE(part) << chip;
+  return part;
+}
+
+struct Rig : device_rig::Rig {
   Rig(const std::string& chip, int maker, int type)
-      : console(machine, test_support::screen_profile_of("gal26cv12-pld")),
-        port(std::make_unique<port::Port>(gal26cv12::port_profile(), programmer)),
-        buffer(std::vector<std::uint8_t>(16384, '0'), {0x2000, 0}),
+      : device_rig::Rig("gal26cv12-pld", {.model = part_of(chip),
+                                          .port_profile = gal26cv12::port_profile(),
+                                          .op = {},
+                                          .buffer_size = 16384,
+                                          .fill = '0'}),
         work(std::vector<std::uint8_t>(16384, '0'), {0x3000, 0}) {
-    machine.attach(&keys);
-    console.get_video_mode();
-    port->io.set_base(0x2E0);
     selection.mfgno = std::int16_t(maker);
     selection.typno = std::int16_t(type);
-    if (!chip.empty()) {
-      std::unique_ptr<sim::ChipModel> part = sim::chips::make_gal26cv12_chip(chip);
-      if (!part) part = sim::chips::make_palce24v10_chip(chip);
-      if (!part) part = sim::chips::make_palce26v12_chip(chip);
-      EXPECT_TRUE(part) << chip;
-      gal = dynamic_cast<sim::chips::Gal22v10Gang*>(part.get());
-      p24 = dynamic_cast<sim::chips::Palce24v10Socket*>(part.get());
-      p26 = dynamic_cast<sim::chips::Palce26v12Socket*>(part.get());
-      programmer.plug(std::move(part));
-    }
     module = std::make_unique<gal26cv12::Module>(gal26cv12::ModuleContext{*port, console, buffer, work, selection});
   }
-  ~Rig() { machine.attach(nullptr); }
 
   Geometry geometry() const { return module->type()->geometry; }
   // One step as the screens run it: the buffer into the work buffer first.
@@ -70,17 +64,11 @@ struct Rig {
     return s;
   }
 
-  sim::SimulatedProgrammer programmer;
-  breach_check::BreachCheck breaches_fail{programmer};
-  platform::Machine machine;
-  platform::HeadlessFrontEnd keys;
-  console::Console console;
-  std::unique_ptr<port::Port> port;
-  console::Buffer buffer, work;
+  console::Buffer work;
   device::Selection selection;
-  sim::chips::Gal22v10Gang* gal = nullptr;
-  sim::chips::Palce24v10Socket* p24 = nullptr;
-  sim::chips::Palce26v12Socket* p26 = nullptr;
+  sim::chips::Gal22v10Gang* gal = part_as<sim::chips::Gal22v10Gang>();
+  sim::chips::Palce24v10Socket* p24 = part_as<sim::chips::Palce24v10Socket>();
+  sim::chips::Palce26v12Socket* p26 = part_as<sim::chips::Palce26v12Socket>();
   std::unique_ptr<gal26cv12::Module> module;
 };
 

@@ -135,19 +135,19 @@ TEST(GalLayout, FirstGenerationPartRoundTripsInOrderB) {
 TEST(GalLayout, PinRoutinesWriteTheirLatchesInOrder) {
   auto writes = [](GalRig& rig) {
     std::vector<std::uint8_t> codes;
-    for (const auto& a : platform::latch_accesses(rig.trace.transfers(), gal_test::kBase))
+    for (const auto& a : platform::latch_accesses(rig.trace().transfers(), gal_test::kBase))
       if (a.kind == platform::LatchAccess::Kind::Write) codes.push_back(a.code);
-    rig.trace.clear();
+    rig.trace().clear();
     return codes;
   };
   GalRig r16("gal16v8-pld", "gal16v8:-");
-  r16.trace.clear();
+  r16.trace().clear();
   r16.module->driver().set_row_gal(58);
   EXPECT_EQ(writes(r16), (std::vector<std::uint8_t>{0xE3, 0xE2, 0xE1}));
   r16.module->driver().pins_edit_gal();
   EXPECT_EQ(writes(r16), (std::vector<std::uint8_t>{0xE0, 0xE1, 0xE2, 0xE3}));
   GalRig r20("gal20v8-pld", "gal20v8:-");
-  r20.trace.clear();
+  r20.trace().clear();
   r20.module->driver().set_row_gal(58);
   EXPECT_EQ(writes(r20), (std::vector<std::uint8_t>{0xE1, 0xE2, 0xE3}));
   r20.module->driver().pins_edit_gal();

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "breach_check.hpp"
 #include "console/jedec_profile.hpp"
+#include "device_rig.hpp"
 #include "file_tools.hpp"
 #include "formats/jedec_reader.hpp"
 #include "gal16v8/module.hpp"
@@ -18,18 +18,14 @@
 #include "operations/gang_report.hpp"
 #include "palce_v8/module.hpp"
 #include "palce_v8/port_profile.hpp"
-#include "platform/headless.hpp"
-#include "platform/machine.hpp"
 #include "platform/port_trace.hpp"
-#include "program_forms.hpp"
 #include "programs/registry.hpp"
 #include "sim/chips/pld/gal_catalog.hpp"
 #include "sim/chips/pld/palce_v8.hpp"
-#include "sim/programmer.hpp"
 
 namespace gal_test {
 
-inline constexpr std::uint16_t kBase = 0x2E0;
+using device_rig::kBase;
 
 using jedutil_files::random_fuses;
 
@@ -48,28 +44,27 @@ inline std::string jedutil_file(const std::vector<bool>& fuses) {
 }
 
 template <class Gang, class Module>
-struct GangRig {
+struct GangRig : device_rig::Rig {
   using ModuleMaker = std::unique_ptr<Module> (*)(std::string_view, gal16v8::GangContext);
   GangRig(const std::string& deliverable, const port::PortProfile& port_profile, std::unique_ptr<Gang> parts,
           ModuleMaker make, std::vector<int> type_counts, int maker, int type)
-      : trace(programmer),
-        console(machine, test_support::screen_profile_of(deliverable)),
-        port(std::make_unique<port::Port>(port_profile, trace)),
-        buffer(std::vector<std::uint8_t>(16384, '0'), {0x2000, 0}),
+      : device_rig::Rig(deliverable, {.model = present(std::move(parts)),
+                                      .port_profile = port_profile,
+                                      .record = true,
+                                      .op = {},
+                                      .buffer_size = 16384,
+                                      .fill = '0'}),
         work(std::vector<std::uint8_t>(16384, '0'), {0x3000, 0}),
         name(deliverable) {
-    machine.attach(&keys);
-    console.get_video_mode();
-    port->io.set_base(kBase);
     selection.set_type_counts(type_counts);
     selection.mfgno = std::int16_t(maker);
     selection.typno = std::int16_t(type);
-    EXPECT_TRUE(parts);
-    gang_view = parts.get();
-    programmer.plug(std::move(parts));
     module = make(deliverable, {*port, console, buffer, work, selection});
   }
-  ~GangRig() { machine.attach(nullptr); }
+  static std::unique_ptr<Gang> present(std::unique_ptr<Gang> parts) {
+    EXPECT_TRUE(parts);
+    return parts;
+  }
 
   // Loads the JEDEC text into image 0 of the buffer as the load screen does.
   void load(const std::string& jedec) {
@@ -126,23 +121,13 @@ struct GangRig {
   // The highest value written to the Vop DAC so far.
   int max_vop() const {
     int top = 0;
-    for (const auto& a : platform::latch_accesses(trace.transfers(), kBase))
+    for (const auto& a : platform::latch_accesses(trace().transfers(), kBase))
       if (a.kind == platform::LatchAccess::Kind::Write && a.code == 0xE5) top = std::max(top, int(a.value));
     return top;
   }
-  // The breaches so far, taken from the log (the rig fails on any left in it).
-  std::vector<sim::Breach> take_breaches() { return programmer.breaches().take(); }
-
-  sim::SimulatedProgrammer programmer;
-  breach_check::BreachCheck breaches_fail{programmer};
-  platform::TracingPortBus trace;
-  platform::Machine machine;
-  platform::HeadlessFrontEnd keys;
-  console::Console console;
-  std::unique_ptr<port::Port> port;
-  console::Buffer buffer, work;
+  console::Buffer work;
   device::Selection selection;
-  Gang* gang_view = nullptr;
+  Gang* gang_view = part_as<Gang>();
   std::unique_ptr<Module> module;
   std::string name;
 };

@@ -10,35 +10,31 @@
 #include <string>
 #include <vector>
 
-#include "breach_check.hpp"
 #include "console/screen_profile.hpp"
+#include "device_rig.hpp"
 #include "gal22v10/geometry.hpp"
 #include "gal22v10/port_profile.hpp"
 #include "operations/gang_report.hpp"
-#include "platform/headless.hpp"
-#include "platform/machine.hpp"
-#include "sim/programmer.hpp"
-#include "program_forms.hpp"
 
 namespace gang22v10_rig {
 
 template <class Gang, class Driver>
-struct DriverRig {
+struct DriverRig : device_rig::Rig {
   using MakeDriver = std::function<std::unique_ptr<Driver>(port::Port&, console::Buffer&)>;
   DriverRig(std::unique_ptr<Gang> parts, const MakeDriver& make, gal22v10::Geometry g)
-      : console(machine, test_support::screen_profile_of("gal22v10-pld")),
-        port(std::make_unique<port::Port>(gal22v10::port_profile(), programmer)),
-        work(std::vector<std::uint8_t>(25600, '0'), {0x3000, 0}),
+      : device_rig::Rig("gal22v10-pld", {.model = present(std::move(parts)),
+                                         .port_profile = gal22v10::port_profile(),
+                                         .op = {},
+                                         .buffer_size = 25600,
+                                         .fill = '0',
+                                         .buffer_at = {0x3000, 0}}),
         geometry(g) {
-    machine.attach(&keys);
-    console.get_video_mode();
-    port->io.set_base(0x2E0);
-    EXPECT_TRUE(parts);
-    gang = parts.get();
-    programmer.plug(std::move(parts));
     driver = make(*port, work);
   }
-  ~DriverRig() { machine.attach(nullptr); }
+  static std::unique_ptr<Gang> present(std::unique_ptr<Gang> parts) {
+    EXPECT_TRUE(parts);
+    return parts;
+  }
 
   template <class Op>
   int run(int row, Op op) {
@@ -62,15 +58,9 @@ struct DriverRig {
     for (std::size_t n = 0; n < fuses.size(); ++n) work.WriteToBuffer(std::uint8_t(fuses[n]), std::uint32_t(n));
   }
 
-  sim::SimulatedProgrammer programmer;
-  breach_check::BreachCheck breaches_fail{programmer};
-  platform::Machine machine;
-  platform::HeadlessFrontEnd keys;
-  console::Console console;
-  std::unique_ptr<port::Port> port;
-  console::Buffer work;
+  console::Buffer& work = buffer;  // image 0 programmed from, image s read into
   gal22v10::Geometry geometry;
-  Gang* gang = nullptr;
+  Gang* gang = part_as<Gang>();
   std::unique_ptr<Driver> driver;
 };
 

@@ -8,41 +8,26 @@
 #include <string>
 #include <vector>
 
-#include "backends/backend.hpp"
-#include "breach_check.hpp"
 #include "console/buffer.hpp"
+#include "device_rig.hpp"
 #include "hc705_boot/loaders.hpp"
 #include "hc705b5/module.hpp"
 #include "hc705b5/port_profile.hpp"
-#include "port/port.hpp"
 #include "sim/chips/mcu/hc705b.hpp"
-#include "sim/programmer.hpp"
 
 namespace {
 
 using hc705b5::kLinkFailure;
 using hc705b5::kWrongByte;
 
-sim::SimConfig config() {
-  sim::SimConfig c;
-  c = backends::with_dac_offsets(c, hc705b5::port_profile().pins.voltages);
-  return c;
-}
-
-struct Rig {
-  Rig(const std::string& chip, int type_number) : type(type_number) {
-    port->io.set_base(0x2E0);
-    auto made = sim::chips::make_hc705b_part(chip);
-    EXPECT_TRUE(made) << chip;
-    part = made.get();
-    programmer.plug(std::move(made));
-    port->pins.initio();
+struct Rig : device_rig::Rig {
+  Rig(const std::string& chip, int type_number)
+      : device_rig::Rig("hc705b5-mcu", {.part = chip, .init_pins = true, .buffer_size = 0x8000, .fill = 0x00}),
+        type(type_number) {
     hc705b5::fill_for_type(hc705b5::type_row(type), buffer);
   }
   // Every supply off and every switch open.
-  void expect_unpowered() const {
-    for (int code = 0xE5; code <= 0xF5; ++code) EXPECT_EQ(programmer.latch(std::uint8_t(code)), 0x00) << std::hex << code;
-  }
+  void expect_unpowered() const { device_rig::expect_idle(programmer, 0xE5, 0xF5); }
   // A pattern over the type's stream range.
   void pattern() {
     const hc705b5::TypeRow& row = hc705b5::type_row(type);
@@ -51,11 +36,7 @@ struct Rig {
   }
 
   int type;
-  sim::SimulatedProgrammer programmer{config()};
-  breach_check::BreachCheck breaches_fail{programmer};
-  std::unique_ptr<port::Port> port = std::make_unique<port::Port>(hc705b5::port_profile(), programmer);
-  sim::chips::Hc705bPart* part = nullptr;
-  console::Buffer buffer{std::vector<std::uint8_t>(0x8000, 0x00), {0x2000, 0}};
+  sim::chips::Hc705bPart* part = part_as<sim::chips::Hc705bPart>();
   console::Buffer image{std::vector<std::uint8_t>(0x8000, 0x00), {0x3000, 0}};
   hc705b5::Hc705b5Module module{*port, [this] { return type; }, buffer, image};
 };

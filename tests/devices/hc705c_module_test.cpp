@@ -8,39 +8,23 @@
 #include <string>
 #include <vector>
 
-#include "backends/backend.hpp"
-#include "breach_check.hpp"
 #include "console/buffer.hpp"
+#include "device_rig.hpp"
 #include "hc705c/module.hpp"
 #include "hc705c/port_profile.hpp"
-#include "port/port.hpp"
 #include "sim/chips/mcu/hc705c.hpp"
-#include "sim/programmer.hpp"
 
 namespace {
 
 using hc705c::kFailed;
 using hc705c::kNotTaken;
 
-sim::SimConfig config() {
-  sim::SimConfig c;
-  c = backends::with_dac_offsets(c, hc705c::port_profile().pins.voltages);
-  return c;
-}
-
-struct Rig {
-  Rig(const std::string& chip, int type_number) : type(type_number) {
-    port->io.set_base(0x2E0);
-    auto made = sim::chips::make_hc705c_part(chip);
-    EXPECT_TRUE(made) << chip;
-    part = made.get();
-    programmer.plug(std::move(made));
-    port->pins.initio();
+struct Rig : device_rig::Rig {
+  Rig(const std::string& chip, int type_number)
+      : device_rig::Rig("hc705c-mcu", {.part = chip, .init_pins = true, .fill = 0x00}), type(type_number) {
     buffer.fill(module.row().blank);
   }
-  void expect_unpowered() const {
-    for (int code = 0xE5; code <= 0xF5; ++code) EXPECT_EQ(programmer.latch(std::uint8_t(code)), 0x00) << std::hex << code;
-  }
+  void expect_unpowered() const { device_rig::expect_idle(programmer, 0xE5, 0xF5); }
   // A pattern over the part, the map applied.
   void pattern() {
     for (std::uint32_t a = 0; a < module.row().size; ++a) buffer.WriteToBuffer(std::uint8_t(a * 7 + 3), a);
@@ -48,11 +32,7 @@ struct Rig {
   }
 
   int type;
-  sim::SimulatedProgrammer programmer{config()};
-  breach_check::BreachCheck breaches_fail{programmer};
-  std::unique_ptr<port::Port> port = std::make_unique<port::Port>(hc705c::port_profile(), programmer);
-  sim::chips::Hc705cPart* part = nullptr;
-  console::Buffer buffer{std::vector<std::uint8_t>(0x10000, 0x00), {0x2000, 0}};
+  sim::chips::Hc705cPart* part = part_as<sim::chips::Hc705cPart>();
   console::Buffer image{std::vector<std::uint8_t>(0x4000, 0x00), {0x3000, 0}};
   hc705c::Hc705cModule module{*port, [this] { return type; }, buffer, image};
 };

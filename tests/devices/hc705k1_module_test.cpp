@@ -7,34 +7,21 @@
 #include <string>
 #include <vector>
 
-#include "backends/backend.hpp"
-#include "breach_check.hpp"
 #include "console/buffer.hpp"
+#include "device_rig.hpp"
 #include "hc705k1/module.hpp"
 #include "hc705k1/port_profile.hpp"
-#include "port/port.hpp"
 #include "sim/chips/mcu/hc705k1.hpp"
-#include "sim/programmer.hpp"
 
 namespace {
 
 using hc705k1::Group;
 
-sim::SimConfig config() {
-  sim::SimConfig c;
-  c = backends::with_dac_offsets(c, hc705k1::port_profile().pins.voltages);
-  return c;
-}
-
-struct Rig {
-  Rig(const std::string& chip, int type_number) : type(type_number) {
-    port->io.set_base(0x2E0);
-    auto made = sim::chips::make_hc705k1_part(chip);
-    EXPECT_TRUE(made) << chip;
-    part = made.get();
-    programmer.plug(std::move(made));
-    port->pins.initio();
-  }
+struct Rig : device_rig::Rig {
+  Rig(const std::string& chip, int type_number)
+      : device_rig::Rig("hc705k1-mcu", {.part = chip, .init_pins = true, .buffer_size = 0x4000, .fill = 0x00,
+                                        .buffer_at = {0x0800, 0}}),
+        type(type_number) {}
   const hc705k1::GroupLayout& layout() const { return hc705k1::layout(module.group()); }
   bool eprom(std::uint32_t a) const {
     return module.group() == Group::K1 ? (a >= 0x200 && a <= 0x3EF) || (a >= 0x3F8 && a <= 0x3FF)
@@ -46,7 +33,7 @@ struct Rig {
   }
   void expect_unpowered() const {
     for (int code = 0xE0; code <= 0xE4; ++code) EXPECT_EQ(programmer.latch(std::uint8_t(code)), 0xFF) << std::hex << code;
-    for (int code = 0xE5; code <= 0xF5; ++code) EXPECT_EQ(programmer.latch(std::uint8_t(code)), 0x00) << std::hex << code;
+    device_rig::expect_idle(programmer, 0xE5, 0xF5);
   }
   int loaded_run(char op, int (hc705k1::K1Module::*run)()) {
     const int loaded = module.load_sram(op);
@@ -54,11 +41,7 @@ struct Rig {
   }
 
   int type;
-  sim::SimulatedProgrammer programmer{config()};
-  breach_check::BreachCheck breaches_fail{programmer};
-  std::unique_ptr<port::Port> port = std::make_unique<port::Port>(hc705k1::port_profile(), programmer);
-  sim::chips::Hc705k1Part* part = nullptr;
-  console::Buffer buffer{std::vector<std::uint8_t>(0x4000, 0x00), {0x0800, 0}};
+  sim::chips::Hc705k1Part* part = part_as<sim::chips::Hc705k1Part>();
   hc705k1::K1Module module{*port, {.typno = [this] { return type; }}, buffer};
 };
 

@@ -7,46 +7,26 @@
 #include <string>
 #include <vector>
 
-#include "backends/backend.hpp"
-#include "breach_check.hpp"
 #include "console/buffer.hpp"
+#include "device_rig.hpp"
 #include "hc705l/module.hpp"
 #include "hc705l/port_profile.hpp"
-#include "port/port.hpp"
 #include "sim/chips/mcu/hc705l.hpp"
-#include "sim/programmer.hpp"
 
 namespace {
 
 using hc705l::kLinkFailure;
 using hc705l::kWrongByte;
 
-sim::SimConfig config() {
-  sim::SimConfig c;
-  c = backends::with_dac_offsets(c, hc705l::port_profile().pins.voltages);
-  return c;
-}
-
-struct Rig {
-  explicit Rig(const std::string& chip = "mc68hc705l16") : type(chip.rfind("mc68hc705l5", 0) == 0 ? 0 : 1) {
-    port->io.set_base(0x2E0);
-    auto made = sim::chips::make_hc705l_part(chip);
-    EXPECT_TRUE(made) << chip;
-    part = made.get();
-    programmer.plug(std::move(made));
-    port->pins.initio();
-  }
-  void expect_unpowered() const {
-    for (int code = 0xE5; code <= 0xF5; ++code) EXPECT_EQ(programmer.latch(std::uint8_t(code)), 0x00) << std::hex << code;
-  }
+struct Rig : device_rig::Rig {
+  explicit Rig(const std::string& chip = "mc68hc705l16")
+      : device_rig::Rig("hc705l-mcu", {.part = chip, .init_pins = true, .buffer_at = {0x8000, 0}}),
+        type(chip.rfind("mc68hc705l5", 0) == 0 ? 0 : 1) {}
+  void expect_unpowered() const { device_rig::expect_idle(programmer, 0xE5, 0xF5); }
   std::uint32_t size() const { return hc705l::type_row(type).size; }
 
   int type;
-  sim::SimulatedProgrammer programmer{config()};
-  breach_check::BreachCheck breaches_fail{programmer};
-  std::unique_ptr<port::Port> port = std::make_unique<port::Port>(hc705l::port_profile(), programmer);
-  sim::chips::Hc705lPart* part = nullptr;
-  console::Buffer buffer{std::vector<std::uint8_t>(0x10000, 0xFF), {0x8000, 0}};
+  sim::chips::Hc705lPart* part = part_as<sim::chips::Hc705lPart>();
   console::Buffer image{std::vector<std::uint8_t>(0x10000, 0x00), {0x9000, 0}};
   std::vector<std::uint32_t> shown;
   hc705l::Hc705lModule module{*port, [this] { return type; }, buffer, image,
@@ -137,13 +117,9 @@ TEST(Hc705lModule, Failures) {
 }
 
 TEST(Hc705lModule, NoPartFailsTheDownloadAtItsFirstByte) {
-  sim::SimulatedProgrammer programmer{config()};
-  auto port = std::make_unique<port::Port>(hc705l::port_profile(), programmer);
-  port->io.set_base(0x2E0);
-  port->pins.initio();
-  console::Buffer buffer{std::vector<std::uint8_t>(0x10000, 0xFF), {0x8000, 0}};
+  device_rig::Rig rig("hc705l-mcu", {.init_pins = true, .buffer_at = {0x8000, 0}});
   console::Buffer image{std::vector<std::uint8_t>(0x10000, 0xFF), {0x9000, 0}};
-  hc705l::Hc705lModule module{*port, [] { return 1; }, buffer, image};
+  hc705l::Hc705lModule module{*rig.port, [] { return 1; }, rig.buffer, image};
   EXPECT_EQ(module.loaderload(), kLinkFailure);
   EXPECT_EQ(module.fail_address(), 0u);
   EXPECT_EQ(module.progop(), kLinkFailure);

@@ -7,45 +7,25 @@
 #include <string>
 #include <vector>
 
-#include "backends/backend.hpp"
-#include "breach_check.hpp"
 #include "console/buffer.hpp"
+#include "device_rig.hpp"
 #include "hc705sr3/module.hpp"
 #include "hc705sr3/port_profile.hpp"
-#include "port/port.hpp"
 #include "sim/chips/mcu/hc705sr3.hpp"
-#include "sim/programmer.hpp"
 
 namespace {
 
 using hc705sr3::kLinkFailure;
 using hc705sr3::kWrongByte;
 
-sim::SimConfig config() {
-  sim::SimConfig c;
-  c = backends::with_dac_offsets(c, hc705sr3::port_profile().pins.voltages);
-  return c;
-}
-
-struct Rig {
-  explicit Rig(const std::string& chip = "mc68hc705sr3") {
-    port->io.set_base(0x2E0);
-    auto made = sim::chips::make_hc705sr3_part(chip);
-    EXPECT_TRUE(made) << chip;
-    part = made.get();
-    programmer.plug(std::move(made));
-    port->pins.initio();
+struct Rig : device_rig::Rig {
+  explicit Rig(const std::string& chip = "mc68hc705sr3")
+      : device_rig::Rig("hc705sr3-mcu", {.part = chip, .init_pins = true, .buffer_size = 0x4000}) {
     buffer.fill(0xFF);
   }
-  void expect_unpowered() const {
-    for (int code = 0xE5; code <= 0xF5; ++code) EXPECT_EQ(programmer.latch(std::uint8_t(code)), 0x00) << std::hex << code;
-  }
+  void expect_unpowered() const { device_rig::expect_idle(programmer, 0xE5, 0xF5); }
 
-  sim::SimulatedProgrammer programmer{config()};
-  breach_check::BreachCheck breaches_fail{programmer};
-  std::unique_ptr<port::Port> port = std::make_unique<port::Port>(hc705sr3::port_profile(), programmer);
-  sim::chips::Hc705sr3Part* part = nullptr;
-  console::Buffer buffer{std::vector<std::uint8_t>(0x4000, 0xFF), {0x2000, 0}};
+  sim::chips::Hc705sr3Part* part = part_as<sim::chips::Hc705sr3Part>();
   console::Buffer image{std::vector<std::uint8_t>(0x4000, 0x00), {0x3000, 0}};
   hc705sr3::Hc705sr3Module module{*port, buffer, image};
 };

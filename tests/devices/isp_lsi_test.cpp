@@ -10,17 +10,14 @@
 #include <string>
 #include <vector>
 
-#include "backends/backend.hpp"
-#include "breach_check.hpp"
 #include "cpld_isp/isp_port.hpp"
 #include "cpld_isp/signature.hpp"
+#include "device_rig.hpp"
 #include "lsi/module.hpp"
 #include "lsi/port_profile.hpp"
 #include "lsi/protocol.hpp"
 #include "plsi/port_profile.hpp"
-#include "port/port.hpp"
 #include "sim/chips/cpld-jedec/isp_lsi.hpp"
-#include "sim/programmer.hpp"
 
 namespace {
 
@@ -72,32 +69,18 @@ TEST(IspSignature, RampsEndAtTheLevelsOfTheViepCode) {
   EXPECT_FALSE(cpld_isp::vhh_level(31));
 }
 
-sim::SimConfig config(const port::PortProfile& program) {
-  return backends::with_dac_offsets(sim::SimConfig{}, program.pins.voltages);
-}
-
-struct Rig {
+struct Rig : device_rig::Rig {
   Rig(const char* deliverable, int type, const std::string& description)
-      : programmer(config(lsi::port_profile())),
-        port(std::make_unique<port::Port>(lsi::port_profile(), programmer)),
+      : device_rig::Rig(deliverable, {.part = description, .port_profile = lsi::port_profile()}),
         program(*lsi::lsi_program(deliverable)),
         protocol(*port, program, type) {
-    port->io.set_base(0x2E0);
-    std::string error;
-    auto part = sim::chips::make_isp(description, sim::chips::kIspPairWiring, error);
-    EXPECT_TRUE(part) << error;
-    chip = part.get();
-    programmer.plug(std::move(part));
     protocol.notice = [this](const char* text) { notices.push_back(text); };
   }
   std::uint32_t fuses() const { return protocol.geometry().fuses(); }
 
-  sim::SimulatedProgrammer programmer;
-  breach_check::BreachCheck breaches_fail{programmer};
-  std::unique_ptr<port::Port> port;
   const lsi::LsiProgram& program;
   lsi::LsiProtocol protocol;
-  sim::chips::IspChip* chip = nullptr;
+  sim::chips::IspChip* chip = part_as<sim::chips::IspChip>();
   std::vector<std::string> notices;
 };
 
@@ -207,14 +190,13 @@ TEST(LsiProtocol, TheSecurityCellMakesTheNextVerifyFail) {
 TEST(IspPart, APlsiProgramsOnlyAtTheLevelsOfItsViepCode) {
   for (const char* model : {"plsi1016", "isplsi1016"}) {
     SCOPED_TRACE(model);
-    sim::SimulatedProgrammer programmer(config(plsi::port_profile()));
-    auto port = std::make_unique<port::Port>(plsi::port_profile(), programmer);
-    port->io.set_base(0x2E0);
     std::string error;
     auto part = sim::chips::make_isp(model, sim::chips::kIspRangeWiring, error);
     ASSERT_TRUE(part) << error;
-    sim::chips::IspChip* chip = part.get();
-    programmer.plug(std::move(part));
+    device_rig::Rig rig("plsi-cpld", {.model = std::move(part), .port_profile = plsi::port_profile()});
+    sim::chips::IspChip* chip = rig.part_as<sim::chips::IspChip>();
+    sim::SimulatedProgrammer& programmer = rig.programmer;
+    port::Port* port = rig.port.get();
     using port::ttl_pin;
     cpld_isp::IspPort isp(port->lines, {ttl_pin(9), ttl_pin(8), ttl_pin(7), ttl_pin(21)});
     for (int pin : {7, 8, 9}) port->lines.lower(ttl_pin(pin));

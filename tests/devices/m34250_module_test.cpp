@@ -6,57 +6,24 @@
 #include <random>
 #include <vector>
 
-#include "backends/backend.hpp"
-#include "breach_check.hpp"
+#include "device_rig.hpp"
 #include "eprom32_rig.hpp"
 #include "m34250/module.hpp"
 #include "m34250/port_profile.hpp"
-#include "platform/headless.hpp"
-#include "platform/machine.hpp"
-#include "port/port.hpp"
 #include "sim/chips/mcu/m34250.hpp"
-#include "sim/programmer.hpp"
-#include "breach_check.hpp"
-#include "program_forms.hpp"
 
 namespace {
 
-sim::SimConfig config() {
-  sim::SimConfig c;
-  c = backends::with_dac_offsets(c, m34250::port_profile().pins.voltages);
-  c.base = 0x2E0;
-  return c;
-}
-
-struct Rig {
-  explicit Rig(const std::string& chip = "m34250e2")
-      : programmer(config()), port(std::make_unique<port::Port>(m34250::port_profile(), programmer)) {
-    port->io.set_base(0x2E0);
-    auto made = sim::chips::make_m34250(chip);
-    EXPECT_TRUE(made) << chip;
-    part = made.get();
-    programmer.plug(std::move(made));
-    keys.set_idle_polls(1'000'000'000);
-    machine.attach(&keys);
-    console.get_video_mode();
+struct Rig : device_rig::Rig {
+  explicit Rig(const std::string& chip = "m34250e2") : device_rig::Rig("m34250-mcu", {.part = chip}) {
     std::mt19937 random(5);
     for (std::uint32_t a = 0; a < m34250::kWords; ++a) m34250::store_word(buffer, a, std::uint16_t(random() & 0x1FF));
   }
-  ~Rig() { machine.attach(nullptr); }
-  void expect_idle() const {
-    for (int code = 0xE5; code <= 0xF6; ++code) EXPECT_EQ(programmer.latch(std::uint8_t(code)), 0x00) << code;
-  }
+  void expect_idle() const { device_rig::expect_idle(programmer, 0xE5, 0xF6); }
 
-  sim::SimulatedProgrammer programmer;
-  breach_check::BreachCheck breaches_fail{programmer};
-  std::unique_ptr<port::Port> port;
-  platform::Machine machine;
-  platform::HeadlessFrontEnd keys;
-  console::Console console{machine, test_support::screen_profile_of("m34250-mcu")};
-  console::Buffer buffer{std::vector<std::uint8_t>(0x10000, 0xFF), {0x2000, 0}};
   mcu_eprom::Zone zone{0, 0x1FFF, 0, m34250::kWords};
   m34250::M34250Module module{{*port, console, [] { return mcu_eprom::TypeSetting{}; }, [this] { return zone; }, buffer}};
-  sim::chips::M34250* part = nullptr;
+  sim::chips::M34250* part = part_as<sim::chips::M34250>();
 };
 
 TEST(M34250Module, AWordIsKeptInFourQuartersAndOnlyTheFirstOfEachPairCounts) {

@@ -9,22 +9,15 @@
 #include <string>
 #include <vector>
 
-#include "backends/backend.hpp"
 #include "cpld_kit/fuse_bits.hpp"
+#include "device_rig.hpp"
 #include "mach/jtag_paths.hpp"
 #include "mach/port_profile.hpp"
 #include "mach/routines.hpp"
-#include "port/port.hpp"
 #include "sim/chips/cpld-jedec/mach_jtag.hpp"
-#include "sim/programmer.hpp"
-#include "breach_check.hpp"
 
 namespace mach_test {
 
-// The simulator as the program opens it, with its DAC offsets.
-inline sim::SimConfig config(const port::PortProfile& program = mach::port_profile()) {
-  return backends::with_dac_offsets(sim::SimConfig{}, program.pins.voltages);
-}
 
 inline std::unique_ptr<sim::chips::MachJtagChip> make(const std::string& description) {
   std::string error;
@@ -52,18 +45,11 @@ inline Fuses random_fuses(const mach::Geometry& g, unsigned seed) { return Fuses
 
 // The simulated programmer of a program with one part in its socket.
 template <class Chip>
-struct SocketRig {
+struct SocketRig : device_rig::Rig {
   explicit SocketRig(std::unique_ptr<Chip> part, const port::PortProfile& program = mach::port_profile())
-      : programmer(config(program)), port(std::make_unique<port::Port>(program, programmer)) {
-    port->io.set_base(0x2E0);
-    chip = part.get();
-    if (part) programmer.plug(std::move(part));
-  }
+      : device_rig::Rig("mach-cpld", {.model = std::move(part), .port_profile = program}) {}
 
-  sim::SimulatedProgrammer programmer;
-  breach_check::BreachCheck breaches_fail{programmer};
-  std::unique_ptr<port::Port> port;
-  Chip* chip = nullptr;
+  Chip* chip = part_as<Chip>();
 };
 
 struct MachRig : SocketRig<sim::chips::MachJtagChip> {

@@ -10,40 +10,24 @@
 #include <string>
 #include <vector>
 
-#include "backends/backend.hpp"
-#include "breach_check.hpp"
+#include "device_rig.hpp"
 #include "mapl/driver.hpp"
 #include "mapl/port_profile.hpp"
-#include "port/port.hpp"
 #include "sim/chips/cpld-jedec/mapl.hpp"
-#include "sim/programmer.hpp"
 
 namespace {
 
 using mapl::kMapl128;
 using mapl::kMapl144;
 
-sim::SimConfig config() {
-  return backends::with_dac_offsets(sim::SimConfig{}, mapl::port_profile().pins.voltages);
-}
-
-struct Rig {
+struct Rig : device_rig::Rig {
   Rig(int type, const std::string& description)
-      : programmer(config()), port(std::make_unique<port::Port>(mapl::port_profile(), programmer)), driver(*port, type) {
-    port->io.set_base(0x2E0);
-    std::string error;
-    auto part = sim::chips::make_mapl(description, error);
-    EXPECT_TRUE(part) << error;
-    chip = part.get();
-    programmer.plug(std::move(part));
+      : device_rig::Rig("mapl-pld", {.part = description, .port_profile = mapl::port_profile()}), driver(*port, type) {
     driver.notice = [this](const char* text) { notices.push_back(text); };
   }
 
-  sim::SimulatedProgrammer programmer;
-  breach_check::BreachCheck breaches_fail{programmer};
-  std::unique_ptr<port::Port> port;
   mapl::MaplDriver driver;
-  sim::chips::MaplChip* chip = nullptr;
+  sim::chips::MaplChip* chip = part_as<sim::chips::MaplChip>();
   std::vector<std::string> notices;
 };
 

@@ -11,46 +11,44 @@
 #include <string_view>
 #include <vector>
 
-#include "breach_check.hpp"
+#include "device_rig.hpp"
 #include "max5000/driver.hpp"
 #include "max5000/image.hpp"
-#include "port/port.hpp"
-#include "sim/programmer.hpp"
 #include "tag7_cells.hpp"
 #include "max5000/port_profile.hpp"
 
 namespace max5000_rig {
 
 template <typename Chip>
-struct PartSocket {
+struct PartSocket : device_rig::Rig {
   using Make = std::unique_ptr<Chip> (*)(std::string_view);
-  PartSocket(const port::PortProfile& program, const std::string& chip, Make make, std::uint32_t buffer_length)
-      : port(std::make_unique<port::Port>(program, programmer)),
-        buffer(std::vector<std::uint8_t>(buffer_length, 0), {0x2000, 0}) {
-    port->io.set_base(0x2E0);
-    if (chip == "-") return;
+  PartSocket(const char* program, const port::PortProfile& profile, const std::string& chip, Make make,
+             std::uint32_t buffer_length)
+      : device_rig::Rig(program, {.model = made(chip, make),
+                                  .port_profile = profile,
+                                  .op = {},
+                                  .buffer_size = buffer_length,
+                                  .fill = 0}) {}
+  // The part `make` makes of `chip`; none for "-".
+  static std::unique_ptr<Chip> made(const std::string& chip, Make make) {
+    if (chip == "-") return nullptr;
     auto part = make(chip);
     EXPECT_TRUE(part) << chip;
-    view = part.get();
-    programmer.plug(std::move(part));
+    return part;
   }
   // Every cell of the image as the part holds it.
   bool part_matches_image() const { return tag7_cells::part_holds(*view, buffer); }
   std::uint32_t offset_of(int column, int row) const { return tag7_cells::offset_of(buffer, column, row); }
 
-  sim::SimulatedProgrammer programmer;
-  breach_check::BreachCheck breaches_fail{programmer};
-  std::unique_ptr<port::Port> port;
-  console::Buffer buffer;
   max5000::DriverSwitches switches;
-  Chip* view = nullptr;
+  Chip* view = part_as<Chip>();
 };
 
 template <typename Chip>
 struct Socket : PartSocket<Chip> {
   using typename PartSocket<Chip>::Make;
   Socket(max5000::Maker maker, int typno, const std::string& chip, Make make)
-      : PartSocket<Chip>(max5000::port_profile(), chip, make, max5000::kBufferLength),
+      : PartSocket<Chip>("max5000-cpld", max5000::port_profile(), chip, make, max5000::kBufferLength),
         type(*max5000::device_type(maker, typno)),
         driver(*this->port, type, this->switches, maker) {
     max5000::lay_empty_image(type, max5000::pof_name(maker, type), this->buffer);

@@ -8,31 +8,28 @@
 #include <string>
 #include <vector>
 
-#include "breach_check.hpp"
+#include "device_rig.hpp"
 #include "formats/pof_file.hpp"
 #include "max7000/module.hpp"
 #include "max7000/port_profile.hpp"
 #include "memory_limit.hpp"
 #include "pof_image/pof_image.hpp"
-#include "port/port.hpp"
 #include "sim/chips/cpld-pof/max7000.hpp"
-#include "sim/programmer.hpp"
 
 namespace {
 
 using max7000::Program;
 
-struct Rig {
+struct Rig : device_rig::Rig {
   Rig(Program p, int typno, const std::string& chip)
-      : port(std::make_unique<port::Port>(p == Program::Epm7032 ? max7000::epm7032_port() : max7000::epm7000_port(), programmer)),
-        buffer(std::vector<std::uint8_t>(p == Program::Epm7032 ? 65536 : 8192, 0), {0x2000, 0}),
+      : device_rig::Rig(p == Program::Epm7032 ? "epm7032-cpld" : "epm7000-cpld",
+                        {.part = chip,
+                         .port_profile = p == Program::Epm7032 ? max7000::epm7032_port() : max7000::epm7000_port(),
+                         .op = {},
+                         .buffer_size = std::size_t(p == Program::Epm7032 ? 65536 : 8192),
+                         .fill = 0}),
         display(std::vector<std::uint8_t>(p == Program::Epm7032 ? 65536 : 8192, 0), {0x3000, 0}),
         module(*port, p, buffer, display) {
-    port->io.set_base(0x2E0);
-    auto part = sim::chips::make_max7000_chip(chip);
-    EXPECT_TRUE(part) << chip;
-    view = part.get();
-    programmer.plug(std::move(part));
     module.select(typno);
     max7000::lay_empty_image(p, typno, buffer);
   }
@@ -55,12 +52,9 @@ struct Rig {
     const auto bytes = b.bytes(pof_image::kFuseData, (module.row()->size + 7) / 8);
     return {bytes.begin(), bytes.end()};
   }
-  sim::SimulatedProgrammer programmer;
-  breach_check::BreachCheck breaches_fail{programmer};
-  std::unique_ptr<port::Port> port;
-  console::Buffer buffer, display;
+  console::Buffer display;
   max7000::Max7000Module module;
-  sim::chips::Max7000Chip* view = nullptr;
+  sim::chips::Max7000Chip* view = part_as<sim::chips::Max7000Chip>();
 };
 
 TEST(Max7000Layout, EveryImageBitBelongsToOneCellOfEachType) {

@@ -9,31 +9,22 @@
 #include <string>
 #include <vector>
 
+#include "device_rig.hpp"
 #include "max7000e/chains.hpp"
 #include "max7000e/engine.hpp"
 #include "max7000e/layout.hpp"
 #include "max7000e/port_profile.hpp"
-#include "port/port.hpp"
 #include "sim/chips/cpld-pof/max7000e.hpp"
-#include "sim/programmer.hpp"
-#include "breach_check.hpp"
 
 namespace max7000e_test {
 
 inline constexpr std::uint16_t kBase = 0x2E0;
 
-struct PartRig {
-  explicit PartRig(const std::string& chip) : port(std::make_unique<port::Port>(max7000e::port_profile(), programmer)) {
-    port->io.set_base(kBase);
-    auto part = sim::chips::make_max7000e_chip(chip);
-    EXPECT_TRUE(part) << chip;
-    view = part.get();
-    programmer.plug(std::move(part));
-  }
-  sim::SimulatedProgrammer programmer;
-  breach_check::BreachCheck breaches_fail{programmer};
-  std::unique_ptr<port::Port> port;
-  sim::chips::Max7000eChip* view = nullptr;
+struct PartRig : device_rig::Rig {
+  explicit PartRig(const std::string& chip)
+      : device_rig::Rig("epm7128e-7160e", {.part = chip, .port_profile = max7000e::port_profile()}) {}
+
+  sim::chips::Max7000eChip* view = part_as<sim::chips::Max7000eChip>();
 };
 
 // A layout and the part it runs on.

@@ -8,65 +8,36 @@
 #include <string>
 #include <vector>
 
-#include "backends/backend.hpp"
-#include "breach_check.hpp"
-#include "gang_rig.hpp"
+#include "device_rig.hpp"
 #include "mcs48/gang.hpp"
 #include "mcs48/port_profile.hpp"
 #include "mcs48/types.hpp"
 #include "mcu_eprom/engine.hpp"
-#include "platform/headless.hpp"
-#include "platform/machine.hpp"
-#include "port/port.hpp"
 #include "sim/chips/mcu/mcs48.hpp"
-#include "sim/programmer.hpp"
-#include "breach_check.hpp"
-#include "gang_rig.hpp"
-#include "program_forms.hpp"
 
 namespace {
 
-sim::SimConfig config() { return gang_rig::config(mcs48::port_profile()); }
-
 using gang_rig::EscAfter;
 
-struct Rig {
+struct Rig : device_rig::Rig {
   Rig(int type, const std::string& chip)
-      : programmer(config()), port(std::make_unique<port::Port>(mcs48::port_profile(), programmer)), t(*mcs48::select(type)) {
-    port->io.set_base(0x2E0);
-    auto part = sim::chips::make_mcs48_gang(chip);
-    EXPECT_TRUE(part) << chip;
-    gang_part = part.get();
-    programmer.plug(std::move(part));
-    keys.set_idle_polls(1'000'000'000);
-    machine.attach(&keys);
-    console.get_video_mode();
+      : device_rig::Rig("8748-mcu", {.part = chip, .fill = 0x00}), t(*mcs48::select(type)) {
     std::mt19937 random(7);
     for (std::uint32_t a = 0; a < t.row->size; ++a) buffer.WriteToBuffer(std::uint8_t(random()), a);
     zone = {0, t.row->size - 1, 0, t.row->size};
   }
-  ~Rig() { machine.attach(nullptr); }
   const sim::chips::Mcs48Chip& part(int s) const { return *gang_part->chip(s); }
   int wrong_bytes(int s) const {
     int wrong = 0;
     for (std::uint32_t a = zone.devstart; a <= zone.bufend; ++a) wrong += part(s).cell(a) != buffer.ReadBuffer(a);
     return wrong;
   }
-  void expect_idle() const {
-    for (int code = 0xE5; code <= 0xF5; ++code) EXPECT_EQ(programmer.latch(std::uint8_t(code)), 0x00) << code;
-  }
+  void expect_idle() const { device_rig::expect_idle(programmer, 0xE5, 0xF5); }
 
-  sim::SimulatedProgrammer programmer;
-  breach_check::BreachCheck breaches_fail{programmer};
-  std::unique_ptr<port::Port> port;
-  platform::Machine machine;
-  platform::HeadlessFrontEnd keys;
-  console::Console console{machine, test_support::screen_profile_of("8748-mcu")};
-  console::Buffer buffer{std::vector<std::uint8_t>(0x10000, 0x00), {0x2000, 0}};
   mcs48::Selected t;
   mcu_eprom::Zone zone;
   mcs48::Gang gang{*port, console};
-  sim::chips::Mcs48Gang* gang_part = nullptr;
+  sim::chips::Mcs48Gang* gang_part = part_as<sim::chips::Mcs48Gang>();
 };
 
 TEST(Mcs48Gang, ErasedPartsBlankCheckAsZeroThenProgramVerifyAndRead) {

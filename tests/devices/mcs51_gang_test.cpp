@@ -11,21 +11,12 @@
 #include <fstream>
 #include <unistd.h>
 
-#include "backends/backend.hpp"
-#include "breach_check.hpp"
-#include "gang_rig.hpp"
+#include "device_rig.hpp"
 #include "mcs51/gang.hpp"
 #include "mcs51/port_profile.hpp"
 #include "mcs51/types.hpp"
 #include "mcs51_encryption/key_table.hpp"
-#include "platform/headless.hpp"
-#include "platform/machine.hpp"
-#include "port/port.hpp"
 #include "sim/chips/mcu/mcs51.hpp"
-#include "sim/programmer.hpp"
-#include "breach_check.hpp"
-#include "gang_rig.hpp"
-#include "program_forms.hpp"
 
 namespace {
 
@@ -34,49 +25,25 @@ using mcs51::kDallas;
 using mcs51::kIntel;
 using mcs51::kPhilips;
 
-sim::SimConfig config() {
-  sim::SimConfig c;
-  c = backends::with_dac_offsets(c, mcs51::port_profile().pins.voltages);
-  c.base = 0x2E0;
-  return c;
-}
 
 using gang_rig::EscAfter;
 
-struct Rig {
+struct Rig : device_rig::Rig {
   Rig(int maker, int type, const std::string& chip)
-      : programmer(config()), port(std::make_unique<port::Port>(mcs51::port_profile(), programmer)), t(*mcs51::select(maker, type)) {
-    port->io.set_base(0x2E0);
-    auto part = sim::chips::make_mcs51_gang(chip);
-    EXPECT_TRUE(part) << chip;
-    gang_part = part.get();
-    programmer.plug(std::move(part));
-    keys.set_idle_polls(1'000'000'000);
-    machine.attach(&keys);
-    console.get_video_mode();
+      : device_rig::Rig("87c51-mcu", {.part = chip}), t(*mcs51::select(maker, type)) {
     key.reset(t.row->encryption);
     std::mt19937 random(7);
     for (std::uint32_t a = 0; a < t.row->size; ++a) buffer.WriteToBuffer(std::uint8_t(random()), a);
     zone = {0, t.row->size - 1, 0, t.row->size};
   }
-  ~Rig() { machine.attach(nullptr); }
   const sim::chips::Mcs51Core& part(int s) const { return *gang_part->part(s); }
-  void expect_idle() const {
-    for (int code = 0xE5; code <= 0xF5; ++code) EXPECT_EQ(programmer.latch(std::uint8_t(code)), 0x00) << code;
-  }
+  void expect_idle() const { device_rig::expect_idle(programmer, 0xE5, 0xF5); }
 
-  sim::SimulatedProgrammer programmer;
-  breach_check::BreachCheck breaches_fail{programmer};
-  std::unique_ptr<port::Port> port;
-  platform::Machine machine;
-  platform::HeadlessFrontEnd keys;
-  console::Console console{machine, test_support::screen_profile_of("87c51-mcu")};
-  console::Buffer buffer{std::vector<std::uint8_t>(0x10000, 0xFF), {0x2000, 0}};
   mcs51::Selected t;
   mcs51_encryption::KeyTable key{64};
   mcu_eprom::Zone zone;
   mcs51::Gang gang{*port, console};
-  sim::chips::Mcs51Gang* gang_part = nullptr;
+  sim::chips::Mcs51Gang* gang_part = part_as<sim::chips::Mcs51Gang>();
 };
 
 TEST(Mcs51Gang, ProgramVerifyReadAndBlankCheckOfFourSockets) {

@@ -9,53 +9,29 @@
 #include <string>
 #include <vector>
 
-#include "breach_check.hpp"
-#include "gang_rig.hpp"
+#include "device_rig.hpp"
 #include "mcs96/module.hpp"
 #include "mcs96/port_profile.hpp"
-#include "platform/headless.hpp"
-#include "platform/machine.hpp"
 #include "sim/chips/mcu/mcs96.hpp"
-#include "breach_check.hpp"
-#include "gang_rig.hpp"
-#include "program_forms.hpp"
 
 namespace {
 
-struct Rig {
+struct Rig : device_rig::Rig {
   Rig(int type, const std::string& chip, std::uint32_t words = 0x80)
-      : programmer(gang_rig::config(mcs96::port_profile())), port(std::make_unique<port::Port>(mcs96::port_profile(), programmer)), t(*mcs96::select(type)) {
-    port->io.set_base(0x2E0);
-    auto made = sim::chips::make_mcs96_chip(chip);
-    EXPECT_TRUE(made) << chip;
-    part = made.get();
-    programmer.plug(std::move(made));
-    keys.set_idle_polls(1'000'000'000);
-    machine.attach(&keys);
-    console.get_video_mode();
+      : device_rig::Rig("87c196-mcu", {.part = chip, .fill = 0x00}), t(*mcs96::select(type)) {
     std::mt19937 random(3);
     for (std::uint32_t a = 0; a < 0x10000; ++a) buffer.WriteToBuffer(std::uint8_t(random()), a);
     zone = {0x2000, 0x2000 + 2 * words - 1, 0x2000, 0x2000 + t.row->size};
   }
-  ~Rig() { machine.attach(nullptr); }
   std::uint16_t buffer_word(std::uint32_t a) const {
     return std::uint16_t(buffer.ReadBuffer(a) | buffer.ReadBuffer(a + 1) << 8);
   }
-  void expect_idle() const {
-    for (int code = 0xE5; code <= 0xF5; ++code) EXPECT_EQ(programmer.latch(std::uint8_t(code)), 0x00) << code;
-  }
+  void expect_idle() const { device_rig::expect_idle(programmer, 0xE5, 0xF5); }
 
-  sim::SimulatedProgrammer programmer;
-  breach_check::BreachCheck breaches_fail{programmer};
-  std::unique_ptr<port::Port> port;
-  platform::Machine machine;
-  platform::HeadlessFrontEnd keys;
-  console::Console console{machine, test_support::screen_profile_of("87c196-mcu")};
-  console::Buffer buffer{std::vector<std::uint8_t>(0x10000, 0x00), {0x2000, 0}};
   mcs96::Selected t;
   mcu_eprom::Zone zone;
   mcs96::Mcs96Module module{*port, console, {[this] { return std::optional(t); }, [this] { return zone; }, buffer}};
-  sim::chips::Mcs96Chip* part = nullptr;
+  sim::chips::Mcs96Chip* part = part_as<sim::chips::Mcs96Chip>();
 };
 
 // The 87C196KR programs a word at its odd address and dumps it at the even one; the

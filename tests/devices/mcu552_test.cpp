@@ -11,48 +11,31 @@
 #include <unistd.h>
 #include <vector>
 
-#include "backends/backend.hpp"
-#include "breach_check.hpp"
+#include "device_rig.hpp"
 #include "mcs51_encryption/key_table.hpp"
 #include "mcu552/device.hpp"
 #include "mcu552/port_profile.hpp"
 #include "mcu552/types.hpp"
 #include "mcu_eprom/engine.hpp"
-#include "platform/headless.hpp"
-#include "platform/machine.hpp"
-#include "port/port.hpp"
 #include "sim/chips/mcu/mcu552.hpp"
-#include "sim/programmer.hpp"
-#include "program_forms.hpp"
 
 namespace {
 
 using namespace mcu552;
 
-sim::SimConfig config() {
-  sim::SimConfig c;
-  c = backends::with_dac_offsets(c, mcu552::port_profile().pins.voltages);
-  c.base = 0x2E0;
-  return c;
+// The part's own name: the maker's and the type's letters and digits, in lower case.
+std::string part_name(int maker, const Selected& t) {
+  std::string name;
+  for (const char c : std::string(makers()[std::size_t(maker)].name) + t.row->name)
+    if (std::isalnum(static_cast<unsigned char>(c))) name += char(std::tolower(static_cast<unsigned char>(c)));
+  return name;
 }
 
-struct Rig {
+struct Rig : device_rig::Rig {
   Rig(int maker, int type, std::string chip = {})
-      : programmer(config()), port(std::make_unique<port::Port>(mcu552::port_profile(), programmer)), t(*select(maker, type)) {
-    port->io.set_base(0x2E0);
-    if (chip.empty()) {
-      std::string name;
-      for (const char c : std::string(makers()[std::size_t(maker)].name) + t.row->name)
-        if (std::isalnum(static_cast<unsigned char>(c))) name += char(std::tolower(static_cast<unsigned char>(c)));
-      chip = name;
-    }
-    auto p = sim::chips::make_mcu552_part(chip);
-    EXPECT_TRUE(p) << chip;
-    part = p.get();
-    programmer.plug(std::move(p));
-    keys.set_idle_polls(1'000'000'000);
-    machine.attach(&keys);
-    console.get_video_mode();
+      : device_rig::Rig("mcu-87c552", {.part = chip.empty() ? part_name(maker, *select(maker, type)) : chip,
+                                       .buffer_size = 0x20000}),
+        t(*select(maker, type)) {
     key.reset(t.row->encryption);
     const bool word = t.row->word_wide != 0;
     const std::uint32_t bytes = t.row->size * (word ? 2 : 1);
@@ -60,24 +43,14 @@ struct Rig {
     for (std::uint32_t a = 0; a < bytes; ++a) buffer.WriteToBuffer(std::uint8_t(random()), a);
     zone = {0, t.row->size - 1, 0, t.row->size};
   }
-  ~Rig() { machine.attach(nullptr); }
   sim::chips::Mcu552View view() const { return part->view(); }
-  void expect_idle() const {
-    for (int code = 0xE5; code <= 0xF5; ++code) EXPECT_EQ(programmer.latch(std::uint8_t(code)), 0x00) << code;
-  }
+  void expect_idle() const { device_rig::expect_idle(programmer, 0xE5, 0xF5); }
 
-  sim::SimulatedProgrammer programmer;
-  breach_check::BreachCheck breaches_fail{programmer};
-  std::unique_ptr<port::Port> port;
-  platform::Machine machine;
-  platform::HeadlessFrontEnd keys;
-  console::Console console{machine, test_support::screen_profile_of("mcu-87c552")};
-  console::Buffer buffer{std::vector<std::uint8_t>(0x20000, 0xFF), {0x2000, 0}};
   Selected t;
   mcs51_encryption::KeyTable key{kKeyHeld};
   mcu_eprom::Zone zone;
   Device device{*port, console};
-  sim::chips::Mcu552Chip* part = nullptr;
+  sim::chips::Mcu552Chip* part = part_as<sim::chips::Mcu552Chip>();
 };
 
 struct TypeCase {
@@ -166,7 +139,7 @@ TEST(Mcu552, The87CE560IsReadAtARaisedVcc) {
   const int programmed = r.view().program_vcc_mv;
   EXPECT_EQ(r.device.verifyop(r.t, r.zone, r.buffer, r.key), kOk);
   const int read = r.view().read_vcc_mv;
-  EXPECT_EQ(read - programmed, 20 * config().vcc.mv_per_step / config().vcc.codes_per_step);
+  EXPECT_EQ(read - programmed, 20 * r.programmer.config().vcc.mv_per_step / r.programmer.config().vcc.codes_per_step);
 }
 
 TEST(Mcu552, CounterPartTakes25PulsesPerByteAt12_7VAndShowsTwoSignatureLines) {

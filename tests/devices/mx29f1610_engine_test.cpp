@@ -8,48 +8,25 @@
 #include <string>
 #include <vector>
 
-#include "backends/backend.hpp"
-#include "breach_check.hpp"
+#include "device_rig.hpp"
 #include "flash/mx_engine.hpp"
 #include "flash/port_profile.hpp"
 #include "memory_screen_family/console_screen.hpp"
-#include "platform/headless.hpp"
-#include "platform/machine.hpp"
-#include "port/port.hpp"
 #include "sim/chips/memory/mx29f1610.hpp"
-#include "sim/programmer.hpp"
-#include "program_forms.hpp"
 
 namespace {
 
 constexpr int kWord8100 = 0, kPage8100 = 1, kWord1610 = 2, kPage1610 = 3;
 
-sim::SimConfig config() {
-  sim::SimConfig c;
-  c = backends::with_dac_offsets(c, flash::flash29f1610_port().pins.voltages);
-  return c;
-}
-
-struct Rig {
+struct Rig : device_rig::Rig {
   Rig(const std::string& chip, int type)
-      : programmer(config()), port(std::make_unique<port::Port>(flash::flash29f1610_port(), programmer)),
-        buffer(std::vector<std::uint8_t>(0x200000, 0xFF), {0x2000, 0}) {
-    port->io.set_base(0x2E0);
-    std::string error;
-    auto part = sim::chips::make_mx29f1610(chip, error);
-    EXPECT_TRUE(part) << chip << ": " << error;
-    mx = part.get();
-    programmer.plug(std::move(part));
-    keys.set_idle_polls(1'000'000'000);
-    machine.attach(&keys);
-    console.get_video_mode();
+      : device_rig::Rig("flash-29f1610", {.part = chip, .buffer_size = 0x200000}) {
     std::string why;
     state = *flash::mx_type_setup(0, type, why);
     zone = {0, state.type.size - 1, 0, state.type.size - 1};
     std::mt19937 random(11);
     for (std::uint32_t a = 0; a < 0x200000; ++a) buffer.WriteToBuffer(std::uint8_t(random()), a);
   }
-  ~Rig() { machine.attach(nullptr); }
   std::uint16_t buffer_word(std::uint32_t t) const {
     return std::uint16_t(buffer.ReadBuffer(t) | buffer.ReadBuffer(t + 1) << 8);
   }
@@ -62,17 +39,10 @@ struct Rig {
     for (int code = 0xE5; code <= 0xF4; ++code) EXPECT_EQ(programmer.latch(std::uint8_t(code)), 0x00) << code;
   }
 
-  sim::SimulatedProgrammer programmer;
-  breach_check::BreachCheck breaches_fail{programmer};
-  std::unique_ptr<port::Port> port;
-  platform::Machine machine;
-  platform::HeadlessFrontEnd keys;
-  console::Console console{machine, test_support::screen_profile_of("flash-29f1610")};
-  console::Buffer buffer;
   flash::FlashState state;
   flash::FlashZone zone;
   flash::MxEngine engine{*port, memory_screen::characters(console), buffer, [this] { return zone; }, [this] { return &state; }};
-  sim::chips::Mx29f1610Chip* mx = nullptr;
+  sim::chips::Mx29f1610Chip* mx = part_as<sim::chips::Mx29f1610Chip>();
 };
 
 TEST(MxTables, RowsAndBlockTables) {

@@ -11,7 +11,7 @@ using fuse_link_test::Rig;
 
 struct NsRig : Rig {
   NsRig(int type, const std::string& part)
-      : Rig(ns_pal::port_profile(), part), links(*port, buffer, work, *ns_pal::type_row(type)) {}
+      : fuse_link_test::Rig("pal16l8d-pal", ns_pal::port_profile(), part), links(*port, buffer, work, *ns_pal::type_row(type)) {}
   ns_pal::NsPalLinks links;
 };
 

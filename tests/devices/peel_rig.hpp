@@ -8,14 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "backends/backend.hpp"
-#include "breach_check.hpp"
+#include "device_rig.hpp"
 #include "peel/cv10_driver.hpp"
 #include "peel/cv8_driver.hpp"
 #include "peel/layout.hpp"
 #include "sim/chips/pld/peel18cv8.hpp"
 #include "sim/chips/pld/peel22cv10.hpp"
-#include "sim/programmer.hpp"
 #include "peel/port_profile.hpp"
 
 namespace peel_test {
@@ -26,19 +24,20 @@ inline port::PortProfile port_profile(std::string_view deliverable) {
 }
 
 template <class Gang, class Driver>
-struct Rig {
+struct Rig : device_rig::Rig {
   Rig(const char* deliverable, std::unique_ptr<sim::ChipModel> chips, int maker, int type)
-      : programmer(backends::with_dac_offsets(sim::SimConfig{}, port_profile(deliverable).pins.voltages)),
-        port(std::make_unique<port::Port>(port_profile(deliverable), programmer)),
-        map(std::vector<std::uint8_t>(peel::kImageBytes, '1'), {0x2000, 0}),
+      : device_rig::Rig(deliverable, {.model = present(std::move(chips)),
+                                      .port_profile = port_profile(deliverable),
+                                      .op = {},
+                                      .buffer_size = peel::kImageBytes,
+                                      .fill = '1'}),
         work(std::vector<std::uint8_t>(peel::kImageBytes, '1'), {0x3000, 0}),
         program(*peel::program_of(deliverable)),
         layout(peel::layout_of(program, *peel::type_tables(program).row(maker, type), maker)),
-        driver(*port, map, work) {
-    port->io.set_base(0x2E0);
+        driver(*port, map, work) {}
+  static std::unique_ptr<sim::ChipModel> present(std::unique_ptr<sim::ChipModel> chips) {
     EXPECT_TRUE(chips);
-    gang = dynamic_cast<Gang*>(chips.get());
-    programmer.plug(std::move(chips));
+    return chips;
   }
 
   void load(const std::vector<bool>& fuses) {
@@ -50,16 +49,12 @@ struct Rig {
     return text;
   }
   const peel::SocketRecord& record(int s) const { return driver.records()[std::size_t(s)]; }
-  std::vector<sim::Breach> take_breaches() { return programmer.breaches().take(); }
-
-  sim::SimulatedProgrammer programmer;
-  breach_check::BreachCheck breaches_fail{programmer};
-  std::unique_ptr<port::Port> port;
-  console::Buffer map, work;
+  console::Buffer& map = buffer;
+  console::Buffer work;
   peel::Program program;
   peel::Layout layout;
   Driver driver;
-  Gang* gang = nullptr;
+  Gang* gang = part_as<Gang>();
 };
 
 struct Cv10Rig : Rig<sim::chips::Peel22cv10Gang, peel::Cv10Driver> {

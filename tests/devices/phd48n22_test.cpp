@@ -9,7 +9,7 @@ namespace {
 using fuse_link_test::Rig;
 
 struct PhdRig : Rig {
-  explicit PhdRig(const std::string& part = "phd48n22") : Rig(phd48n22::port_profile(), part, 8192), links(*port, buffer, work) {}
+  explicit PhdRig(const std::string& part = "phd48n22") : fuse_link_test::Rig("phd48n22-pld", phd48n22::port_profile(), part, 8192), links(*port, buffer, work) {}
   phd48n22::PhdLinks links;
 };
 

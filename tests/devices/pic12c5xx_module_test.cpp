@@ -7,61 +7,32 @@
 #include <set>
 #include <vector>
 
-#include "backends/backend.hpp"
-#include "breach_check.hpp"
+#include "device_rig.hpp"
 #include "pic12c5xx/module.hpp"
 #include "pic12c5xx/port_profile.hpp"
-#include "platform/headless.hpp"
-#include "platform/machine.hpp"
-#include "port/port.hpp"
 #include "sim/chips/mcu/pic12c5xx.hpp"
-#include "sim/programmer.hpp"
-#include "breach_check.hpp"
-#include "program_forms.hpp"
 
 namespace {
 
 using pic12c5xx::Supply;
 
-sim::SimConfig config() {
-  sim::SimConfig c;
-  c = backends::with_dac_offsets(c, pic12c5xx::port_profile().pins.voltages);
-  return c;
-}
-
-struct Rig {
+struct Rig : device_rig::Rig {
   explicit Rig(const std::string& chip)
-      : programmer(config()), port(std::make_unique<port::Port>(pic12c5xx::port_profile(), programmer)) {
-    port->io.set_base(0x2E0);
-    auto part = sim::chips::make_pic12c5xx_chip(chip);
-    EXPECT_TRUE(part) << chip;
-    pic = part.get();
-    programmer.plug(std::move(part));
+      : device_rig::Rig("pic12c5xx-mcu", {.part = chip}) {
     working.last_word = pic->program_words() - 1;
     zone = {0, 2 * working.last_word + 1, 0, working.last_word};
-    keys.set_idle_polls(1'000'000'000);
-    machine.attach(&keys);
-    console.get_video_mode();
     std::mt19937 random(5);
     for (std::uint32_t w = 0; w <= working.last_word; ++w) {
       buffer.WriteToBuffer(std::uint8_t(random()), 2 * w);
       buffer.WriteToBuffer(std::uint8_t(random() & 0x0F), 2 * w + 1);
     }
   }
-  ~Rig() { machine.attach(nullptr); }
   std::uint16_t buffer_word(std::uint32_t w) const { return pic12c5xx::buffer_word(buffer, 2 * w); }
   void expect_idle() const {
-    for (int code = 0xE5; code <= 0xF5; ++code) EXPECT_EQ(programmer.latch(std::uint8_t(code)), 0x00) << code;
+    device_rig::expect_idle(programmer, 0xE5, 0xF5);
     EXPECT_FALSE(pic->programming_mode());
   }
 
-  sim::SimulatedProgrammer programmer;
-  breach_check::BreachCheck breaches_fail{programmer};
-  std::unique_ptr<port::Port> port;
-  platform::Machine machine;
-  platform::HeadlessFrontEnd keys;
-  console::Console console{machine, test_support::screen_profile_of("pic12c5xx-mcu")};
-  console::Buffer buffer{std::vector<std::uint8_t>(0x10000, 0xFF), {0x2000, 0}};
   pic12c5xx::Working working;
   pic12c5xx::WalkZone zone;
   pic12c5xx::ConfigImage image;
@@ -70,7 +41,7 @@ struct Rig {
                                  .zone = [this] { return zone; },
                                  .buffer = &buffer,
                                  .image = &image}};
-  sim::chips::Pic12c5xxChip* pic = nullptr;
+  sim::chips::Pic12c5xxChip* pic = part_as<sim::chips::Pic12c5xxChip>();
 };
 
 TEST(Pic12c5xxModule, ProgramVerifiesAtBothMarginsAndReadsBackWithConfigurationAndIds) {

@@ -6,11 +6,10 @@
 #include <memory>
 #include <vector>
 
+#include "device_rig.hpp"
 #include "pic16/id_config.hpp"
 #include "pic16/layouts.hpp"
 #include "pic16/port_profile.hpp"
-#include "port/port.hpp"
-#include "sim/programmer.hpp"
 
 namespace {
 
@@ -108,39 +107,24 @@ TEST(Pic16IdConfig, IdAndConfigurationEntries) {
   EXPECT_EQ(v.config, 0x7F);
 }
 
-// Every write the latch protocol makes, by latch.
-struct RecordingBus final : platform::PortBus {
-  sim::SimulatedProgrammer sim;
-  std::uint8_t index = 0;
-  std::vector<std::pair<std::uint8_t, std::uint8_t>> writes;  // latch, value
-  void out(std::uint16_t port, std::uint8_t value) override {
-    if (port == 0x2E0) index = value;
-    if (port == 0x2E2) writes.emplace_back(index, value);
-    sim.out(port, value);
-  }
-  std::uint8_t in(std::uint16_t port) override { return sim.in(port); }
-  bool programmer_present(std::uint16_t base) override { return sim.programmer_present(base); }
-  platform::Clock& clock() override { return sim.clock(); }
-};
-
 TEST(Pic16Layouts, TheEighteenPinLayoutWritesEveryLevelThreeTimes) {
   using pic16::Socket;
   for (const Socket layout : {Socket::Pins18, Socket::Pins30, Socket::Pins40}) {
-    RecordingBus bus;
-    auto port = std::make_unique<port::Port>(pic16::port_profile(), bus);
-    port->io.set_base(0x2E0);
+    device_rig::Rig rig("pic16-mcu", {.record = true});
+    port::Port& port = *rig.port;
     const pic16::SocketLayout l = pic16::socket_layout(layout);
     pic_serial::CorePolicy policy = pic_serial::fourteen_bit_policy(false);
     policy.writes_per_level = l.writes_per_level;
-    pic_serial::SerialEngine engine(*port, l.serial, policy);
-    bus.writes.clear();
+    pic_serial::SerialEngine engine(port, l.serial, policy);
+    const std::size_t from = rig.latch_accesses();
     engine.command(pic_serial::Command::IncrementAddress);  // 6 bits of 3 levels each
+    const auto writes = rig.latch_writes(from);
     const std::uint8_t latch = l.serial.clock.front().code;
     const int repeats = layout == Socket::Pins18 ? 3 : 1;
-    ASSERT_EQ(bus.writes.size(), std::size_t(6 * 3 * repeats)) << int(layout);
-    for (std::size_t i = 0; i < bus.writes.size(); ++i) {
-      EXPECT_EQ(bus.writes[i].first, latch) << int(layout);
-      EXPECT_EQ(bus.writes[i].second, bus.writes[i - i % repeats].second) << int(layout) << " write " << i;
+    ASSERT_EQ(writes.size(), std::size_t(6 * 3 * repeats)) << int(layout);
+    for (std::size_t i = 0; i < writes.size(); ++i) {
+      EXPECT_EQ(writes[i].first, latch) << int(layout);
+      EXPECT_EQ(writes[i].second, writes[i - i % repeats].second) << int(layout) << " write " << i;
     }
   }
 }

@@ -8,15 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "backends/backend.hpp"
-#include "breach_check.hpp"
+#include "device_rig.hpp"
 #include "eprom32_rig.hpp"
 #include "pic16/module.hpp"
 #include "pic16/port_profile.hpp"
-#include "port/port.hpp"
 #include "sim/chips/mcu/pic16_serial.hpp"
 #include "sim/chips/mcu/pic16c5x.hpp"
-#include "sim/programmer.hpp"
 
 namespace {
 
@@ -24,25 +21,9 @@ using pic16::IdConfig;
 using pic16::PicOp;
 using pic16::Working;
 
-sim::SimConfig config() {
-  sim::SimConfig c;
-  c = backends::with_dac_offsets(c, pic16::port_profile().pins.voltages);
-  return c;
-}
-
-std::unique_ptr<sim::ChipModel> make_chip(const std::string& chip) {
-  if (auto serial = sim::chips::make_pic16_serial_chip(chip)) return serial;
-  return sim::chips::make_pic16c5x_chip(chip);
-}
-
 // One part of type `type` in the socket, a random image of its size in the buffer.
-struct Rig {
-  Rig(int type, const std::string& chip) : programmer(config()), port(std::make_unique<port::Port>(pic16::port_profile(), programmer)) {
-    port->io.set_base(0x2E0);
-    auto part = make_chip(chip);
-    EXPECT_TRUE(part) << chip;
-    model = part.get();
-    programmer.plug(std::move(part));
+struct Rig : device_rig::Rig {
+  Rig(int type, const std::string& chip) : device_rig::Rig("pic16-mcu", {.part = chip, .fill = 0x00}) {
     const auto tables = pic16::tables();
     working = *pic16::decode(*tables.row(0, type), type);
     pic16::reset(values, working);
@@ -62,15 +43,9 @@ struct Rig {
   }
   std::uint16_t part_word(std::uint32_t w) const { return serial() ? serial()->word(w) : parallel()->word(w); }
   int security(PicOp op) { return module.operate(device::Op::Security, device::Selector{int(op)}); }
-  void expect_idle() const {
-    for (int code = 0xE5; code <= 0xF5; ++code) EXPECT_EQ(programmer.latch(std::uint8_t(code)), 0x00) << code;
-  }
+  void expect_idle() const { device_rig::expect_idle(programmer, 0xE5, 0xF5); }
 
-  sim::SimulatedProgrammer programmer;
-  breach_check::BreachCheck breaches_fail{programmer};
-  std::unique_ptr<port::Port> port;
-  sim::ChipModel* model = nullptr;
-  console::Buffer buffer{std::vector<std::uint8_t>(0x10000, 0x00), {0x2000, 0}};
+  sim::ChipModel* model = part_as<sim::ChipModel>();
   Working working;
   IdConfig values;
   pic16::Zone zone;

@@ -8,13 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "backends/backend.hpp"
-#include "breach_check.hpp"
+#include "device_rig.hpp"
 #include "pic16/port_profile.hpp"
 #include "pic_serial/engine.hpp"
-#include "port/port.hpp"
 #include "sim/chips/mcu/pic16_serial.hpp"
-#include "sim/programmer.hpp"
 
 namespace {
 
@@ -22,12 +19,6 @@ using pic_serial::SerialEngine;
 using port::DelayId;
 using port::LatchLine;
 using port::ttl_pin;
-
-sim::SimConfig config() {
-  sim::SimConfig c;
-  c = backends::with_dac_offsets(c, pic16::port_profile().pins.voltages);
-  return c;
-}
 
 // The lines of a layout: serial clock and data, the VCC enable, the VPP pin's TTL and
 // VOP-enable bits.
@@ -40,14 +31,9 @@ const Layout kLayout18{27, 28, {0xEE, 0x08}, {0xE0, 0x10}, {0xE8, 0x10}, 3};
 const Layout kLayout30{33, 34, {0xED, 0x40}, {0xE0, 0x20}, {0xE8, 0x20}, 1};
 const Layout kLayout40{39, 40, {0xEE, 0x04}, {0xE2, 0x80}, {0xEA, 0x80}, 1};
 
-struct Rig {
+struct Rig : device_rig::Rig {
   Rig(const std::string& chip, const Layout& l)
-      : programmer(config()), port(std::make_unique<port::Port>(pic16::port_profile(), programmer)), layout(l) {
-    port->io.set_base(0x2E0);
-    auto model = sim::chips::make_pic16_serial_chip(chip);
-    EXPECT_TRUE(model) << chip;
-    part = model.get();
-    programmer.plug(std::move(model));
+      : device_rig::Rig("pic16-mcu", {.part = chip, .port_profile = pic16::port_profile()}), layout(l) {
     pic_serial::CorePolicy policy = pic_serial::fourteen_bit_policy(part->part().eeprom);
     policy.writes_per_level = l.writes_per_level;
     engine = std::make_unique<SerialEngine>(
@@ -83,11 +69,8 @@ struct Rig {
     return [this] { port->delays.run(DelayId::dly01m); };
   }
 
-  sim::SimulatedProgrammer programmer;
-  breach_check::BreachCheck breaches_fail{programmer};
-  std::unique_ptr<port::Port> port;
   Layout layout;
-  sim::chips::Pic16SerialChip* part = nullptr;
+  sim::chips::Pic16SerialChip* part = part_as<sim::chips::Pic16SerialChip>();
   std::unique_ptr<SerialEngine> engine;
 };
 

@@ -8,33 +8,19 @@
 #include <string>
 #include <vector>
 
-#include "backends/backend.hpp"
-#include "breach_check.hpp"
+#include "device_rig.hpp"
 #include "pic17/pic17c4x.hpp"
 #include "pic17/port_profile.hpp"
-#include "port/port.hpp"
 #include "sim/chips/mcu/pic17_word_bus.hpp"
-#include "sim/programmer.hpp"
 
 namespace {
 
 using pic17::FuseOp;
 
-sim::SimConfig config() {
-  sim::SimConfig c;
-  c = backends::with_dac_offsets(c, pic17::pic17c4x_port().pins.voltages);
-  return c;
-}
-
 // One part in the socket, a random image of `words` words in the buffer.
-struct Rig {
+struct Rig : device_rig::Rig {
   Rig(const std::string& chip, std::uint32_t words)
-      : programmer(config()), port(std::make_unique<port::Port>(pic17::pic17c4x_port(), programmer)), words(words) {
-    port->io.set_base(0x2E0);
-    auto part = sim::chips::make_pic17_chip(chip);
-    EXPECT_TRUE(part) << chip;
-    model = part.get();
-    programmer.plug(std::move(part));
+      : device_rig::Rig("pic17c4x-mcu", {.part = chip, .buffer_size = 0x20000, .fill = 0x00}), words(words) {
     zone.bufend = words - 1;
     std::mt19937 noise{words};
     for (std::uint32_t a = 0; a < 2 * words; ++a) buffer.WriteToBuffer(std::uint8_t(noise()), a);
@@ -44,16 +30,12 @@ struct Rig {
   }
   int fuse_op(FuseOp op) { return module.operate(device::Op::Security, device::Selector{int(op)}); }
   void expect_idle() const {
-    for (int code = 0xE5; code <= 0xF5; ++code) EXPECT_EQ(programmer.latch(std::uint8_t(code)), 0x00) << code;
+    device_rig::expect_idle(programmer, 0xE5, 0xF5);
     EXPECT_FALSE(model->programming_mode());
   }
 
-  sim::SimulatedProgrammer programmer;
-  breach_check::BreachCheck breaches_fail{programmer};
-  std::unique_ptr<port::Port> port;
-  sim::chips::Pic17WordBusChip* model = nullptr;
+  sim::chips::Pic17WordBusChip* model = part_as<sim::chips::Pic17WordBusChip>();
   std::uint32_t words;
-  console::Buffer buffer{std::vector<std::uint8_t>(0x20000, 0x00), {0x2000, 0}};
   std::uint8_t fuses = pic17::kErasedFuses;
   pic17::Zone zone;
   std::vector<std::uint32_t> progress;

@@ -8,41 +8,20 @@
 #include <string>
 #include <vector>
 
-#include "backends/backend.hpp"
-#include "breach_check.hpp"
+#include "device_rig.hpp"
 #include "pic17/pic17c75x.hpp"
 #include "pic17/port_profile.hpp"
 #include "platform/port_trace.hpp"
-#include "port/port.hpp"
 #include "sim/chips/mcu/pic16_serial.hpp"
 #include "sim/chips/mcu/pic17_word_bus.hpp"
-#include "sim/programmer.hpp"
 
 namespace {
 
 using pic17::Config75;
 
-sim::SimConfig config(bool overcurrent = false) {
-  sim::SimConfig c;
-  c = backends::with_dac_offsets(c, pic17::pic17c75x_port().pins.voltages);
-  c.overcurrent = overcurrent;
-  return c;
-}
-
-struct Rig {
+struct Rig : device_rig::Rig {
   Rig(int type, const std::string& chip, bool overcurrent = false)
-      : programmer(config(overcurrent)), trace(programmer), port(std::make_unique<port::Port>(pic17::pic17c75x_port(), trace)) {
-    port->io.set_base(0x2E0);
-    std::unique_ptr<sim::ChipModel> part;
-    if (auto p = sim::chips::make_pic17_chip(chip)) {
-      word_bus = p.get();
-      part = std::move(p);
-    } else if (auto s = sim::chips::make_pic16_serial_chip(chip)) {
-      serial = s.get();
-      part = std::move(s);
-    }
-    EXPECT_TRUE(part) << chip;
-    programmer.plug(std::move(part));
+      : device_rig::Rig("pic-17c75x", {.part = chip, .configure = [overcurrent](sim::SimConfig& c) { c.overcurrent = overcurrent; }, .record = true, .fill = 0x00}) {
     const auto tables = pic17::pic17c75x_tables();
     working = *pic17::decode75(*tables.row(0, type));
     zone.bufend = 2 * working.words - 1;
@@ -60,7 +39,7 @@ struct Rig {
   int config_op(Config75 op) { return module.operate(device::Op::Security, device::Selector{int(op)}); }
   std::vector<platform::LatchAccess> writes() const {
     std::vector<platform::LatchAccess> w;
-    for (const auto& a : platform::latch_accesses(trace.transfers(), 0x2E0))
+    for (const auto& a : platform::latch_accesses(trace().transfers(), 0x2E0))
       if (a.kind == platform::LatchAccess::Kind::Write) w.push_back(a);
     return w;
   }
@@ -77,20 +56,13 @@ struct Rig {
     }
     return rises;
   }
-  void expect_idle() const {
-    for (int code = 0xE5; code <= 0xF5; ++code) EXPECT_EQ(programmer.latch(std::uint8_t(code)), 0x00) << code;
-  }
+  void expect_idle() const { device_rig::expect_idle(programmer, 0xE5, 0xF5); }
 
-  sim::SimulatedProgrammer programmer;
-  breach_check::BreachCheck breaches_fail{programmer};
-  platform::TracingPortBus trace;
-  std::unique_ptr<port::Port> port;
-  sim::chips::Pic17WordBusChip* word_bus = nullptr;
-  sim::chips::Pic16SerialChip* serial = nullptr;
+  sim::chips::Pic17WordBusChip* word_bus = part_as<sim::chips::Pic17WordBusChip>();
+  sim::chips::Pic16SerialChip* serial = part_as<sim::chips::Pic16SerialChip>();
   pic17::Working75 working;
   pic17::Values75 values;
   pic17::Zone75 zone;
-  console::Buffer buffer{std::vector<std::uint8_t>(0x10000, 0x00), {0x2000, 0}};
   pic17::Pic17c75xModule module{*port,
                                 {.working = [this] { return working; },
                                  .zone = [this] { return zone; },
@@ -137,7 +109,7 @@ TEST(Pic17c75xModule, SerialCoreRampIdsAndProtectedConfiguration) {
   ASSERT_GE(vhh.size(), ramp.size());
   EXPECT_EQ(std::vector<int>(vhh.begin(), vhh.begin() + std::ptrdiff_t(ramp.size())), ramp);
   // 150 ms, then the program's 100 ms, pass between the last code and the next transfer.
-  const auto& t = r.trace.transfers();
+  const auto& t = r.trace().transfers();
   for (std::size_t i = 0; i + 2 < t.size(); ++i)
     if (t[i].value == 0xE6 && t[i + 1].value == 217) {
       EXPECT_GE(t[i + 2].time_ns - t[i + 1].time_ns, 250'000'000u);
@@ -163,11 +135,11 @@ TEST(Pic17c75xModule, SerialCoreRampIdsAndProtectedConfiguration) {
 TEST(Pic17c75xModule, FuseSequences) {
   Rig r(3, "pic17c756");
   r.values.fuses = 0xFF;
-  r.trace.clear();
+  r.trace().clear();
   ASSERT_EQ(r.config_op(Config75::Program), pic17::kOk);
   EXPECT_EQ(r.line_a_pulses(), 1 + 8 * 3 + 3 + 21) << "FFh programs nothing but the address steps";
   r.values.fuses = 0x5A;
-  r.trace.clear();
+  r.trace().clear();
   ASSERT_EQ(r.config_op(Config75::Program), pic17::kOk);
   EXPECT_EQ(r.line_a_pulses(), 1 + 8 * 3 + 3 + 21 + 4 * 3);
   const int location[] = {0, 1, 2, 3, 4, 6, 14, 15};

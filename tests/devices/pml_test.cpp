@@ -16,7 +16,7 @@ using sim::chips::pml_word;
 
 struct PmlRig : fuse_link_test::PmlRig {
   explicit PmlRig(const std::string& chip = "pml2852", const char* deliverable = "pml2852-pld")
-      : fuse_link_test::PmlRig(pml::port_profile(), chip, 61440),
+      : fuse_link_test::PmlRig("pml2552-pld", pml::port_profile(), chip, 61440),
         driver(*port, work, std::string(deliverable) == "pml2552-pld" ? pml::pml2552() : pml::pml2852()) {}
   // A map with only the given fuses blown.
   void only(std::initializer_list<std::uint32_t> fuses) {

@@ -8,19 +8,17 @@
 #include <string>
 #include <vector>
 
-#include "breach_check.hpp"
+#include "device_rig.hpp"
 #include "platform/port_trace.hpp"
-#include "port/port.hpp"
 #include "psd/port_profile.hpp"
 #include "psd/psd3_areas.hpp"
 #include "psd/psd3_types.hpp"
 #include "sim/chips/periph/psd3xx.hpp"
-#include "sim/programmer.hpp"
 
 namespace {
 
 using platform::LatchAccess;
-constexpr std::uint16_t kBase = 0x2E0;
+using device_rig::kBase;
 constexpr std::uint32_t kBufferSize = 0x21000;
 
 sim::SimConfig psd3_config() {
@@ -51,20 +49,23 @@ struct ScriptedKeys final : port::KeyInput {
 struct PsdRig {
   explicit PsdRig(int typno, const std::string& part = "")
       : type(*psd::psd3_type(0, typno)),
-        programmer(psd3_config()),
-        trace(programmer),
-        port(std::make_unique<port::Port>(psd::psd3_port(), trace)),
+        bench("psd3xx-periph", {.model = part_of(type, part),
+                                .configure = [](sim::SimConfig& c) { c = psd3_config(); },
+                                .port_profile = psd::psd3_port(),
+                                .record = true,
+                                .op = {},
+                                .init_pins = true}),
         driver(*port, type),
         buffer(kBufferSize, 0xFF),
         areas(driver, buffer, [this](std::uint32_t a) { shown.push_back(a); }) {
-    port->io.set_base(kBase);
     port->checks.set_keys(&keys);
+    trace.clear();
+  }
+  static std::unique_ptr<sim::ChipModel> part_of(const psd::Psd3TypeRow& type, const std::string& part) {
     std::string error;
     auto model = sim::chips::make_psd3xx(geometry(type), part, error);
     EXPECT_TRUE(model) << error;
-    programmer.plug(std::move(model));
-    port->pins.initio();
-    trace.clear();
+    return model;
   }
   std::vector<std::uint8_t> written(std::uint8_t code) const {
     std::vector<std::uint8_t> v;
@@ -90,10 +91,10 @@ struct PsdRig {
   }
 
   psd::Psd3TypeRow type;
-  sim::SimulatedProgrammer programmer;
-  breach_check::BreachCheck breaches_fail{programmer};
-  platform::TracingPortBus trace;
-  std::unique_ptr<port::Port> port;
+  device_rig::Rig bench;
+  sim::SimulatedProgrammer& programmer = bench.programmer;
+  platform::TracingPortBus& trace = bench.trace();
+  std::unique_ptr<port::Port>& port = bench.port;
   ScriptedKeys keys;
   psd::Psd3Driver driver;
   std::vector<std::uint8_t> buffer;

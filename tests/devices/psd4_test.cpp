@@ -10,19 +10,17 @@
 #include <string>
 #include <vector>
 
-#include "breach_check.hpp"
+#include "device_rig.hpp"
 #include "platform/port_trace.hpp"
-#include "port/port.hpp"
 #include "psd/port_profile.hpp"
 #include "psd/psd4_areas.hpp"
 #include "psd/psd4_types.hpp"
 #include "sim/chips/periph/psd4xx.hpp"
-#include "sim/programmer.hpp"
 
 namespace {
 
 using platform::LatchAccess;
-constexpr std::uint16_t kBase = 0x2E0;
+using device_rig::kBase;
 constexpr int kPsd401A1 = 0, kPsd402A1 = 4, kPsd403A1 = 8;
 
 sim::SimConfig psd4_config() {
@@ -35,21 +33,25 @@ sim::SimConfig psd4_config() {
 struct Psd4Rig {
   explicit Psd4Rig(int typno, const std::string& part = "")
       : type(*psd::psd4_type(typno)),
-        programmer(psd4_config()),
-        trace(programmer),
-        port(std::make_unique<port::Port>(psd::psd4_port(), trace)),
+        bench("psd4xx-periph", {.model = part_of(type, part),
+                                .configure = [](sim::SimConfig& c) { c = psd4_config(); },
+                                .port_profile = psd::psd4_port(),
+                                .record = true,
+                                .op = {},
+                                .init_pins = true}),
         driver(*port, type.eprom_end),
         buffer(psd::kPsd4ImageEnd + 1, 0xFF),
         areas(driver, buffer, {}) {
-    port->io.set_base(kBase);
+    trace.clear();
+  }
+  // The part a description names; none for an empty socket ("psd4xx:-").
+  static std::unique_ptr<sim::ChipModel> part_of(const psd::Psd4TypeRow& type, const std::string& part) {
     std::string error;
     auto model = sim::chips::make_psd4xx(type.eprom_end + 1, part, error);
     if (part != "psd4xx:-") {
       EXPECT_TRUE(model) << error;
     }
-    if (model) programmer.plug(std::move(model));
-    port->pins.initio();
-    trace.clear();
+    return model;
   }
   std::vector<std::uint8_t> written(std::uint8_t code) const {
     std::vector<std::uint8_t> v;
@@ -67,10 +69,10 @@ struct Psd4Rig {
   }
 
   psd::Psd4TypeRow type;
-  sim::SimulatedProgrammer programmer;
-  breach_check::BreachCheck breaches_fail{programmer};
-  platform::TracingPortBus trace;
-  std::unique_ptr<port::Port> port;
+  device_rig::Rig bench;
+  sim::SimulatedProgrammer& programmer = bench.programmer;
+  platform::TracingPortBus& trace = bench.trace();
+  std::unique_ptr<port::Port>& port = bench.port;
   psd::Psd4Driver driver;
   std::vector<std::uint8_t> buffer;
   psd::Psd4Areas areas;

@@ -8,16 +8,13 @@
 
 #include "atf22v10/isp_ops.hpp"
 #include "atf22v10/port_profile.hpp"
-#include "backends/backend.hpp"
 #include "console/buffer.hpp"
+#include "device_rig.hpp"
 #include "phd48n22/links.hpp"
 #include "phd48n22/port_profile.hpp"
-#include "port/port.hpp"
 #include "sim/chips/pld/fuse_link.hpp"
 #include "sim/chips/pld/isp_gal.hpp"
 #include "sim/chips/cpld-jedec/xc9500.hpp"
-#include "sim/programmer.hpp"
-#include "stretched_bus.hpp"
 #include "ticpal/links.hpp"
 #include "ticpal/port_profile.hpp"
 #include "xc9500/driver.hpp"
@@ -96,14 +93,9 @@ TEST(PulseLimits, PulsesTenTimesTooLongAreBreachesOfEachPart) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.deliverable + (" " + c.operations.back()));
-    sim::SimulatedProgrammer programmer(
-        backends::with_dac_offsets(sim::SimConfig{}, c.port_profile().pins.voltages));
-    programmer.plug(c.make());
-    stretched_bus::StretchedBus slow(programmer, 10);
-    auto port = std::make_unique<port::Port>(c.port_profile(), slow);
-    port->io.set_base(0x2E0);
-    c.drive(*port);
-    const std::vector<sim::Breach> breaches = programmer.breaches().take();
+    device_rig::Rig rig(c.deliverable, {.model = c.make(), .port_profile = c.port_profile(), .stretch = 10});
+    c.drive(*rig.port);
+    const std::vector<sim::Breach> breaches = rig.take_breaches();
     for (const std::string& op : c.operations) {
       bool found = false;
       for (const sim::Breach& b : breaches)

@@ -10,14 +10,11 @@
 #include <tuple>
 #include <vector>
 
-#include "backends/backend.hpp"
-#include "breach_check.hpp"
-#include "port/port.hpp"
+#include "device_rig.hpp"
 #include "pz/port_profile.hpp"
 #include "pz/protocol.hpp"
 #include "pz/types.hpp"
 #include "sim/chips/cpld-jedec/pz.hpp"
-#include "sim/programmer.hpp"
 
 namespace {
 
@@ -110,29 +107,15 @@ TEST(PzMapping, ColumnAddressesAreGrayCodedByHalf) {
   EXPECT_EQ(pz::security_position(1), 0);
 }
 
-sim::SimConfig config() {
-  return backends::with_dac_offsets(sim::SimConfig{}, pz::port_profile().pins.voltages);
-}
-
-struct Rig {
+struct Rig : device_rig::Rig {
   Rig(int type, const std::string& description)
-      : programmer(config()), port(std::make_unique<port::Port>(pz::port_profile(), programmer)), protocol(*port, type),
-        image_bytes(pz::image_bytes(type_row(type)), 0xFF), image(type_row(type), image_bytes) {
-    port->io.set_base(0x2E0);
-    std::string error;
-    auto part = sim::chips::make_pz(description, error);
-    EXPECT_TRUE(part) << error;
-    chip = part.get();
-    programmer.plug(std::move(part));
-  }
+      : device_rig::Rig("pz5032-cpld", {.part = description, .port_profile = pz::port_profile()}), protocol(*port, type),
+        image_bytes(pz::image_bytes(type_row(type)), 0xFF), image(type_row(type), image_bytes) {}
 
-  sim::SimulatedProgrammer programmer;
-  breach_check::BreachCheck breaches_fail{programmer};
-  std::unique_ptr<port::Port> port;
   pz::PzProtocol protocol;
   std::vector<std::uint8_t> image_bytes;
   pz::DeviceImage image;
-  sim::chips::PzChip* chip = nullptr;
+  sim::chips::PzChip* chip = part_as<sim::chips::PzChip>();
 };
 
 TEST(PzOperations, ProgramReadVerifyEraseAndSecurityCloseOnEveryClass) {

@@ -7,29 +7,15 @@
 #include <random>
 #include <vector>
 
-#include "backends/backend.hpp"
-#include "breach_check.hpp"
+#include "device_rig.hpp"
 #include "eprom32_rig.hpp"
-#include "platform/headless.hpp"
-#include "platform/machine.hpp"
 #include "platform/port_bus.hpp"
-#include "port/port.hpp"
 #include "sim/chips/mcu/st62.hpp"
 #include "serial_frame/frame.hpp"
-#include "sim/programmer.hpp"
 #include "st62/module.hpp"
 #include "st62/port_profile.hpp"
-#include "breach_check.hpp"
-#include "program_forms.hpp"
 
 namespace {
-
-sim::SimConfig config() {
-  sim::SimConfig c;
-  c = backends::with_dac_offsets(c, st62::port_profile().pins.voltages);
-  c.base = 0x2E0;
-  return c;
-}
 
 struct Type {
   int typno;
@@ -38,38 +24,20 @@ struct Type {
 };
 constexpr Type kE15{0, "st62te15", 0x800}, kE25{1, "st62te25", 0}, kE65B{2, "st62te65b", 0};
 
-struct Rig {
+struct Rig : device_rig::Rig {
   explicit Rig(Type t, const std::string& faults = "")
-      : type(t), programmer(config()), port(std::make_unique<port::Port>(st62::port_profile(), programmer)),
+      : device_rig::Rig("st62t-mcu", {.part = std::string(t.chip) + faults}), type(t),
         zone{t.start, 0xFFF, t.start, 0x1000} {
-    port->io.set_base(0x2E0);
-    auto chip = sim::chips::make_st62(std::string(t.chip) + faults);
-    EXPECT_TRUE(chip) << t.chip << faults;
-    part = chip.get();
-    programmer.plug(std::move(chip));
-    keys.set_idle_polls(1'000'000'000);
-    machine.attach(&keys);
-    console.get_video_mode();
     std::mt19937 random(7);
     for (std::uint32_t a = 0; a < 0x4000; ++a) buffer.WriteToBuffer(std::uint8_t(random()), a);
   }
-  ~Rig() { machine.attach(nullptr); }
-  void expect_idle() const {
-    for (int code = 0xE5; code <= 0xF5; ++code) EXPECT_EQ(programmer.latch(std::uint8_t(code)), 0x00) << code;
-  }
+  void expect_idle() const { device_rig::expect_idle(programmer, 0xE5, 0xF5); }
 
   Type type;
-  sim::SimulatedProgrammer programmer;
-  breach_check::BreachCheck breaches_fail{programmer};
-  std::unique_ptr<port::Port> port;
-  platform::Machine machine;
-  platform::HeadlessFrontEnd keys;
-  console::Console console{machine, test_support::screen_profile_of("st62t-mcu")};
-  console::Buffer buffer{std::vector<std::uint8_t>(0x10000, 0xFF), {0x2000, 0}};
   mcu_eprom::Zone zone;
   st62::St62Module module{{*port, console, [this] { return mcu_eprom::TypeSetting{.typno = type.typno}; },
                            [this] { return zone; }, buffer}};
-  sim::chips::St62* part = nullptr;
+  sim::chips::St62* part = part_as<sim::chips::St62>();
 };
 
 TEST(St62Module, EachTypeProgramsVerifiesAndReadsItsZoneOutsideTheReservedAreas) {
@@ -188,33 +156,16 @@ TEST(St62Module, EscInAWalkStopsItWithTheLatchesIdle) {
   r.port->checks.set_keys(nullptr);
 }
 
-// Every write the latch protocol makes, by latch.
-struct RecordingBus final : platform::PortBus {
-  sim::SimulatedProgrammer sim;
-  std::uint8_t index = 0;
-  std::vector<std::pair<std::uint8_t, std::uint8_t>> writes;  // latch, value
-  void out(std::uint16_t port, std::uint8_t value) override {
-    if (port == 0x2E0) index = value;
-    if (port == 0x2E2) writes.emplace_back(index, value);
-    sim.out(port, value);
-  }
-  std::uint8_t in(std::uint16_t port) override { return sim.in(port); }
-  bool programmer_present(std::uint16_t base) override { return sim.programmer_present(base); }
-  platform::Clock& clock() override { return sim.clock(); }
-};
-
 TEST(St62Module, ACommandByteGoesOutLeastSignificantBitFirstThenFiveClocks) {
   // Group A: clock E1h bit 0, data E2h bit 2 taken low for a 1.
-  RecordingBus bus;
-  auto port = std::make_unique<port::Port>(st62::port_profile(), bus);
-  port->io.set_base(0x2E0);
-  serial_frame::Frame frame(*port, st62::group_of(st62::kE15).frame);
-  bus.writes.clear();
+  device_rig::Rig rig("st62t-mcu", {.record = true});
+  serial_frame::Frame frame(*rig.port, st62::group_of(st62::kE15).frame);
+  const std::size_t from = rig.latch_accesses();
   frame.exchange(0x0D, 8, 5);
   std::vector<int> bits;
   int clocks_after = 0;
   bool clock = false;
-  for (const auto& [latch, value] : bus.writes) {
+  for (const auto& [latch, value] : rig.latch_writes(from)) {
     if (latch == 0xE2 && clock) {
       bits.push_back((value & 0x04) ? 0 : 1);
       clocks_after = 0;

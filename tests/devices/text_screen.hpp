@@ -3,29 +3,17 @@
 
 #include <string>
 
-#include "console/console.hpp"
-#include "console/screen_profile.hpp"
-#include "platform/headless.hpp"
-#include "platform/machine.hpp"
-#include "program_forms.hpp"
+#include "program_desk.hpp"
 
 namespace device_test {
 
-struct TextScreen {
-  explicit TextScreen(const char* deliverable) : console{machine, test_support::screen_profile_of(deliverable)} {
-    machine.attach(&keys);
-    console.get_video_mode();
-  }
-  ~TextScreen() { machine.attach(nullptr); }
+struct TextScreen : program_desk::Desk {
+  explicit TextScreen(const char* deliverable) : program_desk::Desk(deliverable, {}) {}
   std::string text(int row, int column, int count) const {
     std::string s;
     for (int c = column; c < column + count; ++c) s += char(machine.screen_cell(row, c).character);
     return s;
   }
-
-  platform::Machine machine;
-  platform::HeadlessFrontEnd keys;
-  console::Console console;
 };
 
 }  // namespace device_test

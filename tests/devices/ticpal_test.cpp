@@ -9,7 +9,7 @@ namespace {
 using fuse_link_test::Rig;
 
 struct TicRig : Rig {
-  explicit TicRig(const std::string& part = "ticpal16l8") : Rig(ticpal::port_profile(), part), links(*port, buffer, work) {}
+  explicit TicRig(const std::string& part = "ticpal16l8") : fuse_link_test::Rig("ticpal16l8", ticpal::port_profile(), part), links(*port, buffer, work) {}
   ticpal::TicpalLinks links;
 };
 

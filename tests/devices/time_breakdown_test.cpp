@@ -66,7 +66,7 @@ TEST(TimeBreakdown, Eprom32ProgramAndVerifySumToTheTimeByTheEnginesSteps) {
 }
 
 TEST(TimeBreakdown, Pls100LinksSumToTheTimeWithTheirPulseFloorsNamed) {
-  fuse_link_test::AddressedRig r(pls100::port_profile(), "pls100");
+  fuse_link_test::AddressedRig r("pls100-fpla", pls100::port_profile(), "pls100");
   pls100::Pls100Links links(*r.port, r.work);
   const std::string map = fuse_link_test::half_blown(pls100::kFuses, 11);
   r.load(map);

@@ -9,45 +9,25 @@
 #include <string>
 #include <vector>
 
-#include "backends/backend.hpp"
-#include "breach_check.hpp"
-#include "gang_rig.hpp"
+#include "device_rig.hpp"
 #include "mcu_eprom/engine.hpp"
-#include "platform/headless.hpp"
-#include "platform/machine.hpp"
-#include "port/port.hpp"
 #include "sim/chips/mcu/upd75p.hpp"
-#include "sim/programmer.hpp"
 #include "upd75p/module.hpp"
 #include "upd75p/port_profile.hpp"
-#include "breach_check.hpp"
-#include "gang_rig.hpp"
-#include "program_forms.hpp"
 
 namespace {
 
 constexpr std::uint64_t kMs = 1'000'000;
 
-sim::SimConfig config() { return gang_rig::config(upd75p::port_profile()); }
-
 using gang_rig::EscAfter;
 
-struct Rig {
+struct Rig : device_rig::Rig {
   Rig(int type, const std::string& chip, std::uint32_t length = 0x40)
-      : programmer(config()), port(std::make_unique<port::Port>(upd75p::port_profile(), programmer)), t(*upd75p::select(type)) {
-    port->io.set_base(0x2E0);
-    auto made = sim::chips::make_upd75p_gang(chip);
-    EXPECT_TRUE(made) << chip;
-    gang_part = made.get();
-    programmer.plug(std::move(made));
-    keys.set_idle_polls(1'000'000'000);
-    machine.attach(&keys);
-    console.get_video_mode();
+      : device_rig::Rig("upd75p-mcu", {.part = chip, .fill = 0x00}), t(*upd75p::select(type)) {
     std::mt19937 random(11);
     for (std::uint32_t a = 0; a < t.row->size; ++a) buffer.WriteToBuffer(std::uint8_t(random()), a);
     zone = {0, length - 1, 0, t.row->size};
   }
-  ~Rig() { machine.attach(nullptr); }
   const sim::chips::Upd75pChip& part(int s) const { return *gang_part->chip(s); }
   int wrong_bytes(int s) const {
     int wrong = 0;
@@ -63,17 +43,10 @@ struct Rig {
     EXPECT_EQ(programmer.latch(0xE1), b ? 0xC7 : 0xFF);
   }
 
-  sim::SimulatedProgrammer programmer;
-  breach_check::BreachCheck breaches_fail{programmer};
-  std::unique_ptr<port::Port> port;
-  platform::Machine machine;
-  platform::HeadlessFrontEnd keys;
-  console::Console console{machine, test_support::screen_profile_of("upd75p-mcu")};
-  console::Buffer buffer{std::vector<std::uint8_t>(0x10000, 0x00), {0x2000, 0}};
   upd75p::Selected t;
   mcu_eprom::Zone zone;
   upd75p::Upd75pModule module{*port, console, {[this] { return std::optional(t); }, [this] { return zone; }, buffer}};
-  sim::chips::Upd75pGang* gang_part = nullptr;
+  sim::chips::Upd75pGang* gang_part = part_as<sim::chips::Upd75pGang>();
 };
 
 TEST(Upd75pGang, FourSocketsBlankCheckProgramVerifyAndReadBack) {

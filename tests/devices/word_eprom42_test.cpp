@@ -6,13 +6,13 @@
 
 #include <array>
 
+#include "device_rig.hpp"
 #include "eprom32_rig.hpp"
 #include "memory_screen_family/console_screen.hpp"
 #include "sim/chips/memory/eprom42.hpp"
 #include "word_eprom42/engine.hpp"
 #include "word_eprom42/types.hpp"
 #include "word_eprom42/port_profile.hpp"
-#include "program_forms.hpp"
 
 namespace {
 
@@ -25,26 +25,18 @@ const Eprom42Setting kM27c160{true, 0, false, 2};
 const Eprom42Setting kTha16p0100{true, 0, true, 0};
 const Eprom42Setting kZ9420008{false, 1, false, 0};
 
-struct Eprom42Rig {
+struct Eprom42Rig : device_rig::Rig {
   explicit Eprom42Rig(const std::string& chip, UpperLines upper = UpperLines::A19A20,
                       const char* deliverable = "27c160-eprom")
-      : trace(programmer),
-        console(machine, test_support::screen_profile_of(deliverable)),
-        port(std::make_unique<port::Port>(word_eprom42::port_profile(), trace)),
-        buffer(std::vector<std::uint8_t>(0x400000, 0xFF), {0x2000, 0}),
+      : device_rig::Rig(deliverable, {.part = chip,
+                                      .port_profile = word_eprom42::port_profile(),
+                                      .record = true,
+                                      .op = {},
+                                      .init_pins = true,
+                                      .buffer_size = 0x400000}),
         engine(*port, memory_screen::characters(console), upper) {
-    machine.attach(&keys);
-    console.get_video_mode();
-    port->io.set_base(kBase);
-    std::string error;
-    auto part = sim::chips::make_eprom42(chip, error);
-    EXPECT_TRUE(part) << chip << ": " << error;
-    view = part.get();
-    programmer.plug(std::move(part));
-    port->pins.initio();
     for (int code = 0xE0; code <= 0xF7; ++code) idle[std::size_t(code - 0xE0)] = programmer.latch(std::uint8_t(code));
   }
-  ~Eprom42Rig() { machine.attach(nullptr); }
 
   std::uint16_t word(std::uint32_t i) const { return std::uint16_t(buffer.ReadBuffer(2 * i) | buffer.ReadBuffer(2 * i + 1) << 8); }
   std::uint16_t cell(std::uint32_t a) const { return view->cells().read(a); }
@@ -53,7 +45,7 @@ struct Eprom42Rig {
   }
   // The latch writes as the trace has them, with their time.
   std::vector<eprom32_test::TimedAccess> writes() const {
-    std::vector<eprom32_test::TimedAccess> w = eprom32_test::timed_accesses(trace);
+    std::vector<eprom32_test::TimedAccess> w = eprom32_test::timed_accesses(trace());
     std::erase_if(w, [](const eprom32_test::TimedAccess& a) { return !a.write; });
     return w;
   }
@@ -63,16 +55,8 @@ struct Eprom42Rig {
     return s;
   }
 
-  sim::SimulatedProgrammer programmer;
-  breach_check::BreachCheck breaches_fail{programmer};
-  platform::TracingPortBus trace;
-  platform::Machine machine;
-  platform::HeadlessFrontEnd keys;
-  console::Console console;
-  std::unique_ptr<port::Port> port;
-  console::Buffer buffer;
   word_eprom42::Eprom42Engine engine;
-  sim::chips::Eprom42Chip* view = nullptr;
+  sim::chips::Eprom42Chip* view = part_as<sim::chips::Eprom42Chip>();
   std::array<std::uint8_t, 0x18> idle{};  // latches E0h-F7h as initio leaves them
 
   bool latches_idle() const {

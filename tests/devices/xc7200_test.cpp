@@ -8,20 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "backends/backend.hpp"
-#include "breach_check.hpp"
-#include "console/console.hpp"
-#include "console/screen_profile.hpp"
-#include "platform/headless.hpp"
-#include "platform/machine.hpp"
-#include "port/port.hpp"
+#include "device_rig.hpp"
+#include "platform/port_trace.hpp"
 #include "sim/chips/cpld-jedec/xc7200.hpp"
-#include "sim/programmer.hpp"
 #include "xc7200/driver.hpp"
 #include "xc7200/module.hpp"
 #include "xc7200/port_profile.hpp"
 #include "xc7200_sequences.hpp"
-#include "program_forms.hpp"
 
 namespace {
 
@@ -30,37 +23,23 @@ using sim::chips::Xc7200Kind;
 
 constexpr std::uint8_t kVopDac = 0xE5;
 
-// The programmer behind a bus that notes every value written to the Vop DAC.
-struct VopLog final : platform::PortBus {
-  explicit VopLog(sim::SimulatedProgrammer& p) : programmer(p) {}
-  void out(std::uint16_t port, std::uint8_t value) override {
-    if (port == 0x2E0) index = value;
-    else if (port == 0x2E2 && index == kVopDac) values.push_back(value);
-    programmer.out(port, value);
-  }
-  std::uint8_t in(std::uint16_t port) override { return programmer.in(port); }
-  bool programmer_present(std::uint16_t base) override { return programmer.programmer_present(base); }
-  platform::Clock& clock() override { return programmer.clock(); }
-  sim::SimulatedProgrammer& programmer;
-  std::uint8_t index = 0;
-  std::vector<std::uint8_t> values;
-};
-
-struct Rig {
+struct Rig : device_rig::Rig {
   Rig(Program program, int type, Xc7200Kind kind, std::string faults = {})
-      : programmer(backends::with_dac_offsets(sim::SimConfig{}, xc7200::port_profile().pins.voltages)),
-        bus(programmer),
-        port(std::make_unique<port::Port>(xc7200::port_profile(), bus)),
+      : device_rig::Rig("xc7200-epld", {.model = part_of(program, type, kind, faults),
+                                        .port_profile = xc7200::port_profile(),
+                                        .record = true}),
         driver(*port, program, type),
         row(type_row(program, type)),
         sequence(xc7200_sequences::fitting_sequence(class_table(row.table))),
         masks(class_table(row.table), sequence),
         image(word_part(row.group) ? 2 * kHighPlane : kHighPlane, 0xFF),
-        work(kHighPlane, 0xFF) {
-    port->io.set_base(0x2E0);
+        work(kHighPlane, 0xFF) {}
+  // The part of the kind with the type's unstored bits, and the faults a description gives.
+  static std::unique_ptr<sim::chips::Xc7200Chip> part_of(Program program, int type, Xc7200Kind kind,
+                                                         const std::string& faults) {
     sim::chips::Xc7200Part part;
     part.kind = kind;
-    part.unstored = xc7200_sequences::unstored_bits(row.table);
+    part.unstored = xc7200_sequences::unstored_bits(type_row(program, type).table);
     if (!faults.empty()) {
       std::string error;
       const std::string name = kind == Xc7200Kind::Xc73108 ? "xc73108" : "xc7336";
@@ -73,9 +52,14 @@ struct Rig {
         part.secured = described->part().secured;
       }
     }
-    auto chip_part = std::make_unique<sim::chips::Xc7200Chip>(part);
-    chip = chip_part.get();
-    programmer.plug(std::move(chip_part));
+    return std::make_unique<sim::chips::Xc7200Chip>(part);
+  }
+  // Every value written to the Vop DAC, in order.
+  std::vector<std::uint8_t> vop_values() const {
+    std::vector<std::uint8_t> values;
+    for (const auto& a : platform::latch_accesses(trace().transfers(), device_rig::kBase))
+      if (a.kind == platform::LatchAccess::Kind::Write && a.code == kVopDac) values.push_back(std::uint8_t(a.value));
+    return values;
   }
   Images images() { return {image, work, row.size - 1, &masks}; }
   void random_image(unsigned seed) {
@@ -85,16 +69,12 @@ struct Rig {
   // The device word at a as the test expects it read back: the image under the masks.
   std::uint16_t expected(std::uint32_t a) { return driver.image_word(images(), a) | masks.mask(a); }
 
-  sim::SimulatedProgrammer programmer;
-  breach_check::BreachCheck breaches_fail{programmer};
-  VopLog bus;
-  std::unique_ptr<port::Port> port;
   Driver driver;
   const TypeRow& row;
   std::vector<std::uint8_t> sequence;
   ImageMasks masks;
   std::vector<std::uint8_t> image, work;
-  sim::chips::Xc7200Chip* chip = nullptr;
+  sim::chips::Xc7200Chip* chip = part_as<sim::chips::Xc7200Chip>();
 };
 
 struct GroupCase {
@@ -203,7 +183,7 @@ TEST(Xc7200Driver, Xc7272FirstByteOfEveryAttemptGetsTheLongRamp) {
   rig.image[a] = 0x00;
   rig.image[a + 1] = 0x00;
   rig.driver.progop(rig.images());
-  const std::vector<std::uint8_t>& v = rig.bus.values;
+  const std::vector<std::uint8_t> v = rig.vop_values();
   const std::uint8_t offset = 6;  // the program's Vop DAC offset
   int long_ramps = 0, short_ramps = 0;
   for (std::size_t i = 1; i < v.size(); ++i) {
@@ -287,23 +267,16 @@ TEST(Xc7200Driver, SecurityProgrammingReportsWhatItCanCheck) {
 // The module refuses every walk of a type without its class sequence before any
 // transfer, naming the table; the ID and security steps run.
 TEST(Xc7200Module, MissingClassTableIsRefusedByName) {
-  sim::SimulatedProgrammer programmer(
-      backends::with_dac_offsets(sim::SimConfig{}, xc7200::port_profile().pins.voltages));
-  breach_check::BreachCheck breaches_fail{programmer};
-  auto port = std::make_unique<port::Port>(xc7200::port_profile(), programmer);
-  port->io.set_base(0x2E0);
-  programmer.plug(sim::chips::blank_xc7200(Xc7200Kind::Xc7336));
-  platform::Machine machine;
-  platform::HeadlessFrontEnd keys;
-  keys.set_idle_polls(1'000'000'000);
-  machine.attach(&keys);
-  console::Console console{machine, test_support::screen_profile_of("xc7200-epld")};
-  console::Buffer image{std::vector<std::uint8_t>(kHighPlane, 0xFF), {0x2000, 0}};
+  device_rig::Rig rig("xc7200-epld", {.model = sim::chips::blank_xc7200(Xc7200Kind::Xc7336),
+                                      .port_profile = xc7200::port_profile(),
+                                      .buffer_size = kHighPlane});
+  sim::SimulatedProgrammer& programmer = rig.programmer;
+  console::Buffer& image = rig.buffer;
   console::Buffer work{std::vector<std::uint8_t>(kHighPlane, 0xFF), {0x3000, 0}};
   device::Selection selection;
   selection.typno = 8;
   ClassSequences none;
-  Xc7200Module m({*port, console, image, &work, selection, Program::Xc7200, none});
+  Xc7200Module m({*rig.port, rig.console, image, &work, selection, Program::Xc7200, none});
   EXPECT_EQ(m.missing_table(), "class table XC7336 not given");
   const std::uint64_t before = programmer.transfers();
   for (device::Op op : {device::Op::Program, device::Op::Read, device::Op::Verify, device::Op::Blank,
@@ -313,7 +286,6 @@ TEST(Xc7200Module, MissingClassTableIsRefusedByName) {
   EXPECT_EQ(image.ReadBuffer(0), 0xFF);
   EXPECT_EQ(m.operate(device::Op::Security, {}), kNotChecked);
   m.report_result(20, 41, kNoClassTable);
-  machine.attach(nullptr);
 }
 
 }  // namespace

@@ -168,11 +168,11 @@ TEST(Xc9500Operations, WriteProtectionRefusesEraseAndProgram) {
 
 TEST(Xc9500Operations, Xc9536DataBit3TravelsOnE1Bit6) {
   Xc9500Rig rig(kXc9536, "xc9536");
-  rig.trace.clear();
+  rig.trace().clear();
   rig.driver.bus().address(0x2A5);
   rig.driver.bus().write(0x08);
   rig.driver.bus().write(0xF7);
-  const auto a = platform::latch_accesses(rig.trace.transfers(), 0x2E0);
+  const auto a = platform::latch_accesses(rig.trace().transfers(), 0x2E0);
   ASSERT_EQ(a.size(), 6u);
   using K = platform::LatchAccess::Kind;
   EXPECT_EQ(a[0].code, 0xE0);

@@ -7,36 +7,24 @@
 #include <random>
 #include <vector>
 
-#include "backends/backend.hpp"
-#include "breach_check.hpp"
+#include "device_rig.hpp"
 #include "platform/port_trace.hpp"
-#include "port/port.hpp"
 #include "sim/chips/cpld-jedec/xc9500.hpp"
-#include "sim/programmer.hpp"
 #include "xc9500/driver.hpp"
 #include "xc9500/image.hpp"
 #include "xc9500/port_profile.hpp"
 
 namespace xc9500_test {
 
-inline sim::SimConfig config() {
-  return backends::with_dac_offsets(sim::SimConfig{}, xc9500::port_profile().pins.voltages);
-}
-
-struct Xc9500Rig {
+struct Xc9500Rig : device_rig::Rig {
   Xc9500Rig(int type, std::unique_ptr<sim::chips::Xc9500Chip> part)
-      : programmer(config()),
-        trace(programmer),
-        port(std::make_unique<port::Port>(xc9500::port_profile(), trace)),
+      : device_rig::Rig("cpld-xc9500",
+                        {.model = std::move(part), .port_profile = xc9500::port_profile(), .record = true}),
         row(*xc9500::type_tables().row(0, type)),
         device_class(xc9500::class_of(type)),
         driver(*port, device_class),
         image(xc9500::kBufferBytes, 0xFF),
-        read_back(xc9500::kBufferBytes, 0x00) {
-    port->io.set_base(0x2E0);
-    chip = part.get();
-    programmer.plug(std::move(part));
-  }
+        read_back(xc9500::kBufferBytes, 0x00) {}
   Xc9500Rig(int type, const char* description) : Xc9500Rig(type, make(description)) {}
 
   static std::unique_ptr<sim::chips::Xc9500Chip> make(const char* description) {
@@ -63,15 +51,11 @@ struct Xc9500Rig {
     EXPECT_FALSE(chip->powered());
   }
 
-  sim::SimulatedProgrammer programmer;
-  breach_check::BreachCheck breaches_fail{programmer};
-  platform::TracingPortBus trace;
-  std::unique_ptr<port::Port> port;
   const xc9500::Xc9500TypeRow& row;
   xc9500::DeviceClass device_class;
   xc9500::Xc9500Driver driver;
   std::vector<std::uint8_t> image, read_back;
-  sim::chips::Xc9500Chip* chip = nullptr;
+  sim::chips::Xc9500Chip* chip = part_as<sim::chips::Xc9500Chip>();
 };
 
 }  // namespace xc9500_test

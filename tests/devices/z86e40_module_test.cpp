@@ -6,56 +6,24 @@
 #include <random>
 #include <vector>
 
-#include "backends/backend.hpp"
-#include "breach_check.hpp"
-#include "platform/headless.hpp"
-#include "platform/machine.hpp"
-#include "port/port.hpp"
+#include "device_rig.hpp"
 #include "sim/chips/mcu/z86e40.hpp"
-#include "sim/programmer.hpp"
 #include "z86e40/module.hpp"
 #include "z86e40/port_profile.hpp"
-#include "breach_check.hpp"
-#include "program_forms.hpp"
 
 namespace {
 
-sim::SimConfig config() {
-  sim::SimConfig c;
-  c = backends::with_dac_offsets(c, z86e40::port_profile().pins.voltages);
-  c.base = 0x2E0;
-  return c;
-}
-
-struct Rig {
+struct Rig : device_rig::Rig {
   explicit Rig(const std::string& chip, z86e40::WalkZone walk = {0, 0xFFF, 0})
-      : programmer(config()), port(std::make_unique<port::Port>(z86e40::port_profile(), programmer)), zone(walk) {
-    port->io.set_base(0x2E0);
-    auto part = sim::chips::make_z86e40_chip(chip);
-    EXPECT_TRUE(part) << chip;
-    z86 = part.get();
-    programmer.plug(std::move(part));
-    keys.set_idle_polls(1'000'000'000);
-    machine.attach(&keys);
-    console.get_video_mode();
+      : device_rig::Rig("z86e40-mcu", {.part = chip}), zone(walk) {
     std::mt19937 random(3);
     for (std::uint32_t a = 0; a < 0x1000; ++a) buffer.WriteToBuffer(std::uint8_t(random()), a);
   }
-  ~Rig() { machine.attach(nullptr); }
-  void expect_idle() const {
-    for (int code = 0xE5; code <= 0xF5; ++code) EXPECT_EQ(programmer.latch(std::uint8_t(code)), 0x00) << code;
-  }
+  void expect_idle() const { device_rig::expect_idle(programmer, 0xE5, 0xF5); }
 
-  sim::SimulatedProgrammer programmer;
-  breach_check::BreachCheck breaches_fail{programmer};
-  std::unique_ptr<port::Port> port;
-  platform::Machine machine;
-  platform::HeadlessFrontEnd keys;
-  console::Console console{machine, test_support::screen_profile_of("z86e40-mcu")};
-  console::Buffer buffer{std::vector<std::uint8_t>(0x10000, 0xFF), {0x2000, 0}};
   z86e40::WalkZone zone;
   z86e40::Z86e40Module module{*port, console, [this] { return zone; }, buffer};
-  sim::chips::Z86e40Chip* z86 = nullptr;
+  sim::chips::Z86e40Chip* z86 = part_as<sim::chips::Z86e40Chip>();
 };
 
 TEST(Z86e40Module, ProgramVerifyReadAndBlankCheckOfTheWholePart) {
