@@ -42,6 +42,7 @@
 #include "memory_card/types.hpp"
 #include "nm95/module.hpp"
 #include "pic12c5xx/types.hpp"
+#include "pls105/module.hpp"
 #include "psd/psd3_types.hpp"
 #include "psd/psd4_types.hpp"
 #include "pz/types.hpp"
@@ -561,6 +562,17 @@ TEST(TypeRowCheck, RowLevelAboveThePartsLimit) {
          return raised_level_faults<bd3::TypeRow>(*bd3::tables().row(0, 0), [](bd3::TypeRow& r) { r.vpp_label = 2; }, bd3::row_faults);
        },
        {"maker 0 (PLANTED) type 1 (ABOVE): Vpp 16.0 V above the 13.5 V the part takes"}},
+      {"pls105",
+       [] {
+         using pls105::FplsType;
+         static constexpr FplsType kTypes[] = {{pls105::Part::Pls105, 45, 29, 48, 0, 1, 0, 0, 217, 175},
+                                               {pls105::Part::Pls105, 45, 29, 48, 0, 1, 0, 0, 218, 176}};
+         return raised_level_faults<fuselink::LinkTypeRow>(
+             *pls105::type_tables().row(0, 0), [](fuselink::LinkTypeRow& r) { r.variant = 1; },
+             [](const device::TypeTables<fuselink::LinkTypeRow>& t) { return pls105::row_faults(t, kTypes); });
+       },
+       {"maker 0 (PLANTED) type 1 (ABOVE): Vhh 21.8 V above the 21.7 V the part takes",
+        "maker 0 (PLANTED) type 1 (ABOVE): Vop 17.6 V above the 17.5 V the part takes"}},
   };
   for (const PlantedCase& c : cases) EXPECT_EQ(c.faults(), c.expected) << c.family;
 }
