@@ -14,7 +14,6 @@
 #include "sram_selfprog_screens/window.hpp"
 #include "type_lines.hpp"
 #include "operation_screens.hpp"
-#include "device/row_rules.hpp"
 
 namespace programs::hc705b5_mcu {
 namespace {
@@ -40,14 +39,7 @@ class B5Setup final : public shell::TypeSetup {
  public:
   B5Setup() : tables_(b5_tables()) {}
   const device::MakerTypeTables& tables() const override { return tables_; }
-  std::vector<std::string> row_faults() const override {
-    using Row = hc705b5::TypeRow;
-    static constexpr device::RowRule<Row> kRules[] = {
-        {"stream range reversed or beyond the part", [](const Row& r) { return r.first <= r.last && r.last < r.size; }},
-        {"no Vpp label", [](const Row& r) { return r.vpp_label && *r.vpp_label; }},
-    };
-    return device::rule_faults<Row>(tables_, kRules);
-  }
+  std::vector<std::string> row_faults() const override { return hc705b5::row_faults(tables_); }
   bool set_up(shell::TypeSetupContext& c) override {
     if (c.selection.mfgno != 0 || c.selection.typno < 0 || c.selection.typno >= hc705b5::kTypeCount) return false;
     const hc705b5::TypeRow& row = hc705b5::type_row(c.selection.typno);

@@ -5,7 +5,6 @@
 #include "programs/family.hpp"
 #include "sim/chips/mcu/selfprog_mcu.hpp"
 #include "sram_selfprog_screens/window.hpp"
-#include "device/row_rules.hpp"
 
 namespace programs::hc705bd3_mcu {
 namespace {
@@ -16,12 +15,7 @@ class Bd3Setup final : public shell::TypeSetup {
  public:
   Bd3Setup() : tables_(bd3::tables()) {}
   const device::MakerTypeTables& tables() const override { return tables_; }
-  std::vector<std::string> row_faults() const override {
-    static constexpr device::IndexRule<bd3::TypeRow> kIndices[] = {
-        {"vpp label", [](const bd3::TypeRow& r) -> unsigned { return unsigned(r.vpp_label); }, bd3::kVppLabels.size()},
-    };
-    return device::index_faults<bd3::TypeRow>(tables_, kIndices);
-  }
+  std::vector<std::string> row_faults() const override { return bd3::row_faults(tables_); }
   // The buffer up to the old zone's end cleared to 00h, then the zone from the type.
   bool set_up(shell::TypeSetupContext& c) override {
     const bd3::TypeRow* row = tables_.row(c.selection.mfgno, c.selection.typno);

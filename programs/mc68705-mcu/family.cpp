@@ -5,7 +5,6 @@
 #include "programs/family.hpp"
 #include "sim/chips/mcu/selfprog_mcu.hpp"
 #include "sram_selfprog_screens/window.hpp"
-#include "device/row_rules.hpp"
 
 namespace programs::mc68705_mcu {
 namespace {
@@ -17,14 +16,7 @@ class Mc68705Setup final : public shell::TypeSetup {
  public:
   Mc68705Setup() : tables_(mc68705::tables()) {}
   const device::MakerTypeTables& tables() const override { return tables_; }
-  std::vector<std::string> row_faults() const override {
-    using Row = mc68705::TypeRow;
-    static constexpr device::RowRule<Row> kRules[] = {
-        {"no EPROM, Vpp label, adaptor or part",
-         [](const Row& r) { return r.size > 0 && r.vpp && *r.vpp && r.adaptor && *r.adaptor && r.part && *r.part; }},
-    };
-    return device::rule_faults<Row>(tables_, kRules);
-  }
+  std::vector<std::string> row_faults() const override { return mc68705::row_faults(tables_); }
   bool set_up(shell::TypeSetupContext& c) override {
     const mc68705::TypeRow* row = tables_.row(c.selection.mfgno, c.selection.typno);
     if (!row) return false;

@@ -14,6 +14,7 @@ std::unique_ptr<Family> family() {
     static constexpr const char* kModels[] = {"pls105", "plus105", "plus405", "plc415", "tib82s105"};
     return std::string(kModels[row.variant]);
   };
+  p.row_faults = pls105::row_faults;
   p.listing = fuselink_family::ListingForm::AndOrRows;
   p.display = fuselink_family::DisplayForm::FullScreenMessage;
   p.device_listing_wait_ms = 1000;

@@ -11,6 +11,7 @@
 
 #include "atf1500/types.hpp"
 #include "atv/types.hpp"
+#include "bd3/module.hpp"
 #include "c75x/device.hpp"
 #include "cdp18u42/module.hpp"
 #include "cy7c27x/module.hpp"
@@ -24,6 +25,7 @@
 #include "eprom_gang_family/feedstat.hpp"
 #include "eprom_gang_family/gang27.hpp"
 #include "flash/types.hpp"
+#include "hc705b5/module.hpp"
 #include "fuse_prom/types.hpp"
 #include "hc705c/module.hpp"
 #include "hc705l/module.hpp"
@@ -33,6 +35,7 @@
 #include "hd647180/module.hpp"
 #include "hmcs400/module.hpp"
 #include "max5000/image.hpp"
+#include "mc68705/module.hpp"
 #include "mcs48/types.hpp"
 #include "mcs51/types.hpp"
 #include "mcs96/types.hpp"
@@ -40,12 +43,14 @@
 #include "memory_card/types.hpp"
 #include "nm95/module.hpp"
 #include "pic12c5xx/types.hpp"
+#include "pls105/module.hpp"
 #include "psd/psd3_types.hpp"
 #include "psd/psd4_types.hpp"
 #include "pz/types.hpp"
 #include "scatter/h8.hpp"
 #include "scatter/tms320e.hpp"
 #include "tmp47p/module.hpp"
+#include "tms370_family/variables_initial.hpp"
 #include "tmp47p20x/module.hpp"
 #include "upd71p301/module.hpp"
 #include "upd75p/types.hpp"
@@ -543,7 +548,8 @@ std::vector<std::string> raised_level_faults(const Row& at_limit, void (*raise)(
 }
 
 // The families whose rows hold the level's code itself: one DAC step above the limit;
-// pic12c5xx, whose rows index a level table, the table's next level above it.
+// pic12c5xx and bd3, whose rows index a fixed level table, the table's next level above
+// it; tms370, whose level table is the program's, a table one step above.
 TEST(TypeRowCheck, RowLevelAboveThePartsLimit) {
   const PlantedCase cases[] = {
       {"pz",
@@ -588,6 +594,56 @@ TEST(TypeRowCheck, RowLevelAboveThePartsLimit) {
                                                         [](pic12c5xx::TypeRow& r) { r.vpp_index = 6; }, pic12c5xx::row_faults);
        },
        {"maker 0 (PLANTED) type 1 (ABOVE): Vpp 13.2 V above the 13.0 V the part takes"}},
+      {"tms370",
+       [] {
+         static constexpr std::uint16_t kVppda[] = {132, 133};
+         static constexpr tms370_family::Tms370Row kRows[] = {
+             {.name = "GOOD", .devstart_E = 0x7000, .Size_E = 0x1000, .ProgramVoltage = 0,
+              .RomType = tms370_family::MemoryKind::EpromOnly},
+             {.name = "ABOVE", .devstart_E = 0x7000, .Size_E = 0x1000, .ProgramVoltage = 1,
+              .RomType = tms370_family::MemoryKind::EpromOnly},
+             {}};
+         static constexpr device::MakerEntry<tms370_family::Tms370Row> kMakers[] = {{"PLANTED", kRows}};
+         static constexpr std::uint16_t kVcpda[] = {123};
+         static constexpr const char* kAdaptors[] = {"ADAPTOR"};
+         return tms370_family::VariablesInitial({kMakers, 1, kVppda, kVcpda, kAdaptors}).row_faults();
+       },
+       {"maker 0 (PLANTED) type 1 (ABOVE): Vpp 13.3 V above the 13.2 V the part takes"}},
+      {"mc68705 group 68705",
+       [] {
+         mc68705::TypeRow at_limit = *mc68705::tables().row(0, 0);
+         at_limit.vop_run = 222;
+         return raised_level_faults<mc68705::TypeRow>(at_limit, [](mc68705::TypeRow& r) { r.vop_run = 223; }, mc68705::row_faults);
+       },
+       {"maker 0 (PLANTED) type 1 (ABOVE): Vop 22.3 V above the 22.2 V the part takes"}},
+      {"mc68705 group 68HC705",
+       [] {
+         return raised_level_faults<mc68705::TypeRow>(*mc68705::tables().row(0, 6), [](mc68705::TypeRow& r) { r.vop_secure = 152; },
+                                                      mc68705::row_faults);
+       },
+       {"maker 0 (PLANTED) type 1 (ABOVE): Vop 15.2 V above the 15.1 V the part takes"}},
+      {"hc705b5",
+       [] {
+         return raised_level_faults<hc705b5::TypeRow>(hc705b5::type_row(1), [](hc705b5::TypeRow& r) { r.vop_program = 196; },
+                                                      hc705b5::row_faults);
+       },
+       {"maker 0 (PLANTED) type 1 (ABOVE): Vop 19.6 V above the 19.5 V the part takes"}},
+      {"bd3",
+       [] {
+         return raised_level_faults<bd3::TypeRow>(*bd3::tables().row(0, 0), [](bd3::TypeRow& r) { r.vpp_label = 2; }, bd3::row_faults);
+       },
+       {"maker 0 (PLANTED) type 1 (ABOVE): Vpp 16.0 V above the 13.5 V the part takes"}},
+      {"pls105",
+       [] {
+         using pls105::FplsType;
+         static constexpr FplsType kTypes[] = {{pls105::Part::Pls105, 45, 29, 48, 0, 1, 0, 0, 217, 175},
+                                               {pls105::Part::Pls105, 45, 29, 48, 0, 1, 0, 0, 218, 176}};
+         return raised_level_faults<fuselink::LinkTypeRow>(
+             *pls105::type_tables().row(0, 0), [](fuselink::LinkTypeRow& r) { r.variant = 1; },
+             [](const device::TypeTables<fuselink::LinkTypeRow>& t) { return pls105::row_faults(t, kTypes); });
+       },
+       {"maker 0 (PLANTED) type 1 (ABOVE): Vhh 21.8 V above the 21.7 V the part takes",
+        "maker 0 (PLANTED) type 1 (ABOVE): Vop 17.6 V above the 17.5 V the part takes"}},
   };
   for (const PlantedCase& c : cases) EXPECT_EQ(c.faults(), c.expected) << c.family;
 }

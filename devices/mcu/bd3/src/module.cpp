@@ -1,5 +1,8 @@
 #include "bd3/module.hpp"
 
+#include <optional>
+
+#include "device/row_rules.hpp"
 #include "port/latch_lines.hpp"
 #include "sram_selfprog/status_wait.hpp"
 
@@ -33,6 +36,21 @@ sram_selfprog::SramWiring wiring() {
 }  // namespace
 
 device::TypeTables<TypeRow> tables() { return device::TypeTables<TypeRow>::counted(kMakers, 1); }
+
+std::vector<std::string> row_faults(const device::TypeTables<TypeRow>& tables) {
+  static constexpr device::IndexRule<TypeRow> kIndices[] = {
+      {"vpp label", [](const TypeRow& r) -> unsigned { return unsigned(r.vpp_label); }, kVppLabels.size()},
+  };
+  // 13.5 V: the level the part programs at.
+  const device::LevelRule<TypeRow> levels[] = {{"Vpp",
+                                                [](const TypeRow& r) -> std::optional<int> {
+                                                  const auto label = device::table_entry(std::span<const VppLabel>(kVppLabels), unsigned(r.vpp_label));
+                                                  if (!label) return std::nullopt;
+                                                  return device::vop_mv(label->code);
+                                                },
+                                                13500}};
+  return device::row_faults<TypeRow>(tables, kIndices, {}, levels);
+}
 
 Bd3Module::Bd3Module(port::Port& port, ModuleInputs inputs, console::Buffer& buffer)
     : PortControl(port), in_(std::move(inputs)), buffer_(buffer), sram_(port.lines, port.delays, wiring()) {}

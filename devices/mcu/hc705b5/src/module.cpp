@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "device/row_rules.hpp"
 
 namespace hc705b5 {
 namespace {
@@ -45,6 +46,16 @@ constexpr BoundedWait kOptrSyncUsart{10000, 3};
 const TypeRow& type_row(int n) { return kTypes[std::size_t(n >= 0 && n < kTypeCount ? n : 0)]; }
 
 std::span<const TypeRow> type_rows() { return kTypes; }
+
+std::vector<std::string> row_faults(const device::TypeTables<TypeRow>& tables) {
+  static constexpr device::RowRule<TypeRow> kRules[] = {
+      {"stream range reversed or beyond the part", [](const TypeRow& r) { return r.first <= r.last && r.last < r.size; }},
+      {"no Vpp label", [](const TypeRow& r) { return r.vpp_label && *r.vpp_label; }},
+  };
+  // 19.5 V: the MC68HC805B6's programming level, the highest of the family's.
+  const device::LevelRule<TypeRow> levels[] = {{"Vop", [](const TypeRow& r) { return device::vop_mv(r.vop_program); }, 19500}};
+  return device::row_faults<TypeRow>(tables, {}, kRules, levels);
+}
 
 std::uint32_t device_zone_start(const TypeRow& row) { return row.number <= 2 ? 0x20 : row.first; }
 

@@ -1,7 +1,10 @@
 #include "mc68705/module.hpp"
 
+#include <algorithm>
 #include <array>
+#include <optional>
 
+#include "device/row_rules.hpp"
 #include "port/latch_lines.hpp"
 #include "sram_selfprog/status_wait.hpp"
 
@@ -67,6 +70,26 @@ sram_selfprog::SramWiring direct_wiring() {
 }  // namespace
 
 device::TypeTables<TypeRow> tables() { return device::TypeTables<TypeRow>::counted(kMakers, 1); }
+
+// A row's run and secure Vop levels, when it is of `group`.
+std::optional<int> group_vop_mv(const TypeRow& r, Group group) {
+  if (r.group != group) return std::nullopt;
+  return std::max(device::vop_mv(r.vop_run), device::vop_mv(r.vop_secure));
+}
+
+std::vector<std::string> row_faults(const device::TypeTables<TypeRow>& tables) {
+  static constexpr device::RowRule<TypeRow> kRules[] = {
+      {"no EPROM, Vpp label, adaptor or part",
+       [](const TypeRow& r) { return r.size > 0 && r.vpp && *r.vpp && r.adaptor && *r.adaptor && r.part && *r.part; }},
+  };
+  // The highest Vop each group is driven at: the 68705 blank check's 22.2 V, the
+  // MC68HC705C8's 15.1 V run level.
+  const device::LevelRule<TypeRow> levels[] = {
+      {"Vop", [](const TypeRow& r) { return group_vop_mv(r, Group::M68705); }, device::vop_mv(kVopBlank68705)},
+      {"Vop", [](const TypeRow& r) { return group_vop_mv(r, Group::Hc705); }, device::vop_mv(151)},
+  };
+  return device::row_faults<TypeRow>(tables, {}, kRules, levels);
+}
 
 Mc68705Module::Mc68705Module(port::Port& port, console::Console& console, ModuleInputs inputs, console::Buffer& buffer)
     : PortControl(port),

@@ -65,6 +65,8 @@ std::pair<std::uint8_t, std::uint8_t> plc_and_place(int r) {
 
 const FplsType& fpls_type(Part part) { return kTypes[std::size_t(part)]; }
 
+std::span<const FplsType> fpls_types() { return kTypes; }
+
 std::optional<std::uint8_t> plus_column_code(Part part, int index) {
   if (index < 0) return std::nullopt;
   if (part == Part::Plus105 && std::size_t(index) < kPlus105Columns.size()) return kPlus105Columns[std::size_t(index)];

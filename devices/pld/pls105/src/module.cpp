@@ -1,6 +1,9 @@
 #include "pls105/module.hpp"
 
+#include <optional>
 #include <string>
+
+#include "device/row_rules.hpp"
 
 namespace pls105 {
 namespace {
@@ -25,6 +28,28 @@ constexpr int kFcsNumber[7] = {3, 4, 1, 5, 6, 2, 7};
 
 device::TypeTables<fuselink::LinkTypeRow> type_tables() {
   return device::TypeTables<fuselink::LinkTypeRow>::counted(kMakers, 2);
+}
+
+std::vector<std::string> row_faults(const device::TypeTables<fuselink::LinkTypeRow>& tables, std::span<const FplsType> types) {
+  using R = fuselink::LinkTypeRow;
+  const device::IndexRule<R> indices[] = {{"part", [](const R& r) -> unsigned { return unsigned(r.variant); }, types.size()}};
+  const auto level = [types](const R& r, std::uint16_t FplsType::*field) -> std::optional<int> {
+    const std::optional<FplsType> t = device::table_entry(types, unsigned(r.variant));
+    if (!t) return std::nullopt;
+    return device::vop_mv((*t).*field);
+  };
+  // 21.7 V: the PLC415's Vhh; 17.5 V: the PLS105's program Vop; the highest of the family's.
+  const device::LevelRule<R> levels[] = {
+      {"Vhh", [level](const R& r) { return level(r, &FplsType::vhh); }, 21700},
+      {"Vop", [level](const R& r) { return level(r, &FplsType::vop); }, 17500},
+  };
+  std::vector<std::string> faults = fuselink::row_faults(tables);
+  for (std::string& f : device::row_faults<R>(tables, indices, {}, levels)) faults.push_back(std::move(f));
+  return faults;
+}
+
+std::vector<std::string> row_faults(const device::TypeTables<fuselink::LinkTypeRow>& tables) {
+  return row_faults(tables, fpls_types());
 }
 
 void error_at_pls105(console::Console& c, int row, int column, int code, int err_term, int err_fuse) {

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "console/buffer.hpp"
@@ -35,6 +36,9 @@ inline constexpr std::array<std::uint8_t, 16> kTrailer{0x80, 0x40, 0x20, 0x10, 0
 
 // MOTOROLA with the MC68HC705BD3.
 device::TypeTables<TypeRow> tables();
+// What is wrong with the rows: a Vpp label outside kVppLabels, a Vpp above the part's
+// programming level.
+std::vector<std::string> row_faults(const device::TypeTables<TypeRow>& tables);
 
 struct WalkZone {
   std::uint32_t bufstart = 0, bufend = 0;

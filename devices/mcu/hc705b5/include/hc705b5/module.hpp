@@ -11,8 +11,11 @@
 #include <functional>
 #include <optional>
 #include <span>
+#include <string>
+#include <vector>
 
 #include "console/buffer.hpp"
+#include "device/type_tables.hpp"
 #include "hc705_boot/boot_module.hpp"
 #include "hc705_boot/loaders.hpp"
 
@@ -44,6 +47,9 @@ inline constexpr int kLinkFailure = 1, kWrongByte = hc705_boot::kWrongByte;
 
 const TypeRow& type_row(int n);
 std::span<const TypeRow> type_rows();
+// What is wrong with the rows: a stream range reversed or beyond the part, no Vpp label,
+// a program Vop above the family's programming level.
+std::vector<std::string> row_faults(const device::TypeTables<TypeRow>& tables);
 // The second (device) zone of a type: from the first address it programs.
 std::uint32_t device_zone_start(const TypeRow& row);
 // The type's memory: the whole 32 KB buffer filled with its blank byte.

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "console/buffer.hpp"
@@ -32,6 +33,9 @@ struct TypeRow {
 
 // MOTOROLA with its nine types.
 device::TypeTables<TypeRow> tables();
+// What is wrong with the rows: no EPROM, Vpp label, adaptor or part; a run or secure Vop
+// above the programming level of the row's group.
+std::vector<std::string> row_faults(const device::TypeTables<TypeRow>& tables);
 
 // Results: 0; 1 a failed load, blank check or verify (fail_address); 2 and 3 of the runs.
 inline constexpr int kFailed = 1, kResult2 = 2, kResult3 = 3;

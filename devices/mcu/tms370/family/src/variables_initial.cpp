@@ -84,7 +84,10 @@ std::vector<std::string> VariablesInitial::row_faults() const {
       {"EPROM area empty or outside the address space",
        [](const Tms370Row& r) { return !has_eprom(r) || (r.Size_E > 0 && inside(r.devstart_E, r.Size_E)); }},
   };
-  return device::row_faults<Tms370Row>(tables_, indices, kRules);
+  // 13.2 V: the level the EPROM part is programmed at, the highest the family is given.
+  const device::LevelRule<Tms370Row> levels[] = {
+      {"Vpp", [this](const Tms370Row& r) { return device::vop_entry_mv(data_.vppda, r.ProgramVoltage); }, 13200}};
+  return device::row_faults<Tms370Row>(tables_, indices, kRules, levels);
 }
 
 }  // namespace tms370_family

@@ -32,8 +32,8 @@ class LinkFamily final : public programs::Family, public programs::FuseMapProvid
   explicit LinkFamily(LinkProgram program) : program_(std::move(program)) {}
 
   shell::TypeSetupFactory type_setup() const override {
-    return [tables = program_.tables] {
-      return std::make_unique<shell::NamesOnlySetup<fuselink::LinkTypeRow>>(tables, fuselink::row_faults);
+    return [tables = program_.tables, faults = program_.row_faults] {
+      return std::make_unique<shell::NamesOnlySetup<fuselink::LinkTypeRow>>(tables, faults);
     };
   }
 

@@ -37,6 +37,8 @@ struct FplsType {
 };
 
 const FplsType& fpls_type(Part part);
+// Every part's entry, by Part.
+std::span<const FplsType> fpls_types();
 
 // Result codes.
 inline constexpr int kArrayLink = 1, kClk2Link = 2, kInitoeLink = 3, kPresetResetLink = 4, kFcsLink = 5;

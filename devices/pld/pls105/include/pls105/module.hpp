@@ -13,6 +13,11 @@ namespace pls105 {
 // variant is its Part.
 device::TypeTables<fuselink::LinkTypeRow> type_tables();
 
+// What is wrong with the rows: the fuse-link rules, a variant outside `types`, a Vhh or Vop
+// of the variant's entry above the highest level the family programs at.
+std::vector<std::string> row_faults(const device::TypeTables<fuselink::LinkTypeRow>& tables, std::span<const FplsType> types);
+std::vector<std::string> row_faults(const device::TypeTables<fuselink::LinkTypeRow>& tables);
+
 // error_at_pls105 at (row, column) for result `code` of the failing link.
 void error_at_pls105(console::Console& console, int row, int column, int code, int err_term, int err_fuse);
 

@@ -43,6 +43,8 @@ struct LinkProgram {
   std::string jedec_prefix;  // before the type name on the file's device line
   std::function<std::unique_ptr<LinkModule>(shell::Program&, SelectedType)> make_module;
   std::function<std::string(const fuselink::LinkTypeRow&)> part_model;  // the blank part of a type
+  // What is wrong with the type rows (the family's own check where its variants carry levels).
+  std::vector<std::string> (*row_faults)(const device::TypeTables<fuselink::LinkTypeRow>&) = fuselink::row_faults;
   ListingForm listing = ListingForm::Plain;
   DisplayForm display = DisplayForm::TwoRows;
   int device_listing_wait_ms = 0;
