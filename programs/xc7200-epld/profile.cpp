@@ -18,9 +18,10 @@ shell::AdaptorDisplayOptions adaptor_display() {
 
 shell::SelectionMenus menus() {
   using namespace shell;
-  SelectionMenuForm type = right_window_form(10, " TYPE SELECT : ", 45);
+  // Two columns of 23-cell rows need the full width.
+  SelectionMenuForm type = full_window_form(10, 23, " TYPE SELECT : ", 10, 22);
   type.format = two_digit_dot_rows();
-  type.layout = stepped_layout(11, 41, 8, 19);
+  type.layout = column_layout(11, 8, {2, 42});
   return selection_menus(std::nullopt, type);
 }
 

@@ -4,6 +4,8 @@
 // saves back as the same records.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "frame_fixture.hpp"
 #include "sim/chips/cpld-jedec/xc7200.hpp"
 
@@ -30,6 +32,39 @@ struct EpldRun {
   InDirectory here;
   sim::chips::Xc7200Chip* chip = nullptr;
 };
+
+// The fifteen types in two columns of eight across the full-width window, every name whole
+// inside the frame; a type taken from the second column becomes the selection.
+TEST(Xc7200EpldProgram, TypeMenuListsTwoColumnsOfEightInsideTheFrame) {
+  const char* names[] = {"XC7236 (44PIN PLCC) ", "XC7236A (44PIN PLCC)", "XC7354 (68PIN PLCC) ",
+                         "XC7272 (68PIN PLCC) ", "XC7272A (68PIN PLCC)", "XC7272 (84PIN PLCC) ",
+                         "XC7272A (84PIN PLCC)", "XC7354 (44PIN PLCC) ", "XC7336 (44PIN PLCC) ",
+                         "XC7318 (44PIN PLCC) ", "XC7372 (68PIN PLCC) ", "XC7336A (44PIN PLCC)",
+                         "XC7318A (44PIN PLCC)", "XC7336Q (44PIN PLCC)", "XC7336  (44PIN QFP) "};
+  EpldRun x("xc7200-epld", "xc7336");
+  x.run.keys.text("T").text("13").key(keys::Enter);
+  EXPECT_THROW(x.run.start(), platform::KeysExhausted);
+  for (int i = 0; i < 8; ++i) {
+    std::string row(80, ' ');
+    row[0] = row[79] = '\xB3';
+    auto put = [&](int column, int type) {
+      char label[4];
+      std::snprintf(label, sizeof label, "%02d.", type);
+      row.replace(std::size_t(column), 23, std::string(label) + names[type]);
+    };
+    put(2, i);
+    if (i + 8 < 15) put(42, i + 8);
+    EXPECT_EQ(x.run.row_text(11 + i), row) << "row " << 11 + i;
+  }
+  EXPECT_EQ(x.run.row_text(1, 40, 68), "* TYPE : XC7336Q (44PIN PLCC)");
+
+  // Left, the menu's rows are the main menu's again.
+  EpldRun fresh("xc7200-epld", "xc7336"), left("xc7200-epld", "xc7336");
+  left.select_type("13");
+  EXPECT_THROW(fresh.run.start(), platform::KeysExhausted);
+  EXPECT_THROW(left.run.start(), platform::KeysExhausted);
+  for (int r = 10; r <= 23; ++r) EXPECT_EQ(left.run.row_text(r, 0, 38), fresh.run.row_text(r, 0, 38)) << "row " << r;
+}
 
 TEST(Xc7200EpldProgram, MaskedStepsRefuseByTheTableBeforeThePartIsPowered) {
   EpldRun x("xc7200-epld", "xc7336");
