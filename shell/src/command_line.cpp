@@ -217,7 +217,7 @@ std::string usage_listing(const ProgramProfile& profile, const HelpFacts& facts,
   environment += ". Files: " + name + ".dat and prgcfg.dat where it starts";
   if (profile.disk_buffer) environment += "; buffers in $XDG_RUNTIME_DIR/devprog or /tmp/devprog-<uid>";
   wrapped(text, environment + ".", "  ");
-  text += "Guide: README.md, the paragraph on " + name + ".\n";
+  text += "Guide: the README's table of programs links " + name + "'s guide.\n";
   return text;
 }
 

@@ -69,7 +69,7 @@ TEST(CommandLine, HelpFitsEightyColumnsAndNamesEveryKeyTheProgramTakes) {
     }
     if (profile->menu.x_prefix == shell::XPrefix::InternalMenu) EXPECT_NE(help.find("  X, z    Internal menu"), std::string::npos);
     EXPECT_EQ(help.find("DEVPROG_COM1"), std::string::npos);
-    EXPECT_NE(help.find("Guide: README.md, the paragraph on " + profile->name), std::string::npos);
+    EXPECT_NE(help.find("Guide: the README's table of programs links " + profile->name + "'s guide."), std::string::npos);
   }
   const shell::ProgramProfile& pic16 = *programs::profile_for("pic16-mcu");
   const std::string help = shell::usage_text(pic16);

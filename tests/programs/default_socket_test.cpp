@@ -17,6 +17,7 @@
 #include "catalog/list.hpp"
 #include "platform/port_trace.hpp"
 #include "frame_fixture.hpp"
+#include "suite_docs.hpp"
 #include "sim/chips/memory/eeprom_gang.hpp"
 #include "sim/chips/memory/eprom16_gang.hpp"
 #include "sim/chips/memory/eprom27_gang.hpp"
@@ -71,20 +72,21 @@ std::string trimmed(const char* name) {
 }
 
 // A type with no simulated part is refused by name on the simulator: every operation
-// answers these lines before it sets a level, and README.md lists the name. A type
+// answers these lines before it sets a level, and a document lists the name (its family's
+// guide, as the README and the simulator manual are read too). A type
 // without programming data is refused by name on any programmer.
 constexpr std::string_view kNoPart = "No simulated part for", kNoData = "No programming data for";
 
-const std::string& readme() {
+const std::string& docs_text() {
   static const std::string text = [] {
-    const char* dir = std::getenv("SUITE_SOURCE_DIR");
-    std::ifstream in(std::string(dir ? dir : ".") + "/README.md");
-    return std::string(std::istreambuf_iterator<char>(in), {});
+    std::string all;
+    for (const suite_docs::Doc& doc : suite_docs::user_docs()) all += doc.text + "\n";
+    return all;
   }();
   return text;
 }
 
-// Types the README lists as refused: every operation answers this text (none: the type
+// Types the guides list as refused: every operation answers this text (none: the type
 // menu refuses the row), the socket may stay empty.
 struct Refused {
   std::string_view program;
@@ -190,8 +192,8 @@ std::vector<Socketless> socketless_types(std::string_view deliverable) {
         const bool no_part = on_screen(run, kNoPart);
         if (!(no_part || on_screen(run, kNoData)) || !on_screen(run, name + ":"))
           why = "an empty socket without the refusal by name" + (error.empty() ? "" : ": " + error);
-        else if (no_part && readme().find("\"" + name + "\"") == std::string::npos)
-          why = "refused, but README.md does not list \"" + name + "\"";
+        else if (no_part && docs_text().find("\"" + name + "\"") == std::string::npos)
+          why = "refused, but no guide lists \"" + name + "\"";
         frame_test::expect_supplies_off(run);
       }
       if (!why.empty()) missing.push_back({std::string(deliverable), maker, type, maker_name + " " + name, why});

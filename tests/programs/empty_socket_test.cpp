@@ -1,7 +1,7 @@
 // Every program's blank check of an empty socket, at the row and column of its result.
 // A program that tells the socket is empty (by the part's identity, an answer it never
 // gets or an erased value an absent part cannot show) refuses it with its own text; one
-// that cannot reads the absent part as blank, and the README's "What it does not do"
+// that cannot reads the absent part as blank, and the simulator manual's "Empty sockets"
 // says so.
 
 #include <gtest/gtest.h>
@@ -13,22 +13,14 @@
 #include <vector>
 
 #include "frame_fixture.hpp"
+#include "suite_docs.hpp"
 
 namespace {
 
-// The bullets of the README's "What it does not do".
+// The bullets of the simulator manual's "Empty sockets".
 std::vector<std::string> limits() {
   std::vector<std::string> bullets;
-  const char* source = std::getenv("SUITE_SOURCE_DIR");
-  if (!source) return bullets;
-  std::ifstream in(std::string(source) + "/README.md");
-  std::stringstream whole;
-  whole << in.rdbuf();
-  const std::string text = whole.str();
-  const std::size_t from = text.find("## What it does not do");
-  if (from == std::string::npos) return bullets;
-  const std::size_t to = text.find("\n## ", from + 1);
-  std::istringstream section(text.substr(from, to - from));
+  std::istringstream section(suite_docs::section(suite_docs::text_of("docs/simulator.md"), "Empty sockets"));
   for (std::string line; std::getline(section, line);) {
     if (line.rfind("- ", 0) == 0)
       bullets.push_back(line);
@@ -53,7 +45,7 @@ bool told_empty(const std::vector<std::string>& bullets, const std::string& prog
   return false;
 }
 
-TEST(EmptySocket, BlankCheckRefusesItOrTheReadmeSaysItReadsBlank) {
+TEST(EmptySocket, BlankCheckRefusesItOrTheSimulatorManualSaysItReadsBlank) {
   struct Case {
     const char* program;
     int row, column;
@@ -166,7 +158,7 @@ TEST(EmptySocket, BlankCheckRefusesItOrTheReadmeSaysItReadsBlank) {
       {"z86e40-mcu", 14, 41, "Blank check ok", true},
   };
   const std::vector<std::string> bullets = limits();
-  ASSERT_FALSE(bullets.empty()) << "the README's \"What it does not do\" under SUITE_SOURCE_DIR";
+  ASSERT_FALSE(bullets.empty()) << "docs/simulator.md's \"Empty sockets\" under SUITE_SOURCE_DIR";
   for (const Case& c : cases) {
     SCOPED_TRACE(c.program);
     frame_test::ProgramRun run{std::string(c.program)};
@@ -178,7 +170,9 @@ TEST(EmptySocket, BlankCheckRefusesItOrTheReadmeSaysItReadsBlank) {
     EXPECT_THROW(run.start(), platform::KeysExhausted);
     const std::string text = c.text;
     EXPECT_EQ(run.row_text(c.row, c.column, c.column + int(text.size()) - 1), text);
-    if (c.reads_blank) EXPECT_TRUE(told_empty(bullets, c.program)) << "the README tells the empty socket";
+    if (c.reads_blank) {
+      EXPECT_TRUE(told_empty(bullets, c.program)) << "docs/simulator.md tells the empty socket";
+    }
   }
 }
 

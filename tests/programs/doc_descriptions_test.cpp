@@ -1,17 +1,16 @@
-// Every DEVPROG_SIM_CHIP description README.md shows is accepted by the program it is
-// shown for (a program the table row names, else the programs named after the row's
-// models, else those of the paragraph before the table); a refused one is reported with
-// the program's reasons.
+// Every DEVPROG_SIM_CHIP description the README, the simulator manual and the family
+// guides show is accepted by the program it is shown for (a program the table row names,
+// else the programs named after the row's models, else those of the paragraph before the
+// table); a refused one is reported with the program's reasons.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
 #include <regex>
 #include <set>
 #include <sstream>
 
 #include "catalog/deliverables.hpp"
 #include "frame_fixture.hpp"
+#include "suite_docs.hpp"
 
 namespace {
 
@@ -20,16 +19,10 @@ using frame_test::ProgramRun;
 struct Shown {
   std::string description;
   std::set<std::string> programs;
+  std::string doc;  // the document that shows it
   int line = 0;
   bool refused = false;  // the row says the program refuses it (then with its reason)
 };
-
-std::string readme_text() {
-  const char* dir = std::getenv("SUITE_SOURCE_DIR");
-  if (!dir) return {};
-  std::ifstream in(std::string(dir) + "/README.md");
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 std::vector<std::string> backticked(const std::string& text) {
   std::vector<std::string> found;
@@ -57,16 +50,20 @@ bool concrete(const std::string& d) {
   return true;
 }
 
-// The chip-model tables' names and examples, and the descriptions the prose runs with.
-std::vector<Shown> shown_descriptions(const std::string& readme) {
+// The chip-model tables of one document, their names and examples, and the descriptions
+// its prose runs with. A model table is headed "| name | the socket holds |" (the models
+// in its first column) or "| guide | programs | chip models |" (in its third).
+std::vector<Shown> shown_descriptions(const suite_docs::Doc& doc) {
   std::vector<Shown> shown;
-  std::istringstream lines(readme);
+  std::istringstream lines(doc.text);
   std::string line;
   std::set<std::string> paragraph;
   bool in_table = false, model_table = false, after_table = false;
-  static const std::regex kRun("DEVPROG_SIM_CHIP='([^']+)' scripts/run\\.sh ([a-z0-9-]+)");
+  int model_column = 0;
+  static const std::regex kRun("DEVPROG_SIM_CHIP=(?:'([^']+)'|([^ '`]+)) scripts/run\\.sh ([a-z0-9-]+)");
   static const std::regex kExample("Example: `([^`]+)`");
   for (int number = 1; std::getline(lines, line); ++number) {
+    const std::string original = line;
     if (!line.starts_with("|")) {
       if (in_table) after_table = true;
       in_table = false;
@@ -74,12 +71,21 @@ std::vector<Shown> shown_descriptions(const std::string& readme) {
       if (after_table) paragraph.clear(), after_table = false;
       for (const std::string& p : programs_in(line)) paragraph.insert(p);
       for (auto m = std::sregex_iterator(line.begin(), line.end(), kRun); m != std::sregex_iterator(); ++m)
-        shown.push_back({(*m)[1], {(*m)[2]}, number});
+        shown.push_back({(*m)[1].matched ? (*m)[1].str() : (*m)[2].str(), {(*m)[3].str()}, doc.path, number});
       continue;
     }
-    if (!in_table) model_table = line.starts_with("| name | the socket holds |");
-    in_table = true;
-    if (!model_table || line.starts_with("| name ") || line.starts_with("|---")) continue;
+    if (!in_table) {
+      model_column = line.starts_with("| guide | programs | chip models |") ? 2 : 0;
+      model_table = model_column == 2 || line.starts_with("| name | the socket holds |");
+      in_table = true;
+      continue;
+    }
+    if (!model_table || line.starts_with("|---")) continue;
+    // The row from the models' cell on.
+    std::size_t from = 0;
+    for (int c = 0; c < model_column && from != std::string::npos; ++c) from = line.find(" | ", from + 1);
+    if (from == std::string::npos) continue;
+    if (model_column) line = "|" + line.substr(from + 2) + " | ";
     const std::size_t split = line.find(" | ");
     if (split == std::string::npos) continue;
     // The first cell lists descriptions, remarks in parentheses aside, when it starts
@@ -94,14 +100,14 @@ std::vector<Shown> shown_descriptions(const std::string& readme) {
       if (concrete((*m)[1])) descriptions.push_back((*m)[1]);
     // The programs the row names, else those named after the row's models, else the
     // paragraph's.
-    std::set<std::string> programs = programs_in(line);
+    std::set<std::string> programs = programs_in(model_column ? original : line);
     if (programs.empty())
       for (const std::string& d : descriptions)
         for (std::string_view p : catalog::deliverable_names())
           if (p.starts_with(d.substr(0, d.find_first_of(":+")) + "-")) programs.insert(std::string(p));
     if (programs.empty()) programs = paragraph;
     const bool refused = line.find("(refused while") != std::string::npos;
-    for (const std::string& d : descriptions) shown.push_back({d, programs, number, refused});
+    for (const std::string& d : descriptions) shown.push_back({d, programs, doc.path, number, refused});
   }
   return shown;
 }
@@ -122,13 +128,38 @@ std::string refusal(const std::string& program, const std::string& description) 
   }
 }
 
-TEST(ReadmeDescriptions, EveryDescriptionShownIsAcceptedByItsProgram) {
-  const std::string readme = readme_text();
-  ASSERT_FALSE(readme.empty()) << "SUITE_SOURCE_DIR/README.md not readable";
-  const std::vector<Shown> shown = shown_descriptions(readme);
+// What every document shows.
+std::vector<Shown> shown_in_docs() {
+  std::vector<Shown> shown;
+  for (const suite_docs::Doc& doc : suite_docs::user_docs())
+    for (Shown& s : shown_descriptions(doc)) shown.push_back(std::move(s));
+  return shown;
+}
+
+TEST(DocDescriptions, TablesAndRunLinesAreRead) {
+  const suite_docs::Doc doc{"x.md",
+                            "# Flash (`flash-29f1610`)\n\n"
+                            "| guide | programs | chip models |\n|---|---|---|\n"
+                            "| [flash](families/flash.md) | `flash-28f400`, `flash-29f1610` | `mx29f1610`, `am29f016` and 3 more |\n"
+                            "\nRun DEVPROG_SIM_CHIP=mx29f8100:blank scripts/run.sh flash-29f1610 or\n"
+                            "DEVPROG_SIM_CHIP='mx29f1610:blank+protect=top' scripts/run.sh flash-29f1610.\n\n"
+                            "| name | the socket holds |\n|---|---|\n"
+                            "| `cdp18u42`, `cdp18u42+FLAGS` | a part. Example: `cdp18u42+stuck=3.1` |\n"};
+  const std::set<std::string> flash{"flash-28f400", "flash-29f1610"}, one{"flash-29f1610"};
+  std::vector<std::pair<std::string, std::set<std::string>>> found;
+  for (const Shown& s : shown_descriptions(doc)) found.emplace_back(s.description, s.programs);
+  EXPECT_EQ(found, (std::vector<std::pair<std::string, std::set<std::string>>>{
+                       {"mx29f1610", flash}, {"am29f016", flash}, {"mx29f8100:blank", one},
+                       {"mx29f1610:blank+protect=top", one}, {"cdp18u42", {"cdp18u42-prom"}},
+                       {"cdp18u42+stuck=3.1", {"cdp18u42-prom"}}}));
+}
+
+TEST(DocDescriptions, EveryDescriptionShownIsAcceptedByItsProgram) {
+  ASSERT_FALSE(suite_docs::text_of("docs/simulator.md").empty()) << "SUITE_SOURCE_DIR/docs/simulator.md not readable";
+  const std::vector<Shown> shown = shown_in_docs();
   EXPECT_GT(shown.size(), 100u);
   for (const Shown& s : shown) {
-    EXPECT_FALSE(s.programs.empty()) << "README.md line " << s.line << ": no program for " << s.description;
+    EXPECT_FALSE(s.programs.empty()) << s.doc << " line " << s.line << ": no program for " << s.description;
     std::string reasons;
     bool accepted = false, told = true;
     for (const std::string& p : s.programs) {
@@ -137,14 +168,16 @@ TEST(ReadmeDescriptions, EveryDescriptionShownIsAcceptedByItsProgram) {
       if (why.ends_with(": no such chip model")) told = false;
       reasons += "\n  " + p + ": " + why;
     }
-    EXPECT_EQ(accepted, !s.refused) << "README.md line " << s.line << ": " << s.description << reasons;
-    if (s.refused) EXPECT_TRUE(told) << "README.md line " << s.line << ": " << s.description << reasons;
+    EXPECT_EQ(accepted, !s.refused) << s.doc << " line " << s.line << ": " << s.description << reasons;
+    if (s.refused) {
+      EXPECT_TRUE(told) << s.doc << " line " << s.line << ": " << s.description << reasons;
+    }
   }
 }
 
 // A refused description names the word and what was expected, as the parser or the part
 // gives it, never only "no such chip model".
-TEST(ReadmeDescriptions, ARefusedDescriptionGivesItsReason) {
+TEST(DocDescriptions, ARefusedDescriptionGivesItsReason) {
   struct Case {
     const char* program;
     const char* description;
@@ -175,9 +208,9 @@ TEST(ReadmeDescriptions, ARefusedDescriptionGivesItsReason) {
     EXPECT_EQ(refusal(c.program, c.description), std::string(c.message) + "\n") << c.program;
 }
 
-// Every model name the README shows is taken with ":-", an empty socket, by its program.
-TEST(ReadmeDescriptions, EveryModelTakesAnEmptySocket) {
-  const std::vector<Shown> shown = shown_descriptions(readme_text());
+// Every model name the documents show is taken with ":-", an empty socket, by its program.
+TEST(DocDescriptions, EveryModelTakesAnEmptySocket) {
+  const std::vector<Shown> shown = shown_in_docs();
   std::set<std::string> tried;
   for (const Shown& s : shown) {
     if (s.refused || s.description.find_first_of(":+=,") != std::string::npos) continue;
@@ -190,7 +223,7 @@ TEST(ReadmeDescriptions, EveryModelTakesAnEmptySocket) {
       accepted = accepted || why.empty();
       reasons += "\n  " + p + ": " + why;
     }
-    EXPECT_TRUE(accepted) << "README.md line " << s.line << ": " << empty << reasons;
+    EXPECT_TRUE(accepted) << s.doc << " line " << s.line << ": " << empty << reasons;
   }
   EXPECT_GT(tried.size(), 50u);
 }
