@@ -214,6 +214,7 @@ TEST(DocDescriptions, EveryModelTakesAnEmptySocket) {
   std::set<std::string> tried;
   for (const Shown& s : shown) {
     if (s.refused || s.description.find_first_of(":+=,") != std::string::npos) continue;
+    if (s.description == "none" || s.description == "-") continue;  // the empty socket, not a model
     const std::string empty = s.description + ":-";
     if (!tried.insert(empty).second) continue;
     std::string reasons;
