@@ -11,23 +11,6 @@ LineSet LineSet::lowered() const {
   return off;
 }
 
-void LatchLines::stage(LatchLine line, bool high) {
-  if (high)
-    io_.change_shadow(line.code, 0xFF, line.mask);
-  else
-    io_.change_shadow(line.code, std::uint8_t(~line.mask), 0);
-}
-
-void LatchLines::drive(LatchLine line, bool high) {
-  stage(line, high);
-  write(line);
-}
-
-void LatchLines::pulse(LatchLine line, bool active_high) {
-  drive(line, active_high);
-  drive(line, !active_high);
-}
-
 void LatchLines::apply(const LineSet& set) {
   for (std::size_t g = 0; g < set.keep.size(); ++g)
     io_.change_shadow(std::uint8_t(latch::kTtl + g), set.keep[g], set.set[g]);

@@ -81,32 +81,4 @@ void PortState::reset_shadows() {
   s.vhhenc.fill(0);
 }
 
-bool PortState::write_latch(std::uint8_t code) {
-  const std::uint8_t* s = slot_in(shadows_, code);
-  if (!s) return false;
-  out_latch(code, *s);
-  return true;
-}
-
-void PortState::load_latch(std::uint8_t code, std::uint8_t value) {
-  if (std::uint8_t* s = slot_in(shadows_, code)) *s = value;
-  out_latch(code, value);
-}
-
-bool PortState::set_latch_bits(std::uint8_t code, std::uint8_t mask) {
-  std::uint8_t* s = slot_in(shadows_, code);
-  if (!s) return false;
-  *s |= mask;
-  out_latch(code, *s);
-  return true;
-}
-
-bool PortState::clear_latch_bits(std::uint8_t code, std::uint8_t mask) {
-  std::uint8_t* s = slot_in(shadows_, code);
-  if (!s) return false;
-  *s &= std::uint8_t(~mask);
-  out_latch(code, *s);
-  return true;
-}
-
 }  // namespace port

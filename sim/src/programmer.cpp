@@ -78,7 +78,7 @@ void SimulatedProgrammer::transfer(std::span<platform::BusTransfer> run) {
 
 void SimulatedProgrammer::latch_transfer(std::uint16_t idport, std::uint16_t dataport,
                                          std::span<platform::LatchTransfer> run) {
-  if (!config_.present || idport != config_.base || dataport != data_port_)
+  if (!at_ports(idport, dataport))
     return PortBus::latch_transfer(idport, dataport, run);
   if (run_loop_) return run_loop_(*this, run);
   if (watch_breaches_) return latch_run<true>(chip_.get(), run);

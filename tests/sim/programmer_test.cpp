@@ -346,6 +346,37 @@ TEST(SimulatedProgrammer, ALatchRunActsAsItsTransfersMadeOneByOne) {
   }
 }
 
+TEST(SimulatedProgrammer, ASelectAndDataPairActsAsItsTwoTransfers) {
+  struct Case {
+    const char* name;
+    bool present;
+    int ignored;
+    std::uint16_t base;
+  };
+  for (const Case c : {Case{"every latch", true, -1, kBase}, Case{"E3h ignored", true, 0xE3, kBase},
+                       Case{"absent", false, -1, kBase}, Case{"another base", true, -1, kBase + 0x10}}) {
+    SCOPED_TRACE(c.name);
+    CallsAndRun p(c.present, c.ignored);
+    const std::uint16_t data = std::uint16_t(c.base + 2);
+    std::vector<std::uint8_t> read_by_call, read_by_pair;
+    for (const platform::LatchTransfer& t : mixed_latch_run()) {
+      if (t.select) p.by_call.out(c.base, t.code);
+      if (t.in) read_by_call.push_back(p.by_call.in(data));
+      else p.by_call.out(data, t.value);
+
+      if (t.select && t.in) read_by_pair.push_back(p.by_run.latch_in(c.base, data, t.code));
+      else if (t.select) p.by_run.latch_out(c.base, data, t.code, t.value);
+      else if (t.in) read_by_pair.push_back(p.by_run.in(data));
+      else p.by_run.out(data, t.value);
+    }
+    EXPECT_EQ(read_by_pair, read_by_call);
+    p.expect_same();
+    if (c.present && c.base == kBase) {
+      EXPECT_EQ(read_by_pair.front(), 0xFE) << "pin 9 pulled low by the part";
+    }
+  }
+}
+
 TEST(SimulatedProgrammer, APartIsToldOnlyOfTheLatchesItActsOn) {
   std::vector<Logger::Event> log;
   SimulatedProgrammer p;

@@ -59,6 +59,17 @@ class PortBus {
   // A write to base + 2 made directly, outside the select-then-data protocol
   // (the reset hooks); a backend may treat it as any other OUT.
   virtual void out_direct(std::uint16_t port, std::uint8_t value) { out(port, value); }
+  // A latch select and its data transfer: `code` to `idport`, then `value` out to (or the
+  // pins in from) `dataport`, exactly as the two calls make them. A bus that can make the
+  // pair in one call overrides these.
+  virtual void latch_out(std::uint16_t idport, std::uint16_t dataport, std::uint8_t code, std::uint8_t value) {
+    out(idport, code);
+    out(dataport, value);
+  }
+  virtual std::uint8_t latch_in(std::uint16_t idport, std::uint16_t dataport, std::uint8_t code) {
+    out(idport, code);
+    return in(dataport);
+  }
   // Transfers made back to back, in order, each exactly as out() or in() would make it.
   // A bus that can make a run more cheaply than call by call overrides this; the others
   // (trace wrappers, hardware) make them one at a time.

@@ -97,14 +97,23 @@ class LatchLines {
   explicit LatchLines(PortState& io) : io_(io) {}
 
   // The line high or low, then its latch written.
-  void drive(LatchLine line, bool high);
+  void drive(LatchLine line, bool high) {
+    if (high) io_.set_latch_bits(line.code, line.mask);
+    else io_.clear_latch_bits(line.code, line.mask);
+  }
   void raise(LatchLine line) { drive(line, true); }
   void lower(LatchLine line) { drive(line, false); }
   // To the active level and back, each level written.
-  void pulse(LatchLine line, bool active_high);
+  void pulse(LatchLine line, bool active_high) {
+    drive(line, active_high);
+    drive(line, !active_high);
+  }
   // The level taken in the shadow only; a later write of its latch puts it out, with
   // whatever else was staged on that latch.
-  void stage(LatchLine line, bool high);
+  void stage(LatchLine line, bool high) {
+    if (high) io_.change_shadow(line.code, 0xFF, line.mask);
+    else io_.change_shadow(line.code, std::uint8_t(~line.mask), 0);
+  }
   void write(LatchLine line) { io_.write_latch(line.code); }
   void apply(const LineSet& set);
   // The value's bits on the bus lines, then the bus latches written.

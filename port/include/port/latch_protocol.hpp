@@ -90,21 +90,19 @@ class PortState {
   // The idle shadows, without a transfer: TTL latches FFh; Vop, VHH and VCC switches,
   // DACs and the other-enable latch 0 (other1 and register 01h keep theirs).
   void reset_shadows();
-  // Select, then load: the shadow rule in its parts.
-  void out_latch(std::uint8_t code, std::uint8_t value) {
-    ID__WR(code);
-    DATA__WR(value);
+  // Select, then load: the shadow rule in its parts (one call to the bus for the pair).
+  void out_latch(std::uint8_t code, std::uint8_t value) { bus_.latch_out(idport, dataport, code, value); }
+  // Shadow (if any), then latch.
+  void load_latch(std::uint8_t code, std::uint8_t value) {
+    if (std::uint8_t* s = slot_in(shadows_, code)) *s = value;
+    out_latch(code, value);
   }
-  void load_latch(std::uint8_t code, std::uint8_t value);  // shadow (if any), then latch
   // From the shadow, or a change of bits in it; false, and no transfer, for a latch
-  // without a shadow.
-  bool write_latch(std::uint8_t code);
-  bool set_latch_bits(std::uint8_t code, std::uint8_t mask);
-  bool clear_latch_bits(std::uint8_t code, std::uint8_t mask);
-  std::uint8_t read_index(std::uint8_t index) {
-    ID__WR(index);
-    return DATA__RD();
-  }
+  // without a shadow. Inline, as every line a driver moves comes through here.
+  bool write_latch(std::uint8_t code) { return change_latch(code, 0xFF, 0); }
+  bool set_latch_bits(std::uint8_t code, std::uint8_t mask) { return change_latch(code, 0xFF, mask); }
+  bool clear_latch_bits(std::uint8_t code, std::uint8_t mask) { return change_latch(code, std::uint8_t(~mask), 0); }
+  std::uint8_t read_index(std::uint8_t index) { return bus_.latch_in(idport, dataport, index); }
 
   platform::PortBus& bus() { return bus_; }
   const EditionBlock& words() const { return words_; }
@@ -157,6 +155,13 @@ class PortState {
       case latch::kOther1: return &s.other1;
       default: return nullptr;
     }
+  }
+  bool change_latch(std::uint8_t code, std::uint8_t keep, std::uint8_t set) {
+    std::uint8_t* s = slot_in(shadows_, code);
+    if (!s) return false;
+    *s = std::uint8_t((*s & keep) | set);
+    out_latch(code, *s);
+    return true;
   }
   bool set_pin(int n, bool high);
   std::uint16_t printer_register(int offset) const;

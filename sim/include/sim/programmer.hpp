@@ -54,6 +54,19 @@ class SimulatedProgrammer final : public platform::PortBus {
     if (!config_.present || port != data_port_) return 0xFF;
     return read_index(index_, chip_.get());
   }
+  // A select and its data transfer in one call; the clock moves by both before the part acts.
+  void latch_out(std::uint16_t idport, std::uint16_t dataport, std::uint8_t code, std::uint8_t value) override {
+    if (!at_ports(idport, dataport)) return PortBus::latch_out(idport, dataport, code, value);
+    count_transfers(2);
+    index_ = code;
+    write_latch(code, value);
+  }
+  std::uint8_t latch_in(std::uint16_t idport, std::uint16_t dataport, std::uint8_t code) override {
+    if (!at_ports(idport, dataport)) return PortBus::latch_in(idport, dataport, code);
+    count_transfers(2);
+    index_ = code;
+    return read_index(code, chip_.get());
+  }
   // The same transfers, without a call through the interface for each.
   void transfer(std::span<platform::BusTransfer> run) override;
   void latch_transfer(std::uint16_t idport, std::uint16_t dataport, std::span<platform::LatchTransfer> run) override;
@@ -189,6 +202,9 @@ class SimulatedProgrammer final : public platform::PortBus {
       if (t.select) index = t.code;
       data_transfer<may_watch>(part, index, t.in, t.value, uncounted);
     });
+  }
+  bool at_ports(std::uint16_t idport, std::uint16_t dataport) const {
+    return config_.present && idport == config_.base && dataport == data_port_;
   }
   // The part's routes, after a part was plugged or unplugged.
   void route_to_chip();

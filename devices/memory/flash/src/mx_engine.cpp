@@ -202,6 +202,7 @@ int MxEngine::progop(char mode) {
   int result;
   {
     PowerScript down([&] {
+      const port::Delays::Step step(port().delays, "power-down");
       show(kProgressRow, kProgressColumn, "%06lX", fail_address_ & 0xFFFFFF);
       port().lines.drive({kEA, 0x40}, false);
       port().lines.drive({kF2, 0x02}, false);
@@ -301,6 +302,7 @@ int MxEngine::read_walk(ReadWalk kind, char mode, const std::function<bool(const
   const FlashZone z = zone_();
   int result = 0;
   PowerScript down([&] {
+    const port::Delays::Step step(port().delays, "power-down");
     if (kind != ReadWalk::Read) port().delays.waitms(200);
     disvcc();
     port().pins.setvcc(0);
@@ -363,6 +365,7 @@ int MxEngine::eraseop(bool all) {
   int result = 0;
   {
     PowerScript down([&] {
+      const port::Delays::Step step(port().delays, "power-down");
       write_data(0xFF);
       power_down();
       port().delays.waitms(200);
@@ -411,6 +414,7 @@ int MxEngine::group_pass(char key, bool protecting) {
   int result = 0;
   {
     PowerScript down([&] {
+      const port::Delays::Step step(port().delays, "power-down");
       port().delays.waitms(200);
       disvcc();
       port().pins.setvcc(0);
@@ -453,7 +457,10 @@ void MxEngine::read_protection() {
   PowerScript down([&] { power_down(); });
   port().pins.setvcc(kVccProtectionRead);
   envcc();
-  port().delays.waitms(200);
+  {
+    const port::Delays::Step step(port().delays, "power-up");
+    port().delays.waitms(200);
+  }
   command(0x90);
   port().lines.load(kE0, 0xFF);
   port().lines.load(kE1, 0xFF);
@@ -469,13 +476,17 @@ void MxEngine::read_protection() {
 void MxEngine::readid() {
   if (!usable()) return;
   PowerScript down([&] {
+    const port::Delays::Step step(port().delays, "power-down");
     port().pins.setvop(0);
     power_down();
   });
   port().pins.setvcc(kVcc);
   port().pins.setvop(kVopId);
   envcc();
-  port().delays.waitms(200);
+  {
+    const port::Delays::Step step(port().delays, "power-up");
+    port().delays.waitms(200);
+  }
   command(0x90);
   port().lines.drive({kE3, kA9}, true);
   port().lines.drive({kEB, kA9}, true);
