@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <string>
+#include <tuple>
+
 #include "eeprom_gang_rig.hpp"
 
 namespace {
@@ -87,31 +91,46 @@ TEST(EepromGangParts, ABootBlockFlashErasesItsBlocksAndProgramsTheBootBlockToo) 
 // The packages off the JEDEC EEPROM pinout: a full random content read back from each
 // socket lands in the buffer byte for byte, which takes every address line from its own
 // pin and WE, held high for the read, from the one the package has it on.
-TEST(EepromGangParts, PartsOnTheirOwnPinoutsReadBackTheirWholeContents) {
-  const struct {
-    const char *maker, *name, *chips;
-    std::uint32_t bytes;
-  } cases[] = {
-      {"ATMEL", "AT29C256", "at29c256", 0x8000},         // WE on pin 1, A14 on pin 27
-      {"DALLAS", "DS1645Y/AB", "ds1645y", 0x20000},      // SRAM pinout: A14 pin 3, A15 pin 31, WE pin 29
-      {"SGS-THOMSON", "MK48Z512/Y", "mk48z512", 0x80000},  // and A17 on pin 30, A18 on pin 1
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    Rig rig(c.maker, c.name, c.chips);
-    for (int s = 0; s < 4; ++s) {
-      const auto bytes = random_bytes(c.bytes, 7 + s);
-      for (std::uint32_t a = 0; a < c.bytes; ++a) rig.chip(s).preload(a, bytes[a]);
-      rig.load(std::vector<std::uint8_t>(c.bytes, 0x00));
-      ASSERT_EQ(rig.engine.readop({0, c.bytes - 1, 0}, rig.buffer, s), 0) << s;
-      std::uint32_t differ = 0;
-      for (std::uint32_t a = 0; a < c.bytes; ++a) differ += rig.buffer.ReadBuffer(a) != bytes[a];
-      EXPECT_EQ(differ, 0u) << s;
-      EXPECT_EQ(rig.chip(s).write_cycles(), 0) << s;
-    }
-    EXPECT_TRUE(rig.idle());
-  }
+struct PinoutPart {
+  const char *maker, *name, *chips;
+  std::uint32_t bytes;
+};
+
+const PinoutPart kPinoutParts[] = {
+    {"ATMEL", "AT29C256", "at29c256", 0x8000},           // WE on pin 1, A14 on pin 27
+    {"DALLAS", "DS1645Y/AB", "ds1645y", 0x20000},        // SRAM pinout: A14 pin 3, A15 pin 31, WE pin 29
+    {"SGS-THOMSON", "MK48Z512/Y", "mk48z512", 0x80000},  // and A17 on pin 30, A18 on pin 1
+};
+
+// The part and the socket read.
+class PinoutRead : public testing::TestWithParam<std::tuple<PinoutPart, int>> {};
+
+TEST_P(PinoutRead, PartsOnTheirOwnPinoutsReadBackTheirWholeContents) {
+  const auto& [c, s] = GetParam();
+  Rig rig(c.maker, c.name, c.chips);
+  const auto bytes = random_bytes(c.bytes, 7 + s);
+  for (std::uint32_t a = 0; a < c.bytes; ++a) rig.chip(s).preload(a, bytes[a]);
+  rig.load(std::vector<std::uint8_t>(c.bytes, 0x00));
+  ASSERT_EQ(rig.engine.readop({0, c.bytes - 1, 0}, rig.buffer, s), 0);
+  std::uint32_t differ = 0;
+  for (std::uint32_t a = 0; a < c.bytes; ++a) differ += rig.buffer.ReadBuffer(a) != bytes[a];
+  EXPECT_EQ(differ, 0u);
+  EXPECT_EQ(rig.chip(s).write_cycles(), 0);
+  EXPECT_TRUE(rig.idle());
 }
+
+std::string part_name(const char* name) {
+  std::string id;
+  for (const char* c = name; *c; ++c) id += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+  return id;
+}
+
+INSTANTIATE_TEST_SUITE_P(EepromGangParts, PinoutRead,
+                         testing::Combine(testing::ValuesIn(kPinoutParts), testing::Range(0, 4)),
+                         [](const testing::TestParamInfo<std::tuple<PinoutPart, int>>& info) {
+                           return part_name(std::get<0>(info.param).name) + "_socket" +
+                                  std::to_string(std::get<1>(info.param) + 1);
+                         });
 
 }  // namespace
 
@@ -120,32 +139,33 @@ namespace {
 // A full random image through the page write and back, every byte of every socket: the
 // page write sends nothing but the page's bytes to a part without a command register, and
 // waits for a part that takes its whole page program time.
-TEST(EepromGangParts, PageWritePartsTakeAFullRandomImageByteForByte) {
-  const struct {
-    const char *maker, *name, *chips;
-    std::uint32_t bytes;
-  } cases[] = {
-      {"XICOR", "X28C512/C512I", "x28c512", 0x10000},  // no command register
-      {"ATMEL", "AT29C256", "at29c256", 0x8000},       // 10 ms a page after the load window
-      {"ATMEL", "AT29C020", "at29c020", 0x40000},      // 256-byte sectors, A17 on device pin 30
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    Rig rig(c.maker, c.name, c.chips);
-    const auto bytes = random_bytes(c.bytes, 11);
-    rig.load(bytes);
-    const GangZone z{0, c.bytes - 1, 0};
-    EXPECT_EQ(rig.engine.progop(z, rig.buffer), 0);
-    EXPECT_FALSE(rig.record().any_failed()) << rig.record().failadr[0];
-    for (int s = 0; s < 4; ++s) {
-      std::uint32_t differ = 0;
-      for (std::uint32_t a = 0; a < c.bytes; ++a) differ += rig.cell(s, a) != bytes[a];
-      EXPECT_EQ(differ, 0u) << s;
-      EXPECT_EQ(rig.chip(s).write_cycles(), int(c.bytes / rig.chip(s).type().page)) << s;
-    }
-    EXPECT_EQ(rig.engine.verifyop(z, rig.buffer, kAllSockets), 0);
-    EXPECT_TRUE(rig.idle());
+const PinoutPart kPageWriteParts[] = {
+    {"XICOR", "X28C512/C512I", "x28c512", 0x10000},  // no command register
+    {"ATMEL", "AT29C256", "at29c256", 0x8000},       // 10 ms a page after the load window
+    {"ATMEL", "AT29C020", "at29c020", 0x40000},      // 256-byte sectors, A17 on device pin 30
+};
+
+class PageWrite : public testing::TestWithParam<PinoutPart> {};
+
+TEST_P(PageWrite, PageWritePartsTakeAFullRandomImageByteForByte) {
+  const PinoutPart& c = GetParam();
+  Rig rig(c.maker, c.name, c.chips);
+  const auto bytes = random_bytes(c.bytes, 11);
+  rig.load(bytes);
+  const GangZone z{0, c.bytes - 1, 0};
+  EXPECT_EQ(rig.engine.progop(z, rig.buffer), 0);
+  EXPECT_FALSE(rig.record().any_failed()) << rig.record().failadr[0];
+  for (int s = 0; s < 4; ++s) {
+    std::uint32_t differ = 0;
+    for (std::uint32_t a = 0; a < c.bytes; ++a) differ += rig.cell(s, a) != bytes[a];
+    EXPECT_EQ(differ, 0u) << s;
+    EXPECT_EQ(rig.chip(s).write_cycles(), int(c.bytes / rig.chip(s).type().page)) << s;
   }
+  EXPECT_EQ(rig.engine.verifyop(z, rig.buffer, kAllSockets), 0);
+  EXPECT_TRUE(rig.idle());
 }
+
+INSTANTIATE_TEST_SUITE_P(EepromGangParts, PageWrite, testing::ValuesIn(kPageWriteParts),
+                         [](const testing::TestParamInfo<PinoutPart>& info) { return part_name(info.param.name); });
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -45,15 +46,16 @@ bool told_empty(const std::vector<std::string>& bullets, const std::string& prog
   return false;
 }
 
-TEST(EmptySocket, BlankCheckRefusesItOrTheSimulatorManualSaysItReadsBlank) {
-  struct Case {
-    const char* program;
-    int row, column;
-    const char* text;
-    bool reads_blank;
-    const char* chip = "none";  // the socket as DEVPROG_SIM_CHIP describes it
-    const char* keys = "BY";
-  } cases[] = {
+struct Case {
+  const char* program;
+  int row, column;
+  const char* text;
+  bool reads_blank;
+  const char* chip = "none";  // the socket as DEVPROG_SIM_CHIP describes it
+  const char* keys = "BY";
+};
+
+const Case kCases[] = {
       {"27c160-eprom", 13, 41, "Blank check OK!", true},
       {"27c512-gang", 14, 41, " # 1  OK", true},
       {"27c800-eprom", 13, 41, " No1: Blank check OK !", true},
@@ -156,24 +158,35 @@ TEST(EmptySocket, BlankCheckRefusesItOrTheSimulatorManualSaysItReadsBlank) {
       {"xc7200-epld", 14, 41, "class table A not given", false},
       {"xc73108-epld", 14, 41, "class table XC73108 not given", false},
       {"z86e40-mcu", 14, 41, "Blank check ok", true},
-  };
-  const std::vector<std::string> bullets = limits();
-  ASSERT_FALSE(bullets.empty()) << "docs/simulator.md's \"Empty sockets\" under SUITE_SOURCE_DIR";
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.program);
-    frame_test::ProgramRun run{std::string(c.program)};
-    run.opens_own_bus = true;
-    run.environment["DEVPROG_SIM_CHIP"] = c.chip;
-    run.keys.set_idle_polls(2'000'000);
-    run.keys.text(c.keys);
-    frame_test::InDirectory here(run.dir.path());
-    EXPECT_THROW(run.start(), platform::KeysExhausted);
-    const std::string text = c.text;
-    EXPECT_EQ(run.row_text(c.row, c.column, c.column + int(text.size()) - 1), text);
-    if (c.reads_blank) {
-      EXPECT_TRUE(told_empty(bullets, c.program)) << "docs/simulator.md tells the empty socket";
-    }
+};
+
+class EmptySocket : public testing::TestWithParam<Case> {};
+
+TEST_P(EmptySocket, BlankCheckRefusesItOrTheSimulatorManualSaysItReadsBlank) {
+  const Case& c = GetParam();
+  frame_test::ProgramRun run{std::string(c.program)};
+  run.opens_own_bus = true;
+  run.environment["DEVPROG_SIM_CHIP"] = c.chip;
+  run.keys.set_idle_polls(2'000'000);
+  run.keys.text(c.keys);
+  frame_test::InDirectory here(run.dir.path());
+  EXPECT_THROW(run.start(), platform::KeysExhausted);
+  const std::string text = c.text;
+  EXPECT_EQ(run.row_text(c.row, c.column, c.column + int(text.size()) - 1), text);
+  if (c.reads_blank) {
+    const std::vector<std::string> bullets = limits();
+    ASSERT_FALSE(bullets.empty()) << "docs/simulator.md's \"Empty sockets\" under SUITE_SOURCE_DIR";
+    EXPECT_TRUE(told_empty(bullets, c.program)) << "docs/simulator.md tells the empty socket";
   }
 }
+
+// One case a program, named by the program and its keys.
+INSTANTIATE_TEST_SUITE_P(EveryProgram, EmptySocket, testing::ValuesIn(kCases),
+                         [](const testing::TestParamInfo<Case>& info) {
+                           std::string name = std::string(info.param.program) + "_" + info.param.keys;
+                           for (char& ch : name)
+                             if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                           return name;
+                         });
 
 }  // namespace

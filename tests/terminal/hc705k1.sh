@@ -1,14 +1,20 @@
 #!/usr/bin/env bash
-# hc705k1-mcu in a tmux pane on blank simulated parts of the selected type. A program
-# sdas6808 and sdld6808 assembled for the K1's EPROM (with its MOR byte), made a binary
-# by srec_cat, is loaded; with the personality code 12h... and serial numbering on, A, Y
-# programs the EPROM, the MOR and the personality EPROM; R reads it back into a cleared
-# buffer and key 3 saves a binary equal to the file over the EPROM ranges. A second blank K1 gets the code one up. A J1A
-# programs its EPROM and MOR the same way.
-#   hc705k1.sh PATH-TO-hc705k1-mcu
+# hc705k1-mcu in a tmux pane on blank simulated parts of the selected type, one part a
+# run. A program sdas6808 and sdld6808 assembled for the K1's EPROM (with its MOR byte),
+# made a binary by srec_cat, is loaded.
+#   k1p: with the personality code 12h... and serial numbering on, A, Y programs the
+#        EPROM, the MOR and the personality EPROM and shows the code one up; R reads it
+#        back into a cleared buffer and key 3 saves a binary equal to the file over the
+#        EPROM ranges; the code one up stays through a change of type.
+#   k1s: the window K1 programmed with the code 13h... its box shows, which key 3 of E
+#        reads back from the part.
+#   j1a: a J1A programs its EPROM and MOR the same way.
+#   hc705k1.sh PATH-TO-hc705k1-mcu k1p|k1s|j1a
 set -euo pipefail
 
-program=${1:?usage: hc705k1.sh PATH-TO-hc705k1-mcu}
+usage="usage: hc705k1.sh PATH-TO-hc705k1-mcu k1p|k1s|j1a"
+program=${1:?$usage}
+run=${2:?$usage}
 . "$(dirname "${BASH_SOURCE[0]}")/tmux_pane.sh"
 . "$(dirname "${BASH_SOURCE[0]}")/image_steps.sh"
 needs tmux sdas6808 sdld6808 srec_cat cmp
@@ -58,56 +64,69 @@ auto_run() {
   wait_for "$2"
 }
 
+# The personality code CODE (16 hex digits) and serial numbering on.
+personality_code() {
+  keys E
+  wait_for "Select which number (1/2/3/4/5/<CR>)?"
+  keys 1
+  keys -l "$1"
+  keys Enter
+  keys 5
+  wait_for "Note : press UP,DOWN to select"
+  keys Down
+  keys Enter
+  keys Enter
+  wait_for "*SERIAL : ON"
+}
+
 start_program "$program" DEVPROG_SIM_CHIP=
-type_select 1 "MC68HC705K1P(OTP)"
-load_bm k1.bin B "$question"
-keys E
-wait_for "Select which number (1/2/3/4/5/<CR>)?"
-keys 1
-keys -l 1200000000000000
-keys Enter
-keys 5
-wait_for "Note : press UP,DOWN to select"
-keys Down
-keys Enter
-keys Enter
-wait_for "*SERIAL : ON"
-
-auto_run "00-07:12  00" "Verifying PEPROM code now... OK !"
-for text in "Blank check ok !" "Programming & Verifying now..." "Program & verify ok !" "Blank checking MOR now... OK !" \
-  "Programming MOR now... OK !" "Verifying MOR now... OK !" "Blank checking PEPROM code now ... OK !" \
-  "Programming PEPROM code now... OK !"; do
-  screen | grep -qF "$text" || fail "no \"$text\""
-done
-keys Enter
-wait_for "00-07:13  00"
-head -c 1024 /dev/zero > "$work/zero.bin"
-load_bm zero.bin B "$question"
-keys R
-wait_for "Ready to read (Y/<CR>)?"
-keys Y
-wait_for "Read ok !"
-keys Enter
-save_zone out.bin
-cmp -i 512:512 -n 496 "$work/out.bin" "$work/k1.bin" || fail "the saved binary is the file over 0200h-03EFh"
-cmp -i 1016:1016 -n 8 "$work/out.bin" "$work/k1.bin" || fail "the saved binary is the file over 03F8h-03FFh"
-
-# Another type of the group: a new blank K1 in the socket, numbered one up.
-type_select 0 "MC68HC705K1S(WIN)"
-load_bm k1.bin B "$question"
-auto_run "00-07:13  00" "Verifying PEPROM code now... OK !"
-keys Enter
-keys E
-wait_for "Select which number (1/2/3/4/5/<CR>)?"
-keys 3
-wait_for "Reading PEPROM code now... OK !"
-keys Enter
-wait_for "00-07:13  00  00"
-
-type_select 2 "MC68HC705J1A"
-load_bm j1a.bin B "$question"
-auto_run "Select function" "Programming & Verifying MOR now... OK !"
-screen | grep -qF "Program & verify ok !" || fail "no \"Program & verify ok !\""
+case $run in
+  k1p)
+    type_select 1 "MC68HC705K1P(OTP)"
+    load_bm k1.bin B "$question"
+    personality_code 1200000000000000
+    auto_run "00-07:12  00" "Verifying PEPROM code now... OK !"
+    for text in "Blank check ok !" "Programming & Verifying now..." "Program & verify ok !" "Blank checking MOR now... OK !" \
+      "Programming MOR now... OK !" "Verifying MOR now... OK !" "Blank checking PEPROM code now ... OK !" \
+      "Programming PEPROM code now... OK !"; do
+      screen | grep -qF "$text" || fail "no \"$text\""
+    done
+    keys Enter
+    wait_for "00-07:13  00"
+    head -c 1024 /dev/zero > "$work/zero.bin"
+    load_bm zero.bin B "$question"
+    keys R
+    wait_for "Ready to read (Y/<CR>)?"
+    keys Y
+    wait_for "Read ok !"
+    keys Enter
+    save_zone out.bin
+    cmp -i 512:512 -n 496 "$work/out.bin" "$work/k1.bin" || fail "the saved binary is the file over 0200h-03EFh"
+    cmp -i 1016:1016 -n 8 "$work/out.bin" "$work/k1.bin" || fail "the saved binary is the file over 03F8h-03FFh"
+    # Another type of the group keeps the code one up for its next part.
+    type_select 0 "MC68HC705K1S(WIN)"
+    keys A
+    wait_for "Ready to start (Y/<CR>)?"
+    screen | grep -qF "00-07:13  00" || fail "the box shows \"00-07:13  00\" before the run" ;;
+  k1s)
+    type_select 0 "MC68HC705K1S(WIN)"
+    load_bm k1.bin B "$question"
+    personality_code 1300000000000000
+    auto_run "00-07:13  00" "Verifying PEPROM code now... OK !"
+    keys Enter
+    keys E
+    wait_for "Select which number (1/2/3/4/5/<CR>)?"
+    keys 3
+    wait_for "Reading PEPROM code now... OK !"
+    keys Enter
+    wait_for "00-07:13  00  00" ;;
+  j1a)
+    type_select 2 "MC68HC705J1A"
+    load_bm j1a.bin B "$question"
+    auto_run "Select function" "Programming & Verifying MOR now... OK !"
+    screen | grep -qF "Program & verify ok !" || fail "no \"Program & verify ok !\"" ;;
+  *) echo "$usage" >&2; exit 2 ;;
+esac
 keys Enter
 keys Q
 wait_for "exit=0"
