@@ -178,7 +178,7 @@ TEST(EmptySocket, BlankCheckRefusesItOrTheReadmeSaysItReadsBlank) {
     EXPECT_THROW(run.start(), platform::KeysExhausted);
     const std::string text = c.text;
     EXPECT_EQ(run.row_text(c.row, c.column, c.column + int(text.size()) - 1), text);
-    if (c.reads_blank) EXPECT_TRUE(told_empty(bullets, c.program)) << "the README tells the empty socket";
+    if (c.reads_blank) { EXPECT_TRUE(told_empty(bullets, c.program)) << "the README tells the empty socket"; }
   }
 }
 

@@ -138,7 +138,7 @@ TEST(ReadmeDescriptions, EveryDescriptionShownIsAcceptedByItsProgram) {
       reasons += "\n  " + p + ": " + why;
     }
     EXPECT_EQ(accepted, !s.refused) << "README.md line " << s.line << ": " << s.description << reasons;
-    if (s.refused) EXPECT_TRUE(told) << "README.md line " << s.line << ": " << s.description << reasons;
+    if (s.refused) { EXPECT_TRUE(told) << "README.md line " << s.line << ": " << s.description << reasons; }
   }
 }
 

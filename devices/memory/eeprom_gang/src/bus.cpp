@@ -12,7 +12,6 @@ struct Bit {
   std::uint8_t code, mask;
 };
 constexpr Bit b(std::uint8_t code, int bit) { return {code, std::uint8_t(1u << bit)}; }
-constexpr Bit kNone{0, 0};
 
 // One ADRSET variant: the bits cleared first, then A8 upward.
 struct AddressKind {
