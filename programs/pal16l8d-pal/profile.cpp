@@ -1,4 +1,4 @@
-#include "programs/family.hpp"
+#include "programs/family_frame.hpp"
 #include "shell/menu_presets.hpp"
 #include "ns_pal/port_profile.hpp"
 #include "shell/adaptor_display.hpp"

@@ -18,7 +18,7 @@
 #include "device/module.hpp"
 #include "mcu_eprom/engine.hpp"
 #include "port/port.hpp"
-#include "programs/family.hpp"
+#include "programs/family_frame.hpp"
 #include "shell/type_setup.hpp"
 #include "sim/chip_model.hpp"
 
