@@ -32,7 +32,7 @@ bench_time::SimulatedTime program_verify() {
   console::Buffer buffer(image, {0x2000, 0});
   max5000::DriverSwitches switches;
   eps464::Driver driver(rig.port(), type, switches);
-  eps464::CellOperations ops(driver, type);
+  eps464::CellOperations ops(driver);
 
   const bench_time::Measure measure(rig.programmer);
   const int programmed = ops.progop(buffer);

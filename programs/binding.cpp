@@ -5,6 +5,7 @@
 
 #include "operations/sets.hpp"
 #include "programs/console_menus.hpp"
+#include "programs/family_frame.hpp"
 #include "programs/file_menus.hpp"
 #include "programs/registry.hpp"
 #include "shell/save_menu.hpp"

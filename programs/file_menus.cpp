@@ -80,7 +80,6 @@ class FileScreens {
       c.getkey();
       return;
     }
-    const std::string& name = p.profile().name;
     if (!browser_) browser_.emplace(p.console(), *p.profile().browser, drives_);
     if (!screen) {
       const shell::ProgramProfile& profile = p.profile();
@@ -159,7 +158,6 @@ class KeptBuffers {
 
 // Keys 2 and 6 bound over one set of file screens, which is returned (null: none bound).
 std::shared_ptr<FileScreens> bind_screens(shell::Program& program, console::FuseMapReader fuse_map) {
-  const std::string& name = program.profile().name;
   const std::optional<console::LoadScreenForm>& form = program.profile().load_screen;
   if (form && form->fuse_map && !fuse_map) fuse_map = jedec_reader(program, form->fuse_checked);
   // The fuse-map forms come with their readers.
@@ -204,7 +202,6 @@ void bind_bounded_jedec_files(shell::Program& program, std::function<std::uint64
 
 void bind_pic_load_screen(shell::Program& program, std::function<void()> after_load,
                           std::function<std::uint8_t()> bytes_per_word, PicLoadValues values) {
-  const std::string& name = program.profile().name;
   std::optional<console::pic::LoadScreenOptions> options = program.profile().pic_load_screen;
   if (!options) return;
   options->binary = program.profile().binary_form.value_or(formats::BinaryForm{});

@@ -18,17 +18,18 @@
 #include "shell/program.hpp"
 
 int main(int argc, char** argv) {
-  const shell::ProgramProfile* profile = programs::profile_for(DELIVERABLE_NAME);
+  const std::string_view name = programs::deliverable().name;
+  const shell::ProgramProfile* profile = programs::profile_for(name);
   if (!profile) {
-    std::cerr << DELIVERABLE_NAME << ": no profile\n";
+    std::cerr << name << ": no profile\n";
     return 2;
   }
   std::vector<std::string_view> args(argv, argv + argc);
   // --help's chip models are found by making a part of each, so only when it is asked.
   shell::HelpFacts facts;
   if (std::find(args.begin() + std::min<std::ptrdiff_t>(argc, 1), args.end(), "--help") != args.end())
-    if (const std::unique_ptr<programs::Family> family = programs::family_for(DELIVERABLE_NAME))
-      facts = programs::help_facts(*family, DELIVERABLE_NAME);
+    if (const std::unique_ptr<programs::Family> family = programs::family_for(name))
+      facts = programs::help_facts(*family, name);
   if (auto answer = shell::answer_command_line(*profile, args, facts)) {
     std::cout << answer->out << std::flush;
     std::cerr << answer->err << std::flush;

@@ -151,9 +151,9 @@ std::array<std::uint8_t, kHeaderBytes> header(const HeaderTemplate& t) {
 
 std::vector<std::uint8_t> file_image(std::span<const std::uint8_t, kHeaderBytes> head,
                                      std::span<const std::uint8_t> fuse) {
-  std::vector<std::uint8_t> f(head.begin(), head.end());
-  f.insert(f.end(), fuse.begin(), fuse.end());
-  f.insert(f.end(), kTerminator.begin(), kTerminator.end());
+  std::vector<std::uint8_t> f(head.size() + fuse.size() + kTerminator.size());
+  std::copy(kTerminator.begin(), kTerminator.end(),
+            std::copy(fuse.begin(), fuse.end(), std::copy(head.begin(), head.end(), f.begin())));
   const std::uint16_t crc = crc16_x25(f);
   f.push_back(std::uint8_t(crc));
   f.push_back(std::uint8_t(crc >> 8));

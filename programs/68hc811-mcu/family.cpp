@@ -5,7 +5,7 @@
 #include "hc11_screens/screen_parts.hpp"
 #include "hc811/module.hpp"
 #include "operations/sets.hpp"
-#include "programs/family.hpp"
+#include "programs/family_frame.hpp"
 #include "screens.hpp"
 #include "sim/chips/mcu/hc11_bootstrap.hpp"
 #include "hc11_screens/operation_screens.hpp"

@@ -1,5 +1,6 @@
 #include "atf1500_family/family.hpp"
 #include "atf1500/port_profile.hpp"
+#include "programs/family_frame.hpp"
 #include "shell/selection_menu_forms.hpp"
 #include "shell/status_zone.hpp"
 #include "shell/target_zone_layouts.hpp"

@@ -1,5 +1,6 @@
 #include "atf22v10_family/family.hpp"
 #include "atf22v10/port_profile.hpp"
+#include "programs/family_frame.hpp"
 #include "shell/adaptor_display.hpp"
 #include "shell/banner.hpp"
 #include "shell/selection_menu_forms.hpp"

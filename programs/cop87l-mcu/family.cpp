@@ -8,7 +8,7 @@
 #include "cop8/internal_use.hpp"
 #include "cop8_family/operation_screens.hpp"
 #include "device/row_rules.hpp"
-#include "programs/family.hpp"
+#include "programs/family_frame.hpp"
 #include "sim/chips/mcu/cop87l.hpp"
 
 namespace programs::cop87l_mcu {

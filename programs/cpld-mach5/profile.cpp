@@ -1,5 +1,6 @@
 #include "mach5_family/family.hpp"
 #include "mach5/port_profile.hpp"
+#include "programs/family_frame.hpp"
 #include "shell/adaptor_display.hpp"
 #include "shell/banner.hpp"
 #include "shell/status_zone.hpp"

@@ -1,3 +1,4 @@
+#include "programs/family_frame.hpp"
 #include "xc9500_family/family.hpp"
 #include "xc9500/port_profile.hpp"
 #include "shell/adaptor_display.hpp"

@@ -1,5 +1,6 @@
 #include "cy7c330_family/family.hpp"
 #include "cy7c330/port_profile.hpp"
+#include "programs/family_frame.hpp"
 #include "shell/selection_menu_forms.hpp"
 #include "shell/status_zone.hpp"
 #include "shell/target_zone_layouts.hpp"

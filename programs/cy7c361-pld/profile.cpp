@@ -1,5 +1,6 @@
 #include "cy7c361_family/family.hpp"
 #include "cy7c361/port_profile.hpp"
+#include "programs/family_frame.hpp"
 #include "shell/status_zone.hpp"
 #include "shell/target_zone_layouts.hpp"
 

@@ -1,5 +1,6 @@
 #include "cy7c370_family/family.hpp"
 #include "cy7c370/port_profile.hpp"
+#include "programs/family_frame.hpp"
 #include "shell/adaptor_display.hpp"
 #include "shell/selection_menu_forms.hpp"
 #include "shell/status_zone.hpp"

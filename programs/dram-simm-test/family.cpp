@@ -4,7 +4,7 @@
 #include <array>
 
 #include "dram_simm_family/module.hpp"
-#include "programs/family.hpp"
+#include "programs/family_frame.hpp"
 #include "sim/chips/memory/simm.hpp"
 
 namespace programs::dram_simm_test {

@@ -1,5 +1,6 @@
 #include "epld_family/family.hpp"
 #include "epld/port_profile.hpp"
+#include "programs/family_frame.hpp"
 #include "shell/selection_menu_forms.hpp"
 
 namespace programs::ep1210_epld {

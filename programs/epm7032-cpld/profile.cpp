@@ -1,5 +1,6 @@
 #include "max7000_family/family.hpp"
 #include "max7000/port_profile.hpp"
+#include "programs/family_frame.hpp"
 #include "shell/banner.hpp"
 #include "shell/status_zone.hpp"
 

@@ -1,4 +1,5 @@
 #include "max7000e_family/family.hpp"
+#include "programs/family_frame.hpp"
 #include "shell/program_profile.hpp"
 #include "shell/adaptor_display.hpp"
 #include "shell/banner.hpp"

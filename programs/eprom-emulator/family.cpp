@@ -5,7 +5,7 @@
 // that answers it), and the screens with their SW1 lines.
 #include "emulator/module.hpp"
 #include "memory_screen_family/console_screen.hpp"
-#include "programs/family.hpp"
+#include "programs/family_frame.hpp"
 #include "screens.hpp"
 #include "sim/chips/memory/emulator.hpp"
 

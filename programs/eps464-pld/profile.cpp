@@ -1,5 +1,6 @@
 #include "eps464_family/family.hpp"
 #include "eps464/port_profile.hpp"
+#include "programs/family_frame.hpp"
 #include "shell/status_zone.hpp"
 
 namespace programs::eps464_pld {

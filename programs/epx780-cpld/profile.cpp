@@ -1,5 +1,6 @@
 #include "epx_family/family.hpp"
 #include "epx/port_profile.hpp"
+#include "programs/family_frame.hpp"
 #include "shell/adaptor_display.hpp"
 #include "shell/selection_menu_forms.hpp"
 #include "shell/status_zone.hpp"

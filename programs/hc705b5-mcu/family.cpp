@@ -7,7 +7,7 @@
 #include "hc705b5/module.hpp"
 #include "operations/sets.hpp"
 #include "hc705_boot/progress.hpp"
-#include "programs/family.hpp"
+#include "programs/family_frame.hpp"
 #include "screens.hpp"
 #include "sim/chips/mcu/hc705b.hpp"
 #include "shell/screen_text.hpp"

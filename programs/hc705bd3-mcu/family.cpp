@@ -2,7 +2,7 @@
 // simulated socket, and the Program, Read, Verify, Blank check and Auto screens over the
 // part's own firmware.
 #include "bd3/module.hpp"
-#include "programs/family.hpp"
+#include "programs/family_frame.hpp"
 #include "sim/chips/mcu/selfprog_mcu.hpp"
 #include "sram_selfprog_screens/window.hpp"
 

@@ -7,7 +7,7 @@
 #include "hc705c/module.hpp"
 #include "hc705_boot/progress.hpp"
 #include "operations/listings.hpp"
-#include "programs/family.hpp"
+#include "programs/family_frame.hpp"
 #include "sim/chips/mcu/hc705c.hpp"
 #include "shell/screen_text.hpp"
 #include "sram_selfprog_screens/window.hpp"

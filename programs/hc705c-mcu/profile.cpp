@@ -40,9 +40,9 @@ shell::ProgramProfile profile() {
       {19, kMenuRule},
   });
   // The lines of the type, chosen again at every redraw.
-  for (const std::string& tail : {"B&P&S)", "B&P)  ", "E&P)  "})
+  for (const std::string tail : {"B&P&S)", "B&P)  ", "E&P)  "})
     m.lines.push_back({15, "P. Program       A. Auto(" + tail, [tail](const MenuState& s) { return auto_tail(s) == tail; }});
-  for (const std::string& extra : {"S. Secure", "E. Erase "})
+  for (const std::string extra : {"S. Secure", "E. Erase "})
     m.lines.push_back({18, extra, [extra](const MenuState& s) { return extra_line(s) == extra; }});
   m.keys = common_keys("1234567ABCDEPRSTVQ");
   for (MenuKey& k : m.keys) {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "hc705k1/module.hpp"
-#include "programs/family.hpp"
+#include "programs/family_frame.hpp"
 #include "sim/chips/mcu/hc705k1.hpp"
 #include "sram_selfprog_screens/window.hpp"
 #include "device/row_rules.hpp"

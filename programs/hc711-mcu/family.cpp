@@ -7,7 +7,7 @@
 #include "hc11_screens/screen_parts.hpp"
 #include "hc711/module.hpp"
 #include "operations/sets.hpp"
-#include "programs/family.hpp"
+#include "programs/family_frame.hpp"
 #include "menu_types.hpp"
 #include "screens.hpp"
 #include "sim/chips/mcu/hc11_bootstrap.hpp"

@@ -1,4 +1,5 @@
 #include "lsi_family/family.hpp"
+#include "programs/family_frame.hpp"
 #include "shell/adaptor_display.hpp"
 
 namespace programs::lsi2000_cpld {

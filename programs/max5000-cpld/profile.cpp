@@ -1,5 +1,6 @@
 #include "max5000_family/family.hpp"
 #include "max5000/port_profile.hpp"
+#include "programs/family_frame.hpp"
 #include "shell/status_zone.hpp"
 
 namespace programs::max5000_cpld {

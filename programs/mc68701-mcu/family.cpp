@@ -7,7 +7,7 @@
 
 #include "mc68701/module.hpp"
 #include "operations/screen.hpp"
-#include "programs/family.hpp"
+#include "programs/family_frame.hpp"
 #include "sim/chips/mcu/mc68701.hpp"
 #include "device/row_rules.hpp"
 

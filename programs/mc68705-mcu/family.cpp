@@ -2,7 +2,7 @@
 // module, a blank part of the selected type in the simulated socket, and the Program,
 // Auto, Blank check, Verify and Secure screens over the part's own firmware.
 #include "mc68705/module.hpp"
-#include "programs/family.hpp"
+#include "programs/family_frame.hpp"
 #include "sim/chips/mcu/selfprog_mcu.hpp"
 #include "sram_selfprog_screens/window.hpp"
 

@@ -1,5 +1,6 @@
 #include "memory_card_family/family.hpp"
 #include "memory_card/port_profile.hpp"
+#include "programs/family_frame.hpp"
 #include "shell/banner.hpp"
 #include "shell/selection_menu_forms.hpp"
 #include "shell/status_zone.hpp"

@@ -6,7 +6,7 @@
 
 #include "memory_screen_family/console_screen.hpp"
 #include "nm95/module.hpp"
-#include "programs/family.hpp"
+#include "programs/family_frame.hpp"
 #include "programs/file_menus.hpp"
 #include "screens.hpp"
 #include "sim/chips/memory/nm95.hpp"

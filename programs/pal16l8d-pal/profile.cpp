@@ -1,4 +1,4 @@
-#include "programs/family.hpp"
+#include "programs/family_frame.hpp"
 #include "shell/menu_presets.hpp"
 #include "ns_pal/port_profile.hpp"
 #include "shell/adaptor_display.hpp"
@@ -43,7 +43,7 @@ shell::ProgramProfile profile() {
   p.screen_profile = console::bios_cursor_preset();
   p.screen_profile->attrib = console::AttribForm::ClearBlink;
   p.save_screen = console::jedec_save_form();
-  p.save_screen->error_sounds = "b";
+  p.save_screen->error_sounds = std::string(1, 'b');
   p.load_screen = console::fuse_map_load_form();
   p.jedec = console::jedec::character_jedec(16384);
   p.screen.banner = shell::fixed_banner("ADAPTOR: -{name}  {version}\n");

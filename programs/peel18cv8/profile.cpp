@@ -1,5 +1,6 @@
 #include "peel_family/family.hpp"
 #include "peel/port_profile.hpp"
+#include "programs/family_frame.hpp"
 #include "shell/selection_menu_forms.hpp"
 
 namespace programs::peel18cv8 {

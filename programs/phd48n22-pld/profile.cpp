@@ -1,4 +1,4 @@
-#include "programs/family.hpp"
+#include "programs/family_frame.hpp"
 #include "shell/menu_presets.hpp"
 #include "phd48n22/port_profile.hpp"
 #include "shell/selection_menu_forms.hpp"

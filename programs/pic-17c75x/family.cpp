@@ -7,7 +7,7 @@
 
 #include "menus.hpp"
 #include "pic17/pic17c75x.hpp"
-#include "programs/family.hpp"
+#include "programs/family_frame.hpp"
 #include "programs/file_menus.hpp"
 #include "programs/word_zone_menus.hpp"
 #include "sim/chips/mcu/pic16_serial.hpp"

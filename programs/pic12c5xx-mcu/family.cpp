@@ -5,7 +5,7 @@
 
 #include "config_menu.hpp"
 #include "pic12c5xx/module.hpp"
-#include "programs/family.hpp"
+#include "programs/family_frame.hpp"
 #include "programs/file_menus.hpp"
 #include "sim/chips/mcu/pic12c5xx.hpp"
 #include "screens.hpp"

@@ -9,7 +9,7 @@
 
 #include "id_config_menu.hpp"
 #include "pic16/module.hpp"
-#include "programs/family.hpp"
+#include "programs/family_frame.hpp"
 #include "programs/file_menus.hpp"
 #include "programs/word_zone_menus.hpp"
 #include "sim/chips/mcu/pic16_serial.hpp"

@@ -5,7 +5,7 @@
 #include <cctype>
 
 #include "pic17/pic17c4x.hpp"
-#include "programs/family.hpp"
+#include "programs/family_frame.hpp"
 #include "programs/file_menus.hpp"
 #include "screens.hpp"
 #include "sim/chips/mcu/pic17_word_bus.hpp"

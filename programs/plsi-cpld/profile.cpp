@@ -1,5 +1,6 @@
 #include "plsi_family/family.hpp"
 #include "plsi/port_profile.hpp"
+#include "programs/family_frame.hpp"
 #include "shell/adaptor_display.hpp"
 #include "shell/banner.hpp"
 #include "shell/selection_menu_forms.hpp"

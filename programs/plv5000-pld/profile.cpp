@@ -1,4 +1,5 @@
 #include "atv_family/family.hpp"
+#include "programs/family_frame.hpp"
 #include "shell/program_profile.hpp"
 #include "atv/port_profile.hpp"
 #include "shell/banner.hpp"

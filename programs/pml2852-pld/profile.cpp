@@ -1,4 +1,5 @@
 #include "pml_family/family.hpp"
+#include "programs/family_frame.hpp"
 
 namespace programs::pml2852_pld {
 

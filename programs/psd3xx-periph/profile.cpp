@@ -1,3 +1,4 @@
+#include "programs/family_frame.hpp"
 #include "psd_family/psd3_family.hpp"
 #include "shell/program_profile.hpp"
 #include "psd/port_profile.hpp"

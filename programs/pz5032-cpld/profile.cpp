@@ -1,3 +1,4 @@
+#include "programs/family_frame.hpp"
 #include "pz_family/family.hpp"
 #include "pz/port_profile.hpp"
 #include "shell/adaptor_display.hpp"

@@ -1,4 +1,4 @@
-#include "programs/family.hpp"
+#include "programs/family_frame.hpp"
 #include "shell/menu_presets.hpp"
 #include "ticpal/port_profile.hpp"
 #include "shell/banner.hpp"

@@ -1,7 +1,7 @@
 // tmp47p-mcu: the TOSHIBA table on the EPROM-style family, a blank part of the selected
 // type in the simulated socket, and the speed menu (key S), which sets the algorithm of
 // the run's copy of the selected type's row.
-#include "programs/family.hpp"
+#include "programs/family_frame.hpp"
 #include "tmp47p/module.hpp"
 #include "tmp47p_family/operation_screens.hpp"
 

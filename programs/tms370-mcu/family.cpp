@@ -2,7 +2,7 @@
 // its adaptor in the simulated socket, and the part-choice operation screens.
 #include <cctype>
 
-#include "programs/family.hpp"
+#include "programs/family_frame.hpp"
 #include "sim/chips/mcu/tms370.hpp"
 #include "tms370/module.hpp"
 #include "tms370_family/variables_initial.hpp"

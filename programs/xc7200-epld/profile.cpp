@@ -1,3 +1,4 @@
+#include "programs/family_frame.hpp"
 #include "xc7200_family/family.hpp"
 #include "shell/adaptor_display.hpp"
 #include "shell/selection_menu_forms.hpp"

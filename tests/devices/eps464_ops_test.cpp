@@ -29,7 +29,7 @@ struct Rig : max5000_rig::PartSocket<sim::chips::Eps464Chip> {
   explicit Rig(const std::string& chip)
       : PartSocket("eps464-pld", eps464::port_profile(), chip, sim::chips::make_eps464_chip, 65536),
         driver(*port, eps464::eps464_type(), switches),
-        ops(driver, eps464::eps464_type()) {
+        ops(driver) {
     max5000::lay_empty_image(eps464::packet_layout(eps464::eps464_type()), "EPS464", buffer);
   }
   void random_cells(unsigned seed) { tag7_cells::fill_random(buffer, seed); }

@@ -45,7 +45,7 @@ TEST(EpxDriver, ProgramReadAndVerifyCloseForFourAndEightCfbClasses) {
     std::vector<std::uint8_t> read = rig.image('x');
     ASSERT_EQ(rig.driver->readop(read, 'R'), 0);
     for (std::uint32_t f = 0; f < g.total(); ++f)
-      if (stored(g, f)) ASSERT_EQ(read[f], want[f]) << "fuse " << f;
+      if (stored(g, f)) { ASSERT_EQ(read[f], want[f]) << "fuse " << f; }
     std::vector<std::uint8_t> work = rig.image();
     EXPECT_EQ(rig.driver->verifyop(work, want), 0);
   }

@@ -73,7 +73,7 @@ TEST(Gal22v10Driver, TheSignatureCheckRefusesSocketsAndStopsTheGang) {
           << s;
     EXPECT_EQ(rig.row_text(22, 1, int(c.stop.size())), c.stop);
     for (int s = 0; s < 4; ++s)
-      if (c.result == 2 && rig.gang->chip(s)) EXPECT_EQ(rig.gang->chip(s)->pulses(), 0) << "socket " << s;
+      if (c.result == 2 && rig.gang->chip(s)) { EXPECT_EQ(rig.gang->chip(s)->pulses(), 0) << "socket " << s; }
   }
 }
 

@@ -285,7 +285,7 @@ TEST(Gal22v10Module, TheJedecBodyHasTheArchitectureLineAndTheUesLineOfGalTypes) 
     EXPECT_NE(body.find("L05764 " + fuses.substr(5764, 44) + "*\nL05808 " + fuses.substr(5808, 20) + "*\n"),
               std::string::npos);
     EXPECT_EQ(body.find("L05828 ") != std::string::npos, maker != gal22v10::kAmd);
-    if (maker != gal22v10::kAmd) EXPECT_NE(body.find("L05828 " + fuses.substr(5828, 64) + "*\n"), std::string::npos);
+    if (maker != gal22v10::kAmd) { EXPECT_NE(body.find("L05828 " + fuses.substr(5828, 64) + "*\n"), std::string::npos); }
   }
 }
 

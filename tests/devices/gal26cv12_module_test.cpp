@@ -153,9 +153,9 @@ TEST(Gal26cv12Module, ARefusedCheckTellsWhyAtRow22AndDrivesNothing) {
     const std::string text = c.text;
     EXPECT_EQ(rig.row_text(22, 41, 40 + int(text.size())), text);
     EXPECT_EQ(rig.machine.screen_cell(22, 41).attribute, 0x4F);
-    if (rig.gal && rig.gal->chip(0)) EXPECT_EQ(rig.gal->chip(0)->pulses(), 0);
-    if (rig.p24 && rig.p24->chip(0)) EXPECT_EQ(rig.p24->chip(0)->pulses(), 0);
-    if (rig.p26 && rig.p26->chip(0)) EXPECT_EQ(rig.p26->chip(0)->pulses(), 0);
+    if (rig.gal && rig.gal->chip(0)) { EXPECT_EQ(rig.gal->chip(0)->pulses(), 0); }
+    if (rig.p24 && rig.p24->chip(0)) { EXPECT_EQ(rig.p24->chip(0)->pulses(), 0); }
+    if (rig.p26 && rig.p26->chip(0)) { EXPECT_EQ(rig.p26->chip(0)->pulses(), 0); }
     for (int code = 0xE0; code <= 0xE4; ++code) EXPECT_EQ(rig.programmer.latch(std::uint8_t(code)), 0xFF) << code;
   }
 }
@@ -219,7 +219,7 @@ TEST(Gal26cv12Module, CompareCodesAndTheirErrorReports) {
     EXPECT_EQ(rig.step(Op::Blank), c.code);
     rig.module->report_result(13, 41, c.code);
     for (std::size_t i = 0; i < c.rows.size(); ++i)
-      if (!c.rows[i].empty()) EXPECT_EQ(rig.row_text(13 + int(i), 41, 64), c.rows[i]) << i;
+      if (!c.rows[i].empty()) { EXPECT_EQ(rig.row_text(13 + int(i), 41, 64), c.rows[i]) << i; }
     EXPECT_EQ(rig.machine.screen_cell(15, 41).attribute, 0x4F);
   }
 }

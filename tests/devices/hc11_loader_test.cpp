@@ -59,7 +59,7 @@ std::vector<std::uint8_t> run(hc11_rig::LinkRig& r, const Contract& c) {
     case Stream::Program:
     case Stream::EpromProgram:
       EXPECT_EQ(r.link.program_stream(c.first, last, next, pattern), LinkResult::Ok);
-      if (c.stream == Stream::EpromProgram) EXPECT_TRUE(r.link.receive(r.link.profile().rxrdy_program));
+      if (c.stream == Stream::EpromProgram) { EXPECT_TRUE(r.link.receive(r.link.profile().rxrdy_program)); }
       break;
     case Stream::OneReply:
       if (auto b = r.link.receive(r.link.profile().rxrdy_program)) got.push_back(*b);

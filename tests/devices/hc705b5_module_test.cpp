@@ -70,8 +70,9 @@ TEST(Hc705b5Module, ProgramVerifyReadAndBlankCheckOnEachPath) {
     for (std::uint32_t a = 0; a < row.size; ++a) r.buffer.WriteToBuffer(0x5A, a);
     EXPECT_EQ(r.module.operate(device::Op::Read, {}), 0);
     for (std::uint32_t a = row.first; a <= row.last; ++a)
-      if (a != 0x0100 || row.path != hc705_boot::Path::Usart)
+      if (a != 0x0100 || row.path != hc705_boot::Path::Usart) {
         ASSERT_EQ(std::uint8_t(r.buffer.ReadBuffer(a)), before[a]) << std::hex << a;
+      }
     r.expect_unpowered();
   }
 }

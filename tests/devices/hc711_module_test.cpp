@@ -41,7 +41,7 @@ TEST(Hc711Module, EpromProgramReadVerifyAndBlankCheckOnBothPaths) {
     ModuleRig r(c.chip, c.type, {0xD000, 0xD07F});
     EXPECT_EQ(r.module.blankop(), 0);
     EXPECT_EQ(r.module.progop1() == device::kNoOperation ? r.module.progop2() : 0, c.type == 0 ? 0 : 0);
-    if (c.type == 0) EXPECT_EQ(differing(*r.link.part, r.buffer, r.zone), 0);
+    if (c.type == 0) { EXPECT_EQ(differing(*r.link.part, r.buffer, r.zone), 0); }
     ASSERT_EQ(differing(*r.link.part, r.buffer, r.zone), 0);
     EXPECT_EQ(r.module.verifyop(), 0);
     EXPECT_EQ(r.module.blankop(), hc711::kMismatch);

@@ -27,7 +27,7 @@ TEST(Mach5Operations, ProgramReadAndVerifyCloseForATypeOfEverySizeClass) {
     ASSERT_EQ(rig.ops.progop(want.bits()), mach5::kOk);
     EXPECT_FALSE(rig.chip->powered());
     for (std::uint32_t f = 0; f < rig.g.fuse_total; ++f)
-      if (!mach5::excluded(rig.g, f)) ASSERT_EQ(*rig.chip->fuse(f), want.bits().get(f)) << "fuse " << f;
+      if (!mach5::excluded(rig.g, f)) { ASSERT_EQ(*rig.chip->fuse(f), want.bits().get(f)) << "fuse " << f; }
     Fuses read(rig.g.fuse_total, 0x55);
     ASSERT_EQ(rig.ops.readop(read.bits()), mach5::kOk);
     for (std::uint32_t f = 0; f < rig.g.fuse_total; ++f) {

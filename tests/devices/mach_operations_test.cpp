@@ -46,9 +46,10 @@ TEST(MachOperations, ProgramReadAndVerifyCloseForEveryJtagGroupSeries) {
     for (int n : {0, rig.g.blocks - 1})
       for (int r : {0, 125, 200, rig.g.rows - 1})
         for (int col : {0, rig.g.cols - 1})
-          if (r < rig.g.rows)
+          if (r < rig.g.rows) {
             EXPECT_EQ(rig.chip->cell(n, r, col), want.bits().get(mach::array_fuse(rig.g, n, r, col)))
                 << n << " " << r << " " << col;
+          }
   }
 }
 

@@ -85,7 +85,7 @@ TEST(MachParallel, EraseBringsBackABlankPartAndBlankCheckFindsTheFirstProgrammed
     EXPECT_EQ(rig.ops.eraseop(), mach::kOk);
     // Erased, the electrical fuses of MACH131, MACH231 and MACH221 read 0.
     EXPECT_EQ(rig.ops.blankop(compare.bits(), false), mach::kOk);
-    if (rig.g.efuses > 0) EXPECT_FALSE(compare.bits().get(rig.g.qf));
+    if (rig.g.efuses > 0) { EXPECT_FALSE(compare.bits().get(rig.g.qf)); }
   }
 }
 
@@ -114,7 +114,7 @@ TEST(MachParallel, ASecuredPartReadsAllOnesSoTheBlankCheckAfterSecurityPasses) {
     EXPECT_EQ(rig.ops.blankop(compare.bits(), true), mach::kOk);
     EXPECT_NE(rig.ops.verifyop(want.bits(), compare.bits()), mach::kOk);
     // MACH221's electrical fuses read 1 once secured: the ordinary blank check fails there.
-    if (k.type == 10) EXPECT_EQ(rig.ops.blankop(compare.bits(), false), mach::kElectricalError);
+    if (k.type == 10) { EXPECT_EQ(rig.ops.blankop(compare.bits(), false), mach::kElectricalError); }
     EXPECT_EQ(rig.ops.eraseop(), mach::kOk);
     EXPECT_FALSE(rig.chip->secured());
   }

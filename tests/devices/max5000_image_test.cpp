@@ -158,12 +158,11 @@ TEST(Max5000Image, LoadCheck) {
   };
   EXPECT_EQ(load(img, file).first, max5000::LoadResult::Loaded);
   // A name packet of length 14: everything behind it moves to 46.
-  std::vector<std::uint8_t> longer(file.begin(), file.begin() + 24);
-  longer[20] = 14;
   const std::string n = "EPM5032-LONG!";
-  longer.insert(longer.end(), n.begin(), n.end());
-  longer.push_back(0);
-  longer.insert(longer.end(), file.begin() + 32, file.end());
+  std::vector<std::uint8_t> longer(24 + n.size() + 1 + (file.size() - 32));
+  std::copy(file.begin() + 32, file.end(),
+            std::copy(n.begin(), n.end(), std::copy(file.begin(), file.begin() + 24, longer.begin())) + 1);
+  longer[20] = 14;
   const auto [r, moved] = load(img, longer);
   EXPECT_EQ(r, max5000::LoadResult::Loaded);
   EXPECT_TRUE(std::equal(file.begin() + 46, file.end(), moved.begin() + 46));

@@ -241,7 +241,7 @@ TEST(PofImage, TheLoadCheckOfBothForms) {
       console::Buffer b(std::vector<std::uint8_t>(65536, 0), {0x2000, 0});
       const int r = check(which ? walk : exact, c.file.bytes, b);
       EXPECT_EQ(r, which ? c.walk_result : c.exact_result) << c.why << " " << which;
-      if (r == 0) EXPECT_EQ(b.ReadBuffer(46), 17) << c.why;
+      if (r == 0) { EXPECT_EQ(b.ReadBuffer(46), 17) << c.why; }
     }
   }
   // Twenty packets before the first tag 17, and a length that runs past the bytes loaded.

@@ -90,7 +90,7 @@ TEST(PalceV8, RefusedSocketsShowDeviceErrorAndTakeNoProgrammingLevel) {
       EXPECT_EQ(rig.row_text(13, 64 - 17 * s, 75 - 17 * s), "Device error") << s;
       EXPECT_EQ(rig.attribute(13, 64 - 17 * s), 0x4F);
       EXPECT_EQ(rig.result_at(14, s), "    ") << s;
-      if (rig.chip(s)) EXPECT_EQ(rig.chip(s)->pulses(), 0) << "refused socket " << s << " was programmed";
+      if (rig.chip(s)) { EXPECT_EQ(rig.chip(s)->pulses(), 0) << "refused socket " << s << " was programmed"; }
     }
   }
 }

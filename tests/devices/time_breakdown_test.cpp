@@ -35,8 +35,9 @@ std::uint64_t sum(const std::vector<TimeLine>& lines) {
 void expect_routines_at_nominal(const std::vector<TimeLine>& lines) {
   for (int id = 0; id < port::kFactorCount; ++id) {
     const auto d = port::DelayId(id);
-    if (const TimeLine* l = line(lines, std::string(port::delay_name(d))))
+    if (const TimeLine* l = line(lines, std::string(port::delay_name(d)))) {
       EXPECT_EQ(l->ns, l->count * port::nominal_ns(d)) << l->step;
+    }
   }
 }
 

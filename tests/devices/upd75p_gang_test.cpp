@@ -38,7 +38,7 @@ struct Rig : device_rig::Rig {
   void expect_idle() const {
     const bool b = t.group == upd75p::Group::B;
     for (int code = 0xE5; code <= 0xF5; ++code)
-      if (code != 0xEF) EXPECT_EQ(programmer.latch(std::uint8_t(code)), 0x00) << code;
+      if (code != 0xEF) { EXPECT_EQ(programmer.latch(std::uint8_t(code)), 0x00) << code; }
     EXPECT_EQ(programmer.latch(0xEF), b ? 0xC0 : 0x00);
     EXPECT_EQ(programmer.latch(0xE1), b ? 0xC7 : 0xFF);
   }

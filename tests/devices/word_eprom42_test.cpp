@@ -116,7 +116,7 @@ TEST(Eprom42Engine, TheWalkStartsAtTheDeviceStartInItsBank) {
       part.load(2 * c.bufstart, random_bytes(0x400, c.devstart));
       EXPECT_EQ(part.engine.progop(kM27c160, z, part.buffer), 0);
       for (std::uint32_t k = 0; k < 0x200; ++k) ASSERT_EQ(part.cell(c.devstart + k), part.word(c.bufstart + k)) << k;
-      if (c.devstart >= word_eprom42::kBankWords) EXPECT_EQ(part.cell(c.devstart & 0x7FFFF), 0xFFFF) << "bank 0 untouched";
+      if (c.devstart >= word_eprom42::kBankWords) { EXPECT_EQ(part.cell(c.devstart & 0x7FFFF), 0xFFFF) << "bank 0 untouched"; }
       EXPECT_EQ(part.cell(c.devstart - 1), 0xFFFF);
     }
     part.buffer.fill(0);

@@ -45,7 +45,7 @@ TEST(StepQuestion, ABlankPartIsAskedAndOnlyAYesProgramsTheConfiguration) {
     for (const auto& [row, text] : c.rows) EXPECT_EQ(b.text(row, 41, int(text.size())), text) << row;
     EXPECT_EQ(b.attr(22, 41), c.attribute_22);
     EXPECT_EQ(b.security_calls(kProgramConfig), c.programmed);
-    if (c.programmed == 0) EXPECT_EQ(b.security_calls(kVerifyConfig), 0);
+    if (c.programmed == 0) { EXPECT_EQ(b.security_calls(kVerifyConfig), 0); }
   }
 }
 

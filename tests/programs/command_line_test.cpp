@@ -67,7 +67,7 @@ TEST(CommandLine, HelpFitsEightyColumnsAndNamesEveryKeyTheProgramTakes) {
       const std::string key = k.key < 0x20 ? "Ctrl-" + std::string(1, char('@' + k.key)) : std::string(1, char(k.key));
       EXPECT_NE(help.find("  " + key + std::string(8 - key.size(), ' ')), std::string::npos) << key << "\n" << help;
     }
-    if (profile->menu.x_prefix == shell::XPrefix::InternalMenu) EXPECT_NE(help.find("  X, z    Internal menu"), std::string::npos);
+    if (profile->menu.x_prefix == shell::XPrefix::InternalMenu) { EXPECT_NE(help.find("  X, z    Internal menu"), std::string::npos); }
     EXPECT_EQ(help.find("DEVPROG_COM1"), std::string::npos);
     EXPECT_NE(help.find("Guide: the README's table of programs links " + profile->name + "'s guide."), std::string::npos);
   }

@@ -239,9 +239,9 @@ TEST(LoadScreen, EveryTypeAProgramOffersHasItsReader) {
   for (const shell::ProgramProfile* p : programs::all_profiles()) {
     if (!p->load_screen || p->load_screen->fuse_map) continue;
     for (char type : p->load_screen->types) {
-      if (type == 'B') EXPECT_TRUE(p->binary_form) << p->name;
-      if (type == 'I') EXPECT_TRUE(p->intel_hex_form) << p->name;
-      if (type == 'M') EXPECT_TRUE(p->srec_form) << p->name;
+      if (type == 'B') { EXPECT_TRUE(p->binary_form) << p->name; }
+      if (type == 'I') { EXPECT_TRUE(p->intel_hex_form) << p->name; }
+      if (type == 'M') { EXPECT_TRUE(p->srec_form) << p->name; }
     }
   }
 }

@@ -53,7 +53,7 @@ TEST(Hc705bd3Program, ProgramsTheEpromRangesAndReadsThemBackThroughTheDump) {
   EXPECT_EQ(m.at(15, 41, 30), "Programming & Verifying now...");
   EXPECT_EQ(m.at(16, 41, 4), " Ok ");
   for (std::uint32_t a = 0x2000; a < 0x4000; ++a)
-    if (eprom(a)) ASSERT_EQ(m.part->byte(a), m.image(a)) << a;
+    if (eprom(a)) { ASSERT_EQ(m.part->byte(a), m.image(a)) << a; }
   for (std::size_t k = 0; k < kTrailer.size(); ++k) EXPECT_EQ(m.part->sram().read(0x4000 + std::uint32_t(k)), kTrailer[k]);
   m.expect_unpowered();
 

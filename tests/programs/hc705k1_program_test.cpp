@@ -49,9 +49,9 @@ TEST(Hc705k1Program, ProgramsReadsAndLeavesTheScratchRangesClear) {
   for (std::uint32_t a = 0; a < 0x400; ++a) {
     const std::uint8_t loaded = std::uint8_t(random() & 0xFF);
     ASSERT_EQ(m.part->eprom(std::uint16_t(a)), k1_eprom(a) ? loaded : 0x00) << std::hex << a;
-    if (a < 0x200 && a != 0x17) ASSERT_EQ(m.saved[a], 0x00) << std::hex << a;
-    if (a >= 0x3F0 && a <= 0x3F7) ASSERT_EQ(m.saved[a], 0x00) << std::hex << a;
-    if (k1_eprom(a)) ASSERT_EQ(m.saved[a], loaded) << std::hex << a;
+    if (a < 0x200 && a != 0x17) { ASSERT_EQ(m.saved[a], 0x00) << std::hex << a; }
+    if (a >= 0x3F0 && a <= 0x3F7) { ASSERT_EQ(m.saved[a], 0x00) << std::hex << a; }
+    if (k1_eprom(a)) { ASSERT_EQ(m.saved[a], loaded) << std::hex << a; }
   }
   m.expect_unpowered();
 
@@ -86,7 +86,7 @@ TEST(Hc705k1Program, FailuresOfTheLoadAndOfTheRuns) {
     RunK1 m(c.chip, 0xFF);
     m.run_keys(c.keys);
     EXPECT_EQ(m.at(c.row, 41, int(std::string(c.text).size())), c.text) << c.chip << " " << c.keys;
-    if (m.part) EXPECT_EQ(m.part->runs() > 0, c.started) << c.chip;
+    if (m.part) { EXPECT_EQ(m.part->runs() > 0, c.started) << c.chip; }
     m.expect_unpowered();
   }
 }

@@ -69,7 +69,7 @@ TEST(Hc711g5Program, ProgramsAndVerifiesTheEpromOnePulseABytePlusItsReadBack) {
   for (std::uint32_t a = kStart; a < kStart + kBytes; ++a) ASSERT_EQ(m.part->byte(a), pattern(a)) << a;
   EXPECT_EQ(eprom_pulses(*m.part), kBytes);
   for (const auto& p : m.part->pulses())
-    if (p.address >= kStart) ASSERT_TRUE(p.counted && p.width_ns >= 1'000'000) << p.address;
+    if (p.address >= kStart) { ASSERT_TRUE(p.counted && p.width_ns >= 1'000'000) << p.address; }
   EXPECT_TRUE(m.run.programmer.led_on());
   m.expect_unpowered();
 }

@@ -102,8 +102,9 @@ TEST(Hmcs400Program, An8KType_LeavesE4Untouched) {
   h.keys("PY");
   EXPECT_EQ(h.at(1, 40, 16), "*TYPE: HD4074224");
   EXPECT_EQ(h.at(15, 41, 6), " OK ! ");
-  for (const platform::LatchAccess& a : platform::latch_accesses(h.run.transfers(), 0x2E0))
+  for (const platform::LatchAccess& a : platform::latch_accesses(h.run.transfers(), 0x2E0)) {
     if (a.kind == platform::LatchAccess::Kind::Write && a.code == 0xE4) ASSERT_EQ(a.value, 0xFF) << "only initio";
+  }
 }
 
 // hd4074-mcu's fourteen types fit its window in two columns, and a hexadecimal key

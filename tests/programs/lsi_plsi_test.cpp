@@ -16,6 +16,7 @@
 #include "platform/keyboard.hpp"
 #include "platform/port_trace.hpp"
 #include "plsi_family/family.hpp"
+#include "programs/family_frame.hpp"
 #include "serial_pair.hpp"
 #include "sim/chips/cpld-jedec/isp_lsi.hpp"
 

@@ -158,7 +158,7 @@ TEST(Mcs51Program, KeyFilesAreRegularFilesOnly) {
         ASSERT_EQ(::mkfifo(name.c_str(), 0600), 0);
         other_end = ::open(name.c_str(), O_RDWR | O_NONBLOCK);
         ASSERT_GE(other_end, 0);
-        if (load) ASSERT_EQ(::write(other_end, std::string(64, '\x5A').data(), 64), 64);
+        if (load) { ASSERT_EQ(::write(other_end, std::string(64, '\x5A').data(), 64), 64); }
       } else {
         std::filesystem::create_directory(name);
       }

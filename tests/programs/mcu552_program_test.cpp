@@ -126,7 +126,7 @@ struct RunC164 : Run552 {
       p.set_menu(shell::MenuAction::Load, [](shell::Program& q) {
         console::Buffer& b = q.buffers().main;
         for (std::uint32_t a = 0; a < 0x10000; ++a) b.WriteToBuffer(0xFF, a);
-        for (const auto [word, value] : {std::pair{5u, 0x1234u}, std::pair{0x7FFEu, 0x4241u}}) {
+        for (const auto& [word, value] : {std::pair{5u, 0x1234u}, std::pair{0x7FFEu, 0x4241u}}) {
           b.WriteToBuffer(value & 0xFF, 2 * word);
           b.WriteToBuffer(value >> 8, 2 * word + 1);
         }

@@ -52,7 +52,7 @@ TEST(Nm95Program, ProgramAndAutoWarnWhileBufferByteZeroSetsTheWriteDisableBit) {
     n.run_keys("2P");
     const bool warned = n.at(14, 41, 36) == "Warning: You set WriteDisableBit 1. ";
     EXPECT_EQ(warned, byte == 0x5B) << byte;
-    if (byte == 0x5B) EXPECT_EQ(n.at(17, 41, 36), "WriteDisableBit => Byte 0,Bit 0.    ");
+    if (byte == 0x5B) { EXPECT_EQ(n.at(17, 41, 36), "WriteDisableBit => Byte 0,Bit 0.    "); }
   }
 }
 

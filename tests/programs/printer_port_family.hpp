@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "programs/family.hpp"
+#include "programs/family_frame.hpp"
 #include "programs/registry.hpp"
 
 namespace frame_test {

@@ -79,7 +79,7 @@ TEST(Psd3xxProgram, ReadBringsBackWhatWasProgrammedAndCompareAgrees) {
     return a < 0x8000 || (a >= 0x8040 && a <= 0x81BF) || (a >= 0x81D0 && a <= 0x81D3) || a >= 0x81E0;
   };
   for (std::uint32_t a = 0; a <= 0x81E4; ++a)
-    if (in_areas(a)) ASSERT_EQ(p.buffer(a), want[a]) << std::hex << a;
+    if (in_areas(a)) { ASSERT_EQ(p.buffer(a), want[a]) << std::hex << a; }
 
   Psd3Run c;
   c.run_keys(std::string(kLoad) + "PY\x1b" "CY");

@@ -24,7 +24,7 @@ void expect_failures(std::initializer_list<FailureCase> cases, Make make) {
     auto m = make(c.chip);
     m.run_keys(c.keys);
     EXPECT_EQ(m.at(c.row, 41, int(std::string(c.text).size())), c.text) << c.chip << " " << c.keys;
-    if (m.part) EXPECT_EQ(!m.part->runs().empty(), c.started) << c.chip;
+    if (m.part) { EXPECT_EQ(!m.part->runs().empty(), c.started) << c.chip; }
     m.expect_unpowered();
   }
 }

@@ -45,9 +45,9 @@ TEST(SettingsNotes, ARefusedSettingsFileStartsWithTheDefaultsAndIsKept) {
       EXPECT_EQ(run.program->selection().typno, 0);
       EXPECT_NE(r.message.find("Settings not saved: "), std::string::npos) << r.message;
       EXPECT_NE(r.message.find("(left as it is)"), std::string::npos) << r.message;
-      if (!bytes.empty()) EXPECT_EQ(run.dir.read("tms370-mcu.dat"), bytes);
-      if (bad == Bad::Directory) EXPECT_TRUE(fs::is_directory(file));
-      if (bad == Bad::Fifo) EXPECT_TRUE(fs::is_fifo(file));
+      if (!bytes.empty()) { EXPECT_EQ(run.dir.read("tms370-mcu.dat"), bytes); }
+      if (bad == Bad::Directory) { EXPECT_TRUE(fs::is_directory(file)); }
+      if (bad == Bad::Fifo) { EXPECT_TRUE(fs::is_fifo(file)); }
       EXPECT_EQ(run.dir.read("prgcfg.dat"), "5\n");
       run.expect_latches_idle();
     }

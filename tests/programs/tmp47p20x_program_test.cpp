@@ -30,8 +30,9 @@ TEST(Tmp47p20xProgram, EveryDeviceStepIsRefusedByNameWithoutALatchWritten) {
     const auto all = platform::latch_accesses(run.transfers(), 0x2E0);
     for (const platform::LatchAccess& a : all)
       // The levels and supply switches (E7h and F6h also serve the start-up's model check).
-      if (a.kind == platform::LatchAccess::Kind::Write && a.code >= 0xE5 && a.code <= 0xF5 && a.code != 0xE7)
+      if (a.kind == platform::LatchAccess::Kind::Write && a.code >= 0xE5 && a.code <= 0xF5 && a.code != 0xE7) {
         EXPECT_EQ(a.value, 0) << std::hex << int(a.code) << ": only initio's zeros";
+      }
   }
 }
 

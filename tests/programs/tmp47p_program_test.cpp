@@ -182,7 +182,7 @@ TEST(Tmp47pProgram, SecurityPulsesTheTypesCellUnchecked) {
     EXPECT_TRUE(t.part->pulses()[0].counted);
     EXPECT_EQ(t.part->pulses()[0].address, c.cell);
     EXPECT_EQ(t.part->cells().read(c.cell) & 0x01, 0);
-    if (c.value != 0xFF) EXPECT_EQ(t.part->cells().read(c.cell), c.value);
+    if (c.value != 0xFF) { EXPECT_EQ(t.part->cells().read(c.cell), c.value); }
     t.run.expect_unpowered();
   }
 }

@@ -358,10 +358,10 @@ TEST(SettingsFiles, NamesThatAreNoSettingsFileAreRefusedAndLeftAlone) {
       ASSERT_TRUE(refused_write.error);
       EXPECT_EQ(refused_write.error->message, refused[0].message);
       EXPECT_EQ((shared ? w.program : w.shared).outcome, FileOutcome::Written) << name << int(kind);
-      if (!bad.empty()) EXPECT_EQ(p.dir.read(name), bad) << name << int(kind);
-      if (kind == Kind::Fifo) EXPECT_TRUE(std::filesystem::is_fifo(path));
-      if (kind == Kind::DevZeroLink) EXPECT_TRUE(std::filesystem::is_symlink(path));
-      if (kind == Kind::Directory) EXPECT_TRUE(std::filesystem::is_directory(path));
+      if (!bad.empty()) { EXPECT_EQ(p.dir.read(name), bad) << name << int(kind); }
+      if (kind == Kind::Fifo) { EXPECT_TRUE(std::filesystem::is_fifo(path)); }
+      if (kind == Kind::DevZeroLink) { EXPECT_TRUE(std::filesystem::is_symlink(path)); }
+      if (kind == Kind::Directory) { EXPECT_TRUE(std::filesystem::is_directory(path)); }
     }
   }
 }

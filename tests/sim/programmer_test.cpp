@@ -342,7 +342,7 @@ TEST(SimulatedProgrammer, ALatchRunActsAsItsTransfersMadeOneByOne) {
       if (t.in) read_by_run.push_back(t.value);
     EXPECT_EQ(read_by_run, read_by_call);
     p.expect_same();
-    if (c.present && c.base == kBase) EXPECT_EQ(read_by_run.front(), 0xFE) << "pin 9 pulled low by the part";
+    if (c.present && c.base == kBase) { EXPECT_EQ(read_by_run.front(), 0xFE) << "pin 9 pulled low by the part"; }
   }
 }
 

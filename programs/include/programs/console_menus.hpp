@@ -2,7 +2,7 @@
 // The console library's main-menu screens of every deliverable: the DOS shell, the I/O
 // base-address menu, and for the fuse-map programs the fuse-map display and editor.
 
-#include "programs/family.hpp"
+#include "programs/family_frame.hpp"
 #include "shell/program.hpp"
 
 namespace programs {

@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "programs/family.hpp"
+#include "programs/family_frame.hpp"
 #include "shell/command_line.hpp"
 
 namespace programs {

@@ -18,6 +18,8 @@ struct ProgramEntry {
 };
 
 std::span<const ProgramEntry> program_entries();
+// The entry of the program this executable is (written for the programs' executables only).
+const ProgramEntry& deliverable();
 
 // The profile with the type set-up its family offers; nullptr for a name that has no entry.
 const shell::ProgramProfile* profile_for(std::string_view deliverable);

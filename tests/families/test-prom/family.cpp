@@ -3,7 +3,7 @@
 #include <array>
 
 #include "device/port_control.hpp"
-#include "programs/family.hpp"
+#include "programs/family_frame.hpp"
 
 namespace programs::test_prom {
 namespace {

@@ -15,7 +15,7 @@ namespace jedec = formats::jedec;
 
 constexpr std::uint8_t kWindow = 0x3F;
 constexpr std::uint16_t kEsc = 0x1B, kCr = 0x0D;
-constexpr int kLinePauseMs = 20, kFirstLineWaitMs = 500;
+constexpr int kFirstLineWaitMs = 500;
 
 std::vector<std::string> lines_of(const jedec::FuseImage& image, const cpld_kit::Section& section) {
   cpld_kit::JedecLayout one;

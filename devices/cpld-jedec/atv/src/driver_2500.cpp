@@ -10,7 +10,7 @@ namespace {
 
 using port::LatchLine;
 
-constexpr std::uint8_t kE0 = 0xE0, kE1 = 0xE1, kE3 = 0xE3, kVopEnable2 = 0xEA, kVccEnable = 0xED;
+constexpr std::uint8_t kE0 = 0xE0, kE1 = 0xE1, kVopEnable2 = 0xEA, kVccEnable = 0xED;
 constexpr LatchLine kPin18 = port::ttl_pin(18), kPin19 = port::ttl_pin(19);
 constexpr LatchLine kVhh19 = port::vhh_switch(port::ttl_pin(19)), kVhh24 = port::vhh_switch(port::ttl_pin(24)),
                     kVhh32 = port::vhh_switch(port::ttl_pin(32));

@@ -11,8 +11,7 @@ namespace {
 
 using port::LatchLine;
 
-constexpr std::uint8_t kE0 = 0xE0, kE1 = 0xE1, kE3 = 0xE3, kE4 = 0xE4, kVccEnable = 0xED, kVhhEnable2 = 0xF2,
-                       kOther = 0xF7;
+constexpr std::uint8_t kE1 = 0xE1, kE3 = 0xE3, kVccEnable = 0xED, kVhhEnable2 = 0xF2, kOther = 0xF7;
 constexpr LatchLine kPin19 = port::ttl_pin(19);
 constexpr LatchLine kProgram[2] = {port::ttl_pin(17), port::ttl_pin(18)};
 constexpr LatchLine kRead[2] = {port::ttl_pin(21), port::ttl_pin(22)};

@@ -8,7 +8,7 @@ namespace {
 
 using port::LatchLine;
 
-constexpr std::uint8_t kE0 = 0xE0, kE1 = 0xE1, kVopEnable = 0xEA, kVccEnable = 0xED, kVhhEnable3 = 0xF3;
+constexpr std::uint8_t kE0 = 0xE0, kVopEnable = 0xEA, kVccEnable = 0xED, kVhhEnable3 = 0xF3;
 constexpr LatchLine kRowLatch = port::ttl_line(3, 0x01), kColumnLatch = port::ttl_line(3, 0x02);
 constexpr LatchLine kPulse = port::ttl_line(3, 0x10), kReadEnable = port::ttl_line(3, 0x20);
 constexpr LatchLine kVhh31{kVhhEnable3, 0x40}, kVhh32{kVhhEnable3, 0x80};

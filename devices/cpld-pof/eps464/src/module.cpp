@@ -12,7 +12,7 @@ void Eps464Module::select(int maker, int typno) {
   type_ = device_type(maker, typno);
   if (!type_) return;
   driver_.emplace(port(), *type_, switches);
-  ops_.emplace(*driver_, *type_);
+  ops_.emplace(*driver_);
 }
 
 void Eps464Module::follow_selection() {

@@ -21,7 +21,6 @@ constexpr int kLoadSide = 5, kPin6 = 6, kPin7 = 7, kClock = 9, kCounterReset = 1
 constexpr int kOutputEnable = 17, kWriteStrobe = 18, kPin19 = 19, kBus25 = 25, kBus26 = 26, kReset = 27;
 constexpr int kVppPin = 28, kVhhPin = 29;
 constexpr std::uint8_t kStatusIndex = 0xE2, kStatusDone = 0x40, kStatusBusy = 0x10;
-constexpr std::uint16_t kEsc = 0x1B;
 
 sram_selfprog::SramWiring wiring() {
   sram_selfprog::SramWiring w;

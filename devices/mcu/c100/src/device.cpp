@@ -5,7 +5,7 @@
 namespace c100 {
 namespace {
 
-constexpr std::uint8_t kAddressLow = 0xE0, kAddressHigh = 0xE1, kModeLatch = 0xE3, kData = 0xE4;
+constexpr std::uint8_t kAddressLow = 0xE0, kAddressHigh = 0xE1, kData = 0xE4;
 constexpr std::uint8_t kVccEnable = 0xED, kVccOn = 0x08;
 constexpr port::LatchLine kVppPin = port::ttl_pin(17), kPulsePin = port::ttl_pin(21), kRunPin = port::ttl_pin(24),
                           kVerifyPin = port::ttl_pin(27), kVccPin = port::ttl_pin(32);

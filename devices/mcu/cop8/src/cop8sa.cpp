@@ -22,7 +22,6 @@ constexpr int kEscaped = 2;  // a walk ended by Esc (told as 1)
 constexpr int kCounterRow = 6, kCounterColumn = 72;  // the COUNTER field of the TARGET ZONE panel
 constexpr std::uint8_t kErrorAttr = 0x4F, kWindowAttr = 0x3F;
 constexpr std::uint8_t kSecurityBit = 0x20, kRamBit = 0x02, kArchRamBit = 0x20, kEconCompared = 0x5F;
-constexpr int kOptionBytes = 9;  // ECON and UES 0-7, at the top of the zone
 
 // The memory size an architecture code reports, or the type's own.
 std::uint32_t reported_size(std::uint8_t architecture, std::uint32_t type_size) {
@@ -323,7 +322,7 @@ int Cop8saModule::read_econ() {
   closing();
   char text[64];
   auto bit = [e](int n) { return static_cast<unsigned short>(e >> n & 1); };
-  std::snprintf(text, sizeof text, "      %2hX  %2hX  %2hX  %2hX  %2hX  %2hX  %2hX  %2hX", 0, bit(6), bit(5), bit(4),
+  std::snprintf(text, sizeof text, "      %2hX  %2hX  %2hX  %2hX  %2hX  %2hX  %2hX  %2hX", static_cast<unsigned short>(0), bit(6), bit(5), bit(4),
                 bit(3), bit(2), bit(1), bit(0));
   console_.attrib(19, 41, text, kWindowAttr);
   buffer_.WriteToBuffer(std::uint8_t(e & 0x7F), econ_address());

@@ -11,7 +11,7 @@ namespace {
 using hc705_boot::BoundedWait;
 using port::DelayId;
 
-constexpr std::uint8_t kE0 = 0xE0, kE1 = 0xE1, kE2 = 0xE2, kE4 = 0xE4;
+constexpr std::uint8_t kE1 = 0xE1, kE2 = 0xE2;
 constexpr std::uint8_t kVopEnable = 0xEB, kVccEnableD = 0xED, kVccEnableE = 0xEE, kVhhEnable = 0xF3;
 constexpr std::uint8_t kPartReset = 0x04;  // E2h bit 2: low holds the part
 constexpr std::uint8_t kModeDownload = 0x4, kModeRun = 0x1;

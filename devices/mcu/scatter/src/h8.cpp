@@ -86,7 +86,7 @@ bool listed(const int (&list)[N], int typno) {
 
 constexpr int kFlashTries = 25, kSecurityTries = 5, kErasePulses = 1000;
 constexpr std::uint32_t kSecurityBlock = 64;
-constexpr std::uint8_t kE0 = 0xE0, kE4 = 0xE4, kE8 = 0xE8, kED = 0xED, kEE = 0xEE;
+constexpr std::uint8_t kE8 = 0xE8, kED = 0xED, kEE = 0xEE;
 const Signal kModePins{ttl_line(4, 0x60)};  // pins 38 and 39, high in PROM mode
 const Signal kSecurityPin{ttl_line(4, 0x40)};
 const Signal kGuard{ttl_line(4, 0x02)};     // flash types: pin 34 low while VCC comes up

@@ -46,7 +46,7 @@ constexpr std::array<int, kTypes> kClasses{
     kSpeedClass | kSecurityClass, kSpeedClass | kSecurityClass, kSecurityClass, kSecurityClass, kSecurityClass,
     kSecurityClass, 0, 0, kSecurityClass, kSecurityClass, 0, kSecurityClass};
 
-constexpr std::uint8_t kE4 = 0xE4, kE8 = 0xE8, kEB = 0xEB, kED = 0xED, kEE = 0xEE;
+constexpr std::uint8_t kE8 = 0xE8, kEB = 0xEB, kED = 0xED, kEE = 0xEE;
 const Signal kCe = scatter::kCe, kOe = scatter::kOe;
 const Signal kGroup0Pgm{ttl_line(4, 0x01)};  // pin 33
 constexpr std::uint16_t kReadVcc = 125, kSecurityVcc = 150, kSecurityVpp = 125, kEndVpp = 50;

@@ -5,7 +5,7 @@
 namespace memory_card {
 namespace {
 
-constexpr int kReadVcc = 125, kReadCardVcc = 81, kFiveVolts = 50;
+constexpr int kReadCardVcc = 81, kFiveVolts = 50;
 constexpr int kProgramTries = 25, kStatusReads = 100, kFiveVoltReads = 1000;
 constexpr int kPollRounds = 50000, kPollReads = 20;
 constexpr int kErasePulses = 3000, kSectorRepeats = 20, kBlockReads = 6000, kScanErases = 768;

@@ -8,7 +8,7 @@ namespace {
 
 using port::ttl_pin;
 
-constexpr std::uint8_t kE0 = 0xE0, kE1 = 0xE1, kE2 = 0xE2, kE3 = 0xE3, kE4 = 0xE4;
+constexpr std::uint8_t kE0 = 0xE0, kE1 = 0xE1, kE3 = 0xE3, kE4 = 0xE4;
 constexpr std::uint8_t kVopE8 = 0xE8, kVopEB = 0xEB, kVccED = 0xED, kVccEE = 0xEE;
 
 // Latch E0h + g bit b is socket pin 8g + b + 1.

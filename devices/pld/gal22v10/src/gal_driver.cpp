@@ -11,7 +11,7 @@ using port::LatchLine;
 using port::ttl_line;
 
 constexpr LatchLine kSdin = ttl_line(2, 0x04), kStb = ttl_line(2, 0x10), kArch = ttl_line(1, 0x80);
-constexpr LatchLine kPv = ttl_line(1, 0x04), kPv2 = ttl_line(0, 0x40), kEraseLine = ttl_line(2, 0x01);
+constexpr LatchLine kPv = ttl_line(1, 0x04), kPv2 = ttl_line(0, 0x40);
 constexpr LatchLine kVpp = ttl_line(1, 0x02);
 constexpr std::array<LatchLine, kSockets> kSclk{ttl_line(2, 0x02), ttl_line(0, 0x08), ttl_line(0, 0x10),
                                                 ttl_line(0, 0x20)};

@@ -10,7 +10,7 @@ namespace {
 
 constexpr std::uint64_t kUs = 1000, kMs = 1000 * kUs;
 // Rule pin indices.
-constexpr int kPulsePin = 0, kModePin = 1, kSecurityPin = 2, kLogicPins = 3;
+constexpr int kPulsePin = 0, kModePin = 1;
 constexpr int kProgramMv = 12500, kBitProgramMv = 8750, kToleranceMv = 750;
 
 std::vector<int> range(int first, int count) {

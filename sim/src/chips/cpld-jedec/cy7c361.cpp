@@ -15,8 +15,8 @@ constexpr std::uint64_t kMs = 1'000'000;
 constexpr int kVccPin = 36, kVhhPin = 16, kClockPin = 17, kOutPin = 33, kSerialPin = 1, kWidePin = 3;
 constexpr int kLoadPin = 13, kPulseModePin = 14, kPulsePin = 15;
 constexpr int kPulsesToBlow = 10;
-constexpr int kSecurityCell = -2, kNoCell = -1;
-constexpr int kInputFuses = 56 * 82, kOutputFirst = 4592, kArchFirst = 5285;
+constexpr int kSecurityCell = -2;
+constexpr int kOutputFirst = 4592;
 constexpr PulseRule kPulse{"program", 200'000, 2 * kMs, 11800, 13000};
 
 // The part's layout: the select lines of each input column and output column, where its

@@ -10,7 +10,7 @@ namespace sim::chips {
 namespace {
 
 constexpr int kVppPin = 21, kPgmPin = 9, kVccPin = 32;
-constexpr int kVppIndex = 0, kPgmIndex = 1, kLogicIndex = 2;
+constexpr int kVppIndex = 0;
 constexpr std::uint64_t kMs = 1'000'000;
 constexpr int kReadLevelMv = 9000;  // pin 9 at or above: the part drives its outputs
 constexpr std::uint32_t kWords = 64 * 256;

@@ -9,7 +9,7 @@ namespace sim::chips {
 namespace {
 
 constexpr std::uint32_t kProgramMode = 0x14, kReadMode = 0x15;
-constexpr int kSupplyPin = 31, kVopRule = 0, kLogicRule = 1;
+constexpr int kSupplyPin = 31, kVopRule = 0;
 constexpr std::uint64_t kMs = 1'000'000;
 
 enum class Bus : std::uint8_t { Xc7236, Xc7272, Xc7300 };

@@ -9,7 +9,7 @@ namespace sim::chips {
 namespace {
 
 constexpr std::uint32_t kReadMode = 0x14, kEraseMode = 0x15;
-constexpr int kVopPin = 0, kLogicPins = 1;
+constexpr int kVopPin = 0;
 constexpr std::uint64_t kMs = 1'000'000;
 
 // The driver's program pulse is 0.1 ms, its erase pulse 150 ms.

@@ -156,7 +156,7 @@ std::uint16_t Hc11BootstrapPart::tcnt() const {
 }
 
 bool Hc11BootstrapPart::in_rom(std::uint16_t a) const {
-  return regs_.size() > kHprio && (regs_[kHprio] & kRboot) && a >= kRomBase && a - kRomBase < rom_.size();
+  return regs_.size() > kHprio && (regs_[kHprio] & kRboot) && a >= kRomBase && std::size_t(a - kRomBase) < rom_.size();
 }
 
 std::uint8_t Hc11BootstrapPart::read(std::uint16_t a) {

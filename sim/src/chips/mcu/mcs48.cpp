@@ -5,7 +5,7 @@
 namespace sim::chips {
 namespace {
 
-constexpr int kEa = 0, kVdd = 1, kProg = 2, kLogic = 3;
+constexpr int kVdd = 1;
 constexpr int kProgrammingMv = 8000;
 constexpr int kTtlLowMv = 800;
 constexpr std::uint64_t kMs = 1'000'000;

@@ -11,7 +11,7 @@ namespace sim::chips {
 namespace {
 
 constexpr int kProgrammingMv = 7000;
-constexpr int kVppIndex = 0, kProtectIndex = 1;
+constexpr int kVppIndex = 0;
 constexpr std::uint64_t kMs = 1'000'000, kUs = 1'000;
 constexpr std::uint32_t kSecurityBlock = 64;
 

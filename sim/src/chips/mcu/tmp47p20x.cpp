@@ -14,7 +14,7 @@ constexpr int kFirstData = 33;
 constexpr std::uint32_t kSecurityAddress = 0xF800;
 constexpr int kProgrammingMv = 7000;
 constexpr std::uint64_t kMs = 1'000'000;
-constexpr int kVppIndex = 0, kHighModeIndex = 1;
+constexpr int kVppIndex = 0;
 // VCC 6.0 V +- 0.25 V while a pulse counts; Vpp 12.5 V +- 0.5 V; pulses of 1 ms, up to 3 x
 // 25 ms of over-program.
 constexpr int kVccMinMv = 5750, kVccMaxMv = 6250;

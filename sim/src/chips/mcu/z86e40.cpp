@@ -14,7 +14,7 @@ constexpr std::uint64_t kDataPins = 0xFFull << 8;  // pins 9-16
 constexpr int kProgrammingMv = 10000;
 constexpr int kVppMinMv = 12000, kVppMaxMv = 13000;
 constexpr std::uint64_t kOptionMinNs = 500'000, kOptionMaxNs = 10'000'000;
-constexpr int kVppRule = 0, kMode21Rule = 1, kMode24Rule = 2;
+constexpr int kVppRule = 0;
 
 PartRules z86e40_rules() {
   PartRules r;

@@ -1,6 +1,7 @@
 #include "atf1500/module.hpp"
 #include "atf1500_family/family.hpp"
 #include "device/code.hpp"
+#include "programs/family_frame.hpp"
 #include "programs/file_menus.hpp"
 #include "sim/chips/cpld-jedec/atf1500.hpp"
 #include "sim/chips/cpld-jedec/atf1508.hpp"

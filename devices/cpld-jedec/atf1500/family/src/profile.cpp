@@ -1,4 +1,5 @@
 #include "atf1500_family/family.hpp"
+#include "programs/family_frame.hpp"
 #include "shell/banner.hpp"
 #include "shell/menu_presets.hpp"
 #include "atf1500/jedec.hpp"

@@ -2,6 +2,7 @@
 #include "atv_family/family.hpp"
 #include "atv_family/operation_screens.hpp"
 #include "device/row_rules.hpp"
+#include "programs/family_frame.hpp"
 #include "programs/file_menus.hpp"
 #include "sim/chips/cpld-jedec/atv2500.hpp"
 

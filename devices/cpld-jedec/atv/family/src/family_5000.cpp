@@ -1,5 +1,6 @@
 #include "atv/module_5000.hpp"
 #include "atv_family/family.hpp"
+#include "programs/family_frame.hpp"
 #include "programs/file_menus.hpp"
 #include "sim/chips/cpld-jedec/atv5000.hpp"
 #include "atv_family/operation_screens.hpp"

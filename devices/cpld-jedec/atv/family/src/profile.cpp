@@ -1,6 +1,7 @@
 #include <string_view>
 
 #include "atv_family/family.hpp"
+#include "programs/family_frame.hpp"
 #include "shell/menu_presets.hpp"
 #include "shell/status_zone.hpp"
 

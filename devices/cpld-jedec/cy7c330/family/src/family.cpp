@@ -3,6 +3,7 @@
 #include "cy7c330/module.hpp"
 #include "cy7c330/types.hpp"
 #include "cy7c330_family/family.hpp"
+#include "programs/family_frame.hpp"
 #include "programs/file_menus.hpp"
 #include "sim/chips/cpld-jedec/cy7c33x.hpp"
 #include "device/row_rules.hpp"

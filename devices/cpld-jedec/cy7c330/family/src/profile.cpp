@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "cy7c330_family/family.hpp"
+#include "programs/family_frame.hpp"
 #include "shell/banner.hpp"
 #include "shell/menu_presets.hpp"
 

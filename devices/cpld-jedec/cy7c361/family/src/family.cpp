@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "cy7c361/module.hpp"
+#include "programs/family_frame.hpp"
 #include "programs/file_menus.hpp"
 #include "shell/menu_presets.hpp"
 #include "sim/chips/cpld-jedec/cy7c361.hpp"

@@ -1,6 +1,7 @@
 #include "cy7c370/module.hpp"
 #include "cy7c370/types.hpp"
 #include "cy7c370_family/family.hpp"
+#include "programs/family_frame.hpp"
 #include "programs/file_menus.hpp"
 #include "sim/chips/cpld-jedec/cy7c37x.hpp"
 #include "cy7c370_family/screens.hpp"

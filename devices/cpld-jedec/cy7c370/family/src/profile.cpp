@@ -1,4 +1,5 @@
 #include "cy7c370_family/family.hpp"
+#include "programs/family_frame.hpp"
 #include "shell/banner.hpp"
 #include "shell/menu_presets.hpp"
 #include "cy7c370/module.hpp"

@@ -9,6 +9,7 @@
 #include "epld/reports.hpp"
 #include "epld/types.hpp"
 #include "epld_family/family.hpp"
+#include "programs/family_frame.hpp"
 #include "programs/file_menus.hpp"
 #include "sim/chips/cpld-jedec/ep1210.hpp"
 #include "sim/chips/cpld-jedec/ep1810.hpp"

@@ -3,6 +3,7 @@
 #include "epx/types.hpp"
 #include "epx_family/family.hpp"
 #include "operations/sets.hpp"
+#include "programs/family_frame.hpp"
 #include "programs/file_menus.hpp"
 #include "sim/chips/cpld-jedec/epx.hpp"
 #include "epld_family/screens.hpp"

@@ -1,4 +1,5 @@
 #include "epx_family/family.hpp"
+#include "programs/family_frame.hpp"
 #include "shell/menu_presets.hpp"
 
 namespace epx_family {

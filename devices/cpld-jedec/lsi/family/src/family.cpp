@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "lsi/module.hpp"
+#include "programs/family_frame.hpp"
 #include "programs/file_menus.hpp"
 #include "shell/menu_presets.hpp"
 #include "sim/chips/cpld-jedec/isp_lsi.hpp"

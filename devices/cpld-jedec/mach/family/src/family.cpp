@@ -1,5 +1,6 @@
 #include "mach/module.hpp"
 #include "mach_family/family.hpp"
+#include "programs/family_frame.hpp"
 #include "programs/file_menus.hpp"
 #include "sim/chips/cpld-jedec/mach_jtag.hpp"
 #include "sim/chips/cpld-jedec/mach_parallel.hpp"

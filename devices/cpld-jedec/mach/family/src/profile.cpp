@@ -1,4 +1,5 @@
 #include "mach_family/family.hpp"
+#include "programs/family_frame.hpp"
 #include "shell/banner.hpp"
 #include "shell/menu_presets.hpp"
 #include "mach/module.hpp"

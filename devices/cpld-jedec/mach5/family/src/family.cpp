@@ -4,6 +4,7 @@
 
 #include "mach5/module.hpp"
 #include "mach5_family/family.hpp"
+#include "programs/family_frame.hpp"
 #include "programs/file_menus.hpp"
 #include "sim/chips/cpld-jedec/mach5.hpp"
 #include "operations/boxed.hpp"

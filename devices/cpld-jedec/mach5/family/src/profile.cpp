@@ -1,4 +1,5 @@
 #include "mach5_family/family.hpp"
+#include "programs/family_frame.hpp"
 #include "shell/menu_presets.hpp"
 
 namespace mach5_family {

@@ -2,6 +2,7 @@
 #include "mapl/module.hpp"
 #include "mapl_family/family.hpp"
 #include "mapl_family/operation_screens.hpp"
+#include "programs/family_frame.hpp"
 #include "programs/file_menus.hpp"
 #include "sim/chips/cpld-jedec/mapl.hpp"
 

@@ -1,4 +1,5 @@
 #include "mapl_family/family.hpp"
+#include "programs/family_frame.hpp"
 #include "shell/menu_presets.hpp"
 
 namespace mapl_family {

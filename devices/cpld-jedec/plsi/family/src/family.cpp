@@ -2,6 +2,7 @@
 #include "plsi_family/family.hpp"
 
 #include "device/code.hpp"
+#include "programs/family_frame.hpp"
 #include "programs/file_menus.hpp"
 #include "sim/chips/cpld-jedec/isp_lsi.hpp"
 

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "plsi_family/family.hpp"
+#include "programs/family_frame.hpp"
 #include "shell/banner.hpp"
 #include "shell/menu_presets.hpp"
 #include "plsi/module.hpp"

@@ -6,6 +6,7 @@
 
 #include "operations/screen.hpp"
 #include "plsi_family/family.hpp"
+#include "programs/family_frame.hpp"
 
 namespace plsi_family {
 

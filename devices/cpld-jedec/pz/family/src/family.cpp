@@ -1,3 +1,4 @@
+#include "programs/family_frame.hpp"
 #include "programs/file_menus.hpp"
 #include "pz_family/family.hpp"
 #include "sim/chips/cpld-jedec/pz.hpp"

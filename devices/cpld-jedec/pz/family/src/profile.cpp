@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "programs/family_frame.hpp"
 #include "pz_family/family.hpp"
 #include "shell/banner.hpp"
 #include "shell/menu_presets.hpp"

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "operations/screen.hpp"
+#include "programs/family_frame.hpp"
 #include "pz_family/family.hpp"
 
 namespace pz_family {

@@ -6,6 +6,7 @@
 #include "device/row_rules.hpp"
 #include "formats/hex_reader.hpp"
 #include "formats/loader_io.hpp"
+#include "programs/family_frame.hpp"
 #include "programs/file_menus.hpp"
 #include "shell/save_menu.hpp"
 #include "sim/chips/cpld-jedec/xc7200.hpp"

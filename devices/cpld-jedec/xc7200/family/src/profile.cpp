@@ -1,3 +1,4 @@
+#include "programs/family_frame.hpp"
 #include "shell/menu_presets.hpp"
 #include "xc7200_family/family.hpp"
 #include "xc7200/port_profile.hpp"

@@ -3,6 +3,7 @@
 #include "console/load_screen.hpp"
 #include "cpld_kit/jedec_layout.hpp"
 #include "platform/files.hpp"
+#include "programs/family_frame.hpp"
 #include "programs/file_menus.hpp"
 #include "shell/save_menu.hpp"
 #include "sim/chips/cpld-jedec/xc9500.hpp"

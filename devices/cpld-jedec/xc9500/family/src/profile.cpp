@@ -1,3 +1,4 @@
+#include "programs/family_frame.hpp"
 #include "shell/banner.hpp"
 #include "shell/menu_presets.hpp"
 #include "xc9500_family/family.hpp"

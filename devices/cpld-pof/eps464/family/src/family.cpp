@@ -5,6 +5,7 @@
 #include "eps464_family/service_menus.hpp"
 #include "id_menus/id_menus.hpp"
 #include "max5000_family/pof_bindings.hpp"
+#include "programs/family_frame.hpp"
 #include "shell/type_setup.hpp"
 #include "sim/chips/cpld-pof/eps464.hpp"
 #include "max5000_family/operation_screens.hpp"

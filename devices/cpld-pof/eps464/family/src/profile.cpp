@@ -2,6 +2,7 @@
 
 #include "eps464_family/family.hpp"
 #include "max5000_family/family.hpp"
+#include "programs/family_frame.hpp"
 #include "shell/menu_presets.hpp"
 
 namespace eps464_family {

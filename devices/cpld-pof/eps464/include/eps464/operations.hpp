@@ -18,7 +18,7 @@ inline constexpr int kTries = 100;
 
 class CellOperations : public max5000::ZonedOperations {
  public:
-  CellOperations(Driver& driver, const TypeRecord& type) : d_(driver), type_(type) {}
+  explicit CellOperations(Driver& driver) : d_(driver) {}
 
   int progop(const console::Buffer& image);
   int readop(console::Buffer& image);
@@ -36,7 +36,6 @@ class CellOperations : public max5000::ZonedOperations {
   int fail(std::uint32_t offset);
 
   Driver& d_;
-  const TypeRecord& type_;
   std::uint32_t err_addr_ = 0;
 };
 

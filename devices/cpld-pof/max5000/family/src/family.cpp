@@ -6,6 +6,7 @@
 #include "max5000_family/family.hpp"
 #include "max5000_family/pof_bindings.hpp"
 #include "max5000_family/service_menus.hpp"
+#include "programs/family_frame.hpp"
 #include "shell/type_setup.hpp"
 #include "sim/chips/cpld-pof/max5000.hpp"
 #include "sim/chips/cpld-pof/max5000_command.hpp"

@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "platform/files.hpp"
-#include "programs/family.hpp"
+#include "programs/family_frame.hpp"
 #include "programs/file_menus.hpp"
 
 namespace max5000_family {

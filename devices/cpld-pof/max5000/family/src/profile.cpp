@@ -1,4 +1,5 @@
 #include "max5000_family/family.hpp"
+#include "programs/family_frame.hpp"
 #include "shell/banner.hpp"
 #include "shell/menu_presets.hpp"
 #include "shell/selection_menu_forms.hpp"

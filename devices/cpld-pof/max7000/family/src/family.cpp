@@ -6,6 +6,7 @@
 #include "max7000_family/operation_screens.hpp"
 #include "max7000_family/service_menus.hpp"
 #include "platform/files.hpp"
+#include "programs/family_frame.hpp"
 #include "programs/file_menus.hpp"
 #include "shell/type_setup.hpp"
 #include "sim/chips/cpld-pof/max7000.hpp"

@@ -5,6 +5,7 @@
 #include "max7000e/module.hpp"
 #include "max7000e_family/family.hpp"
 #include "platform/files.hpp"
+#include "programs/family_frame.hpp"
 #include "programs/file_menus.hpp"
 #include "shell/save_menu.hpp"
 #include "shell/type_setup.hpp"

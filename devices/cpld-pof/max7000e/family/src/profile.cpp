@@ -1,4 +1,5 @@
 #include "max7000e_family/family.hpp"
+#include "programs/family_frame.hpp"
 #include "shell/menu_presets.hpp"
 #include "max7000e/port_profile.hpp"
 #include "shell/status_zone.hpp"

@@ -6,6 +6,7 @@
 #include "mcs51_encryption/key_box.hpp"
 #include "mcs51_menu/own_desk.hpp"
 #include "operations/sets.hpp"
+#include "programs/family_frame.hpp"
 #include "run_state.hpp"
 #include "shell/type_setup.hpp"
 #include "sim/chips/mcu/c100.hpp"

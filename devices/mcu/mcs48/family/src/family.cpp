@@ -3,6 +3,7 @@
 #include "mcs48/module.hpp"
 #include "mcs51_menu/own_desk.hpp"
 #include "mcu_eprom_family/family.hpp"
+#include "programs/family_frame.hpp"
 #include "run_state.hpp"
 #include "sim/chips/mcu/mcs48.hpp"
 #include "mcs48_family/operation_screens.hpp"

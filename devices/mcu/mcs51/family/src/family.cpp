@@ -4,6 +4,7 @@
 
 #include "mcs51/module.hpp"
 #include "mcu_eprom/engine.hpp"
+#include "programs/family_frame.hpp"
 #include "screens.hpp"
 #include "setup.hpp"
 #include "sim/chips/mcu/mcs51.hpp"

@@ -6,6 +6,7 @@
 #include "mcu552/module.hpp"
 #include "mcu_eprom/engine.hpp"
 #include "operations/sets.hpp"
+#include "programs/family_frame.hpp"
 #include "run_state.hpp"
 #include "sim/chips/mcu/mcu552.hpp"
 #include "mcu552_family/operation_screens.hpp"

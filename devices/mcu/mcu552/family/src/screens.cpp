@@ -204,7 +204,6 @@ void encryption_menu(RunState& st, operations::Desk& desk) {
     const std::uint16_t key = c.getkey();
     if (key == 0x0D || key == 0x0A || key == 0x1B) break;
     c.clscrn(15, 1, 23, 78);
-    const int size = t->row->encryption;
     if (key == '1') {
       if (mcs51_encryption::edit_key_grid(c, st.key, {.header_row = 15})) draw_key_box(c, st);
     } else if (key == '2') {

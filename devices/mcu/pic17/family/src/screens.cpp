@@ -16,7 +16,7 @@ namespace {
 
 // The device module's results: 1 a word (its address), 2 the configuration fuses not
 // blank, 3 the configuration read back differs.
-constexpr int kWord = 1, kFusesNotBlank = 2, kFuse = 3;
+constexpr int kWord = 1, kFusesNotBlank = 2;
 enum Fuse : int { Program = 3, AutoProgram = 4, ProtectProgram = 5, ProtectVerify = 6, Verify = 2 };
 constexpr device::Selector fuse(Fuse op) { return device::Selector{int(op)}; }
 

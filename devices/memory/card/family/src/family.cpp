@@ -17,6 +17,7 @@
 #include "memory_card_family/module.hpp"
 #include "memory_screen_family/console_screen.hpp"
 #include "operations/screen.hpp"
+#include "programs/family_frame.hpp"
 #include "programs/file_menus.hpp"
 #include "shell/buffer_menus.hpp"
 #include "shell/save_menu.hpp"

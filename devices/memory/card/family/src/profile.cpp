@@ -1,5 +1,6 @@
 #include "eprom_gang_family/profile.hpp"
 #include "memory_card_family/family.hpp"
+#include "programs/family_frame.hpp"
 
 namespace memory_card_family {
 

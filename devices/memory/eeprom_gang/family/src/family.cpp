@@ -7,6 +7,7 @@
 #include "eeprom_gang_family/menus.hpp"
 #include "eprom_gang_family/menu_frame.hpp"
 #include "memory_screen_family/console_screen.hpp"
+#include "programs/family_frame.hpp"
 #include "sim/chips/memory/eeprom_gang.hpp"
 
 namespace eeprom_gang_family {

@@ -7,6 +7,7 @@
 #include "eprom_gang_family/feedstat.hpp"
 #include "gang_family.hpp"
 #include "memory_screen_family/console_screen.hpp"
+#include "programs/family_frame.hpp"
 #include "sim/chips/memory/eprom32_gang.hpp"
 
 namespace eprom_gang_family {

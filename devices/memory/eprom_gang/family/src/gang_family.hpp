@@ -13,7 +13,7 @@
 #include "eprom_gang/engine32.hpp"
 #include "eprom_gang_family/gang27.hpp"
 #include "operations/desk.hpp"
-#include "programs/family.hpp"
+#include "programs/family_frame.hpp"
 #include "shell/program.hpp"
 #include "shell/zone_globals.hpp"
 

@@ -10,6 +10,7 @@
 #include "flash_family/setup.hpp"
 #include "memory_screen_family/console_screen.hpp"
 #include "platform/keyboard.hpp"
+#include "programs/family_frame.hpp"
 
 namespace flash_family {
 namespace {

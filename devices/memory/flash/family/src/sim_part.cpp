@@ -2,6 +2,7 @@
 #include <set>
 
 #include "flash_family/family.hpp"
+#include "programs/family_frame.hpp"
 
 namespace flash_family {
 namespace {

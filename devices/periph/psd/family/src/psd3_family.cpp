@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "programs/family_frame.hpp"
 #include "psd/psd3_areas.hpp"
 #include "psd/psd3_types.hpp"
 #include "psd_family/device_listing.hpp"

@@ -1,4 +1,5 @@
 #include "eprom_gang_family/profile.hpp"
+#include "programs/family_frame.hpp"
 #include "psd_family/psd3_family.hpp"
 #include "psd_family/menu_kit.hpp"
 

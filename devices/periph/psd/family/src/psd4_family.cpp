@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "programs/family_frame.hpp"
 #include "psd/psd4_areas.hpp"
 #include "psd/psd4_types.hpp"
 #include "psd_family/device_listing.hpp"

@@ -2,6 +2,7 @@
 
 #include "atf22v10/editors.hpp"
 #include "atf22v10/module.hpp"
+#include "programs/family_frame.hpp"
 #include "programs/file_menus.hpp"
 #include "sim/chips/pld/isp_gal.hpp"
 #include "atf22v10_family/screens.hpp"

@@ -1,4 +1,5 @@
 #include "atf22v10_family/family.hpp"
+#include "programs/family_frame.hpp"
 #include "shell/menu_presets.hpp"
 
 namespace atf22v10_family {

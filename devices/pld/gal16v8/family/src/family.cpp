@@ -2,6 +2,7 @@
 
 #include "gal16v8/module.hpp"
 #include "gal16v8/types.hpp"
+#include "programs/family_frame.hpp"
 #include "sim/chips/pld/gal_catalog.hpp"
 
 namespace gal_v8_family {

@@ -4,6 +4,7 @@
 
 #include "gal22v10/module.hpp"
 #include "gal22v10/types.hpp"
+#include "programs/family_frame.hpp"
 #include "sim/chips/pld/gal22v10.hpp"
 #include "sim/chips/pld/palce22v10.hpp"
 

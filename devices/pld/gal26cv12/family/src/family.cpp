@@ -5,6 +5,7 @@
 #include "console/fuse_display.hpp"
 #include "gal26cv12/module.hpp"
 #include "operations/screen.hpp"
+#include "programs/family_frame.hpp"
 #include "sim/chips/pld/gal26cv12.hpp"
 #include "sim/chips/pld/palce24v10.hpp"
 #include "sim/chips/pld/palce26v12.hpp"

@@ -2,6 +2,7 @@
 
 #include "gal_v8_family/family.hpp"
 #include "palce_v8/module.hpp"
+#include "programs/family_frame.hpp"
 #include "sim/chips/pld/palce_v8.hpp"
 
 namespace palce_v8_family {

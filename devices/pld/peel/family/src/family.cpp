@@ -6,6 +6,7 @@
 #include "peel/module.hpp"
 #include "peel_family/family_parts.hpp"
 #include "peel_family/screens.hpp"
+#include "programs/family_frame.hpp"
 #include "sim/chips/pld/peel18cv8.hpp"
 #include "sim/chips/pld/peel22cv10.hpp"
 

@@ -1,4 +1,5 @@
 #include "peel_family/family.hpp"
+#include "programs/family_frame.hpp"
 #include "shell/menu_presets.hpp"
 #include "shell/status_zone.hpp"
 #include "shell/target_zone_layouts.hpp"

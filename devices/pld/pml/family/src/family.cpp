@@ -5,6 +5,7 @@
 #include "fuselink_family/family.hpp"
 #include "pml/editors.hpp"
 #include "pml/module.hpp"
+#include "programs/family_frame.hpp"
 #include "shell/menu_presets.hpp"
 #include "pml/port_profile.hpp"
 #include "shell/selection_menu_forms.hpp"

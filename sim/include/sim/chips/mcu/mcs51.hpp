@@ -132,7 +132,6 @@ class Mcs51Core {
   int erases_ = 0;
   std::array<Mcs51Pulses, kMcs51Targets> seen_{};
   std::unordered_map<std::uint32_t, int> code_pulses_;
-  bool contention_ = false;
 };
 
 class Mcs51Gang final : public ChipModel {

@@ -6,7 +6,10 @@
 #include <string_view>
 
 #include "programs/family.hpp"
-#include "shell/program_profile.hpp"
+
+namespace shell {
+struct ProgramProfile;
+}  // namespace shell
 
 namespace lsi_family {
 

@@ -8,7 +8,10 @@
 #include "operations/sets.hpp"
 #include "plsi/module.hpp"
 #include "programs/family.hpp"
-#include "shell/program_profile.hpp"
+
+namespace shell {
+struct ProgramProfile;
+}  // namespace shell
 
 namespace plsi_family {
 

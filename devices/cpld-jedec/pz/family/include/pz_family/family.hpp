@@ -7,7 +7,10 @@
 #include "operations/sets.hpp"
 #include "programs/family.hpp"
 #include "pz/module.hpp"
-#include "shell/program_profile.hpp"
+
+namespace shell {
+struct ProgramProfile;
+}  // namespace shell
 
 namespace pz_family {
 

@@ -4,8 +4,11 @@
 #include <memory>
 
 #include "programs/family.hpp"
-#include "shell/program_profile.hpp"
 #include "xc7200/types.hpp"
+
+namespace shell {
+struct ProgramProfile;
+}  // namespace shell
 
 namespace xc7200_family {
 

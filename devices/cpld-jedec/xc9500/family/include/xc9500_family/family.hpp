@@ -4,7 +4,10 @@
 #include <memory>
 
 #include "programs/family.hpp"
-#include "shell/program_profile.hpp"
+
+namespace shell {
+struct ProgramProfile;
+}  // namespace shell
 
 namespace xc9500_family {
 

@@ -5,7 +5,10 @@
 #include <string>
 
 #include "programs/family.hpp"
-#include "shell/program_profile.hpp"
+
+namespace shell {
+struct ProgramProfile;
+}  // namespace shell
 
 namespace max7000_family {
 

@@ -3,6 +3,7 @@
 #include "c75x/module.hpp"
 #include "mcu_eprom/engine.hpp"
 #include "operations/sets.hpp"
+#include "programs/family_frame.hpp"
 #include "run_state.hpp"
 #include "shell/type_setup.hpp"
 #include "sim/chips/mcu/c75x.hpp"

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "programs/family.hpp"
+#include "programs/family_frame.hpp"
 #include "shell/program_profile.hpp"
 
 namespace cy7c27x_family {

@@ -12,7 +12,7 @@
 #include <span>
 
 #include "device/type_tables.hpp"
-#include "programs/family.hpp"
+#include "programs/family_frame.hpp"
 #include "shell/type_setup.hpp"
 
 namespace eprom_gang_family {

@@ -11,7 +11,7 @@
 
 #include "device/type_tables.hpp"
 #include "eprom_gang_family/row_codes.hpp"
-#include "programs/family.hpp"
+#include "programs/family_frame.hpp"
 #include "shell/type_setup.hpp"
 
 namespace eprom_gang_family {

@@ -9,7 +9,7 @@
 
 #include "flash/mx_engine.hpp"
 #include "flash_family/menus.hpp"
-#include "programs/family.hpp"
+#include "programs/family_frame.hpp"
 
 namespace flash_family {
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "fuse_prom/types.hpp"
-#include "programs/family.hpp"
+#include "programs/family_frame.hpp"
 
 namespace fuse_prom_family {
 

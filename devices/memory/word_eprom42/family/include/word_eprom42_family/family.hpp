@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "programs/family.hpp"
+#include "programs/family_frame.hpp"
 #include "shell/program_profile.hpp"
 #include "word_eprom42/engine.hpp"
 #include "word_eprom42/types.hpp"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "operations/sets.hpp"
-#include "programs/family.hpp"
+#include "programs/family_frame.hpp"
 #include "psd_family/step_menu.hpp"
 #include "shell/program_profile.hpp"
 

@@ -6,7 +6,10 @@
 #include <memory>
 
 #include "programs/family.hpp"
-#include "shell/program_profile.hpp"
+
+namespace shell {
+struct ProgramProfile;
+}  // namespace shell
 
 namespace psd_family {
 

@@ -17,7 +17,7 @@ shell::ProgramProfile gang_profile(std::string deliverable) {
   p.screen_profile = console::bios_cursor_preset();
   p.screen_profile->attrib = console::AttribForm::BiosSingleMono;
   p.save_screen = console::jedec_save_form();
-  p.save_screen->error_sounds = "b";
+  p.save_screen->error_sounds = std::string(1, 'b');
   p.load_screen = console::fuse_map_load_form();
   p.selection.status = maker_type_layout("* Mfr.: {maker}", "* TYPE: {type}");
   p.zone_panel = shell::panel_l(false);

@@ -14,7 +14,7 @@
 #include "device/type_tables.hpp"
 #include "fuselink/editors.hpp"
 #include "fuselink/module.hpp"
-#include "programs/family.hpp"
+#include "programs/family_frame.hpp"
 #include "shell/program_profile.hpp"
 
 namespace fuselink_family {

@@ -11,8 +11,11 @@
 #include "gal16v8/types.hpp"
 #include "gal16v8/v8_gang_module.hpp"
 #include "programs/family.hpp"
-#include "shell/program_profile.hpp"
 #include "sim/chip_model.hpp"
+
+namespace shell {
+struct ProgramProfile;
+}  // namespace shell
 
 namespace gal_v8_family {
 

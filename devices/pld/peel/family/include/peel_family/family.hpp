@@ -7,7 +7,10 @@
 #include <string>
 
 #include "programs/family.hpp"
-#include "shell/program_profile.hpp"
+
+namespace shell {
+struct ProgramProfile;
+}  // namespace shell
 
 namespace peel_family {
 

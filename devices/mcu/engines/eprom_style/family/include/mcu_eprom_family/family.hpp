@@ -19,7 +19,7 @@
 #include "device/row_rules.hpp"
 #include "mcu_eprom/engine.hpp"
 #include "port/port.hpp"
-#include "programs/family.hpp"
+#include "programs/family_frame.hpp"
 #include "shell/type_setup.hpp"
 #include "sim/chip_model.hpp"
 
