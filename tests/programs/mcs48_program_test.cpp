@@ -40,7 +40,7 @@ TEST(Mcs48Program, TypeMenuKeepsEveryRowInsideTheWindow) {
   const char* names[] = {"8748", "8748H", "8749H", "8750H", "8741A", "8741AH/48AH", "8742AH/49AH", "8742H", "8742",
                          "87C42"};
   Mcs48Run menu("T9");
-  menu.keys.pop_back();
+  menu.keys.pop_back();  // the menu stays open
   menu.go("");
   for (int i = 0; i < 8; ++i) {
     std::vector<std::pair<int, std::string>> texts{{41, std::to_string(i) + "." + names[i]}};
@@ -55,7 +55,7 @@ TEST(Mcs48Program, TypeMenuKeepsEveryRowInsideTheWindow) {
   fresh.keys.clear();
   fresh.go("");
   left.go("");
-  for (int r = 10; r <= 23; ++r) EXPECT_EQ(left.at(r, 0, 80), fresh.at(r, 0, 80)) << "row " << r;
+  for (int r = 0; r <= 24; ++r) EXPECT_EQ(left.at(r, 0, 80), fresh.at(r, 0, 80)) << "row " << r;
 }
 
 TEST(Mcs48Program, SecurityKeyOnlyForTheTypesWithASecurityBit) {

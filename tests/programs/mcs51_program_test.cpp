@@ -53,8 +53,8 @@ TEST(Mcs51Program, IntelTypeMenuKeepsEveryRowInsideTheWindow) {
   for (Mcs51Run* g : {&fresh, &menu, &left}) EXPECT_THROW(g->run.start(), platform::KeysExhausted);
   for (int i = 0; i < 8; ++i) {
     std::vector<std::pair<int, std::string>> texts;
-    for (int c = 0; c < 3; ++c)
-      if (const int t = i + 8 * c; t < 20) texts.emplace_back(c < 2 ? 41 + 19 * c : 70, std::string(1, labels[t]) + "." + names[t]);
+    for (const auto& [first, column] : {std::pair{0, 41}, {8, 60}, {16, 70}})
+      if (const int t = first + i; t < 20) texts.emplace_back(column, std::string(1, labels[t]) + "." + names[t]);
     EXPECT_EQ(menu.at(13 + i, 40, 40), frame_test::framed_row(40, 79, texts)) << "row " << 13 + i;
   }
   for (int r = 10; r <= 23; ++r) EXPECT_EQ(menu.at(r, 0, 40), fresh.at(r, 0, 40)) << "row " << r;
