@@ -26,7 +26,10 @@ shell::ProgramProfile profile() {
   p.settings = shell::per_maker_option_layout();
   p.settings->shared_newline = true;
   p.settings->type_per_maker = true;
-  use_menus(p.selection, selection_menus(std::nullopt, hex_key_type_form_at_11()));
+  // Eight rows above the footer, the last two types in a second column.
+  SelectionMenuForm type = hex_key_type_form_at_11();
+  type.layout = broken_layout({{0, 12, 41}, {8, 12, 60}});
+  use_menus(p.selection, selection_menus(std::nullopt, type));
   p.selection.status = row_zero_layout({{0, 40, "* TYPE: {type}"}, {0, 60, "* BLANK BIT: {blank}"}});
   p.zone_panel = shell::panel_p3();
   p.zone_editor = shell::looping_zone_editor(5, shell::AddressLimit::BufferLast, false);

@@ -15,7 +15,9 @@ shell::SelectionMenus menus() {
   maker.layout = one_column_layout(12, 41);
   SelectionMenuForm type = single_key_form(right_window_form(10, " TYPE SELECT : ", 45), KeyNumbers::Extended);
   type.format = hex_dot_rows();
-  type.layout = stepped_layout(13, 41, 8, 19);
+  // Columns of eight, 19 apart; a third column 19 on would run past the frame, so the types
+  // from G on sit at column 70, clear of the second column's short names beside them.
+  type.layout = broken_layout({{0, 13, 41}, {8, 13, 60}, {16, 13, 70}});
   return selection_menus(maker, type);
 }
 

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/headless.hpp"
@@ -180,6 +181,15 @@ struct ProgramRun {
   std::function<void(shell::Program&)> before_run;  // e.g. extra menu handlers
   std::map<std::string, std::string, std::less<>> environment;  // what the program's environment holds
 };
+
+// A row of a framed window from its left border to its right one: blanks between the two
+// single-line borders, each text at its screen column.
+inline std::string framed_row(int left, int right, const std::vector<std::pair<int, std::string>>& texts) {
+  std::string row(std::size_t(right - left + 1), ' ');
+  row.front() = row.back() = '\xB3';
+  for (const auto& [column, text] : texts) row.replace(std::size_t(column - left), text.size(), text);
+  return row;
+}
 
 // The text at (row, 41), the operation window's first column, over its own width.
 inline bool shows(const ProgramRun& run, int row, const std::string& text) {

@@ -34,6 +34,30 @@ struct Mcs48Run {
   std::string keys;
 };
 
+// The ten types in the right window: eight from row 12 at column 41, the last two at
+// column 60, the footer's row left to the footer; left, the main screen is as before.
+TEST(Mcs48Program, TypeMenuKeepsEveryRowInsideTheWindow) {
+  const char* names[] = {"8748", "8748H", "8749H", "8750H", "8741A", "8741AH/48AH", "8742AH/49AH", "8742H", "8742",
+                         "87C42"};
+  Mcs48Run menu("T9");
+  menu.keys.pop_back();  // the menu stays open
+  menu.go("");
+  for (int i = 0; i < 8; ++i) {
+    std::vector<std::pair<int, std::string>> texts{{41, std::to_string(i) + "." + names[i]}};
+    if (i < 2) texts.emplace_back(60, std::to_string(i + 8) + "." + names[i + 8]);
+    EXPECT_EQ(menu.at(12 + i, 40, 40), frame_test::framed_row(40, 79, texts)) << "row " << 12 + i;
+  }
+  EXPECT_EQ(menu.at(20, 40, 40), frame_test::framed_row(40, 79, {}));
+  EXPECT_EQ(menu.at(21, 40, 40), frame_test::framed_row(40, 79, {{41, "  <CR> back to main menu"}}));
+  EXPECT_EQ(menu.at(0, 40, 13), "* TYPE: 87C42");
+
+  Mcs48Run fresh(""), left("T0");
+  fresh.keys.clear();
+  fresh.go("");
+  left.go("");
+  for (int r = 0; r <= 24; ++r) EXPECT_EQ(left.at(r, 0, 80), fresh.at(r, 0, 80)) << "row " << r;
+}
+
 TEST(Mcs48Program, SecurityKeyOnlyForTheTypesWithASecurityBit) {
   Mcs48Run with("T6");
   with.go("LY");

@@ -38,6 +38,30 @@ struct Mcs51Run {
   ProgramRun run;
 };
 
+// INTEL's twenty types in the right window: the first two columns of eight from row 13 at
+// columns 41 and 60, the last four (G-J) at column 70, every row whole inside the frame and
+// the main menu beside it untouched; a type from that column becomes the selection, and
+// left, the main screen below the status line is as before.
+TEST(Mcs51Program, IntelTypeMenuKeepsEveryRowInsideTheWindow) {
+  const char* names[] = {"8751/H",  "8752/H",  "8751BH",  "8752BH",  "87C51",   "87C252", "8744/H",
+                         "87C51FA", "87C51FB", "87C51FC", "87C54",   "87C58",   "87C51(FX CORE)",
+                         "87C52",   "87L51FA", "87L51FB", "87L51FC", "87L52",   "87L54",  "87L58"};
+  const char labels[] = "0123456789ABCDEFGHIJ";
+  Mcs51Run fresh, menu, left;
+  menu.run.keys.text("M1\rTI");
+  left.run.keys.text("M1\rT\r");
+  for (Mcs51Run* g : {&fresh, &menu, &left}) EXPECT_THROW(g->run.start(), platform::KeysExhausted);
+  for (int i = 0; i < 8; ++i) {
+    std::vector<std::pair<int, std::string>> texts;
+    for (const auto& [first, column] : {std::pair{0, 41}, {8, 60}, {16, 70}})
+      if (const int t = first + i; t < 20) texts.emplace_back(column, std::string(1, labels[t]) + "." + names[t]);
+    EXPECT_EQ(menu.at(13 + i, 40, 40), frame_test::framed_row(40, 79, texts)) << "row " << 13 + i;
+  }
+  for (int r = 10; r <= 23; ++r) EXPECT_EQ(menu.at(r, 0, 40), fresh.at(r, 0, 40)) << "row " << r;
+  EXPECT_EQ(menu.at(0, 59, 13), "* Type: 87L54");
+  for (int r = 1; r <= 24; ++r) EXPECT_EQ(left.at(r, 0, 80), fresh.at(r, 0, 80)) << "row " << r;
+}
+
 TEST(Mcs51Program, ProgramAndVerifyFourSockets) {
   Mcs51Run g;
   g.run.keys.text(std::string(kIntel87c51fa) + "2PY\rVY");
