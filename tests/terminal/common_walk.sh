@@ -7,7 +7,8 @@
 #
 # A row's fields, tab-separated (an empty field is "-"):
 #   program  environment  tools  make  type  load  operate  results  read  save  compare
-# make and compare are shell commands run in the scratch directory. type, load, operate,
+# make and compare are shell commands run in the scratch directory, with this script's
+# directory in $walk_dir. type, load, operate,
 # read and save are steps split by " | ", each "KEYS > TEXT": the tmux keys sent (a word
 # "=NAME" is typed as it stands), then the text awaited, or "@ready" for the main menu,
 # "@rows N TEXT" for TEXT on N rows, "@paged TEXT" through the pages of a listing. results
@@ -79,6 +80,8 @@ walk() {
 
 # shellcheck disable=SC2046
 needs tmux $(field "$tools")
+walk_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+export walk_dir
 pane_setup "walk-$name"
 cd "$work"
 [ -z "$(field "$make")" ] || bash -c "set -euo pipefail; $make" >/dev/null || fail "the image could not be made"
