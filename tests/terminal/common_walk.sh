@@ -11,7 +11,8 @@
 # directory in $walk_dir. type, load, operate,
 # read and save are steps split by " | ", each "KEYS > TEXT": the tmux keys sent (a word
 # "=NAME" is typed as it stands), then the text awaited, or "@ready" for the main menu,
-# "@rows N TEXT" for TEXT on N rows, "@paged TEXT" through the pages of a listing. results
+# "@rows N TEXT" for TEXT on N rows, "@gone TEXT" for TEXT to leave the screen, "@paged
+# TEXT" through the pages of a listing. results
 # are texts split by " | " that the screen shows once the operation's steps are done.
 set -euo pipefail
 
@@ -58,6 +59,7 @@ await() {
       count=${text%% *}
       wait_rows "${text#* }" "$count"
       ;;
+    "@gone "*) wait_gone "${text#@gone }" ;;
     "@paged "*) wait_paged "${text#@paged }" ;;
     *) wait_for "$text" ;;
   esac
