@@ -86,7 +86,13 @@ walk_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 export walk_dir
 pane_setup "walk-$name"
 cd "$work"
-[ -z "$(field "$make")" ] || bash -c "set -euo pipefail; $make" >/dev/null || fail "the image could not be made"
+# A make command that exits 77 names a missing tool: the walk is skipped.
+if [ -n "$(field "$make")" ]; then
+  made=0
+  bash -c "set -euo pipefail; $make" >/dev/null || made=$?
+  [ "$made" -ne 77 ] || exit 77
+  [ "$made" -eq 0 ] || fail "the image could not be made"
+fi
 
 # shellcheck disable=SC2046
 start_program "$program" $(field "$environment")
