@@ -1,9 +1,8 @@
 #!/usr/bin/env bash
 # atf22v10-pld in a tmux pane on a simulated blank ispGAL22V10: the type chosen with T, a
-# JEDEC file that jedutil made from 5892 random fuses is loaded, programmed and verified,
-# read back (row 13 stays empty) and saved, and jedutil converts the saved file back to
-# the loaded fuses; AUTO then erases, programs, verifies and blows the security fuse.
-# (The read's empty result row is checked by the program tests.)
+# JEDEC file that jedutil made from 5892 random fuses is loaded, and AUTO erases, programs,
+# verifies and blows the security fuse. (Its program, read and save are walked by its row
+# of common_walks.tsv; the read's empty result row is checked by the program tests.)
 # On an ispGDS18 a 219-fuse map is saved with its UES and architecture lines.
 #   atf22v10.sh ATF22V10-PATH
 set -euo pipefail
@@ -29,16 +28,6 @@ random_map "$work/g.bin" "$work/g.jed" 5892 11
 start_chip ispgal22v10
 choose_type 1 ispGAL22V10/B
 load_jedec g.jed
-program_and_verify
-# The read's Enter is taken once it is done; the save proves what it read.
-keys R
-wait_for "Ready to read (Y/<CR>)?"
-keys Y
-keys Enter
-wait_for "Select function ?"
-save_jedec g-out.jed
-wait_for "Select function ?"
-same_fuses "$work/g.bin" "$work/g-out.jed"
 keys A
 wait_for "Ready to start (Y/<CR>)?"
 keys Y

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # cy7c361-pld in a tmux pane on a simulated blank CY7C361: a JEDEC file that jedutil made
-# from 5459 random fuses is loaded, blank-checked, programmed and verified, read back and
-# saved, and jedutil converts the saved file back to the loaded fuses; after S the blank
-# check says the security fuse has been programmed.
+# from 5459 random fuses is loaded and the part blank-checked; after S the blank check says
+# the security fuse has been programmed. (Its program, read and save are walked by its row
+# of common_walks.tsv.)
 #   cy7c361.sh CY7C361-PATH
 set -euo pipefail
 
@@ -17,17 +17,6 @@ random_map "$work/c361.bin" "$work/c361.jed" 5459 7
 start_chip ""
 load_jedec c361.jed
 screen_step B "Ready to check (Y/<CR>)?" "Ok"
-keys P
-wait_for "Ready to program (Y/<CR>)?"
-keys Y
-wait_for "Verifying array fuses now..."
-wait_rows "Ok" 2
-keys Enter
-wait_for "Select function ?"
-screen_step R "Ready to read (Y/<CR>)?" "Ok"
-save_jedec c361-out.jed
-wait_for "Select function ?"
-same_fuses "$work/c361.bin" "$work/c361-out.jed"
 screen_step S "Ready to blow (Y/<CR>)?" "  Ok"
 screen_step B "Ready to check (Y/<CR>)?" "Security fuse has been programmed !"
 keys Q

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# 27c160-eprom (or 27c800-eprom) in a tmux pane on a simulated blank part: SGS-THOMSON
-# M27C160 selected, a random binary image srec_cat made loaded (2 MB, or as much as the
-# buffer holds: 512 KB in 27c800-eprom),
-# P shows "Program OK!" and "Verify OK!" (27c800-eprom: socket 1's "Verify OK !"), R
-# reads it back and key 3 saves a binary equal to the image as far as the buffer holds it.
+# 27c800-eprom in a tmux pane on a simulated blank part: SGS-THOMSON M27C160 selected, a
+# random binary image srec_cat made loaded (as much as the buffer holds: 512 KB), P shows
+# socket 1's "Verify OK !" and the other sockets unused, R reads it back and key 3 saves a
+# binary equal to the image as far as the buffer holds it. (27c160-eprom's walk is its row
+# of common_walks.tsv.)
 # With STRUCTURE (1-4), key 9 first puts the buffer into that drive's buffer file, which
 # holds the whole image.
 #   eprom42.sh PATH-TO-PROGRAM MAKER-NUMBER [IMAGE-BYTES [STRUCTURE]]
@@ -46,16 +46,8 @@ load img.bin B
 keys P
 wait_for "Ready to program (Y/<CR>)?"
 keys Y
-case "$(basename "$program")" in
-  27c800-eprom)
-    wait_for "Verify OK !"
-    screen | grep -qF "Read enable not given: unused" || fail "sockets 2 to 4 say they are not used"
-    ;;
-  *)
-    wait_for "Verify OK!"
-    screen | grep -qF "Program OK!" || fail "Program OK!"
-    ;;
-esac
+wait_for "Verify OK !"
+screen | grep -qF "Read enable not given: unused" || fail "sockets 2 to 4 say they are not used"
 keys Escape
 keys R
 wait_for "Ready to read (Y/<CR>)?"

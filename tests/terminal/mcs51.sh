@@ -1,16 +1,14 @@
 #!/usr/bin/env bash
-# 87c51-mcu in a tmux pane on four simulated 87C51FA parts: M 1 and T 7 select the type,
-# key 2 loads an Intel HEX file sdcc compiled, P shows "Program complete." and
-# "Program ok" for each socket, V "Verify ok" for each, R reads socket 1, key 3 saves the
-# zone and srec_cmp finds it equal to the loaded image with its unused bytes FFh. Then
-# with socket 3 empty: "Program error at" the image's first byte that is not FFh there,
-# "Program ok" for the others.
+# 87c51-mcu in a tmux pane on simulated 87C51FA parts with socket 3 empty: M 1 and T 7
+# select the type, key 2 loads an Intel HEX file sdcc compiled, and P shows "Program error
+# at" the image's first byte that is not FFh in socket 3, "Program ok" for the others.
+# (The walk on four parts, with V, R and the saved zone, is its row of common_walks.tsv.)
 #   mcs51.sh PATH-TO-87c51-mcu
 set -euo pipefail
 
 program=${1:?usage: mcs51.sh PATH-TO-87c51-mcu}
 . "$(dirname "${BASH_SOURCE[0]}")/tmux_pane.sh"
-needs tmux sdcc srec_cat srec_cmp
+needs tmux sdcc srec_cat
 pane_setup mcs51
 
 cat >"$work/blink.c" <<'C'
@@ -61,39 +59,6 @@ program_all() {
   keys Y
   wait_for "Program complete."
 }
-
-start_program "$program"
-select_87c51fa
-load_hex
-program_all
-wait_rows "Program ok" 4
-keys Enter
-keys V
-wait_for "Ready to verify (Y/<CR>)?"
-keys Y
-wait_for "Verify complete."
-wait_rows "Verify ok" 4
-keys Enter
-keys R
-wait_for "Ready to read (Y/<CR>)?"
-keys Y
-wait_for "Read ok"
-keys Enter
-keys 3
-wait_for "File name:"
-keys -l out.bin
-keys Enter
-wait_for "Start address"
-keys Enter
-wait_for "End   address"
-keys Enter
-wait_for "Press any key to continue"
-keys Enter
-wait_for "Select function ?"
-keys Q
-wait_for "exit=0"
-srec_cmp "$work/blink.ihx" -intel -fill 0xFF 0 0x2000 "$work/out.bin" -binary 2>/dev/null ||
-  fail "the saved zone is the loaded image with FFh in its unused bytes"
 
 start_program "$program" DEVPROG_SIM_CHIP=intel87c51fa:blank,blank,-,blank
 select_87c51fa

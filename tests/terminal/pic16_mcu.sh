@@ -1,19 +1,17 @@
 #!/usr/bin/env bash
 # pic16-mcu in a tmux pane on simulated parts: gpasm assembles a PIC16C84 program with
 # __config, __idlocs and data EEPROM bytes into INHX8M, srec_cat moves those bytes to the
-# data-memory buffer at D000h; after T 05 the file loads through "2. 8-bit  HEX (INHX8M) "
-# and the box shows its IDs and configuration; P, Y programs, verifies and programs the
-# configuration; R reads the part back and key 3 saves a binary whose program and data
-# memory equal srec_cat's binary of the file. With serial numbering on (E, 7, Up) two
-# parts through A carry IDs one apart. A PIC16C74 (layout 40) and a PIC16C57 (the parallel
-# bus) go through A the same way.
+# data-memory buffer at D000h; after T 05 the file loads through "2. 8-bit  HEX (INHX8M) ".
+# With serial numbering on (E, 7, Up) two parts through A carry IDs one apart. A PIC16C74
+# (layout 40) and a PIC16C57 (the parallel bus) go through A the same way. (The load's box,
+# P, R and the saved file are walked by its row of common_walks.tsv.)
 #   pic16_mcu.sh PATH-TO-pic16-mcu
 set -euo pipefail
 
 program=${1:?usage: pic16_mcu.sh PATH-TO-pic16-mcu}
 . "$(dirname "${BASH_SOURCE[0]}")/tmux_pane.sh"
 . "$(dirname "${BASH_SOURCE[0]}")/image_steps.sh"
-needs tmux gpasm srec_cat python3
+needs tmux gpasm srec_cat
 pane_setup pic16
 
 cat > "$work/t.asm" <<'ASM'
@@ -34,7 +32,6 @@ ASM
 (cd "$work" && gpasm -p 16c84 -a inhx8m -o t.hex t.asm >/dev/null)
 srec_cat "$work/t.hex" -intel -crop 0 0x4200 "$work/t.hex" -intel -crop 0x4200 0x4280 -split 2 0 -offset 0xAF00 \
   -o "$work/p.hex" -intel -address-length=2
-srec_cat "$work/p.hex" -intel -fill 0x00 0 0xD040 -o "$work/ref.bin" -binary
 
 select_type() {
   keys T
@@ -74,37 +71,8 @@ auto() {
 
 start_program "$program"
 select_type 05 PIC16C54
-pic_load p.hex
-wait_for "ID3 - ID0 : 04 03 02 01"
-wait_for "Configuration bits : 19"
-wait_for "Data memory buffer at D000 ~ D03F"
 
-keys P
-wait_for "Ready to program (Y/<CR>)?"
-keys Y
-wait_for "Verifying configuration bit now..."
-wait_rows "Verify ok" 2
-keys Escape
-wait_for "Select function ?"
-
-keys R
-wait_for "Ready to read (Y/<CR>)?"
-keys Y
-wait_for "Read ok"
-keys Escape
-save_zone out.bin "Press any key to continue" D03F
-
-python3 - "$work/out.bin" "$work/ref.bin" <<'PY' || fail "the saved part differs from the file"
-import sys
-out, ref = (open(p, 'rb').read() for p in sys.argv[1:3])
-word = lambda b, w: b[2 * w] | (b[2 * w + 1] & 0x3F) << 8
-bad = [hex(w) for w in range(1024) if word(out, w) != word(ref, w)]
-bad += ['data %d' % i for i in range(64) if out[0xD000 + i] != ref[0xD000 + i]]
-sys.exit(print(bad[:8]) or 1 if bad else 0)
-PY
-
-# Serial numbering on: each part through A steps the IDs (the read took the part's blank
-# IDs, the file gives them again).
+# Serial numbering on: each part through A steps the IDs the file gives.
 pic_load p.hex
 wait_for "ID3 - ID0 : 04 03 02 01"
 keys E

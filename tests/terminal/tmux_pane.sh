@@ -3,9 +3,10 @@
 # (or set `socket`, `work` (a scratch directory, removed on exit) and `pane` before
 # sourcing it, as the older scripts do).
 tm() { tmux -L "$socket" -f /dev/null "$@"; }
+# (Also on an exit before pane_setup, as a skip for a missing tool is.)
 cleanup() {
-  tm kill-server >/dev/null 2>&1 || true
-  rm -rf "$work"
+  [ -z "${socket:-}" ] || tm kill-server >/dev/null 2>&1 || true
+  [ -z "${work:-}" ] || rm -rf "$work"
 }
 trap cleanup EXIT
 
