@@ -103,7 +103,9 @@ TEST(Hmcs400Program, An8KType_LeavesE4Untouched) {
   EXPECT_EQ(h.at(1, 40, 16), "*TYPE: HD4074224");
   EXPECT_EQ(h.at(15, 41, 6), " OK ! ");
   for (const platform::LatchAccess& a : platform::latch_accesses(h.run.transfers(), 0x2E0)) {
-    if (a.kind == platform::LatchAccess::Kind::Write && a.code == 0xE4) ASSERT_EQ(a.value, 0xFF) << "only initio";
+    if (a.kind == platform::LatchAccess::Kind::Write && a.code == 0xE4) {
+      ASSERT_EQ(a.value, 0xFF) << "only initio";
+    }
   }
 }
 
