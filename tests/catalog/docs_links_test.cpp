@@ -1,6 +1,7 @@
 // The documentation holds together: every relative link of README.md, docs/*.md and
-// docs/*/*.md reaches a file or folder of the source tree, and the README's table of
-// programs names every program with its family guide.
+// docs/*/*.md reaches a file or folder of the source tree, the README's table of
+// programs names every program with its family guide, and every DEVPROG_ variable the
+// code reads is named in the README or the simulator manual.
 
 #include <gtest/gtest.h>
 
@@ -79,6 +80,34 @@ TEST(DocsLinks, TheReadmeTableNamesEveryProgramWithItsGuide) {
     for (std::string_view d : catalog::deliverable_names()) known = known || d == name;
     EXPECT_TRUE(known) << name << " in the README's table is no program";
   }
+}
+
+// The DEVPROG_ names in the string literals of the code outside tests/ (a name ending in
+// "_" is the prefix of a family of variables, such as the drives' DEVPROG_DRIVE_<letter>).
+std::set<std::string> variables_read(const fs::path& top) {
+  std::set<std::string> names;
+  static const std::regex kName(R"re("(DEVPROG_[A-Z0-9_]*))re");
+  for (const char* room : {"platform", "backends", "shell", "sim", "console", "port", "operations", "programs",
+                           "devices", "formats", "device", "catalog"}) {
+    std::error_code ec;
+    for (auto it = fs::recursive_directory_iterator(top / room, ec); it != fs::recursive_directory_iterator(); ++it) {
+      const std::string ext = it->path().extension().string();
+      if (ext != ".cpp" && ext != ".hpp") continue;
+      const std::string text = suite_docs::read(it->path());
+      for (auto m = std::sregex_iterator(text.begin(), text.end(), kName); m != std::sregex_iterator(); ++m)
+        names.insert((*m)[1]);
+    }
+  }
+  return names;
+}
+
+TEST(DocsLinks, EveryVariableTheCodeReadsIsDocumented) {
+  const fs::path top = suite_docs::source_dir();
+  ASSERT_FALSE(top.empty()) << "SUITE_SOURCE_DIR not set";
+  const std::string docs = suite_docs::read(top / "README.md") + suite_docs::read(top / "docs/simulator.md");
+  const std::set<std::string> names = variables_read(top);
+  EXPECT_TRUE(names.contains("DEVPROG_SIM_CHIP") && names.contains("DEVPROG_PORT")) << "the scan finds the code";
+  for (const std::string& name : names) EXPECT_NE(docs.find(name), std::string::npos) << name << " is not documented";
 }
 
 }  // namespace
