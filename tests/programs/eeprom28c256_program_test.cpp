@@ -127,7 +127,7 @@ struct WholeType {
 
 // Program a full random image into the four parts of type t, then read each of the
 // sockets (1 to 4) back into a cleared buffer.
-void program_and_read_back_whole(const WholeType& t, const std::vector<int>& sockets = {1, 2, 3, 4}) {
+void program_and_read_back_whole(const WholeType& t) {
   SCOPED_TRACE(t.name);
   ProgramRun run("eeprom-28c256");
   run.opens_own_bus = true;
@@ -151,11 +151,11 @@ void program_and_read_back_whole(const WholeType& t, const std::vector<int>& soc
     });
   };
   std::string keys = select(t.maker, t.type) + "2PY\x1b" "3";
-  for (int s : sockets) keys += "R" + std::to_string(s) + "\x1b" "3";
+  for (int s = 1; s <= 4; ++s) keys += "R" + std::to_string(s) + "\x1b" "3";
   run.keys.text(keys);
   EXPECT_THROW(run.start(), platform::KeysExhausted);
   EXPECT_EQ(run.row_text(1, 40, 46 + int(std::strlen(t.name))), std::string("*TYPE: ") + t.name);
-  EXPECT_EQ(differ, std::vector<std::uint32_t>(sockets.size() + 1, 0)) << "the image loaded, then the sockets read";
+  EXPECT_EQ(differ, std::vector<std::uint32_t>(5, 0)) << "the image loaded, then sockets 1 to 4 read";
 }
 
 
@@ -177,19 +177,16 @@ const WholeType kSheetTypes[] = {
 };
 
 // One type of each part class that has a default part.
+// The 29F040 is the one type with A18 on pin 1; its four parts are programmed once and
+// read back in one case (a case a socket would program all four again for each).
 const WholeType kClassTypes[] = {
+    {0, 12, "29F040", 0x80000},       // JEDEC flash, 512 KB in 64 KB sectors
     {16, 0, "MK48Z02B/12B", 0x800},   // NV SRAM, 24 pins
     {18, 14, "DS1645Y/AB", 0x20000},  // NV SRAM, the 32-pin SRAM pinout
 };
-// The one type with A18 on pin 1, its 512 KB programmed into the four parts for each
-// socket read back apart.
-const WholeType kJedecFlash{0, 12, "29F040", 0x80000};  // JEDEC flash, 512 KB in 64 KB sectors
 
 class PartClass : public testing::TestWithParam<WholeType> {};
 TEST_P(PartClass, TakesAFullRandomImageAndReadsItBack) { program_and_read_back_whole(GetParam()); }
-
-class JedecFlashSocket : public testing::TestWithParam<int> {};
-TEST_P(JedecFlashSocket, TakesAFullRandomImageAndReadsItBack) { program_and_read_back_whole(kJedecFlash, {GetParam()}); }
 
 class SheetType : public testing::TestWithParam<WholeType> {};
 class SheetWiring : public testing::TestWithParam<WholeType> {};
@@ -231,10 +228,6 @@ std::string sheet_type_name(const testing::TestParamInfo<WholeType>& info) {
   return name;
 }
 INSTANTIATE_TEST_SUITE_P(Eeprom28c256Program, PartClass, testing::ValuesIn(kClassTypes), sheet_type_name);
-INSTANTIATE_TEST_SUITE_P(Eeprom28c256Program, JedecFlashSocket, testing::Range(1, 5),
-                         [](const testing::TestParamInfo<int>& info) {
-                           return std::string("29F040_socket") + std::to_string(info.param);
-                         });
 INSTANTIATE_TEST_SUITE_P(Eeprom28c256Program, SheetType, testing::ValuesIn(kSheetTypes), sheet_type_name);
 INSTANTIATE_TEST_SUITE_P(Eeprom28c256Program, SheetWiring, testing::ValuesIn(one_per_wiring()), sheet_type_name);
 
