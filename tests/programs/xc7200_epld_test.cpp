@@ -44,17 +44,15 @@ TEST(Xc7200EpldProgram, TypeMenuListsTwoColumnsOfEightInsideTheFrame) {
   EpldRun x("xc7200-epld", "xc7336");
   x.run.keys.text("T").text("13").key(keys::Enter);
   EXPECT_THROW(x.run.start(), platform::KeysExhausted);
+  auto entry = [&names](int type) {
+    char label[4];
+    std::snprintf(label, sizeof label, "%02d.", type);
+    return std::string(label) + names[type];
+  };
   for (int i = 0; i < 8; ++i) {
-    std::string row(80, ' ');
-    row[0] = row[79] = '\xB3';
-    auto put = [&](int column, int type) {
-      char label[4];
-      std::snprintf(label, sizeof label, "%02d.", type);
-      row.replace(std::size_t(column), 23, std::string(label) + names[type]);
-    };
-    put(2, i);
-    if (i + 8 < 15) put(42, i + 8);
-    EXPECT_EQ(x.run.row_text(11 + i), row) << "row " << 11 + i;
+    std::vector<std::pair<int, std::string>> texts{{2, entry(i)}};
+    if (i + 8 < 15) texts.push_back({42, entry(i + 8)});
+    EXPECT_EQ(x.run.row_text(11 + i), frame_test::framed_row(0, 79, texts)) << "row " << 11 + i;
   }
   EXPECT_EQ(x.run.row_text(1, 40, 68), "* TYPE : XC7336Q (44PIN PLCC)");
 
